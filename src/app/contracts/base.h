@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/contract.h"
+#include "app/view.h"
+#include "engine/handle.h"
+
+namespace pelundo {
+
+class Button;
+class Node;
+class ScrollView;
+
+/// The part of a building that earlier folders see. Build derives from it.
+class IBuild : public View {
+ public:
+  int64_t id = 0;   ///< 0: never built; negative: the slot is still locked.
+  int buildId = 0;  ///< Its build_config row.
+  int lv = 0;
+  int64_t missionId = 0;  ///< Above 0 while an upgrade runs.
+  Handle<Button> buildBt;
+  Handle<Button> unlockBt;
+};
+
+/// The service that shows Common's lists of buildings to folders that do not know Build.
+struct IBuilds : Contract {
+  virtual std::vector<IBuild*> buildings() = 0;
+  virtual std::vector<IBuild*> fortresses() = 0;
+};
+
+/// Common::allBuildItemVos and Common::allFortressBuildItemVos; do not keep the result beyond the frame.
+std::vector<IBuild*> allBuilds();
+std::vector<IBuild*> allFortressBuilds();
+
+/// The base.
+struct ICityWin : Contract {
+  static constexpr auto window = WinName::CityWin;
+  virtual void initData() = 0;
+  /// Forgets the selected building and hides its row of buttons.
+  virtual void hideBuildButtonList() = 0;
+  virtual void openBuildButtonGroup(IBuild& build) = 0;
+
+  Handle<ScrollView> buildPanel;
+  Handle<Node> movePanel;  ///< Carries the buildings.
+  float newScaleSize = 1;  ///< The base's zoom.
+};
+
+}  // namespace pelundo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/contract.h"
+
+namespace pelundo {
+
+/// The battle scene. It is an IChatLine too.
+struct IBattle : Contract {
+  static constexpr auto window = WinName::Battle;
+  /// Starts a battle in the view that an earlier battle left hidden.
+  virtual void initData() = 0;
+  /// Applies the battle's own zoom.
+  virtual void mapChange() = 0;
+};
+
+}  // namespace pelundo

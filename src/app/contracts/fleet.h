@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "app/contract.h"
+#include "support/ref.h"
+
+namespace pelundo {
+
+struct Goods;
+struct proto_baptize_info;
+struct proto_rig_info;
+
+struct IStrengthenWin : Contract {
+  static constexpr auto window = WinName::StrengthenWin;
+  virtual void initData() = 0;
+};
+
+struct INewHeroWin : Contract {
+  static constexpr auto window = WinName::NewHeroWin;
+  virtual void initData(Ref<Goods> hero) = 0;
+};
+
+struct INewItemWin : Contract {
+  static constexpr auto window = WinName::NewItemWin;
+  virtual void showMovie(const std::string& name, const std::string& pic, int rigTypeId) = 0;
+};
+
+struct IShipInfoWin : Contract {
+  static constexpr auto window = WinName::ShipInfoWin;
+  virtual void showRigInfo(Ref<proto_rig_info> rig) = 0;
+};
+
+struct ISpecialSkillWin : Contract {
+  static constexpr auto window = WinName::SpecialSkillWin;
+  virtual void initData(Ref<proto_baptize_info> skill) = 0;
+  virtual void initData(int skillId, const std::string& name, const std::string& info) = 0;
+};
+
+}  // namespace pelundo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/contract.h"
+
+namespace pelundo {
+
+/// A window that shows stars: CivilizationMapWin and ChooseRoadWin.
+struct IStarChart : Contract {
+  /// Scales every star's picture to Common::mapSize.
+  virtual void setStarSizes() = 0;
+};
+
+struct ICivilizationMapWin : Contract {
+  static constexpr auto window = WinName::CivilizationMapWin;
+  /// Redraws the count of transfer items and the marks on the stars.
+  virtual void refreshData(int showType) = 0;
+};
+
+}  // namespace pelundo

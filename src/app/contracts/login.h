@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "app/contract.h"
+
+namespace pelundo {
+
+class Node;
+
+struct ILoginWin : Contract {
+  static constexpr auto window = WinName::LoginWin;
+  virtual void backLoginInput(bool isClear) = 0;
+  /// Takes "progress|done|total": hundredths of a percent, then kilobytes.
+  virtual void showDownloadPro(const std::string& text) = 0;
+};
+
+struct ILoadingWin : Contract {
+  static constexpr auto window = WinName::LoadingWin;
+  /// Starts the switch to Common::ReadyLoadScene.
+  virtual void openScene() = 0;
+  /// The new scene's content is ready. Scenes call it through active<ILoadingWin>().
+  virtual void readyCloseWin() = 0;
+};
+
+struct IWaitWin : Contract {
+  static constexpr auto window = WinName::WaitWin;
+  virtual void sendConnect() = 0;
+  virtual void cancelReConnect() = 0;
+};
+
+/// The service that reaches the platform's store and account services.
+struct ISdkClass : Contract {
+  virtual std::string getCountry() = 0;
+  virtual void onRoleUpLv() = 0;
+  virtual void pay() = 0;
+  /// Asks the store for the prices of the products, whose ids are joined by commas.
+  virtual void setPrice(const std::string& productIds) = 0;
+  /// Attaches the push client to the main object.
+  virtual void startPushClient(Node& main) = 0;
+};
+
+/// The service that applies the real-name and age rules.
+struct IAgeRules : Contract {
+  /// Tells the player when it refuses.
+  virtual bool checkPayIsAllow(float price) = 0;
+  /// Asks the web server for a minor's time online.
+  virtual void refreshUserCodeTime() = 0;
+};
+
+}  // namespace pelundo

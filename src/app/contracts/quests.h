@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "app/contract.h"
+
+namespace pelundo {
+
+/// The tutorial's overlay.
+struct INewGuideWin : Contract {
+  static constexpr auto window = WinName::NewGuideWin;
+  /// It shows a step, or its frame points at a control.
+  virtual bool isGuiding() const = 0;
+  virtual void sendGetNextSetp() = 0;
+};
+
+struct ITalkWin : Contract {
+  static constexpr auto window = WinName::TalkWin;
+  virtual void initData(int textId) = 0;
+  virtual void initData(const std::string& line) = 0;
+};
+
+}  // namespace pelundo

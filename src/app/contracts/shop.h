@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/contract.h"
+
+namespace pelundo {
+
+struct IBoxWin : Contract {
+  static constexpr auto window = WinName::BoxWin;
+  virtual void showCardNum(int count) = 0;
+};
+
+struct IBattlePassWin : Contract {
+  static constexpr auto window = WinName::BattlePassWin;
+  virtual void sendRefreshBattlePassInfo() = 0;
+};
+
+struct IBuyResWin : Contract {
+  static constexpr auto window = WinName::BuyResWin;
+  int buyResSortId = 0;  ///< The goods sort whose buy button is hinted.
+};
+
+struct IPromotionWin : Contract {
+  static constexpr auto window = WinName::PromotionWin;
+  /// Remembers how far the pack list is scrolled.
+  virtual void recordMoveY() = 0;
+};
+
+struct IGoBuyRmbWin : Contract {
+  static constexpr auto window = WinName::GoBuyRmbWin;
+  int needBuyMoney = 0;
+};
+
+struct IVipUpgradeWin : Contract {
+  static constexpr auto window = WinName::VipUpgradeWin;
+  virtual void initData(int oldLv, int newLv) = 0;
+};
+
+/// The service that keeps store receipts until the server confirms them.
+struct IReceipts : Contract {
+  /// Sends the unconfirmed ones again.
+  virtual void payTimer() = 0;
+};
+
+}  // namespace pelundo
