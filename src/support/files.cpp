@@ -1,0 +1,69 @@
+#include "support/files.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "support/fault.h"
+
+namespace pelundo {
+namespace {
+
+bool writeAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> tryReadFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string content(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
+  return content;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  auto content = tryReadFile(path);
+  if (!content) fail(fmt::format("cannot read {}", path.string()));
+  return std::move(*content);
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be made.
+  std::filesystem::create_directories(path.parent_path(), ignored);
+
+  std::string draft = path.string() + ".XXXXXX";
+  const int file = ::mkstemp(draft.data());
+  const bool written =
+      file >= 0 && writeAll(file, content) && ::fsync(file) == 0 && ::rename(draft.c_str(), path.c_str()) == 0;
+  const int reason = errno;
+  if (file >= 0) ::close(file);
+  if (written) return;
+  if (file >= 0) ::unlink(draft.c_str());
+  fail(fmt::format("cannot write {}: {}", path.string(), std::strerror(reason)));
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = (std::filesystem::temp_directory_path() / "pelundo-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) fail(fmt::format("cannot make {}: {}", name, std::strerror(errno)));
+  path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace pelundo

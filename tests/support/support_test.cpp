@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+
+#include "expected_faults.h"
+#include "support/bytes.h"
+#include "support/callback.h"
+#include "support/clock.h"
+#include "support/files.h"
+#include "support/geometry.h"
+#include "support/ref.h"
+#include "support/strings.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(List, ChecksIndexesAndSurvivesEditsDuringAWalk) {
+  List<int> list{1, 2, 3, 4};
+  EXPECT_THROW(list[4], Failure);
+  EXPECT_THROW(list[-1], Failure);
+  EXPECT_THROW(List<int>().back(), Failure);
+
+  List<int> seen;
+  for (const int item : list) {
+    seen.push_back(item);
+    if (item == 1) list.resize(2);
+  }
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+  for (const int item : list) list.push_back(item);
+  EXPECT_THAT(list, ElementsAre(1, 2, 1, 2));
+}
+
+TEST(List, SortsStablyAndKeepsItsItemsWhenAComparisonFails) {
+  List<std::string> words{"bb", "a", "aa", "b"};
+  words.sortByDescending([](const std::string& word) { return word.size(); });
+  EXPECT_THAT(words, ElementsAre("bb", "aa", "a", "b"));
+
+  List<Ref<int>> records{makeRef(2), nullptr, makeRef(1)};
+  EXPECT_THROW(records.sortBy([](const Ref<int>& record) { return *record; }), Failure);
+  EXPECT_EQ(*records[0] + *records[2], 3);
+}
+
+TEST(Handle, DoesNotMistakeANewObjectForItsOwn) {
+  auto first = std::make_unique<Tracked>();
+  const Handle<Tracked> handle = *first;
+  int calls = 0;
+  const Callback<> callback{first.get(), [&] { ++calls; }};
+  callback();
+  first.reset();
+
+  const Tracked second;
+  callback();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(handle);
+  EXPECT_THROW(*handle, Failure);
+  EXPECT_THROW(*Handle<Tracked>(), Failure);
+}
+
+TEST(Callback, ReportsAFailureAndMayReplaceItself) {
+  Callback<> callback;
+  callback = Callback<>::unowned([&callback, reason = std::string(40, 'x')] {
+    callback = nullptr;
+    fail(reason);
+  });
+  callback();
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("xxxx")));
+}
+
+TEST(Numbers, FixedTextRoundsDecimalTiesAwayFromZero) {
+  const std::tuple<float, int, const char*> cases[] = {
+      {2.675F, 2, "2.68"},           {0.5F, 0, "1"},    {2.5F, 0, "3"},       {-1.25F, 1, "-1.3"},
+      {999.96F, 1, "1000.0"},        {0.04F, 1, "0.0"}, {-0.004F, 2, "0.00"}, {0.005F, 2, "0.01"},
+      {123456789.F, 0, "123456800"}, {0, 2, "0.00"}};
+  for (const auto& [value, decimals, text] : cases) EXPECT_EQ(fixedText(value, decimals), text);
+  EXPECT_EQ(floatText(0.1F * 100), "10");
+  EXPECT_EQ(floatText(0.07F * 100), "7");
+  EXPECT_EQ(floatText(12.5F), "12.5");
+  EXPECT_EQ(groupedText(-123456), "-123,456");
+}
+
+TEST(Numbers, ConversionsAreDefinedForEveryInput) {
+  EXPECT_EQ(roundToInt(2.5), 2);
+  EXPECT_EQ(roundToInt(3.5), 4);
+  EXPECT_EQ(toInt(NAN), 0);
+  EXPECT_EQ(toInt(1e30), INT_MAX);
+  EXPECT_EQ(toLong(-INFINITY), INT64_MIN);
+  EXPECT_EQ(divide(INT_MIN, -1), INT_MIN);
+  EXPECT_THROW(modulo(1, 0), Failure);
+  EXPECT_EQ(parseInt(" +12 "), 12);
+  for (const char* text : {"", "1.5", "12a", "+-1", "2147483648", "1 2"}) EXPECT_THROW(parseInt(text), Failure) << text;
+  EXPECT_FALSE(tryParse<std::int16_t>("32768"));
+  EXPECT_THROW(parseFloat("nan"), Failure);
+}
+
+TEST(Strings, FormatFillsByIndexAndRefusesBadPatterns) {
+  EXPECT_EQ(formatText("{1}{{{0}}} {2} {3}", 7, "a{0}", true, 0.5F), "a{0}{7} True 0.5");
+  for (const char* pattern : {"{1}", "{", "a}", "{x}", "{0", "{}"}) {
+    EXPECT_THROW(formatText(pattern, 1), Failure) << pattern;
+  }
+  EXPECT_THAT(split("|a||", '|'), ElementsAre("", "a", "", ""));
+  EXPECT_EQ(percentEncode("a&b #é"), "a%26b%20%23%C3%A9");
+  EXPECT_EQ(percentDecode("%C3%A9%2%26"), "é%2&");
+}
+
+TEST(Strings, CountsUnitsAndMendsBadBytes) {
+  const std::string text = "aé星🚀";
+  EXPECT_EQ(utf8Length(text), 10);
+  EXPECT_EQ(utf16Length(text), 5);
+  EXPECT_EQ(toUtf8(toUtf16(text)), text);
+  EXPECT_EQ(utf16Substring(text, 2, 2), "星\uFFFD");
+  EXPECT_THROW(utf16Substring(text, 4, 2), Failure);
+  EXPECT_EQ(validUtf8("a\xC0\x80\xE6"), "a\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(Bytes, CodingsMatchKnownValuesAndRefuseDamage) {
+  EXPECT_EQ(toHex(md5(bytesOf("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(toBase64(bytesOf("star")), "c3Rhcg==");
+  EXPECT_EQ(textOf(fromBase64("c3Rh\ncg==")), "star");
+  EXPECT_THROW(fromBase64("c=Rh"), Failure);
+
+  const Bytes data(100000, 7);
+  const Bytes packed = gzip(data);
+  EXPECT_EQ(gunzip(packed), data);
+  EXPECT_THROW(gunzip(packed, data.size() - 1), Failure);
+  EXPECT_THROW(gunzip(ByteView(packed).first(packed.size() - 3)), Failure);
+}
+
+TEST(Files, AWriteReplacesTheFileAndLeavesNothingElse) {
+  const TemporaryFolder folder;
+  const auto path = folder.path() / "deep/file";
+  writeFileAtomically(path, "a longer old text");
+  writeFileAtomically(path, "new");
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_THROW(writeFileAtomically(folder.path() / "deep", "a folder is in the way"), Failure);
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 2);
+}
+
+TEST(Clock, DatesFollowTheInjectedClockAndZone) {
+  SteppedClock clock(DateTime{2024, 2, 28, 23, 0, 0}.toSeconds(), 3600);
+  clock.advance(61);
+  EXPECT_EQ(localNow(), (DateTime{2024, 2, 29, 0, 1, 1}));
+  EXPECT_EQ(localNow().weekday(), 4);
+  EXPECT_EQ(DateTime::fromSeconds(-1), (DateTime{1969, 12, 31, 23, 59, 59}));
+  EXPECT_FALSE((DateTime{2023, 2, 29}.valid()));
+  EXPECT_THROW(DateTime::fromSeconds(INT64_MAX), Failure);
+}
+
+TEST(Geometry, InverseUndoesATransform) {
+  const Affine transform = Affine::from({10, 20}, 90, {2, 3});
+  EXPECT_LT(glm::distance(transform.apply(Vec2{1, 1}), Vec2{7, 22}), 1e-4);
+  EXPECT_LT(glm::distance(transform.inverse().apply(Vec2{7, 22}), Vec2{1, 1}), 1e-4);
+  EXPECT_EQ(Affine::from({1, 1}, 0, {0, 1}).inverse().apply(Vec2{5, 5}), Vec2{0});
+}
+
+}  // namespace
+}  // namespace pelundo
