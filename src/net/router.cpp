@@ -1,0 +1,139 @@
+#include "net/router.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "net/net.h"
+#include "protocol/ids.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kIdsPerGroup = 100;
+
+struct Route {
+  int key;
+  std::vector<std::string_view> windows;
+};
+
+/// Ids that leave their group's road. They never fall back on it.
+const Route kRoutesById[] = {
+    {proto_head_config::recv_fast_build_up, {"BuildingSpeedUpWin"}},
+    {proto_head_config::recv_fast_repair_build, {"RepairSpeedUpWin"}},
+    {proto_head_config::recv_receive_unlock_goods, {"CivilizationTravelWin", "CivilizationMapWin"}},
+    {proto_head_config::recv_get_area_explore_info, {"CivilizationTravelWin", "CivilizationMapWin"}},
+    {proto_head_config::recv_update_guild_nickname, {"LeagueWin", "CodeNameWin"}},
+    {proto_head_config::recv_get_use_icon_list, {"LeagueInfoChangeWin"}},
+};
+
+const Route kRoutesByGroup[] = {
+    {100, {"LoginWin"}},
+    {101, {"CreateRoleWin"}},
+    {102, {"Battle"}},
+    {103, {"CityWin"}},
+    {104, {"ModuleWin"}},
+    {105, {"TaskWin"}},
+    {106, {"WarWin"}},
+    {107, {"RigFactoryWin"}},
+    {108, {"Map"}},
+    {109, {"BoxWin", "AutoShopWin", "EtherGiftWin"}},
+    {110, {"HeroWin"}},
+    {111, {"ScienceCivilizedWin", "BattleScienceWin"}},
+    {112, {"BattleListWin"}},
+    {113, {"BattleReportWin"}},
+    {114, {"BattleReportListWin"}},
+    {115, {"StrengthenWin"}},
+    {116, {"RepairWin"}},
+    {117, {"StarExplorationWin"}},
+    {118, {"EmployHeroWin"}},
+    {119, {"PromotionWin"}},
+    {120, {"ChooseRoadWin", "CivilizationMapWin"}},
+    {121, {"RaidWin"}},
+    {122, {"LeagueWin"}},
+    {123, {"ChatWin"}},
+    {124, {"FortressInfoListWin"}},
+    {125, {"ChatWin"}},
+    {127, {"BagWin"}},
+    {128,
+     {"UserInfoWin", "NpcInfoWin", "ResourceCollectionWin", "BossWin", "FortressInfoWin", "ManorBuildInfoWin",
+      "ManorWin", "AncientRelicRepairWin", "AncientRelicShipsWin"}},
+    {129, {"NewGuideWin"}},
+    {130, {"VipWin"}},
+    {131, {"SysWin"}},
+    {132, {"SpecialMakeWin"}},
+    {134, {"EventWin", "FortressEventWin"}},
+    {135, {"MarchWin"}},
+    {136, {"SpecialShopWin"}},
+    {137, {"TradingWin"}},
+    {138, {"LeagueAgreementWin"}},
+    {139, {"GeneralWin", "ChallengeWin"}},
+    {140, {"InteriorWin"}},
+    {141, {"StoryWin"}},
+    {142, {"CampKnockoutWin"}},
+    {143, {"TalkWin"}},
+    {144, {"ActivityWin"}},
+    {145, {"CivilizationTransferWin", "CivilizationWin"}},
+    {146, {"SafeWin", "OperationWin"}},
+    {147, {"ActiveCenterWin"}},
+    {148, {"ServerTransferWaitWin", "ServerTransferWin", "ServerCountdownWin"}},
+    {149, {"UserRankWin"}},
+    {150, {"ChooseWorldCampWin"}},
+    {151, {"BuyResWin"}},
+    {152, {"BaseBattleWin"}},
+    {153, {"CancelAccountWin"}},
+    {155, {"FormationWin"}},
+    {156, {"Battle"}},
+    {158, {"ChessWin"}},
+    {162, {"LeagueCompetitionWin"}},
+    {164, {"ManorWin", "ManorPortalWin"}},
+    {165, {"PositionListWin"}},
+    {166, {"ChangeUserHeadWin"}},
+    {168, {"DefensSettingWin"}},
+    {169, {"HistoryWin"}},
+    {170, {"LeagueHelpWin"}},
+    {171, {"LeagueGiftWin"}},
+    {174, {"BaseBattleWin"}},
+    {175, {"LeagueBaseWin"}},
+    {176, {"GatherInfoWin"}},
+    {177, {"CoreDeviceWin"}},
+    {179, {"TaskWin"}},
+    {180, {"ArenaWin"}},
+    {181, {"WorldCampWin"}},
+    {182, {"WormholeBattleWin"}},
+    {183, {"WantedWin"}},
+    {184, {"ShareWin"}},
+    {185, {"BattlePassWin"}},
+    {186, {"RaidTeamWin"}},
+    {187, {"RaidRoomWin"}},
+    {188, {"JoinLeagueWin"}},
+    {189, {"RaidEndWin"}},
+    {190, {"TeamChatWin", "ChatWin"}},
+    {191, {"TaskWin"}},
+    {192, {"ManorBuildWin", "ManorPortalWin"}},
+    {193, {"AncientRelicReadyWin"}},
+    {194, {"AncientRelicSysWin", "BossCrossSysWin"}},
+};
+
+const Route* findRoute(std::span<const Route> routes, int key) {
+  const auto found = std::ranges::find(routes, key, &Route::key);
+  return found != routes.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+std::span<const std::string_view> candidateWindows(MessageId id) {
+  if (const Route* route = findRoute(kRoutesById, id)) return route->windows;
+  if (const Route* route = findRoute(kRoutesByGroup, id / kIdsPerGroup)) return route->windows;
+  return {};
+}
+
+std::optional<std::string_view> chooseReceiver(MessageId id, const std::function<bool(std::string_view)>& isOpen) {
+  const auto candidates = candidateWindows(id);
+  if (candidates.empty()) return Net::kMainObject;
+  for (const std::string_view window : candidates) {
+    if (isOpen(window)) return window;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pelundo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "protocol/wire_text.h"
+#include "support/list.h"
+#include "support/ref.h"
+
+namespace pelundo {
+
+using MessageId = std::uint16_t;
+
+struct ClassInfo;
+
+/// A record field that is never absent to its readers: the first read of an absent one stores an empty record.
+template <class T>
+class LazyRef {
+ public:
+  LazyRef() = default;
+  LazyRef(std::nullptr_t) {}
+  LazyRef(Ref<T> record) : held(std::move(record)) {}
+
+  const Ref<T>& ref() const {
+    if (!held) held = makeRef<T>();
+    return held;
+  }
+  operator const Ref<T>&() const { return ref(); }
+  T& operator*() const { return *ref(); }
+  T* operator->() const { return &*ref(); }
+
+ private:
+  mutable Ref<T> held;  // The only member: the codec reaches it at the field's own address.
+};
+
+}  // namespace pelundo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "support/list.h"
+
+namespace pelundo {
+
+/// A text field of a message: a std::string that also knows whether anything was ever stored in it, because an unset
+/// text and an empty one are different bytes on the wire.
+class WireText : public std::string {
+ public:
+  WireText() = default;
+  WireText(const char* text) : std::string(text), stored(true) {}
+  WireText(std::string_view text) : std::string(text), stored(true) {}
+  WireText(std::string text) : std::string(std::move(text)), stored(true) {}
+
+  bool isSet() const { return stored || !empty(); }
+
+ private:
+  bool stored = false;
+};
+
+List<std::string> plainTexts(const List<WireText>& texts);
+
+/// Installs the lookup behind the translated fields. Without one, every text stands for itself.
+void setKeyTranslator(std::function<std::string(const std::string& key)> translator);
+
+/// What a translated field shows: the translation of the stored text, unless its record says that it is no key.
+std::string translatedText(const std::string& stored, bool isNoKey = false);
+
+}  // namespace pelundo
