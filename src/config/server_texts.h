@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelundo {
+
+namespace IncClass {
+/// The web server's text for `key` in the chosen language, or `key` itself.
+std::string getServerLanguage(std::string_view key);
+}  // namespace IncClass
+
+/// Replaces the web server's text list by the one in `body`. False, and no change, when it holds no such list.
+bool readServerTexts(std::string_view body);
+
+}  // namespace pelundo

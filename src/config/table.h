@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/table_row.h"
+
+namespace pelundo {
+
+/// How a table treats repeated keys and bad rows.
+enum class Loader {
+  Standard,      ///< A bad row or a repeated key fails the whole load.
+  NoDictionary,  ///< Keys may repeat.
+  ListOnly,      ///< Keys may repeat, and a bad row's tip shows only its first cell.
+  Appending,     ///< As ListOnly, but a bad row is skipped, and a passed text adds to the held rows.
+};
+
+struct TableSpec {
+  std::string_view name;
+  std::string_view keyName;
+  /// The width of a whole-number key; 0 for a text key.
+  int keyBits;
+  Loader loader;
+  std::unique_ptr<a_base_obj> (*newRow)();
+};
+
+struct LoadRequest {
+  /// Read the table again although it is loaded.
+  bool isRef = false;
+  /// A table text to read in place of the table's own. Ignored on the first load.
+  std::optional<std::string> tempjson{};
+  /// A language code: read that language's translations in place of the table's own text.
+  std::optional<std::string> suffix{};
+  /// Gains one empty text when a bad row fails the load.
+  std::vector<std::string>* err_list = nullptr;
+};
+
+/// One design table: loads its rows on first use and finds them by key. Rows and lists that were handed out stay
+/// valid after a reload.
+class Table {
+ public:
+  explicit Table(TableSpec spec);
+  ~Table();
+
+  std::string_view name() const { return spec.name; }
+  bool isLoaded() const { return held != nullptr; }
+
+  /// Throws when the text is not a JSON array. A bad row is tipped, and leaves the table empty on the first load and
+  /// as it was on a later one.
+  const RowStore& GetList(const LoadRequest& request = {});
+
+  /// The first row with this key, or null.
+  const a_base_obj* find(std::int64_t key);
+  const a_base_obj* find(std::string_view key);
+
+  /// As `find`, but key 0 and an unknown key give the first row. Throws when the table is empty.
+  const a_base_obj* GetObj(std::int64_t key);
+  const a_base_obj* GetObj(std::string_view key);
+
+  /// Makes the next use a first load again.
+  void unload() { held = nullptr; }
+
+ private:
+  struct Contents;
+
+  void load(const LoadRequest& request);
+  /// False when a bad row ended the reading.
+  bool readRows(std::string_view text, Contents& contents) const;
+  void addRow(CellReader& cells, Contents& contents) const;
+  void tipBadRow(std::string_view failure, const CellReader& cells) const;
+  const a_base_obj* firstRow();
+
+  TableSpec spec;
+  Contents* held = nullptr;
+  std::vector<std::unique_ptr<Contents>> everHeld;
+};
+
+template <class T>
+std::unique_ptr<a_base_obj> newRow() {
+  return std::unique_ptr<a_base_obj>(new T);  // make_unique would cost each table a template of its own
+}
+
+/// Every table of the schema.
+std::span<Table* const> allTables();
+
+}  // namespace pelundo

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Checks rows, texts and translations, and writes the table texts that the client loads."""
+
+import argparse
+import json
+from pathlib import Path
+
+from common import ROOT, Problems, content_lines, write_files
+from interface_texts import check_unique, read_texts
+from table_rows import read_rows
+from table_schema import read_schema
+from translations import LANGUAGES, english_by_key, read_catalog, translation_rows
+
+
+def stored_cells(table, row):
+    """A row as the client reads it. The wording of a translated column is in the translation tables."""
+    return ["" if column.type == "translated" else row.cells[column.name] for column in table.columns]
+
+
+def word_lists(root):
+    """The lists of the word filter by name. Longer words come first, or a part of one would be masked before it."""
+    paths = sorted((root / "assets/words").glob("*.txt"))
+    return {path.stem: sorted((word for _, word in content_lines(root, path)), key=len, reverse=True) for path in paths}
+
+
+def build(root, problems):
+    """The cells of every table text by its name."""
+    tables = read_schema(root, problems)
+    texts = read_texts(root, problems)
+    check_unique(texts, problems)
+    rows = read_rows(root, tables, problems)
+    english = english_by_key(tables, rows, texts, problems)
+
+    built = {name: [stored_cells(table, row) for row in rows[name]] for name, table in tables.items()}
+    built["language_config"] = [[text.id, "", text.name] for text in sorted(texts)]
+    for language in LANGUAGES:
+        built[f"font_{language}_config"] = translation_rows(english, read_catalog(root, language, problems))
+    built["font_config"] = built["font_en_config"]
+    return built | word_lists(root)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("output", type=Path, nargs="?", help="the folder to fill; without it, only check")
+    options = parser.parse_args()
+    problems = Problems()
+    built = build(ROOT, problems)
+    problems.exit_if_any()
+    if options.output:
+        encode = json.JSONEncoder(ensure_ascii=False, separators=(",", ":")).encode
+        write_files(options.output, {f"{name}.json": encode(cells) for name, cells in built.items()})
+
+
+if __name__ == "__main__":
+    main()
