@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include "net/frame.h"
+#include "protocol/200_main.h"
+#include "protocol/codec.h"
+#include "protocol/deep_copy.h"
+#include "support/strings.h"
+
+namespace pelundo {
+namespace {
+
+using Area = recv_map_ui_get_city_list;
+
+Ref<proto_map_info> mapObject(int index) {
+  auto object = makeRef(proto_map_info{.id = 1'000'000 + index,
+                                       .res_id = index % 90,
+                                       .sort_id = 1 + index % 9,
+                                       .map_area_id = 101,
+                                       .x = index * 7,
+                                       .y = index * 3,
+                                       .lv = 1 + index % 20});
+  if (index % 3 == 0) {
+    object->short_guild_info->stored_guild_name = concat("Guild of the ", index % 40);
+    object->have_user_info->short_user_name->stored_user_name = concat("Commander ", index);
+    object->city_info = makeRef(proto_map_city_info{.user_pic = "UserHead_3"});
+  }
+  if (index % 10 == 1) {
+    object->team_info = makeRef<proto_map_team_info>();
+    for (int ship = 0; ship < 5; ++ship)
+      object->team_info->rig_list.push_back(makeRef(proto_rig_posi_info{.rig_id = 100 + ship}));
+  }
+  return object;
+}
+
+Bytes areaBody(const benchmark::State& state) {
+  Area area{.map_area_id = 101};
+  for (int index = 0; index < state.range(); ++index) area.map_list.push_back(mapObject(index));
+  return proto_config::encode(area);
+}
+
+void AreaDecode(benchmark::State& state) {
+  const Bytes body = areaBody(state);
+  for (auto _ : state) benchmark::DoNotOptimize(proto_config::decode<Area>(body));
+}
+
+void AreaDeepCopy(benchmark::State& state) {
+  const auto area = proto_config::decode<Area>(areaBody(state));
+  for (auto _ : state) benchmark::DoNotOptimize(deepCopy(area));
+}
+
+void AreaEncode(benchmark::State& state) {
+  const auto area = proto_config::decode<Area>(areaBody(state));
+  for (auto _ : state) benchmark::DoNotOptimize(proto_config::encode(*area));
+}
+
+void FrameBurst(benchmark::State& state) {
+  const Bytes frame = packFrame(10250, Bytes(200));
+  Bytes stream;
+  for (int index = 0; index < state.range(); ++index) stream.insert(stream.end(), frame.begin(), frame.end());
+  FrameReader reader;
+  for (auto _ : state) reader.feed(stream, [](ServerData unpacked) { benchmark::DoNotOptimize(unpacked); });
+}
+
+void twoSizes(benchmark::internal::Benchmark* measured) {
+  measured->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(AreaDecode)->Apply(twoSizes);
+BENCHMARK(AreaDeepCopy)->Apply(twoSizes);
+BENCHMARK(AreaEncode)->Apply(twoSizes);
+BENCHMARK(FrameBurst)->Apply(twoSizes);
+
+}  // namespace
+}  // namespace pelundo

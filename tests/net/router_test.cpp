@@ -1,0 +1,45 @@
+#include "net/router.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pelundo {
+namespace {
+
+TEST(Router, ChoosesTheFirstOpenWindowOfTheIdOrItsGroup) {
+  const struct {
+    MessageId id;
+    std::set<std::string_view> open;
+    std::string_view receiver;
+  } cases[] = {
+      {10000, {"LoginWin"}, "LoginWin"},
+      {10000, {"CityWin"}, "dropped"},
+      {10305, {"CityWin", "BuildingSpeedUpWin"}, "CityWin"},
+      {10307, {"CityWin", "BuildingSpeedUpWin"}, "BuildingSpeedUpWin"},
+      {10311, {"CityWin"}, "dropped"},
+      {10311, {"RepairSpeedUpWin"}, "RepairSpeedUpWin"},
+      {11701, {"CivilizationMapWin"}, "dropped"},
+      {11707, {"CivilizationMapWin", "StarExplorationWin"}, "CivilizationMapWin"},
+      {11708, {"StarExplorationWin"}, "dropped"},
+      {12214, {"CodeNameWin"}, "CodeNameWin"},
+      {12214, {"CodeNameWin", "LeagueWin"}, "LeagueWin"},
+      {12215, {"CodeNameWin"}, "dropped"},
+      {12236, {"LeagueWin"}, "dropped"},
+      {12236, {"LeagueInfoChangeWin"}, "LeagueInfoChangeWin"},
+      {12800, {"ManorWin", "UserInfoWin"}, "UserInfoWin"},
+      {19499, {"BossCrossSysWin"}, "BossCrossSysWin"},
+      {0, {}, "Main"},
+      {12600, {"ChatWin"}, "Main"},
+      {19500, {}, "Main"},
+      {20001, {}, "Main"},
+      {25000, {}, "Main"},
+  };
+  for (const auto& test : cases) {
+    const auto isOpen = [&](std::string_view window) { return test.open.contains(window); };
+    EXPECT_EQ(chooseReceiver(test.id, isOpen).value_or("dropped"), test.receiver) << test.id;
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
