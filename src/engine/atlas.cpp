@@ -1,0 +1,118 @@
+#include "engine/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/picture_page.h"
+
+namespace pelundo {
+namespace {
+
+using platform::Image;
+using platform::PixelRect;
+
+constexpr int kPageSize = 4096;
+/// Anything with more pixels or a longer side gets a texture of its own.
+constexpr int kMaxSharedPixels = 520 * 520;
+constexpr int kMaxSharedSide = 1024;
+constexpr std::int64_t kSpareLonePixels = 32 << 20;
+constexpr float kMaxTexelsPerPixel = 2.05F;
+
+constexpr float kMinGlyphSize = 4;
+constexpr float kMaxGlyphSize = 192;
+/// Below this size glyphs come in steps of half a pixel, above it in whole ones.
+constexpr float kFineGlyphSize = 32;
+
+/// Rounds up by at most a quarter, so that things of nearly one height share a shelf.
+int shelfHeight(int height) {
+  int step = 4;
+  while (step * 8 <= height) step *= 2;
+  return (height + step - 1) / step * step;
+}
+
+int halved(int length, int times) { return (length + (1 << times) - 1) >> times; }
+
+}  // namespace
+
+const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, bool grey) {
+  int halvings = 0;
+  for (; texelsPerPixel > kMaxTexelsPerPixel && halvings < kHalvings; ++halvings) texelsPerPixel /= 2;
+
+  if (picture.id >= std::ssize(pictures_)) pictures_.resize(picture.id + 1);
+  Cell& cell = pictures_[picture.id][2 * halvings + (grey ? 1 : 0)];
+  if (cell.texture) return cell;
+
+  cell = add(halved(picture.area.width, halvings), halved(picture.area.height, halvings),
+             [page = picture.page, area = picture.area, halvings, grey] {
+               Image image = page->pixels().cropped(area);
+               for (int i = 0; i < halvings; ++i) image = image.halved();
+               return grey ? image.greyed() : image;
+             });
+  return cell;
+}
+
+const Atlas::Cell& Atlas::white() {
+  if (!white_.texture) white_ = add(1, 1, [] { return Image(1, 1, {255, 255, 255, 255}); });
+  return white_;
+}
+
+Atlas::Typeface& Atlas::typeface(float pixelSize) {
+  const float size = std::clamp(pixelSize, kMinGlyphSize, kMaxGlyphSize);
+  const int halfPixels = size < kFineGlyphSize ? static_cast<int>(size * 2 + 0.5F) : static_cast<int>(size + 0.5F) * 2;
+  Typeface& face = typefaces_[halfPixels];
+  face.pixelSize = static_cast<float>(halfPixels) / 2;
+  return face;
+}
+
+const Atlas::Glyph& Atlas::addGlyph(Typeface& face, platform::GlyphId id, int phase) {
+  const PixelRect bounds = platform::glyphBounds(id, face.pixelSize);
+  const Cell cell = add(bounds.width, bounds.height, [id, size = face.pixelSize, phase] {
+    return platform::paintGlyph(id, size, static_cast<float>(phase) / kPhases);
+  });
+  const Vec2 corner(bounds.x, bounds.y);
+  const Vec2 opposite = corner + Vec2(bounds.width, bounds.height);
+  glyphs_.push_back({cell, corner.x, corner.y, opposite.x, opposite.y});
+
+  face.places.resize(std::max<std::size_t>(face.places.size(), (id + 1) * kPhases));
+  face.places[id * kPhases + phase] = static_cast<std::uint32_t>(glyphs_.size());
+  return glyphs_.back();
+}
+
+Atlas::Cell Atlas::add(int width, int height, std::function<Image()> paint) {
+  if (width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide) {
+    platform::Texture& lone = textures_.emplace_back(width, height);
+    lone.write({0, 0, width, height}, std::move(paint));
+    load_.lonePixels += width * height;
+    return {&lone, 0, 0, 1, 1};
+  }
+  const PixelRect area = reserve(width + 2, height + 2);
+  openPage_->write(area, [paint = std::move(paint)] { return paint().extruded(); });
+  const auto along = [](int texel) { return static_cast<float>(texel) / kPageSize; };
+  return {openPage_, along(area.x + 1), along(area.y + 1), along(area.x + 1 + width), along(area.y + 1 + height)};
+}
+
+PixelRect Atlas::reserve(int width, int height) {
+  const int rowHeight = shelfHeight(height);
+  auto shelf = std::ranges::find_if(
+      shelves_, [&](const Shelf& each) { return each.height == rowHeight && each.used + width <= kPageSize; });
+  if (shelf == shelves_.end()) {
+    int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (!openPage_ || top + rowHeight > kPageSize) {
+      openPage_ = &textures_.emplace_back(kPageSize, kPageSize);
+      ++load_.sharedPages;
+      shelves_.clear();
+      top = 0;
+    }
+    shelf = shelves_.insert(shelves_.end(), {.top = top, .height = rowHeight});
+  }
+  return {std::exchange(shelf->used, shelf->used + width), shelf->top, width, height};
+}
+
+void Atlas::tidy() {
+  if (!needed_) needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
+  if (load_.sharedPages <= needed_->sharedPages && load_.lonePixels <= needed_->lonePixels + kSpareLonePixels) return;
+  *this = Atlas();
+  needed_.reset();
+}
+
+}  // namespace pelundo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/picture.h"
+#include "platform/text.h"
+#include "platform/texture.h"
+
+namespace pelundo {
+
+/// Gathers whatever is being drawn, pictures and glyphs alike, into one texture, so that their order never costs a
+/// draw call. Things enter when first drawn; once it has outgrown its room, all leave and those in use enter again.
+class Atlas {
+ public:
+  /// A rectangle of a texture. v runs downwards.
+  struct Cell {
+    platform::Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  };
+  /// A glyph's cell, and where its pixels lie relative to the pen.
+  struct Glyph {
+    Cell cell;
+    float left = 0, top = 0, right = 0, bottom = 0;
+  };
+  /// The glyphs of one size.
+  struct Typeface {
+    float pixelSize = 0;
+    /// For each glyph and phase, one more than its place among the atlas's glyphs.
+    std::vector<std::uint32_t> places;
+  };
+
+  /// Each glyph comes in this many shifts within a pixel, which keeps the spacing of small text even.
+  static constexpr int kPhases = 3;
+
+  /// A copy shrunk by halves until `texelsPerPixel` is at most 2, which is as much as the filter can smooth.
+  const Cell& picture(const Picture& picture, float texelsPerPixel, bool grey);
+  const Cell& white();
+
+  /// The typeface nearest to `pixelSize`. Above a limit the caller stretches it.
+  Typeface& typeface(float pixelSize);
+  const Glyph& glyph(Typeface& face, platform::GlyphId id, int phase) {
+    const std::size_t slot = id * kPhases + phase;
+    const bool known = slot < face.places.size() && face.places[slot] != 0;
+    return known ? glyphs_[face.places[slot] - 1] : addGlyph(face, id, phase);
+  }
+
+  /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again.
+  void tidy();
+
+ private:
+  static constexpr int kHalvings = 4;
+
+  /// A row of the open page, filled from the left.
+  struct Shelf {
+    int top = 0, height = 0, used = 0;
+  };
+  /// How much room is taken.
+  struct Load {
+    int sharedPages = 0;
+    std::int64_t lonePixels = 0;
+  };
+
+  const Glyph& addGlyph(Typeface& face, platform::GlyphId id, int phase);
+  Cell add(int width, int height, std::function<platform::Image()> paint);
+  platform::PixelRect reserve(int width, int height);
+
+  std::deque<platform::Texture> textures_;
+  platform::Texture* openPage_ = nullptr;
+  std::vector<Shelf> shelves_;
+  Load load_;
+  /// What the first frame after starting afresh needed; starting afresh again would not take less.
+  std::optional<Load> needed_ = Load{.sharedPages = 1};
+
+  std::vector<std::array<Cell, 2 * (kHalvings + 1)>> pictures_;
+  std::unordered_map<int, Typeface> typefaces_;
+  std::vector<Glyph> glyphs_;
+  Cell white_;
+};
+
+}  // namespace pelundo

@@ -1,0 +1,51 @@
+#include "engine/picture_page.h"
+
+#include "support/fault.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kFramesKeptIdle = 600;
+
+platform::Image decode(const std::filesystem::path& file, int width, int height) {
+  platform::Image image = platform::Image::load(file);
+  if (image.width != width || image.height != height) fail(file.string() + " is not the size that its index gives");
+  return image;
+}
+
+}  // namespace
+
+PicturePage::PicturePage(std::filesystem::path file, int width, int height, bool large)
+    : file_(std::move(file)), width_(width), height_(height), large_(large) {}
+
+PicturePage::PicturePage(platform::Image image) : width_(image.width), height_(image.height) {
+  std::promise<platform::Image> ready;
+  ready.set_value(std::move(image));
+  pixels_ = ready.get_future();
+}
+
+bool PicturePage::contains(const platform::PixelRect& area) const {
+  return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 && area.width <= width_ - area.x &&
+         area.height <= height_ - area.y;
+}
+
+void PicturePage::checkFile() const {
+  if (!file_.empty() && !std::filesystem::is_regular_file(file_)) fail("The picture " + file_.string() + " is missing");
+}
+
+bool PicturePage::prepare() {
+  idleFrames_ = 0;
+  if (!pixels_.valid()) pixels_ = std::async(std::launch::async, decode, file_, width_, height_);
+  return pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const platform::Image& PicturePage::pixels() {
+  prepare();
+  return pixels_.get();
+}
+
+void PicturePage::age() {
+  if (large_ && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
+}
+
+}  // namespace pelundo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+
+#include "platform/image.h"
+
+namespace pelundo {
+
+/// The pixels that one or more pictures are cut from. A file is decoded only when somebody needs them.
+class PicturePage {
+ public:
+  PicturePage(std::filesystem::path file, int width, int height, bool large);
+  explicit PicturePage(platform::Image image);
+
+  bool isLarge() const { return large_; }
+  bool contains(const platform::PixelRect& area) const;
+
+  /// Throws when the file is missing.
+  void checkFile() const;
+  /// Starts to decode in the background if need be, and tells whether that is done.
+  bool prepare();
+  /// Waits for the decoding. Throws when the file is broken.
+  const platform::Image& pixels();
+  /// Frees a large page whose pixels have not been asked for in a while. Called once a frame.
+  void age();
+
+ private:
+  std::filesystem::path file_;
+  int width_;
+  int height_;
+  bool large_ = false;
+  int idleFrames_ = 0;
+  std::shared_future<platform::Image> pixels_;
+};
+
+}  // namespace pelundo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/picture.h"
+#include "support/callback.h"
+
+/// The packaged content, by name. The art index is read from the device's asset folder on first use.
+namespace pelundo::resources {
+
+/// Gives nothing for an empty name, and nothing and a fault report for an unknown one.
+const Picture* picture(std::string_view name);
+const Sequence* sequence(std::string_view name);
+
+/// For names that may well not exist: no report.
+const Picture* findPicture(std::string_view name);
+const Sequence* findSequence(std::string_view name);
+
+/// Decodes a picture in the background, so that it can be drawn without a hitch, and calls back on a later frame.
+void loadPicture(std::string_view name, Callback<const Picture*> done);
+
+/// A packaged file, such as "tables/rig_config.json", and its contents. A name cannot leave the asset folder.
+std::optional<std::filesystem::path> findFile(std::string_view name);
+std::optional<std::string> readFile(std::string_view name);
+
+/// Adds a picture made in memory, at one pixel per design pixel. A second one of the same name takes its place.
+const Picture& addPicture(std::string name, platform::Image image, Picture::Border border = {});
+const Sequence& addSequence(Sequence sequence);
+
+/// Adds the pictures of a baked folder. Throws when its index is missing or broken.
+void addArtFolder(const std::filesystem::path& folder);
+
+/// Reads the art index now, throwing if it or a page is missing, and starts to decode the shared pages.
+void preload();
+
+/// Whether loads decode their pictures, or end at once because nobody is watching.
+enum class Loading { Decode, Skip };
+/// Calls back for the loads that are done, and frees large pictures that have gone unused. Called once a frame.
+void update(Loading loading);
+
+}  // namespace pelundo::resources

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/image.h"
+#include "platform/texture.h"
+
+namespace pelundo::platform {
+
+struct DisplayOptions {
+  std::string title;
+  int width = 1334;
+  int height = 750;
+  /// Draws into memory, with no need of a screen.
+  bool offscreen = false;
+};
+
+/// The program's one window: a source of events and a place to draw.
+class Display {
+ public:
+  /// Throws, with a line fit for the player, when there is no screen or no graphics driver.
+  explicit Display(const DisplayOptions& options);
+  ~Display();
+
+  /// In real pixels, which on a dense screen are more than the size that was asked for.
+  Vec2 size() const;
+  /// False while minimised.
+  bool isVisible() const;
+  void toggleFullScreen();
+
+  std::vector<Event> takeEvents();
+
+  void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  /// Draws into an image of any size and leaves the window as it is.
+  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace pelundo::platform

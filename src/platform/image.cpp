@@ -1,0 +1,102 @@
+#include "platform/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/sdl.h"
+
+namespace pelundo::platform {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(Pixel);
+
+/// The decoder would start itself on first use, but not safely from two threads.
+void startDecoder() {
+  static std::once_flag started;
+  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+Pixel premultiplied(Pixel straight) {
+  const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
+  return {scale(straight.r), scale(straight.g), scale(straight.b), straight.a};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Image Image::load(const std::filesystem::path& file) {
+  startDecoder();
+  const std::string failure = "Cannot read the picture " + file.string();
+  auto surface = sdl::own(IMG_Load(file.string().c_str()), failure);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+  }
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    std::transform(row, row + image.width, &image.at(0, y), premultiplied);
+  }
+  return image;
+}
+
+void Image::savePng(const std::filesystem::path& file) const {
+  startDecoder();
+  const std::string failure = "Cannot write " + file.string();
+  const auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), failure);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * kBytesPerPixel, SDL_PIXELFORMAT_RGB24,
+                    surface->pixels, surface->pitch);
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) sdl::fail(failure);
+}
+
+Image Image::cropped(const PixelRect& area) const {
+  Image part(area.width, area.height);
+  for (int y = 0; y < area.height; ++y) std::copy_n(&at(area.x, area.y + y), area.width, &part.at(0, y));
+  return part;
+}
+
+Image Image::halved() const {
+  Image half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* upper = &at(0, 2 * y);
+    const Pixel* lower = &at(0, std::min(2 * y + 1, height - 1));
+    Pixel* target = &half.at(0, y);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x;
+      const int right = left + 1 < width ? left + 1 : left;
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+        return static_cast<std::uint8_t>((sum + 2) / 4);
+      };
+      target[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+Image Image::greyed() const {
+  Image grey = *this;
+  for (Pixel& pixel : grey.pixels) {
+    const auto luma = static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) / 256);
+    pixel = {luma, luma, luma, pixel.a};
+  }
+  return grey;
+}
+
+Image Image::extruded() const {
+  Image larger(width + 2, height + 2);
+  for (int y = 0; y < larger.height; ++y) {
+    const Pixel* row = &at(0, std::clamp(y - 1, 0, height - 1));
+    larger.at(0, y) = row[0];
+    std::copy_n(row, width, &larger.at(1, y));
+    larger.at(width + 1, y) = row[width - 1];
+  }
+  return larger;
+}
+
+}  // namespace pelundo::platform

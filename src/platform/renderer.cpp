@@ -1,0 +1,105 @@
+#include "platform/renderer.h"
+
+#include <utility>
+
+#include "platform/sdl.h"
+
+namespace pelundo::platform {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+
+SDL_BlendMode premultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+/// A renderer destroys its textures with itself, so one that outlives it must not do so again.
+struct Texture::Uploaded {
+  std::weak_ptr<SDL_Renderer> owner;
+  SDL_Texture* texture = nullptr;
+
+  ~Uploaded() {
+    if (!owner.expired()) SDL_DestroyTexture(texture);
+  }
+};
+
+Renderer::Renderer(SDL_Window* window)
+    : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                         "No graphics driver can draw the window")) {}
+
+PixelRect Renderer::output() const {
+  PixelRect area;
+  SDL_GetRendererOutputSize(renderer_.get(), &area.width, &area.height);
+  return area;
+}
+
+void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  draw(vertices, batches);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
+  const std::string failure = "Cannot take a screenshot";
+  const auto target = sdl::own(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
+  if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) sdl::fail(failure);
+  draw(vertices, batches);
+  Image image(width, height);
+  const int pitch = width * static_cast<int>(sizeof(Pixel));
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch) != 0) {
+    sdl::fail(failure);
+  }
+  return image;
+}
+
+void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+  for (const Batch& batch : batches) upload(*batch.texture);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  for (const Batch& batch : batches) {
+    const std::size_t quads = batch.vertexCount / 4;
+    growIndices(quads);
+    SDL_RenderGeometry(renderer_.get(), batch.texture->uploaded_->texture,
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data() + batch.firstVertex),
+                       static_cast<int>(batch.vertexCount), quadIndices_.data(),
+                       static_cast<int>(quads) * kIndicesPerQuad);
+  }
+}
+
+void Renderer::upload(Texture& texture) {
+  if (!texture.uploaded_) {
+    auto made = sdl::own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           texture.width, texture.height),
+                         "Cannot make a texture");
+    SDL_SetTextureBlendMode(made.get(), premultipliedBlend());
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    texture.uploaded_ = std::make_shared<Texture::Uploaded>();
+    texture.uploaded_->owner = renderer_;
+    texture.uploaded_->texture = made.release();
+  }
+  if (texture.uploaded_->owner.lock() != renderer_) throw std::logic_error("A texture serves one display only");
+
+  for (const Texture::Patch& patch : std::exchange(texture.promised_, {})) {
+    const Image image = patch.paint();
+    if (image.width != patch.area.width || image.height != patch.area.height) {
+      throw std::logic_error("A texture was given other pixels than it was promised");
+    }
+    const SDL_Rect area{patch.area.x, patch.area.y, image.width, image.height};
+    SDL_UpdateTexture(texture.uploaded_->texture, &area, image.pixels.data(),
+                      image.width * static_cast<int>(sizeof(Pixel)));
+  }
+}
+
+void Renderer::growIndices(std::size_t quads) {
+  for (auto quad = quadIndices_.size() / kIndicesPerQuad; quad < quads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(static_cast<int>(quad) * 4 + corner);
+  }
+}
+
+}  // namespace pelundo::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace pelundo::platform {
+
+/// Draws batches into a window, and fetches the pixels of each texture when it is first needed.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Window* window);
+
+  PixelRect output() const;
+  void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+
+ private:
+  void draw(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  void upload(Texture& texture);
+  void growIndices(std::size_t quads);
+
+  std::shared_ptr<SDL_Renderer> renderer_;
+  std::vector<int> quadIndices_;
+};
+
+}  // namespace pelundo::platform

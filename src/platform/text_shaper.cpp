@@ -1,0 +1,231 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/fonts.h"
+#include "platform/text.h"
+#include "support/numbers.h"
+#include "support/strings.h"
+
+namespace pelundo::platform {
+namespace {
+
+// Heights in units of the font size. The baseline puts capitals in the middle of the line.
+constexpr float kBaseline = 0.93F;
+constexpr float kUnderlineDepth = 0.1F;
+constexpr float kStrikeHeight = 0.3F;
+constexpr float kRuleThickness = 0.06F;
+
+/// Lets a text fit the very width that it was measured at.
+constexpr float kWidthTolerance = 0.05F;
+constexpr std::size_t kCacheGeneration = 4096;
+
+/// Byte for byte, so that carets still count in the caller's text.
+std::string printable(std::string text) {
+  const char* bad = text.data();
+  while (!g_utf8_validate(bad, text.data() + text.size() - bad, &bad)) text[bad - text.data()] = '?';
+  const auto isControl = [](unsigned char c) { return (c < ' ' && c != '\n' && c != '\r') || c == 0x7F; };
+  std::ranges::replace_if(text, isControl, ' ');
+  return text;
+}
+
+void addAttribute(PangoAttrList* list, PangoAttribute* attribute, int firstByte, int endByte) {
+  attribute->start_index = firstByte;
+  attribute->end_index = endByte;
+  pango_attr_list_insert(list, attribute);
+}
+
+/// Sets one text: the library shapes and breaks it, and we place the lines, so that they are evenly spaced.
+class Shaper {
+ public:
+  Shaper(std::span<const TextRun> runs, const TextStyle& style) : runs_(runs), style_(style) {
+    if (!(style_.size > 0)) style_.size = 1;
+    unit_ = style_.size / (fonts::kShapingSize * PANGO_SCALE);
+    iconsOnly_ = !runs.empty() && std::ranges::all_of(runs, [](const TextRun& run) { return run.font == Font::Icon; });
+    out_.fontSize = style_.size;
+    out_.lineHeight = style_.size * (iconsOnly_ ? 1 : kLineHeightRatio);
+    for (const TextRun& run : runs) {
+      text_ += printable(run.text);
+      runEnds_.push_back(static_cast<int>(text_.size()));
+      out_.runColors.push_back(run.color);
+    }
+  }
+
+  ShapedText shape() && {
+    readLines(prepareLayout());
+    findUnknownIcons();
+    if (style_.maxLines == 1 && overflows(out_.lines.back().width)) out_.cut = true;
+    if (out_.cut) endWithEllipsis();
+    alignLines();
+    addRules();
+    return std::move(out_);
+  }
+
+ private:
+  bool overflows(float width) const {
+    return style_.wrapWidth > 0 && !iconsOnly_ && width > style_.wrapWidth + kWidthTolerance;
+  }
+
+  PangoLayout* prepareLayout() const {
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    int first = 0;
+    for (std::size_t i = 0; i < runs_.size(); first = runEnds_[i++]) {
+      const TextRun& run = runs_[i];
+      addAttribute(attributes, pango_attr_font_desc_new(fonts::describe(run.font, run.bold)), first, runEnds_[i]);
+      // An icon is a ligature and must not be broken; in text, ligatures would hide caret places.
+      addAttribute(attributes,
+                   run.font == Font::Icon ? pango_attr_allow_breaks_new(FALSE) : pango_attr_font_features_new("liga 0"),
+                   first, runEnds_[i]);
+    }
+    // A single line is cut at any letter instead of being wrapped at a word.
+    const bool wraps = style_.wrapWidth > 0 && style_.maxLines != 1 && !iconsOnly_;
+    PangoLayout* layout = fonts::layout();
+    pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+    pango_layout_set_attributes(layout, attributes);
+    pango_layout_set_width(layout, wraps ? toInt((style_.wrapWidth + kWidthTolerance) / unit_) : -1);
+    pango_attr_list_unref(attributes);
+    return layout;
+  }
+
+  void readLines(PangoLayout* layout) {
+    for (const GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next) {
+      if (style_.maxLines > 0 && std::ssize(out_.lines) == style_.maxLines) {
+        out_.cut = true;
+        return;
+      }
+      const auto& source = *static_cast<const PangoLayoutLine*>(each->data);
+      ShapedText::Line line{.top = static_cast<float>(out_.lines.size()) * (out_.lineHeight + style_.lineGap),
+                            .firstByte = source.start_index,
+                            .endByte = source.start_index + source.length,
+                            .firstGlyph = static_cast<int>(out_.glyphs.size())};
+      for (const GSList* item = source.runs; item; item = item->next) {
+        readGlyphs(*static_cast<const PangoGlyphItem*>(item->data), line);
+      }
+      line.endGlyph = static_cast<int>(out_.glyphs.size());
+      out_.lines.push_back(line);
+    }
+  }
+
+  void readGlyphs(const PangoGlyphItem& item, ShapedText::Line& line) {
+    for (int i = 0; i < item.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& info = item.glyphs->glyphs[i];
+      const int byte = item.item->offset + item.glyphs->log_clusters[i];
+      const int run = static_cast<int>(std::ranges::upper_bound(runEnds_, byte) - runEnds_.begin());
+      const bool isSeparator = g_unichar_isspace(g_utf8_get_char(&text_[byte]));
+      if ((info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && !isSeparator) {
+        appendCharacter(out_.missing, info.glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+      }
+      const Vec2 pen{line.width, line.top + baseline(runs_[run])};
+      const float advance = static_cast<float>(info.geometry.width) * unit_;
+      out_.glyphs.push_back(
+          {isSeparator ? kBlankGlyph : fonts::glyphId(item.item->analysis.font, info.glyph, runs_[run].italic),
+           pen + Vec2(info.geometry.x_offset, info.geometry.y_offset) * unit_, advance, byte, run});
+      line.width += advance;
+    }
+  }
+
+  /// An icon stands on its baseline and is as high as the size.
+  float baseline(const TextRun& run) const {
+    return run.font == Font::Icon ? (out_.lineHeight + style_.size) / 2 : kBaseline * style_.size;
+  }
+
+  /// A known name has become one glyph, which has ink.
+  void findUnknownIcons() {
+    for (int run = 0; run < std::ssize(runs_) && !out_.cut; ++run) {
+      if (runs_[run].font != Font::Icon || runs_[run].text.empty()) continue;
+      const bool isOneGlyph = std::ranges::count(out_.glyphs, run, &ShapedText::Glyph::run) == 1;
+      if (!isOneGlyph || std::ranges::find(out_.glyphs, run, &ShapedText::Glyph::run)->id == kBlankGlyph) {
+        out_.missing += runs_[run].text;
+      }
+    }
+  }
+
+  void endWithEllipsis() {
+    ShapedText::Line& line = out_.lines.back();
+    const int run = out_.glyphs.empty() ? 0 : out_.glyphs.back().run;
+    const TextRun dots{.text = "…", .bold = runs_[run].bold};
+    ShapedText::Glyph ellipsis = Shaper({&dots, 1}, {.size = style_.size}).shape().glyphs.at(0);
+
+    while (std::ssize(out_.glyphs) > line.firstGlyph &&
+           (overflows(line.width + ellipsis.advance) || out_.glyphs.back().id == kBlankGlyph)) {
+      line.width -= out_.glyphs.back().advance;
+      line.endByte = out_.glyphs.back().byte;
+      out_.glyphs.pop_back();
+    }
+    ellipsis.origin += Vec2(line.width, line.top);
+    ellipsis.byte = line.endByte;
+    ellipsis.run = std::ssize(out_.glyphs) > line.firstGlyph ? out_.glyphs.back().run : run;
+    out_.glyphs.push_back(ellipsis);
+    line.width += ellipsis.advance;
+    line.endGlyph = static_cast<int>(out_.glyphs.size());
+  }
+
+  void alignLines() {
+    const float widest = std::ranges::max(out_.lines, {}, &ShapedText::Line::width).width;
+    out_.size = {widest, out_.lines.back().top + out_.lineHeight};
+    if (style_.align == TextAlign::Left) return;
+    for (ShapedText::Line& line : out_.lines) {
+      line.left = (widest - line.width) / (style_.align == TextAlign::Center ? 2 : 1);
+      for (int i = line.firstGlyph; i < line.endGlyph; ++i) out_.glyphs[i].origin.x += line.left;
+    }
+  }
+
+  /// One rule for each stretch of a run within a line.
+  void addRules() {
+    for (const ShapedText::Line& line : out_.lines) {
+      for (int first = line.firstGlyph, end = first; first < line.endGlyph; first = end) {
+        const ShapedText::Glyph& start = out_.glyphs[first];
+        float width = 0;
+        while (end < line.endGlyph && out_.glyphs[end].run == start.run) width += out_.glyphs[end++].advance;
+        const auto addRule = [&](float height) {
+          const Vec2 topLeft{start.origin.x, line.top + (kBaseline - height) * style_.size};
+          out_.rules.push_back({topLeft, {width, kRuleThickness * style_.size}, start.run});
+        };
+        if (runs_[start.run].underline) addRule(-kUnderlineDepth);
+        if (runs_[start.run].strike) addRule(kStrikeHeight);
+      }
+    }
+  }
+
+  std::span<const TextRun> runs_;
+  TextStyle style_;
+  /// The caller's units in one unit of the shaping library.
+  float unit_ = 0;
+  bool iconsOnly_ = false;
+  std::string text_;
+  std::vector<int> runEnds_;
+  ShapedText out_;
+};
+
+template <class... Values>
+void appendBytes(std::string& key, const Values&... values) {
+  (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+std::string cacheKey(std::span<const TextRun> runs, const TextStyle& style) {
+  std::string key;
+  appendBytes(key, style.size, style.wrapWidth, style.maxLines, style.align, style.lineGap);
+  for (const TextRun& run : runs) {
+    appendBytes(key, run.font, run.bold, run.italic, run.underline, run.strike, run.color.has_value(),
+                run.color.value_or(Color{}), run.text.size());
+    key += run.text;
+  }
+  return key;
+}
+
+}  // namespace
+
+std::shared_ptr<const ShapedText> shapeText(std::span<const TextRun> runs, const TextStyle& style) {
+  // Two generations: what goes unused while the newer one fills up is dropped.
+  static std::unordered_map<std::string, std::shared_ptr<const ShapedText>> newer, older;
+
+  std::string key = cacheKey(runs, style);
+  if (const auto known = newer.find(key); known != newer.end()) return known->second;
+  const auto earlier = older.find(key);
+  auto shaped = earlier != older.end() ? earlier->second : std::make_shared<ShapedText>(Shaper(runs, style).shape());
+  if (newer.size() >= kCacheGeneration) older = std::exchange(newer, {});
+  newer.emplace(std::move(key), shaped);
+  return shaped;
+}
+
+}  // namespace pelundo::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace pelundo::platform {
+
+/// A surface to draw from. It is only a size and a list of promised pixels until a window first shows it, so frames
+/// that nobody looks at decode, rasterise and upload nothing.
+class Texture {
+ public:
+  Texture(int width, int height) : width(width), height(height) {}
+
+  /// Promises the pixels of `area`; `paint` is asked for them at most once.
+  void write(const PixelRect& area, std::function<Image()> paint) { promised_.push_back({area, std::move(paint)}); }
+
+  const int width;
+  const int height;
+
+ private:
+  friend class Renderer;
+
+  struct Patch {
+    PixelRect area;
+    std::function<Image()> paint;
+  };
+  struct Uploaded;
+
+  std::vector<Patch> promised_;
+  std::shared_ptr<Uploaded> uploaded_;
+};
+
+/// A corner in screen pixels. The colour multiplies the texture; with an alpha of 0 it adds light.
+struct Vertex {
+  float x, y;
+  Pixel color;
+  float u, v;
+};
+
+/// Quads that share a texture, and so one draw call. Each is four vertices in order around its edge.
+struct Batch {
+  Texture* texture = nullptr;
+  std::size_t firstVertex = 0;
+  std::size_t vertexCount = 0;
+};
+
+}  // namespace pelundo::platform
