@@ -2,9 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
+
+#include "support/geometry.h"
 
 namespace pelundo::layout {
 
@@ -27,8 +28,8 @@ struct Length {
 
 /// Room kept free before (left, top) and after (right, bottom) something.
 struct Edges {
-  glm::vec2 before{0};
-  glm::vec2 after{0};
+  Vec2 before{0};
+  Vec2 after{0};
 
   float total(Axis axis) const { return before[axis] + after[axis]; }
 };
@@ -37,38 +38,38 @@ struct Edges {
 /// an alignment is 0 for the start, 0.5 for the middle and 1 for the end.
 struct Box {
   std::array<Length, 2> length;
-  glm::vec2 minimum{0};
+  Vec2 minimum{0};
   Edges margin;
   /// Its own alignment across its parent's flow.
   std::optional<float> self;
   /// Takes it out of the flow and aligns it within its parent.
-  std::optional<glm::vec2> place;
+  std::optional<Vec2> place;
   /// Takes it out of the flow and moves it from `place`, or moves its `pivot` from its parent's middle.
-  std::optional<glm::vec2> offset;
-  glm::vec2 pivot{0.5F};
+  std::optional<Vec2> offset;
+  Vec2 pivot{0.5F};
   /// It is placed on the root, whatever box it is written in.
   bool overRoot = false;
 
   Flow flow = Flow::Stack;
   Edges padding;
-  glm::vec2 gap{0};
+  Vec2 gap{0};
   std::optional<float> align;
   float justify = 0;
   bool spread = false;
   int columns = 1;
   /// The size of each cell of Flow::Cells; 0 shares the width out, or takes the tallest child's height.
-  glm::vec2 cell{0};
+  Vec2 cell{0};
   /// The children may be longer than the box, as in a scroll view.
   bool scrolls = false;
   /// The natural length of what the box itself shows. Heights are asked for once `size.x` is known.
   std::function<float(Axis axis, float width)> content;
   std::vector<Box> children;
 
-  glm::vec2 natural{0};
-  glm::vec2 position{0};
-  glm::vec2 size{0};
+  Vec2 natural{0};
+  Vec2 position{0};
+  Vec2 size{0};
   /// By how much the children exceed the box.
-  glm::vec2 overflow{0};
+  Vec2 overflow{0};
 
   bool isInFlow() const { return !place && !offset && !overRoot; }
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/fault.h"
 
 namespace pelundo::layout {
 
@@ -17,9 +18,9 @@ struct Source {
 };
 
 /// A fault in a layout; its message reads "file:line: reason".
-class LayoutError : public std::runtime_error {
+class LayoutError : public Failure {
  public:
-  LayoutError(const Source& source, std::string_view reason) : std::runtime_error(source.describe(reason)) {}
+  LayoutError(const Source& source, std::string_view reason) : Failure(source.describe(reason)) {}
 };
 
 /// One name="value". It remembers being read, so that a misspelt one is noticed.

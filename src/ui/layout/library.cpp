@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "support/numbers.h"
+
 namespace pelundo::layout {
 namespace {
 
@@ -22,10 +24,10 @@ std::vector<std::vector<std::string>> rowsOf(const std::string& list, size_t wid
       rows.push_back({word});
       continue;
     }
-    const auto first = toNumber(word.substr(0, dots));
-    const auto last = toNumber(word.substr(dots + 2));
+    const auto first = tryParse<int>(word.substr(0, dots));
+    const auto last = tryParse<int>(word.substr(dots + 2));
     if (!first || !last) throw LayoutError(source, fmt::format("\"{}\" is not a range such as 1..7", word));
-    for (int number = static_cast<int>(*first); number <= static_cast<int>(*last); ++number) {
+    for (int number = *first; number <= *last; ++number) {
       rows.push_back({std::to_string(number)});
     }
   }

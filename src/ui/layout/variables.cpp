@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/numbers.h"
+
 namespace pelundo::layout {
 namespace {
 
@@ -94,7 +96,7 @@ class Arithmetic {
     if (name == "sin") return std::sin(factor() * kRadiansPerDegree);
     if (name == "cos") return std::cos(factor() * kRadiansPerDegree);
     if (name == "floor") return std::floor(factor());
-    const std::optional<float> value = toNumber(valueOf(name, variables_, source_));
+    const std::optional<double> value = tryParseDouble(valueOf(name, variables_, source_));
     if (!value) fail();
     return *value;
   }
@@ -134,13 +136,6 @@ std::string substitute(std::string_view text, const Variables& variables, const 
     }
   }
   return result += text;
-}
-
-std::optional<float> toNumber(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 }  // namespace pelundo::layout

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,5 @@ using Variables = std::map<std::string, std::string, std::less<>>;
 
 /// Replaces "$name", "${name}" and "${arithmetic}" in an attribute's value; "$$" is a dollar sign.
 std::string substitute(std::string_view text, const Variables& variables, const Source& source);
-
-std::optional<float> toNumber(std::string_view text);
 
 }  // namespace pelundo::layout

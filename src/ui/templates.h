@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/callback.h"
+#include "support/handle.h"
+
+namespace pelundo {
+class Node;
+}
+
+/// Node trees by name: windows, list rows, scenes, map objects and effects. See docs/layouts.md.
+/// A template is built from its layout on first use; after that, making one is a copy.
+namespace pelundo::templates {
+
+/// A new copy as the last child of `parent`, named after its template. Throws when the template is missing or faulty.
+Handle<Node> make(std::string_view name, Node& parent);
+
+bool exists(std::string_view name);
+
+/// Builds the template ahead of its first use.
+void preload(std::string_view name);
+
+/// Gets the template ready and tells `done` on a later frame whether `make` will succeed.
+void load(std::string_view name, Callback<bool> done);
+
+/// Every template, sorted; a family of templates is stood for by its examples.
+std::vector<std::string> names();
+
+/// Sets how the English wording of layouts becomes the player's language, and drops what was built before.
+void setTranslator(std::function<std::string(const std::string& english)> translate);
+/// Drops what was built, as is needed after a change of language. Copies in use stay as they are.
+void dropPrototypes();
+
+/// Adds layouts from memory, beside those of the asset folder. `file` is what its faults are reported under.
+void add(std::string_view xml, const std::string& file);
+
+/// The places in a template where content does not fit its box, as "file:line: reason".
+std::vector<std::string> misfits(std::string_view name);
+
+/// Makes templates show their "sample" attributes, for looking at a layout without the code that fills it.
+void showSamples(bool show);
+
+}  // namespace pelundo::templates
