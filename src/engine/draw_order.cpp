@@ -1,0 +1,101 @@
+#include "engine/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/panel.h"
+#include "engine/stage.h"
+#include "engine/visual.h"
+
+namespace pelundo {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.002F;
+constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
+/// The first sheet holds the nodes that lie in no panel.
+constexpr std::size_t kLooseSheet = 0;
+
+}  // namespace
+
+std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
+  arranged_.clear();
+  for (const Sheet& sheet : collect(stage, purpose)) {
+    arranged_.insert(arranged_.end(), sheet.nodes.begin(), sheet.nodes.end());
+  }
+  return arranged_;
+}
+
+void DrawOrder::draw(Stage& stage, DrawList& list) {
+  for (const Sheet& sheet : collect(stage, Purpose::Drawing)) {
+    for (const Placed& placed : sheet.nodes) {
+      for (const Node::Attached& attached : placed.node->components_) {
+        Visual* visual = attached.component->asVisual();
+        if (visual && visual->enabled()) guard("drawing", [&] { visual->draw(list, placed.state); });
+      }
+    }
+  }
+}
+
+std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose) {
+  purpose_ = purpose;
+  sheetCount_ = 0;
+  const Camera* camera = stage.mainCamera.get();
+  const DrawState whole{stage.worldToScreen(camera), 1, {Vec2{0}, stage.screen().pixels}};
+  visit(stage.root(), {whole, 0, openSheet(camera, 0), camera});
+
+  const std::span<Sheet> sheets(sheets_.data(), sheetCount_);
+  std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.cameraDepth, sheet.depth); });
+  for (Sheet& sheet : sheets) {
+    if (sheet.hasDepths && !std::ranges::is_sorted(sheet.nodes, {}, &Placed::depth)) {
+      std::ranges::stable_sort(sheet.nodes, {}, &Placed::depth);
+    }
+  }
+  return sheets;
+}
+
+std::size_t DrawOrder::openSheet(const Camera* camera, int depth) {
+  if (sheetCount_ == sheets_.size()) sheets_.emplace_back();
+  Sheet& sheet = sheets_[sheetCount_];
+  sheet.cameraDepth = camera ? camera->depth : 0;
+  sheet.depth = depth;
+  sheet.hasDepths = false;
+  sheet.nodes.clear();
+  return sheetCount_++;
+}
+
+void DrawOrder::visit(Node& node, const Context& outer) {
+  Context context = outer;
+  context.state.alpha *= node.alpha_;
+  if (context.state.alpha < kInvisibleAlpha && (purpose_ == Purpose::Drawing || node.panel_)) return;
+  context.state.toScreen = outer.state.toScreen * node.local_;
+  context.depth += node.depth;
+  if (node.panel_ && !enterPanel(node, context)) return;
+
+  if (purpose_ == Purpose::Drawing ? !node.components_.empty() : node.hittable()) {
+    Sheet& sheet = sheets_[context.sheet];
+    sheet.nodes.push_back({&node, context.state, context.depth});
+    sheet.hasDepths |= context.depth != 0;
+  }
+  for (const auto& child : node.children_) {
+    if (child->active_) visit(*child, context);
+  }
+}
+
+bool DrawOrder::enterPanel(const Node& node, Context& context) {
+  const Panel& panel = *node.panel_;
+  if (panel.camera) {
+    if (!panel.camera->activeAndEnabled()) return false;
+    context.camera = panel.camera.get();
+    context.state.toScreen = Stage::current().worldToScreen(context.camera) * node.toWorld();
+  }
+  if (panel.camera || context.sheet == kLooseSheet) {
+    context.sheet = openSheet(context.camera, panel.depth);
+    context.depth = 0;
+  } else {
+    context.depth += panel.depth * kInnerPanelWeight;
+  }
+  if (panel.clips) context.state.clip = context.state.clip.intersected(context.state.toScreen.apply(node.box()));
+  return !context.state.clip.empty();
+}
+
+}  // namespace pelundo

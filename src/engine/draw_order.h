@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw_list.h"
+
+namespace pelundo {
+
+class Camera;
+class Node;
+class Stage;
+
+/// A shown node and where it lies on screen.
+struct Placed {
+  Node* node;
+  DrawState state;
+  /// Its rank within its outermost panel.
+  std::int64_t depth;
+};
+
+/// Puts the shown nodes in order from back to front: by camera, outermost panel, inner panel, node depth, tree order.
+/// The results hold until the tree changes.
+class DrawOrder {
+ public:
+  enum class Purpose {
+    Drawing,  ///< Nodes with a component that are not transparent.
+    Hitting,  ///< Hittable nodes, unless their panel is transparent.
+  };
+
+  std::span<const Placed> arrange(Stage& stage, Purpose purpose);
+  void draw(Stage& stage, DrawList& list);
+
+ private:
+  /// What one outermost panel holds.
+  struct Sheet {
+    int cameraDepth = 0;
+    int depth = 0;
+    bool hasDepths = false;
+    std::vector<Placed> nodes;
+  };
+  /// What a node hands down to its children.
+  struct Context {
+    DrawState state;
+    std::int64_t depth;
+    std::size_t sheet;
+    const Camera* camera;
+  };
+
+  std::span<Sheet> collect(Stage& stage, Purpose purpose);
+  std::size_t openSheet(const Camera* camera, int depth);
+  void visit(Node& node, const Context& outer);
+  bool enterPanel(const Node& node, Context& context);
+
+  Purpose purpose_ = Purpose::Drawing;
+  std::vector<Sheet> sheets_;  // Kept between frames for their memory.
+  std::size_t sheetCount_ = 0;
+  std::vector<Placed> arranged_;
+};
+
+}  // namespace pelundo
