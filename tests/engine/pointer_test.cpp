@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/camera.h"
+#include "engine/input_router.h"
+#include "engine/panel.h"
+#include "engine/stage.h"
+
+namespace pelundo {
+namespace {
+
+using platform::PointerPhase;
+using testing::ElementsAre;
+
+constexpr Vec2 kCentre = Screen::kDesignSize * 0.5F;
+
+class Pointer : public testing::Test {
+ protected:
+  Handle<Node> addPanel(Node& parent, int depth) {
+    const auto node = parent.addChild("panel");
+    node->attach<Panel>(depth);
+    return node;
+  }
+  Handle<Node> addTarget(Node& parent, const std::string& name) {
+    const auto node = parent.addChild(name);
+    node->setSize({100, 100});
+    node->setOnClick(Callback<>::unowned([this] { log.push_back("click"); }));
+    node->setOnPress(Callback<bool>::unowned([this](bool down) { log.push_back(down ? "down" : "up"); }));
+    return node;
+  }
+  std::string hitAt(Vec2 pixel) {
+    const auto node = stage.hitTest(pixel);
+    return node ? node->name() : "nothing";
+  }
+  void send(PointerPhase phase, Vec2 pixel) {
+    stage.input().handle(platform::PointerEvent{phase, platform::Pointer::MouseLeft, pixel});
+  }
+
+  std::vector<std::string> log;
+  Stage stage;
+};
+
+TEST_F(Pointer, HitsGoByPanelThenDepthAndThroughClipping) {
+  const auto upper = addPanel(stage.root(), 2);
+  const auto lower = addPanel(stage.root(), 1);
+  addTarget(addPanel(lower, 50), "in the lower window")->depth = 9;
+  addTarget(upper, "raised")->depth = 1;
+  addTarget(upper, "later");
+  EXPECT_EQ(hitAt(kCentre), "raised");
+
+  upper->setSize({20, 20});
+  upper->get<Panel>()->clips = true;
+  EXPECT_EQ(hitAt(kCentre + Vec2{30, 0}), "in the lower window");
+  upper->setAlpha(0);
+  EXPECT_EQ(hitAt(kCentre), "in the lower window");
+  lower->setScale(0);
+  EXPECT_EQ(hitAt(kCentre), "nothing");
+}
+
+TEST_F(Pointer, PointsConvertBetweenCamerasAtAnyScreenSize) {
+  stage.setScreenPixels({2668, 1500});
+  const auto camera = stage.root().addChild("camera")->attach<Camera>();
+  camera->size = 2;
+  camera->depth = -1;
+  camera->node().setPosition({1000, 0});
+  const auto field = addPanel(stage.root(), 99);
+  field->get<Panel>()->camera = camera;
+  const auto ship = addTarget(field, "ship");
+  ship->setPosition({1200, 100});
+  EXPECT_EQ(hitAt({1534, 650}), "ship");
+
+  const auto marker = addTarget(addPanel(stage.root(), 0), "marker");
+  marker->setPosition(marker->parent()->fromNode(ship));
+  EXPECT_EQ(marker->position(), (Vec2{100, 50}));
+  EXPECT_EQ(hitAt({1534, 650}), "marker");
+}
+
+TEST_F(Pointer, ADragCancelsTheClickAndGoesToTheParentThatTakesIt) {
+  const auto list = addPanel(stage.root(), 0);
+  const auto row = addTarget(list, "row");
+  float dragged = 0;
+  list->setOnDrag(Callback<const Gesture&>::unowned([&](const Gesture& gesture) {
+    if (gesture.kind == Gesture::Kind::Drag) dragged += gesture.delta.x;
+  }));
+  for (const float distance : {4.0F, 300.0F}) {
+    send(PointerPhase::Down, kCentre);
+    send(PointerPhase::Move, kCentre + Vec2{distance / 2, 0});
+    send(PointerPhase::Up, kCentre + Vec2{distance, 0});
+  }
+  EXPECT_THAT(log, ElementsAre("down", "up", "click", "down", "up"));
+  EXPECT_EQ(dragged, 300);
+
+  log.clear();
+  row->responsive = false;
+  send(PointerPhase::Down, kCentre);
+  send(PointerPhase::Up, kCentre);
+  EXPECT_THAT(log, ElementsAre());
+}
+
+}  // namespace
+}  // namespace pelundo
