@@ -5,11 +5,11 @@
 namespace pelundo {
 namespace {
 
-constexpr std::string_view linkPrefix = "url=";
-constexpr std::size_t colorDigits = 6;
+constexpr std::string_view kLinkPrefix = "url=";
+constexpr std::size_t kColorDigits = 6;
 
 std::optional<std::uint32_t> parseRgb(std::string_view tag) {
-  if (tag.size() != colorDigits) return std::nullopt;
+  if (tag.size() != kColorDigits) return std::nullopt;
   std::uint32_t rgb = 0;
   const char* last = tag.data() + tag.size();
   if (std::from_chars(tag.data(), last, rgb, 16).ptr != last) return std::nullopt;
@@ -32,20 +32,20 @@ class MarkupReader {
         append("[");
       }
     }
-    return std::move(result);
+    return std::move(result_);
   }
 
  private:
   bool applyTag(std::string_view tag) {
     if (const auto rgb = parseRgb(tag)) {
-      outerColors.push_back(style.rgb);
-      style.rgb = rgb;
+      outerColors_.push_back(style_.rgb);
+      style_.rgb = rgb;
     } else if (tag == "-") {
       endColor();
-    } else if (tag.starts_with(linkPrefix)) {
-      style.url = tag.substr(linkPrefix.size());
+    } else if (tag.starts_with(kLinkPrefix)) {
+      style_.url = tag.substr(kLinkPrefix.size());
     } else if (tag == "/url") {
-      style.url.clear();
+      style_.url.clear();
     } else {
       return applySwitch(tag);
     }
@@ -55,31 +55,31 @@ class MarkupReader {
   bool applySwitch(std::string_view tag) {
     const bool on = !tag.starts_with('/');
     if (!on) tag.remove_prefix(1);
-    bool* flag = tag == "u" ? &style.underline : tag == "s" ? &style.strike : tag == "i" ? &style.italic : nullptr;
+    bool* flag = tag == "u" ? &style_.underline : tag == "s" ? &style_.strike : tag == "i" ? &style_.italic : nullptr;
     if (flag) *flag = on;
     return flag != nullptr;
   }
 
   void endColor() {
-    if (outerColors.empty()) return;
-    style.rgb = outerColors.back();
-    outerColors.pop_back();
+    if (outerColors_.empty()) return;
+    style_.rgb = outerColors_.back();
+    outerColors_.pop_back();
   }
 
   void append(std::string_view piece) {
-    const std::size_t begin = result.plain.size();
-    result.plain += piece;
-    if (piece.empty() || style == MarkupStyle{}) return;
-    if (!result.runs.empty() && result.runs.back().end == begin && result.runs.back().style == style) {
-      result.runs.back().end = result.plain.size();
+    const std::size_t begin = result_.plain.size();
+    result_.plain += piece;
+    if (piece.empty() || style_ == MarkupStyle{}) return;
+    if (!result_.runs.empty() && result_.runs.back().end == begin && result_.runs.back().style == style) {
+      result_.runs.back().end = result_.plain.size();
     } else {
-      result.runs.push_back({begin, result.plain.size(), style});
+      result_.runs.push_back({begin, result_.plain.size(), style_});
     }
   }
 
-  MarkedText result;
-  MarkupStyle style;
-  std::vector<std::optional<std::uint32_t>> outerColors;
+  MarkedText result_;
+  MarkupStyle style_;
+  std::vector<std::optional<std::uint32_t>> outerColors_;
 };
 
 }  // namespace

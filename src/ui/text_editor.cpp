@@ -23,85 +23,83 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
 }
 
 void TextEditor::setText(std::string text) {
-  const std::size_t tail = content.size() - caretAt;
-  content = std::move(text);
-  moveTo(content.size() - std::min(tail, content.size()));
+  const std::size_t tail = text_.size() - caret_;
+  text_ = std::move(text);
+  moveTo(text_.size() - std::min(tail, text_.size()));
 }
 
-std::size_t TextEditor::selectionBegin() const { return std::min(caretAt, anchorAt); }
+std::size_t TextEditor::selectionBegin() const { return std::min(caret_, anchor_); }
 
-std::size_t TextEditor::selectionEnd() const { return std::max(caretAt, anchorAt); }
+std::size_t TextEditor::selectionEnd() const { return std::max(caret_, anchor_); }
 
-std::string TextEditor::selection() const {
-  return content.substr(selectionBegin(), selectionEnd() - selectionBegin());
-}
+std::string TextEditor::selection() const { return text_.substr(selectionBegin(), selectionEnd() - selectionBegin()); }
 
 void TextEditor::moveTo(std::size_t offset, bool select) {
-  caretAt = std::min(offset, content.size());
-  while (caretAt > 0 && caretAt < content.size() && !startsCharacter(content[caretAt])) --caretAt;
-  if (!select) anchorAt = caretAt;
+  caret_ = std::min(offset, text_.size());
+  while (caret_ > 0 && caret_ < text_.size() && !startsCharacter(text_[caret_])) --caret_;
+  if (!select) anchor_ = caret_;
 }
 
 void TextEditor::moveBack(Step step, bool select) {
-  const bool dropsSelection = step == Step::Character && !select && caretAt != anchorAt;
+  const bool dropsSelection = step == Step::Character && !select && caret_ != anchor_;
   moveTo(dropsSelection ? selectionBegin() : before(step), select);
 }
 
 void TextEditor::moveForward(Step step, bool select) {
-  const bool dropsSelection = step == Step::Character && !select && caretAt != anchorAt;
+  const bool dropsSelection = step == Step::Character && !select && caret_ != anchor_;
   moveTo(dropsSelection ? selectionEnd() : after(step), select);
 }
 
 void TextEditor::selectAll() {
-  anchorAt = 0;
-  caretAt = content.size();
+  anchor_ = 0;
+  caret_ = text_.size();
 }
 
 void TextEditor::insert(std::string_view typed, std::size_t limit) {
   const std::size_t begin = selectionBegin();
-  content.erase(begin, selectionEnd() - begin);
-  if (limit > 0) typed = firstCharacters(typed, limit - std::min(limit, countCharacters(content)));
-  content.insert(begin, typed);
+  text_.erase(begin, selectionEnd() - begin);
+  if (limit > 0) typed = firstCharacters(typed, limit - std::min(limit, countCharacters(text_)));
+  text_.insert(begin, typed);
   moveTo(begin + typed.size());
 }
 
 void TextEditor::eraseBack(Step step) {
-  if (caretAt == anchorAt) moveTo(before(step), true);
+  if (caret_ == anchor_) moveTo(before(step), true);
   insert("");
 }
 
 void TextEditor::eraseForward(Step step) {
-  if (caretAt == anchorAt) moveTo(after(step), true);
+  if (caret_ == anchor_) moveTo(after(step), true);
   insert("");
 }
 
 std::size_t TextEditor::before(Step step) const {
-  std::size_t at = caretAt;
+  std::size_t at = caret_;
   switch (step) {
     case Step::Character:
-      while (at > 0 && !startsCharacter(content[--at])) {
+      while (at > 0 && !startsCharacter(text_[--at])) {
       }
       break;
     case Step::Word:
-      while (at > 0 && isSpace(content[at - 1])) --at;
-      while (at > 0 && !isSpace(content[at - 1])) --at;
+      while (at > 0 && isSpace(text_[at - 1])) --at;
+      while (at > 0 && !isSpace(text_[at - 1])) --at;
       break;
     case Step::Line:
-      while (at > 0 && content[at - 1] != '\n') --at;
+      while (at > 0 && text_[at - 1] != '\n') --at;
       break;
   }
   return at;
 }
 
 std::size_t TextEditor::after(Step step) const {
-  std::size_t at = caretAt;
+  std::size_t at = caret_;
   switch (step) {
-    case Step::Character: at += firstCharacters(std::string_view(content).substr(at), 1).size(); break;
+    case Step::Character: at += firstCharacters(std::string_view(text_).substr(at), 1).size(); break;
     case Step::Word:
-      while (at < content.size() && isSpace(content[at])) ++at;
-      while (at < content.size() && !isSpace(content[at])) ++at;
+      while (at < text_.size() && isSpace(text_[at])) ++at;
+      while (at < text_.size() && !isSpace(text_[at])) ++at;
       break;
-    case Step::Line: at = std::min(content.find('\n', at), content.size()); break;
+    case Step::Line: at = std::min(text_.find('\n', at), text_.size()); break;
   }
   return at;
 }

@@ -11,11 +11,11 @@ class TextEditor {
  public:
   enum class Step { Character, Word, Line };
 
-  const std::string& text() const { return content; }
+  const std::string& text() const { return text_; }
   /// Replaces the text. A caret at the end stays at the end; any other keeps its distance from the end.
   void setText(std::string text);
 
-  std::size_t caret() const { return caretAt; }
+  std::size_t caret() const { return caret_; }
   std::size_t selectionBegin() const;
   std::size_t selectionEnd() const;
   std::string selection() const;
@@ -36,9 +36,9 @@ class TextEditor {
   std::size_t before(Step step) const;
   std::size_t after(Step step) const;
 
-  std::string content;
-  std::size_t caretAt = 0;
-  std::size_t anchorAt = 0;
+  std::string text_;
+  std::size_t caret_ = 0;
+  std::size_t anchor_ = 0;
 };
 
 /// The number of characters in a UTF-8 text.

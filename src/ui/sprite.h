@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/widget.h"
+
+namespace pelundo {
+
+struct Paint;
+struct Picture;
+
+/// A picture in its node's box. A picture that has a border is stretched only between its borders.
+class Sprite final : public Copyable<Sprite, Widget> {
+ public:
+  enum class Fit : char {
+    Stretch,
+    Contain,  ///< All of the picture, in its own proportions.
+    Cover,    ///< All of the box, cutting off what is over.
+    Tile,
+  };
+  /// The way in which the picture appears as `fill` rises. The two round ones start at the top.
+  enum class Sweep : char { Right, Left, Up, Down, Clockwise, Anticlockwise };
+
+  Sprite() = default;
+  explicit Sprite(std::string_view name) { setSprite(name); }
+
+  const std::string& spriteName() const { return name_; }
+  /// An empty name shows nothing. An unknown one is reported, shows nothing, and still reads back.
+  void setSprite(std::string_view name);
+  void setPicture(const Picture* picture);
+  const Picture* picture() const { return picture_; }
+  /// Gives the node the picture's own size.
+  void useNativeSize();
+
+  /// How much of the picture shows, from 0 to 1. Any value may be given; NaN is 0.
+  float fill() const { return fill_; }
+  void setFill(float amount);
+
+  Fit fit = Fit::Stretch;
+  Sweep sweep = Sweep::Right;
+  bool flipX = false;
+  bool flipY = false;
+  bool additive = false;
+  bool grey = false;
+  /// Fills the box with `color` while it has no picture.
+  bool solid = false;
+
+  void draw(DrawList& list, const DrawState& state) override;
+
+ private:
+  void drawPicture(DrawList& list, const DrawState& state, const Picture* picture, const Paint& paint) const;
+
+  std::string name_;
+  const Picture* picture_ = nullptr;
+  float fill_ = 1;
+};
+
+}  // namespace pelundo
