@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 #include "app/win_name.h"
 
@@ -16,20 +17,20 @@ struct Contract {
 };
 
 namespace detail {
-template <class Interface>
-inline std::unique_ptr<Interface> provided;
-}
+Contract* findService(const std::type_info& interface);
+void setService(const std::type_info& interface, std::unique_ptr<Contract> implementation);
+}  // namespace detail
 
-/// The service, or nothing when no feature provides it.
+/// The service, or null when no feature provides it.
 template <class Interface>
 Interface* service() {
-  return detail::provided<Interface>.get();
+  return static_cast<Interface*>(detail::findService(typeid(Interface)));
 }
 
 /// Called from a feature's registration: `provide<IReceipts>(std::make_unique<Receipts>())`.
 template <class Interface>
 void provide(std::unique_ptr<Interface> implementation) {
-  detail::provided<Interface> = std::move(implementation);
+  detail::setService(typeid(Interface), std::move(implementation));
 }
 
 }  // namespace pelundo

@@ -5,7 +5,7 @@
 
 #include "app/contract.h"
 #include "app/view.h"
-#include "engine/handle.h"
+#include "support/handle.h"
 
 namespace pelundo {
 

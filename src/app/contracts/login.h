@@ -19,7 +19,7 @@ struct ILoadingWin : Contract {
   static constexpr auto window = WinName::LoadingWin;
   /// Starts the switch to Common::ReadyLoadScene.
   virtual void openScene() = 0;
-  /// The new scene's content is ready. Scenes call it through active<ILoadingWin>().
+  /// The new scene's content is ready. Scenes call it through shown<ILoadingWin>().
   virtual void readyCloseWin() = 0;
 };
 

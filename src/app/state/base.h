@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/handle.h"
+#include "support/handle.h"
 #include "support/list.h"
 #include "support/ref.h"
 

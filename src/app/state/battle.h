@@ -25,7 +25,7 @@ inline int battleTaskId = 0;
 
 // The target on the map, and its owner.
 inline int battleAreaId = 0;
-inline int16_t battleMapSortId = 0;
+inline int battleMapSortId = 0;
 inline int64_t battleMapId = 0;
 inline int battleMapX = 0;
 inline int battleMapY = 0;
@@ -36,9 +36,9 @@ inline List<Ref<proto_area_x_y_info>> battleTargetList;
 inline std::string battleTUserName;
 inline int64_t battleTUserId = 0;
 inline int64_t battleTLeagueId = 0;
-inline int8_t battleTWorldCamp = 0;
+inline int battleTWorldCamp = 0;
 
-inline int8_t raidTypeId = 0;
+inline int raidTypeId = 0;
 inline int raidId = 0;
 inline int raidIndex = 0;
 inline int nowCHooseRaidHard = 0;
@@ -55,15 +55,15 @@ inline std::string storyLoseInfo;
 // The target in each of the other modes.
 inline int battleTradingGoodsId = 0;
 inline int battleMarchPosition = 0;
-inline int8_t battleCampKnockoutPosition = 0;
+inline int battleCampKnockoutPosition = 0;
 inline int battleChallengeId = 0;
 inline int battleBaseId = 0;
 inline int battleLeagueBaseId = 0;
 inline int battleTreasureId = 0;
 inline int battleReadyPlanetId = 0;
 inline List<int64_t> battleReadyPlanetArmyList;
-inline int8_t battleArenaType = 0;
-inline int8_t battleArenaIntervalId = 0;
+inline int battleArenaType = 0;
+inline int battleArenaIntervalId = 0;
 inline int userGeneralId = 0;  ///< The famous captain chosen.
 
 }  // namespace Common

@@ -6,21 +6,16 @@
 namespace pelundo::Common {
 
 inline std::string Ver = "0.0.0";
-inline int PlatCode = 0;        ///< The platform bridges switch on it.
-inline int CPSCode = 0;         ///< The platform code reported to the web login.
-inline int QuickPlatCode = 0;   ///< The platform code given by the channel SDK.
-inline std::string ChanelIdAD;  ///< The advertising channel.
+inline std::string AppKeyId = "Pelundo_1";  ///< Selects the region; an id that contains "test" marks a test build.
+inline int PlatCode = 0;                    ///< The platform bridges switch on it.
+inline int CPSCode = 0;                     ///< The platform code reported to the web login.
+inline int QuickPlatCode = 0;               ///< The platform code given by the channel SDK.
+inline std::string ChanelIdAD;              ///< The advertising channel.
 inline std::string ChanelId;
 inline std::string GoogleChanelId;
 inline bool IsTest = false;
 
 inline std::string userCountry = "en";  ///< The build's region: "cn", "en", "ru", "jp" or "kr".
-
-// Keys of outside services. They are settings of the deployment.
-inline std::string TalkingDataAppKeyId;
-inline std::string PushAppId;
-inline std::string PushAppKey;
-inline std::string PushAppSecret;
 
 /// The prefix of the version label.
 inline std::string GetAppStr() { return IsTest ? "TestApp" : "App"; }

@@ -12,7 +12,7 @@ inline std::string chatInfo;      ///< Text to put into the input.
 inline int64_t friendUserId = 0;  ///< The player to open a private chat with.
 
 // The map object to share.
-inline int16_t chatMapSortId = 0;
+inline int chatMapSortId = 0;
 inline int64_t chatMapId = 0;
 inline int chatResId = 0;
 

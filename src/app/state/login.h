@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "support/list.h"
@@ -35,7 +34,7 @@ inline int loginState = 1;  ///< Reported to the platform: 1 role created, 2 gam
 inline bool isAllowEnterGame = true;
 inline bool isNeedCheckId = false;  ///< The real-name and age rules apply to this account.
 inline int checkIdOnlineTime = 0;   ///< Seconds of play.
-inline int16_t userAge = 0;
+inline int userAge = 0;
 inline std::string userCodePi;
 
 inline int serverId = 0;

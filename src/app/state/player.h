@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "support/date_time.h"
+#include "support/clock.h"
 #include "support/list.h"
 #include "support/ref.h"
 
@@ -25,8 +25,8 @@ struct Fun {
 
 /// The count behind one button's red point, which shows while it is above 0.
 struct RedTip {
-  int16_t Id = 0;
-  int16_t MainId = 0;
+  int Id = 0;
+  int MainId = 0;
   int Num = 0;
 };
 
@@ -54,7 +54,7 @@ inline int newStep = 0;
 inline int newNextStep = 0;
 inline bool isSpecialNewStep = false;
 inline int talkStep = 0;
-inline int16_t talkStepSortId = 0;
+inline int talkStepSortId = 0;
 
 inline List<Fun> funList;
 inline std::map<int, bool> unlockFun;  ///< Whether each function is open, by its id.

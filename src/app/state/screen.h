@@ -5,8 +5,6 @@
 /// The screen, its zoom and the scene on it.
 namespace pelundo::Common {
 
-inline int PreScreenWidth = 1334;  ///< The device's size in pixels, as last seen.
-inline int PreScreenHeight = 750;
 inline int ScreenWidth = 1334;  ///< The screen's size in design pixels.
 inline int ScreenHeight = 750;
 inline int ScreenPx = 375;  ///< Half of ScreenHeight.

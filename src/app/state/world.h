@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/handle.h"
+#include "support/handle.h"
 #include "support/list.h"
 #include "support/ref.h"
 

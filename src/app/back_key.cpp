@@ -1,0 +1,45 @@
+#include "app/back_key.h"
+
+#include "app/constants/platform.h"
+#include "app/main.h"
+#include "app/state/build.h"
+#include "app/window.h"
+#include "app/window_rules.h"
+#include "platform/device.h"
+#include "texts/app/shell.h"
+
+namespace pelundo {
+namespace {
+
+void closeTopWindow() {
+  auto windows = rowsOf<BaseUI>(*Main::Instance).filter([](const Handle<BaseUI>& window) {
+    return window->active() && !window->isClosing() && !WindowRules::staysOnEscape(window->getWinName());
+  });
+  // Of equal depths the later one is drawn on top, and that is the one the player means.
+  windows.sortBy([](const Handle<BaseUI>& window) { return window->getDepth(); });
+  if (!windows.empty()) windows.back()->closeWin();
+}
+
+void offerExit() {
+  const bool isOverseas =
+      AppKey::Pelundo_Inter.contains(Common::AppKeyId) || AppKey::Pelundo_JP.contains(Common::AppKeyId);
+  // The channel SDK answers the key itself.
+  const bool isChinese = AppKey::Pelundo_CN.contains(Common::AppKeyId) && Common::PlatCode != PlatCode::SDK_Quick;
+  if (isOverseas && Net::isConnected()) {
+    openWindow(WinName::ExitGameWin);
+  } else if (isOverseas || isChinese) {
+    IncClass::confirmWin(Inter(text::AskExitGame), IncClass::exitGame);
+  }
+}
+
+}  // namespace
+
+void onBackKey() {
+  switch (platform::device().kind) {
+    case platform::DeviceKind::Desktop: return closeTopWindow();
+    case platform::DeviceKind::Android: return offerExit();
+    case platform::DeviceKind::Ios: return;
+  }
+}
+
+}  // namespace pelundo

@@ -1,0 +1,21 @@
+#include "app/contracts/base.h"
+#include "app/contracts/map.h"
+
+namespace pelundo {
+
+std::vector<IMapItem*> allMapItems() {
+  auto* items = service<IMapItems>();
+  return items ? items->all() : std::vector<IMapItem*>{};
+}
+
+std::vector<IBuild*> allBuilds() {
+  auto* builds = service<IBuilds>();
+  return builds ? builds->buildings() : std::vector<IBuild*>{};
+}
+
+std::vector<IBuild*> allFortressBuilds() {
+  auto* builds = service<IBuilds>();
+  return builds ? builds->fortresses() : std::vector<IBuild*>{};
+}
+
+}  // namespace pelundo

@@ -1,0 +1,24 @@
+#include "app/view.h"
+
+#include "app/sound.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+
+void View::setLabelText(std::string_view path, const std::string& text) { get<Label>(path)->setText(text); }
+
+void View::setSprite(std::string_view path, std::string_view pictureName) {
+  get<Sprite>(path)->setSpriteName(pictureName);
+}
+
+void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFillAmount(amount); }
+
+void View::onTap(Node& target, std::function<void()> handler) {
+  onClick(target, [handler = std::move(handler)] {
+    playButtonSound();
+    handler();
+  });
+}
+
+}  // namespace pelundo

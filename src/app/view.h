@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "support/strings.h"
+
+namespace pelundo {
+
+/// A component that drives the widgets below its node: a window, a box inside one, or a row of a list.
+/// Paths are as for `get`, and a wrong one throws.
+class View : public Component {
+ public:
+  /// Writes a text or a number into the label at `path`.
+  template <class Value>
+  void setText(std::string_view path, const Value& value) {
+    setLabelText(path, toText(value));
+  }
+  void setSprite(std::string_view path, std::string_view pictureName);
+  /// How much of the bar at `path` shows, from 0 to 1.
+  void setFill(std::string_view path, float amount);
+
+  /// As `onClick`, with the usual button sound first.
+  void onTap(std::string_view path, std::function<void()> handler) { onTap(*get(path), std::move(handler)); }
+  void onTap(Node& target, std::function<void()> handler);
+
+ private:
+  void setLabelText(std::string_view path, const std::string& text);
+};
+
+}  // namespace pelundo

@@ -1,0 +1,60 @@
+#include "app/window_rules.h"
+
+#include <algorithm>
+
+#include "app/win_name.h"
+
+namespace pelundo::WindowRules {
+namespace {
+
+using namespace WinName;
+
+// clang-format off
+constexpr std::string_view kGuarded[] = {
+    ActiveCenterWin, ActivityWin, BagWin, BaseBattleWin, BattleReportListWin, BuildingSpeedUpWin, CaptainAssessmentWin,
+    CheckIdWin, ChessWin, ChooseWorldCampWin, CityWin, CivilizationTransferWin, ConfirmYesWin, ExitGameWin,
+    FormationWin, HeroWin, LeagueWin, LoadingWin, ManorArmyWin, NearMapWin, RepairWin, ServerTransferWaitWin,
+    StarExplorationWin, StoryWin, SupportWin, SysWin, TalkWin, TaskWin, UnlockFunWin,
+};
+
+constexpr std::string_view kImmediate[] = {
+    ApplyFriendWin, BattleReportWin, BuffTipWin, BuffWin, BuildInfoWin, BuildListWin, BuildingSpeedUpWin, BuyResWin,
+    CheckIdWin, ChessWin, ChooseWorldCampWin, CityWin, CivilizationTransferWin, CivilizationTravelWin, CodeNameWin,
+    ConfirmYesWin, DesTipWin, ExitGameWin, FortressInfoListWin, GatherInfoWin, GetResTipsWin, HeadFunctionWin, HelpWin,
+    InviteLeagueWin, LeagueInfoChangeWin, LoadingWin, ManorArmyWin, ManorBuildWin, ManorBuildingSpeedUpWin,
+    ManorPortalWin, MapTipWin, MemberBoxWin, NewGuideWin, NewHeroWin, NewItemWin, NoticeWin, PositionListWin,
+    RaidConfirmWin, RaidEndWin, RaidInvadeSkillWin, RaidRewardWin, RaidRoomWin, RaidTeamWin, ReportWin, RichWin,
+    SafeWin, ShipInfoWin, SpecialSkillWin, SupportWin, SysWin, TalkWin, TipWin, UnderAttackWin, UnlockFunWin,
+    UserInfoWin, VipExpWin, VipUpgradeWin,
+};
+
+constexpr std::string_view kFeatureWindows[] = {
+    ArenaWin, ActivityWin, AutoShopWin, BuyResWin, BaseBattleWin, BattleReportWin, BattlePassWin, BagWin,
+    BattleReportListWin, BattleListWin, BattleScienceWin, BossWin, BuildInfoWin, BattleWarningWin, ChatWin,
+    CivilizationMapWin, ChallengeWin, CityWin, ChangeUserHeadWin, CampKnockoutWin, CoreDeviceWin, ChessWin, CodeNameWin,
+    EmployHeroWin, EventWin, EtherGiftWin, FormationWin, GeneralWin, HeroWin, InteriorWin, JoinLeagueWin, LeagueWin,
+    LeagueBaseWin, LeagueGiftWin, MemberBoxWin, MarchWin, ModuleWin, ManorWin, NearMapWin, NewItemWin, NpcInfoWin,
+    OperationWin, PromotionWin, RigFactoryWin, RaidWin, RepairWin, LeagueInfoChangeWin, SpaceTowerChooseWin, SupportWin,
+    ShipInfoWin, ScienceCivilizedWin, StrengthenWin, SpecialShopWin, StoryWin, StarExplorationWin, CaptainAssessmentWin,
+    TaskWin, TradingWin, UserInfoWin, UserRankWin, VipWin, WarWin, WorldCampWin, SpecialMakeWin, CancelAccountWin,
+    HelpWin,
+};
+// clang-format on
+
+constexpr std::string_view kStayOnEscape[] = {SysWin, CityWin, LoadingWin, Battle, LoginWin};
+
+bool holds(std::span<const std::string_view> names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+bool isGuarded(std::string_view name) { return holds(kGuarded, name); }
+
+bool isImmediate(std::string_view name) { return holds(kImmediate, name); }
+
+bool staysOnEscape(std::string_view name) { return holds(kStayOnEscape, name); }
+
+std::span<const std::string_view> featureWindows() { return kFeatureWindows; }
+
+}  // namespace pelundo::WindowRules

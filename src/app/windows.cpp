@@ -1,0 +1,138 @@
+#include "app/windows.h"
+
+#include <unordered_map>
+
+#include "app/constants/battle.h"
+#include "app/contracts/fleet.h"
+#include "app/dialogs.h"
+#include "app/main.h"
+#include "app/registry.h"
+#include "app/rows.h"
+#include "app/rules.h"
+#include "app/state/battle.h"
+#include "app/state/data.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "app/window_rules.h"
+#include "config/texts.h"
+#include "net/net.h"
+#include "protocol/proto_user_info.h"
+#include "support/log.h"
+#include "texts/app/shell.h"
+#include "ui/templates.h"
+
+namespace pelundo {
+namespace {
+
+using SetUp = std::function<void(WindowBase&)>;
+
+/// The newest object of each window, destroyed ones too. The keys are class names, which last for the run.
+std::unordered_map<std::string_view, Handle<WindowBase>> newest;
+
+Handle<WindowBase> newestOf(std::string_view name) {
+  const auto found = newest.find(name);
+  return found == newest.end() ? nullptr : found->second;
+}
+
+bool lacksRouteToTarget() {
+  const bool marches = Common::battleTypeClient == BattleType::Sigle || Common::battleTypeClient == BattleType::Stand;
+  return marches && !IncClass::checkisAllowChooseRoad(Common::userVo->my_area_id, Common::battleAreaId);
+}
+
+bool hasClass(std::string_view name) {
+  if (findWindowFactory(name)) return true;
+  logWarning("There is no window class named {}", name);
+  return false;
+}
+
+void setUpOpenWindow(std::string_view name, const SetUp& setUp) {
+  if (WindowBase* window = Windows::find(name); window && setUp) setUp(*window);
+}
+
+}  // namespace
+
+/// The ways in which a window comes to be.
+class WindowOpener {
+ public:
+  static void make(std::string_view name, bool isOpenedByName) {
+    const auto node = addTemplate(name, *Main::Instance);
+    auto window = findWindowFactory(name)();
+    window->wasOpenedByName_ = isOpenedByName;
+    node->attach(std::move(window));
+  }
+
+  static void LoadWindowNow(std::string_view name) {
+    make(name, true);
+    if (name != WinName::CityWin) Common::NowWin = name;
+  }
+
+  static Task LoadWindow(std::string name, SetUp setUp) {
+    const Ticket before = newestOf(name).ticket();
+    Main::Instance->isLockLoad = true;
+    co_await waitSeconds(Data::waitFixTime);
+    Main::Instance->isLockLoad = false;
+
+    // A second request during the load is served at once, and one object is enough.
+    if (newestOf(name).ticket() == before) LoadWindowNow(name);
+    setUpOpenWindow(name, setUp);
+  }
+};
+
+WindowBase::WindowBase(std::string_view name) : name_(name) { newest[name] = this; }
+
+void WindowBase::closeWin() { node().destroy(); }
+
+void WindowBase::requestData(const ServerData& frame) { IncClass::getResult(Net::recv(frame)); }
+
+void WindowBase::onDestroy() {
+  if (wasOpenedByName_) Common::NowWin.clear();
+}
+
+WindowBase* Windows::find(std::string_view name) { return newestOf(name).get(); }
+
+WindowBase& Windows::get(std::string_view name) {
+  WindowBase* window = find(name);
+  if (!window) fail(concat(name, " is not open"));
+  return *window;
+}
+
+bool Windows::isActive(std::string_view name) {
+  const WindowBase* window = find(name);
+  return window && window->activeAndEnabled();
+}
+
+void Windows::refresh(std::string_view name) {
+  if (WindowBase* window = find(name)) window->refreshData();
+}
+
+void Windows::close(std::string_view name) {
+  if (WindowBase* window = find(name)) window->closeWin();
+}
+
+void Windows::setActive(std::string_view name, bool isShown) {
+  if (WindowBase* window = find(name)) window->setActive(isShown);
+}
+
+WindowBase* Windows::create(std::string_view name) {
+  if (!isOpen(name) && hasClass(name)) WindowOpener::make(name, false);
+  return find(name);
+}
+
+void openWindow(std::string_view name, SetUp setUp) {
+  const bool isOpen = Windows::isOpen(name);
+  if (isOpen && Common::NowWin == name) return setUpOpenWindow(name, setUp);
+  if (name == WinName::WarWin && lacksRouteToTarget()) return IncClass::tipTextWin(text::NoRouteToArea);
+  if (isOpen && WindowRules::isGuarded(name)) return setUpOpenWindow(name, setUp);
+  if (!isOpen && !hasClass(name)) return IncClass::tipTextWin(Inter(text::WindowNotAvailable));
+
+  if (auto* strengthen = name == WinName::StrengthenWin ? opened<IStrengthenWin>() : nullptr) {
+    strengthen->initData();
+  } else if (WindowRules::isImmediate(name) || Main::Instance->isLockLoad) {
+    WindowOpener::LoadWindowNow(name);
+  } else {
+    return Main::Instance->launch(WindowOpener::LoadWindow(std::string(name), std::move(setUp)));
+  }
+  setUpOpenWindow(name, setUp);
+}
+
+}  // namespace pelundo

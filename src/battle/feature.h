@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pelundo {
+
+/// Makes this folder's windows, scenes, pushes and services known to the shell.
+void registerBattle();
+
+}  // namespace pelundo

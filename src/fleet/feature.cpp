@@ -1,0 +1,9 @@
+#include "fleet/feature.h"
+
+#include "app/registry.h"
+
+namespace pelundo {
+
+void registerFleet() {}
+
+}  // namespace pelundo

@@ -1,0 +1,9 @@
+#include "login/feature.h"
+
+#include "app/registry.h"
+
+namespace pelundo {
+
+void registerLogin() {}
+
+}  // namespace pelundo

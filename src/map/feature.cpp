@@ -1,0 +1,9 @@
+#include "map/feature.h"
+
+#include "app/registry.h"
+
+namespace pelundo {
+
+void registerMap() {}
+
+}  // namespace pelundo

@@ -1,0 +1,9 @@
+#include "shop/feature.h"
+
+#include "app/registry.h"
+
+namespace pelundo {
+
+void registerShop() {}
+
+}  // namespace pelundo

@@ -1,0 +1,9 @@
+#include "social/feature.h"
+
+#include "app/registry.h"
+
+namespace pelundo {
+
+void registerSocial() {}
+
+}  // namespace pelundo
