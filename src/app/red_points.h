@@ -1,0 +1,15 @@
+#pragma once
+
+namespace pelundo {
+
+class Node;
+
+namespace IncClass {
+
+/// Switches the red points of all open windows by the server's counts, and the bag's by the gifts in it.
+void refreshRedPoint();
+/// Fills the resource bar "topResBox" under `box`, as far as the window has one.
+void refreshRes(Node& box);
+
+}  // namespace IncClass
+}  // namespace pelundo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "support/ref.h"
+
+namespace pelundo {
+
+struct proto_task_info;
+struct task_config;
+
+namespace IncClass {
+
+/// What the task asks for, in one line. A wording that its task cannot fill is logged and comes back unfilled.
+std::string getTaskTitle(const Ref<proto_task_info>& task);
+std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& row);
+
+}  // namespace IncClass
+}  // namespace pelundo
