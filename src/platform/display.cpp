@@ -74,7 +74,7 @@ float pixelsPerPoint(SDL_Window* window) {
 
 struct Display::State {
   explicit State(const DisplayOptions& options)
-      : video(options.offscreen), window(openWindow(options)), renderer(window.get()) {}
+      : video(options.offscreen), window(openWindow(options)), renderer(window.get(), !options.offscreen) {}
 
   Video video;
   sdl::Owned<SDL_Window> window;

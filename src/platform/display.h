@@ -12,7 +12,7 @@
 namespace pelundo::platform {
 
 struct DisplayOptions {
-  std::string title;
+  std::string title = "Pelundo";
   int width = 1334;
   int height = 750;
   /// Draws into memory, with no need of a screen.

@@ -4,8 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <deque>
+#include <chrono>
 #include <list>
+#include <optional>
 
 #include "platform/browser.h"
 
@@ -16,6 +17,7 @@ constexpr std::size_t kMaxBodyBytes = 64 << 20;
 constexpr long kMaxRedirects = 5;
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr int kFirstErrorStatus = 400;
+constexpr int kWaitSliceMilliseconds = 20;
 
 /// One request on its way.
 struct Transfer {
@@ -23,6 +25,10 @@ struct Transfer {
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
   std::string body;
   HttpClient::Callback done;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  std::optional<HttpResponse> response;
+
+  float age() const { return std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count(); }
 };
 
 std::size_t appendToBody(char* data, std::size_t, std::size_t count, void* target) {
@@ -81,63 +87,62 @@ HttpResponse takeResponse(Transfer& transfer, CURLcode result) {
 
 struct HttpClient::State {
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
-  std::list<Transfer> running;
-  std::deque<std::pair<Callback, HttpResponse>> ended;
+  std::list<Transfer> transfers;
+
+  ~State() {
+    for (const Transfer& transfer : transfers) curl_multi_remove_handle(multi.get(), transfer.handle.get());
+  }
 
   void advance() {
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-      const auto transfer =
-          std::ranges::find(running, message->easy_handle, [](const Transfer& each) { return each.handle.get(); });
-      ended.emplace_back(std::move(transfer->done), takeResponse(*transfer, message->data.result));
-      curl_multi_remove_handle(multi.get(), transfer->handle.get());
-      running.erase(transfer);
+      Transfer& transfer =
+          *std::ranges::find(transfers, message->easy_handle, [](const Transfer& each) { return each.handle.get(); });
+      transfer.response = takeResponse(transfer, message->data.result);
+      curl_multi_remove_handle(multi.get(), transfer.handle.get());
     }
   }
 };
 
 HttpClient::HttpClient() = default;
 
-HttpClient::~HttpClient() { cancelAll(); }
+HttpClient::~HttpClient() = default;
 
 void HttpClient::get(const HttpRequest& request, Callback done) {
   if (!state_) state_ = std::make_unique<State>();
+  Transfer& transfer = state_->transfers.emplace_back();
+  transfer.done = std::move(done);
   if (!isWebAddress(request.url) || hasLineBreakInHeader(request)) {
-    state_->ended.emplace_back(std::move(done), HttpResponse{0, "", "Not a valid web request"});
+    transfer.response = HttpResponse{.error = "Not a valid web request"};
     return;
   }
-  Transfer& transfer = state_->running.emplace_back();
-  transfer.done = std::move(done);
   configure(transfer, request);
   curl_multi_add_handle(state_->multi.get(), transfer.handle.get());
 }
 
-void HttpClient::poll(float waitSeconds) {
+void HttpClient::poll() {
   if (inFlight() == 0) return;
   state_->advance();
-  if (state_->ended.empty() && waitSeconds > 0) {
-    curl_multi_poll(state_->multi.get(), nullptr, 0, static_cast<int>(waitSeconds * 1000), nullptr);
-    state_->advance();
+  // Taken out first, because a callback may ask again.
+  std::list<Transfer> ended;
+  for (auto next = state_->transfers.begin(); next != state_->transfers.end();) {
+    if (const auto transfer = next++; transfer->response) ended.splice(ended.end(), state_->transfers, transfer);
   }
-  // Only those that had ended by now: a callback may ask again, and be refused at once again.
-  for (auto count = state_->ended.size(); count > 0 && !state_->ended.empty(); --count) {
-    auto [done, response] = std::move(state_->ended.front());
-    state_->ended.pop_front();
-    done(std::move(response));
+  for (Transfer& transfer : ended) transfer.done(std::move(*transfer.response));
+}
+
+void HttpClient::waitForAnswers(float maxAgeSeconds) {
+  if (inFlight() == 0) return;
+  const auto isAwaited = [&](const Transfer& each) { return !each.response && each.age() < maxAgeSeconds; };
+  for (state_->advance(); std::ranges::any_of(state_->transfers, isAwaited); state_->advance()) {
+    curl_multi_poll(state_->multi.get(), nullptr, 0, kWaitSliceMilliseconds, nullptr);
   }
 }
 
-int HttpClient::inFlight() const {
-  return state_ ? static_cast<int>(state_->running.size() + state_->ended.size()) : 0;
-}
+int HttpClient::inFlight() const { return state_ ? static_cast<int>(state_->transfers.size()) : 0; }
 
-void HttpClient::cancelAll() {
-  if (!state_) return;
-  for (const Transfer& transfer : state_->running) curl_multi_remove_handle(state_->multi.get(), transfer.handle.get());
-  state_->running.clear();
-  state_->ended.clear();
-}
+void HttpClient::cancelAll() { state_.reset(); }
 
 HttpClient& http() {
   static HttpClient client;

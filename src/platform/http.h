@@ -35,8 +35,10 @@ class HttpClient {
   ~HttpClient();
 
   void get(const HttpRequest& request, Callback done);
-  /// Moves the transfers on and calls back for those that ended, waiting up to `waitSeconds` for something to happen.
-  void poll(float waitSeconds = 0);
+  /// Moves the transfers on, and calls back for those that have ended, in the order in which they were asked for.
+  void poll();
+  /// Blocks until every request has ended or is `maxAgeSeconds` old, so that the next `poll` finds them all.
+  void waitForAnswers(float maxAgeSeconds);
   int inFlight() const;
   /// Abandons every request without calling back.
   void cancelAll();

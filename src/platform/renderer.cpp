@@ -26,9 +26,11 @@ struct Texture::Uploaded {
   }
 };
 
-Renderer::Renderer(SDL_Window* window)
+Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                         "No graphics driver can draw the window")) {}
+                         "No graphics driver can draw the window")) {
+  if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
+}
 
 PixelRect Renderer::output() const {
   PixelRect area;

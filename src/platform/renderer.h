@@ -14,7 +14,8 @@ namespace pelundo::platform {
 /// Draws batches into a window, and fetches the pixels of each texture when it is first needed.
 class Renderer {
  public:
-  explicit Renderer(SDL_Window* window);
+  /// With `waitForScreen`, frames are shown between two refreshes of the screen, and so never tear.
+  Renderer(SDL_Window* window, bool waitForScreen);
 
   PixelRect output() const;
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches);

@@ -1,0 +1,115 @@
+#include "engine/main_loop.h"
+
+#include <thread>
+
+#include "engine/input_router.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+
+namespace pelundo {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr auto kFrame =
+    std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(Stage::kStepSeconds));
+/// How long a stepped clock stands still for a server that does not answer.
+constexpr float kWebPatienceSeconds = 12;
+
+bool quitting = false;
+
+bool asksForFullScreen(const platform::Event& event) {
+  const auto* key = std::get_if<platform::KeyEvent>(&event);
+  return key && key->key == platform::Key::F11 && key->down && !key->repeat;
+}
+
+}  // namespace
+
+MainLoop::MainLoop(Mode mode, const platform::DisplayOptions& window) : mode_(mode) {
+  quitting = false;
+  if (mode == Mode::Stepped) clock_.emplace();
+  if (mode == Mode::OnScreen) {
+    resources::preload();
+    display_.emplace(window);
+    sound::openSpeaker();
+  }
+  stage_.emplace().setScreenPixels(display_ ? display_->size() : Vec2(window.width, window.height));
+}
+
+MainLoop::~MainLoop() {
+  // The stage goes first: what it destroys may still play a sound, ask the web or write a preference.
+  stage_.reset();
+  platform::http().cancelAll();
+  platform::preferences().save();
+  sound::reset();
+}
+
+void MainLoop::send(const platform::Event& event) {
+  if (std::holds_alternative<platform::QuitEvent>(event)) quitGame();
+  if (mode_ == Mode::OnScreen && asksForFullScreen(event)) display_->toggleFullScreen();
+  guard("input", [&] { stage_->input().handle(event); });
+}
+
+void MainLoop::runFrame() {
+  const bool onScreen = mode_ == Mode::OnScreen;
+  double seconds = Stage::kStepSeconds;
+  if (clock_) {
+    platform::http().waitForAnswers(kWebPatienceSeconds);
+    clock_->advance(seconds);
+  } else {
+    seconds = sleepUntilDue();
+  }
+  if (onScreen) {
+    for (const platform::Event& event : display_->takeEvents()) send(event);
+  }
+  platform::http().poll();
+  resources::update(onScreen ? resources::Loading::Decode : resources::Loading::Skip);
+
+  stage_->runFrame(seconds);
+
+  sound::update(static_cast<float>(seconds));
+  platform::preferences().save();
+  if (onScreen && display_->isVisible()) {
+    draw();
+    display_->show(list_.vertices(), list_.batches());
+  }
+}
+
+void MainLoop::runFor(double seconds) {
+  const double end = stage_->time() + seconds - Stage::kTimeTolerance;
+  while (stage_->time() < end && !quitting) runFrame();
+}
+
+void MainLoop::run() {
+  while (!quitting) runFrame();
+}
+
+const DrawList& MainLoop::draw() {
+  list_.clear();
+  stage_->draw(list_);
+  return list_;
+}
+
+platform::Image MainLoop::screenshot() {
+  if (!display_) display_.emplace(platform::DisplayOptions{.width = 1, .height = 1, .offscreen = true});
+  draw();
+  const glm::ivec2 size(stage_->screen().pixels);
+  return display_->capture(list_.vertices(), list_.batches(), size.x, size.y);
+}
+
+// Time passes in whole frames, so that each holds the same number of steps and motion is even. The rest is carried on.
+double MainLoop::sleepUntilDue() {
+  if (!lastFrame_) lastFrame_ = steady_clock::now() - kFrame;
+  std::this_thread::sleep_until(*lastFrame_ + kFrame);
+  const auto frames = (steady_clock::now() - *lastFrame_) / kFrame;
+  *lastFrame_ += frames * kFrame;
+  return static_cast<double>(frames) * Stage::kStepSeconds;
+}
+
+void quitGame() { quitting = true; }
+
+bool isQuitting() { return quitting; }
+
+}  // namespace pelundo

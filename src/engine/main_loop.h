@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/draw_list.h"
+#include "engine/stage.h"
+#include "platform/display.h"
+#include "support/clock.h"
+
+namespace pelundo {
+
+/// Runs the stage: gives it input and web answers, moves its time on, and shows it.
+class MainLoop {
+ public:
+  enum class Mode {
+    /// A window and sound, in real time.
+    OnScreen,
+    /// Real time, with nothing shown or heard.
+    Unseen,
+    /// Nothing shown or heard, on a clock that moves one step a frame and stands still while a web request is under
+    /// way. Runs as fast as it can, and the same every time.
+    Stepped,
+  };
+
+  /// `window` gives the screen's size in every mode. On screen, this throws when there is no display or no art.
+  explicit MainLoop(Mode mode, const platform::DisplayOptions& window = {});
+  ~MainLoop();
+
+  Stage& stage() { return *stage_; }
+
+  /// Acts as if the event had come from the window.
+  void send(const platform::Event& event);
+
+  /// In real time, this first sleeps until the frame is due. On screen it throws when a picture file is broken.
+  void runFrame();
+  /// Runs frames for that much game time, or until asked to quit.
+  void runFor(double seconds);
+  /// Runs frames until asked to quit.
+  void run();
+
+  /// The geometry of the stage as it is now. Needs no graphics driver.
+  const DrawList& draw();
+  /// The stage as it is now. Without a window, the first call starts a graphics driver.
+  platform::Image screenshot();
+
+ private:
+  double sleepUntilDue();
+
+  const Mode mode_;
+  std::optional<SteppedClock> clock_;
+  std::optional<platform::Display> display_;
+  DrawList list_;
+  std::optional<Stage> stage_;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+};
+
+/// Asks the main loop to end after this frame.
+void quitGame();
+bool isQuitting();
+
+}  // namespace pelundo

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/draw_list.h"
+#include "engine/resources.h"
+#include "platform/display.h"
+#include "platform/text.h"
+
+namespace pelundo {
+namespace {
+
+using platform::Image;
+using platform::Pixel;
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr int kSide = 100;
+
+/// A canvas of 100 by 100 whose own space has its origin at the bottom left.
+class Drawing : public testing::Test {
+ protected:
+  Image capture() { return display.capture(list.vertices(), list.batches(), kSide, kSide); }
+
+  /// Red above on the left, green above on the right, blue below.
+  static const Picture& flag(int side = 20, Picture::Border border = {}) {
+    Image image(side, side, kBlue);
+    for (int y = 0; y < side / 2; ++y) {
+      for (int x = 0; x < side; ++x) image.at(x, y) = x < side / 2 ? kRed : kGreen;
+    }
+    return resources::addPicture("flag", std::move(image), border);
+  }
+
+  static std::shared_ptr<const platform::ShapedText> shape(platform::TextRun run, float size) {
+    return platform::shapeText({&run, 1}, {.size = size});
+  }
+
+  platform::Display display{{.width = 16, .height = 16, .offscreen = true}};
+  DrawList list;
+  DrawState state{.toScreen = {.y = {0, -1}, .origin = {0, kSide}}, .clip = {{0, 0}, {kSide, kSide}}};
+  const Rect whole{{0, 0}, {kSide, kSide}};
+};
+
+TEST_F(Drawing, ClippingCutsAPictureWithoutMovingItUprightMirroredOrTurned) {
+  const struct {
+    float degrees;
+    Vec2 scale;
+    Pixel topLeft, topRight, bottomRight;
+  } cases[] = {{0, {1, 1}, kRed, kGreen, kBlue}, {0, {-1, 1}, kGreen, kRed, kBlue}, {89, {1, 1}, kGreen, kBlue, kBlue}};
+  for (const auto& each : cases) {
+    const DrawState placed{state.toScreen * Affine::from({50, 50}, each.degrees, each.scale), 1, {{40, 30}, {90, 60}}};
+    list.clear();
+    list.picture(placed, flag(), Rect::around({0, 0}, {100, 100}));
+    const Image shot = capture();
+    EXPECT_EQ(shot.at(44, 44), each.topLeft);
+    EXPECT_EQ(shot.at(56, 44), each.topRight);
+    EXPECT_EQ(shot.at(56, 56), each.bottomRight);
+    for (const auto& [x, y] : {std::pair{39, 44}, {90, 44}, {60, 29}, {60, 60}}) EXPECT_EQ(shot.at(x, y), kBlack);
+  }
+}
+
+TEST_F(Drawing, BlendsInOrderAddsLightAndGreysInOneDrawCall) {
+  list.fill(state, whole, {Color::rgb(0xC80000)});
+  list.fill({state.toScreen, 0.5F, state.clip}, {{0, 0}, {20, 100}}, {Color::rgb(0x0000C8)});
+  list.fill(state, {{20, 0}, {40, 100}}, {Color::rgb(0x0000C8), Blend::Additive});
+  list.picture(state, flag(), {{40, 0}, {60, 100}}, {.grey = true});
+  list.text(state, *shape({.text = "stop", .font = platform::Font::Icon, .color = Color::rgb(0x00FF00)}, 40), {60, 70},
+            Color{});
+  EXPECT_EQ(list.drawCalls(), 1);
+
+  const Image shot = capture();
+  EXPECT_NEAR(shot.at(10, 50).r, 100, 2);
+  EXPECT_NEAR(shot.at(10, 50).b, 100, 2);
+  EXPECT_EQ(shot.at(30, 50), (Pixel{200, 0, 200, 255}));
+  EXPECT_EQ(shot.at(44, 20), (Pixel{76, 76, 76, 255}));
+  // The icon is a square half as wide as its size, in the middle.
+  EXPECT_EQ(shot.at(70, 40), kGreen);
+  EXPECT_EQ(shot.at(89, 59), kGreen);
+  EXPECT_EQ(shot.at(68, 50).g, 0);
+  EXPECT_EQ(shot.at(80, 61).g, 0);
+}
+
+TEST_F(Drawing, ASlicedPictureKeepsItsBorderAndShrinksItOnlyWhenItMust) {
+  const Picture& frame = flag(20, {.left = 12, .top = 12, .right = 4, .bottom = 4});
+  list.sliced(state, frame, {{0, 20}, {100, 100}});
+  list.sliced(state, frame, {{0, 0}, {8, 16}});
+  const Image shot = capture();
+  EXPECT_EQ(shot.at(9, 9), kRed);
+  EXPECT_EQ(shot.at(10, 9), kGreen);
+  EXPECT_EQ(shot.at(9, 10), kBlue);
+  EXPECT_EQ(shot.at(99, 79), kBlue);
+  EXPECT_EQ(shot.at(7, 86), kGreen);
+  EXPECT_EQ(shot.at(8, 86), kBlack);
+}
+
+TEST_F(Drawing, AFinePatternDrawnSmallIsAveragedNotSampled) {
+  Image stripes(160, 160, kBlack);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; x += 8) stripes.at(x, y) = kRed;
+  }
+  list.picture(state, resources::addPicture("stripes", std::move(stripes)), {{0, 90}, {10, 100}});
+  EXPECT_NEAR(capture().at(5, 5).r, 255 / 8, 2);
+}
+
+TEST_F(Drawing, TextIsRasterisedAtTheScreensScale) {
+  list.text(state, *shape({"Ag"}, 60), {4, 90}, Color{});
+  const Image large = capture();
+  list.clear();
+  state.toScreen = state.toScreen * Affine::from({0, 0}, 0, {2, 2});
+  list.text(state, *shape({"Ag"}, 30), {2, 45}, Color{});
+  EXPECT_TRUE(capture().pixels == large.pixels);
+  EXPECT_GT(std::ranges::count(large.pixels, Pixel{255, 255, 255, 255}), 300);
+}
+
+TEST_F(Drawing, AFullAtlasStartsAfreshAndGoesOnDrawingRightly) {
+  const Picture& kept = flag();
+  Picture passing = flag(500);
+  for (int frame = 0; frame < 200; ++frame) {
+    list.clear();
+    passing.id = 100'000 + frame;
+    list.picture(state, passing, {{0, 0}, {500, 500}});
+    list.picture(state, kept, whole);
+    EXPECT_LE(list.drawCalls(), 2);
+  }
+  list.clear();
+  list.picture(state, passing, {{0, 0}, {500, 500}});
+  list.picture(state, kept, whole);
+  EXPECT_EQ(list.drawCalls(), 1);
+  EXPECT_EQ(capture().at(20, 20), kRed);
+}
+
+TEST_F(Drawing, WhatIsUnseenOrNotANumberAddsNothing) {
+  const auto text = shape({.text = "Ag", .underline = true}, 20);
+  const Picture& picture = flag(20, {4, 4, 4, 4});
+  for (const Affine& place :
+       {Affine::from({500, 0}, 0, {1, 1}), Affine::from({0, 900}, 30, {1, 1}), Affine::from({50, 50}, 0, {0, 0}),
+        Affine::from({NAN, 0}, 0, {1, 1}), Affine::from({0, 0}, NAN, {1, 1})}) {
+    const DrawState placed{state.toScreen * place, 1, state.clip};
+    list.picture(placed, picture, whole);
+    list.sliced(placed, picture, whole);
+    list.fill(placed, whole, {});
+    list.text(placed, *text, {0, 50}, Color{});
+    EXPECT_TRUE(list.vertices().empty());
+  }
+}
+
+}  // namespace
+}  // namespace pelundo

@@ -1,0 +1,101 @@
+#include "engine/main_loop.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/particles.h"
+#include "engine/resources.h"
+#include "engine/web.h"
+#include "platform/preferences.h"
+#include "support/files.h"
+
+namespace pelundo {
+namespace {
+
+using platform::Pixel;
+using testing::ElementsAre;
+
+/// Nothing listens there, so a request fails as soon as it has been tried.
+const web::Request kRefused{"http://127.0.0.1:1/"};
+
+class SteppedLoop : public testing::Test {
+ protected:
+  Handle<Node> addNode() { return loop.stage().root().addChild("node"); }
+  Handle<Particles> addEmitter(ParticleEffect effect) {
+    effect.picture = resources::addPicture("test_spark", platform::Image(4, 4, {255, 0, 0, 255})).name;
+    return addNode()->attach<Particles>(effect);
+  }
+
+  MainLoop loop{MainLoop::Mode::Stepped, {.width = 667, .height = 375}};
+};
+
+Task fetchInto(std::vector<std::string>& log, std::string name) {
+  const web::Response response = co_await web::fetch(kRefused);
+  log.push_back(response.ok() ? "answered" : name);
+}
+
+TEST_F(SteppedLoop, WebAnswersComeOnTheNextFrameInOrderAndOnlyToTheLiving) {
+  std::vector<std::string> log;
+  const auto staying = addNode()->attach<Component>();
+  const auto leaving = addNode()->attach<Component>();
+  for (const auto& [owner, name] : {std::pair{staying, "first"}, {leaving, "gone"}, {staying, "second"}}) {
+    web::get(kRefused, {owner.get(), [&log, name = name](const web::Response&) { log.push_back(name); }});
+  }
+  staying->launch(fetchInto(log, "task"));
+  leaving->launch(fetchInto(log, "gone task"));
+  leaving->node().destroy();
+  EXPECT_TRUE(log.empty());
+
+  const double before = Clock::current().monotonicSeconds();
+  loop.runFrame();
+  EXPECT_THAT(log, ElementsAre("first", "second", "task"));
+  EXPECT_DOUBLE_EQ(Clock::current().monotonicSeconds() - before, Stage::kStepSeconds);
+}
+
+TEST_F(SteppedLoop, SavesPreferencesInTheFrameThatSetThemAndEndsWhenAskedTo) {
+  const TemporaryFolder home;
+  platform::preferences() = platform::Preferences(home.path() / "preferences.json");
+  addNode()->attach<Component>()->after(2, [this] {
+    platform::preferences().setInt("seen", 1);
+    loop.send(platform::QuitEvent{});
+  });
+  loop.run();
+  platform::preferences() = {};
+  EXPECT_EQ(loop.stage().frameCount(), 120);
+  EXPECT_EQ(platform::Preferences(home.path() / "preferences.json").getInt("seen"), 1);
+}
+
+TEST_F(SteppedLoop, ParticlesComeAtTheirRateAndTakeTheirNodeWithThem) {
+  const auto emitter = addEmitter({.burst = 5, .rate = 20, .duration = 0.5F, .life = {1}});
+  emitter->destroyWhenDone = true;
+  loop.runFor(0.9);
+  EXPECT_EQ(emitter->count(), 15);
+  loop.runFor(0.4);
+  EXPECT_TRUE(emitter);
+  loop.runFor(0.3);
+  EXPECT_FALSE(emitter);
+
+  const auto flood = addEmitter({.rate = 1e12F});
+  loop.runFrame();
+  EXPECT_EQ(flood->count(), Particles::kMaxParticles);
+}
+
+TEST_F(SteppedLoop, AScreenshotShowsATrailWhereItWasLeftAndFollowsTheScreensSize) {
+  const auto emitter = addEmitter({.burst = 1, .life = {9}, .size = {40}, .endColor = {}});
+  emitter->space = loop.stage().root();
+  emitter->node().setPosition({200, 100});
+  loop.runFrame();
+  emitter->node().setPosition({-200, 100});
+  loop.runFrame();
+  EXPECT_EQ(loop.screenshot().at(433, 137), (Pixel{255, 0, 0, 255}));
+
+  loop.send(platform::ResizeEvent{{1334, 750}});
+  const TemporaryFolder folder;
+  loop.screenshot().savePng(folder.path() / "shots/trail.png");
+  const auto shot = platform::Image::load(folder.path() / "shots/trail.png");
+  ASSERT_EQ(shot.width, 1334);
+  EXPECT_EQ(shot.at(867, 275), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(shot.at(467, 275), (Pixel{0, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace pelundo

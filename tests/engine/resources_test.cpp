@@ -1,0 +1,130 @@
+#include "engine/resources.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/picture_page.h"
+#include "engine/sound.h"
+#include "expected_faults.h"
+#include "platform/device.h"
+#include "support/files.h"
+#include "support/strings.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kIndex = R"({
+  "pages": [{"file": "page.png", "width": 8, "height": 4, "large": true}],
+  "pictures": {"test_blink_0": {"page": 0, "rect": [0, 0, 4, 4], "size": [2, 2]},
+               "test_blink_1": {"page": 0, "rect": [4, 0, 4, 4], "size": [2, 2], "border": [1, 0, 0, 0.5]}},
+  "sequences": {"test_blink": {"fps": 4, "frames": ["test_blink_0", "test_blink_1"]}},
+  "aliases": {"test_lit": "test_blink_1"}})";
+
+/// An asset folder of its own.
+class Resources : public testing::Test {
+ protected:
+  Resources() {
+    resources::findPicture("");
+    platform::device().assetFolder = folder.path() / "assets";
+    platform::Image(8, 4, {9, 9, 9, 255}).savePng(folder.path() / "page.png");
+  }
+  ~Resources() override {
+    platform::device() = original;
+    sound::reset();
+  }
+
+  void addArt(std::string_view index) {
+    writeFileAtomically(folder.path() / "index.json", index);
+    resources::addArtFolder(folder.path());
+  }
+
+  /// One silent sample of 8-bit mono.
+  static std::string silence() {
+    using namespace std::string_literals;
+    return "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x44\xAC\0\0\1\0\x08\0data\2\0\0\0\x80\x80"s;
+  }
+
+  TemporaryFolder folder;
+  const platform::Device original = platform::device();
+};
+
+TEST_F(Resources, FindsPicturesAliasesAndSequencesAndReportsTheRest) {
+  addArt(kIndex);
+  const Picture* lit = resources::picture("test_lit");
+  ASSERT_EQ(lit, resources::sequence("test_blink")->frames.at(1));
+  EXPECT_EQ(lit->area, (platform::PixelRect{4, 0, 4, 4}));
+  EXPECT_EQ(lit->border.bottom, 0.5F);
+  EXPECT_EQ(lit->page->pixels().at(7, 3).r, 9);
+
+  EXPECT_FALSE(resources::picture("") || resources::findPicture("test_quiet") || resources::picture("test_loud"));
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("test_loud")));
+}
+
+TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
+  const std::pair<const char*, const char*> damages[] = {{"}}", "}"},
+                                                         {"[4, 0, 4, 4]", "[5, 0, 4, 4]"},
+                                                         {"\"page\": 0", "\"page\": 1"},
+                                                         {"\"fps\": 4", "\"fps\": 0"},
+                                                         {": \"test_blink_1\"", ": \"test_nothing\""}};
+  for (const auto& [sound, broken] : damages) {
+    const std::string index = replaceAll(kIndex, sound, broken);
+    EXPECT_THAT([&] { addArt(index); }, ThrowsMessage<Failure>(HasSubstr("index.json"))) << broken;
+  }
+  const auto decode = [] { resources::picture("test_lit")->page->pixels(); };
+  addArt(replaceAll(kIndex, "\"width\": 8", "\"width\": 80"));
+  EXPECT_THAT(decode, ThrowsMessage<std::exception>(HasSubstr("page.png")));
+  addArt(kIndex);
+  writeFileAtomically(folder.path() / "page.png", "no picture");
+  EXPECT_THAT(decode, ThrowsMessage<std::exception>(HasSubstr("page.png")));
+}
+
+TEST_F(Resources, ALoadCallsBackLaterUnlessItsRequesterHasGone) {
+  addArt(kIndex);
+  Tracked staying;
+  auto leaving = std::make_unique<Tracked>();
+  std::vector<std::string> arrived;
+  const auto note = [&](const Picture* picture) { arrived.push_back(picture->name); };
+  resources::loadPicture("test_blink_0", {leaving.get(), note});
+  resources::loadPicture("test_blink_1", {&staying, note});
+  leaving.reset();
+  EXPECT_TRUE(arrived.empty());
+  while (arrived.empty()) resources::update(resources::Loading::Decode);
+  resources::update(resources::Loading::Decode);
+  EXPECT_THAT(arrived, ElementsAre("test_blink_1"));
+}
+
+TEST_F(Resources, ANameNeverLeavesTheAssetFolder) {
+  writeFileAtomically(folder.path() / "assets/tables/a.json", "[]");
+  EXPECT_EQ(resources::readFile("tables/a.json"), "[]");
+  for (const std::string& name : {std::string("../page.png"), (folder.path() / "page.png").string(),
+                                  std::string("tables"), std::string("tables/a.json\0x", 15)}) {
+    EXPECT_EQ(resources::readFile(name), std::nullopt) << name;
+  }
+}
+
+TEST_F(Resources, SoundPlaysByNameWithOrWithoutADevice) {
+  writeFileAtomically(folder.path() / "assets/sound/click.wav", silence());
+  writeFileAtomically(folder.path() / "assets/sound/city.wav", silence());
+  for (const char* driver : {"nonexistent", "dummy"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    sound::reset();
+    sound::openSpeaker();
+    sound::stop(sound::play("click", 1, true));
+    EXPECT_TRUE(sound::playMusic("city"));
+    sound::update(1);
+    EXPECT_FALSE(sound::playMusic("unknown"));
+    EXPECT_EQ(sound::musicName(), "city");
+    EXPECT_THAT(sound::played(), ElementsAre("click", "city"));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("unknown")));
+  }
+  writeFileAtomically(folder.path() / "assets/sound/noise.wav", "no sound");
+  sound::play("noise");
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("noise.wav")));
+}
+
+}  // namespace
+}  // namespace pelundo

@@ -1,0 +1,109 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/random.h"
+
+namespace pelundo::platform {
+namespace {
+
+ShapedText shape(const std::vector<TextRun>& runs, const TextStyle& style = {}) { return *shapeText(runs, style); }
+ShapedText plain(const std::string& text, const TextStyle& style = {}) { return shape({TextRun{text}}, style); }
+
+TEST(Text, HasGlyphsForEveryLanguageOnLinesOfOneHeightAndTellsWhatItLacks) {
+  for (const char* text : {"Flotte prête, ação", "Флот готов", "舰队就绪 艦隊", "かんたい カンタイ", "함대 준비", ""}) {
+    const ShapedText shaped = plain(text);
+    EXPECT_EQ(shaped.missing, "") << text;
+    EXPECT_FLOAT_EQ(shaped.size.y, 20 * kLineHeightRatio) << text;
+  }
+  EXPECT_EQ(plain("a\U0010FFF0b").missing, "\U0010FFF0");
+
+  const ShapedText icon = shape({{.text = "fast_forward", .font = Font::Icon}}, {.size = 32, .wrapWidth = 8});
+  EXPECT_EQ(icon.size, Vec2(32, 32));
+  EXPECT_EQ(icon.missing, "");
+  EXPECT_EQ(shape({{.text = "no_such_icon", .font = Font::Icon}}).missing, "no_such_icon");
+}
+
+TEST(Text, WrapsWithinTheWidthAndFitsTheWidthItWasMeasuredAt) {
+  const std::string sentence = "Rally at the north gate before dawn";
+  const float natural = plain(sentence).size.x;
+  EXPECT_NEAR(plain(sentence, {.size = 40}).size.x, 2 * natural, 0.01);
+  EXPECT_EQ(plain(sentence, {.wrapWidth = natural}).lines.size(), 1U);
+  EXPECT_FALSE(plain(sentence, {.wrapWidth = natural, .maxLines = 1}).cut);
+
+  for (const std::string& text : {sentence, std::string(60, 'W'), std::string("舰队已经就绪请在北门集合等待命令")}) {
+    const ShapedText wrapped = plain(text, {.wrapWidth = 120, .align = TextAlign::Right, .lineGap = 6});
+    EXPECT_GT(wrapped.lines.size(), 2U) << text;
+    EXPECT_LE(wrapped.size.x, 120.1) << text;
+    EXPECT_FLOAT_EQ(wrapped.size.y, static_cast<float>(wrapped.lines.size()) * 30 - 6);
+    EXPECT_NEAR(wrapped.glyphs.back().origin.x + wrapped.glyphs.back().advance, wrapped.size.x, 0.01);
+  }
+}
+
+TEST(Text, EndsWithAnEllipsisWhereItIsCut) {
+  const GlyphId ellipsis = plain("…").glyphs.at(0).id;
+  const std::pair<const char*, int> cases[] = {
+      {"A Supercalifragilistic fleet", 1}, {"one two three four five six seven eight", 2}, {"a\nb\nc", 2}, {"\n\n", 1}};
+  for (const auto& [text, maxLines] : cases) {
+    const ShapedText shaped = plain(text, {.wrapWidth = 100, .maxLines = maxLines});
+    EXPECT_TRUE(shaped.cut) << text;
+    EXPECT_EQ(std::ssize(shaped.lines), maxLines) << text;
+    EXPECT_LE(shaped.size.x, 100.1) << text;
+    EXPECT_EQ(shaped.glyphs.back().id, ellipsis) << text;
+  }
+  EXPECT_GT(plain(cases[0].first, {.wrapWidth = 100, .maxLines = 1}).size.x, 80) << "one line is cut within a word";
+}
+
+TEST(Text, CaretsAndPointsAgreeAndALinkIsFoundUnderThePointer) {
+  const ShapedText shaped = shape({{.text = "fi Я"}, {.text = "舰\nlink", .underline = true}, {.text = "!"}});
+  for (const int byte : {0, 1, 2, 3, 5, 8, 9, 13, 14}) {
+    EXPECT_EQ(shaped.byteAt(shaped.caretAt(byte) + Vec2(0.5F, 5)), byte);
+  }
+  EXPECT_EQ(shaped.byteAt({-50, -50}), 0);
+  EXPECT_EQ(shaped.byteAt({500, 500}), 14);
+  EXPECT_EQ(shaped.runAt(shaped.caretAt(10) + Vec2(1, 5)), 1);
+  EXPECT_EQ(shaped.runAt(shaped.caretAt(14) + Vec2(1, 5)), std::nullopt);
+  EXPECT_EQ(shaped.rules.size(), 2U) << "the underline goes on in the next line";
+}
+
+TEST(Text, AnyBytesAndAnyStyleAreSetAndPainted) {
+  const std::string pieces[] = {"\xFF",
+                                "\xE8\x88",
+                                std::string(1, '\0'),
+                                "\n",
+                                "\r\n",
+                                "\t",
+                                " ",
+                                "a",
+                                "舰",
+                                "\u0301",
+                                "\u202E",
+                                "\u2028",
+                                "\u200D",
+                                "שלום",
+                                "\U0001F680",
+                                "\xED\xA0\x80",
+                                "home"};
+  const float lengths[] = {0, -5, 0.001F, 20, 1e30F, NAN};
+  Random random(7);
+  for (int round = 0; round < 400; ++round) {
+    std::vector<TextRun> runs(random.range(0, 4));
+    for (TextRun& run : runs) {
+      run = {.font = random.chance(0.2F) ? Font::Icon : Font::Text, .italic = random.chance(0.5F), .strike = true};
+      for (int i = random.range(0, 6); i > 0; --i) run.text += pieces[random.range(0, int{std::size(pieces)})];
+    }
+    const ShapedText shaped = shape(
+        runs, {.size = lengths[random.range(0, 6)], .wrapWidth = lengths[random.range(0, 6)], .maxLines = round % 3});
+    shaped.caretAt(shaped.byteAt({10, 10}));
+    for (const ShapedText::Glyph& glyph : shaped.glyphs) {
+      ASSERT_LT(glyph.run, std::ssize(runs));
+      if (glyph.id != kBlankGlyph) paintGlyph(glyph.id, 12, 0.5F);
+    }
+  }
+  EXPECT_EQ(plain("a\xFF\xFEz").glyphs.back().byte, 3);
+}
+
+}  // namespace
+}  // namespace pelundo::platform
