@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMinimumWidth = 667;
 constexpr int kMinimumHeight = 375;
+constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 /// The window that the player sees, if there is one.
 SDL_Window* screenWindow = nullptr;
@@ -34,6 +35,12 @@ void setHints(bool offscreen) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
+/// Asked first, because the drivers would each complain in their own words.
+bool mayHaveScreen() {
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 /// Keeps the video system running for as long as it lives.
 class Video {
  public:
@@ -41,15 +48,16 @@ class Video {
     setHints(offscreen);
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen && !mayHaveScreen()) throw std::runtime_error(kNoDisplay);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) sdl::fail("There is no display to open a window on");
+    if (!started) sdl::fail(kNoDisplay);
 
     // With no screen the library settles for a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error("There is no display to open a window on");
+      throw std::runtime_error(kNoDisplay);
     }
   }
   Video(const Video&) = delete;

@@ -113,9 +113,7 @@ const PangoFontDescription* fonts::describe(Font font, bool bold) {
 }
 
 GlyphId fonts::glyphId(PangoFont* font, PangoGlyph glyph, bool italic) {
-  if (!font || glyph == PANGO_GLYPH_EMPTY) return kBlankGlyph;
-  // Glyph 0 of every font is its mark for a character that it lacks.
-  if (glyph & PANGO_GLYPH_UNKNOWN_FLAG) glyph = 0;
+  if (!font || glyph == PANGO_GLYPH_EMPTY || (glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return kBlankGlyph;
 
   const auto [entry, isNew] = shapes().ids.try_emplace({font, glyph, italic}, kBlankGlyph);
   if (!isNew) return entry->second;

@@ -16,7 +16,7 @@ namespace pelundo::platform {
 enum class Font : std::uint8_t { Text, Icon };
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
-/// A stretch of text in one style. Bytes that are not UTF-8 show as "?".
+/// A stretch of text in one style. Bytes that are not UTF-8, and characters that no font has, show as "?".
 struct TextRun {
   std::string text;
   Font font = Font::Text;

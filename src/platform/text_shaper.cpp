@@ -53,6 +53,7 @@ class Shaper {
   ShapedText shape() && {
     readLines(prepareLayout());
     findUnknownIcons();
+    for (const std::size_t index : unknownGlyphs_) out_.glyphs[index].id = glyphOf("?", false).id;
     if (style_.maxLines == 1 && overflows(out_.lines.back().width)) out_.cut = true;
     if (out_.cut) endWithEllipsis();
     alignLines();
@@ -114,6 +115,7 @@ class Shaper {
       const bool isSeparator = g_unichar_isspace(g_utf8_get_char(&text_[byte]));
       if ((info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && !isSeparator) {
         appendCharacter(out_.missing, info.glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+        unknownGlyphs_.push_back(out_.glyphs.size());
       }
       const Vec2 pen{line.width, line.top + baseline(runs_[run])};
       const float advance = static_cast<float>(info.geometry.width) * unit_;
@@ -140,11 +142,17 @@ class Shaper {
     }
   }
 
+  ShapedText::Glyph glyphOf(const char* character, bool bold) const {
+    const TextRun run{.text = character, .bold = bold};
+    Shaper alone({&run, 1}, {.size = style_.size});
+    alone.readLines(alone.prepareLayout());
+    return alone.out_.glyphs.at(0);
+  }
+
   void endWithEllipsis() {
     ShapedText::Line& line = out_.lines.back();
     const int run = out_.glyphs.empty() ? 0 : out_.glyphs.back().run;
-    const TextRun dots{.text = "…", .bold = runs_[run].bold};
-    ShapedText::Glyph ellipsis = Shaper({&dots, 1}, {.size = style_.size}).shape().glyphs.at(0);
+    ShapedText::Glyph ellipsis = glyphOf("…", runs_[run].bold);
 
     while (std::ssize(out_.glyphs) > line.firstGlyph &&
            (overflows(line.width + ellipsis.advance) || out_.glyphs.back().id == kBlankGlyph)) {
@@ -194,6 +202,7 @@ class Shaper {
   bool iconsOnly_ = false;
   std::string text_;
   std::vector<int> runEnds_;
+  std::vector<std::size_t> unknownGlyphs_;
   ShapedText out_;
 };
 

@@ -19,6 +19,7 @@ TEST(Text, HasGlyphsForEveryLanguageOnLinesOfOneHeightAndTellsWhatItLacks) {
     EXPECT_FLOAT_EQ(shaped.size.y, 20 * kLineHeightRatio) << text;
   }
   EXPECT_EQ(plain("a\U0010FFF0b").missing, "\U0010FFF0");
+  EXPECT_EQ(plain("\U0010FFF0").glyphs.at(0).id, plain("?").glyphs.at(0).id);
 
   const ShapedText icon = shape({{.text = "fast_forward", .font = Font::Icon}}, {.size = 32, .wrapWidth = 8});
   EXPECT_EQ(icon.size, Vec2(32, 32));
