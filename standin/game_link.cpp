@@ -1,0 +1,75 @@
+#include "standin/game_link.h"
+
+#include <poll.h>
+
+#include <array>
+#include <cmath>
+#include <system_error>
+
+namespace pelundo::standin {
+namespace {
+
+constexpr auto kLoopback = "127.0.0.1";
+constexpr std::size_t kGzipFrom = 1024;
+constexpr std::size_t kReadLength = 65536;
+
+timespec toTimespec(double seconds) {
+  return {static_cast<time_t>(seconds), static_cast<long>(std::fmod(seconds, 1) * std::nano::den)};
+}
+
+}  // namespace
+
+GameLink::GameLink(int port) : listener(Socket::listen(kLoopback, port)), listeningPort(listener.localPort()) {}
+
+void GameLink::setReachable(bool reachable) {
+  if (reachable != static_cast<bool>(listener))
+    listener = reachable ? Socket::listen(kLoopback, listeningPort) : Socket();
+}
+
+std::vector<ServerData> GameLink::receive(double waitSeconds) {
+  pollfd watched[] = {{connection.socket.handle(), POLLIN, 0}, {listener.handle(), POLLIN, 0}};
+  const timespec wait = toTimespec(waitSeconds);
+  if (ppoll(watched, std::size(watched), &wait, nullptr) <= 0) return {};
+  // The old connection is read to its end before a new one takes its place.
+  if (watched[0].revents != 0) return read();
+  accept();
+  return {};
+}
+
+void GameLink::accept() {
+  connection = {.socket = listener.accept()};
+  connection.peerPort = connection.socket.peerPort();
+}
+
+std::vector<ServerData> GameLink::read() {
+  std::array<std::uint8_t, kReadLength> buffer;
+  const std::size_t count = connection.socket.read(buffer);
+  std::vector<ServerData> frames;
+  const bool readable = guard("stand-in", [&] {
+    connection.reader.feed(ByteView(buffer).first(count),
+                           [&](ServerData frame) { frames.push_back(std::move(frame)); });
+  });
+  if (count == 0 || !readable) close();
+  connection.framesIn += frames.size();
+  return frames;
+}
+
+void GameLink::send(MessageId id, Bytes body) {
+  if (!connection.socket) return;
+  const Packing packing = body.size() >= kGzipFrom ? Packing::Gzip : Packing::Plain;
+  try {
+    connection.socket.write(packFrame(id, std::move(body), packing));
+    ++connection.framesOut;
+  } catch (const std::system_error&) {
+    close();
+  }
+}
+
+bool GameLink::agreesWith(const Net::Traffic& client) const {
+  const bool hasConnected = client.localPort != 0;
+  if (hasConnected && client.localPort != connection.peerPort) return false;
+  if (!connection.socket) return !client.receiving;
+  return client.receiving && client.framesSent == connection.framesIn && client.framesReceived == connection.framesOut;
+}
+
+}  // namespace pelundo::standin

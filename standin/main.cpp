@@ -1,0 +1,34 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "platform/device.h"
+#include "standin/standin.h"
+
+int main(int argc, char** argv) {
+  using namespace pelundo;
+  constexpr double kJobCheckSeconds = 0.02;
+
+  standin::Options options;
+  CLI::App app("Stands in for the game's web server and game server, on loopback, until it is stopped.");
+  app.add_option("--web-port", options.webPort, "Port of the web server; a free one by default");
+  app.add_option("--game-port", options.gamePort, "Port of the game server; a free one by default");
+  app.add_option("--fixtures", options.fixtures, "Folder of the fixtures")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    platform::device().assetFolder = platform::detectDevice().assetFolder;
+    standin::Standin server(options);
+    server.checkFixtures();
+    fmt::print("web {}\ngame 127.0.0.1:{}\n", server.webUrl(), server.gamePort());
+    std::fflush(stdout);
+    while (true) {
+      server.serve(kJobCheckSeconds);
+      server.takeReceived();  // Nobody reads the log here, and it must not grow.
+    }
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "standin: {}\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,193 @@
+#include "standin/player.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/constants/goods.h"
+#include "protocol/200_main.h"
+#include "protocol/class_info.h"
+#include "standin/game.h"
+#include "support/strings.h"
+#include "texts/results/general.h"
+#include "texts/results/guild.h"
+#include "texts/results/shop.h"
+
+namespace pelundo::standin {
+namespace {
+
+/// A goods sort that is a field of the player's record.
+struct Stock {
+  const char* name;
+  int proto_user_info::*field;
+  int refusal;
+};
+
+const std::map<int, Stock> kStocks = {
+    {GoodsSort::GameMoney, {"game_money", &proto_user_info::game_money, text::GuildNoCredits}},
+    {GoodsSort::Money, {"money", &proto_user_info::money, text::NoMoney}},
+    {GoodsSort::Metal, {"metal", &proto_user_info::metal, text::NoMetal}},
+    {GoodsSort::Particle, {"particle", &proto_user_info::particle, text::NoParticle}},
+    {GoodsSort::ArenaMoney, {"arena_money", &proto_user_info::arena_money, text::NoArenaTokens}},
+    {GoodsSort::RaidMoney, {"raid_money", &proto_user_info::raid_money, text::NoItems}},
+    {GoodsSort::LeagueHonor, {"guild_honor", &proto_user_info::guild_honor, text::NoGuildHonor}},
+    {GoodsSort::Score, {"score", &proto_user_info::score, text::NoScore}},
+    {GoodsSort::Exp, {"exp", &proto_user_info::exp, text::NoItems}},
+    {GoodsSort::VipExp, {"now_vip_exp", &proto_user_info::now_vip_exp, text::NoItems}},
+};
+
+bool isBagSort(int sort) { return sort == GoodsSort::Equip || sort == GoodsSort::Item || sort == GoodsSort::Material; }
+
+std::string fieldText(const FieldInfo& field, const proto_user_info& user) {
+  return withValueType(field.type,
+                       [&]<class T>(std::type_identity<T>) { return toText(*static_cast<const T*>(field.in(&user))); });
+}
+
+List<Ref<proto_ref_user_info>> differences(const proto_user_info& before, const proto_user_info& after) {
+  List<Ref<proto_ref_user_info>> changed;
+  for (const FieldInfo& field : proto_user_info::kClass.fields) {
+    if (field.isList || field.type == WireType::Record) continue;
+    const std::string value = fieldText(field, after);
+    if (value != fieldText(field, before)) changed.push_back(makeRef(proto_ref_user_info{field.name, value}));
+  }
+  return changed;
+}
+
+template <class Push>
+Message asMessage(Push push) {
+  Message message(Push::kClass);
+  *message.as<Push>() = std::move(push);
+  return message;
+}
+
+}  // namespace
+
+Player::Player(Game& game) : user(*game.named<proto_user_info>("@player")) {
+  gain(game.namedList<proto_goods_info>("@bag"));
+  for (const WireJson& entry : game.json("@fleet")) {
+    const auto ship = entry.contains("rig_id") ? addShip(entry["rig_id"]) : nullptr;
+    const auto captain = entry.contains("hero_id") ? addCaptain(entry["hero_id"], entry.at("hero_lv")) : nullptr;
+    if (ship && captain) captain->user_rig_id = ship->user_rig_id;
+  }
+}
+
+int Player::count(int goodsSort, int goodsId) const {
+  if (kStocks.contains(goodsSort)) return user.*kStocks.at(goodsSort).field;
+  if (otherStocks.contains(goodsSort)) return otherStocks.at(goodsSort);
+  const auto entry = bagEntry(goodsSort, goodsId);
+  return entry ? entry->num : 0;
+}
+
+void Player::gain(Amount amount, int reason) {
+  if (kStocks.contains(amount.sort)) {
+    int& stock = user.*kStocks.at(amount.sort).field;
+    stock = clampToInt(std::int64_t{stock} + amount.num);
+    if (reason != 0) changeReason = reason;
+  } else if (amount.sort == GoodsSort::Hero) {
+    for (int made = 0; made < amount.num; ++made) addCaptain(amount.id);
+  } else if (amount.sort == GoodsSort::Rig) {
+    for (int made = 0; made < amount.num; ++made) addShip(amount.id);
+  } else if (!isBagSort(amount.sort)) {
+    otherStocks[amount.sort] += amount.num;
+  } else if (amount.num != 0) {
+    changeBag(amount, reason);
+  }
+}
+
+void Player::gain(const List<Ref<proto_goods_info>>& goods, int reason) {
+  for (const auto& each : goods) gain({each->goods_sort_id, each->goods_id, each->num}, reason);
+}
+
+int Player::spend(const List<Amount>& price) {
+  std::map<std::pair<int, int>, std::int64_t> totals;
+  for (const Amount& part : price) {
+    if (part.num < 0) return text::BadRequest;
+    if ((totals[{part.sort, part.id}] += part.num) <= count(part.sort, part.id)) continue;
+    return kStocks.contains(part.sort) ? kStocks.at(part.sort).refusal : text::NoItems;
+  }
+  for (const Amount& part : price) gain({part.sort, part.id, -part.num});
+  return 0;
+}
+
+Ref<proto_goods_info> Player::bagEntry(int goodsSort, int goodsId) const {
+  return bagEntries.find([&](auto& entry) { return entry->goods_sort_id == goodsSort && entry->goods_id == goodsId; });
+}
+
+void Player::changeBag(Amount amount, int reason) {
+  auto entry = bagEntry(amount.sort, amount.id);
+  if (!entry) {
+    entry = makeGoods(amount.sort, amount.id, 0);
+    entry->user_bag_id = ++lastId;
+    bagEntries.push_back(entry);
+  }
+  entry->num = std::max(0, clampToInt(std::int64_t{entry->num} + amount.num));
+  entry->log_type = reason;
+  if (entry->num == 0) bagEntries.remove(entry);
+  if (!changedEntries.contains(entry)) changedEntries.push_back(entry);
+}
+
+Ref<proto_hero_info> Player::addCaptain(int heroId, int level) {
+  auto added = makeCaptain(heroId, level);
+  added->user_hero_id = ++lastId;
+  added->is_have = true;
+  captains.push_back(added);
+  return added;
+}
+
+Ref<proto_rig_info> Player::addShip(int rigId) {
+  auto added = makeShip(rigId);
+  added->user_rig_id = ++lastId;
+  added->user_id = user.user_id;
+  ships.push_back(added);
+  return added;
+}
+
+Ref<proto_hero_info> Player::captain(std::int64_t userHeroId) const {
+  return captains.find([&](auto& each) { return each->user_hero_id == userHeroId; });
+}
+
+Ref<proto_rig_info> Player::ship(std::int64_t userRigId) const {
+  return ships.find([&](auto& each) { return each->user_rig_id == userRigId; });
+}
+
+Ref<proto_hero_info> Player::withShip(const Ref<proto_hero_info>& captain) const {
+  auto joined = makeRef(*captain);
+  joined->user_rig_info = ship(captain->user_rig_id);
+  return joined;
+}
+
+Ref<proto_rig_info> Player::withCaptain(const Ref<proto_rig_info>& ship) const {
+  auto joined = makeRef(*ship);
+  joined->hero_info = captains.find([&](auto& each) { return each->user_rig_id == ship->user_rig_id; });
+  return joined;
+}
+
+Ref<proto_short_user_name> Player::shortName() const {
+  return makeRef(proto_short_user_name{
+      .is_no_key = true,
+      .stored_user_name = user.my_user_name,
+      .stored_user_nickname = user.stored_user_nickname,
+      .server_language = user.server_language,
+  });
+}
+
+Ref<proto_ref_user_info> Player::stockEntry(int goodsSort) const {
+  return makeRef(proto_ref_user_info{kStocks.at(goodsSort).name, toText(count(goodsSort))});
+}
+
+List<Message> Player::takeChanges() {
+  List<Message> pushes;
+  if (!sentUser) return pushes;
+  if (const auto changed = differences(*sentUser, user); !changed.empty()) {
+    pushes.push_back(asMessage(recv_ref_user_info{.ref_list = changed, .log_type = changeReason}));
+  }
+  if (!changedEntries.empty()) pushes.push_back(asMessage(recv_ref_user_bag{.goods_list = changedEntries}));
+  markAllSent();
+  return pushes;
+}
+
+void Player::markAllSent() {
+  sentUser = makeRef(user);
+  changedEntries.clear();
+  changeReason = 0;
+}
+
+}  // namespace pelundo::standin

@@ -1,0 +1,71 @@
+// The way in: the web login, the game login and the keep-alive.
+
+#include <nlohmann/json.hpp>
+
+#include "app/constants/goods.h"
+#include "protocol/100_login.h"
+#include "protocol/200_main.h"
+#include "standin/rules.h"
+#include "tables/unlock_fun_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kOpen = 1;
+
+/// The server on which the player's role was made; 0 before the first game login.
+struct Role {
+  int serverId = 0;
+};
+
+WireJson describeRole(const proto_user_info& user, int serverId) {
+  return {{"player_id", user.user_id}, {"name", std::string(user.my_user_name)}, {"init_serverid", serverId},
+          {"server_id", serverId},     {"head_pic", std::string(user.user_pic)}, {"lv", user.exp}};
+}
+
+/// Any account and password get in, and every listed server is this one.
+WireJson webLogin(Game& game, const Query&) {
+  WireJson reply = game.json("/Login/login");
+  reply["jump_port"] = game.port;
+  for (WireJson& server : reply["service_list"]) server["service_port"] = game.port;
+  if (const int serverId = game.state<Role>().serverId) {
+    reply["service_id"] = serverId;
+    reply["user_list"].push_back(describeRole(game.player().user, serverId));
+  }
+  return reply;
+}
+
+void sendBag(Game& game, const send_get_bag_list&) { game.send(recv_get_bag_list{.goods_list = game.player().bag()}); }
+
+void sendTime(Game& game, const send_heart_beat&) { game.send(recv_heart_beat{.system_time = now()}); }
+
+List<Ref<proto_fun_info>> everyFunctionOpen() {
+  List<Ref<proto_fun_info>> functions;
+  for (const auto row : unlock_fun_config::GetList()) {
+    functions.push_back(makeRef(proto_fun_info{.fun_id = row->FunId, .state = kOpen}));
+  }
+  return functions;
+}
+
+void logIn(Game& game, const send_login& request) {
+  game.state<Role>().serverId = request.server_id;
+  Player& player = game.player();
+  player.user.system_time = now();
+  if (player.user.fun_list.empty()) player.user.fun_list = everyFunctionOpen();
+  player.markAllSent();
+  game.send(recv_user_info{.user_info = makeRef(player.user)});
+  sendBag(game, {});
+  sendTime(game, {});
+  game.send(recv_login{.is_user = true});
+}
+
+/// The client counts a collection up by itself, and then asks for the true amount.
+void sendStock(Game& game, const send_ref_user_info& request) {
+  game.send(recv_ref_user_info{.ref_list = {game.player().stockEntry(request.goods_sort_id)},
+                               .log_type = GetItemWayType::BuildRes});
+}
+
+const Rules kRules{WebRule{"/Login/login", webLogin}, logIn, sendBag, sendTime, sendStock};
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,145 @@
+#include "standin/standin.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "protocol/class_info.h"
+#include "protocol/codec.h"
+#include "standin/fixtures.h"
+#include "standin/game_link.h"
+#include "standin/rules.h"
+#include "standin/web_server.h"
+#include "support/strings.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr std::string_view kWebRoot = "/pd_mg_rpg/index.php/Home";
+constexpr int kNotFound = 404;
+constexpr double kSettleWaitSeconds = 0.0001;
+constexpr std::chrono::seconds kSettleLimit{30};
+
+/// A frame without a body is a request with every field at its default.
+Message decodeRequest(const ServerData& frame) {
+  const ClassInfo* info = requestClassOf(frame.HeadData);
+  if (!info) return {};
+  const Message request = proto_config::getobj(*info, frame.data);
+  return request ? request : Message(*info);
+}
+
+const ClassInfo& replyClassOf(MessageId id) {
+  const ClassInfo* info = findReplyClass(id);
+  if (!info) fail(concat("no reply or push has the id ", id));
+  return *info;
+}
+
+std::string toLine(const WireJson& json) { return json.dump(-1, ' ', false, WireJson::error_handler_t::replace); }
+
+}  // namespace
+
+struct Standin::Parts {
+  explicit Parts(const Options& options) : fixtures(options.fixtures), link(options.gamePort) {
+    game.port = link.port();
+    web.emplace(options.webPort,
+                [this](const std::string& path, const Query& query) { return answerWeb(path, query); });
+  }
+
+  void answerFrame(const ServerData& frame) {
+    const Message request = decodeRequest(frame);
+    received.push_back({.id = frame.HeadData, .json = request ? toLine(toJson(request)) : "{}"});
+    game.answer(frame.HeadData, request);
+  }
+
+  WebReply answerWeb(std::string path, const Query& query) {
+    const std::lock_guard lock(mutex);
+    if (path.starts_with(kWebRoot)) path.erase(0, kWebRoot.size());
+    received.push_back({.path = path, .json = toLine(query)});
+    if (const auto replaced = webReplacements.lower_bound(path);
+        replaced != webReplacements.end() && replaced->first == path) {
+      return webReplacements.extract(replaced).mapped();
+    }
+    WebReply reply{.status = kNotFound};
+    guard("stand-in", [&] {
+      const WebRule* rule = findWebRule(path);
+      const WireJson body = rule ? rule->answer(game, query) : game.json(path);
+      reply = {.body = body.is_string() ? body.get<std::string>() : toLine(body)};
+    });
+    return reply;
+  }
+
+  const Fixtures fixtures;
+  GameLink link;
+
+  /// Guards what the web server's threads share with the caller's.
+  std::mutex mutex;
+  Game game{fixtures, [this](MessageId id, Bytes body) { link.send(id, std::move(body)); }};
+  std::vector<Received> received;
+  std::multimap<std::string, WebReply> webReplacements;
+
+  std::optional<WebServer> web;
+};
+
+Standin::Standin(const Options& options) : parts(std::make_unique<Parts>(options)) {}
+
+Standin::~Standin() = default;
+
+void Standin::checkFixtures() const { parts->fixtures.check(); }
+
+std::string Standin::webUrl() const { return concat("http://127.0.0.1:", parts->web->port(), "/"); }
+
+int Standin::gamePort() const { return parts->link.port(); }
+
+void Standin::serve(double waitSeconds) {
+  const std::vector<ServerData> frames = parts->link.receive(waitSeconds);
+  const std::lock_guard lock(parts->mutex);
+  parts->game.runDueJobs();
+  for (const ServerData& frame : frames) {
+    guard("stand-in", [&] { parts->answerFrame(frame); });
+    parts->game.runDueJobs();
+  }
+}
+
+void Standin::settle() {
+  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  serve(0);
+  while (!parts->link.agreesWith(Net::traffic())) {
+    if (std::chrono::steady_clock::now() > limit) fail("the client and the stand-in do not settle");
+    serve(kSettleWaitSeconds);
+  }
+}
+
+void Standin::replaceNextReply(MessageId id, const WireJson& reply) {
+  const std::lock_guard lock(parts->mutex);
+  parts->game.replaceNext(id, reply.is_null() ? Message() : parts->fixtures.build(replyClassOf(id), reply));
+}
+
+void Standin::push(MessageId id, const WireJson& message) {
+  const ClassInfo& info = replyClassOf(id);
+  const std::lock_guard lock(parts->mutex);
+  parts->game.send(info, parts->fixtures.build(info, message).data());
+}
+
+void Standin::editPlayer(const WireJson& fields) {
+  const std::lock_guard lock(parts->mutex);
+  proto_user_info& user = parts->game.player().user;
+  WireJson edited = toJson(user.kClass, &user);
+  edited.update(parts->fixtures.expand(fields));
+  user = *fromJson(user.kClass, edited).as<proto_user_info>();
+  parts->game.sendChanges();
+}
+
+void Standin::replaceNextWebReply(const std::string& path, std::string body, int status) {
+  const std::lock_guard lock(parts->mutex);
+  parts->webReplacements.emplace(path, WebReply{std::move(body), status});
+}
+
+void Standin::drop() { parts->link.close(); }
+
+void Standin::setReachable(bool reachable) { parts->link.setReachable(reachable); }
+
+std::vector<Received> Standin::takeReceived() {
+  const std::lock_guard lock(parts->mutex);
+  return std::exchange(parts->received, {});
+}
+
+}  // namespace pelundo::standin

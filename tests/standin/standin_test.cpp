@@ -1,0 +1,225 @@
+#include "standin/standin.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/constants/goods.h"
+#include "expected_faults.h"
+#include "net/net.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "protocol/100_login.h"
+#include "protocol/103_buildings.h"
+#include "protocol/200_main.h"
+#include "protocol/250_server_index.h"
+#include "protocol/253_server_rooms.h"
+#include "protocol/class_info.h"
+#include "standin/fixtures.h"
+#include "standin/rules.h"
+#include "support/clock.h"
+#include "support/fault.h"
+#include "support/files.h"
+#include "support/strings.h"
+#include "texts/results/general.h"
+
+namespace pelundo::standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// These rules borrow requests that no client sends, so that they never meet a feature's.
+
+void buyOnDelivery(Game& game, const back_buy_arena_server_num& request) {
+  const int cards = game.player().count(GoodsSort::Item, GoodsIdEum::Card);
+  const int refusal =
+      game.player().spend({{GoodsSort::Item, GoodsIdEum::Card, cards}, {GoodsSort::Money, 0, request.have_money}});
+  game.send(recv_reconnection{.result = refusal});
+  if (refusal == 0)
+    game.jobs.after(2, [&game] { game.player().gain({GoodsSort::Metal, 0, 500}, GetItemWayType::Task); });
+}
+
+void lowerPrices(Game& game, const back_set_prof&) { game.kept<recv_get_shop_rebate>().rebate -= 10; }
+
+const Rules kRules{buyOnDelivery, lowerPrices};
+
+WireJson json(std::string_view text) { return WireJson::parse(text); }
+
+/// The stand-in, and the client's own connection to it.
+class StandinTest : public testing::Test {
+ protected:
+  StandinTest() {
+    platform::device().assetFolder = platform::detectDevice().assetFolder;
+    Net::hooks = {.isOpen = [](std::string_view) { return true; },
+                  .queue =
+                      [this](std::string_view, const ServerData& frame) {
+                        ids.push_back(frame.HeadData);
+                        newest[frame.HeadData] = toJson(Net::recv(frame));
+                      }};
+    Common::serverIp = "127.0.0.1";
+    Common::serverPort = server.gamePort();
+    Net::reconnect();
+  }
+
+  ~StandinTest() override {
+    Net::reset();
+    Net::hooks = {};
+  }
+
+  /// The ids of the frames that have come since the last call.
+  std::vector<int> arrivals() {
+    server.settle();
+    Net::poll();
+    return std::exchange(ids, {});
+  }
+
+  template <class Request>
+  std::vector<int> ask(const Request& request) {
+    Net::send(request);
+    return arrivals();
+  }
+
+  platform::HttpResponse get(const std::string& call) {
+    platform::HttpResponse response;
+    platform::HttpClient client;
+    client.get({server.webUrl() + "pd_mg_rpg/index.php/Home" + call}, [&](auto answer) { response = answer; });
+    while (client.inFlight() > 0) client.poll();
+    return response;
+  }
+
+  SteppedClock clock;
+  Standin server;
+  std::vector<int> ids;
+  std::map<int, WireJson> newest;
+};
+
+TEST_F(StandinTest, EveryFixtureFitsTheSchema) { server.checkFixtures(); }
+
+TEST_F(StandinTest, LetsAPlayerIn) {
+  const WireJson login = json(get("/Login/login?sid=CQ%23pilot01&pwd=x").body);
+  EXPECT_EQ(login["service_list"][0]["service_port"], server.gamePort());
+  EXPECT_THAT(login["user_list"], IsEmpty());
+  EXPECT_THAT(server.takeReceived().at(0).json, HasSubstr("CQ#pilot01"));
+
+  EXPECT_THAT(ask(send_login{.server_id = 1001}), ElementsAre(20001, 20003, 20006, 10000));
+  EXPECT_TRUE(holdsFields(json(server.takeReceived().at(0).json), json(R"({"server_id": 1001})")));
+  EXPECT_EQ(newest[20001]["user_info"]["system_time"], SteppedClock::kDefaultStart);
+  EXPECT_EQ(json(get("/Login/login").body)["user_list"][0]["player_id"], newest[20001]["user_info"]["user_id"]);
+
+  for (const int id : {10302, 20003, 20029, 20020, 20014, 13104, 13110, 20086, 13100, 13106, 20006}) {
+    EXPECT_THAT(ask(id), testing::Contains(id));
+  }
+  EXPECT_THAT(ask(send_get_user_atk_info{}), IsEmpty());
+  EXPECT_THAT(ask(send_map_ui_get_city_list{.map_area_id = newest[20001]["user_info"]["my_area_id"]}),
+              testing::Contains(20007));
+}
+
+TEST_F(StandinTest, PushesWhatARuleChangesBeforeItsReply) {
+  server.editPlayer(json(R"({"money": 100, "metal": 1})"));
+  ask(send_login{});
+  EXPECT_THAT(ask(back_buy_arena_server_num{.have_money = 101}), ElementsAre(20021));
+  EXPECT_EQ(newest[20021]["result"], text::NoMoney);
+
+  EXPECT_THAT(ask(back_buy_arena_server_num{.have_money = 60}), ElementsAre(20002, 20005, 20021));
+  EXPECT_EQ(newest[20002]["ref_list"], json(R"([{"key": "money", "value": "40"}])"));
+  EXPECT_TRUE(holdsFields(newest[20005], json(R"({"goods_list": [{"goods_id": 1, "num": 0}]})")));
+
+  clock.advance(1.99);
+  EXPECT_THAT(arrivals(), IsEmpty());
+  clock.advance(0.01);
+  EXPECT_THAT(arrivals(), ElementsAre(20002));
+  EXPECT_EQ(newest[20002], json(R"({"ref_list": [{"key": "metal", "value": "501"}], "log_type": 19})"));
+}
+
+TEST_F(StandinTest, AKeptFixtureStaysChanged) {
+  ask(back_set_prof{});
+  ask(back_set_prof{});
+  ask(send_get_shop_rebate{});
+  EXPECT_EQ(newest[20029]["rebate"], 80);
+}
+
+TEST_F(StandinTest, ReplacesRepliesOnceEachAndPushes) {
+  server.replaceNextReply(10000, json(R"({"result": 2038})"));
+  server.replaceNextReply(10000, nullptr);
+  server.replaceNextReply(20006, json(R"({"system_time": "now-1h"})"));
+  EXPECT_THAT(ask(send_login{}), ElementsAre(10000));
+  EXPECT_THAT(ask(send_login{}), IsEmpty());
+  EXPECT_THAT(ask(send_login{}), ElementsAre(20001, 20003, 20006, 10000));
+  EXPECT_EQ(newest[20006]["system_time"], SteppedClock::kDefaultStart - 3600);
+
+  server.push(20004, json(R"({"battle_id": 9})"));
+  EXPECT_THAT(arrivals(), ElementsAre(20004));
+  EXPECT_THROW(server.push(20004, json(R"({"battle": 9})")), Failure);
+
+  server.replaceNextWebReply("/Index/getaddress", "busy", 503);
+  EXPECT_EQ(get("/Index/getaddress").status, 503);
+  EXPECT_EQ(get("/Index/getaddress").status, 200);
+}
+
+TEST_F(StandinTest, ReportsWhatItCannotAnswer) {
+  EXPECT_THAT(ask(back_index_user{}), IsEmpty());
+  EXPECT_EQ(get("/Nothing/here?pwd=secret").status, 404);
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("25000 back_index_user"), testing::EndsWith("/Nothing/here")));
+}
+
+TEST_F(StandinTest, SettlesAcrossDropsAndReconnections) {
+  for (int round = 0; round < 100; ++round) {
+    ASSERT_THAT(ask(send_reconnection{}), ElementsAre(20021));
+    if (round % 2 == 0) {
+      server.drop();
+    } else {
+      Net::closeSocket();
+    }
+    ASSERT_THAT(arrivals(), ElementsAre(kConnectionClosed));
+    ASSERT_TRUE(Net::reconnect());
+  }
+  arrivals();
+  server.setReachable(false);
+  EXPECT_FALSE(Net::reconnect());
+  EXPECT_THAT(arrivals(), ElementsAre(kConnectionClosed));
+  server.setReachable(true);
+  EXPECT_TRUE(Net::reconnect());
+}
+
+TEST(FixtureFiles, ChooseByRequestAndFillInNamesAndTimes) {
+  const SteppedClock clock(1000);
+  const TemporaryFolder folder;
+  writeFileAtomically(folder.path() / "tasks/a.json", R"({
+    "@task": {"task_id": 1, "last_time": "now+2m"},
+    "recv_task_list": [
+      {"when": {"task_type_id": 2}, "reply": {"task_list": ["@task", {"like": "@task", "task_id": 2}]}},
+      {"when": {"task_type_id": 3}, "reply": {}}]})");
+  const Fixtures fixtures(folder.path());
+  fixtures.check();
+  const ClassInfo& reply = *findClass("recv_task_list");
+  EXPECT_EQ(fixtures.expand(*fixtures.findReply(reply, json(R"({"task_type_id": 2})")))["task_list"],
+            json(R"([{"task_id": 1, "last_time": 1120}, {"task_id": 2, "last_time": 1120}])"));
+  EXPECT_EQ(fixtures.findReply(reply, json(R"({"task_type_id": 4})")), nullptr);
+}
+
+TEST(FixtureFiles, MistakesAreNamed) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {R"({"recv_login": {"reslt": 0}})", "b.json: recv_login: recv_login: recv_login has no field reslt"},
+      {R"({"recv_task_list": {"task_list": [{"rank": 300}]}})", "task_list[0].rank: 300 is not an int8"},
+      {R"({"recv_task_list": [{"when": {"kind": 1}, "reply": {}}]})", "send_task_list has no field kind"},
+      {R"({"recv_nothing": {}})", "no such reply"},
+      {R"({"send_login": {}})", "no reply"},
+      {R"({"recv_login": "@nobody"})", "no fixture is named @nobody"},
+      {R"({"@loop": ["@loop"]})", "contains itself"},
+      {R"({"@shared": 2})", "is in both"},
+      {R"({"@twice": 1, "@twice": 2})", "given twice"},
+      {R"({"recv_login": )", "b.json"},
+  };
+  for (const auto& [content, complaint] : mistakes) {
+    const TemporaryFolder folder;
+    writeFileAtomically(folder.path() / "a.json", R"({"@shared": 1})");
+    writeFileAtomically(folder.path() / "b.json", content);
+    EXPECT_THAT([&] { Fixtures(folder.path()).check(); }, testing::ThrowsMessage<Failure>(HasSubstr(complaint)));
+  }
+}
+
+}  // namespace
+}  // namespace pelundo::standin
