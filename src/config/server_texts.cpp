@@ -1,17 +1,25 @@
 #include "config/server_texts.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "config/language.h"
+#include "engine/web.h"
+#include "support/log.h"
 
 namespace pelundo {
 namespace {
+
+constexpr float kFirstPauseSeconds = 1;
+constexpr float kLongestPauseSeconds = 60;
+constexpr float kTimeoutSeconds = 30;
 
 /// One entry of the list: its texts by the server's name of their language.
 using ServerLanguage = std::map<std::string, std::string, std::less<>>;
 
 std::map<std::string, ServerLanguage, std::less<>> serverLanguage;
+int newestFetch = 0;
 
 std::string_view fieldOf(std::string_view languageKey) {
   if (languageKey == LanguageKey::cn) return "ch";
@@ -47,6 +55,17 @@ bool readServerTexts(std::string_view body) {
   }
   serverLanguage = std::move(list);
   return true;
+}
+
+Task loadServerTexts(std::string url) {
+  const int thisFetch = ++newestFetch;
+  const web::Request request{url, {{"Content-Type", "application/x-www-form-urlencoded;system:2019"}}, kTimeoutSeconds};
+  for (float pause = kFirstPauseSeconds; thisFetch == newestFetch; pause = std::min(pause * 2, kLongestPauseSeconds)) {
+    const web::Response response = co_await web::fetch(request);
+    if (thisFetch != newestFetch || (response.ok() && readServerTexts(response.body))) co_return;
+    logWarning("The server's text list was not read: {}", response.ok() ? "the reply is no list" : response.error);
+    co_await waitSeconds(pause);
+  }
 }
 
 }  // namespace pelundo

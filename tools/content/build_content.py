@@ -5,8 +5,10 @@ import argparse
 import json
 from pathlib import Path
 
+from asset_names import AssetNames
 from common import ROOT, Problems, content_lines, write_files
 from interface_texts import check_unique, read_texts
+from references import References, check_tables
 from table_rows import read_rows
 from table_schema import read_schema
 from translations import LANGUAGES, english_by_key, read_catalog, translation_rows
@@ -23,12 +25,13 @@ def word_lists(root):
     return {path.stem: sorted((word for _, word in content_lines(root, path)), key=len, reverse=True) for path in paths}
 
 
-def build(root, problems):
+def build(root, problems, all_layouts=False):
     """The cells of every table text by its name."""
     tables = read_schema(root, problems)
     texts = read_texts(root, problems)
     check_unique(texts, problems)
     rows = read_rows(root, tables, problems)
+    check_tables(tables, rows, References(tables, rows, texts, AssetNames(root, problems, all_layouts)), problems)
     english = english_by_key(tables, rows, texts, problems)
 
     built = {name: [stored_cells(table, row) for row in rows[name]] for name, table in tables.items()}
@@ -42,9 +45,10 @@ def build(root, problems):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path, nargs="?", help="the folder to fill; without it, only check")
+    parser.add_argument("--all-layouts", action="store_true", help="also refuse a template that has no layout")
     options = parser.parse_args()
     problems = Problems()
-    built = build(ROOT, problems)
+    built = build(ROOT, problems, options.all_layouts)
     problems.exit_if_any()
     if options.output:
         encode = json.JSONEncoder(ensure_ascii=False, separators=(",", ":")).encode

@@ -1,0 +1,117 @@
+#include "config/texts.h"
+
+#include "config_fixture.h"
+#include "support/files.h"
+#include "tables/equip_config.h"
+#include "tables/goods_sort_config.h"
+#include "tables/language_config.h"
+#include "texts/results/general.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+using TextsTest = ConfigFixture;
+
+TEST_F(TextsTest, TheSavedLanguageHoldsOverTheDevices) {
+  struct Case {
+    const char *saved, *locale, *chosen, *system;
+  };
+  const Case cases[] = {
+      {"kr", "fr_FR", "kr", "fr"}, {"", "zh_CN", "cn", "zh"}, {"", "zh_TW", "tc", "zh-TW"}, {"ch", "ja_JP", "jp", "ja"},
+      {"EN", "ko_KR", "kr", "ko"}, {"", "pt_BR", "pt", "pt"}, {"", "de_DE", "en", "de"},    {"", "sw_KE", "en", "kept"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.locale);
+    platform::preferences().setString("Laguage", each.saved);
+    platform::device().setLocale(each.locale);
+    Common::systemLanguageKey = "kept";
+    IncClass::setLangue();
+    chooseSystemLanguageKey();
+    EXPECT_EQ(Common::languageKey, each.chosen);
+    EXPECT_EQ(Common::systemLanguageKey, each.system);
+    EXPECT_EQ(platform::preferences().getString("Laguage"), each.saved);
+  }
+}
+
+TEST_F(TextsTest, EachLookupHasItsOwnFallBack) {
+  cache("language_config", R"([[1,"never shown",""], [2,"",""], [3,"",""]])");
+  cache("font_en_config", R"([[1,"language_config_info_1","{1}\\n{0}"], [2,"language_config_info_1","second"],
+                              [3,"language_config_info_3",""], [4,"pirate","Raider"], [5,"wording_A\\nB","Both"]])");
+  readServerTexts(R"([{"key":"pirate","en":"Pirate"}, {"key":"s1","en":"Vega"}])");
+
+  EXPECT_EQ(Inter(1, "a", 2), "2\na");
+  EXPECT_ANY_THROW(Inter(1, "a"));
+  EXPECT_EQ(Inter(2), "");
+  EXPECT_EQ(Inter(3), "language_config_info_3");
+  EXPECT_EQ(Inter(12345), "12345");
+  EXPECT_THAT(takeFaults(), ElementsAre(EndsWith("12345")));
+
+  EXPECT_EQ(IncClass::getInterLanguage("s1"), "");
+  EXPECT_EQ(IncClass::getInterLanguageReturnKey("pirate"), "Raider");
+  EXPECT_EQ(IncClass::getInterLanguageReturnKey("pirate", true), "pirate");
+  EXPECT_EQ(IncClass::getInterLanguageReturnKey("s1"), "Vega");
+  EXPECT_EQ(IncClass::getInterLanguageReturnKey("Pirate\\n"), "Pirate\\n");
+  EXPECT_EQ(translateWording("A\nB"), "Both");
+  EXPECT_EQ(translateWording("pirate"), "pirate");
+}
+
+TEST_F(TextsTest, HeldRowsFollowTheLanguageOnceItIsLoaded) {
+  cache("font_jp_config", R"([[1,"goods_sort_config_name_8","金属"]])");
+  const auto metal = goods_sort_config::GetObj(goods_sort_config_lib::Metal);
+  EXPECT_EQ(metal->Name(), "Metal");
+  saveLanguageChoice(LanguageKey::jp);
+  EXPECT_EQ(metal->Name(), "Metal");
+  loadTranslations();
+  EXPECT_EQ(metal->Name(), "金属");
+  EXPECT_EQ(metal->Info(), "");
+  EXPECT_EQ(platform::preferences().getString("Laguage"), "jp");
+}
+
+TEST_F(TextsTest, MissingOrBrokenTranslationsGiveWayToEnglish) {
+  const TemporaryFolder noContent;
+  platform::device().assetFolder = noContent.path();
+  cache("font_en_config", R"([[1,"k","English"]])");
+  cache("font_fr_config", R"([[1,"k","French"]])");
+  cache("font_es_config", R"([[1,"k"]])");
+  for (const auto& [code, tip] : {std::pair{"ru", "config error：font_config"}, {"es", "值：k"}}) {
+    Common::languageKey = LanguageKey::fr;
+    loadTranslations();
+    Common::languageKey = code;
+    loadTranslations();
+    EXPECT_EQ(IncClass::getInterLanguage("k"), "English");
+    EXPECT_THAT(takeTips(), ElementsAre(EndsWith(tip)));
+  }
+}
+
+TEST_F(TextsTest, NothingShippedIsBlankInAnyLanguage) {
+  for (const char* code : {"en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    for (auto row : language_config::GetList()) ASSERT_NE(Inter(row->Id), "") << row->Macro;
+    for (auto row : equip_config::GetList()) ASSERT_NE(row->EquipName(), "") << row->Id;
+    EXPECT_THAT(Inter(text::ServerOpensIn, "3:00"), testing::HasSubstr("3:00"));
+  }
+  EXPECT_THAT(takeTips(), IsEmpty());
+}
+
+TEST_F(TextsTest, TheServersListAnswersInTheChosenLanguageAndSurvivesBadReplies) {
+  ASSERT_TRUE(readServerTexts(R"([{"key":"a","ch":"简","tw":"繁","en":"","ru":null}, {"key":"a","en":"second"}, {}])"));
+  for (const char* body : {"", "null", "<html>", "{}", R"([{"key":"a"}, 1])"}) EXPECT_FALSE(readServerTexts(body));
+  const std::pair<const char*, const char*> cases[] = {{"cn", "简"}, {"ch", "简"}, {"tc", "繁"}, {"en", "a"},
+                                                       {"ru", "a"},  {"fr", "a"},  {"xx", "a"}};
+  for (const auto& [code, shown] : cases) {
+    Common::languageKey = code;
+    EXPECT_EQ(IncClass::getServerLanguage("a"), shown) << code;
+  }
+  Common::languageKey = LanguageKey::cn;
+  ASSERT_TRUE(readServerTexts("[]"));
+  EXPECT_EQ(IncClass::getServerLanguage("a"), "a");
+}
+
+}  // namespace
+}  // namespace pelundo

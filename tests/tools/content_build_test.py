@@ -1,0 +1,121 @@
+"""The content build, on a small game of its own."""
+
+import os
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
+
+from build_content import build
+from common import Problems, write_files
+
+SCHEMA = """
+table ship_config
+  int        Id
+  sbyte      Rank
+  float      Speed
+  bool       IsBoss
+  translated Name
+  int        Escort   row:ship_config
+  string     Pic      picture:{}_0
+  string     Sound    sound
+  string     Hull     template
+  string     Way      ways
+  string     Buttons  widgets
+table task_config
+  int        Id
+  int        Task_SortId
+  int        Tool
+  translated StrInfo  goal
+"""
+GAME = {
+    "schema/tables/fleet.tables": SCHEMA,
+    "assets/tables/fleet/ship_config.csv": '# Ships\nName, Id, Speed\n"Dart, Mk I", 7, 1.5\n',
+    "assets/tables/fleet/task_config.csv": "Id,Task_SortId,StrInfo\n1,1,Raise {0} to {1}\n",
+    "assets/texts/fleet/ships.txt": '5  Owned  You own {0}.\\nGood!\n6  Gap  " of "\n',
+    "assets/art/ships/ships.art": "dart_0 icon glyph=flag\n",
+    "assets/sound/fleet/ships.sounds": "boom gun\n",
+    "assets/layouts/fleet/ships.xml": """<Layouts><Define name="Dialog" params="close=closeBt"/>
+        <Dialog name="ShipWin"><List path="box/list"/><Button name="tab$i"/></Dialog>
+        <Card name="ItemShip"><Button name="goBt"/></Card><Sprite name="hull_*"/></Layouts>""",
+}
+MORE_SHIPS = "assets/tables/base/ship_config.csv"
+FRENCH = "assets/i18n/fr/fleet.po"
+
+
+def build_with(changes):
+    with tempfile.TemporaryDirectory() as folder:
+        write_files(Path(folder), GAME | changes)
+        problems = Problems()
+        return build(Path(folder), problems, all_layouts=True), problems
+
+
+class ContentBuildTest(unittest.TestCase):
+    def test_home_rows_come_first_and_what_they_name_is_found(self):
+        buttons = "ShipWin/closeBt|ShipWin/tab3|ShipWin/box/list/ItemShip/goBt|"
+        rows = f'Id,Escort,Pic,Sound,Hull,Way,Buttons\n2,7,dart,boom,hull_dart,"5,1|6,2",{buttons}\n'
+        built, problems = build_with({MORE_SHIPS: rows})
+        self.assertEqual(problems, [])
+        self.assertEqual(built["ship_config"][0], [7, 0, 1.5, 0, "", 0, "", "", "", "", ""])
+        self.assertEqual(built["ship_config"][1][:6], [2, 0, 0, 0, "", 7])
+
+    def test_gaps_of_a_language_are_filled_from_english(self):
+        po = (
+            'msgid ""\nmsgstr "Language: fr\\n"\n\nmsgid "You own {0}.\\n"\n"Good!"\nmsgstr "{0} à vous.\\nBien !"\n\n'
+            'msgid " of "\nmsgstr ""\n\nmsgid "Dart, Mk I"\nmsgstr "Dard"\n\n'
+            'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
+        )
+        built, problems = build_with({FRENCH: po})
+        french = {key: wording for _, key, wording in built["font_fr_config"]}
+        self.assertEqual(problems, [])
+        self.assertEqual(french["language_config_info_5"], "{0} à vous.\\nBien !")
+        self.assertEqual(french["language_config_info_6"], " of ")
+        self.assertEqual(french["ship_config_name_7"], "Flèche")
+        self.assertEqual(french["wording_Dart, Mk I"], "Dard")
+        self.assertEqual(built["font_kr_config"], built["font_en_config"])
+
+    def test_refusals_name_file_and_line(self):
+        cases = [
+            ("assets/texts/shop/a.txt", "\n5 Other Wording", 2, "text::Owned at assets/texts/fleet/ships.txt:1"),
+            ("assets/texts/shop/a.txt", "9 Owned Wording", 1, "already text 5"),
+            ("assets/texts/shop/a.txt", "9 Wordless", 1, "expected an id"),
+            (MORE_SHIPS, "Id\n7", 2, "already at assets/tables/fleet/ship_config.csv:3"),
+            (MORE_SHIPS, "Id,Rank\n1,127\n2,128", 3, "out of range"),
+            (MORE_SHIPS, "Id,Rank\n1,1.5", 2, "not a whole number"),
+            (MORE_SHIPS, "Id,IsBoss\n1,true", 2, "neither 0 nor 1"),
+            (MORE_SHIPS, "Id,Rnak\n1,1", 1, "no column Rnak"),
+            (MORE_SHIPS, "Id,Name\n1,Wasp, Mk II", 2, "quote a cell"),
+            (MORE_SHIPS, "Id,Escort\n1,8", 2, "ship_config has no row 8"),
+            (MORE_SHIPS, "Id,Pic\n1,wasp", 2, "no picture wasp_0"),
+            (MORE_SHIPS, "Id,Sound\n1,bang", 2, "no sound bang"),
+            (MORE_SHIPS, "Id,Hull\n1,keel", 2, "no layout keel"),
+            (MORE_SHIPS, 'Id,Way\n1,"5,1|4,1"', 2, "no text 4"),
+            (MORE_SHIPS, "Id,Buttons\n1,ShipWin/box/goBt", 2, "ShipWin has no goBt"),
+            ("assets/tables/base/ships.csv", "Id", 1, "no table ships"),
+            ("assets/tables/base/task_config.csv", "Id,Task_SortId,StrInfo\n2,4,Win {1}", 2, "does not fill {1}"),
+            ("schema/tables/more.tables", "table new_config\n  int Id", 1, "needs a row"),
+            (FRENCH, '\nmsgid "{0} of {1}"\nmsgstr "{0} sur"', 2, "placeholders"),
+            (FRENCH, 'msgid "a"\nmsgstr "b"\nmsgid "a"\nmsgstr "c"', 3, "differently at assets/i18n/fr/fleet.po:1"),
+        ]
+        for path, text, line, reason in cases:
+            with self.subTest(reason):
+                _, problems = build_with({path: text})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertTrue(problems[0].startswith(f"{path}:{line}: "), problems[0])
+                self.assertIn(reason, problems[0])
+
+    def test_only_changed_files_are_written(self):
+        with tempfile.TemporaryDirectory() as name:
+            folder = Path(name)
+            write_files(folder, {"same.h": "a", "changed.h": "a", "old/gone.h": "a"})
+            for path in folder.glob("*.h"):
+                os.utime(path, (0, 0))
+            write_files(folder, {"same.h": "a", "changed.h": "b"})
+            untouched = {path.name: path.stat().st_mtime == 0 for path in folder.rglob("*.h")}
+            self.assertEqual(untouched, {"same.h": True, "changed.h": False})
+
+
+if __name__ == "__main__":
+    unittest.main()

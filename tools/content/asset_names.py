@@ -1,0 +1,86 @@
+"""The names that the picture lists, the sound lists and the layouts declare, read without baking anything."""
+
+import re
+import sys
+from xml.etree import ElementTree
+
+from common import ROOT, Place, content_lines
+
+sys.path.append(str(ROOT / "tools/art"))
+
+import catalog as art_catalog
+
+_WILDCARD = re.compile(r"\$\{?\w+\}?|\*$")
+
+
+def _fits(declared, name):
+    """Whether a declared name, in which variables and a family's star stand for any text, can give `name`."""
+    literals = _WILDCARD.split(declared)
+    return any(literals) and re.fullmatch(".+".join(map(re.escape, literals)), name) is not None
+
+
+def _declarations(element):
+    if element.tag in ("Layouts", "Repeat"):
+        for child in element:
+            yield from _declarations(child)
+    elif element.tag not in ("Style", "Color", "Measure"):
+        yield element
+
+
+class Layouts:
+    """Knows which names occur in a layout. How they nest is known only once the client has expanded it."""
+
+    def __init__(self, root, problems):
+        self.templates, self.components = {}, {}
+        for path in sorted((root / "assets/layouts").rglob("*.xml")):
+            try:
+                for element in _declarations(ElementTree.parse(path).getroot()):
+                    (self.components if element.tag == "Define" else self.templates)[element.get("name", "")] = element
+            except ElementTree.ParseError as fault:
+                problems.add(Place(path.relative_to(root), fault.position[0]), str(fault))
+
+    def find(self, name):
+        if name in self.templates:
+            return self.templates[name]
+        return next((element for declared, element in self.templates.items() if _fits(declared, name)), None)
+
+    def words(self, template):
+        """The words in the attributes of a template and of the components that it uses."""
+        words, used, waiting = set(), set(), [template]
+        while waiting:
+            for element in waiting.pop().iter():
+                words.update(re.findall(r"[\w${}]+", " ".join(element.attrib.values())))
+                if element.tag in self.components and element.tag not in used:
+                    used.add(element.tag)
+                    waiting.append(self.components[element.tag])
+        return words
+
+
+class AssetNames:
+    """With `all_layouts` false, a layout that does not exist is taken to be still to come."""
+
+    def __init__(self, root, problems, all_layouts):
+        lists = (root / "assets/sound").rglob("*.sounds")
+        self.sounds = {line.split()[0] for path in lists for _, line in content_lines(root, path)}
+        try:
+            self.pictures = art_catalog.names(root / "assets/art")
+        except art_catalog.ArtError as fault:
+            sys.exit(str(fault))
+        self.layouts = Layouts(root, problems)
+        self.all_layouts = all_layouts
+
+    def lacks_template(self, name):
+        return self.all_layouts and self.layouts.find(name) is None
+
+    def missing_widget(self, window, path):
+        """The first name on a path that is neither in the window nor a template that code may add to it."""
+        template = self.layouts.find(window)
+        if template is None:
+            return None
+        words = self.layouts.words(template)
+        for name in filter(None, path.split("/")):
+            if (added := self.layouts.find(name.rstrip("0123456789_"))) is not None:
+                words |= self.layouts.words(added)
+            elif name not in words and not any(_fits(word, name) for word in words if "$" in word):
+                return name
+        return None
