@@ -17,6 +17,9 @@ struct ShapedText;
 enum class Align : char { Left, Center, Right };
 enum class VerticalAlign : char { Top, Middle, Bottom };
 
+/// How much of the spare width lies to the left of the text.
+constexpr float shareOf(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5F : 1; }
+
 /// What a label does with more text than its box holds. A side of length 0 sets no limit.
 enum class Overflow : char {
   Shrink,      ///< A smaller font, down to `smallestSize`; then an ellipsis, which the screen audit objects to.

@@ -22,12 +22,6 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
   return text;
 }
 
-void TextEditor::setText(std::string text) {
-  const std::size_t tail = text_.size() - caret_;
-  text_ = std::move(text);
-  moveTo(text_.size() - std::min(tail, text_.size()));
-}
-
 std::size_t TextEditor::selectionBegin() const { return std::min(caret_, anchor_); }
 
 std::size_t TextEditor::selectionEnd() const { return std::max(caret_, anchor_); }

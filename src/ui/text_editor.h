@@ -12,8 +12,6 @@ class TextEditor {
   enum class Step { Character, Word, Line };
 
   const std::string& text() const { return text_; }
-  /// Replaces the text. A caret at the end stays at the end; any other keeps its distance from the end.
-  void setText(std::string text);
 
   std::size_t caret() const { return caret_; }
   std::size_t selectionBegin() const;

@@ -22,6 +22,9 @@ class Widget : public Visual {
   Look look = Look::Normal;
 };
 
+/// The outermost panel around a node, or the top of its tree.
+const Node& windowOf(const Node& node);
+
 /// The room that a node and what is shown below it take, in its own space. A widget, a grid and a clipping panel
 /// each answer for all that they hold.
 std::optional<Rect> contentBounds(Node& node);

@@ -1,0 +1,197 @@
+#include "ui/label.h"
+
+#include <array>
+
+#include "engine/draw_list.h"
+#include "engine/input_router.h"
+#include "engine/stage.h"
+#include "platform/text.h"
+#include "ui/markup.h"
+
+namespace pelundo {
+namespace {
+
+using platform::ShapedText;
+using platform::TextRun;
+using Shaped = std::shared_ptr<const ShapedText>;
+
+constexpr Color kDisabledColor = Color::rgb(0x8FA6C4);
+constexpr float kFitTolerance = 0.5F;
+constexpr float kEffectWidth = 1.25F;
+constexpr std::array<Vec2, 8> kOutlineWays{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7F, -0.7F}, {-0.7F, 0.7F}, {0.7F, -0.7F}, {0.7F, 0.7F}}};
+
+MarkedText read(const std::string& text, const LabelStyle& style) {
+  return style.markup && !style.icon ? parseMarkup(text) : MarkedText{text, {}};
+}
+
+std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
+  const MarkedText marked = read(text, style);
+  const auto font = style.icon ? platform::Font::Icon : platform::Font::Text;
+  std::vector<TextRun> runs;
+  std::size_t done = 0;
+  const auto addUpTo = [&](std::size_t end, const MarkupStyle& marks) {
+    if (end == done) return;
+    const auto color = marks.rgb ? std::optional(Color::rgb(*marks.rgb)) : std::nullopt;
+    runs.push_back(
+        {marked.plain.substr(done, end - done), font, style.bold, marks.italic, marks.underline, marks.strike, color});
+    done = end;
+  };
+  for (const MarkupRun& run : marked.runs) {
+    addUpTo(run.begin, {});
+    addUpTo(run.end, run.style);
+  }
+  addUpTo(marked.plain.size(), {});
+  return runs;
+}
+
+float shareAbove(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5F : 1; }
+
+/// Sets one text in the room it has.
+class Fitter {
+ public:
+  Fitter(const std::string& text, const LabelStyle& style, Vec2 room)
+      : runs_(runsOf(text, style)), style_(style), room_(room) {}
+
+  Shaped unfitted() const { return shape(style_.size, room_.x, style_.maxLines); }
+
+  Shaped fitted() const {
+    if (style_.overflow == Overflow::Grow || style_.overflow == Overflow::GrowHeight) return unfitted();
+    const bool shrinks = style_.overflow == Overflow::Shrink;
+    const float smallest = shrinks ? std::min(style_.smallestSize, style_.size) : style_.size;
+    for (float size = style_.size; size >= smallest; --size) {
+      const Shaped shaped = shape(size, style_.wrap && !style_.icon ? room_.x : 0, style_.maxLines);
+      if (fits(*shaped)) return shaped;
+    }
+    if (style_.icon) return shape(smallest, 0, 0);
+    return shape(smallest, room_.x, style_.wrap || shrinks ? linesInRoom(smallest) : 1);
+  }
+
+ private:
+  Shaped shape(float size, float wrapWidth, int maxLines) const {
+    constexpr std::array kAligns{platform::TextAlign::Left, platform::TextAlign::Center, platform::TextAlign::Right};
+    return platform::shapeText(runs_, {size, wrapWidth, maxLines, kAligns[static_cast<int>(style_.align)], style_.lineGap});
+  }
+
+  /// The blank above the first line and below the last may lie outside the box.
+  float heightFor(float size) const {
+    return room_.y + kFitTolerance + (style_.icon ? 0 : size * (platform::kLineHeightRatio - 1));
+  }
+
+  bool fits(const ShapedText& shaped) const {
+    return !shaped.cut && (room_.x <= 0 || shaped.size.x <= room_.x + kFitTolerance) &&
+           (room_.y <= 0 || shaped.size.y <= heightFor(shaped.fontSize));
+  }
+
+  int linesInRoom(float size) const {
+    if (room_.y <= 0) return style_.maxLines;
+    const float step = size * platform::kLineHeightRatio + style_.lineGap;
+    const int lines = std::max(1, floorToInt((heightFor(size) + style_.lineGap) / step));
+    return style_.maxLines > 0 ? std::min(lines, style_.maxLines) : lines;
+  }
+
+  std::vector<TextRun> runs_;
+  const LabelStyle& style_;
+  Vec2 room_;
+};
+
+Color colorFor(Look look, Color color) {
+  switch (look) {
+    case Look::Hover: return Color::mix(color, {255, 255, 255, color.a}, 0.6F);
+    case Look::Pressed: return color.faded(0.7F);
+    default: return color;
+  }
+}
+
+}  // namespace
+
+void Label::setText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  invalidate();
+}
+
+std::string Label::plainText() const { return read(text_, style_).plain; }
+
+void Label::setStyle(const LabelStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  invalidate();
+}
+
+void Label::setFontSize(float size) {
+  if (std::exchange(style_.size, size) != size) invalidate();
+}
+
+void Label::setAlign(Align align) {
+  if (std::exchange(style_.align, align) != align) invalidate();
+}
+
+void Label::invalidate() {
+  shaped_.reset();
+  onResize();
+}
+
+void Label::onResize() {
+  if (style_.overflow == Overflow::GrowHeight) node().setHeight(shaped().size.y);
+  if (style_.overflow == Overflow::Grow) node().setSize(shaped().size);
+}
+
+Vec2 Label::room() const {
+  switch (style_.overflow) {
+    case Overflow::Grow: return Vec2{0};
+    case Overflow::GrowHeight: return {width(), 0};
+    default: return node().size();
+  }
+}
+
+const ShapedText& Label::shaped() const {
+  if (!shaped_ || shapedRoom_ != room()) {
+    shapedRoom_ = room();
+    shaped_ = Fitter(text_, style_, shapedRoom_).fitted();
+  }
+  return *shaped_;
+}
+
+Vec2 Label::measure(float wrapWidth) const { return Fitter(text_, style_, {wrapWidth, 0}).unfitted()->size; }
+
+Rect Label::textBox() const {
+  const Vec2 size = shaped().size;
+  const Rect box = node().box();
+  const Vec2 share{shareOf(style_.align), 1 - shareAbove(style_.verticalAlign)};
+  const Vec2 corner = box.min + (box.size() - size) * share;
+  return {corner, corner + size};
+}
+
+std::string Label::linkAt(Vec2 pixel) const {
+  const Rect box = textBox();
+  const Vec2 point = node().fromScreen(pixel);
+  const std::optional<int> run = shaped().runAt({point.x - box.min.x, box.max.y - point.y});
+  if (!run) return {};
+  const std::vector<TextRun> runs = runsOf(text_, style_);
+  std::size_t begin = 0;
+  for (int index = 0; index < *run; ++index) begin += runs.at(index).text.size();
+  for (const MarkupRun& marked : read(text_, style_).runs) {
+    if (marked.begin == begin) return marked.style.url;
+  }
+  return {};
+}
+
+std::string Label::linkUnderPointer() const { return linkAt(stage().input().pointer().position); }
+
+void Label::draw(DrawList& list, const DrawState& state) {
+  if (text_.empty()) return;
+  const Rect box = textBox();
+  const ShapedText& text = *shaped_;
+  const Vec2 topLeft{box.min.x, box.max.y};
+  if (look == Look::Disabled) return list.textSilhouette(state, text, topLeft, kDisabledColor);
+
+  if (style_.effect == LabelStyle::Effect::Shadow) {
+    list.textSilhouette(state, text, topLeft + Vec2{kEffectWidth, -kEffectWidth}, style_.effectColor);
+  } else if (style_.effect == LabelStyle::Effect::Outline) {
+    for (const Vec2 way : kOutlineWays) list.textSilhouette(state, text, topLeft + way * kEffectWidth, style_.effectColor);
+  }
+  list.text(state, text, topLeft, colorFor(look, color));
+}
+
+}  // namespace pelundo

@@ -1,0 +1,189 @@
+#include "ui/screen_audit.h"
+
+#include <fmt/format.h>
+
+#include "engine/draw_order.h"
+#include "engine/stage.h"
+#include "platform/text.h"
+#include "ui/widgets.h"
+
+namespace pelundo {
+namespace {
+
+/// Anything fainter is coming or going.
+constexpr float kReadableAlpha = 0.3F;
+/// In design pixels.
+constexpr float kTolerance = 2;
+/// The share of the font size, above and below a line, in which few letters have ink.
+constexpr float kLineBlank = 0.25F;
+constexpr std::size_t kLongestQuote = 40;
+
+bool isInMotion(const Node& node) {
+  return tween::isRunning(node, TweenKind::Move) || (node.parent() && isInMotion(*node.parent()));
+}
+
+/// What the player pans or scrolls, and what another camera shows, may lie anywhere.
+bool mayLeaveScreen(const Node& node) {
+  return node.componentAbove<ScrollView>() || node.camera() != stage().mainCamera || isInMotion(node);
+}
+
+bool hasUnfilledBlank(std::string_view text) {
+  for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+    if (text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}') return true;
+  }
+  return false;
+}
+
+std::string describe(const Label& label) {
+  return fmt::format("{} \"{}\"", label.node().path(), firstCharacters(label.plainText(), kLongestQuote));
+}
+
+/// One pass over what is drawn, from back to front.
+class Audit {
+ public:
+  explicit Audit(Stage& stage) : screen_{Vec2{0}, stage.screen().pixels}, tolerance_(kTolerance * stage.screen().scale) {
+    for (const Placed& placed : order_.arrange(stage, DrawOrder::Purpose::Drawing)) {
+      if (placed.state.alpha < kReadableAlpha) continue;
+      if (isBackdrop(placed)) forgetAllBehind();
+      if (const auto sprite = placed.node->component<Sprite>()) check(*sprite, placed);
+      if (const auto label = placed.node->component<Label>()) check(*label, placed);
+      if (placed.node->hittable()) checkControl(placed);
+    }
+  }
+
+  std::vector<std::string> findings;
+
+ private:
+  /// Text that is in sight: the ink of each of its lines.
+  struct Writing {
+    const Label* label;
+    std::vector<Rect> lines;
+  };
+
+  static Rect boxOf(const Placed& placed) { return placed.state.toScreen.apply(placed.node->box()); }
+
+  bool isBackdrop(const Placed& placed) const {
+    const Handle<Sprite> sprite = placed.node->component<Sprite>();
+    return sprite && (sprite->solid || sprite->picture()) && placed.node->hittable() &&
+           boxOf(placed).intersected(placed.state.clip).grown(tolerance_).contains(screen_);
+  }
+
+  void forgetAllBehind() {
+    findings.clear();
+    writings_.clear();
+    plates_.clear();
+  }
+
+  void check(const Sprite& sprite, const Placed& placed) {
+    const Rect seen = boxOf(placed).intersected(placed.state.clip);
+    if (seen.empty() || !sprite.enabled()) return;
+    if (!sprite.picture() && !sprite.spriteName().empty()) {
+      findings.push_back(fmt::format("{} has no picture \"{}\"", placed.node->path(), sprite.spriteName()));
+    }
+    // A plate, such as that of a pop-up, keeps the text beneath it apart from the text on it.
+    if (sprite.solid || sprite.picture()) plates_.emplace_back(writings_.size(), seen);
+  }
+
+  void check(const Label& label, const Placed& placed) {
+    const Rect onScreen = placed.state.toScreen.apply(label.textBox());
+    if (!label.enabled() || label.text().empty() || !onScreen.overlaps(watched(placed))) return;
+    const auto report = [&](std::string_view fault) { findings.push_back(fmt::format("{} {}", describe(label), fault)); };
+    const platform::ShapedText& text = label.shaped();
+    if (!text.missing.empty()) report(fmt::format("has no glyph for \"{}\"", text.missing));
+    if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
+    if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
+    if (spills(label)) report("spills out of its box: " + sizesOf(label));
+    if (label.style().floating) return;
+    if (!mayLeaveScreen(label.node()) && isUnclipped(placed) && !screen_.grown(tolerance_).contains(onScreen)) {
+      report("runs off the screen");
+    }
+    if (!isInMotion(label.node()) && label.node().camera() == stage().mainCamera) checkOverlaps(label, placed);
+  }
+
+  bool isUnclipped(const Placed& placed) const { return placed.state.clip.contains(screen_); }
+
+  /// Where text is looked at: a label that has merely slipped off the screen counts.
+  Rect watched(const Placed& placed) const {
+    return isUnclipped(placed) && !mayLeaveScreen(*placed.node) ? screen_.grown(screen_.width()) : placed.state.clip;
+  }
+
+  static std::string sizesOf(const Label& label) {
+    const Vec2 wanted = label.measure(label.style().wrap ? label.width() : 0);
+    return fmt::format("it wants {:.0f}x{:.0f} and has {:.0f}x{:.0f}", wanted.x, wanted.y, label.width(), label.height());
+  }
+
+  static bool spills(const Label& label) {
+    const Vec2 excess = label.textSize() - label.node().size() - Vec2{0, label.shaped().fontSize * kLineBlank};
+    return (label.width() > 0 && excess.x > kTolerance) || (label.height() > 0 && excess.y > kTolerance);
+  }
+
+  static std::vector<Rect> inkOf(const Label& label, const DrawState& state) {
+    const platform::ShapedText& text = label.shaped();
+    const Vec2 topLeft{label.textBox().min.x, label.textBox().max.y};
+    const float blank = text.fontSize * kLineBlank;
+    std::vector<Rect> lines;
+    for (const platform::ShapedText::Line& line : text.lines) {
+      const Rect ink{topLeft + Vec2{line.left, blank - line.top - text.lineHeight},
+                     topLeft + Vec2{line.left + line.width, -blank - line.top}};
+      lines.push_back(state.toScreen.apply(ink).intersected(state.clip));
+    }
+    return lines;
+  }
+
+  void checkOverlaps(const Label& label, const Placed& placed) {
+    // A number on an icon is a usual sight.
+    if (label.style().icon) return;
+    Writing writing{&label, inkOf(label, placed.state)};
+    for (std::size_t index = 0; index < writings_.size(); ++index) {
+      if (!collides(index, writing)) continue;
+      findings.push_back(fmt::format("{} overlaps {}", describe(label), describe(*writings_[index].label)));
+    }
+    writings_.push_back(std::move(writing));
+  }
+
+  bool collides(std::size_t earlier, const Writing& later) const {
+    for (const Rect& one : writings_[earlier].lines) {
+      for (const Rect& other : later.lines) {
+        const Rect shared = one.intersected(other);
+        if (shared.width() <= tolerance_ || shared.height() <= 0 || isPlatedOver(earlier, shared)) continue;
+        return areInOneLayer(writings_[earlier].label->node(), later.label->node());
+      }
+    }
+    return false;
+  }
+
+  bool isPlatedOver(std::size_t writing, const Rect& place) const {
+    return std::ranges::any_of(plates_, [&](const auto& plate) {
+      return plate.first > writing && plate.second.grown(tolerance_).contains(place);
+    });
+  }
+
+  /// Windows pass over one another, and a map pans beneath its window's controls.
+  static bool areInOneLayer(const Node& one, const Node& other) {
+    const auto mapOf = [](const Node& node) {
+      const Handle<ScrollView> view = node.componentAbove<ScrollView>();
+      return view && view->axes == ScrollView::Axes::Both ? view : nullptr;
+    };
+    return &windowOf(one) == &windowOf(other) && mapOf(one) == mapOf(other);
+  }
+
+  void checkControl(const Placed& placed) {
+    const Rect box = boxOf(placed);
+    const bool spansScreen = box.width() >= screen_.width() || box.height() >= screen_.height();
+    if (box.empty() || spansScreen || mayLeaveScreen(*placed.node) || !isUnclipped(placed)) return;
+    if (!screen_.grown(4 * tolerance_).contains(box)) findings.push_back(placed.node->path() + " lies off the screen");
+  }
+
+  DrawOrder order_;
+  Rect screen_;
+  float tolerance_;
+  std::vector<Writing> writings_;
+  /// Each with the number of writings that lie behind it.
+  std::vector<std::pair<std::size_t, Rect>> plates_;
+};
+
+}  // namespace
+
+std::vector<std::string> auditScreen(Stage& stage) { return Audit(stage).findings; }
+
+}  // namespace pelundo
