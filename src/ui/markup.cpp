@@ -70,7 +70,7 @@ class MarkupReader {
     const std::size_t begin = result_.plain.size();
     result_.plain += piece;
     if (piece.empty() || style_ == MarkupStyle{}) return;
-    if (!result_.runs.empty() && result_.runs.back().end == begin && result_.runs.back().style == style) {
+    if (!result_.runs.empty() && result_.runs.back().end == begin && result_.runs.back().style == style_) {
       result_.runs.back().end = result_.plain.size();
     } else {
       result_.runs.push_back({begin, result_.plain.size(), style_});
