@@ -10,6 +10,7 @@ sys.path.append(str(ROOT / "tools/art"))
 
 import catalog as art_catalog
 
+_WORDING_ATTRIBUTES = ("text", "title", "label", "hint", "empty")
 _WILDCARD = re.compile(r"\$\{?\w+\}?|\*$")
 
 
@@ -43,6 +44,16 @@ class Layouts:
         if name in self.templates:
             return self.templates[name]
         return next((element for declared, element in self.templates.items() if _fits(declared, name)), None)
+
+    def wording(self):
+        """The static English wording, each with the name of a template or component that shows it."""
+        return {
+            value: name
+            for name, declared in (self.components | self.templates).items()
+            for element in declared.iter()
+            for attribute, value in element.attrib.items()
+            if attribute in _WORDING_ATTRIBUTES and "$" not in value and any(map(str.isalpha, value))
+        }
 
     def words(self, template):
         """The words in the attributes of a template and of the components that it uses."""
