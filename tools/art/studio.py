@@ -1,4 +1,5 @@
 """Turns list entries into PNG files, through a cache that is addressed by content and safe to share."""
+import ast
 import dataclasses
 import fcntl
 import functools
@@ -6,7 +7,6 @@ import hashlib
 import inspect
 import os
 import pathlib
-import re
 import subprocess
 import tempfile
 
@@ -31,7 +31,12 @@ def _painter_version():
 def _module_version(source):
     """Changes with the module and with any module of ours that it imports."""
     text = source.read_text(encoding="utf-8")
-    imported = (HERE / (name.replace(".", "/") + ".py") for name in re.findall(r"^(?:from|import) ([\w.]+)", text, re.M))
+    imported = []
+    for node in ast.parse(text).body:
+        if isinstance(node, (ast.Import, ast.ImportFrom)):
+            package = getattr(node, "module", None) or ""
+            names = [package, *(f"{package}.{alias.name}" for alias in node.names)]
+            imported += [HERE.joinpath(*name.split(".")).with_suffix(".py") for name in names if name]
     return digest(text, [_module_version(module) for module in imported if module.exists()])
 
 

@@ -1,8 +1,8 @@
 #include "canvas.h"
 
+#include <png.h>
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +38,7 @@ Canvas blurRowsAndTranspose(const Canvas& source, int radius) {
   return result;
 }
 
-} // namespace
+}  // namespace
 
 Canvas loadPng(const std::string& file) {
   png_image image{};
@@ -94,4 +94,4 @@ vec4 glowing(vec3 light) {
   return {color, std::max({color.r, color.g, color.b})};
 }
 
-} // namespace pelundo::painter
+}  // namespace pelundo::painter

@@ -23,7 +23,8 @@ struct Canvas {
   void cover(int x, int y, vec4 color) { at(x, y) = color + at(x, y) * (1 - color.a); }
 
   /// Covers every pixel with `shade(position)`, where both coordinates run from 0 to 1.
-  template <class Shade> void fill(Shade shade) {
+  template <class Shade>
+  void fill(Shade shade) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) cover(x, y, shade(vec2((x + .5f) / width, (y + .5f) / height)));
   }
@@ -48,4 +49,4 @@ vec3 toDisplay(vec3 light);
 /// Light as a see-through pixel that looks the same over black.
 vec4 glowing(vec3 light);
 
-} // namespace pelundo::painter
+}  // namespace pelundo::painter

@@ -1,6 +1,8 @@
 // painter WIDTH HEIGHT OUT.png: draws the commands on standard input, one over the other.
 
 #include "canvas.h"
+#include "model.h"
+#include "sky.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -19,7 +21,8 @@ Canvas readImage(std::istream& script) {
 /// image FILE: a picture of the canvas's size.
 void paintImage(Canvas& canvas, std::istream& script) {
   const Canvas image = readImage(script);
-  if (image.width != canvas.width || image.height != canvas.height) throw std::runtime_error("a layer has another size");
+  if (image.width != canvas.width || image.height != canvas.height)
+    throw std::runtime_error("a layer has another size");
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width; ++x) canvas.cover(x, y, image.at(x, y));
 }
@@ -39,8 +42,9 @@ void paintCell(Canvas& canvas, std::istream& script) {
 
 void run(Canvas& canvas, std::istream& script) {
   const std::map<std::string, void (*)(Canvas&, std::istream&)> commands{
-      {"image", paintImage},
-      {"cell", paintCell},
+      {"image", paintImage},   {"cell", paintCell},     {"model", paintModel},
+      {"nebula", paintNebula}, {"planet", paintPlanet}, {"sun", paintSun},
+      {"fire", paintFire},     {"vortex", paintVortex}, {"smoke", paintSmoke},
   };
   for (std::string word; script >> word;) {
     if (!commands.contains(word)) throw std::runtime_error("unknown command " + word);
@@ -49,8 +53,8 @@ void run(Canvas& canvas, std::istream& script) {
   }
 }
 
-} // namespace
-} // namespace pelundo::painter
+}  // namespace
+}  // namespace pelundo::painter
 
 int main(int argc, char** argv) try {
   using namespace pelundo::painter;
