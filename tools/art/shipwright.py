@@ -9,11 +9,16 @@ class Ship(Model):
 
     def __init__(self, paint="2F7FE0", color="cyan", foe=False, seed=0):
         super().__init__(seed)
+        self.repainted(paint, color, foe)
+
+    def repainted(self, paint="2F7FE0", color="cyan", foe=False):
+        """Changes the livery of what is built from now on."""
         self.armor, self.frame = (FOE_ARMOR, FOE_FRAME) if foe else (WHITE, STEEL)
         self.paint = Material("D8303C" if foe else paint, gloss=.5, plating=7)
         self.color = "FF6A3C" if foe else color
         self.glow = light(self.color)
         self.decks = SLATE._replace(windows=1.8, plating=0)
+        return self
 
     def engine(self, x, y, radius, length, z=0):
         """A nacelle whose nozzle is at `x`."""

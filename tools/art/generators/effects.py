@@ -60,8 +60,7 @@ def _reticle(color):
 
 
 def _column(color):
-    return "".join(path(box(-width, -50, 2 * width, 100), linear(fade(color, 0), (.85, fade(color, .13)), (1, fade(color, 0))))
-                   for width in range(6, 50, 4))
+    return "".join(_streak(0, 50 - height, 50, height, color, .45) for height in (50, 34, 20))
 
 
 PARTS = {
@@ -77,7 +76,8 @@ PARTS = {
     "beam": _beam,
     "beam_head": lambda color: halo(0, 0, 50, color) + _flare(color, .9) + circle(0, 0, 7, "white"),
     "muzzle": lambda color: halo(-22, 0, 28, color) + "".join(
-        at(-30, 0, _streak(reach * .8, 0, reach, 7, lighter(color, .6)), turn=turn) for turn, reach in ((0, 44), (38, 22), (-38, 22))),
+        at(-30, 0, _streak(reach * .7, 0, reach, reach / 3, lighter(color, .7)), turn=turn)
+        for turn, reach in ((0, 46), (0, 26), (14, 32), (-14, 32))),
     "shield": _shield,
     "reticle": _reticle,
     "column": _column,
@@ -109,7 +109,7 @@ def rocket(w, h, *, color="FFB066"):
 @generator(128)
 def explosion(w, h, *, phase=0.0, color="FF7A2C", seed=1):
     wave = _wave(12 + 37 * (1 - (1 - phase) ** 3), color, max(1 - phase * 1.7, 0) * .8, .75)
-    flash = _flare(color, 1 - phase * 3) if phase < .3 else ""
+    flash = _flare(lighter(color, .85), 1 - phase * 3) if phase < .3 else ""
     return [Paint(f"fire {seed} {phase:.3f} {css(color)[1:7]}"), Svg(wave + _sparks(seed, 26, phase, color) + flash, CENTRED)]
 
 

@@ -20,8 +20,8 @@ WORLDS = {
 }
 SUNS = {"yellow": "FFA838", "red": "FF4C24", "blue": "58A4FF"}
 NEBULAE = {
-    "base": (3, -.04, "1C7CE0 5A3CC8 E0509C"),
-    "map": (8, -.14, "14A0C0 2C4CC0 8C44D0"),
+    "base": (3, -.2, "1880E0 2C44C0 8C3CC0"),
+    "map": (8, -.06, "14A0C0 2C4CC0 8C44D0"),
     "battle": (5, -.04, "2C54D0 8434B4 F0604C"),
     "ember": (11, -.02, "7C2C9C D0403C FFA03C"),
     "verdant": (14, -.06, "1C5CC0 14A098 8CD45C"),
@@ -103,16 +103,19 @@ def _departure():
 
 def _ambush():
     fleet = _squadron(ships.dreadnought, ((ships.marauder, -90, 230, 50), (ships.raider, 90, -110, -20),
-                                          (ships.raider, 130, 110, 10), (ships.marauder, -220, -120, 20)), foe=True)
+                                          (ships.raider, 130, 110, 10), (ships.marauder, -200, -30, 70)), foe=True)
     return "ember", [world("lava", .16, .26, .34)], fleet.seen(140, 22, 520, 540, target=(20, 0, 0))
 
 
 def _clash():
     fleet = _squadron(ships.tempest, ((ships.warden, -40, 220, 20), (ships.dart, 20, -100, 0)))
     for y, z in ((-20, 12), (24, 12), (220, 24)):
-        fleet.ray((30, y, z), (330, y * .4 + 150, 30), 5, "cyan", 1.1, fading=False)
-    blasts = halo(1210, 400, 210, "FF8A3C") + halo(1210, 400, 80, "white")
-    return "battle", [world("violet", .74, .2, .16, 2.1), blasts], fleet.seen(14, 24, 620, 520, target=(100, 50, 0))
+        fleet.ray((30, y, z), (215, y * .1 + 62, 6), 4, "cyan", 1.1, fading=False)
+    with fleet.at(262, 62, -4, turn=192, roll=14):
+        ships.marauder(fleet.repainted(foe=True))
+    for position, radius in (((218, 60, 10), 70), ((250, 50, 12), 34)):
+        fleet.lamp(position, radius, "FF8A3C", 5, 3)
+    return "battle", [world("violet", .76, .2, .16, 2.1)], fleet.seen(14, 24, 620, 520, target=(100, 50, 0))
 
 
 def _at_station(kind, tier, color, sky, behind, span):

@@ -150,7 +150,7 @@ def relic(s, tier):
 @map_object
 def metal(s, tier):
     rock_field(s, ROCK._replace(color="8A6E5C"))
-    outcrop(s, buildings.ORE, 6, 30)
+    outcrop(s, buildings.ORE, 6, 38)
 
 
 @map_object
@@ -213,7 +213,7 @@ def battle(s, tier):
         with s.at(turn=turn), s.at(-46, 12, turn=-10):
             build(s)
             s.ray((26, 0, 0), (66, 0, 0), 3, "amber", 1.5, fading=False)
-        s.paint, s.color = Material("D8303C", plating=7), "FF6A3C"
+        s.repainted(foe=True)
     s.lamp((0, 0, 4), 34, "FF8A3C", 4, 2)
 
 

@@ -61,6 +61,13 @@ float windowLight(const Spot& spot) {
   return smoothstep(.2f, .7f, hash(int(std::floor(point.x)), int(std::floor(point.y)), 3));
 }
 
+/// What polished metal mirrors in a direction of the camera's axes: broad streaks of light on a dark ground.
+vec3 surroundings(vec3 direction) {
+  const float towardsSun = dot(direction, kSun);
+  const float streaks = smoothstep(-.5f, 1.f, std::sin(towardsSun * 7.5f + .6f));
+  return kSkyColor * .5f + kSunColor * streaks * (1.05f + .7f * towardsSun);
+}
+
 /// Lights the pixels of one view of a model.
 class Shader {
  public:
@@ -140,7 +147,9 @@ class Shader {
     const float gloss = spot.material.gloss;
     const float highlight = std::pow(std::max(dot(spot.normal, glm::normalize(sun + eye)), 0.f), 12 + 50 * gloss);
     const float grazing = std::pow(1 - glm::clamp(dot(spot.normal, eye), 0.f, 1.f), 3.f);
-    return color * diffuse * (spot.material.glow > 0 ? .4f : 1.f) +
+    const float polish = smoothstep(.6f, 1.f, gloss) * .55f;
+    const vec3 mirrored = surroundings(glm::reflect(-eye, spot.normal) * view.camera.axes) * open;
+    return color * mix(diffuse, mirrored, polish) * (spot.material.glow > 0 ? .4f : 1.f) +
            gloss * (mix(color, vec3(1), .35f) * highlight * sunlit * 1.1f + kSkyColor * grazing * open * .7f);
   }
 
