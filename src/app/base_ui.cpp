@@ -15,7 +15,7 @@
 #include "platform/preferences.h"
 #include "protocol/proto_user_info.h"
 #include "tables/help_win_config.h"
-#include "ui/anchor.h"
+#include "ui/anchors.h"
 
 namespace pelundo {
 namespace {
@@ -86,7 +86,7 @@ void BaseUI::applySideInsets() {
   if (inset == 0) return;
   const auto shift = [&](std::initializer_list<std::string_view> names, float x) {
     for (const std::string_view name : names) {
-      if (const auto anchor = find<Anchor>(name)) anchor->setOffset({x, 0});
+      if (const auto anchor = find<ScreenAnchor>(name)) anchor->setOffset({x, 0});
     }
   };
   shift({"AnchorLeft", "AnchorTopLeft", "AnchorBottomLeft"}, inset);

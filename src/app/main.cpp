@@ -27,8 +27,8 @@
 namespace pelundo {
 namespace {
 
-/// Above every window but the closing ones, which do not show.
-constexpr int kMovieDepth = 5000;
+/// Above the windows and the notices, below the tutorial and the questions.
+constexpr int kMovieDepth = 550;
 /// Below every other camera.
 constexpr int kSkyDepth = -100;
 
@@ -160,6 +160,6 @@ void Main::refreshWin(bool isRefresh, bool isRefreshMapItem) {
   }
 }
 
-void IncClass::exitGame() { MainLoop::current().quit(); }
+void IncClass::exitGame() { quitGame(); }
 
 }  // namespace pelundo

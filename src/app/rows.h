@@ -7,6 +7,8 @@
 
 namespace pelundo {
 
+class Grid;
+
 /// A row that fades in. An override of `onCreate` or `onStart` calls the one here.
 class BaseItem : public View {
  protected:
@@ -69,6 +71,11 @@ List<Handle<Row>> rowsOf(RowParent parent) {
 }
 
 namespace IncClass {
+
+/// Spreads as many columns over the grid's width as fit, each at least `cellWidth` wide (0: as wide as they are now).
+void autoGrid(Grid& grid, int cellWidth);
+/// Keeps the left and right edges of `item` at `distance` within those of `box`.
+void setAutoAnchor(Node& item, Node& box, int distance);
 
 /// Destroys every row at once.
 inline void DisUiGrid(RowParent parent) { parent.node().destroyChildren(); }

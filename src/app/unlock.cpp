@@ -52,7 +52,8 @@ void showState(Node& control, const unlock_fun_config& row) {
   if (row.ShowType == kHidden) {
     control.setActive(isOpen && isOfferedOnThisServer(row.FunId));
   } else if (const auto button = control.component<Button>(); button && row.ShowType == kGreyedAndTold) {
-    button->setDefaultColor(isOpen ? ColorType::NoColor : ColorType::WhiteGrayColor);
+    if (const auto plate = button->sprite()) plate->color = isOpen ? ColorType::NoColor : ColorType::WhiteGrayColor;
+    for (const auto& sprite : control.componentsBelow<Sprite>()) sprite->grey = !isOpen;
   }
 }
 
@@ -62,18 +63,13 @@ void tellCivilization(const unlock_fun_config& row) {
   IncClass::tipTextWin(Inter(text::NeedsCivilization, IncClass::getCivilizationName(lowest)));
 }
 
-void leadToBuilding(int buildId) {
-  const auto builds = allBuilds();
-  const auto found = std::ranges::find(builds, buildId, &IBuild::buildId);
-  if (found != builds.end() && Windows::isActive(WinName::CityWin)) IncClass::guideToBuild(**found);
-}
-
 void tellWhatIsMissing(const unlock_fun_config& row, bool always) {
   if ((always || row.CivilizationShowType == kGreyedAndTold) && !row.CivilizationLvArr.empty()) {
     tellCivilization(row);
   } else if ((always || row.ShowType == kGreyedAndTold) && row.BuildId > 0 && row.BuildLv > 0) {
     IncClass::tipBuildCondition(build_config::GetObj(row.BuildId)->BuildSortId, row.BuildLv);
-    leadToBuilding(row.BuildId);
+    IBuild* build = findBuild(row.BuildId);
+    if (build && Windows::isActive(WinName::CityWin)) IncClass::guideToBuild(*build);
   }
 }
 

@@ -8,11 +8,9 @@ namespace pelundo {
 
 void View::setLabelText(std::string_view path, const std::string& text) { get<Label>(path)->setText(text); }
 
-void View::setSprite(std::string_view path, std::string_view pictureName) {
-  get<Sprite>(path)->setSpriteName(pictureName);
-}
+void View::setSprite(std::string_view path, std::string_view pictureName) { get<Sprite>(path)->setSprite(pictureName); }
 
-void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFillAmount(amount); }
+void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFill(amount); }
 
 void View::onTap(Node& target, std::function<void()> handler) {
   onClick(target, [handler = std::move(handler)] {

@@ -10,7 +10,6 @@
 #include "app/rows.h"
 #include "app/rules.h"
 #include "app/state/battle.h"
-#include "app/state/data.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/window_rules.h"
@@ -66,15 +65,17 @@ class WindowOpener {
     if (name != WinName::CityWin) Common::NowWin = name;
   }
 
-  static Task LoadWindow(std::string name, SetUp setUp) {
-    const Ticket before = newestOf(name).ticket();
-    Main::Instance->isLockLoad = true;
-    co_await waitSeconds(Data::waitFixTime);
-    Main::Instance->isLockLoad = false;
-
-    // A second request during the load is served at once, and one object is enough.
-    if (newestOf(name).ticket() == before) LoadWindowNow(name);
-    setUpOpenWindow(name, setUp);
+  static void LoadWindow(std::string name, SetUp setUp) {
+    const Handle<Main> main = Main::Instance;
+    const auto finish = [main, name, setUp, before = newestOf(name).ticket()](bool) {
+      main->isLockLoad = false;
+      if (main != Main::Instance) return;
+      // A second request during the load is served at once, and one object is enough.
+      if (newestOf(name).ticket() == before) LoadWindowNow(name);
+      setUpOpenWindow(name, setUp);
+    };
+    templates::load(name, {main.ticket(), finish});
+    main->isLockLoad = true;
   }
 };
 
@@ -130,7 +131,7 @@ void openWindow(std::string_view name, SetUp setUp) {
   } else if (WindowRules::isImmediate(name) || Main::Instance->isLockLoad) {
     WindowOpener::LoadWindowNow(name);
   } else {
-    return Main::Instance->launch(WindowOpener::LoadWindow(std::string(name), std::move(setUp)));
+    return WindowOpener::LoadWindow(std::string(name), std::move(setUp));
   }
   setUpOpenWindow(name, setUp);
 }

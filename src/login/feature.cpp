@@ -1,9 +1,10 @@
 #include "login/feature.h"
 
 #include "app/registry.h"
+#include "login/loading_win.h"
 
 namespace pelundo {
 
-void registerLogin() {}
+void registerLogin() { registerWindows<LoadingWin>(); }
 
 }  // namespace pelundo

@@ -117,6 +117,10 @@ void HttpClient::get(const HttpRequest& request, Callback done) {
     transfer.response = HttpResponse{.error = "Not a valid web request"};
     return;
   }
+  if (answerer) {
+    transfer.response = answerer(request);
+    return;
+  }
   configure(transfer, request);
   curl_multi_add_handle(state_->multi.get(), transfer.handle.get());
 }

@@ -43,6 +43,9 @@ class HttpClient {
   /// Abandons every request without calling back.
   void cancelAll();
 
+  /// While set, this answers in place of the network, for tests.
+  std::function<HttpResponse(const HttpRequest&)> answerer;
+
  private:
   struct State;
   std::unique_ptr<State> state_;

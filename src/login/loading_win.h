@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/contracts/login.h"
+#include "app/window.h"
+
+namespace pelundo {
+
+struct rig_config;
+
+/// Covers every switch of scene with a ship's card and a tip, until the new scene says that it is ready.
+/// It is made once and then only hidden; it goes with the main object on a return to the login.
+class LoadingWin final : public Window<LoadingWin>, public ILoadingWin {
+ public:
+  void openScene() override;
+  void readyCloseWin() override;
+  /// Starts what the new scene shows, and hides this window.
+  void closeWin() override;
+
+  /// From 0 to 100.
+  float displayProgress() const { return displayProgress_; }
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+
+  void showRandomShip();
+  void showMainSkill(int rigSortId);
+  void showSpecialSkills(const rig_config& ship);
+  void showRandomTip();
+  void cover(bool isSeen);
+
+  Task loadScene();
+  Task loadScene2();
+  Task finishLoad();
+  Task fillProgress(float stepsAtOnce);
+  void setProgress(float progress);
+  void hide();
+
+  float displayProgress_ = 0;
+  float stepNum_ = 1;
+};
+
+}  // namespace pelundo

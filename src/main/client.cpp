@@ -1,0 +1,45 @@
+#include "main/client.h"
+
+#include "app/feature.h"
+#include "app/settings.h"
+#include "main/features.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "support/files.h"
+#include "support/log.h"
+
+namespace pelundo {
+namespace {
+
+void readSettings(const ClientOptions& options) {
+  const std::filesystem::path& assets = platform::device().assetFolder;
+  const std::filesystem::path config = options.config.empty() ? assets / "config.json" : options.config;
+  settings() = Settings::parse(readFile(config), readFile(assets / "deployment.json"));
+  if (!options.web.empty()) settings().useWebBase(options.web);
+}
+
+void openHome(const std::filesystem::path& home) {
+  platform::device().homeFolder = home;
+  if (home.empty()) return;
+  std::filesystem::create_directories(home);
+  openLogFile(home / "pelundo.log");
+  platform::preferences() = platform::Preferences(home / "preferences.json");
+}
+
+/// Does what may refuse the run before a window has opened.
+MainLoop::Mode prepare(const ClientOptions& options) {
+  readSettings(options);
+  openHome(options.home);
+  return options.mode;
+}
+
+}  // namespace
+
+Client::Client(const ClientOptions& options) : loop_(prepare(options), options.window) {
+  registerFeatures();
+  startApp();
+}
+
+Client::~Client() { stopApp(); }
+
+}  // namespace pelundo
