@@ -1,6 +1,10 @@
 #include "app/feature.h"
 
 #include "app/connection.h"
+#include "app/dialogs/confirm_win.h"
+#include "app/dialogs/confirm_yes_win.h"
+#include "app/dialogs/tip_win.h"
+#include "app/dialogs/word_tip_win.h"
 #include "app/feature_pushes.h"
 #include "app/host_calls.h"
 #include "app/main.h"
@@ -46,6 +50,7 @@ void joinLowerLayers() {
 void registerApp() {
   joinLowerLayers();
   registerScene(WinName::Main, [](Node& root) { root.addChild("Main")->attach<Main>(); });
+  registerWindows<ConfirmWin, ConfirmYesWin, TipWin, WordTipWin>();
   registerPlayerPushes();
   registerFeaturePushes();
   onPush(reConnect);

@@ -25,6 +25,20 @@ MarkedText read(const std::string& text, const LabelStyle& style) {
   return style.markup && !style.icon ? parseMarkup(text) : MarkedText{text, {}};
 }
 
+/// For the Latin and Cyrillic letters of the game's languages.
+char32_t capitalOf(char32_t letter) {
+  if (letter == U'ё') return U'Ё';
+  const bool isSmall = (letter >= U'a' && letter <= U'z') || (letter >= U'à' && letter <= U'þ' && letter != U'÷') ||
+                       (letter >= U'а' && letter <= U'я');
+  return isSmall ? letter - (U'a' - U'A') : letter;
+}
+
+std::string inCapitals(const std::string& text) {
+  std::string capitals;
+  for (std::size_t offset = 0; offset < text.size();) appendCharacter(capitals, capitalOf(nextCharacter(text, offset)));
+  return capitals;
+}
+
 std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
   const MarkedText marked = read(text, style);
   const auto font = style.icon ? platform::Font::Icon : platform::Font::Text;
@@ -35,6 +49,7 @@ std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
     const auto color = marks.rgb ? std::optional(Color::rgb(*marks.rgb)) : std::nullopt;
     runs.push_back(
         {marked.plain.substr(done, end - done), font, style.bold, marks.italic, marks.underline, marks.strike, color});
+    if (style.capitals) runs.back().text = inCapitals(runs.back().text);
     done = end;
   };
   for (const MarkupRun& run : marked.runs) {
@@ -45,7 +60,9 @@ std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
   return runs;
 }
 
-float shareAbove(VerticalAlign align) { return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5F : 1; }
+float shareAbove(VerticalAlign align) {
+  return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5F : 1;
+}
 
 /// Sets one text in the room it has.
 class Fitter {
@@ -70,7 +87,8 @@ class Fitter {
  private:
   Shaped shape(float size, float wrapWidth, int maxLines) const {
     constexpr std::array kAligns{platform::TextAlign::Left, platform::TextAlign::Center, platform::TextAlign::Right};
-    return platform::shapeText(runs_, {size, wrapWidth, maxLines, kAligns[static_cast<int>(style_.align)], style_.lineGap});
+    return platform::shapeText(runs_,
+                               {size, wrapWidth, maxLines, kAligns[static_cast<int>(style_.align)], style_.lineGap});
   }
 
   /// The blank above the first line and below the last may lie outside the box.
@@ -189,7 +207,8 @@ void Label::draw(DrawList& list, const DrawState& state) {
   if (style_.effect == LabelStyle::Effect::Shadow) {
     list.textSilhouette(state, text, topLeft + Vec2{kEffectWidth, -kEffectWidth}, style_.effectColor);
   } else if (style_.effect == LabelStyle::Effect::Outline) {
-    for (const Vec2 way : kOutlineWays) list.textSilhouette(state, text, topLeft + way * kEffectWidth, style_.effectColor);
+    for (const Vec2 way : kOutlineWays)
+      list.textSilhouette(state, text, topLeft + way * kEffectWidth, style_.effectColor);
   }
   list.text(state, text, topLeft, colorFor(look, color));
 }

@@ -42,6 +42,8 @@ struct LabelStyle {
   /// Breaks lines before it shrinks or cuts.
   bool wrap = false;
   bool bold = false;
+  /// Draws in upper case, and leaves the text as it was set.
+  bool capitals = false;
   /// The text is the name of a glyph of the icon font, such as "fast_forward".
   bool icon = false;
   /// When false, tags print as they stand.

@@ -47,12 +47,13 @@ Vec2 ScrollView::freeAxes() const { return {axes != Axes::Vertical, axes != Axes
 Rect ScrollView::viewport() const {
   const Handle<Node> frame = node().parent();
   if (!frame) return {};
-  return frame->box().empty() ? frame->toScreen().inverse().apply(Rect{Vec2{0}, stage().screen().pixels}) : frame->box();
+  return frame->box().empty() ? frame->toScreen().inverse().apply(Rect{Vec2{0}, stage().screen().pixels})
+                              : frame->box();
 }
 
 Rect ScrollView::range() const {
   if (!bounded) return {Vec2{-kFar}, Vec2{kFar}};
-  const std::optional<Rect> own = content ? content : childBounds(node());
+  const std::optional<Rect> own = content ? content : node().component<Label>() ? node().box() : childBounds(node());
   if (!own) return {};
   Affine scaling = node().toParent();
   scaling.origin = Vec2{0};
@@ -150,7 +151,8 @@ void ScrollView::glide(const Rect& limits, float seconds) {
   }
   const Vec2 wanted = goal_ + velocity_ * seconds;
   goal_ = held(wanted, limits);
-  velocity_ *= Vec2{goal_.x == wanted.x, goal_.y == wanted.y} * std::exp(-kFrictionRate * kUsualMomentum / momentum * seconds);
+  velocity_ *=
+      Vec2{goal_.x == wanted.x, goal_.y == wanted.y} * std::exp(-kFrictionRate * kUsualMomentum / momentum * seconds);
 }
 
 bool ScrollView::onGesture(const Gesture& gesture) {

@@ -139,7 +139,7 @@ class Arranger {
   }
 
   /// What each box of a line gets. Spare room goes to those that fill; a shortage comes out of those of natural width.
-  std::vector<float> shareOut(const std::vector<Box*>& line, float room, float& spare) const {
+  std::vector<float> shareOut(const std::vector<Box*>& line, float room, bool scrolls, float& spare) const {
     std::vector<float> lengths;
     float shares = 0;
     float yielding = 0;
@@ -149,7 +149,7 @@ class Arranger {
       lengths.push_back(length.kind == Kind::Fill ? 0 : lengthIn(*child, room, false));
       spare -= lengths.back();
       if (length.kind == Kind::Fill) shares += length.value;
-      if (yields(*child)) yielding += lengths.back();
+      if (!scrolls && yields(*child)) yielding += lengths.back();
     }
     for (size_t index = 0; index < line.size(); ++index) {
       const Length& length = line[index]->length[axis_];
@@ -170,7 +170,7 @@ class Arranger {
     float room = inner.length - gapsBetween(line.size(), box.gap[axis_]);
     for (const Box* child : line) room -= child->margin.total(axis_);
     float spare = 0;
-    const std::vector<float> lengths = shareOut(line, room, spare);
+    const std::vector<float> lengths = shareOut(line, room, box.scrolls, spare);
     box.overflow[axis_] = std::max(0.0F, -spare);
     spare = std::max(0.0F, spare);
 

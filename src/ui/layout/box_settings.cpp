@@ -29,7 +29,7 @@ void readLengths(const Settings& settings, Box& box) {
     if (one.size() != 1) settings.refuse(name, "one value");
     box.length[axis] = lengthOf(settings, name, one.front());
   }
-  box.minimum = {settings.number("min-width"), settings.number("min-height")};
+  box.minimum = {settings.number("min-width", box.minimum.x), settings.number("min-height", box.minimum.y)};
 }
 
 /// One value for all sides; two for left and right, then top and bottom; or left, top, right, bottom.

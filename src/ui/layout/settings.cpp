@@ -15,21 +15,11 @@ bool Settings::flag(std::string_view name, bool otherwise) const {
   return choice<bool>(name, {{"true", true}, {"false", false}}).value_or(otherwise);
 }
 
-std::vector<Color> Settings::colors(std::string_view name) const {
-  std::vector<Color> found;
-  for (const std::string& word : words(text(name))) {
-    const std::optional<Color> color = Color::parse(library_.color(word));
-    if (!color) refuse(name, "a colour of the theme, RRGGBB or RRGGBBAA");
-    found.push_back(*color);
-  }
-  return found;
-}
-
 Color Settings::color(std::string_view name, Color otherwise) const {
   if (!has(name)) return otherwise;
-  const std::vector<Color> found = colors(name);
-  if (found.size() != 1) refuse(name, "one colour");
-  return found.front();
+  const std::optional<Color> color = Color::parse(library_.color(text(name)));
+  if (!color) refuse(name, "a colour of the theme, RRGGBB or RRGGBBAA");
+  return *color;
 }
 
 std::vector<std::string> Settings::measures(std::string_view name) const {

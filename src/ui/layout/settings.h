@@ -28,7 +28,6 @@ class Settings {
   std::string wording(std::string_view name) const;
   bool flag(std::string_view name, bool otherwise = false) const;
   Color color(std::string_view name, Color otherwise = {}) const;
-  std::vector<Color> colors(std::string_view name) const;
 
   /// The value's words, each of the theme's measures replaced by what it stands for.
   std::vector<std::string> measures(std::string_view name) const;

@@ -1,0 +1,50 @@
+#include "app/dialogs/confirm_win.h"
+
+#include "app/constants/pictures.h"
+#include "engine/input_router.h"
+#include "engine/stage.h"
+#include "platform/preferences.h"
+#include "ui/button.h"
+
+namespace pelundo {
+
+void ConfirmWin::onCreate() {
+  BaseUI::onCreate();
+  onTap("confirmBt", [this] { confirm(); });
+  onTap("cancelBt", [this] { cancel(); });
+  onTap("noTipBt", [this] { toggleNoTip(); });
+}
+
+void ConfirmWin::onUpdate() {
+  if (stage().input().keyWentDown(platform::Key::Enter) && !isClosing()) get("confirmBt")->click();
+}
+
+void ConfirmWin::show(const std::string& text, Callback<> onConfirm, Callback<> onCancel,
+                      const std::string& prefsName) {
+  confirmFun = std::move(onConfirm);
+  cancelFun = std::move(onCancel);
+  tipCacheStr = prefsName;
+  setText("infoListBox/infoListGridBox/infoLab", text);
+  setActive("noTipBt", !prefsName.empty());
+}
+
+// The dialog goes before a callback runs, so that the callback can ask a question of its own.
+void ConfirmWin::confirm() {
+  const bool isLastTime = !tipCacheStr.empty() && isNoTipOn();
+  node().destroy();
+  confirmFun();
+  if (isLastTime) platform::preferences().setInt(tipCacheStr, 1);
+}
+
+void ConfirmWin::cancel() {
+  node().destroy();
+  cancelFun();
+}
+
+void ConfirmWin::toggleNoTip() {
+  get<Button>("noTipBt")->setNormalSprite(isNoTipOn() ? SpriteName::ChooseNo : SpriteName::ChooseYes);
+}
+
+bool ConfirmWin::isNoTipOn() const { return get<Button>("noTipBt")->normalSprite() == SpriteName::ChooseYes; }
+
+}  // namespace pelundo

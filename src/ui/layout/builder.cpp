@@ -1,0 +1,279 @@
+#include "ui/layout/builder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/visual.h"
+#include "support/strings.h"
+#include "ui/anchors.h"
+#include "ui/layout/close_up.h"
+#include "ui/layout/elements.h"
+#include "ui/layout/outline.h"
+#include "ui/layout/scroll_parts.h"
+#include "ui/layout/stretch.h"
+
+namespace pelundo::layout {
+namespace {
+
+using Entry = Outline::Entry;
+
+/// A tree is laid out a second time, this much larger, to learn how its nodes follow a change of size.
+constexpr float kTrialGrowth = 300;
+constexpr float kMisfitTolerance = 1;
+const Vec2 kFlipY{1, -1};
+
+/// A node's box and origin, right and down from the root's top left corner.
+struct Spot {
+  Rect rect;
+  Vec2 pivot{0.5F};
+
+  Vec2 origin() const { return rect.min + rect.size() * pivot; }
+};
+using Spots = std::map<const Entry*, Spot>;
+
+/// The point of the screen that a window's child of this name sticks to, as fractions from the top left corner.
+std::optional<Vec2> screenAnchorPoint(std::string_view name) {
+  if (!name.starts_with("Anchor")) return std::nullopt;
+  const auto along = [&](std::string_view start, std::string_view end) {
+    return contains(name, start) ? 0 : contains(name, end) ? 1 : 0.5F;
+  };
+  return Vec2(along("Left", "Right"), along("Top", "Bottom"));
+}
+
+bool isList(const Entry& entry) {
+  return entry.element && (entry.element->tag == "Grid" || entry.element->tag == "Table");
+}
+
+bool isWithin(const Entry* entry, const Entry* ancestor) {
+  return entry && (entry == ancestor || isWithin(entry->parent, ancestor));
+}
+
+class Builder {
+ public:
+  Builder(const Element& root, const Library& library, const Translator& translate, bool withSamples)
+      : root_(root), library_(library), translate_(translate), withSamples_(withSamples), outline_(root, needsNode) {}
+
+  Prototype build() {
+    followsScreen_ = settingsOf(root_).flag("screen");
+    makeNodes(outline_.root());
+    makeBoxes(root_, rootBox_, Flow::Stack);
+    for (const Axis axis : {kAcross, kDown}) {
+      measure(rootBox_, axis);
+      arrange(rootBox_, axis, rootBox_.natural[axis]);
+    }
+    locate(outline_.root(), spots_);
+    Prototype prototype;
+    for (const Element* element : elements_) {
+      noteMisfit(*element, prototype.misfits);
+      if (settingsOf(*element).flag("close-up")) closeUp(*element);
+    }
+    keepDrawingOrder();
+    learnStretch(outline_.root());
+    prototype.root = assemble(outline_.root());
+    for (const Element* element : elements_) element->rejectUnreadAttributes();
+    return prototype;
+  }
+
+ private:
+  Settings settingsOf(const Element& element) const { return {element, library_, translate_}; }
+
+  Entry* entryOf(const Element& element) const {
+    const auto found = entries_.find(&element);
+    return found == entries_.end() ? nullptr : found->second;
+  }
+
+  std::optional<Vec2> anchorPointOf(const Entry& entry) const {
+    const bool isTopLevel = followsScreen_ && entry.parent && !entry.parent->parent;
+    return isTopLevel ? screenAnchorPoint(entry.name) : std::nullopt;
+  }
+
+  void makeNodes(Entry& entry) {
+    nodes_[&entry] = std::make_unique<Node>(entry.name);
+    if (entry.element) entries_[entry.element] = &entry;
+    for (Entry* child : entry.children) makeNodes(*child);
+  }
+
+  void makeBoxes(const Element& element, Box& box, Flow around) {
+    elements_.push_back(&element);
+    boxes_[&element] = &box;
+    const Entry* entry = entryOf(element);
+    Node* node = entry ? nodes_.at(entry).get() : nullptr;
+    make({settingsOf(element), node, box, around, withSamples_});
+    box.children.reserve(element.children.size());
+    for (const Element& child : element.children) {
+      if (child.tag == "Motion") {
+        make({settingsOf(child), node, box, box.flow, withSamples_});
+        child.rejectUnreadAttributes();
+      } else {
+        makeBoxes(child, box.children.emplace_back(), box.flow);
+      }
+    }
+  }
+
+  /// A step of a path that no element declares spans its children; a screen anchor is a point of the screen's edge.
+  void locate(const Entry& entry, Spots& spots) const {
+    std::optional<Rect> spanned;
+    for (const Entry* child : entry.children) {
+      locate(*child, spots);
+      spanned = spanned ? spanned->united(spots[child].rect) : spots[child].rect;
+    }
+    if (const std::optional<Vec2> point = anchorPointOf(entry)) {
+      spots[&entry] = {Rect::around(rootBox_.size * *point, Vec2(0))};
+    } else if (entry.element) {
+      const Box& box = *boxes_.at(entry.element);
+      spots[&entry] = {{box.position, box.position + box.size}, box.pivot};
+    } else {
+      spots[&entry] = {spanned.value_or(Rect::around(rootBox_.size * 0.5F, Vec2(0)))};
+    }
+  }
+
+  void noteMisfit(const Element& element, std::vector<std::string>& misfits) const {
+    const Box& box = *boxes_.at(&element);
+    for (const auto& [axis, word] : {std::pair{kAcross, "wide"}, {kDown, "high"}}) {
+      if (box.scrolls || box.overflow[axis] <= kMisfitTolerance) continue;
+      misfits.push_back(element.source.describe(
+          fmt::format("the content of <{}> is {:.0f} pixels too {}", element.tag, box.overflow[axis], word)));
+    }
+  }
+
+  /// Of two things that overlap, the one written later is in front, whichever nodes they hang under.
+  void keepDrawingOrder() {
+    std::vector<const Entry*> painted;
+    for (const Element* element : elements_) {
+      const Entry* entry = entryOf(*element);
+      if (!entry || !(nodes_.at(entry)->component<Visual>() || nodes_.at(entry)->hittable() || isList(*entry)))
+        continue;
+      const Rect inside = spots_.at(entry).rect.grown(-kMisfitTolerance / 4);
+      for (const Entry* earlier : painted) {
+        if (spots_.at(earlier).rect.overlaps(inside)) outline_.drawBefore(*earlier, *entry);
+      }
+      painted.push_back(entry);
+    }
+    outline_.sortForDrawing();
+  }
+
+  /// The nodes that `element` stands for, without those that move along with one of the others.
+  std::vector<const Entry*> topEntriesOf(const Element& element) const {
+    std::vector<const Entry*> all;
+    const std::function<void(const Element&)> gather = [&](const Element& part) {
+      if (const Entry* entry = entryOf(part)) all.push_back(entry);
+      std::ranges::for_each(part.children, gather);
+    };
+    gather(element);
+    std::vector<const Entry*> top;
+    for (const Entry* entry : all) {
+      const auto carries = [&](const Entry* other) { return isWithin(entry->parent, other); };
+      if (std::ranges::none_of(all, carries)) top.push_back(entry);
+    }
+    return top;
+  }
+
+  void closeUp(const Element& element) {
+    const Box& box = *boxes_.at(&element);
+    if (box.flow != Flow::Row && box.flow != Flow::Column) settingsOf(element).refuse("close-up", "a row or a column");
+    const Axis axis = box.flow == Flow::Row ? kAcross : kDown;
+    const auto line = std::make_shared<Line>();
+    line->direction[axis] = kFlipY[axis];
+    line->justify = box.justify;
+    const Entry* above = nullptr;
+    for (const Element& child : element.children) {
+      if (!boxes_.contains(&child) || !boxes_.at(&child)->isInFlow()) continue;
+      const std::vector<const Entry*> parts = topEntriesOf(child);
+      if (parts.empty()) continue;
+      const bool isNamed = std::ranges::any_of(parts, [](const Entry* part) { return !part->name.empty(); });
+      for (const Entry* part : parts) {
+        nodes_.at(part)->attach<LineMember>(line, line->lengths.size(), !isNamed || !part->name.empty());
+        if (!above) above = part->parent;
+        while (!isWithin(part->parent, above)) above = above->parent;
+      }
+      const Box& member = *boxes_.at(&child);
+      line->lengths.push_back(member.size[axis] + member.margin.total(axis) + box.gap[axis]);
+    }
+    if (line->lengths.size() > 1) nodes_.at(above)->attach<CloseUp>(line);
+  }
+
+  /// Lets the nodes below `top` follow its size. The cells of a list follow their own, which the list sets.
+  void learnStretch(const Entry& top) {
+    if (!top.element) return;
+    Box& box = *boxes_.at(top.element);
+    const Vec2 size = spots_.at(&top).rect.size();
+    Spots grown;
+    for (const Axis axis : {kDown, kAcross}) arrange(box, axis, size[axis] + kTrialGrowth);
+    locate(top, grown);
+    std::vector<const Entry*> cells;
+    if (attachElastics(top, grown, cells) || (followsScreen_ && !top.parent)) {
+      nodes_.at(&top)->setSize(snapped(spots_.at(&top)).rect.size());
+      nodes_.at(&top)->attach<Stretch>(nodes_.at(&top)->size(), followsScreen_ && !top.parent);
+    }
+    for (const Entry* cell : cells) learnStretch(*cell);
+  }
+
+  bool attachElastics(const Entry& parent, const Spots& grown, std::vector<const Entry*>& cells) {
+    if (isList(parent)) {
+      cells.insert(cells.end(), parent.children.begin(), parent.children.end());
+      return false;
+    }
+    const auto travel = [&](const Entry* entry) { return grown.at(entry).origin() - spots_.at(entry).origin(); };
+    const auto perPixel = [](Vec2 change) { return glm::round(change * 64.0F) / 64.0F / kTrialGrowth; };
+    bool any = false;
+    for (const Entry* child : parent.children) {
+      const Vec2 move = perPixel(travel(child) - travel(&parent)) * kFlipY;
+      const Vec2 grow = perPixel(grown.at(child).rect.size() - spots_.at(child).rect.size());
+      if (!anchorPointOf(*child) && (move != Vec2(0) || grow != Vec2(0))) {
+        nodes_.at(child)->attach<Elastic>(move, grow);
+        any = true;
+      }
+      any |= attachElastics(*child, grown, cells);
+    }
+    return any;
+  }
+
+  /// Edges on whole pixels stay sharp.
+  static Spot snapped(const Spot& spot) {
+    const Vec2 corner = glm::round(spot.rect.min);
+    if (spot.rect.empty()) return spot;
+    return {{corner, corner + glm::ceil(spot.rect.size() - 0.01F)}, spot.pivot};
+  }
+
+  std::unique_ptr<Node> assemble(const Entry& entry) {
+    std::unique_ptr<Node> node = std::move(nodes_.at(&entry));
+    const Spot spot = snapped(spots_.at(&entry));
+    node->setPivot({spot.pivot.x, 1 - spot.pivot.y});
+    node->setSize(spot.rect.size());
+    const Vec2 position =
+        entry.parent ? spot.origin() - snapped(spots_.at(entry.parent)).origin() : rootBox_.offset.value_or(Vec2(0));
+    node->setPosition(position * kFlipY);
+    if (const std::optional<Vec2> point = anchorPointOf(entry))
+      node->attach<ScreenAnchor>((*point * 2.0F - 1.0F) * kFlipY);
+    for (const Entry* child : entry.children) node->adopt(assemble(*child));
+    if (withSamples_ && isList(entry)) addSampleRows(settingsOf(*entry.element), *node);
+    return node;
+  }
+
+  const Element& root_;
+  const Library& library_;
+  const Translator& translate_;
+  bool withSamples_;
+  bool followsScreen_ = false;
+
+  Outline outline_;
+  Box rootBox_;
+  /// In the order they were written.
+  std::vector<const Element*> elements_;
+  std::map<const Element*, Entry*> entries_;
+  std::map<const Element*, Box*> boxes_;
+  std::map<const Entry*, std::unique_ptr<Node>> nodes_;
+  Spots spots_;
+};
+
+}  // namespace
+
+Prototype build(Element root, const Library& library, const Translator& translate, bool withSamples) {
+  splitScrolls(root);
+  return Builder(root, library, translate, withSamples).build();
+}
+
+}  // namespace pelundo::layout

@@ -1,0 +1,115 @@
+#include "ui/templates.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/component.h"
+#include "engine/stage.h"
+#include "platform/device.h"
+#include "support/files.h"
+#include "ui/layout/builder.h"
+#include "ui/layout/expander.h"
+
+namespace pelundo::templates {
+namespace {
+
+namespace fs = std::filesystem;
+
+layout::Library readLayoutFolder() {
+  const fs::path folder = platform::device().assetFolder / "layouts";
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".xml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  layout::Library library;
+  for (const fs::path& file : files) {
+    const std::string name = ("assets/layouts" / file.lexically_relative(folder)).string();
+    guard("reading a layout", [&] { library.add(readFile(file), name); });
+  }
+  return library;
+}
+
+layout::Library& library() {
+  static layout::Library instance = readLayoutFolder();
+  return instance;
+}
+
+/// The templates built so far, and what they were built with.
+struct Shelf {
+  std::map<std::string, layout::Prototype, std::less<>> prototypes;
+  layout::Translator translate;
+  bool withSamples = false;
+};
+
+/// Never freed: at exit, the services that its nodes rely on may be gone already.
+Shelf& shelf() {
+  static Shelf& instance = *new Shelf;
+  return instance;
+}
+
+const layout::Prototype& prototypeOf(std::string_view name) {
+  auto& prototypes = shelf().prototypes;
+  if (const auto built = prototypes.find(name); built != prototypes.end()) return built->second;
+  const std::optional<layout::Library::Template> written = library().findTemplate(name);
+  if (!written) fail(fmt::format("there is no template \"{}\"", name));
+  layout::Prototype prototype =
+      layout::build(layout::expand(*written, library()), library(), shelf().translate, shelf().withSamples);
+  return prototypes.emplace(name, std::move(prototype)).first->second;
+}
+
+/// Builds one template on the next frame, and then goes.
+class Loader final : public Component {
+ public:
+  Loader(std::string_view name, Callback<bool> done) : name_(name), done_(std::move(done)) {}
+
+ private:
+  void onCreate() override {
+    after(Stage::kStepSeconds, [this] {
+      detach();
+      if (done_) done_(tryPreload());
+    });
+  }
+
+  bool tryPreload() const {
+    if (exists(name_)) return guard("loading a template", [this] { preload(name_); });
+    reportFault(Fault::MissingTemplate, name_);
+    return false;
+  }
+
+  std::string name_;
+  Callback<bool> done_;
+};
+
+}  // namespace
+
+Handle<Node> make(std::string_view name, Node& parent) { return prototypeOf(name).root->cloneInto(parent); }
+
+bool exists(std::string_view name) { return library().hasTemplate(name); }
+
+void preload(std::string_view name) { prototypeOf(name); }
+
+void load(std::string_view name, Callback<bool> done) { stage().root().attach<Loader>(name, std::move(done)); }
+
+std::vector<std::string> names() { return library().templateNames(); }
+
+void setTranslator(std::function<std::string(const std::string&)> translate) {
+  shelf().translate = std::move(translate);
+  dropPrototypes();
+}
+
+void dropPrototypes() { shelf().prototypes.clear(); }
+
+void add(std::string_view xml, const std::string& file) { library().add(xml, file); }
+
+std::vector<std::string> misfits(std::string_view name) { return prototypeOf(name).misfits; }
+
+void showSamples(bool show) {
+  shelf().withSamples = show;
+  dropPrototypes();
+}
+
+}  // namespace pelundo::templates

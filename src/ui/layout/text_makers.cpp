@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include "platform/text.h"
+#include "ui/input.h"
+#include "ui/label.h"
+#include "ui/layout/makers.h"
+
+namespace pelundo::layout {
+namespace {
+
+/// The natural width of a label that the game fills, and that gives no sample, in font sizes.
+constexpr float kBlankLabelWidth = 3;
+
+Align acrossOf(Vec2 point) { return point.x == 0 ? Align::Left : point.x == 1 ? Align::Right : Align::Center; }
+
+VerticalAlign downOf(Vec2 point) {
+  return point.y == 0 ? VerticalAlign::Top : point.y == 1 ? VerticalAlign::Bottom : VerticalAlign::Middle;
+}
+
+Vec2 textAlignmentOf(const Settings& settings) { return settings.point("text-align").value_or(Vec2(0, 0.5F)); }
+
+LabelStyle styleOf(const Settings& settings) {
+  LabelStyle style;
+  style.size = settings.number("font-size", style.size);
+  style.lineGap = settings.number("line-gap");
+  style.align = acrossOf(textAlignmentOf(settings));
+  style.verticalAlign = downOf(textAlignmentOf(settings));
+  style.bold = settings.flag("bold");
+  style.capitals = settings.flag("capitals");
+  style.markup = settings.flag("markup", true);
+  style.floating = settings.flag("floating");
+  style.overflow = settings.choice<Overflow>("overflow", {{"ellipsis", Overflow::Ellipsis}, {"grow", Overflow::Grow}})
+                       .value_or(Overflow::Shrink);
+  if (settings.text("lines") == "any") {
+    style.overflow = Overflow::GrowHeight;
+  } else {
+    style.maxLines = settings.whole("lines");
+  }
+  style.wrap = settings.flag("wrap") || style.maxLines > 1 || style.overflow == Overflow::GrowHeight;
+  if (settings.has("outline")) {
+    style.effect = LabelStyle::Effect::Outline;
+    style.effectColor = settings.color("outline");
+  }
+  return style;
+}
+
+/// The room that `text` asks for. Wrapped text asks for no width of its own.
+float naturalLength(const LabelStyle& style, const std::string& text, Axis axis, float width) {
+  const float line = style.size * platform::kLineHeightRatio + style.lineGap;
+  if (axis == kAcross && (style.wrap || text.empty())) return style.size * kBlankLabelWidth;
+  if (axis == kDown && (style.maxLines > 0 || text.empty())) {
+    return std::ceil(line * static_cast<float>(std::max(style.maxLines, 1)));
+  }
+  Node scratch;
+  Label& label = scratch.attach<Label>();
+  label.setStyle(style);
+  label.setText(text);
+  return std::ceil(label.measure(style.wrap ? width : 0)[axis]);
+}
+
+}  // namespace
+
+void makeLabel(const Making& making) {
+  const Settings& settings = making.settings;
+  const LabelStyle style = styleOf(settings);
+  const std::string text = settings.wording("text");
+  const std::string sample = settings.has("sample") ? settings.text("sample") : text;
+  Label& label = making.node->attach<Label>();
+  label.setStyle(style);
+  label.setText(making.withSamples ? sample : text);
+  label.color = settings.color("color");
+
+  Box& box = making.box;
+  box.content = [style, sample](Axis axis, float width) { return naturalLength(style, sample, axis, width); };
+  const bool grows = style.overflow == Overflow::GrowHeight;
+  if (grows) box.pivot = {0.5F, 0};
+  if (style.overflow == Overflow::Grow) box.pivot = textAlignmentOf(settings);
+  if (making.around == Flow::Row && (text.empty() || style.wrap)) box.length[kAcross] = {Length::Kind::Fill, 1};
+  if (making.around == Flow::Column && text.empty() && style.wrap && style.maxLines == 0 && !grows) {
+    box.length[kDown] = {Length::Kind::Fill, 1};
+  }
+}
+
+void makeGlyph(const Making& making) {
+  LabelStyle style;
+  style.size = making.settings.pair("size").x;
+  style.align = Align::Center;
+  style.icon = true;
+  Label& label = making.node->attach<Label>();
+  label.setStyle(style);
+  label.setText(making.settings.element().required("icon"));
+  label.color = making.settings.color("color");
+  if (!label.shaped().missing.empty()) making.settings.refuse("icon", "a glyph of the icon font");
+}
+
+void makeInput(const Making& making) {
+  const Settings& settings = making.settings;
+  makeFrame(making);
+  Input& input = making.node->attach<Input>();
+  input.color = settings.color("text-color");
+  input.placeholder = settings.wording("hint");
+  input.limit = settings.whole("limit");
+  input.password = settings.flag("password");
+  input.digitsOnly = settings.flag("digits");
+  input.multiline = settings.flag("multiline");
+  input.fontSize = settings.number("font-size", input.fontSize);
+  input.padding = settings.pair("text-pad", input.padding);
+  input.align = acrossOf(textAlignmentOf(settings));
+  input.setText(settings.text("value"));
+  making.node->setHittable(true);
+  if (making.around == Flow::Row) making.box.length[kAcross] = {Length::Kind::Fill, 1};
+}
+
+}  // namespace pelundo::layout

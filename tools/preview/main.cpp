@@ -1,0 +1,95 @@
+// Draws templates to PNG files with their sample content, and says what is wrong with them.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "engine/main_loop.h"
+#include "engine/panel.h"
+#include "platform/device.h"
+#include "ui/screen_audit.h"
+#include "ui/sprite.h"
+#include "ui/templates.h"
+
+namespace pelundo {
+namespace {
+
+struct Options {
+  std::vector<std::string> templates;
+  std::pair<int, int> size{1334, 750};
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+  double seconds = 0.5;
+  bool printsPaths = false;
+  std::filesystem::path folder = platform::device().assetFolder.parent_path() / "previews";
+};
+
+void addSky(Node& root, Vec2 size) {
+  Node& sky = root.addChild("sky");
+  sky.attach<Panel>(std::numeric_limits<int>::min());
+  sky.attach<Sprite>("sky_base")->fit = Sprite::Fit::Cover;
+  sky.setSize(size);
+}
+
+void printPaths(const Node& parent, const std::string& prefix) {
+  for (const Handle<Node>& child : parent.children()) {
+    if (child->name().empty()) continue;
+    fmt::print("  {}{}{}\n", prefix, child->name(), child->active() ? "" : " (hidden)");
+    printPaths(child, prefix + child->name() + "/");
+  }
+}
+
+/// Gives what is wrong with the template.
+std::vector<std::string> preview(MainLoop& loop, const std::string& name, const Options& options) {
+  Node& root = loop.stage().root();
+  root.destroyChildren();
+  addSky(root, loop.stage().screen().size);
+  const Handle<Node> made = templates::make(name, root);
+  made->setActive(true);
+  for (const std::string& path : options.shown) made->get(path)->setActive(true);
+  for (const std::string& path : options.hidden) made->get(path)->setActive(false);
+  if (options.printsPaths) printPaths(made, {});
+  loop.runFor(options.seconds);
+
+  const std::filesystem::path file = options.folder / (name + ".png");
+  std::filesystem::create_directories(options.folder);
+  loop.screenshot().savePng(file);
+  fmt::print("{}\n", file.string());
+
+  std::vector<std::string> findings = templates::misfits(name);
+  for (std::string& finding : auditScreen(loop.stage())) findings.push_back(std::move(finding));
+  return findings;
+}
+
+int run(const Options& options) {
+  FaultWatch faults;
+  MainLoop loop(MainLoop::Mode::Stepped, {.width = options.size.first, .height = options.size.second});
+  templates::showSamples(true);
+  bool isClean = true;
+  for (const std::string& name : options.templates) {
+    std::vector<std::string> findings;
+    guard(name, [&] { findings = preview(loop, name, options); });
+    for (std::string& fault : faults.take()) findings.push_back(std::move(fault));
+    for (const std::string& finding : findings) fmt::print("  {}\n", finding);
+    isClean &= findings.empty();
+  }
+  return isClean ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pelundo
+
+int main(int argc, char** argv) {
+  pelundo::Options options;
+  CLI::App app("Draws templates to PNG files and audits them.");
+  app.add_option("templates", options.templates, "The templates to draw")->required();
+  app.add_option("--size", options.size, "The screen, as WIDTHxHEIGHT")->delimiter('x');
+  app.add_option("--show", options.shown, "Paths of hidden nodes to show")->delimiter(',')->allow_extra_args(false);
+  app.add_option("--hide", options.hidden, "Paths of nodes to hide")->delimiter(',')->allow_extra_args(false);
+  app.add_option("--after", options.seconds, "Seconds to let pass before the picture");
+  app.add_flag("--paths", options.printsPaths, "Print the path of every named node");
+  app.add_option("--out", options.folder, "The folder for the pictures");
+  CLI11_PARSE(app, argc, argv);
+  return pelundo::run(options);
+}
