@@ -269,8 +269,9 @@ def raid(s, tier):
 @kind_of_building("dim")
 def pad(s, tier):
     s.hoop((0, 0, -.4), 24, 1.4, .8, light(s.color, .7), 8)
-    for size in ((20, 4, 1), (4, 20, 1)):
-        s.block((0, 0, -.4), size, light(s.color, .7))
+    with s.at(turn=YAW):
+        for size in ((20, 4, 1), (5, 24, 1)):
+            s.block((0, 0, -.4), size, light(s.color, .7))
 
 
 def gate_ring(s, radius):

@@ -112,7 +112,7 @@ def logo(w, h, *, name="PELUNDO"):
     globe = (halo(0, 0, 100, "cyan", .9) + circle(0, 0, 74, radial("2C8CE0", "12306C", "060C20", centre=(.3, .12), reach=.8))
              + circle(0, 0, 74, "none", linear("C8F2FF", (.6, fade("cyan", 0)), (1, fade("cyan", .5))), 2.5))
     chrome = linear((.2, "white"), (.5, "C4E4FF"), (.53, "5C9CDC"), (.8, "D8F0FF"))
-    words = [lettering(3, y, name, 96, fill, 6) for y, fill in ((0, "02040C"), (4, "14386C"), (0, chrome))]
+    words = [lettering(0, y, name, 94, fill, 5) for y, fill in ((0, "02040C"), (4, "14386C"), (0, chrome))]
     dart = at(226, -64, halo(0, 0, 30, "amber") + at(0, 0, mirrored(path(SHIP_KINDS[0], "white")), .36, 98))
     glint = at(-40, -62, halo(0, 0, 26, "white") + path(star_outline(4, 24, 2.4), "white"))
     front = clipped(orbit, "M-280 44L280-44V100H-280z")

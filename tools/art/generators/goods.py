@@ -19,11 +19,11 @@ def prop(yaw=30, pitch=26):
 
 
 def metal_of(s):
-    return Material(s.color, gloss=.95)
+    return Material(s.color, gloss=.85)
 
 
 def jewel_of(s):
-    return Material(s.color, gloss=1, glow=.12)
+    return Material(s.color, gloss=1, glow=.3)
 
 
 def upright(s, lean=12, turn=0, **place):
@@ -43,9 +43,18 @@ def coin(s, radius, material):
     raised_star(s, radius * .16, radius * .66, material)
 
 
-def brilliant(s, radius, material):
-    s.lathe((0, 0, 0), [(0, -radius * 1.05), (radius * .6, -radius * .38), (radius, 0), (radius * .88, radius * .24),
-                        (radius * .55, radius * .45)], material, 8)
+def brilliant(s, radius):
+    """Facets of alternating shades stand in for the light that a real stone bends."""
+    def facet(shade, *corners):
+        s.loft([list(corners)], jewel_of(s)._replace(color=shade))
+
+    girdle, table = [(radius, side * radius * .414, 0) for side in (-1, 1)], (radius * .6, 0, radius * .42)
+    next_table = (radius * .424, radius * .424, radius * .42)
+    for k in s.radially(8):
+        facet(darker(s.color, .35 * (k % 2)), *girdle, (0, 0, -radius * 1.2))
+        facet(lighter(s.color, .4), *girdle, table)
+        facet(darker(s.color, .12), girdle[1], table, next_table)
+        facet(lighter(s.color, .55), table, next_table, (0, 0, radius * .42))
 
 
 @prop(20)
@@ -58,7 +67,7 @@ def coins(s, grade):
         coin(s, 14, GOLD)
 
 
-@prop(35, 30)
+@prop(58, 32)
 def ingots(s, grade):
     for y, z in ((-8.5, 0), (8.5, 0), (0, 10.2)):
         s.block((0, y, z), (36, 16, 10), metal_of(s), .76)
@@ -70,10 +79,10 @@ def flask(s, grade):
         s.cell(0, 0, 11, 42)
 
 
-@prop(10, 20)
+@prop(10, 14)
 def gem(s, grade):
     with s.at(tilt=14):
-        brilliant(s, 20, jewel_of(s))
+        brilliant(s, 20)
     s.lamp((-9, -16, 8), 9, "white", 3)
 
 
@@ -378,8 +387,10 @@ def banner(s, grade):
         raised_star(s, 0, 8, GOLD)
 
 
-@prop(36, 26)
+@prop(40, 26)
 def cannon(s, grade):
+    s.drum((0, 0, -12), 19, 9, s.armor, 8, .8)
+    s.drum((0, 0, -4), 14, 2, s.glow)
     s.turret(0, 0, 0, 3, grade)
 
 
@@ -396,7 +407,7 @@ def missile(s, grade):
                     s.slab([(-7, 4), (-17, 11), (-21, 11), (-17, 4)], -.5, .5, s.paint, .3)
 
 
-@prop(30, 24)
+@prop(-18, 34)
 def laser(s, grade):
     buildings.laser(s, grade)
 
@@ -410,7 +421,7 @@ def armor(s, grade):
                 s.ball((15 * side, 8, 4), 1.6, CHROME)
 
 
-@prop(-28, 22)
+@prop(-28, 42)
 def engine(s, grade):
     for y, z in (((0, 0),), ((-8, 0), (8, 0)), ((-8, 0), (8, 0), (0, 14)))[grade - 1]:
         s.engine(0, y, 8, 30, z)
