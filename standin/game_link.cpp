@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <ratio>
 #include <system_error>
 
 namespace pelundo::standin {
@@ -58,7 +59,7 @@ void GameLink::send(MessageId id, Bytes body) {
   if (!connection.socket) return;
   const Packing packing = body.size() >= kGzipFrom ? Packing::Gzip : Packing::Plain;
   try {
-    connection.socket.write(packFrame(id, std::move(body), packing));
+    connection.socket.write(GetObjBety(id, std::move(body), packing));
     ++connection.framesOut;
   } catch (const std::system_error&) {
     close();

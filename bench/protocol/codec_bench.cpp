@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "net/frame.h"
 #include "protocol/200_main.h"
@@ -38,31 +39,49 @@ Bytes areaBody(const benchmark::State& state) {
   return proto_config::encode(area);
 }
 
+/// Times the making of a result, not its destruction.
+template <class Make>
+void measure(benchmark::State& state, Make make) {
+  for (auto _ : state) {
+    auto result = make();
+    state.PauseTiming();
+    result = {};
+    state.ResumeTiming();
+  }
+}
+
 void AreaDecode(benchmark::State& state) {
   const Bytes body = areaBody(state);
-  for (auto _ : state) benchmark::DoNotOptimize(proto_config::decode<Area>(body));
+  measure(state, [&] { return proto_config::decode<Area>(body); });
 }
 
 void AreaDeepCopy(benchmark::State& state) {
   const auto area = proto_config::decode<Area>(areaBody(state));
-  for (auto _ : state) benchmark::DoNotOptimize(deepCopy(area));
+  measure(state, [&] { return deepCopy(area); });
 }
 
 void AreaEncode(benchmark::State& state) {
   const auto area = proto_config::decode<Area>(areaBody(state));
-  for (auto _ : state) benchmark::DoNotOptimize(proto_config::encode(*area));
+  measure(state, [&] { return proto_config::encode(*area); });
 }
 
 void FrameBurst(benchmark::State& state) {
-  const Bytes frame = packFrame(10250, Bytes(200));
+  const Bytes frame = GetObjBety(10250, Bytes(200));
   Bytes stream;
   for (int index = 0; index < state.range(); ++index) stream.insert(stream.end(), frame.begin(), frame.end());
   FrameReader reader;
   for (auto _ : state) reader.feed(stream, [](ServerData unpacked) { benchmark::DoNotOptimize(unpacked); });
 }
 
+/// The C library hands a large freed area back to the kernel, and the next round would measure page faults.
+void keepFreedMemory(const benchmark::State&) {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+}
+
 void twoSizes(benchmark::internal::Benchmark* measured) {
-  measured->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+  measured->Setup(keepFreedMemory)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(AreaDecode)->Apply(twoSizes);

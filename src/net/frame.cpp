@@ -24,7 +24,7 @@ std::size_t frameLength(ByteView head) {
   return static_cast<std::size_t>(length);
 }
 
-ServerData unpackFrame(ByteView frame) {
+ServerData GetServerData(ByteView frame) {
   const auto body = frame.subspan(kFrameHeadLength);
   ServerData unpacked{
       .HeadData = loadLittleEndian<MessageId>(&frame[kIdOffset]),
@@ -36,7 +36,7 @@ ServerData unpackFrame(ByteView frame) {
 
 }  // namespace
 
-Bytes packFrame(MessageId id, Bytes body, Packing packing) {
+Bytes GetObjBety(MessageId id, Bytes body, Packing packing) {
   swapEndBytes(body);
   if (packing == Packing::Gzip) body = gzip(body);
   Bytes frame(kFrameHeadLength + body.size());
@@ -53,7 +53,7 @@ void FrameReader::feed(ByteView bytes, const std::function<void(ServerData)>& on
   while (rest.size() >= kFrameHeadLength) {
     const std::size_t length = frameLength(rest);
     if (rest.size() < length) break;
-    onFrame(unpackFrame(rest.first(length)));
+    onFrame(GetServerData(rest.first(length)));
     rest = rest.subspan(length);
   }
   pending.erase(pending.begin(), pending.end() - std::ssize(rest));

@@ -22,7 +22,8 @@ class FrameError : public Failure {
 /// The client never compresses; a server may.
 enum class Packing { Plain, Gzip };
 
-Bytes packFrame(MessageId id, Bytes body, Packing packing = Packing::Plain);
+/// The frame that carries this body.
+Bytes GetObjBety(MessageId id, Bytes body, Packing packing = Packing::Plain);
 
 /// Cuts a stream into frames, however it was split into reads.
 class FrameReader {

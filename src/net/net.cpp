@@ -49,6 +49,10 @@ bool connectTo(const std::string& host, int port) {
   return socketVo != nullptr;
 }
 
+void SocketControlCenter(ServerData frame) {
+  if (const auto receiver = chooseReceiver(frame.HeadData, hooks.isOpen)) hooks.queue(*receiver, std::move(frame));
+}
+
 bool passSendGuard() {
   if (sendNum > kMaxUnfinishedSends) return false;
   ++sendNum;
@@ -95,9 +99,7 @@ void reset() {
 }
 
 void poll() {
-  for (ServerData& frame : inbox.takeAll()) {
-    if (const auto receiver = chooseReceiver(frame.HeadData, hooks.isOpen)) hooks.queue(*receiver, std::move(frame));
-  }
+  for (ServerData& frame : inbox.takeAll()) SocketControlCenter(std::move(frame));
 }
 
 void send(MessageId id) {

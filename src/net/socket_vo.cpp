@@ -14,12 +14,12 @@ SocketVo::SocketVo(Socket connected, std::function<void(ServerData)> onFrame)
     : socket(std::move(connected)),
       onFrame(std::move(onFrame)),
       port(socket.localPort()),
-      receiver([this] { receive(); }) {}
+      receiver([this] { ReceiveMsg(); }) {}
 
 SocketVo::~SocketVo() { close(); }
 
 void SocketVo::SendData(MessageId id, Bytes body) {
-  socket.write(packFrame(id, std::move(body)));
+  socket.write(GetObjBety(id, std::move(body)));
   ++sent;
 }
 
@@ -31,7 +31,7 @@ void SocketVo::close() {
   socket = Socket();
 }
 
-void SocketVo::receive() {
+void SocketVo::ReceiveMsg() {
   try {
     receiveUntilEnd();
   } catch (const std::exception& failure) {

@@ -29,7 +29,7 @@ class SocketVo {
   std::size_t framesReceived() const { return received; }
 
  private:
-  void receive();
+  void ReceiveMsg();
   void receiveUntilEnd();
 
   Socket socket;

@@ -61,13 +61,12 @@ const ClassInfo* findClass(std::string_view name);
 /// Calls `visit` with the `std::type_identity` of the C++ type that holds a value of any wire type but Record.
 template <class Visitor>
 decltype(auto) withValueType(WireType type, Visitor&& visit) {
-  switch (type) {
-    case WireType::Int64: return visit(std::type_identity<std::int64_t>{});
-    case WireType::Float: return visit(std::type_identity<float>{});
-    case WireType::Bool: return visit(std::type_identity<bool>{});
-    case WireType::Text: return visit(std::type_identity<WireText>{});
-    default: return visit(std::type_identity<int>{});
-  }
+  // Commonest first: these tests run for every field, and are foreseen better than the jump of a switch.
+  if (type <= WireType::Int32) return visit(std::type_identity<int>{});
+  if (type == WireType::Text) return visit(std::type_identity<WireText>{});
+  if (type == WireType::Int64) return visit(std::type_identity<std::int64_t>{});
+  if (type == WireType::Bool) return visit(std::type_identity<bool>{});
+  return visit(std::type_identity<float>{});
 }
 
 }  // namespace pelundo

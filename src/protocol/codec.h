@@ -12,9 +12,6 @@ class CodecError : public Failure {
   using Failure::Failure;
 };
 
-/// How deep records may lie inside a message.
-inline constexpr int kMaxNesting = 64;
-
 /// Turns objects into frame bodies and back. Nothing on the wire names a class or a field: both ends know the class
 /// from the message id, and its fields follow one another in the order of the schema.
 namespace proto_config {

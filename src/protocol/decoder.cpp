@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
 #include "protocol/little_endian.h"
+#include "protocol/nesting.h"
 #include "support/strings.h"
 
 namespace pelundo::proto_config {
@@ -16,7 +15,7 @@ class Decoder {
   bool getMarker() { return get<std::uint8_t>() != 0; }
 
   void getFields(const ClassInfo& info, void* object, int depth) {
-    if (depth > kMaxNesting) throw CodecError(fmt::format("{} is nested too deeply", info.name));
+    checkNesting(info, depth);
     for (const FieldInfo& field : info.fields) {
       if (field.type == WireType::Record) {
         getRecords(field, field.in(object), depth + 1);
@@ -69,7 +68,7 @@ class Decoder {
   void getValue(WireType, bool& value) { value = getMarker(); }
   void getValue(WireType, WireText& text) {
     const std::size_t length = getMarker() ? getCount() : 0;
-    text = validUtf8(textOf({take(length), length}));
+    text = length > 0 ? validUtf8(textOf({take(length), length})) : std::string();
   }
 
   /// Every element takes a byte at least, so a false count fails before anything is allocated for it.

@@ -1,9 +1,7 @@
 #include "protocol/deep_copy.h"
 
-#include <fmt/format.h>
-
 #include "protocol/class_info.h"
-#include "protocol/codec.h"
+#include "protocol/nesting.h"
 
 namespace pelundo {
 namespace {
@@ -29,7 +27,7 @@ void assign(const void* from, void* to) {
 }
 
 void copyObject(const ClassInfo& info, const void* original, void* copy, int depth) {
-  if (depth > kMaxNesting) throw CodecError(fmt::format("{} is nested too deeply", info.name));
+  checkNesting(info, depth);
   for (const FieldInfo& field : info.fields) {
     const void* from = field.in(original);
     void* to = field.in(copy);

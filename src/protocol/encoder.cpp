@@ -5,19 +5,29 @@
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
 #include "protocol/little_endian.h"
+#include "protocol/nesting.h"
 
 namespace pelundo::proto_config {
 namespace {
 
+[[noreturn]] void failTooLong(const FieldInfo& field, std::size_t count) {
+  throw CodecError(fmt::format("{} is too long for the wire: {}", field.name, count));
+}
+
+bool isNoKey(const ClassInfo& info, const FieldInfo& field, const void* object) {
+  return field.getter == Getter::TranslatedUnlessNoKey &&
+         *static_cast<const bool*>(info.findField("is_no_key")->in(object));
+}
+
 /// Appends objects to a body, which it grows ahead of need and trims when it is done.
 class Encoder {
  public:
-  Encoder(Bytes& body, Texts texts) : body(body), used(body.size()), texts(texts) {}
-  ~Encoder() { body.resize(used); }
+  Encoder(Bytes& body, Texts texts) : body(body), next(body.data() + body.size()), end(next), texts(texts) {}
+  ~Encoder() { body.resize(used()); }
 
   void putObject(const ClassInfo& info, const void* object, int depth) {
     if (!putMarker(object != nullptr)) return;
-    if (depth > kMaxNesting) throw CodecError(fmt::format("{} is nested too deeply", info.name));
+    checkNesting(info, depth);
     for (const FieldInfo& field : info.fields) {
       if (field.type == WireType::Record) {
         putRecords(field, field.in(object), depth + 1);
@@ -57,9 +67,7 @@ class Encoder {
 
   void putTranslated(const ClassInfo& info, const FieldInfo& field, const void* object) {
     const auto& stored = *static_cast<const WireText*>(field.in(object));
-    const bool isNoKey = field.getter == Getter::TranslatedUnlessNoKey &&
-                         *static_cast<const bool*>(info.findField("is_no_key")->in(object));
-    if (isNoKey || stored.empty()) return putValue(field, stored);
+    if (stored.empty() || isNoKey(info, field, object)) return putValue(field, stored);
     putValue(field, WireText(translatedText(stored)));
   }
 
@@ -76,7 +84,7 @@ class Encoder {
   void putValue(const FieldInfo& field, const WireText& text) {
     if (!putMarker(text.isSet())) return;
     putCount(field, text.size());
-    std::memcpy(claim(text.size()), text.data(), text.size());
+    if (!text.empty()) std::memcpy(claim(text.size()), text.data(), text.size());
   }
 
   static bool isPresent(const WireText& text) { return text.isSet(); }
@@ -88,9 +96,7 @@ class Encoder {
   }
 
   void putCount(const FieldInfo& field, std::size_t count) {
-    if (count > std::numeric_limits<std::uint16_t>::max()) {
-      throw CodecError(fmt::format("{} is too long for the wire: {}", field.name, count));
-    }
+    if (count > std::numeric_limits<std::uint16_t>::max()) failTooLong(field, count);
     put(static_cast<std::uint16_t>(count));
   }
 
@@ -100,12 +106,23 @@ class Encoder {
   }
 
   std::uint8_t* claim(std::size_t count) {
-    if (body.size() - used < count) body.resize(2 * (used + count));
-    return body.data() + std::exchange(used, used + count);
+    if (static_cast<std::size_t>(end - next) < count) [[unlikely]]
+      grow(count);
+    return std::exchange(next, next + count);
   }
 
+  [[gnu::noinline]] void grow(std::size_t count) {
+    const std::size_t kept = used();
+    body.resize(2 * (kept + count));
+    next = body.data() + kept;
+    end = body.data() + body.size();
+  }
+
+  std::size_t used() const { return static_cast<std::size_t>(next - body.data()); }
+
   Bytes& body;
-  std::size_t used;
+  std::uint8_t* next;
+  std::uint8_t* end;
   Texts texts;
 };
 

@@ -115,8 +115,8 @@ TEST_F(Connection, ReassemblesFramesSplitAtEveryByte) {
 TEST_F(Connection, ReceivesBurstsHugeFramesAndGzip) {
   Bytes huge(2'000'000 - kFrameHeadLength, 0x55);
   huge.front() = 1;
-  Bytes stream = packFrame(20007, huge);
-  for (int i = 0; i < 5000; ++i) std::ranges::copy(packFrame(20006, {std::uint8_t(i)}), std::back_inserter(stream));
+  Bytes stream = GetObjBety(20007, huge);
+  for (int i = 0; i < 5000; ++i) std::ranges::copy(GetObjBety(20006, {std::uint8_t(i)}), std::back_inserter(stream));
   server.write(stream);
   // "ab cd" as a stored gzip block, under the flag 2.
   server.write(hex("20000000 02 274e  1f8b08000000000000ff 010200fdff abcd d0c9ffe9 02000000"));
@@ -133,7 +133,7 @@ TEST_F(Connection, WhateverEndsTheReceivingClosesTheConnection) {
       {"negative length", hex("ffffffff 00 214e")},
       {"length above the bound", hex("01000004 00 214e")},
       {"bad gzip", hex("09000000 01 214e abcd")},
-      {"unpacks above the bound", packFrame(20001, Bytes(kMaxFrameLength + 1), Packing::Gzip)},
+      {"unpacks above the bound", GetObjBety(20001, Bytes(kMaxFrameLength + 1), Packing::Gzip)},
   };
   for (const auto& [name, bytes] : endings) {
     SCOPED_TRACE(name);

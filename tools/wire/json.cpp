@@ -6,6 +6,7 @@
 
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
+#include "protocol/nesting.h"
 
 namespace pelundo {
 namespace {
@@ -99,7 +100,7 @@ void readRecords(const FieldInfo& field, const WireJson& json, void* place, cons
 
 void readObject(const ClassInfo& info, const WireJson& json, void* object, const std::string& path, int depth) {
   expect(json.is_object(), json, path, "an object");
-  if (depth > kMaxNesting) throw CodecError(fmt::format("{} is nested too deeply", info.name));
+  checkNesting(info, depth);
   for (const auto& [name, value] : json.items()) {
     const FieldInfo* field = info.findField(name);
     if (!field) throw CodecError(fmt::format("{}: {} has no field {}", path, info.name, name));
