@@ -18,6 +18,7 @@
 #include "tables/item_config.h"
 #include "tables/pay_game_config.h"
 #include "tables/shop_config.h"
+#include "tables/shop_state_config.h"
 #include "tables/user_up_config.h"
 #include "texts/app/shell.h"
 #include "texts/results/base.h"

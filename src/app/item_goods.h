@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/goods.h"
-#include "engine/component.h"
+#include "app/view.h"
 
 namespace pelundo {
 
@@ -12,7 +12,10 @@ class Label;
 /// It draws into the children "goodsImg", "goodsBg", "goodsName" and "goodsNum", as far as its node has them: those of
 /// the template "ItemGoods", or of the layout component `<GoodsIcon>`. It may be filled while hidden. A count mode,
 /// once set, holds for every later `initData`.
-class ItemGoods : public Component {
+///
+///     fillRows<ItemGoods>(grid, reply.goods_list);                   // an icon for each reward
+///     get("itemGoods")->ensure<ItemGoods>()->initData(offer->goods);  // the <GoodsIcon> of a row
+class ItemGoods : public View {
  public:
   void initData(const Ref<proto_goods_info>& reference);
   void initData(int goodsSortId, int goodsId);
@@ -48,6 +51,7 @@ class ItemGoods : public Component {
  private:
   void drawClock();
   void drawCount(Label& count);
+  void showAlone(int amount);
 
   Handle<Node> timeImg;
   bool isDrawn = false;
@@ -67,11 +71,5 @@ class ItemGoodsTween final : public ItemGoods {
 
   Handle<Node> tween;  ///< What flies off when the icon is chosen.
 };
-
-/// A new icon, from the template "ItemGoods", as the last child of `parent`.
-Handle<ItemGoods> addGoodsIcon(Node& parent, const Ref<proto_goods_info>& reference);
-Handle<ItemGoods> addGoodsIcon(Node& parent, Ref<Goods> goods);
-/// Replaces the children of `grid` by an icon for each reference.
-List<Handle<ItemGoods>> showGoodsIcons(Node& grid, const List<Ref<proto_goods_info>>& references);
 
 }  // namespace pelundo

@@ -68,7 +68,7 @@ void tellWhatIsMissing(const unlock_fun_config& row, bool always) {
     tellCivilization(row);
   } else if ((always || row.ShowType == kGreyedAndTold) && row.BuildId > 0 && row.BuildLv > 0) {
     IncClass::tipBuildCondition(build_config::GetObj(row.BuildId)->BuildSortId, row.BuildLv);
-    IBuild* build = findBuild(row.BuildId);
+    IBuild* build = IncClass::findBuild(row.BuildId);
     if (build && Windows::isActive(WinName::CityWin)) IncClass::guideToBuild(*build);
   }
 }

@@ -1,0 +1,31 @@
+#include "app/amounts.h"
+
+#include "config/language.h"
+#include "config/texts.h"
+#include "support/numbers.h"
+#include "texts/app/units.h"
+
+namespace pelundo::IncClass {
+namespace {
+
+bool countsInTenThousands() {
+  const std::string& language = Common::languageKey;
+  return language == LanguageKey::cn || language == LanguageKey::jp || language == LanguageKey::kr;
+}
+
+std::string inUnitsOf(float unit, std::int64_t amount) { return fixedText(static_cast<float>(amount) / unit, 1); }
+
+}  // namespace
+
+std::string conversionResNum(std::int64_t amount) {
+  if (countsInTenThousands()) {
+    if (amount >= 100'000'000) return inUnitsOf(1e8F, amount) + Inter(text::HundredMillionUnit);
+    if (amount >= 10'000) return inUnitsOf(1e4F, amount) + Inter(text::TenThousandUnit);
+  } else {
+    if (amount >= 1'000'000) return inUnitsOf(1e6F, amount) + "M";
+    if (amount >= 1'000) return inUnitsOf(1e3F, amount) + "K";
+  }
+  return std::to_string(amount);
+}
+
+}  // namespace pelundo::IncClass

@@ -1,0 +1,156 @@
+#include "app/notices.h"
+
+#include "app/contracts/fleet.h"
+#include "app/item_goods.h"
+#include "app/main.h"
+#include "app/openers.h"
+#include "app/rows.h"
+#include "app/sound.h"
+#include "app/state/player.h"
+#include "app/windows.h"
+#include "engine/stage.h"
+#include "engine/tween.h"
+#include "support/log.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+constexpr float kQueuePauseSeconds = 0.3F;
+constexpr float kListPauseSeconds = 0.6F;
+constexpr float kBannerSeconds = 1.5F;
+constexpr int kRareCaptainRank = 3;
+
+/// A notice that stands in the main object's list for a moment, then leaves it and floats away.
+class Notice : public View {
+ public:
+  /// A new notice pushes the list up, so those that have left it make room too.
+  static void makeRoom(float height) {
+    for (const auto& rising : rowsOf<Notice>(Main::Instance->movieLayer)) rising->moveUp(height);
+  }
+
+ protected:
+  explicit Notice(float riseDistance) : riseDistance(riseDistance) {}
+
+ private:
+  static constexpr float kStandSeconds = 1.2F;
+  static constexpr float kRiseSeconds = 1.2F;
+  static constexpr float kLastAlpha = 0.4F;
+
+  void onStart() override {
+    after(kStandSeconds, [this] { leaveList(); });
+  }
+
+  void leaveList() {
+    node().setParent(Main::Instance->movieLayer, Node::Keep::WorldPlace);
+    tween::fade(node(), kLastAlpha, kRiseSeconds);
+    node().destroyAfter(kRiseSeconds);
+    isRising = true;
+  }
+
+  void onUpdate() override {
+    if (isRising) moveUp(riseDistance / kRiseSeconds * stage().frameSeconds());
+  }
+
+  void moveUp(float distance) { node().setY(node().position().y + distance); }
+
+  float riseDistance;
+  bool isRising = false;
+};
+
+/// The notice of goods gained.
+class ItemTipsGoods final : public Notice {
+ public:
+  ItemTipsGoods() : Notice(150) {}
+
+  void initData(const Goods& goods) {
+    setSprite("goodsImg", goods.icon);
+    setText("goodsNum", goods.num);
+  }
+};
+
+/// The notice that a member of the guild has helped.
+class ItemLeagueHelp final : public Notice {
+ public:
+  ItemLeagueHelp() : Notice(100) {}
+
+  void initData(const std::string& info) { setText("tipsLab", info); }
+};
+
+template <class Kind, class Content>
+void showNotice(std::string_view templateName, std::string_view sound, const Content& content) {
+  SoundAction::PlayUISound(sound);
+  const auto notice = addRowFrom<Kind>(templateName, Main::Instance->tipsGoodsList, content);
+  Notice::makeRoom(notice->node().size().y);
+}
+
+void presentCaptain(const Ref<Goods>& captain) {
+  if (IncClass::isPresentingNewcomer()) return Common::newHeroList.push_back(captain);
+  SoundAction::PlayUISound(SoundName::EmployHeroSuccess);
+  if (auto* window = openWindow<INewHeroWin>()) window->initData(captain);
+}
+
+template <class T>
+T takeFirst(List<T>& queue) {
+  T first = queue.front();
+  queue.removeAt(0);
+  return first;
+}
+
+void announceQueued() {
+  Main& main = Main::Instance;
+  if (!main.getGoodsMovieList.empty()) IncClass::getItemMovie(takeFirst(main.getGoodsMovieList));
+  if (!main.leagueHelpList.empty()) {
+    showNotice<ItemLeagueHelp>("ItemLeagueHelp", SoundName::FinishRepair, takeFirst(main.leagueHelpList));
+  }
+}
+
+Task getItemMovieList(List<Handle<ItemGoods>> items) {
+  for (const Handle<ItemGoods>& item : items) {
+    if (!item) {
+      logWarning("道具数组里有空数据");
+    } else if (!item->goodsVo) {
+      logWarning("道具有对应的数据查询不到 {}", item->node().path());
+    } else {
+      IncClass::getItemMovie(item->goodsVo);
+    }
+    co_await waitSeconds(kListPauseSeconds);
+  }
+}
+
+}  // namespace
+
+Task goodsMovie() {
+  while (true) {
+    guard("notice", announceQueued);  // one bad notice must not silence all later ones
+    co_await waitSeconds(kQueuePauseSeconds);
+  }
+}
+
+void showPowerGain(int gain) {
+  constexpr std::string_view kBanner = "ItemChangePower";
+  Node& main = Main::Instance->node();
+  if (const auto previous = main.find(kBanner)) previous->destroy();
+
+  const auto banner = addTemplate(kBanner, main);
+  banner->get<Label>("changeNumLab")->setText(concat("+", gain));
+  banner->get("upImg")->setActive(true);
+  banner->get("downImg")->setActive(false);
+  banner->destroyAfter(kBannerSeconds);
+  Main::Instance->setScale();
+}
+
+void IncClass::getItemMovie(Ref<Goods> goods) {
+  if (goods->goodsSortId == GoodsSort::Hero && goods->rank >= kRareCaptainRank) return presentCaptain(goods);
+  if (goods->num == 0) {
+    goods->num = 1;
+    logWarning("有道具获得数据为0");
+  }
+  showNotice<ItemTipsGoods>("ItemTipsGoods", SoundName::GetItemSound, *goods);
+}
+
+void IncClass::playGetItemMovieList(List<Handle<ItemGoods>> items) {
+  Main::Instance->launch(getItemMovieList(std::move(items)));
+}
+
+}  // namespace pelundo

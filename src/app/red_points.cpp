@@ -1,0 +1,87 @@
+#include "app/red_points.h"
+
+#include "app/amounts.h"
+#include "app/constants/goods.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/shared.h"
+#include "app/main.h"
+#include "app/openers.h"
+#include "app/state/data.h"
+#include "app/state/player.h"
+#include "app/windows.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_user_info.h"
+#include "support/log.h"
+#include "tables/button_tip_config.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo::IncClass {
+namespace {
+
+/// The repair button shows only while there is something to repair.
+void showRepairButton(Node& button, bool isShown) {
+  button.setActive(isShown);
+  for (const auto window : {WinName::BaseBattleWin, WinName::LeagueBaseWin}) {
+    if (auto* fortress = Windows::as<IRepairMarker>(window)) fortress->showRepairMarker(isShown);
+  }
+}
+
+void showRedPoint(const button_tip_config& row, const std::string& path, bool isShown) {
+  const Node& main = Main::Instance->node();
+  const auto button = main.find(path);
+  if (!button) {
+    const bool isWindowOpen = static_cast<bool>(main.find(path.substr(0, path.find('/'))));
+    if (isWindowOpen) logWarning("{}", path);
+    return;
+  }
+  if (row.Id == button_tip_config_lib::Button_Tip2) showRepairButton(button, isShown);
+  if (const auto point = button->find("redPoint")) {
+    point->setActive(isShown);
+  } else {
+    logWarning("[FFFF00]缺少红点组件:[-]{} {} {}", row.Id, row.Info, path);
+  }
+}
+
+bool isUnopenedGift(const Ref<proto_goods_info>& entry) {
+  const int sort = entry->sort_id;
+  return entry->goods_sort_id == GoodsSort::Item &&
+         (sort == ItemSort::Gift || sort == ItemSort::GiftRandom || sort == ItemSort::ChooseGift);
+}
+
+void showGauge(Handle<Node> gauge, const std::string& amount, float fill) {
+  if (!gauge) return;
+  gauge->get<Label>("numLab")->setText(amount);
+  gauge->get<Sprite>("barImg")->setFill(fill);
+}
+
+void showStock(Handle<Node> gauge, int amount, int capacity) {
+  showGauge(gauge, conversionResNum(amount), ratio(amount, capacity));
+}
+
+}  // namespace
+
+void refreshRedPoint() {
+  for (const RedTip& tip : Common::redTipList) {
+    const auto row = button_tip_config::find(tip.Id);
+    if (!row) continue;
+    for (const std::string& path : split(row->button_name, '|')) {
+      if (!path.empty()) showRedPoint(*row, path, tip.Num > 0);
+    }
+  }
+  if (auto* hud = opened<ISysWin>()) hud->showBagRedPoint(Data::userBagGoodsVos.any(isUnopenedGift));
+  if (auto* ways = opened<IGetResTipsWin>()) ways->refresData();
+}
+
+void refreshRes(Node& box) {
+  const auto bar = box.find("topResBox");
+  if (!bar) return;
+  const proto_user_info& player = *Common::userVo;
+  showStock(bar->find("gameMoney"), player.game_money, player.game_money_max);
+  showStock(bar->find("metal"), player.metal, player.metal_max);
+  showStock(bar->find("particle"), player.particle, player.particle_max);
+  showGauge(bar->find("money"), toText(player.money), 0);
+  if (const auto getBt = bar->find("money/getBt")) getBt->setOnClick(&openPromotionWinWin);
+}
+
+}  // namespace pelundo::IncClass
