@@ -44,7 +44,12 @@ void setConfigErrorTip(std::function<void(const std::string&)> tip) { errorTip =
 
 void tipConfigError(const std::string& message) {
   reportFault(Fault::Exception, message);
-  if (errorTip) errorTip(message);
+  // The tip window needs the translations, which may be the very table that is broken.
+  static bool isTipping = false;
+  if (!errorTip || isTipping) return;
+  isTipping = true;
+  guard("config error tip", [&] { errorTip(message); });
+  isTipping = false;
 }
 
 }  // namespace pelundo

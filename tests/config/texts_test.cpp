@@ -87,6 +87,16 @@ TEST_F(TextsTest, MissingOrBrokenTranslationsGiveWayToEnglish) {
   }
 }
 
+TEST_F(TextsTest, TheTipAboutBrokenTranslationsMayItselfAskForOne) {
+  cache("font_fr_config", "[[1]]");
+  Common::languageKey = LanguageKey::fr;
+  std::vector<std::string> titles;
+  setConfigErrorTip([&](const std::string&) { titles.push_back(translateWording("Notice")); });
+  EXPECT_EQ(Inter(text::NoMetal), "Not enough metal.");
+  EXPECT_THAT(titles, ElementsAre("Notice"));
+  EXPECT_THAT(takeFaults(), testing::Each(testing::HasSubstr("font_config")));
+}
+
 TEST_F(TextsTest, NothingShippedIsBlankInAnyLanguage) {
   for (const char* code : {"en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
     SCOPED_TRACE(code);

@@ -67,7 +67,7 @@ class References:
 
     def check_picture(self, cell, pattern, _cells):
         name = (pattern or "{}").format(cell)
-        if self.assets.all_layouts and name not in self.assets.pictures:
+        if name not in self.assets.pictures:
             yield f"there is no picture {name}"
 
     def check_sound(self, cell, _argument, _cells):
