@@ -71,7 +71,7 @@ void confirmUnlessSkipped(const std::string& text, Callback<> onConfirm, const s
 }
 
 void confirmYesWin(const std::string& text, Callback<> onConfirm) {
-  if (auto* question = ensureWindow<ConfirmYesWin>()) question->show(text, onConfirm);
+  if (auto* question = createWindow<ConfirmYesWin>()) question->show(text, onConfirm);
 }
 
 void showFinishRepair(int needRepairItemNum, Callback<> onConfirm) {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/base_ui.h"
 #include "app/constants/battle.h"
 #include "app/contracts/fleet.h"
 #include "app/dialogs.h"
@@ -115,6 +116,8 @@ void Windows::setActive(std::string_view name, bool isShown) {
 }
 
 WindowBase* Windows::create(std::string_view name) {
+  // A closing window can no longer be seen, and would take the new text or question with it.
+  if (const auto* old = as<BaseUI>(name); old && old->isClosing()) old->node().destroy();
   if (!isOpen(name) && hasClass(name)) WindowOpener::make(name, false);
   return find(name);
 }

@@ -102,6 +102,9 @@ class Builder {
     const Entry* entry = entryOf(element);
     Node* node = entry ? nodes_.at(entry).get() : nullptr;
     make({settingsOf(element), node, box, around, withSamples_});
+    if (entry && anchorPointOf(*entry) && node->component<Visual>()) {
+      throw LayoutError(element.source, "a screen anchor is a point and shows nothing; put this under it instead");
+    }
     box.children.reserve(element.children.size());
     for (const Element& child : element.children) {
       if (child.tag == "Motion") {

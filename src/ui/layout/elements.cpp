@@ -88,6 +88,7 @@ const Kind& kindOf(const Element& element) {
 
 void readNode(const Settings& settings, Node& node) {
   node.setActive(!settings.flag("hidden"));
+  if (!node.active() && node.name().empty()) settings.refuse("hidden", "a name, without which nothing can show it");
   node.setAlpha(settings.number("alpha", 1));
   node.setRotation(settings.number("rotation"));
   node.setScale(settings.pair("scale", Vec2(1)));
@@ -112,6 +113,7 @@ void make(const Making& making) {
   if (settings.element().tag == "Motion") return makeMotion(making);
   const Kind& kind = kindOf(settings.element());
   making.box.flow = kind.flow;
+  if (making.node) makeBacking(making);
   kind.make(making);
   if (settings.has("scroll")) makeScrolling(making);
   if (making.node) readNode(settings, *making.node);

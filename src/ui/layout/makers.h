@@ -5,6 +5,7 @@
 /// What each built-in element is made of. A maker sets its box's defaults; the element's own attributes come after.
 namespace pelundo::layout {
 
+void makeBacking(const Making& making);
 void makeFrame(const Making& making);
 void makeSprite(const Making& making);
 void makePressable(const Making& making);

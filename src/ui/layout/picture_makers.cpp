@@ -1,3 +1,4 @@
+#include "engine/draw_list.h"
 #include "engine/particles.h"
 #include "engine/resources.h"
 #include "ui/button.h"
@@ -11,6 +12,20 @@ namespace {
 
 using Fit = Sprite::Fit;
 using Sweep = Sprite::Sweep;
+
+/// A frame behind its node's own picture or text. Unlike a sibling it shows and hides with the node.
+class Backing final : public Copyable<Backing, Visual> {
+ public:
+  Backing(const Picture& picture, float outset) : picture_(&picture), outset_(outset) {}
+
+  void draw(DrawList& list, const DrawState& state) override {
+    list.sliced(state, *picture_, node().box().grown(outset_), {color});
+  }
+
+ private:
+  const Picture* picture_;
+  float outset_;
+};
 
 const Picture* pictureOf(const Settings& settings, std::string_view name) {
   if (!settings.has(name)) return nullptr;
@@ -65,6 +80,13 @@ Sprite& attachSprite(const Making& making, Fit usualFit) {
 }
 
 }  // namespace
+
+void makeBacking(const Making& making) {
+  const Settings& settings = making.settings;
+  if (const Picture* picture = pictureOf(settings, "backing")) {
+    making.node->attach<Backing>(*picture, settings.number("backing-outset"))->color = settings.color("backing-color");
+  }
+}
 
 void makeFrame(const Making& making) {
   if (making.settings.has("image")) attachSprite(making, Fit::Stretch);

@@ -20,6 +20,7 @@ void splitScroll(Element& clip) {
   const auto set = [&](Element& element, const char* name, std::string value) {
     element.set({name, std::move(value), clip.source});
   };
+  const std::string direction = clip.has("direction") ? clip.take("direction") : "down";
   Element view = std::move(clip.children.front());
   set(view, "name", takeLastStep(path));
   set(view, "pivot", "top");
@@ -29,8 +30,13 @@ void splitScroll(Element& clip) {
     set(view, "name", takeLastStep(path));
     set(view, "size", "fill");
     set(view, "flow", "column");
+    if (direction == "down") {
+      // The scroll indicator runs beside the content, in the padding of whatever holds the list.
+      set(view, "pad", "0 0 8 0");
+      if (!clip.has("margin")) set(clip, "margin", "0 0 -8 0");
+    }
   }
-  set(view, "scroll", clip.has("direction") ? clip.take("direction") : "down");
+  set(view, "scroll", direction);
   if (clip.has("empty")) set(view, "empty", clip.take("empty"));
   // A scroll view rests at its parent's origin.
   set(view, "pivot", "top");

@@ -71,7 +71,9 @@ void makeLabel(const Making& making) {
   label.color = settings.color("color");
 
   Box& box = making.box;
-  box.content = [style, sample](Axis axis, float width) { return naturalLength(style, sample, axis, width); };
+  box.content = [style, sample, &box](Axis axis, float width) {
+    return naturalLength(style, sample, axis, width) + box.padding.total(axis);
+  };
   const bool grows = style.overflow == Overflow::GrowHeight;
   if (grows) box.pivot = {0.5F, 0};
   if (style.overflow == Overflow::Grow) box.pivot = textAlignmentOf(settings);

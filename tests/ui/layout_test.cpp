@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/input_router.h"
+#include "engine/stage.h"
+#include "expected_faults.h"
+#include "ui/label.h"
+#include "ui/screen_audit.h"
+#include "ui/templates.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Layout : public testing::Test {
+ protected:
+  void TearDown() override {
+    templates::setTranslator({});
+    templates::showSamples(false);
+  }
+
+  /// Declares the layouts, in which "@" stands for a name that no other test uses, and makes the template "@".
+  Node& make(const std::string& xml) {
+    static int count = 0;
+    name = fmt::format("Test{}x", ++count);
+    templates::add(replaceAll(xml, "@", name), "test.xml");
+    made = templates::make(name, stage.root());
+    stage.runFrame();
+    return made;
+  }
+
+  /// Left, top, width and height, from the top left of what was made.
+  std::array<int, 4> rectOf(std::string_view path) const {
+    const Rect rect = made->get(path)->screenBox();
+    const Vec2 corner = rect.min - made->screenBox().min;
+    return {roundToInt(corner.x), roundToInt(corner.y), roundToInt(rect.width()), roundToInt(rect.height())};
+  }
+
+  static std::vector<std::string> childNames(const Node& parent) {
+    std::vector<std::string> names;
+    for (const Handle<Node>& child : parent.children()) names.push_back(child->name());
+    return names;
+  }
+
+  Stage stage;
+  std::string name;
+  Handle<Node> made;
+};
+
+TEST_F(Layout, BoxesShareOutTheirRoomAndDissolve) {
+  Node& root = make(R"(
+    <Column name="@" size="400 300" pad="10" gap="20">
+      <Row height="50" gap="10">
+        <Stack name="fixed" width="70"/><Stack name="one" grow="1"/><Stack name="two" grow="2" margin="20 5 0 5"/>
+      </Row>
+      <Row height="20" justify="spread"><Stack name="first" width="25%"/><Stack name="last" size="30 10" self="end"/></Row>
+      <Cells columns="3" gap="10" cell="fill 40"><Repeat var="n" in="1..4"><Stack name="cell$n"/></Repeat></Cells>
+      <Stack name="badge" size="20" place="bottom-right" at="-5 5"/>
+    </Column>)");
+  EXPECT_EQ(root.childCount(), 10);
+  EXPECT_THAT(rectOf("fixed"), ElementsAre(10, 10, 70, 50));
+  EXPECT_THAT(rectOf("one"), ElementsAre(90, 10, 90, 50));
+  EXPECT_THAT(rectOf("two"), ElementsAre(210, 15, 180, 40));
+  EXPECT_THAT(rectOf("first"), ElementsAre(10, 80, 93, 20));
+  EXPECT_THAT(rectOf("last"), ElementsAre(360, 90, 30, 10));
+  EXPECT_THAT(rectOf("cell3"), ElementsAre(270, 120, 120, 40));
+  EXPECT_THAT(rectOf("cell4"), ElementsAre(10, 170, 120, 40));
+  EXPECT_THAT(rectOf("badge"), ElementsAre(375, 275, 20, 20));
+}
+
+TEST_F(Layout, WidgetsHangWhereTheirPathsSayAndStayWhereTheyAreWritten) {
+  Node& root = make(R"(
+    <Column name="@" width="100" gap="0">
+      <Stack path="a/b/top" height="10"><Stack path="../beside"/><Stack path="/atRoot"/></Stack>
+      <Column under="a"><Stack name="middle" height="20"/></Column>
+      <Stack path="a/b" height="30" hidden="true"/>
+    </Column>)");
+  EXPECT_THAT(childNames(root), ElementsAre("a", "atRoot"));
+  EXPECT_THAT(childNames(root.get("a/b")), ElementsAre("top", "beside"));
+  EXPECT_THAT(rectOf("a/b/top"), ElementsAre(0, 0, 100, 10));
+  EXPECT_THAT(rectOf("a/middle"), ElementsAre(0, 10, 100, 20));
+  EXPECT_FALSE(root.get("a/b/top")->activeInTree());
+}
+
+TEST_F(Layout, APlateNeverCoversWhatIsWrittenOnIt) {
+  make(R"(
+    <Column name="@" width="100">
+      <Pressable path="box/above" height="50"/>
+      <Stack image="ui_card" hit="true" height="50"><Pressable path="box/onPlate"/></Stack>
+    </Column>)");
+  EXPECT_EQ(stage.hitTest(made->get("box/onPlate")->screenBox().centre()), made->get("box/onPlate"));
+}
+
+TEST_F(Layout, AWindowAndTheRowsOfItsListFollowTheScreen) {
+  make(R"(
+    <Layouts>
+      <Window name="@">
+        <Row gap="0">
+          <ScrollList path="AnchorCenter/clip/view/list" cell="fill 50"/>
+          <Stack path="AnchorLeft/side" width="334"/>
+        </Row>
+        <Stack name="middle" size="100" place="center"/>
+      </Window>
+      <Row name="@Row" size="300 50" gap="0"><Stack name="text" grow="1"/><Stack name="button" width="80"/></Row>
+    </Layouts>)");
+  templates::make(name + "Row", made->get("AnchorCenter/clip/view/list"))->setName("row");
+  made->get("middle")->setY(25);
+
+  for (const Vec2 screen : {Vec2(1334, 750), Vec2(1800, 750), Vec2(1334, 1000), Vec2(1334, 750)}) {
+    stage.setScreenPixels(screen);
+    stage.runFrame();
+    const int width = roundToInt(screen.x);
+    const int height = roundToInt(screen.y);
+    EXPECT_THAT(rectOf("AnchorLeft/side"), ElementsAre(width - 334, 0, 334, height));
+    EXPECT_THAT(rectOf("AnchorCenter/clip/view/list/row/button"), ElementsAre(width - 414, 0, 80, 50));
+    EXPECT_THAT(rectOf("middle"), ElementsAre(width / 2 - 50, height / 2 - 75, 100, 100));
+  }
+}
+
+TEST_F(Layout, ARowClosesUpAroundWhatIsHidden) {
+  make(R"(
+    <Row name="@" size="400 50" gap="20" justify="center" close-up="true">
+      <Stack path="x/a" width="100"/><Stack name="b" width="60" hidden="true"/><Stack path="y/c" width="100"/>
+    </Row>)");
+  EXPECT_EQ(rectOf("x/a")[0], 90);
+  EXPECT_EQ(rectOf("y/c")[0], 210);
+  made->get("b")->setActive(true);
+  made->get("x")->setActive(false);
+  stage.runFrame();
+  EXPECT_EQ(rectOf("b")[0], 110);
+  EXPECT_EQ(rectOf("y/c")[0], 190);
+}
+
+TEST_F(Layout, ComponentsTakeParametersSlotsAndStyles) {
+  Node& root = make(R"(
+    <Layouts>
+      <Define name="@Pair" params="label, note=">
+        <Row>
+          <Label text="$label" under="$main"/>
+          <Label main="true" text="none"/>
+          <Label if="$note" name="note" text="$note"/>
+          <Row if="$extra" name="extras"><Slot name="extra"/></Row>
+        </Row>
+      </Define>
+      <Style for="@Pair" name="noted" note="styled" color="red"/>
+      <Column name="@" width="600">
+        <@Pair name="plain" label="A" text="${(2 + 4) * 2 / 8}"/>
+        <@Pair name="full" label="B" style="noted" color="green"><Node slot="extra" name="given"/></@Pair>
+      </Column>
+    </Layouts>)");
+  EXPECT_THAT(childNames(root), ElementsAre("plain", "full", "note", "extras"));
+  EXPECT_EQ(root.get<Label>("plain")->text(), "1.5");
+  EXPECT_EQ(root.get("plain")->child(0)->get<Label>()->text(), "A");
+  EXPECT_EQ(root.get<Label>("note")->text(), "styled");
+  EXPECT_EQ(root.get<Label>("full")->color, Color::rgb(0x4BE08B));
+  EXPECT_TRUE(root.find("extras/given"));
+}
+
+TEST_F(Layout, FamiliesGiveATemplateForEachMember) {
+  make(R"(
+    <Layouts>
+      <Node name="@"/>
+      <Repeat var="id word" in="1|one, 2|and two"><Label name="@Shot$id" text="$word"/></Repeat>
+      <Label name="@Any_*" examples="7" text="$member"/>
+    </Layouts>)");
+  EXPECT_EQ(templates::make(name + "Shot2", stage.root())->get<Label>()->text(), "and two");
+  EXPECT_EQ(templates::make(name + "Any_31", stage.root())->get<Label>()->text(), "31");
+  EXPECT_FALSE(templates::exists(name + "Shot3"));
+  EXPECT_THAT(templates::names(), testing::Contains(name + "Any_7"));
+}
+
+TEST_F(Layout, WordingIsTranslatedAndMeasuredAgainAfterAChangeOfLanguage) {
+  const float englishWidth = make(R"(<Button name="@" text="Go"/>)").size().x;
+  templates::setTranslator([](const std::string& english) { return english + " in a long-winded language"; });
+  const Handle<Node> translated = templates::make(name, stage.root());
+  EXPECT_EQ(translated->child(0)->get<Label>()->text(), "Go in a long-winded language");
+  EXPECT_GT(translated->size().x, englishWidth);
+}
+
+TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {
+  make(R"(<Row name="@"><Toggle name="tick" label="Tick"/></Row>)");
+  int taps = 0;
+  made->get("tick")->setOnClick(Callback<>::unowned([&] { ++taps; }));
+  const Vec2 wording = made->get("tick")->child(0)->screenBox().centre();
+  for (const auto phase : {platform::PointerPhase::Down, platform::PointerPhase::Up}) {
+    stage.input().handle(platform::PointerEvent{phase, platform::Pointer::MouseLeft, wording});
+  }
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Layout, AMotionPlaysFromEachShowing) {
+  Node& spark = make(R"(<Node name="@" at="10 0"><Motion x="0 100 40" seconds="1" then="hide"/></Node>)");
+  for (int showing = 0; showing < 2; ++showing) {
+    stage.runFor(0.5 - (showing == 0 ? Stage::kStepSeconds : 0));
+    EXPECT_NEAR(spark.position().x, 110, 0.1);
+    stage.runFor(0.6);
+    EXPECT_FALSE(spark.active());
+    spark.setActive(true);
+  }
+}
+
+TEST_F(Layout, ABackgroundLoadAnswersLaterAndOnlyALivingOwner) {
+  std::vector<bool> answers;
+  const auto load = [&](std::string_view wanted, Node& owner) {
+    templates::load(wanted, {&owner, [&](bool loaded) { answers.push_back(loaded); }});
+  };
+  Node& leaver = stage.root().addChild("leaver");
+  load("TipWin", stage.root());
+  load("TipWin", leaver);
+  load("NoSuchWin", stage.root());
+  leaver.destroy();
+  EXPECT_THAT(answers, IsEmpty());
+  stage.runFor(0.1);
+  EXPECT_THAT(answers, ElementsAre(true, false));
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("NoSuchWin")));
+}
+
+TEST_F(Layout, AFaultGivesItsFileLineAndReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Label colour="red"/>)", R"(unknown attribute "colour")"},
+      {R"(<Button txet="Go"/>)", R"(unknown attribute "txet")"},
+      {R"(<Lable/>)", "unknown element <Lable>"},
+      {R"(<Label color="mauve"/>)", "expected a colour"},
+      {R"(<Label style="loud"/>)", R"(no style "loud")"},
+      {R"(<Sprite image="nothing"/>)", "the name of a picture"},
+      {R"(<Icon glyph="no_such_glyph"/>)", "a glyph"},
+      {R"(<Row width="wide"/>)", "pixels, a percentage"},
+      {R"(<Row hidden="true"/>)", "a name"},
+      {R"(<Node name="a"/><Node path="a"/>)", R"(already a "a")"},
+      {R"(<Node path="../a"/>)", "leads out"},
+      {R"(<Stat name="a"/>)", R"(needs "label")"},
+      {R"(<Card><Node slot="footer"/></Card>)", R"(no slot "footer")"},
+      {R"(<Node name="a$n"/>)", R"(unknown variable "$n")"},
+      {R"(<Node at="${1/0} 0"/>)", "cannot work out"},
+      {R"(<ScrollList path="list"/>)", "needs a path"},
+      {R"(<Node name=a/>)", "attribute"},
+  };
+  for (const auto& [line, reason] : cases) {
+    EXPECT_THAT([&] { make(fmt::format("<Node name=\"@\">\n\n{}\n</Node>", line)); },
+                testing::ThrowsMessage<Failure>(testing::AllOf(testing::StartsWith("test.xml:3: "), HasSubstr(reason))))
+        << line;
+  }
+}
+
+TEST_F(Layout, ContentThatDoesNotFitIsPointedOut) {
+  make(R"(<Column name="@" size="100"><Stack height="80"/><Stack size="130 40"/></Column>)");
+  EXPECT_THAT(templates::misfits(name), ElementsAre(HasSubstr("30 pixels too wide"), HasSubstr("28 pixels too high")));
+}
+
+TEST_F(Layout, EveryTemplateOfTheGameBuildsAndFits) {
+  templates::showSamples(true);
+  for (const std::string& each : templates::names()) {
+    if (each.starts_with("Test")) continue;
+    guard(each, [&] { EXPECT_THAT(templates::misfits(each), IsEmpty()) << each; });
+  }
+}
+
+TEST_F(Layout, TheSampleScreensPassTheAuditAtEverySize) {
+  templates::showSamples(true);
+  for (const char* sample : {"SampleDialog", "SampleScreen"}) {
+    stage.root().destroyChildren();
+    templates::make(sample, stage.root());
+    for (const Vec2 screen : {Vec2(1334, 750), Vec2(1625, 750), Vec2(2668, 1500), Vec2(1024, 768)}) {
+      stage.setScreenPixels(screen);
+      stage.runFrame();
+      EXPECT_THAT(auditScreen(stage), IsEmpty()) << sample << " at " << screen.x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
