@@ -53,6 +53,18 @@ class Bake(unittest.TestCase):
         self.assertNotEqual(*pages)
         self.assertEqual([page.name for page in self.out.glob("*.png")], ["shop-0.png"])
 
+    def test_a_cell_repeats_its_edge_over_the_margin(self):
+        self.index("Small plate size=2 fill=amber edge=none cut=0")
+        self.assertEqual(self.bake("Bigger plate size=4 fill=amber edge=none cut=0").stderr, "")
+        by_width = {}
+        for picture in (self.home / "cache").rglob("*.png"):
+            by_width.setdefault(picture.read_bytes()[19], []).append(picture)
+        # The page of the small plate and the bigger plate itself are both 8 pixels of amber.
+        for number, picture in enumerate(by_width[8]):
+            subprocess.run([PAINTER, "8", "8", self.home / f"{number}.png"], input=f'image "{picture}"', text=True,
+                           check=True)
+        self.assertEqual((self.home / "0.png").read_bytes(), (self.home / "1.png").read_bytes())
+
     def test_faults_are_refused_with_their_line(self):
         for line, reason in (("A plate cut=3", "already declared"), ("B nothing", "no generator"),
                              ("B plate hue=3", "no parameter hue"), ("B icon glyph=not_a_glyph", "no glyph"),

@@ -81,7 +81,7 @@ class Site(Ship):
     def dish(self, x, y, z, radius, turn=-100):
         self.drum((x, y, z), radius * .3, radius * .75, SLATE, 12, .6)
         with self.at(x, y, z + radius * .75, turn=turn, tilt=42, scale=radius):
-            self.lathe((0, 0, 0), [(0, 0), (.3, .03), (.6, .13), (.85, .26), (1, .38)], WHITE._replace(plating=0), capped=False)
+            self.lathe((0, 0, 0), [(0, 0), (.3, .03), (.6, .13), (.85, .26), (1, .38)], WHITE.bare, capped=False)
             self.hoop((0, 0, .36), 1, .08, .06, self.paint, 24)
             for _ in self.radially(3):
                 self.rod((.85, 0, .26), (0, 0, .85), .022, SLATE)

@@ -32,7 +32,7 @@ def in_parallel(function, calls):
 def draw_all(studio, pictures):
     """The content key of each picture, by name."""
     contents = {picture.name: studio.known(picture) for picture in pictures}
-    missing = [(picture,) for picture in pictures if contents[picture.name] is None]
+    missing = [(picture, ) for picture in pictures if contents[picture.name] is None]
     contents.update(zip((picture.name for picture, in missing), in_parallel(studio.draw, missing)))
     return contents
 
@@ -59,6 +59,7 @@ def border_of(entry):
 
 def lay_out(pictures, contents, lists):
     """The index's pages and pictures, and the (size, cells) that each page is assembled from."""
+
     def page_group(picture):
         large = "large" in picture.entry.options
         return large, f"large-{picture.entry.name}" if large else folder_of(picture, lists)
@@ -68,16 +69,20 @@ def lay_out(pictures, contents, lists):
         sizes = {contents[picture.name]: picture.pixels for picture in members}
         for number, page in enumerate(atlas.pack(sizes, LARGE_PAGE if large else SHARED_PAGE)):
             for picture in (member for member in members if contents[member.name] in page.places):
-                placed[picture.name] = {"page": len(pages), "rect": [*page.places[contents[picture.name]], *picture.pixels],
-                                        "size": picture.size, **border_of(picture.entry)}
+                placed[picture.name] = {
+                    "page": len(pages), "rect": [*page.places[contents[picture.name]], *picture.pixels],
+                    "size": picture.size, **border_of(picture.entry)
+                }
             pages.append({"file": f"{stem}-{number}.png", "width": page.width, "height": page.height, "large": large})
             plans.append(((page.width, page.height), [(content, *place) for content, place in page.places.items()]))
     return pages, placed, plans
 
 
 def sequences_and_aliases(entries):
-    sequences = {entry.name: {"fps": float(entry.options.get("fps", DEFAULT_FPS)), "frames": entry.frames}
-                 for entry in entries.values() if entry.frames}
+    sequences = {
+        entry.name: {"fps": float(entry.options.get("fps", DEFAULT_FPS)), "frames": entry.frames}
+        for entry in entries.values() if entry.frames
+    }
     aliases = catalog.resolve_aliases(entries)
     sequences.update({alias: sequences[target] for alias, target in aliases.items() if target in sequences})
     aliases.update({name: sequence["frames"][0] for name, sequence in sequences.items()})
@@ -115,8 +120,9 @@ def bake(lists, out, studio):
 
 
 def draw_sheets(lists, out, studio, folders):
-    pictures = [picture for picture in all_pictures(catalog.read(lists))
-                if not folders or folder_of(picture, lists) in folders]
+    pictures = [
+        picture for picture in all_pictures(catalog.read(lists)) if not folders or folder_of(picture, lists) in folders
+    ]
     files = {name: studio.file(content) for name, content in draw_all(studio, pictures).items()}
     out.mkdir(parents=True, exist_ok=True)
     in_parallel(draw_sheet, [(members, files, out / f"{folder}.png")
@@ -133,13 +139,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("command", choices=("bake", "sheets", "names", "generators"))
     parser.add_argument("folders", nargs="*", help="the folders to draw sheets of; all if none is given")
-    parser.add_argument("--lists", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parents[2] / "assets/art")
+    parser.add_argument("--lists", type=pathlib.Path,
+                        default=pathlib.Path(__file__).resolve().parents[2] / "assets/art")
     parser.add_argument("--out", type=pathlib.Path, default="build/assets/art")
     parser.add_argument("--painter", type=pathlib.Path, default="build/painter")
-    parser.add_argument("--cache", type=pathlib.Path, default="build/bake-cache", help="unless PELUNDO_BAKE_CACHE is set")
+    parser.add_argument("--cache", type=pathlib.Path, default="build/bake-cache",
+                        help="unless PELUNDO_BAKE_CACHE is set")
     options = parser.parse_args()
-    studio = Studio(pathlib.Path(os.environ.get("PELUNDO_BAKE_CACHE") or options.cache).resolve() / "art",
-                    options.painter.resolve())
+    studio = Studio(
+        pathlib.Path(os.environ.get("PELUNDO_BAKE_CACHE") or options.cache).resolve() / "art",
+        options.painter.resolve())
     try:
         if options.command == "bake":
             bake(options.lists, options.out, studio)

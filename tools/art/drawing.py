@@ -7,9 +7,11 @@ import pathlib
 import re
 
 GENERATORS = {}
-COLORS = {"text": "E6F1FF", "dim": "8FA6C4", "edge": "2E5C8F", "cyan": "3FD0FF", "amber": "FFB63D", "green": "4BE08B",
-          "red": "FF5A64", "violet": "B48CFF", "steel": "B9C8DD", "white": "FFFFFF", "black": "000000",
-          "none": "00000000"}
+CENTRED = (-50, -50, 100, 100)
+COLORS = {
+    "text": "E6F1FF", "dim": "8FA6C4", "edge": "2E5C8F", "cyan": "3FD0FF", "amber": "FFB63D", "green": "4BE08B",
+    "red": "FF5A64", "violet": "B48CFF", "steel": "B9C8DD", "white": "FFFFFF", "black": "000000", "none": "00000000"
+}
 GLYPH_TABLE = pathlib.Path("/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss")
 _definitions = {}
 
@@ -20,11 +22,13 @@ def generator(width, height=None):
     It returns a layer or a list of layers, bottom first; a plain string is SVG in design pixels. A parameter is read as
     the type of its default, or of its annotation. A parameter `phase` runs from 0 towards 1 over a sequence.
     """
+
     def register(function):
         if GENERATORS.setdefault(function.__name__, function) is not function:
             raise ValueError(f"two generators are called {function.__name__}")
         function.size = (width, height or width)
         return function
+
     return register
 
 
@@ -143,7 +147,7 @@ def circle(x, y, r, fill="none", edge=None, line=1):
 
 def halo(x, y, r, color, alpha=1):
     """A soft light that needs no blur."""
-    falloff = radial(*((k / 8, fade(color, alpha * (1 - k / 8) ** 2.2)) for k in range(9)))
+    falloff = radial(*((k / 8, fade(color, alpha * (1 - k / 8)**2.2)) for k in range(9)))
     return circle(x, y, r, falloff)
 
 

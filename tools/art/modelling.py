@@ -16,8 +16,14 @@ class Material(typing.NamedTuple):
     windows: float = 0
     window_color: str = "FFE2A6"
 
+    @property
+    def bare(self):
+        """Without panels, for small parts."""
+        return self._replace(plating=0)
+
     def command(self):
-        return f"material {_hex(self.color)} {self.gloss} {self.glow} {self.plating} {self.windows} {_hex(self.window_color)}"
+        finish = f"{self.gloss} {self.glow} {self.plating} {self.windows}"
+        return f"material {_hex(self.color)} {finish} {_hex(self.window_color)}"
 
 
 def light(color, glow=1.7):
@@ -56,7 +62,7 @@ def _inset(outline, amount):
 
 
 class Model:
-    """Faces and lamps, out to `reach` from the z axis. `at`, `both_sides` and `radially` move what is added inside them."""
+    """Faces and lamps, out to `reach` from the z axis. `at` and its kin move what is added inside them."""
 
     def __init__(self, seed=0):
         self.rng = random.Random(seed)
@@ -74,6 +80,7 @@ class Model:
     @contextlib.contextmanager
     def at(self, x=0, y=0, z=0, turn=0, tilt=0, roll=0, scale=1, stretch=(1, 1, 1)):
         """Rolls about x, tilts z towards x, turns about z, then moves."""
+
         def place(point):
             px, py, pz = (value * factor * scale for value, factor in zip(point, stretch))
             py, pz = _rotate(py, pz, roll)
@@ -150,7 +157,8 @@ class Model:
 
     def drum(self, centre, radius, height, material, sides=24, taper=1):
         ease = min(radius * .1, height * .35)
-        self.lathe(centre, [(radius, 0), (radius * taper, height - ease), (radius * taper - ease, height)], material, sides)
+        self.lathe(centre, [(radius, 0), (radius * taper, height - ease), (radius * taper - ease, height)], material,
+                   sides)
 
     def dome(self, centre, radius, material, height=None, start=0):
         steps = [math.radians(angle) for angle in range(start, 91, 15)]
@@ -169,8 +177,10 @@ class Model:
 
     def rod(self, start, end, radius, material, sides=6, tip=None):
         dx, dy, dz = (b - a for a, b in zip(start, end))
-        with self.at(*start, turn=math.degrees(math.atan2(dy, dx)), tilt=math.degrees(math.atan2(math.hypot(dx, dy), dz))):
-            self.lathe((0, 0, 0), [(radius, 0), (radius if tip is None else tip, math.dist(start, end))], material, sides)
+        with self.at(*start, turn=math.degrees(math.atan2(dy, dx)),
+                     tilt=math.degrees(math.atan2(math.hypot(dx, dy), dz))):
+            self.lathe((0, 0, 0), [(radius, 0), (radius if tip is None else tip, math.dist(start, end))], material,
+                       sides)
 
     def barrel(self, start, profile, material, sides=16):
         """(radius, distance) pairs turned about the forward line through `start`."""
@@ -187,6 +197,7 @@ class Model:
             self.lathe((0, 0, 0), [(radius * .7, 0), (radius, height * .72), (0, height)], material, 6)
 
     def boulder(self, centre, radius, material=ROCK, flat=.8):
+
         def corner(latitude, longitude):
             reach = radius * self.rng.uniform(.84, 1.12)
             x, y = _rotate(reach * math.cos(latitude), 0, longitude + self.rng.uniform(-10, 10))
@@ -205,4 +216,4 @@ class Model:
         for k in range(steps):
             left = 1 - k / steps if fading else 1
             self.lamp([a + (b - a) * k / steps for a, b in zip(start, end)], radius * (.45 + .55 * left), color,
-                      power * left ** 1.2)
+                      power * left**1.2)

@@ -34,10 +34,16 @@ class Ship(Model):
         front, front_tip, back_tip, back = outline[0], outline[1], outline[-2], outline[-1]
 
         def across(near, far):
+
             def between(a, b, share):
                 return tuple(p + (q - p) * share for p, q in zip(a, b))
-            return [between(front, front_tip, near), between(front, front_tip, far), between(back, back_tip, far),
-                    between(back, back_tip, near)]
+
+            return [
+                between(front, front_tip, near),
+                between(front, front_tip, far),
+                between(back, back_tip, far),
+                between(back, back_tip, near)
+            ]
 
         self.slab(outline, z - thickness / 2, z + thickness / 2, SLATE, thickness * .3)
         self.slab(across(0, .94 - tip), z, z + thickness, self.armor, thickness * .55)
@@ -50,12 +56,13 @@ class Ship(Model):
 
     def gun(self, x, y, z, length, radius=.8):
         self.barrel((x, y, z), [(radius * 1.6, 0), (radius * 1.6, length * .35), (radius, length * .4),
-                                (radius, length * .88), (radius * 1.4, length * .88), (radius * 1.4, length)], SLATE._replace(plating=0), 8)
+                                (radius, length * .88), (radius * 1.4, length * .88), (radius * 1.4, length)],
+                    SLATE.bare, 8)
 
     def turret(self, x, y, z, size=1.0, barrels=2, turn=0):
         with self.at(x, y, z, turn=turn, scale=size):
             self.drum((0, 0, -1), 4.2, 2, DARK, 12)
-            self.hull([(-4, 2.4, 1.1), (-2.5, 3.4, 1.6), (1.5, 3.4, 1.6), (4, 2.4, .9)], self.armor._replace(plating=0), z=2.2)
+            self.hull([(-4, 2.4, 1.1), (-2.5, 3.4, 1.6), (1.5, 3.4, 1.6), (4, 2.4, .9)], self.armor.bare, z=2.2)
             self.block((-1, 0, 3.6), (3, 2, .6), self.paint)
             for k in range(barrels):
                 self.gun(3, (k - (barrels - 1) / 2) * 1.8, 2.3, 8.5, .5)
@@ -68,8 +75,9 @@ class Ship(Model):
                 self.drum(centre, 1, .5, Material("FFB63D", glow=.25), 8)
 
     def canopy(self, x, z, length, width):
-        self.hull([(x, width * .6, width * .3), (x + length * .25, width, width * .8), (x + length * .6, width * .8, width * .7),
-                   (x + length, width * .15, .1)], GLASS._replace(color=self.color, glow=.45), z=z, deck=.4)
+        self.hull([(x, width * .6, width * .3), (x + length * .25, width, width * .8),
+                   (x + length * .6, width * .8, width * .7), (x + length, width * .15, .1)],
+                  GLASS._replace(color=self.color, glow=.45), z=z, deck=.4)
 
     def bridge(self, x, z, size=1.0, y=0):
         with self.at(x, y, z, scale=size):

@@ -56,8 +56,10 @@ class Picture:
 
     @property
     def key(self):
-        arguments = {name: value.read_bytes() if isinstance(value, pathlib.Path) else value
-                     for name, value in self.arguments.items()}
+        arguments = {
+            name: value.read_bytes() if isinstance(value, pathlib.Path) else value
+            for name, value in self.arguments.items()
+        }
         source = pathlib.Path(GENERATORS[self.entry.generator].__code__.co_filename)
         return digest(self.entry.generator, self.size, self.pixels, arguments, _module_version(source),
                       _painter_version())
@@ -65,8 +67,9 @@ class Picture:
     def layers(self):
         """Each layer as (is SVG, text)."""
         drawn = GENERATORS[self.entry.generator](*self.size, **self.arguments)
-        layers = [Svg(layer) if isinstance(layer, str) else layer
-                  for layer in (drawn if isinstance(drawn, list) else [drawn])]
+        layers = [
+            Svg(layer) if isinstance(layer, str) else layer for layer in (drawn if isinstance(drawn, list) else [drawn])
+        ]
         return [(False, layer.script) if isinstance(layer, Paint) else (True, layer.document(self.size, self.pixels))
                 for layer in layers]
 
@@ -99,8 +102,10 @@ def pictures_of(entry):
         raise entry.error(fault) from None
     if not entry.frames:
         return [Picture(entry.name, entry, size, pixels, arguments)]
-    return [Picture(name, entry, size, pixels, {**arguments, "phase": k / len(entry.frames)})
-            for k, name in enumerate(entry.frames)]
+    return [
+        Picture(name, entry, size, pixels, {**arguments, "phase": k / len(entry.frames)})
+        for k, name in enumerate(entry.frames)
+    ]
 
 
 def _run(command, text):
@@ -135,8 +140,9 @@ class Studio:
             layers = picture.layers()
             plain = len(layers) == 1 and layers[0][0]
             content = digest(picture.pixels, layers, "" if plain else _painter_version())
-            self._make(self.file(content), lambda target: rasterise(layers[0][1], target) if plain
-                       else self._compose(picture.pixels, layers, target))
+            self._make(
+                self.file(content), lambda target: rasterise(layers[0][1], target)
+                if plain else self._compose(picture.pixels, layers, target))
         except (ValueError, TypeError, KeyError) as fault:
             raise picture.entry.error(f"{type(fault).__name__}: {fault}") from fault
         self._make(self.file(picture.key, ".ref"), lambda target: target.write_text(content))

@@ -1,8 +1,8 @@
 """The plain pictures that windows are made of: icons, plates, discs, badges and SVG files."""
 import pathlib
 
-from drawing import (Svg, around, blurred, circle, clipped, cut_box, darker, fade, generator, lettering, lighter,
-                     linear, path, polygon, radial, symbol)
+from drawing import (CENTRED, Svg, around, blurred, circle, clipped, cut_box, darker, fade, generator, lettering,
+                     lighter, linear, path, polygon, radial, symbol)
 
 BADGE_SHAPES = {
     "hex": polygon(around(6, 47)),
@@ -10,7 +10,6 @@ BADGE_SHAPES = {
     "round": "M-45 0a45 45 0 1 0 90 0a45 45 0 1 0-90 0z",
     "shield": "M0-47L40-35V2C40 24 22 38 0 47C-22 38-40 24-40 2V-35z",
 }
-CENTRED = (-50, -50, 100, 100)
 
 
 def _caption(x, y, room, glyph, text, ink):
@@ -39,7 +38,7 @@ def plate(w, h, *, fill="16294A,0A1428", edge="edge", line=1.5, cut=10.0, glow="
 def disc(w, h, *, fill="16294A,0A1428", edge="edge", line=1.5, glyph="", text="", ink="text"):
     radius = (min(w, h) - line) / 2
     return (circle(w / 2, h / 2, radius, linear(*fill.split(",")), edge, line)
-            + _caption(w / 2, h / 2, (radius * 1.25,) * 2, glyph, text, ink))
+            + _caption(w / 2, h / 2, (radius * 1.25, ) * 2, glyph, text, ink))
 
 
 def bevelled(outline, color):

@@ -10,9 +10,11 @@ CRATE_COLORS = ("F0A818", "2F7FE0", "D8563C", "1FB89A")
 
 
 def kind_of_building(color):
+
     def register(build):
         KINDS[build.__name__] = (build, color)
         return build
+
     return register
 
 
@@ -28,7 +30,7 @@ def core(s, tier):
     s.mast(0, 0, top + 9, 10)
     for _ in s.radially(4):
         with s.at(roll=90):
-            s.slab([(8, 0), (44, 0), (42, 9), (9, top - 10)] if tier == 3 else [(8, 0), (44, 0), (42, 9), (9, 32)], -2.6, 2.6, s.armor, .8)
+            s.slab([(8, 0), (44, 0), (42, 9), (9, top - 10 if tier == 3 else 32)], -2.6, 2.6, s.armor, .8)
         s.block((42, 0, 0), (9, 10, 10), s.paint, .8)
     for _ in s.radially(4 if tier > 1 else 0, 45):
         s.tank(41, 0, 5.4, 6 + 3 * tier)
@@ -100,7 +102,7 @@ def academy(s, tier):
 
 @kind_of_building("5FA8FF")
 def dock(s, tier):
-    for y in ((14,), (-21, 21), (-21, 21))[tier - 1]:
+    for y in ((14, ), (-21, 21), (-21, 21))[tier - 1]:
         with s.at(-12, y, 2):
             s.hull([(-24, 17, 18), (12, 17, 18)], s.armor, z=7, deck=.6)
             s.hull([(9, 18.4, 19.4), (15, 18.4, 19.4)], s.paint, z=7, deck=.6)
@@ -247,7 +249,8 @@ def arena(s, tier):
     s.lathe((0, 0, 0), [(40, 19), (34, 15), (33, 12), (28, 10), (27, 7), (20, 5)], s.paint, 32, capped=False)
     s.hoop((0, 0, 19), 42, 5, 3, s.armor)
     s.drum((0, 0, 0), 21, 6, DARK)
-    s.lathe((0, 0, 6), [(9, 0), (8, 3), (2, 7), (2, 17), (9, 23), (12, 31), (12.6, 39), (11, 39), (0, 28)], GOLD, capped=False)
+    s.lathe((0, 0, 6), [(9, 0), (8, 3), (2, 7), (2, 17), (9, 23), (12, 31), (12.6, 39), (11, 39), (0, 28)], GOLD,
+            capped=False)
     s.lamp((0, 0, 46), 22, s.color, 1.5, 2)
     for _ in s.radially(6, 12):
         with s.at(43):
@@ -282,7 +285,7 @@ def gate_ring(s, radius):
         s.block((radius * 1.03, 0, -5.4), (radius * .36, radius * .2, 10.8), s.paint, .9)
     for k in range(1, 90):
         with s.at(turn=k * 124):
-            s.lamp((radius * .8 * (k / 90) ** .6, 0, 0), radius * .3, s.color, .75)
+            s.lamp((radius * .8 * (k / 90)**.6, 0, 0), radius * .3, s.color, .75)
     s.lamp((0, 0, 0), radius * .8, s.color, 3, 1.5)
 
 
@@ -298,7 +301,8 @@ def missile(s, tier):
             s.block((8, 0, -8.5), (5, 6 + 5 * tier, 16), s.paint)
             for column in range(tier):
                 for z in (-4, 3):
-                    s.barrel((15, (column - (tier - 1) / 2) * 5.6, z), [(2.5, 0), (2.5, 3), (0, 9)], Material("red", .7))
+                    s.barrel((15, (column - (tier - 1) / 2) * 5.6, z), [(2.5, 0), (2.5, 3), (0, 9)],
+                             Material("red", .7))
 
 
 def laser(s, tier):
@@ -372,15 +376,41 @@ def wreckage(w, h, *, seed=1):
     return site.seen(YAW, PITCH + 8)
 
 
+def power_module(s):
+    s.cell(0, 0, 12, 44)
+
+
+def sensor_module(s):
+    s.dish(0, 0, 0, 25)
+
+
+def storage_module(s):
+    s.tank(-9, -9, 11, 26)
+    s.tank(10, 10, 11, 38)
+
+
+def field_module(s):
+    s.drum((0, 0, 0), 18, 16, s.armor, 6, .5)
+    s.orb((0, 0, 30), 11)
+
+
+def garden_module(s):
+    s.rotunda(0, 0, 23, 9)
+    s.dome((0, 0, 10), 20, s.glass)
+
+
+def guard_module(s):
+    s.tower(0, 0, 28, 20)
+    s.turret(0, 0, 22, 2.4)
+
+
+MODULES = ((power_module, "cyan"), (sensor_module, "6CF5D6"), (storage_module, "FF9A4D"), (field_module, "violet"),
+           (garden_module, "green"), (guard_module, "red"))
+
+
 @generator(112)
 def module(w, h, *, number=1):
-    """One of six fittings on a small pad."""
-    color, build = (("cyan", lambda s: s.cell(0, 0, 12, 44)),
-                    ("6CF5D6", lambda s: s.dish(0, 0, 0, 25)),
-                    ("FF9A4D", lambda s: (s.tank(-9, -9, 11, 26), s.tank(10, 10, 11, 38))),
-                    ("violet", lambda s: (s.drum((0, 0, 0), 18, 16, s.armor, 6, .5), s.orb((0, 0, 30), 11))),
-                    ("green", lambda s: (s.rotunda(0, 0, 23, 9), s.dome((0, 0, 10), 20, s.glass))),
-                    ("red", lambda s: (s.tower(0, 0, 28, 20), s.turret(0, 0, 22, 2.4))))[number - 1]
+    build, color = MODULES[number - 1]
     site = Site(color)
     site.pad(34)
     build(site)

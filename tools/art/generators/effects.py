@@ -2,12 +2,10 @@
 import math
 import random
 
-from drawing import (Paint, Svg, around, at, box, circle, clipped, css, ellipse, fade, generator, halo, lighter, linear,
-                     path, polygon, radial, star_outline, stroke)
+from drawing import (CENTRED, Paint, Svg, around, at, box, circle, clipped, css, ellipse, fade, generator, halo,
+                     lighter, linear, path, polygon, radial, star_outline, stroke)
 from modelling import CHROME, Material
 from shipwright import Ship
-
-CENTRED = (-50, -50, 100, 100)
 
 
 def _streak(x, y, rx, ry, color, alpha=1.0):
@@ -16,22 +14,26 @@ def _streak(x, y, rx, ry, color, alpha=1.0):
 
 def _wave(radius, color, alpha=1.0, inner=.6):
     """A ring that is sharp outside and fades inwards."""
-    return circle(0, 0, radius, radial((inner, fade(color, 0)), (.88, fade(color, .4 * alpha)),
-                                       (.95, fade(lighter(color, .7), alpha)), (1, fade(color, 0))))
+    return circle(
+        0, 0, radius,
+        radial((inner, fade(color, 0)), (.88, fade(color, .4 * alpha)), (.95, fade(lighter(color, .7), alpha)),
+               (1, fade(color, 0))))
 
 
 def _sparks(seed, count, phase, color):
     rng, drawn = random.Random(seed), ""
     for _ in range(count):
-        away = rng.uniform(24, 43) * (1 - (1 - phase) ** 2.5) + 4
-        spark = _streak(away, 0, rng.uniform(3, 8) * (1 - phase) + 1, .9, lighter(color, .55), min(2.2 * (1 - phase), 1))
+        away = rng.uniform(24, 43) * (1 - (1 - phase)**2.5) + 4
+        spark = _streak(away, 0,
+                        rng.uniform(3, 8) * (1 - phase) + 1, .9, lighter(color, .55), min(2.2 * (1 - phase), 1))
         drawn += at(0, 0, spark, turn=rng.uniform(0, 360))
     return drawn
 
 
 def _flare(color, scale=1.0):
-    spikes = "".join(at(0, 0, _streak(0, 0, reach, 2.2, lighter(color, .5)), turn=turn)
-                     for turn, reach in ((0, 49), (90, 49), (45, 24), (135, 24)))
+    spikes = "".join(
+        at(0, 0, _streak(0, 0, reach, 2.2, lighter(color, .5)), turn=turn)
+        for turn, reach in ((0, 49), (90, 49), (45, 24), (135, 24)))
     return at(0, 0, halo(0, 0, 34, color) + spikes + halo(0, 0, 16, "white"), scale)
 
 
@@ -42,14 +44,16 @@ def _beam(color):
 
 
 def _tail(color, layers):
-    return "".join(path(f"M-50 0Q10 {-width} 38 {-width}Q50 {-width} 50 0Q50 {width} 38 {width}Q10 {width}-50 0z",
-                        linear(fade(color, 0), (.85, fade(lighter(color, heat), alpha)), (1, fade(color, 0)), towards=(1, 0)))
-                   for width, heat, alpha in layers)
+    return "".join(
+        path(f"M-50 0Q10 {-width} 38 {-width}Q50 {-width} 50 0Q50 {width} 38 {width}Q10 {width}-50 0z",
+             linear(fade(color, 0), (.85, fade(lighter(color, heat), alpha)), (1, fade(color, 0)), towards=(1, 0)))
+        for width, heat, alpha in layers)
 
 
 def _shield(color):
-    cells = "".join(at(column * 12.1 + row % 2 * 6.05, row * 10.5, path(polygon(around(6, 7)), "none", fade(color, .22), .5))
-                    for row in range(-5, 6) for column in range(-5, 5))
+    cells = "".join(
+        at(column * 12.1 + row % 2 * 6.05, row * 10.5, path(polygon(around(6, 7)), "none", fade(color, .22), .5))
+        for row in range(-5, 6) for column in range(-5, 5))
     return (circle(0, 0, 48, fade(color, .06)) + clipped(cells, polygon(around(48, 47))) + _wave(50, color, .9, .55)
             + at(-19, -26, _streak(0, 0, 17, 7, "white", .5), turn=-36))
 
@@ -108,14 +112,19 @@ def rocket(w, h, *, color="FFB066"):
 
 @generator(128)
 def explosion(w, h, *, phase=0.0, color="FF7A2C", seed=1):
-    wave = _wave(12 + 37 * (1 - (1 - phase) ** 3), color, max(1 - phase * 1.7, 0) * .8, .75)
+    wave = _wave(12 + 37 * (1 - (1 - phase)**3), color, max(1 - phase * 1.7, 0) * .8, .75)
     flash = _flare(lighter(color, .85), 1 - phase * 3) if phase < .3 else ""
-    return [Paint(f"fire {seed} {phase:.3f} {css(color)[1:7]}"), Svg(wave + _sparks(seed, 26, phase, color) + flash, CENTRED)]
+    return [
+        Paint(f"fire {seed} {phase:.3f} {css(color)[1:7]}"),
+        Svg(wave + _sparks(seed, 26, phase, color) + flash, CENTRED)
+    ]
 
 
 @generator(64)
 def impact(w, h, *, phase=0.0, color="amber"):
-    return Svg(_wave(10 + 30 * phase, color, (1 - phase) * .7) + _flare(color, 1 - phase) + _sparks(2, 12, phase, color), CENTRED)
+    return Svg(
+        _wave(10 + 30 * phase, color, (1 - phase) * .7) + _flare(color, 1 - phase) + _sparks(2, 12, phase, color),
+        CENTRED)
 
 
 @generator(128)
@@ -123,7 +132,8 @@ def warp(w, h, *, phase=0.0, color="cyan"):
     """Rings close in on a point, which flashes and is gone."""
     swell = math.sin(math.pi * (phase * .92 + .06))
     rings = "".join(_wave(49 * (1 - (phase * 1.5 + k / 3) % 1), color, swell) for k in range(3))
-    return Svg(halo(0, 0, 48, color, swell * .7) + rings + _sparks(4, 20, 1 - phase, color) + _flare(color, swell ** 3), CENTRED)
+    return Svg(
+        halo(0, 0, 48, color, swell * .7) + rings + _sparks(4, 20, 1 - phase, color) + _flare(color, swell**3), CENTRED)
 
 
 @generator(128)
@@ -133,7 +143,8 @@ def level_up(w, h, *, phase=0.0, color="amber"):
     drawn = f'<g transform="translate(0 -6) scale(.7 .86)">{_column(color)}</g>' + _streak(0, 32, 46, 16, color)
     for k in range(3):
         risen = (phase + k / 3) % 1
-        drawn += ellipse(0, 32 - 66 * risen, 38 - 10 * risen, 11 - 3 * risen, "none", fade(lighter(color, .5), 1 - risen), 1.4)
+        drawn += ellipse(0, 32 - 66 * risen, 38 - 10 * risen, 11 - 3 * risen, "none",
+                         fade(lighter(color, .5), 1 - risen), 1.4)
     for _ in range(16):
         drawn += at(rng.uniform(-32, 32), 34 - 76 * ((rng.random() + phase) % 1), _flare(color, rng.uniform(.05, .14)))
     return Svg(f'<g opacity="{min(swell * 1.5, 1):.2f}">{drawn}</g>', CENTRED)

@@ -1,20 +1,21 @@
 """Currencies, items, materials and equipment, as small lit objects."""
 from architect import Site
-from drawing import (Svg, circle, clipped, cut_box, darker, fade, generator, halo, lighter, linear, path, radial,
-                     star_outline, stroke, symbol)
+from drawing import (CENTRED, Svg, circle, clipped, cut_box, darker, fade, generator, halo, lighter, linear, path,
+                     radial, star_outline, stroke, symbol)
 from generators import buildings, ships
 from modelling import CHROME, DARK, GLASS, GOLD, SLATE, WHITE, Material, light
 
 PROPS = {}
-CENTRED = (-50, -50, 100, 100)
 RANK_COLORS = ("5A6E8C", "9FB2CC", "green", "3FA8FF", "violet", "amber", "red")
-IVORY = WHITE._replace(plating=0)
+IVORY = WHITE.bare
 
 
 def prop(yaw=30, pitch=26):
+
     def register(build):
         PROPS[build.__name__] = (build, yaw, pitch)
         return build
+
     return register
 
 
@@ -45,6 +46,7 @@ def coin(s, radius, material):
 
 def brilliant(s, radius):
     """Facets of alternating shades stand in for the light that a real stone bends."""
+
     def facet(shade, *corners):
         s.loft([list(corners)], jewel_of(s)._replace(color=shade))
 
@@ -102,7 +104,8 @@ def star(s, grade):
 def medal(s, grade):
     with upright(s):
         for side in (-1, 1):
-            s.slab([(-5 * side, 10), (5 * side, 10), (18 * side, 34), (7 * side, 34)], -2, side * .4 - .6, s.paint._replace(plating=0), .5)
+            s.slab([(-5 * side, 10), (5 * side, 10), (18 * side, 34), (7 * side, 34)], -2, side * .4 - .6, s.paint.bare,
+                   .5)
         with s.at(scale=15):
             coin(s, 1, GOLD)
 
@@ -110,7 +113,8 @@ def medal(s, grade):
 @prop(0, 16)
 def cup(s, grade):
     s.block((0, 0, 0), (20, 20, 6), DARK, .9)
-    s.lathe((0, 0, 6), [(8, 0), (6.4, 2), (2, 5), (2, 11), (7, 14), (11, 20), (12.6, 28), (13, 33), (11.6, 33), (0, 20)], GOLD, capped=False)
+    s.lathe((0, 0, 6), [(8, 0), (6.4, 2), (2, 5), (2, 11), (7, 14), (11, 20), (12.6, 28), (13, 33), (11.6, 33),
+                        (0, 20)], GOLD, capped=False)
     for x in (-13, 13):
         with upright(s, 0, x=x, z=30):
             s.hoop((0, 0, -1), 5.6, 2, 2, GOLD, 24)
@@ -184,8 +188,8 @@ def chest(s, grade):
 
 @prop(35, 26)
 def gift(s, grade):
-    s.block((0, 0, 0), (30, 30, 22), s.paint._replace(plating=0))
-    s.block((0, 0, 20), (34, 34, 7), s.paint._replace(plating=0))
+    s.block((0, 0, 0), (30, 30, 22), s.paint.bare)
+    s.block((0, 0, 20), (34, 34, 7), s.paint.bare)
     for size in ((35, 6, 27.8), (6, 35, 27.8)):
         s.block((0, 0, 0), size, GOLD)
     for _ in s.radially(2, 35):
@@ -201,10 +205,12 @@ def crate(s, grade):
 
 
 def filled(contents, z):
+
     def build(s, grade):
         crate(s, grade)
         with s.at(z=z, scale=.85):
             contents(s, grade)
+
     return build
 
 
@@ -226,11 +232,11 @@ def card(s, grade):
     with upright(s), s.at(turn=14):
         s.block((0, 0, 0), (46, 30, 2), IVORY)
         s.block((0, 10, 1), (44, 7, 1.6), s.paint)
-        s.block((-13, -4, 1), (13, 15, 1.6), SLATE._replace(plating=0))
+        s.block((-13, -4, 1), (13, 15, 1.6), SLATE.bare)
         s.ball((-13, -1.6, 2.4), 3, s.glow)
         s.block((-13, -8.4, 2), (9, 5, 1.6), s.glow)
         for k, length in enumerate((22, 22, 14)):
-            s.block((length / 2 - 3, 1 - 5 * k, 1), (length, 2.2, 1.5), SLATE._replace(plating=0))
+            s.block((length / 2 - 3, 1 - 5 * k, 1), (length, 2.2, 1.5), SLATE.bare)
 
 
 @prop(16, 10)
@@ -238,7 +244,7 @@ def ticket(s, grade):
     for y, turn in ((3, 36), (0, 14)):
         with upright(s, y=y), s.at(turn=turn):
             s.block((0, 0, 0), (46, 25, 1.4), GOLD)
-            s.block((5, 0, 1), (31, 20, 1), s.paint._replace(plating=0))
+            s.block((5, 0, 1), (31, 20, 1), s.paint.bare)
             raised_star(s, 2, 8.5, GOLD)
 
 
@@ -263,7 +269,7 @@ def book(s, grade):
     with upright(s), s.at(turn=8):
         s.block((1, 0, -6), (30, 38, 6), Material("F4ECD8"))
         for z in (-8, 0):
-            s.block((0, 0, z), (33, 41, 2), s.paint._replace(plating=0))
+            s.block((0, 0, z), (33, 41, 2), s.paint.bare)
         s.block((-14.5, 0, -8.4), (6, 42, 11), GOLD)
         s.hoop((2, 2, 2), 10.5, 1.4, 1, GOLD, 24)
         with s.at(2, 2):
@@ -363,7 +369,8 @@ def sphere(s, grade):
 def shard(s, grade):
     for x, z, radius, tilt in ((0, 0, 9, 20), (15, -10, 4.4, 44), (-14, -6, 3.6, -20)):
         with s.at(x, 0, z, tilt=tilt):
-            s.lathe((0, 0, 0), [(0, -radius * 2), (radius, 0), (radius * .8, radius), (0, radius * 2.4)], jewel_of(s), 5)
+            s.lathe((0, 0, 0), [(0, -radius * 2), (radius, 0), (radius * .8, radius), (0, radius * 2.4)], jewel_of(s),
+                    5)
 
 
 @prop(14, 10)
@@ -382,7 +389,7 @@ def banner(s, grade):
     s.rod((-14, 0, -24), (-14, 0, 22), 1.4, CHROME, 12)
     s.ball((-14, 0, 24), 3, GOLD)
     wave = ((-13, 0), (-6, -3), (1, -2), (8, 2), (15, 3), (22, 0))
-    s.loft([[(x, y, 20), (x, y + .6, 20), (x, y + .6, -3), (x, y, -3)] for x, y in wave], s.paint._replace(plating=0), smooth=True)
+    s.loft([[(x, y, 20), (x, y + .6, 20), (x, y + .6, -3), (x, y, -3)] for x, y in wave], s.paint.bare, smooth=True)
     with upright(s, 0, x=3, y=-3.4, z=8):
         raised_star(s, 0, 8, GOLD)
 
@@ -399,7 +406,7 @@ def missile(s, grade):
     for k in range(grade):
         with s.at(k * 7, k * -11, 0, turn=30, tilt=-26):
             s.barrel((-20, 0, 0), [(3, 0), (4.6, 4), (4.6, 32)], IVORY)
-            s.barrel((12, 0, 0), [(4.6, 0), (3.8, 5), (2.2, 9), (0, 12)], s.paint._replace(plating=0))
+            s.barrel((12, 0, 0), [(4.6, 0), (3.8, 5), (2.2, 9), (0, 12)], s.paint.bare)
             s.barrel((3, 0, 0), [(4.8, 0), (4.8, 2.6)], DARK)
             s.lamp((-22, 0, 0), 10, "FFB066", 3)
             for roll in range(45, 360, 90):
@@ -417,19 +424,20 @@ def armor(s, grade):
     for k in range(grade + 1):
         with upright(s, 18, y=-3.4 * k, z=9 * k):
             for side in (-1, 1):
-                s.slab([(0, 10), (22 * side, 17), (20 * side, -2), (0, -13)], 0, 4, s.paint if k == grade else s.armor, 1.8)
+                s.slab([(0, 10), (22 * side, 17), (20 * side, -2), (0, -13)], 0, 4, s.paint if k == grade else s.armor,
+                       1.8)
                 s.ball((15 * side, 8, 4), 1.6, CHROME)
 
 
 @prop(-28, 42)
 def engine(s, grade):
-    for y, z in (((0, 0),), ((-8, 0), (8, 0)), ((-8, 0), (8, 0), (0, 14)))[grade - 1]:
+    for y, z in (((0, 0), ), ((-8, 0), (8, 0)), ((-8, 0), (8, 0), (0, 14)))[grade - 1]:
         s.engine(0, y, 8, 30, z)
 
 
 @prop(40, 38)
 def hangar(s, grade):
-    for x, y in (((0, 0),), ((6, -13), (-14, 14)), ((12, 0), (-16, 21), (-16, -21)))[grade - 1]:
+    for x, y in (((0, 0), ), ((6, -13), (-14, 14)), ((12, 0), (-16, 21), (-16, -21)))[grade - 1]:
         with s.at(x, y):
             ships.fighter(s)
 
@@ -445,8 +453,9 @@ def device(s, grade):
 
 
 def corner_mark(glyph, color):
-    return Svg(circle(27, 27, 18, linear(darker(color, .35), darker(color, .8)), lighter(color, .4), 2)
-               + symbol(27, 27, glyph, 25, "white"), CENTRED)
+    return Svg(
+        circle(27, 27, 18, linear(darker(color, .35), darker(color, .8)), lighter(color, .4), 2)
+        + symbol(27, 27, glyph, 25, "white"), CENTRED)
 
 
 @generator(80)
@@ -471,9 +480,11 @@ def rank_frame(w, h, *, rank=1, pattern="rays"):
     """Lies behind a goods icon. The `pattern` tells items (rays), materials (cells) and blueprints (grid) apart."""
     color, outline = RANK_COLORS[rank], cut_box(-48.5, -48.5, 97, 97, 12)
     faint = fade(color, .13)
-    texture = {"rays": path(star_outline(14, 110, 14), fade(color, .1)),
-               "cells": "".join(path(star_outline(3, radius, radius), "none", faint, 1.2) for radius in (26, 40, 54)),
-               "grid": "".join(stroke(f"M{k} -50V50M-50 {k}H50", faint, .8) for k in range(-36, 50, 12))}[pattern]
+    texture = {
+        "rays": path(star_outline(14, 110, 14), fade(color, .1)),
+        "cells": "".join(path(star_outline(3, radius, radius), "none", faint, 1.2) for radius in (26, 40, 54)),
+        "grid": "".join(stroke(f"M{k} -50V50M-50 {k}H50", faint, .8) for k in range(-36, 50, 12))
+    }[pattern]
     field = path(outline, radial(darker(color, .56), darker(color, .9), centre=(.5, .75), reach=.8))
     rim = path(outline, "none", linear(lighter(color, .35), darker(color, .35), color, towards=(1, 1)), 2.4)
     corners = stroke("M-48.5-22V-36.5L-36.5-48.5H-22M48.5 22V36.5L36.5 48.5H22", lighter(color, .55), 2.8)

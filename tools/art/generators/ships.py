@@ -10,9 +10,11 @@ CLASSES = {}
 
 
 def ship_class(paint, color="cyan", foe=False):
+
     def register(build):
         CLASSES[build.__name__] = (build, paint, color, foe)
         return build
+
     return register
 
 
@@ -245,7 +247,8 @@ def ark(s):
     for _ in s.both_sides():
         s.plates(-60, 44, 25, -4, 16, 4, SLATE, 9)
         s.hull([(-80, 11, 6), (-70, 15, 8), (56, 15, 8), (70, 12, 5)], s.decks, 45, deck=.9)
-        s.slab([(78, 35), (78, 52), (62, 60), (-72, 60), (-72, 32), (62, 32)], 6, 9, DARK._replace(plating=9, color="39445E"), 1)
+        s.slab([(78, 35), (78, 52), (62, 60), (-72, 60), (-72, 32), (62, 32)], 6, 9,
+               DARK._replace(plating=9, color="39445E"), 1)
         s.plates(-70, 60, 60, 2, 5, 7, height=8.4)
         s.plates(-30, 72, 45, 8.8, 1.2, 9, s.glow, .5)
         s.plates(-70, 62, 34.5, 8.8, 1.6, 1, s.paint, .5)

@@ -44,7 +44,7 @@ def star_field(w, h, seed, count, largest):
     """Stars keep clear of the border, so that the picture can be tiled."""
     rng, drawn = random.Random(seed), []
     for _ in range(count):
-        radius, color = .45 + rng.random() ** 7 * largest, rng.choice(STAR_COLORS)
+        radius, color = .45 + rng.random()**7 * largest, rng.choice(STAR_COLORS)
         x, y = (rng.uniform(radius * 9, side - radius * 9) for side in (w, h))
         if radius > 1.1:
             drawn.append(halo(x, y, radius * 7, color, .45))
@@ -96,8 +96,9 @@ def _squadron(leader, escorts, foe=False):
 
 
 def _departure():
-    fleet = _squadron(ships.sovereign, ((ships.lancer, -150, -90, -10), (ships.aegis, -170, 190, 50), (ships.dart, 40, -125, -10),
-                                        (ships.dart, 30, 150, 36), (ships.kestrel, -330, 40, 60)))
+    fleet = _squadron(ships.sovereign,
+                      ((ships.lancer, -150, -90, -10), (ships.aegis, -170, 190, 50), (ships.dart, 40, -125, -10),
+                       (ships.dart, 30, 150, 36), (ships.kestrel, -330, 40, 60)))
     return "base", [world("terran", .8, 1.12, .78)], fleet.seen(34, 22, 520, 520, target=(10, 20, 0))
 
 
@@ -126,12 +127,21 @@ def _at_station(kind, tier, color, sky, behind, span):
     return sky, behind, site.seen(42, 20, 600, span, target=(-20, -20, 12))
 
 
-SCENES = (
-    _departure, _ambush, _clash,
-    lambda: _at_station("city", 3, "cyan", "map", [world("ocean", .2, 1.05, .7)], 380),
-    lambda: _at_station("stargate", 1, "6CF5D6", "verdant", [world("gas", .2, .3, .17, 2.1)], 300),
-    lambda: _at_station("relic", 1, "amber", "void", [Paint(f"sun .22 .3 .13 2 {SUNS['yellow']}"), world("barren", .9, 1, .45)], 300),
-)
+def _home():
+    return _at_station("city", 3, "cyan", "map", [world("ocean", .2, 1.05, .7)], 380)
+
+
+def _gate():
+    return _at_station("stargate", 1, "6CF5D6", "verdant", [world("gas", .2, .3, .17, 2.1)], 300)
+
+
+def _relic():
+    behind = [Paint(f"sun .22 .3 .13 2 {SUNS['yellow']}"), world("barren", .9, 1, .45)]
+    return _at_station("relic", 1, "amber", "void", behind, 300)
+
+
+# Each gives its nebula, the layers behind, and the layer in front.
+SCENES = (_departure, _ambush, _clash, _home, _gate, _relic)
 
 
 @generator(1334, 750)

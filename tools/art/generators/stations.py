@@ -26,7 +26,8 @@ def rock_field(s, material=ROCK):
 def outcrop(s, material, count, height):
     s.crystal((0, 0, 10), height * .17, height, material, 5)
     for k, (x, y) in enumerate(around(count, 13, 0)):
-        s.crystal((x, y, 10), height * .12, height * s.rng.uniform(.55, .8), material, s.rng.uniform(22, 48), k * 360 / count)
+        s.crystal((x, y, 10), height * .12, height * s.rng.uniform(.55, .8), material, s.rng.uniform(22, 48),
+                  k * 360 / count)
 
 
 def formation(s, leader, escort, scale):
