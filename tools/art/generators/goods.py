@@ -54,9 +54,9 @@ def brilliant(s, radius):
     next_table = (radius * .424, radius * .424, radius * .42)
     for k in s.radially(8):
         facet(darker(s.color, .35 * (k % 2)), *girdle, (0, 0, -radius * 1.2))
-        facet(lighter(s.color, .4), *girdle, table)
+        facet(lighter(s.color, .2), *girdle, table)
         facet(darker(s.color, .12), girdle[1], table, next_table)
-        facet(lighter(s.color, .55), table, next_table, (0, 0, radius * .42))
+        facet(lighter(s.color, .35), table, next_table, (0, 0, radius * .42))
 
 
 @prop(20)
@@ -69,7 +69,7 @@ def coins(s, grade):
         coin(s, 14, GOLD)
 
 
-@prop(58, 32)
+@prop(28, 34)
 def ingots(s, grade):
     for y, z in ((-8.5, 0), (8.5, 0), (0, 10.2)):
         s.block((0, y, z), (36, 16, 10), metal_of(s), .76)

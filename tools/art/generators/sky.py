@@ -110,8 +110,8 @@ def _ambush():
 
 def _clash():
     fleet = _squadron(ships.tempest, ((ships.warden, -40, 220, 20), (ships.dart, 20, -100, 0)))
-    for y, z in ((-20, 12), (24, 12), (220, 24)):
-        fleet.ray((30, y, z), (215, y * .1 + 62, 6), 4, "cyan", 1.1, fading=False)
+    for x, y, z in ((0, -21, 12), (1, 21, 12), (14, 220, 21)):
+        fleet.ray((x, y, z), (215, y * .1 + 62, 6), 4, "cyan", 1.1, fading=False)
     with fleet.at(262, 62, -4, turn=192, roll=14):
         ships.marauder(fleet.repainted(foe=True))
     for position, radius in (((218, 60, 10), 70), ((250, 50, 12), 34)):
