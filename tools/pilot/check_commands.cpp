@@ -1,0 +1,140 @@
+// What a player sees and hears.
+
+#include <ostream>
+
+#include "engine/sound.h"
+#include "pilot/commands.h"
+#include "pilot/sight.h"
+#include "ui/screen_audit.h"
+#include "ui/widgets.h"
+
+namespace pelundo::pilot {
+namespace {
+
+/// What is only transparent may be about to fade in, or be a closed window that still counts as open.
+constexpr double kStayGoneSeconds = 0.25;
+
+/// Waits until one of the nodes at the path has nothing wrong with it.
+void awaitOne(Pilot& pilot, const std::string& path, const std::function<std::string(Node&)>& whatIsWrong) {
+  pilot.waitWhile([&] {
+    std::string reasons;
+    for (Node* node : findNodes(path)) {
+      const std::string wrong = whatIsWrong(*node);
+      if (wrong.empty()) return wrong;
+      reasons += concat(reasons.empty() ? "" : "\n  ", nameOf(*node), " ", wrong);
+    }
+    return reasons.empty() ? explainAbsence(path) : reasons;
+  });
+}
+
+void see(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const std::string text = arguments.rest();
+  awaitOne(pilot, path, [&](Node& node) { return text.empty() || holdsText(node, text) ? "" : "says " + listOf(textsOf(node)); });
+}
+
+void reads(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const std::string text = arguments.rest();
+  awaitOne(pilot, path, [&](Node& node) {
+    const std::vector<std::string> texts = textsOf(node);
+    return (text.empty() && texts.empty()) || std::ranges::count(texts, text) > 0 ? "" : "says " + listOf(texts);
+  });
+}
+
+void sprite(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const std::string name = arguments.word();
+  awaitOne(pilot, path, [&](Node& node) {
+    std::vector<std::string> names;
+    for (const Handle<Sprite>& each : node.componentsBelow<Sprite>()) {
+      if (each->activeAndEnabled()) names.push_back(each->spriteName());
+    }
+    return std::ranges::count(names, name) > 0 ? "" : "shows " + listOf(names);
+  });
+}
+
+void enabled(Pilot& pilot, Arguments& arguments) {
+  awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "" : "is disabled"; });
+}
+
+void disabled(Pilot& pilot, Arguments& arguments) {
+  awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "is enabled" : ""; });
+}
+
+void count(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const int wanted = parseInt(arguments.word());
+  pilot.waitWhile([&] {
+    const auto found = std::ssize(findNodes(path));
+    return found == wanted ? "" : found == 0 ? explainAbsence(path) : concat("there are ", found);
+  });
+}
+
+void gone(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const std::string text = arguments.rest();
+  const auto leftOver = [&](Among among) {
+    for (const Node* node : findNodes(path, among)) {
+      if (text.empty() || holdsText(*node, text)) return concat(nameOf(*node), " is still there; it says ", listOf(textsOf(*node)));
+    }
+    return std::string();
+  };
+  pilot.waitWhile([&] {
+    if (leftOver(Among::Shown).empty() && !leftOver(Among::Active).empty()) pilot.runFor(kStayGoneSeconds);
+    return leftOver(Among::Shown);
+  });
+}
+
+void heard(Pilot& pilot, Arguments& arguments) {
+  const std::string name = arguments.word();
+  pilot.waitWhile([&] {
+    const std::vector<std::string> latestFirst(sound::played().rbegin(), sound::played().rend());
+    return std::ranges::count(latestFirst, name) > 0 ? "" : "the latest sounds were " + listOf(latestFirst);
+  });
+}
+
+void browsed(Pilot& pilot, Arguments& arguments) {
+  const std::string text = arguments.rest();
+  pilot.waitWhile([&] {
+    const bool found = std::ranges::any_of(pilot.openedUrls, [&](const auto& url) { return contains(url, text); });
+    return found ? "" : "the browser was given " + listOf(pilot.openedUrls);
+  });
+}
+
+void tree(Pilot& pilot, Arguments& arguments) {
+  pilot.runFrames(1);
+  for (Node* node : arguments.empty() ? std::vector{&stage().root()} : awaitNodes(pilot, arguments.word())) {
+    pilot.out() << describeTree(*node);
+  }
+}
+
+void shot(Pilot& pilot, Arguments& arguments) {
+  const std::string name = arguments.word();
+  if (contains(name, "/")) fail("a screenshot's name cannot hold a \"/\"");
+  pilot.takeShot(name);
+  for (std::string& finding : auditScreen(stage())) pilot.object(std::move(finding));
+}
+
+void allow(Pilot& pilot, Arguments& arguments) {
+  if (arguments.empty()) fail("say which fault is allowed");
+  pilot.allowedFaults.push_back(arguments.rest());
+}
+
+}  // namespace
+
+std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
+  awaitOne(pilot, path, [](Node&) { return ""; });
+  return findNodes(path);
+}
+
+std::span<const Command> checkCommands() {
+  static constexpr Command kCommands[] = {
+      {"see", see},     {"reads", reads}, {"sprite", sprite},   {"enabled", enabled}, {"disabled", disabled},
+      {"count", count}, {"gone", gone},   {"heard", heard},     {"browsed", browsed}, {"tree", tree},
+      {"shot", shot},   {"allow", allow},
+  };
+  return kCommands;
+}
+
+}  // namespace pelundo::pilot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "pilot/arguments.h"
+#include "pilot/pilot.h"
+#include "platform/device.h"
+
+namespace pelundo::pilot {
+
+struct Command {
+  std::string_view name;
+  void (*run)(Pilot&, Arguments&);
+};
+
+std::span<const Command> playerCommands();
+std::span<const Command> checkCommands();
+std::span<const Command> serverCommands();
+std::span<const Command> setUpCommands();
+
+platform::DeviceKind deviceKindNamed(std::string_view name);
+
+/// Waits until the path names something that is shown, and gives all that it names.
+std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path);
+
+}  // namespace pelundo::pilot
