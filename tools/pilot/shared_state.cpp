@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "pilot_state/includes.inc"
+#include "support/fault.h"
 #include "support/strings.h"
 #include "wire/json.h"
 

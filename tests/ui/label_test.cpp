@@ -1,0 +1,102 @@
+#include "engine/draw_list.h"
+#include "platform/text.h"
+#include "ui/markup.h"
+#include "widget_fixture.h"
+
+namespace pelundo {
+namespace {
+
+using Labels = WidgetTest;
+
+/// The text with each styled stretch in angle brackets.
+std::string spelled(std::string_view markup) {
+  const MarkedText marked = parseMarkup(markup);
+  std::string text;
+  std::size_t done = 0;
+  for (const auto& [begin, end, style] : marked.runs) {
+    text += fmt::format("{}<{}{}{}{}{}:{}>", marked.plain.substr(done, begin - done),
+                        style.rgb ? fmt::format("{:06X}", *style.rgb) : "", style.underline ? "u" : "",
+                        style.strike ? "s" : "", style.italic ? "i" : "", style.url,
+                        marked.plain.substr(begin, end - begin));
+    done = end;
+  }
+  return text + marked.plain.substr(done);
+}
+
+TEST(Markup, TagsStyleTheTextAndAnyOtherBracketPrints) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a[FF0000]b[00ff00]c[-]d[-]e", "a<FF0000:b><00FF00:c><FF0000:d>e"},
+      {"[-][-]a[FF0000]b", "a<FF0000:b>"},
+      {"[u]a[s]b[/u][i]c[/s][/i]d", "<u:a><us:b><si:c>d"},
+      {"go [url=1|2,3]here[/url].", "go <1|2,3:here>."},
+      {"[Guild] [12345] [GGGGGG] [-12345] [] [/] ]", "[Guild] [12345] [GGGGGG] [-12345] [] [/] ]"},
+      {"[[FF0000]TAG[-]]Vega[", "[<FF0000:TAG>]Vega["},
+  };
+  for (const auto& [markup, expected] : cases) EXPECT_EQ(spelled(markup), expected);
+}
+
+TEST_F(Labels, TextThatIsTooLongShrinksThenWrapsOrIsCut) {
+  Label& label = add<Label>({130, 24});
+  label.setText("Metal");
+  EXPECT_EQ(label.shaped().fontSize, 20);
+
+  label.setText("Command Centre");
+  EXPECT_LT(label.shaped().fontSize, 20);
+  EXPECT_FALSE(label.shaped().cut);
+  EXPECT_LE(label.textSize().x, 130.5F);
+
+  label.setText("Command Centre of the fleet");
+  EXPECT_TRUE(label.shaped().cut);
+  label.setHeight(48);
+  EXPECT_FALSE(label.shaped().cut);
+  EXPECT_EQ(label.shaped().lines.size(), 2U);
+
+  label.setStyle({.overflow = Overflow::Ellipsis});
+  EXPECT_TRUE(label.shaped().cut);
+  EXPECT_EQ(label.shaped().fontSize, 20);
+  EXPECT_EQ(label.shaped().lines.size(), 1U);
+}
+
+TEST_F(Labels, AGrowingLabelHasItsSizeAtOnceWhileHiddenAndInAClone) {
+  Label& label = add<Label>({400, 10});
+  label.setActive(false);
+  label.setStyle({.overflow = Overflow::GrowHeight});
+  label.setText("The fleet has left the base for the north gate");
+  const float wide = label.height();
+  label.setWidth(120);
+  EXPECT_GT(label.height(), wide);
+
+  Label& clone = *label.node().cloneInto(stage.root())->get<Label>();
+  clone.setText(7);
+  EXPECT_FLOAT_EQ(clone.height(), 24);
+  EXPECT_GT(label.height(), wide);
+}
+
+TEST_F(Labels, TheLinkUnderThePointerIsFound) {
+  Label& label = add<Label>({400, 30}, {50, 100});
+  label.setStyle({.align = Align::Right});
+  label.setText("[url=first]Orion[/url] is far away from [4BE08B][url=2,3]Vega[/url][-]");
+  const Rect box = label.node().toWorld().apply(label.textBox());
+
+  mouse(Phase::Move, {box.min.x + 5, 100});
+  EXPECT_EQ(label.linkUnderPointer(), "first");
+  EXPECT_EQ(label.linkAt(pixelOf({box.max.x - 5, 100})), "2,3");
+  EXPECT_EQ(label.linkAt(pixelOf(box.centre())), "");
+  EXPECT_EQ(label.linkAt(pixelOf({box.max.x - 5, 0})), "");
+}
+
+TEST_F(Labels, BrokenTextAndTinyBoxesDraw) {
+  Label& label = add<Label>({1, 1});
+  for (const bool wrap : {false, true}) {
+    for (const char* text : {"\xFF[FF0000]\xE4\xB8[u]\xAD", "[url=", "[u][/u]", "\n\n"}) {
+      label.setStyle({.wrap = wrap, .effect = LabelStyle::Effect::Outline});
+      label.setText(text);
+      DrawList list;
+      stage.draw(list);
+      EXPECT_EQ(label.linkAt(pixelOf({0, 0})), "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelundo

@@ -1,0 +1,75 @@
+#include "ui/screen_audit.h"
+
+#include "widget_fixture.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ScreenAudit : public WidgetTest {
+ protected:
+  Node& addWindow(int depth) {
+    Node& node = *stage.root().addChild("Window");
+    node.attach<Panel>(depth);
+    return node;
+  }
+  static Label& addLabel(Node& parent, const std::string& text, Vec2 position = {}) {
+    Label& label = *addBox(parent, "label", {200, 30}, position).attach<Label>();
+    label.setText(text);
+    return label;
+  }
+  static Node& addPlate(Node& parent, Vec2 size) {
+    Node& plate = addBox(parent, "plate", size);
+    plate.attach<Sprite>()->solid = true;
+    return plate;
+  }
+
+  Node& window = addWindow(1);
+};
+
+TEST_F(ScreenAudit, FindsWhatLooksBroken) {
+  addLabel(window, "A text that is far too long for the little box it has", {0, 300});
+  addLabel(window, "Level {0}", {0, 250});
+  addLabel(window, "\U00013000", {0, 200});
+  addLabel(window, "Flat", {0, 150}).setHeight(6);
+  addLabel(window, "Metal");
+  addLabel(window, "12,000", {20, 4});
+  addLabel(window, "Lost", {-2 * 400, 0});
+  addPlate(window, {60, 60}).setPosition({660, 0});
+  window.get("plate")->setHittable(true);
+
+  EXPECT_THAT(auditScreen(stage),
+              ElementsAre(HasSubstr("is cut short"), HasSubstr("never filled in"), HasSubstr("has no glyph"),
+                          HasSubstr("spills out"), HasSubstr("\"12,000\" overlaps Window/label \"Metal\""),
+                          HasSubstr("\"Lost\" runs off"), "Window/plate lies off the screen"));
+
+  addPlate(addWindow(2), {3000, 3000}).setHittable(true);
+  EXPECT_THAT(auditScreen(stage), IsEmpty());
+}
+
+TEST_F(ScreenAudit, PassesWhatOnlySharesRoom) {
+  addLabel(window, "Left", {0, 300});
+  addLabel(window, "Right", {0, 300}).setAlign(Align::Right);
+  addLabel(window, "Close below", {0, 280});
+  addLabel(window, "Fading", {0, 300}).node().setAlpha(0.1F);
+  addLabel(addWindow(2), "Another window", {0, 300});
+  addLabel(window, "A player's very long name, cut on purpose", {0, 200}).setStyle({.overflow = Overflow::Ellipsis});
+
+  addLabel(window, "Beneath a pop-up");
+  addLabel(addPlate(window, {300, 100}), "On the pop-up");
+
+  Node& frame = addBox(window, "frame", {300, 60}, {0, -200});
+  frame.attach<Panel>()->clips = true;
+  Node& content = frame.addChild("view")->attach<ScrollView>()->node();
+  addLabel(content, "Scrolled out of sight", {0, -80});
+  addLabel(content, "Far down the list", {0, -900}).node().setHittable(true);
+  addLabel(window, "Footer", {0, -280});
+
+  EXPECT_THAT(auditScreen(stage), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelundo
