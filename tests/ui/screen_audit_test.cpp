@@ -31,7 +31,7 @@ class ScreenAudit : public WidgetTest {
 };
 
 TEST_F(ScreenAudit, FindsWhatLooksBroken) {
-  addLabel(window, "A text that is far too long for the little box it has", {0, 300});
+  addLabel(window, "A text that is far too long for the little box it has, even in two small lines of it", {0, 300});
   addLabel(window, "Level {0}", {0, 250});
   addLabel(window, "\U00013000", {0, 200});
   addLabel(window, "Flat", {0, 150}).setHeight(6);

@@ -27,7 +27,8 @@ Level parseLevel(std::string_view written) {
   if (!written.ends_with(']')) fail(concat("a \"]\" is missing in ", written));
   std::string_view choice = written.substr(open + 1, written.size() - open - 2);
   level.ordinal = tryParse<int>(choice).value_or(0);
-  if (choice.size() > 1 && choice.starts_with('"') && choice.ends_with('"')) choice = choice.substr(1, choice.size() - 2);
+  if (choice.size() > 1 && choice.starts_with('"') && choice.ends_with('"'))
+    choice = choice.substr(1, choice.size() - 2);
   if (level.ordinal == 0) level.text = choice;
   return level;
 }
@@ -128,7 +129,8 @@ std::string traitsOf(Node& node) {
 
 void describeInto(std::string& lines, Node& node, int level) {
   const bool shown = counts(node, Among::Shown);
-  lines += fmt::format("{:{}}{}{}\n", "", 2 * level, node.name(), shown ? traitsOf(node) : " (hidden)");
+  lines += fmt::format("{:{}}{}{}\n", "", 2 * level, node.name().empty() ? "-" : node.name(),
+                       shown ? traitsOf(node) : " (hidden)");
   if (!shown) return;
   for (const Handle<Node>& child : node.children()) describeInto(lines, *child, level + 1);
 }
@@ -171,7 +173,7 @@ std::string explainAbsence(std::string_view path) {
     }
     std::vector<std::string> names;
     visitBelow(*found.front(), Among::Shown, [&](Node& node) {
-      if (std::ranges::find(names, node.name()) == names.end()) names.push_back(node.name());
+      if (!node.name().empty() && std::ranges::count(names, node.name()) == 0) names.push_back(node.name());
     });
     instead = concat(nameOf(*found.front()), " holds ", listOf(names), "; it says ", listOf(textsOf(*found.front())));
   }
