@@ -37,7 +37,7 @@ bool getBackResult(int result) {
 }
 
 void tipTextWin(const std::string& text) {
-  if (auto* shownTip = opened<WordTipWin>()) return shownTip->reShow(text);
+  if (auto* shownTip = opened<WordTipWin>(); shownTip && !shownTip->isClosing()) return shownTip->reShow(text);
   if (auto* tip = createWindow<WordTipWin>()) tip->show(text);
 }
 
