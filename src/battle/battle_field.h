@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "battle/battle_codes.h"
+#include "battle/shots/cache.h"
+#include "engine/node.h"
+
+namespace pelundo {
+
+class ActionPlayer;
+class Rig;
+struct proto_battle_army_info;
+
+/// The space in which a battle is played back: its units, and the layers that they and their shots are drawn on.
+/// The scene derives from it and supplies the camera and the HUD, which is all that the units know of either.
+class BattleField {
+ public:
+  virtual ~BattleField() = default;
+
+  // The owner sets the layers once. Units and effects share one space, that of the map.
+  Handle<Node> mainLayer;  ///< Shaken by explosions.
+  Handle<Node> rigLayer;
+  Handle<Node> effectLayer;
+
+  float mapWidth = 0;
+  float mapHeight = 0;
+  float miniMapScaleX = 1;
+  float miniMapScaleY = 1;
+  std::int64_t userCamps = 0;
+  int battleType = 0;  ///< The server's.
+
+  /// Changed only by `enlist` and `unlist`.
+  List<Handle<Rig>> allRigList;
+  List<Handle<Rig>> myRigList;
+  List<Handle<Rig>> enemyRigList;
+
+  Cache cache{*this};
+  /// Plays the server's records. It exists from `openField` to `closeField`.
+  Handle<ActionPlayer> actions;
+
+  /// Empties the field and starts the fire queue. The layers must be shown.
+  void openField();
+  /// Stops the playback, and destroys every unit and effect.
+  void closeField();
+  /// The fixed step of every unit.
+  void moveRigs();
+
+  /// A new unit from its template: filled from the record, armed, in its formation and listed.
+  Handle<Rig> addRig(std::string_view templateName, const proto_battle_army_info& record);
+  /// Takes the unit out of every list, its leader's and its caller's too.
+  void unlist(Rig& rig);
+
+  Handle<Rig> selectRig(int id) const;
+  Handle<Rig> selectRigByArmyId(std::int64_t armyId) const;
+  /// The units that were called in together, and fall together.
+  List<Handle<Rig>> selectRigListByTeamId(int teamLeaderId) const;
+
+  /// A copy of an effect's template on the effect layer, or under `parent`. A missing one is reported and left out.
+  Handle<Node> addEffect(std::string_view name, Vec2 position);
+  Handle<Node> addEffect(std::string_view name, Node& parent);
+  /// Starts a clip, unless it was started a moment ago: a broadside is one sound, not fifty.
+  void playSound(std::string_view name);
+  /// `amount` is in world units.
+  void shakeScreen(float amount, float seconds);
+  void cameraShakeOver();
+
+  // What the units ask of the scene.
+  virtual void getRewardRes(float gameMoney, float particle, float metal, Handle<Rig> target) = 0;
+  virtual void mapMoveTo(Vec2 point, float seconds) = 0;
+  virtual void setIsLookViewBattle(bool isLook) = 0;
+  virtual void battleOverGetReport(std::int64_t battleId, bool isIndex) = 0;
+
+ private:
+  void enlist(Rig& rig, const proto_battle_army_info& record);
+
+  std::unordered_map<int, Handle<Rig>> rigsById_;
+  std::map<std::string, double, std::less<>> soundFreeAt_;
+};
+
+bool isLiveBattle();
+bool isReplay();
+
+}  // namespace pelundo
