@@ -58,6 +58,7 @@ inline constexpr std::string_view ChessWin = "ChessWin";
 inline constexpr std::string_view ChooseRoadStellarWin = "ChooseRoadStellarWin";
 inline constexpr std::string_view ChooseRoadWin = "ChooseRoadWin";
 inline constexpr std::string_view ChooseWorldCampWin = "ChooseWorldCampWin";
+inline constexpr std::string_view CityModule = "CityModule";
 inline constexpr std::string_view CityWin = "CityWin";
 inline constexpr std::string_view CivilizationBigMapWin = "CivilizationBigMapWin";
 inline constexpr std::string_view CivilizationMapStellarWin = "CivilizationMapStellarWin";

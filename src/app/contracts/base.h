@@ -18,7 +18,9 @@ class IBuild : public View {
  public:
   int64_t id = 0;   ///< 0: never built; negative: the slot is still locked.
   int buildId = 0;  ///< Its build_config row.
+  int buildSortId = 0;
   int lv = 0;
+  int needGameMoney = 0;  ///< The price of the next level; 0 when there is none.
   int64_t missionId = 0;  ///< Above 0 while an upgrade runs.
   Handle<Button> buildBt;
   Handle<Button> unlockBt;
@@ -43,8 +45,9 @@ struct ICityWin : Contract {
   virtual void openBuildButtonGroup(IBuild& build) = 0;
 
   Handle<ScrollView> buildPanel;
-  Handle<Node> movePanel;  ///< Carries the buildings.
-  float newScaleSize = 1;  ///< The base's zoom.
+  Handle<Node> movePanel;   ///< Carries the buildings.
+  float newScaleSize = 1;   ///< The base's zoom.
+  bool isGoMaping = false;  ///< The HUD is shrinking the base on the way to the map.
 };
 
 }  // namespace pelundo

@@ -29,9 +29,18 @@ struct IWaitWin : Contract {
   virtual void cancelReConnect() = 0;
 };
 
+struct ICheckIdWin : Contract {
+  static constexpr auto window = WinName::CheckIdWin;
+  /// Says that a minor's play time is used up.
+  virtual void showBoyTip() = 0;
+
+  bool isAllowClose = false;
+};
+
 /// The service that reaches the platform's store and account services.
 struct ISdkClass : Contract {
   virtual std::string getCountry() = 0;
+  virtual void onEnterGame() = 0;
   virtual void onRoleUpLv() = 0;
   virtual void pay() = 0;
   /// Asks the store for the prices of the products, whose ids are joined by commas.

@@ -8,6 +8,7 @@
 namespace pelundo {
 
 struct recv_ancient_show_info;
+struct recv_get_room_push_list;
 
 /// The HUD of a special area: AncientRelicSysWin and BossCrossSysWin.
 struct IAreaHud : Contract {
@@ -27,6 +28,11 @@ struct IRaidRoomWin : Contract {
 struct IRaidEndWin : Contract {
   static constexpr auto window = WinName::RaidEndWin;
   int64_t roomId = 0;
+};
+
+struct IRaidConfirmWin : Contract {
+  static constexpr auto window = WinName::RaidConfirmWin;
+  virtual void initData(Ref<recv_get_room_push_list> rooms) = 0;
 };
 
 struct IChessWin : Contract {

@@ -20,4 +20,9 @@ struct ITalkWin : Contract {
   virtual void initData(const std::string& line) = 0;
 };
 
+/// The service that leads the player to where a task is done.
+struct ITaskRoutes : Contract {
+  virtual void gotoTask(int taskSortId, int toolId, int taskId) = 0;
+};
+
 }  // namespace pelundo
