@@ -11,6 +11,15 @@ namespace {
 /// The natural width of a label that the game fills, and that gives no sample, in font sizes.
 constexpr float kBlankLabelWidth = 3;
 
+/// Keeps a growing label, which hangs from the top of its parent, in the middle for as long as it fits.
+class CentredWhileShort final : public Copyable<CentredWhileShort> {
+  void onCreate() override { onResize(); }
+  void onResize() override {
+    const Handle<Node> parent = node().parent();
+    if (parent) node().setY(parent->box().max.y - std::max(0.0F, parent->size().y - node().size().y) / 2);
+  }
+};
+
 Align acrossOf(Vec2 point) { return point.x == 0 ? Align::Left : point.x == 1 ? Align::Right : Align::Center; }
 
 VerticalAlign downOf(Vec2 point) {
@@ -76,6 +85,7 @@ void makeLabel(const Making& making) {
   };
   const bool grows = style.overflow == Overflow::GrowHeight;
   if (grows) box.pivot = {0.5F, 0};
+  if (settings.flag("centred") && grows) making.node->attach<CentredWhileShort>();
   if (style.overflow == Overflow::Grow) box.pivot = textAlignmentOf(settings);
   if (making.around == Flow::Row && (text.empty() || style.wrap)) box.length[kAcross] = {Length::Kind::Fill, 1};
   if (making.around == Flow::Column && text.empty() && style.wrap && style.maxLines == 0 && !grows) {
