@@ -1,0 +1,119 @@
+#pragma once
+
+// Fakes of the contracts that the shared helpers call.
+
+#include "app/contracts/base.h"
+#include "app/contracts/dispatch.h"
+#include "app/contracts/fleet.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/map.h"
+#include "app/contracts/quests.h"
+#include "app/contracts/shop.h"
+#include "app/goods.h"
+#include "harness/client_test.h"
+#include "harness/fake_window.h"
+
+namespace pelundo {
+
+/// A client test that starts with no calls noted.
+struct HelperTest : ClientTest {
+  using Calls = FakeWindow::Calls;
+
+  HelperTest() { takeCalls(); }
+
+  static Calls takeCalls() { return FakeWindow::takeCalls(); }
+  /// The floating tip, which is then removed.
+  std::string takeTip() { return takeText(WinName::WordTipWin, "AnchorTop/tipInfo"); }
+  std::string takeModalTip() { return takeText(WinName::TipWin, "infoListBox/infoListGridBox/tipInfo"); }
+
+  /// "sort x count" for each goods that waits for its notice. The queue is emptied.
+  static Calls takeQueued() {
+    Calls queued;
+    for (const auto& goods : std::exchange(Main::Instance->getGoodsMovieList, {})) {
+      queued.push_back(concat(goods->goodsSortId, "x", goods->num));
+    }
+    return queued;
+  }
+
+ private:
+  std::string takeText(std::string_view windowName, std::string_view label) {
+    WindowBase* window = Windows::find(windowName);
+    if (!window) return "";
+    const std::string text = textAt(concat(windowName, "/", label));
+    window->node().destroy();
+    return text;
+  }
+};
+
+// Shared areas of the shipped table.
+inline constexpr int kStartArea = 1;
+inline constexpr int kFightArea = 2;
+inline constexpr int kCampArea = 3;
+inline constexpr int kDangerArea = 9;
+inline constexpr int kExileArea = 10;
+inline constexpr int kSafeArea = 12;
+
+struct HudFake final : FakeWindow, ISysWin {
+  using FakeWindow::FakeWindow;
+  void initData() override {}
+  void showTravelButtons(bool, bool) override {}
+  void showActiveCenterRedPoint(bool) override {}
+  void showSystemButton() override {}
+  void startDestroyTimer() override {}
+  void showBagRedPoint(bool isShown) override { hasBagRedPoint = isShown; }
+  void pushBattleWarning(Ref<recv_battle_open>) override { note("pushBattleWarning"); }
+  void goCity() override { note("goCity"); }
+  void goMap() override { note("goMap"); }
+
+  bool hasBagRedPoint = false;
+};
+
+struct MapFake final : FakeWindow, IMap {
+  using FakeWindow::FakeWindow;
+  void mapChange() override {}
+  void moveToCity() override { note("moveToCity"); }
+  void moveToXY(float x, float y) override { note("moveToXY", x, y); }
+  void clearArea() override { note("clearArea"); }
+  bool moveToTarget(int64_t id, int sortId, bool) override {
+    note("moveToTarget", id, sortId);
+    return true;
+  }
+};
+
+struct CityFake final : FakeWindow, ICityWin {
+  using FakeWindow::FakeWindow;
+  void initData() override {}
+  void hideBuildButtonList() override {}
+  void openBuildButtonGroup(IBuild& build) override { note("openBuildButtonGroup", build.buildId); }
+};
+
+struct TalkFake final : FakeWindow, ITalkWin {
+  using FakeWindow::FakeWindow;
+  void initData(int textId) override { note("initData", textId); }
+  void initData(const std::string& line) override { note("initData", line); }
+};
+
+struct GuideFake final : FakeWindow, INewGuideWin {
+  using FakeWindow::FakeWindow;
+  bool isGuiding() const override { return showsStep; }
+  void sendGetNextSetp() override { note("sendGetNextSetp"); }
+
+  bool showsStep = false;
+};
+
+struct NewHeroFake final : FakeWindow, INewHeroWin {
+  using FakeWindow::FakeWindow;
+  void initData(Ref<Goods> hero) override { note("initData", hero->goodsId); }
+};
+
+struct VipUpgradeFake final : FakeWindow, IVipUpgradeWin {
+  using FakeWindow::FakeWindow;
+  void initData(int oldLv, int newLv) override { note("initData", oldLv, newLv); }
+};
+
+struct BattleWarningFake final : FakeWindow, IBattleWarningWin {
+  using FakeWindow::FakeWindow;
+  void initData(Ref<recv_battle_open>) override { note("initData"); }
+};
+
+}  // namespace pelundo

@@ -1,0 +1,212 @@
+#include "app/colors.h"
+#include "app/effects.h"
+#include "app/item_goods.h"
+#include "app/notices.h"
+#include "fake_features.h"
+#include "protocol/200_main.h"
+#include "tables/goods_sort_config.h"
+#include "tables/shop_config.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+using namespace IncClass;
+
+struct GoodsDetailsFake final : FakeWindow, IItemGoodsWin {
+  using FakeWindow::FakeWindow;
+  void show(Ref<Goods>) override {}
+  void show(ItemGoods& item) override { note("show", item.goodsVo->goodsSortId); }
+  void showGetWayBox() override {}
+};
+
+struct GoodsTest : HelperTest {
+  Handle<ItemGoods> addIcon(int num, int nowNum, int needNum) {
+    const auto goods = getGoodsVo(GoodsSort::Item, 2);
+    goods->num = num;
+    goods->nowNum = nowNum;
+    goods->needNum = needNum;
+    return addRow<ItemGoods>(Main::Instance->movieLayer, goods);
+  }
+
+  static std::string countOf(const ItemGoods& icon) {
+    const auto count = icon.get<Label>("goodsNum");
+    return count->active() ? count->text() : "hidden";
+  }
+
+  static void queueMetal(int num) { Main::Instance->getGoodsMovieList.append(getGoodsListByStr(concat("0,8,", num))); }
+};
+
+TEST_F(GoodsTest, EachSortIsReadFromItsOwnTableAndDrawnInItsFrame) {
+  struct Case {
+    int sort;
+    int id;
+    const char* name;
+    const char* frame;
+  };
+  const Case cases[] = {
+      {GoodsSort::Equip, 1101, "Autocannon", "IconMaterial_2"},
+      {GoodsSort::Item, 1, "Supply Card", "IconItem_3"},
+      {GoodsSort::Material, 1, "Light Alloy", "IconMaterial_1"},
+      {GoodsSort::Material, 101, "Dart Blueprint", "IconBlueprint_1"},
+      {GoodsSort::Hero, 1, "Mara Voss", ""},
+      {GoodsSort::Rig, 101, "Dart", "IconShip"},
+      {GoodsSort::GameMoney, 0, "Credits", "IconItem_3"},
+      {GoodsSort::Item, 31999, "Supply Card", "IconItem_3"},
+  };
+  for (const Case& each : cases) {
+    const auto icon = addRow<ItemGoods>(Main::Instance->movieLayer, each.sort, each.id);
+    EXPECT_EQ(icon->goodsVo->name, each.name);
+    EXPECT_EQ(icon->get<Sprite>("goodsBg")->spriteName(), each.frame) << each.name;
+  }
+  for (const auto sort : goods_sort_config::GetList()) EXPECT_NE(getGoodsVo(sort->Id, 1)->icon, "") << sort->Id;
+}
+
+TEST_F(GoodsTest, EquipmentKnowsItsNextLevelUpToTheLast) {
+  auto equip = getGoodsVo(GoodsSort::Equip, 1101);
+  EXPECT_GT(equip->nextEffList[0].eff_num, equip->effList[0].eff_num);
+  while (!equip->isMaxLv) equip = getGoodsVo(GoodsSort::Equip, equip->goodsId + 1);
+  EXPECT_EQ(equip->equipParentId, 1101);
+  EXPECT_TRUE(equip->nextEffList.empty());
+}
+
+TEST_F(GoodsTest, PricesAreDiscountedAndOnlyInPremiumMoney) {
+  const int price = shop_config::findFirst([](auto& row) { return row.GoodsSortId == 2 && row.GoodsId == 2; })->Price;
+  Common::discount = 2.5F / static_cast<float>(price);
+  EXPECT_EQ(getGoodsVo(GoodsSort::Item, 2)->buyPrice, 2);
+
+  const auto guildBuff = getGoodsVo(GoodsSort::Eff, GoodsIdEum::BuffRes);
+  EXPECT_EQ(guildBuff->buyPrice, 0);
+  EXPECT_THAT(guildBuff->info, testing::HasSubstr("24"));
+}
+
+TEST_F(GoodsTest, WhatIsHeldComesFromTheRecordOrTheBag) {
+  Common::userVo->metal = 70;
+  EXPECT_EQ(getGoodsVo(GoodsSort::Metal, 0)->nowNum, 70);
+
+  const auto entry = [](int goodsId, int delTime) {
+    return makeRef(
+        proto_goods_info{.user_bag_id = 9, .goods_id = goodsId, .goods_sort_id = 2, .num = 4, .del_time = delTime});
+  };
+  auto& bag = Data::userBagGoodsVos;
+  bag = {entry(3, kServerTime), entry(2, 0)};
+  const auto expired = getGoodsVo(bag[0]);
+  EXPECT_EQ(expired->delTime, kServerTime);
+  EXPECT_EQ(expired->nowNum, 0);
+  EXPECT_EQ(getGoodsVo(GoodsSort::Item, 2)->nowNum, 4);
+  EXPECT_THROW(getGoodsListByStr("1,2,5|7,1"), Failure);
+}
+
+TEST_F(GoodsTest, TheIconShowsItsCountByMode) {
+  struct Case {
+    void (ItemGoods::*mode)();
+    int num, nowNum, needNum;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {nullptr, 2500, 7, 0, "2.5K"},
+      {nullptr, 0, 7, 0, "7"},
+      {nullptr, 0, 0, 0, "hidden"},
+      {nullptr, 5, 3, 10, "[FF2525]3/10[-]"},
+      {&ItemGoods::hideNum, 5, 0, 0, "hidden"},
+      {&ItemGoods::hideNum, 0, 12, 10, "12/10"},
+      {&ItemGoods::showNum, 0, 0, 0, ""},
+      {&ItemGoods::showTheNum, 5, 3, 10, "[FF2525]5[-]"},
+      {&ItemGoods::showNeedNum, 5, 10, 10, "10"},
+  };
+  for (const Case& each : cases) {
+    const auto icon = addIcon(each.num, each.nowNum, each.needNum);
+    if (each.mode) ((*icon).*each.mode)();
+    icon->initData();
+    EXPECT_EQ(countOf(icon), each.shown);
+  }
+  EXPECT_EQ(addIcon(-500, 0, 0)->get<Label>("goodsNum")->color, ColorType::RedColor);
+}
+
+TEST_F(GoodsTest, TheClockGoesOnceTheGoodsHasExpired) {
+  const auto icon = addIcon(1, 0, 0);
+  icon->goodsVo->delTime = Common::userVo->system_time + 1;
+  icon->initData();
+  EXPECT_EQ(icon->get("ItemClock")->position(), Vec2(-37, 37));
+  ++Common::userVo->system_time;
+  icon->initData();
+  EXPECT_FALSE(icon->find("ItemClock"));
+}
+
+TEST_F(GoodsTest, ATapOpensTheDetailsOrAsksForTheShip) {
+  openFake<GoodsDetailsFake>(WinName::ItemGoodsWin);
+  const auto icon = addIcon(1, 0, 0);
+  frames();
+  tap(icon->node());
+  EXPECT_EQ(takeCalls(), Calls{"ItemGoodsWin.show 2"});
+
+  icon->initData(GoodsSort::Rig, 101);
+  icon->goodsVo->rigInfoVo = makeRef<proto_rig_info>();
+  icon->goodsVo->rigInfoVo->rig_id = 101;
+  tap(icon->node());
+  EXPECT_EQ(takeSent<send_get_all_rig_info>()->rig_id, 101);
+
+  icon->removeEvent();
+  icon->node().click();
+  EXPECT_FALSE(takeSent<send_get_all_rig_info>());
+}
+
+TEST_F(GoodsTest, NoticesComeOneByOneNeverCoverEachOtherAndGo) {
+  const auto notices = [] {
+    auto all = Main::Instance->movieLayer->children();
+    all.append(Main::Instance->tipsGoodsList->children());
+    return all;
+  };
+  for (int num = 0; num < 8; ++num) queueMetal(num);
+  wait(0.9);
+  EXPECT_EQ(notices().size(), 3);
+  EXPECT_EQ(notices()[0]->get<Label>("goodsNum")->text(), "1");
+  EXPECT_EQ(notices()[2]->get<Label>("goodsNum")->text(), "2");
+
+  for (int frame = 0; frame < 240; ++frame) {
+    frames();
+    const auto shown = notices();
+    for (int index = 1; index < shown.size(); ++index) {
+      ASSERT_GE(shown[index - 1]->worldPosition().y - shown[index]->worldPosition().y, 46) << frame;
+    }
+  }
+  EXPECT_TRUE(notices().empty());
+}
+
+TEST_F(GoodsTest, ANoticeThatFailsDoesNotStopTheQueue) {
+  Main::Instance->getGoodsMovieList.push_back(nullptr);
+  Main::Instance->leagueHelpList.push_back("Lyra helped");
+  queueMetal(5);
+  wait(0.6);
+  EXPECT_EQ(takeFaults().size(), 1U);
+  EXPECT_THAT(textsIn("ItemGoodsGetWin"), testing::AllOf(testing::HasSubstr("5"), testing::HasSubstr("Lyra helped")));
+}
+
+TEST_F(GoodsTest, AListOfRewardsKeepsItsPaceOverAMissingRow) {
+  playGetItemMovieList({addIcon(1, 0, 0), nullptr, addIcon(3, 0, 0)});
+  wait(1.1);
+  EXPECT_THAT(textsIn("ItemGoodsGetWin"), testing::Not(testing::HasSubstr("3")));
+  wait(0.2);
+  EXPECT_THAT(textsIn("ItemGoodsGetWin"), testing::HasSubstr("3"));
+}
+
+TEST_F(GoodsTest, ANumberRollsToItsTargetAndTheNewestRollWins) {
+  const auto label = Main::Instance->node().addChild("label")->attach<Label>();
+  changeNumMovie(label, 0, 100);
+  EXPECT_EQ(label->text(), "3");
+  wait(0.6);
+  EXPECT_EQ(label->text(), "100");
+
+  changeNumMovie(label, 100, 29);
+  changeNumMovie(label, 129, -2);
+  wait(0.6);
+  EXPECT_EQ(label->text(), "127");
+
+  label->setActive(false);
+  changeNumMovie(label, 50, 20);
+  EXPECT_EQ(label->text(), "70");
+}
+
+}  // namespace
+}  // namespace pelundo

@@ -1,0 +1,265 @@
+// The helpers that turn values and records into texts.
+
+#include "app/amounts.h"
+#include "app/attributes.h"
+#include "app/colors.h"
+#include "app/constants/battle.h"
+#include "app/constants/map.h"
+#include "app/map_location.h"
+#include "app/map_names.h"
+#include "app/names.h"
+#include "app/task_title.h"
+#include "app/text_utils.h"
+#include "app/time_formats.h"
+#include "app/translation.h"
+#include "config/language.h"
+#include "fake_features.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_equip_info.h"
+#include "protocol/proto_magic_base_info.h"
+#include "tables/equip_config.h"
+#include "tables/task_config.h"
+#include "texts/app/units.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+using namespace IncClass;
+using Wording = HelperTest;
+
+TEST_F(Wording, Durations) {
+  struct Case {
+    std::string (*format)(std::int64_t);
+    int value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {secondToTime, 3725, "01:02:05"},
+      {secondToTime, 90000, "25:00:00"},
+      {secondToTime, -5, "00:00:00"},
+      {secondToTime99, 359999, "99:59:59"},
+      {secondToTime99, 360000, "99+:00:00"},
+      {secondToDayTime, 86399, "23:59:59"},
+      {secondToDayTime, 90061, "1d 01:01:01"},
+      {secondToTime2, 3725, "62:05"},
+      {secondToTime2, 90000, "1500:00"},
+      {secondToTime3, 90001, "1500m1s"},
+      {secondToTime3, -3, "0s"},
+      {secondToOneTime, 3600, "1h"},
+      {secondToOneTime, 3599, "59m"},
+      {secondToOneTime, 0, ""},
+      {minuteToTime, 1500, "25 h 0 min"},
+      {secondToTimeInof, 59, "1 min ago"},
+      {secondToTimeInof, 3600, "1 h ago"},
+      {secondToTimeInof, 86400, "1 d ago"},
+      {secondToTimeHourMinute, 150, "2 min"},
+      {convertLongToDateTimeStr, 0, "1970-1-1 08:00:00"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(each.format(each.value), each.text);
+  EXPECT_EQ(secondToTimeHourMinute(std::chrono::seconds(150)), "3 min");
+}
+
+TEST_F(Wording, TheGameClockIsTheSameInEveryZone) {
+  const SteppedClock farWest(kServerTime, -7 * 3600);
+  EXPECT_EQ(LiunxTimeToDateTime(kServerTime).hour, 12);
+  EXPECT_EQ(DateTimeToLinuxTime(LiunxTimeToDateTime(kServerTime)), kServerTime);
+}
+
+TEST_F(Wording, ShortAmounts) {
+  const std::pair<int, const char*> cases[] = {{999, "999"},        {1000, "1.0K"},          {1250, "1.3K"},
+                                               {999998, "1000.0K"}, {2147483647, "2147.5M"}, {-5000, "-5000"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(conversionResNum(amount), text);
+  Common::languageKey = "cn";
+  EXPECT_EQ(conversionResNum(9999), "9999");
+  EXPECT_EQ(conversionResNum(12345), "1.2" + Inter(text::TenThousandUnit));
+  EXPECT_EQ(conversionResNum(123456789), "1.2" + Inter(text::HundredMillionUnit));
+}
+
+TEST_F(Wording, SharedPlacesAreSpeltOutOrLeftAlone) {
+  EXPECT_EQ(replaceChatLocation("meet <ls>[2,120,34]<le> now"), "meet  now[FFD33C]Orion Reach(120,34)[-]");
+  EXPECT_EQ(replaceChatLocation("<ls>[2,120]<le>"), "[FFD33C]Cradle Drift(0,0)[-]");
+  for (const char* broken : {"<ls>[2,x,3]<le>", "<le> <ls>[2,1,3]", "<le>", "<ls>", "plain"}) {
+    EXPECT_EQ(replaceChatLocation(broken), broken);
+  }
+  EXPECT_EQ(showMapLocationX(200), 1);
+  EXPECT_EQ(showMapLocationX(201), 2);
+  EXPECT_EQ(showMapLocationY(-199), 0);
+}
+
+TEST_F(Wording, ForeignersGoByTheirNicknames) {
+  const auto parameter = [](const char* language) {
+    const auto record = makeRef<proto_parameter_info>();
+    record->stored_name = "Name";
+    record->stored_nickname_info = "Nick";
+    record->server_language = language;
+    return record;
+  };
+  const auto group = parameter("");
+  group->name_list = {parameter("en"), parameter("ru")};
+  EXPECT_EQ(addSystemTip("{0} {1} {2}", {parameter(""), parameter("ru"), group}), "Name Nick Name,Nick");
+  EXPECT_EQ(addSystemTip("{0} {1}", {group}), "");
+
+  const auto guild = makeRef<proto_short_guild_info>();
+  guild->stored_guild_name = "Guild";
+  guild->stored_guild_nickname = "GLD";
+  for (const auto& [language, name] : {std::pair{"en", "Guild"}, {"ru", "R-GLD"}, {"", "GLD"}}) {
+    guild->server_language = language;
+    EXPECT_EQ(getGuildName(guild), name);
+  }
+}
+
+TEST_F(Wording, ListsKeptInOneTextHaveAnEntryForEveryValue) {
+  EXPECT_EQ(getTeamState(ArmyState::AncientRelicsSafe), "Sheltered");
+  EXPECT_EQ(getTeamState(14), "");
+  EXPECT_NE(getVipTitle(15), "");
+  EXPECT_EQ(getVipTitle(-1) + getVipTitle(99) + getCivilizationName(4) + getCivilizationName(-1), "");
+}
+
+TEST_F(Wording, MapObjectsAreNamedAndMarkedByKindAndSide) {
+  const auto object = makeRef<proto_map_info>();
+  object->sort_id = MapItemSort::City;
+  object->res_id = 101;
+  object->map_area_id = kFightArea;
+  EXPECT_EQ(getMapResName(object), "");
+  object->city_info = makeRef<proto_map_city_info>();
+  object->city_info->short_user_name->stored_user_nickname = "Nick";
+  EXPECT_EQ(getMapResName(object), "Nick");
+
+  EXPECT_EQ(getMapItemMiniIcon(object), "MapTipIcon1");
+  Common::userVo->world_camp_id = object->short_guild_info->world_camp_id = 2;
+  object->short_guild_info->server_language = "en";
+  EXPECT_EQ(getMapItemMiniIcon(object), "MapTipIcon6");
+  object->map_area_id = MapAreaId::AncientRelic;
+  EXPECT_EQ(getMapItemMiniIcon(object), "MapTipIcon1");
+  object->user_id = kUserId;
+  EXPECT_EQ(getMapItemMiniIcon(object), "MapTipIcon11");
+
+  object->sort_id = MapItemSort::Planet;
+  object->id = 201;
+  object->map_area_id = kFightArea;
+  EXPECT_EQ(getMapResName(object), "Orion Reach-Calder");
+
+  const auto mark = Main::Instance->node().addChild("mark")->attach<Sprite>();
+  for (object->sort_id = 1; object->sort_id <= MapItemSort::SafeGate; ++object->sort_id) {
+    mark->setSprite(getMapItemMiniIcon(object));  // a picture that is missing fails the test
+  }
+}
+
+TEST_F(Wording, TaskTitlesNameTheirTargetsBySort) {
+  const task_config& twoBlanks = *task_config::GetObj(1003);
+  const auto title = [&](int sort, int toolId, int needNum) {
+    const auto task = makeRef<proto_task_info>();
+    task->task_sort_id = sort;
+    task->tool_id = toolId;
+    task->need_num = needNum;
+    return getTaskTitle(task, twoBlanks);
+  };
+  EXPECT_EQ(title(11, 3, 2), "Build ships: Cruiser x2");
+  EXPECT_EQ(title(12, 5, 2), "Build ships: 5 x2");
+  EXPECT_EQ(title(11, 0, 2), "Build ships: any kind x2");
+  EXPECT_THAT(title(29, 1, 4), testing::EndsWith("xLv.4"));
+  EXPECT_EQ(title(1, 1, 2), "Build ships: Command Core x2");
+  for (const std::string& unfilled : {title(1, 1, 1), title(23, 201, 2), title(4, 1, 2), title(99, 1, 2)}) {
+    EXPECT_EQ(unfilled, twoBlanks.StrInfo());
+  }
+}
+
+TEST_F(Wording, RankColoursAndStars) {
+  EXPECT_EQ(rankColor("a", 6) + rankColor("b", 7) + rankColor("c", 1), "[FF9F15]a[-][C4C4C4]b[-][C4C4C4]c[-]");
+  EXPECT_EQ(getAttribRankColor("", 1, 4), "[5FC3F8][-]");
+  EXPECT_EQ(getAttribRankColor("", 9, 4), "[FFD33C][-]");
+  EXPECT_EQ(getAttribRankColor("", 0, 0), "[2CFF72][-]");
+
+  const auto stars = Main::Instance->node().addChild("stars")->attach<Sprite>();
+  setStarImg(stars, 1);
+  EXPECT_FALSE(stars->active());
+  setStarImg(stars, 6);
+  EXPECT_EQ(concat(stars->width(), stars->spriteName()), "120Icon_ShipRank_1");
+  setStarImg(stars, 7);
+  EXPECT_EQ(concat(stars->width(), stars->spriteName()), "24Icon_ShipRank_2");
+}
+
+TEST_F(Wording, MailAddresses) {
+  EXPECT_TRUE(checkIsEMail("  ann.lee@mail.example.org "));
+  for (const std::string bad : {"ann@example.c", "ann@example", "@example.org"}) EXPECT_FALSE(checkIsEMail(bad)) << bad;
+  EXPECT_FALSE(checkIsEMail(std::string(1'000'000, 'a')));
+}
+
+TEST_F(Wording, ATranslationIsAskedForOnceAndKeptUnderTheWholeText) {
+  Node& row = Main::Instance->node().addChild("row");
+  Node& buttonNode = row.addChild("transBt");
+  buttonNode.attach<Sprite>();
+  const auto button = buttonNode.attach<Button>();
+  const auto label = row.addChild("label")->attach<Label>();
+  const std::string source(1200, 'x');
+  bool isTrans = false;
+
+  transTxt(2, button, label, source, isTrans);
+  const auto request = takeSent<send_chat_translate>();
+  EXPECT_EQ(request->info, source.substr(0, 1000));
+  EXPECT_EQ(request->key, getMd5Hash(source));
+  EXPECT_FALSE(button->active());
+
+  cacheTranslation(request->key, "translated");
+  transTxt(2, button, label, source, isTrans);
+  EXPECT_EQ(label->text(), source);
+  transTxt(2, button, label, source, isTrans);
+  EXPECT_EQ(label->text(), "translated");
+  EXPECT_FALSE(takeSent<send_chat_translate>());
+  Common::systemLanguageKey = "other";
+  EXPECT_EQ(cachedTranslation(request->key), "");
+}
+
+/// "type=value" for each line.
+std::string summary(const List<EquipEff>& lines) {
+  List<std::string> parts;
+  for (const EquipEff& line : lines) parts.push_back(concat(line.eff_type, "=", line.eff_str));
+  return join(parts, " ");
+}
+
+TEST_F(Wording, EveryAttributeOfAnEquipmentRowHasItsLineInOrder) {
+  equip_config row = *equip_config::GetObj(1101);
+  row.Atk = 12.34F, row.Hit = 3, row.Dodge = 0.03F, row.Hp = 2, row.AtkRange = 5, row.Continue_Time = 7500;
+  row.TargertNum = 6, row.LessDodge = 0.08F, row.SkillNum = 9, row.Scope = 10, row.ArmyNum = 11, row.Less = 0.12F;
+  row.LessHit = 0.13F, row.LessRebound = 0.14F, row.CoolTime = 15000, row.InitialCoolTime = 16000;
+  row.LessSpeed = 0.17F, row.Atk_Pro = 0.18F, row.Hp_Pro = 0.19F, row.LossCoolTime = 0.2F;
+  const std::string tail = "12=12.0% 13=13.0 14=14.0% 15=15.0 s 16=16.0 17=17.0% 18=18.0% 19=19.0% 20=20.0%";
+  EXPECT_EQ(summary(getEquipInfo(row)), "1=12.3 4=300.0 3=3.0 2=2 5=5 7=7.5 6=6 8=8.0 10=10 " + tail);
+
+  row.SkillId = 5, row.Atk = 0.25F, row.Hit = 3.5F;
+  EXPECT_EQ(summary(getEquipInfo(row)), "1=25.0% 4=Sure hit 3=3.0 5=5 7=7.5 6=6 8=8.0 9=9 10=10 11=11 " + tail);
+  row.Lv = 0;
+  EXPECT_EQ(summary(getEquipInfo(row)), "0=");
+}
+
+TEST_F(Wording, ReportedEquipmentCountsItsPieces) {
+  const auto equip = makeRef<proto_equip_info>();
+  equip->lv = 1, equip->atk = 10, equip->hit = 0.1F;
+  EXPECT_EQ(summary(getEquipInfo(equip, 3)), "1=30.0 4=10.0");
+
+  const auto other = makeRef<proto_equip_info>();
+  other->atk = 5, other->hit = 0.3F, other->hp = 100;
+  List<Ref<proto_goods_info>> fitted;
+  for (const auto& piece : {equip, other, Ref<proto_equip_info>{}}) {
+    fitted.push_back(makeRef(proto_goods_info{.now_equip_info = piece}));
+  }
+  EXPECT_EQ(summary(getEquipInfoByEquipList(fitted)), "1=15.0 4=30.0");
+
+  equip->skill_id = 33;
+  EXPECT_EQ(getEquipInfo(equip, 3)[0].eff_str, "10");
+  equip_config row = *equip_config::GetObj(1101);
+  row.SkillId = 33, row.Atk = 10;
+  EXPECT_EQ(getEquipInfo(row)[0].eff_str, "1000.0%");
+}
+
+TEST_F(Wording, CoreLinesAndFirePower) {
+  const auto core = makeRef<proto_magic_base_info>();
+  core->atk = 12.6F, core->hp = 40, core->dodge = 0.05F, core->speed = 2.5F;
+  EXPECT_EQ(summary(getCoreAttribInfo(core)), "1=13 3=5.0 0=40 0=2.5");
+  EXPECT_EQ(getFirePower(100, 1000, 3, 1, 400), 838 + 436 + 400);
+}
+
+}  // namespace
+}  // namespace pelundo
