@@ -38,6 +38,9 @@ T anyOf(const List<T>& items) {
 
 std::string specialSkillSlot(int number) { return concat("AnchorCenter/specialSkillBox/specialSkill", number); }
 
+/// The card shows no particular ship, so a skill's strength is left open.
+std::string describe(const skill_config& skill) { return replaceAll(skill.Info(), "{0}", "x"); }
+
 bool canReuse(std::string_view scene) {
   return (scene == WinName::City && Windows::isOpen(WinName::CityWin)) ||
          (scene == WinName::Battle && Windows::isOpen(WinName::Battle));
@@ -112,7 +115,7 @@ void LoadingWin::showMainSkill(int rigSortId) {
   const auto skill = skill_config::GetObj(equip_config::GetObj(mount->EquipId)->SkillId);
   setSprite("AnchorCenter/skillBox/skillImg", concat("skill_", skill->Id));
   setText("AnchorCenter/skillBox/nameLab", skill->Name());
-  setText("AnchorCenter/skillBox/infoLab", skill->Info());
+  setText("AnchorCenter/skillBox/infoLab", describe(*skill));
 }
 
 void LoadingWin::showSpecialSkills(const rig_config& ship) {
@@ -126,7 +129,7 @@ void LoadingWin::showSpecialSkills(const rig_config& ship) {
     setActive(slot, true);
     setSprite(slot, concat("skill_", skill->Id));
     setText(slot + "/nameLab", skill->Name());
-    setText(slot + "/infoLab", replaceAll(skill->Info(), "{0}", "x"));
+    setText(slot + "/infoLab", describe(*skill));
   }
 }
 

@@ -2,7 +2,7 @@
 #include "app/effects.h"
 #include "app/item_goods.h"
 #include "app/notices.h"
-#include "fake_features.h"
+#include "harness/fake_features.h"
 #include "protocol/200_main.h"
 #include "tables/goods_sort_config.h"
 #include "tables/shop_config.h"

@@ -9,7 +9,7 @@
 #include "app/time_formats.h"
 #include "app/unlock.h"
 #include "config/table.h"
-#include "fake_features.h"
+#include "harness/fake_features.h"
 #include "platform/preferences.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"

@@ -1,6 +1,6 @@
 #include "app/constants/battle.h"
 #include "app/prefs_name.h"
-#include "fake_features.h"
+#include "harness/fake_features.h"
 #include "platform/preferences.h"
 #include "protocol/200_main.h"
 #include "texts/app/notices.h"

@@ -2,7 +2,7 @@
 #include "app/time_formats.h"
 #include "app/unlock.h"
 #include "engine/stage.h"
-#include "fake_features.h"
+#include "harness/fake_features.h"
 #include "protocol/200_main.h"
 #include "protocol/fields.h"
 #include "tables/map_area_config.h"

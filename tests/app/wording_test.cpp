@@ -13,7 +13,7 @@
 #include "app/time_formats.h"
 #include "app/translation.h"
 #include "config/language.h"
-#include "fake_features.h"
+#include "harness/fake_features.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_equip_info.h"
 #include "protocol/proto_magic_base_info.h"

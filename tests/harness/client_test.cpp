@@ -64,6 +64,7 @@ ClientTest::~ClientTest() {
   stopApp();
   loop_.reset();
   clearRegistry();
+  for (; !rowRestorers_.empty(); rowRestorers_.pop_back()) rowRestorers_.back()();
   platform::http().answerer = nullptr;
   platform::setBrowser(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "app/common.h"
 #include "app/main.h"
 #include "app/window.h"
+#include "config/table_row.h"
 #include "engine/main_loop.h"
 #include "expected_faults.h"
 #include "harness/silent_server.h"
@@ -43,6 +44,14 @@ class ClientTest : public testing::Test {
   void boot();
   /// Closes every window, connects, and gives the client a player without any traffic.
   void logIn();
+
+  /// A table's row, to be changed for this test only: `editRow(item_config::GetObj(1)).Rank = 3`.
+  template <class Row>
+  Row& editRow(RowRef<Row> row) {
+    Row& edited = const_cast<Row&>(*row);
+    rowRestorers_.push_back([&edited, saved = edited] { edited = saved; });
+    return edited;
+  }
 
   // Time
 
@@ -115,6 +124,7 @@ class ClientTest : public testing::Test {
   std::vector<ServerData> sent_;
   std::map<std::string, std::string> webAnswers_;
   std::vector<std::string> webRequests_;
+  std::vector<std::function<void()>> rowRestorers_;
 };
 
 }  // namespace pelundo

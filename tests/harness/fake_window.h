@@ -5,37 +5,52 @@
 #include <string>
 #include <vector>
 
+#include "app/base_ui.h"
 #include "app/main.h"
 #include "app/registry.h"
-#include "app/window_base.h"
 #include "ui/templates.h"
 
 namespace pelundo {
 
-/// Derive from it and from a contract to stand in for more than refreshing and closing.
-class FakeWindow : public WindowBase {
+/// The one record of what all fakes were asked.
+class FakeCalls {
  public:
   using Calls = std::vector<std::string>;
 
-  explicit FakeWindow(std::string_view name) : WindowBase(name) {}
-
-  /// What all fakes were asked since the last call, as "BagWin.refreshData".
+  /// The calls since the last time, as "BagWin.refreshData".
   static Calls takeCalls() { return std::exchange(calls, {}); }
+
+ protected:
+  static inline Calls calls;
+};
+
+/// Derive from it and from a contract to stand in for more than refreshing and closing.
+template <class Base>
+class FakeOf : public Base, public FakeCalls {
+ public:
+  explicit FakeOf(std::string_view name) : Base(name) {}
 
   void refreshData() override { note("refreshData"); }
   void closeWin() override {
     note("closeWin");
-    WindowBase::closeWin();
+    Base::closeWin();
   }
 
  protected:
   template <class... Arguments>
   void note(std::string_view call, const Arguments&... arguments) {
-    calls.push_back(concat(getWinName(), ".", call, concat(" ", arguments)...));
+    calls.push_back(concat(this->getWinName(), ".", call, concat(" ", arguments)...));
   }
+};
 
- private:
-  static inline Calls calls;
+/// Closes at once, and does nothing at its start.
+struct FakeWindow : FakeOf<WindowBase> {
+  using FakeOf::FakeOf;
+};
+
+/// Starts, fades and closes as real windows do.
+struct FakeUi : FakeOf<BaseUI> {
+  using FakeOf::FakeOf;
 };
 
 /// A fake that is open from now on.

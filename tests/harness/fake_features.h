@@ -1,13 +1,15 @@
 #pragma once
 
-// Fakes of the contracts that the shared helpers call.
+// Fakes of the contracts that the shell and the shared helpers call.
 
 #include "app/contracts/base.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/fleet.h"
 #include "app/contracts/hud.h"
+#include "app/contracts/login.h"
 #include "app/contracts/map.h"
 #include "app/contracts/quests.h"
+#include "app/contracts/shared.h"
 #include "app/contracts/shop.h"
 #include "app/goods.h"
 #include "harness/client_test.h"
@@ -53,19 +55,27 @@ inline constexpr int kDangerArea = 9;
 inline constexpr int kExileArea = 10;
 inline constexpr int kSafeArea = 12;
 
-struct HudFake final : FakeWindow, ISysWin {
+struct HudFake final : FakeWindow, ISysWin, IServerClock, IChatLine {
   using FakeWindow::FakeWindow;
-  void initData() override {}
-  void showTravelButtons(bool, bool) override {}
-  void showActiveCenterRedPoint(bool) override {}
-  void showSystemButton() override {}
+  void initData() override { ++starts; }
+  void showTravelButtons(bool city, bool map) override { travelButtons = {city, map}; }
+  void showActiveCenterRedPoint(bool isShown) override { hasEventPoint = isShown; }
+  void showSystemButton() override { ++buttonLayouts; }
+  void showServerTime(const std::string& text) override { clock = text; }
+  void showChatLine(const std::string& text) override { chat = text; }
   void startDestroyTimer() override {}
   void showBagRedPoint(bool isShown) override { hasBagRedPoint = isShown; }
   void pushBattleWarning(Ref<recv_battle_open>) override { note("pushBattleWarning"); }
   void goCity() override { note("goCity"); }
   void goMap() override { note("goMap"); }
 
+  int starts = 0;
+  int buttonLayouts = 0;
+  std::pair<bool, bool> travelButtons;
   bool hasBagRedPoint = false;
+  bool hasEventPoint = false;
+  std::string clock;
+  std::string chat;
 };
 
 struct MapFake final : FakeWindow, IMap {
@@ -82,9 +92,15 @@ struct MapFake final : FakeWindow, IMap {
 
 struct CityFake final : FakeWindow, ICityWin {
   using FakeWindow::FakeWindow;
-  void initData() override {}
-  void hideBuildButtonList() override {}
+  void initData() override {
+    ++starts;
+    setActive(true);
+  }
+  void hideBuildButtonList() override { ++buttonHides; }
   void openBuildButtonGroup(IBuild& build) override { note("openBuildButtonGroup", build.buildId); }
+
+  int starts = 0;
+  int buttonHides = 0;
 };
 
 struct TalkFake final : FakeWindow, ITalkWin {
@@ -114,6 +130,32 @@ struct VipUpgradeFake final : FakeWindow, IVipUpgradeWin {
 struct BattleWarningFake final : FakeWindow, IBattleWarningWin {
   using FakeWindow::FakeWindow;
   void initData(Ref<recv_battle_open>) override { note("initData"); }
+};
+
+struct WaitFake final : FakeWindow, IWaitWin {
+  using FakeWindow::FakeWindow;
+  void sendConnect() override { ++attempts; }
+  void cancelReConnect() override { isCancelled = true; }
+
+  int attempts = 0;
+  bool isCancelled = false;
+};
+
+struct SdkFake final : ISdkClass {
+  std::string getCountry() override { return ""; }
+  void onEnterGame() override {}
+  void onRoleUpLv() override { ++levelReports; }
+  void pay() override {}
+  void setPrice(const std::string& productIds) override { pricesAsked = productIds; }
+  void startPushClient(Node&) override {}
+
+  static SdkFake& provided() {
+    provide<ISdkClass>(std::make_unique<SdkFake>());
+    return static_cast<SdkFake&>(*service<ISdkClass>());
+  }
+
+  int levelReports = 0;
+  std::string pricesAsked;
 };
 
 }  // namespace pelundo

@@ -1,0 +1,215 @@
+#include "app/feature_pushes.h"
+
+#include "app/constants/map.h"
+#include "app/contracts/modes.h"
+#include "app/names.h"
+#include "app/unlock.h"
+#include "harness/client_test.h"
+#include "harness/fake_features.h"
+#include "protocol/200_main.h"
+#include "tables/build_config.h"
+#include "tables/build_sort_config.h"
+#include "tables/unlock_fun_config.h"
+#include "texts/app/shell.h"
+#include "texts/results/general.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct RaidRoom : FakeWindow, IRaidRoomWin {
+  using FakeWindow::FakeWindow;
+};
+struct RaidEnd : FakeWindow, IRaidEndWin {
+  using FakeWindow::FakeWindow;
+};
+
+struct FeaturePushesTest : HelperTest {
+  void setFun(int funId, int state) {
+    receive(recv_ref_fun_list{.fun_list = {makeRef(proto_fun_info{.fun_id = funId, .state = state})}});
+  }
+  unlock_fun_config& editFun(int funId) {
+    return editRow(unlock_fun_config::findFirst([&](auto& row) { return row.FunId == funId; }));
+  }
+  static Ref<proto_active_remind_type_info> event(int type, int from, int to, int funId) {
+    const auto record = makeRef<proto_active_remind_type_info>();
+    record->type = type;
+    record->begin_time = kServerTime + from;
+    record->end_time = kServerTime + to;
+    record->fun_id = funId;
+    return record;
+  }
+};
+
+TEST_F(FeaturePushesTest, OpeningAFunctionShowsItsControlAndAnnouncesIt) {
+  auto& hud = openFake<HudFake>(WinName::SysWin);
+  const auto control = hud.node().addChild("sampleBt");
+  auto& row = editFun(FunId::isOpenRaid);
+  row.WinName = "SysWin";
+  row.ControlName = "sampleBt";
+  row.ShowType = 1;
+
+  setFun(FunId::isOpenRaid, 0);
+  EXPECT_FALSE(control->active());
+  EXPECT_EQ(Common::newUnlockFunId, 0);
+  setFun(FunId::isOpenRaid, 1);
+  EXPECT_TRUE(control->active());
+  EXPECT_EQ(Common::newUnlockFunId, FunId::isOpenRaid);
+  EXPECT_EQ(hud.buttonLayouts, 2);
+
+  row.FunId = 124;
+  setFun(124, 1);
+  EXPECT_FALSE(control->active()) << "only Chinese servers offer it";
+  Common::serverLanguage = "ch";
+  IncClass::getUnlockFunList();
+  EXPECT_TRUE(control->active());
+}
+
+TEST_F(FeaturePushesTest, AClosedFunctionTellsWhatItNeedsAsItsRowAndTheCallerWish) {
+  auto& row = editFun(FunId::isOpenRaid);
+  setFun(FunId::isOpenRaid, 0);
+  const auto told = [&](int showType) {
+    if (auto* old = Windows::find(WinName::WordTipWin)) old->node().destroy();
+    EXPECT_FALSE(IncClass::tipUnlockFun(FunId::isOpenRaid, showType));
+    return tip();
+  };
+  const std::string building = build_sort_config::GetObj(build_config::GetObj(row.BuildId)->BuildSortId)->Name();
+  row.ShowType = 2;
+  EXPECT_THAT(told(UnlockTip::AsTable), HasSubstr(building));
+  EXPECT_EQ(told(UnlockTip::Never), "");
+  row.ShowType = 1;
+  EXPECT_EQ(told(UnlockTip::AsTable), "");
+  EXPECT_THAT(told(UnlockTip::Always), HasSubstr(building));
+  row.CivilizationLvArr = "5,3,7";
+  EXPECT_EQ(told(UnlockTip::Always), Inter(text::NeedsCivilization, IncClass::getCivilizationName(3)));
+
+  EXPECT_FALSE(IncClass::tipUnlockFun(9001));
+  setFun(9001, 1);
+  EXPECT_TRUE(IncClass::tipUnlockFun(9001));
+}
+
+TEST_F(FeaturePushesTest, OnlyHeldSpecialTasksAdvanceAndTheGuildTaskBringsItsGift) {
+  registerFake<WinName::JoinLeagueGiftWin>();
+  const auto task = [](int id, bool isFinish, int needNum) {
+    const auto record = makeRef<proto_task_info>();
+    record->task_id = id;
+    record->is_finish = isFinish;
+    record->need_num = needNum;
+    return record;
+  };
+  Common::userVo->special_task_list = {task(4000, false, 3)};
+  receive(recv_ref_special_task_list{.special_task_list = {task(4000, true, 9), task(5, true, 1)}});
+  frames(4);
+  ASSERT_EQ(Common::userVo->special_task_list.size(), 1);
+  EXPECT_EQ(Common::userVo->special_task_list[0]->need_num, 3);
+  EXPECT_TRUE(Windows::isOpen(WinName::JoinLeagueGiftWin));
+}
+
+TEST_F(FeaturePushesTest, TheRaidRoomReplyLeadsToTheListTheRoomOrTheFight) {
+  registerFake<WinName::RaidTeamWin>();
+  registerFake<WinName::RaidRoomWin, RaidRoom>();
+  receive(recv_get_room_id{.result = text::LoggedInElsewhere});
+  EXPECT_TRUE(Windows::isOpen(WinName::RaidTeamWin)) << "a refusal does not stop it";
+
+  receive(recv_get_room_id{.room_id = 5});
+  wait(0.3);
+  EXPECT_FALSE(Windows::isOpen(WinName::RaidTeamWin));
+  EXPECT_EQ(opened<IRaidRoomWin>()->roomId, 5);
+
+  receive(recv_get_room_id{.room_id = 5, .fb_type_id = 21, .tool_id = 7});
+  EXPECT_EQ(Common::battleId, 7);
+}
+
+TEST_F(FeaturePushesTest, TheEndOfARaidOpensItsReportOnlyForAPlayerInIt) {
+  registerFake<WinName::RaidEndWin, RaidEnd>();
+  recv_index_fb_state over;
+  over.room_id = 8;
+  receive(over);
+  EXPECT_TRUE(Windows::isOpen(WinName::TipWin));
+  EXPECT_FALSE(opened<IRaidEndWin>());
+
+  openFake(WinName::ChessWin);
+  receive(over);
+  EXPECT_EQ(opened<IRaidEndWin>()->roomId, 8);
+  EXPECT_EQ(Common::battleTypeClient, 0);
+}
+
+TEST_F(FeaturePushesTest, JoiningAndLeavingAGuildSwapsItsWindows) {
+  registerFake<WinName::LeagueWin>();
+  openFake(WinName::JoinLeagueWin);
+  recv_ref_proto_short_guild_info push;
+  push.short_guild_info->guild_id = 3;
+  receive(push);
+  wait(0.3);
+  EXPECT_FALSE(Windows::isOpen(WinName::JoinLeagueWin));
+  EXPECT_TRUE(Windows::isOpen(WinName::LeagueWin));
+
+  receive(recv_ref_proto_short_guild_info{});
+  wait(0.3);
+  EXPECT_FALSE(Windows::isOpen(WinName::LeagueWin));
+  EXPECT_EQ(Common::userVo->short_guild_info->guild_name(), Inter(text::NoGuild));
+}
+
+TEST_F(FeaturePushesTest, TheRelicStateKeepsWhatThePushLeavesOpen) {
+  const auto state = Common::ancientRelicVo;
+  recv_get_ancient_info push;
+  push.active_end_time = 50;
+  push.team_rank = 2;
+  receive(push);
+  push.active_end_time = push.team_rank = -1;
+  push.score = 9;
+  receive(push);
+  EXPECT_EQ(std::tie(state->active_end_time, state->team_rank, state->score), std::tuple(50, 2, 9));
+}
+
+TEST_F(FeaturePushesTest, TheServerMayNameARequestToSend) {
+  for (const int id : {10302, 18501, 65536 + 13100}) receive(recv_ref_socket_head{.socket_head = id});
+  EXPECT_THAT(takeSentIds(), ElementsAre(10302, 13100));
+}
+
+TEST_F(FeaturePushesTest, APlaceOnTheMapIsAnObjectAPointOrNowhere) {
+  openFake<MapFake>(WinName::Map);
+  takeCalls();
+  receive(recv_get_goods_x_y{.x = 3, .y = 4, .map_area_id = kHomeAreaId, .id = 12, .sort_id = 1});
+  receive(recv_get_goods_x_y{.x = 3, .y = 4, .map_area_id = kHomeAreaId, .id = 12});
+  receive(recv_get_goods_x_y{.x = -1, .y = -1});
+  EXPECT_THAT(takeCalls(), ElementsAre("Map.moveToTarget 12 1", "Map.moveToXY 3 4"));
+  EXPECT_EQ(tip(), Inter(text::NowhereToGo));
+}
+
+TEST_F(FeaturePushesTest, RunningEventsLightTheHudAndAnOutdatedListIsAskedForAgain) {
+  const auto& hud = openFake<HudFake>(WinName::SysWin);
+  setFun(FunId::isOpenArena, 0);
+  receive(recv_active_remind_type_list{.type_list = {event(1, 5, 8, FunId::isOpenRaid),
+                                                     event(21, -9, 99, FunId::isOpenRaid),
+                                                     event(2, -9, 99, FunId::isOpenArena), event(3, -9, 99, 0)}});
+  EXPECT_EQ(Common::activeList.back()->type, 1);
+  wait(5);
+  EXPECT_FALSE(hud.hasEventPoint);
+  wait(1);
+  EXPECT_TRUE(hud.hasEventPoint);
+  wait(12);
+  EXPECT_FALSE(hud.hasEventPoint);
+  EXPECT_THAT(takeSentIds(), IsEmpty());
+  wait(2);
+  EXPECT_THAT(takeSentIds(), ElementsAre(20086));
+}
+
+TEST_F(FeaturePushesTest, TheCampCheckWaitsUntilTheStartingTargetIsGone) {
+  constexpr int kStartingArea = 1;
+  Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();
+  Common::mapDataVo->map_area_id = Common::userVo->my_area_id = kStartingArea;
+  Common::mapDataVo->map_list = {makeRef<proto_map_info>()};
+  Common::mapDataVo->map_list[0]->res_id = 111;
+  checkShowChooseWorldCampWin();
+  EXPECT_THAT(takeSentIds(), IsEmpty());
+  Common::mapDataVo->map_list.clear();
+  checkShowChooseWorldCampWin();
+  EXPECT_THAT(takeSentIds(), ElementsAre(20013));
+}
+
+}  // namespace
+}  // namespace pelundo

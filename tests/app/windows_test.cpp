@@ -1,0 +1,288 @@
+#include "app/constants/battle.h"
+#include "app/constants/map.h"
+#include "app/contracts/fleet.h"
+#include "app/prefs_name.h"
+#include "engine/camera.h"
+#include "engine/panel.h"
+#include "harness/client_test.h"
+#include "harness/fake_features.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "protocol/127_bag.h"
+#include "protocol/200_main.h"
+#include "tables/help_win_config.h"
+#include "tables/map_area_config.h"
+#include "texts/app/shell.h"
+#include "texts/results/general.h"
+#include "ui/grid.h"
+
+namespace pelundo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ItemSampleRow final : public BaseItem {
+ public:
+  void initData(int number, const std::string& unit) { setText("numLab", concat(number, unit)); }
+};
+
+/// Loads in the background, and may be open twice.
+class SampleWin final : public Window<SampleWin> {
+ public:
+  void onStart() override {
+    BaseUI::onStart();
+    idAtStart = id;
+  }
+
+  int id = 0;
+  int idAtStart = -1;
+};
+
+class NoTemplateWin final : public Window<NoTemplateWin> {};
+
+struct Help : FakeWindow, IHelpWin {
+  using FakeWindow::FakeWindow;
+  void initData(const std::string&) override {}
+  void initData(const std::string& winName, const std::string&) override { about = winName; }
+  std::string about;
+};
+
+struct WindowsTest : HelperTest {
+  static void SetUpTestSuite() {
+    templates::add(R"(<Layouts>
+      <Dialog name="SampleWin" title="Sample" help="helpBt"><Grid name="list" size="400 200" cell="100 40"/></Dialog>
+      <Stack name="ItemSampleRow" size="100 40"><Label name="numLab"/></Stack>
+    </Layouts>)",
+                   "windows_test");
+  }
+  WindowsTest() {
+    registerWindows<SampleWin, NoTemplateWin>();
+    registerFake<WinName::BagWin, FakeUi>();
+    registerFake<WinName::TalkWin, FakeUi>();
+  }
+
+  static int objectsOf(std::string_view name) {
+    return Main::Instance->node().children().filter([&](auto& child) { return child->name() == name; }).size();
+  }
+};
+
+TEST_F(WindowsTest, AnImmediateWindowExistsAtOnceButStartsLaterAndFadesIn) {
+  takeCalls();
+  Common::mapSize = 2;
+  openWindow(WinName::TalkWin);
+  const WindowBase& talk = Windows::get(WinName::TalkWin);
+  EXPECT_THAT(takeCalls(), testing::IsEmpty());
+  EXPECT_EQ(talk.node().alpha(), 0);
+  frames(9);
+  EXPECT_THAT(takeCalls(), ElementsAre("TalkWin.refreshData"));
+  EXPECT_NEAR(talk.node().alpha(), 0.5, 0.1);
+  EXPECT_EQ(talk.node().scale(), Vec2(2));
+  EXPECT_EQ(Main::Instance->mainCamera->size, 2);
+}
+
+TEST_F(WindowsTest, ABackgroundLoadIsSetUpBeforeItsStartAndLetsOthersPass) {
+  openWindow<SampleWin>([](SampleWin& window) { window.id = 7; });
+  EXPECT_FALSE(SampleWin::Instance);
+  EXPECT_THROW(SampleWin::Instance->refreshData(), Failure);
+  openWindow(WinName::BagWin);
+  EXPECT_TRUE(Windows::isOpen(WinName::BagWin));
+  frames(4);
+  EXPECT_EQ(SampleWin::Instance->idAtStart, 7);
+}
+
+TEST_F(WindowsTest, ARequestForTheWindowStillLoadingGivesOneObject) {
+  openWindow<SampleWin>();
+  EXPECT_NE(openWindow<SampleWin>(), nullptr);
+  frames(4);
+  EXPECT_EQ(objectsOf("SampleWin"), 1);
+}
+
+TEST_F(WindowsTest, AMissingTemplateOrClassLeavesLaterLoadsInTheBackground) {
+  openWindow<NoTemplateWin>();
+  frames(4);
+  EXPECT_FALSE(takeFaults().empty());
+  openWindow("NoSuchWin");
+  EXPECT_EQ(tip(), Inter(text::WindowNotAvailable));
+  EXPECT_EQ(openWindow<SampleWin>(), nullptr);
+}
+
+TEST_F(WindowsTest, OnlyTheLastOpenedAndTheGuardedWindowsIgnoreASecondRequest) {
+  const Handle<SampleWin> older = open<SampleWin>();
+  open("SampleWin");
+  EXPECT_EQ(objectsOf("SampleWin"), 1);
+
+  open(WinName::BagWin);
+  const SampleWin& newer = open<SampleWin>();
+  open(WinName::BagWin);
+  EXPECT_EQ(objectsOf("SampleWin"), 2);
+  EXPECT_EQ(objectsOf(WinName::BagWin), 1);
+
+  older->node().destroy();
+  EXPECT_EQ(SampleWin::Instance.get(), &newer);
+}
+
+TEST_F(WindowsTest, AnOpenStrengthenWindowStartsOverInsteadOfOpeningAgain) {
+  struct Strengthen : FakeWindow, IStrengthenWin {
+    using FakeWindow::FakeWindow;
+    void initData() override { ++restarts; }
+    int restarts = 0;
+  };
+  registerFake<WinName::StrengthenWin, Strengthen>();
+  const auto& window = openFake<Strengthen>(WinName::StrengthenWin);
+  open(WinName::StrengthenWin);
+  EXPECT_EQ(window.restarts, 1);
+  EXPECT_EQ(objectsOf(WinName::StrengthenWin), 1);
+}
+
+TEST_F(WindowsTest, TheDispatchWindowRefusesAMarchWithoutARoute) {
+  registerFake<WinName::WarWin>();
+  Common::battleAreaId = 3;
+  editRow(map_area_config::GetObj(3)).Area_Sort = AreaSort::Exile;
+  Common::battleTypeClient = BattleType::Stand;
+  openWindow(WinName::WarWin, [](WindowBase&) { FAIL(); });
+  frames(4);
+  EXPECT_EQ(tip(), Inter(text::NoRouteToArea));
+  EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
+
+  Common::battleTypeClient = BattleType::Raid;
+  EXPECT_NO_THROW(open(WinName::WarWin));
+}
+
+TEST_F(WindowsTest, AClosedWindowVanishesAtOnceAndCountsAsOpenForAFifthOfASecond) {
+  SampleWin& window = open<SampleWin>();
+  tap("SampleWin/closeBt");
+  EXPECT_EQ(window.node().alpha(), 0);
+  EXPECT_EQ(window.getDepth(), 99999);
+  wait(0.15);
+  EXPECT_TRUE(SampleWin::Instance);
+  wait(0.06);
+  EXPECT_FALSE(SampleWin::Instance);
+  EXPECT_NO_THROW(open<SampleWin>());
+}
+
+TEST_F(WindowsTest, TheFirstOpeningOutsideTheTutorialShowsTheHelpOrHidesItsButton) {
+  registerFake<WinName::HelpWin, Help>();
+  platform::preferences().setInt("HelpWin_HelpWin", 1);
+  const auto openAfresh = [&](int tutorialStep, bool hasSeenHelp) {
+    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
+    Common::userVo->new_step = tutorialStep;
+    if (!hasSeenHelp) platform::preferences().remove("HelpWin_SampleWin");
+    open<SampleWin>();
+  };
+  openAfresh(0, false);
+  EXPECT_FALSE(isShown("SampleWin/helpBt"));
+  openAfresh(0, true);
+  EXPECT_TRUE(isShown("SampleWin/helpBt"));
+
+  auto& row = editRow(help_win_config::GetList()[0]);
+  row.Win_Name = "SampleWin";
+  row.Box_Name = "";
+  openAfresh(5, false);
+  EXPECT_FALSE(opened<IHelpWin>());
+  openAfresh(0, true);
+  ASSERT_TRUE(opened<IHelpWin>());
+  EXPECT_EQ(Windows::as<Help>(WinName::HelpWin)->about, "SampleWin");
+  EXPECT_FALSE(opened<IHelpWin>()->isNoCheck);
+}
+
+TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHud) {
+  const auto openAt = [&](std::string_view name, int depth) {
+    BaseUI& window = static_cast<BaseUI&>(open(name));
+    window.get<Panel>()->depth = depth;
+    return Handle<BaseUI>(window);
+  };
+  registerFake<WinName::SysWin, FakeUi>();
+  const auto hud = openAt(WinName::SysWin, 900);
+  const auto talk = openAt(WinName::TalkWin, 300);
+  const auto bag = openAt(WinName::BagWin, 200);
+  const auto sample = openAt("SampleWin", 200);
+  for (const auto& next : {talk, sample, bag}) {
+    EXPECT_FALSE(next->isClosing());
+    pressKey(platform::Key::Escape);
+    EXPECT_TRUE(next->isClosing()) << next->getWinName();
+  }
+  pressKey(platform::Key::Escape);
+  EXPECT_FALSE(hud->isClosing());
+}
+
+TEST_F(WindowsTest, AndroidsBackButtonOffersTheExitByBuild) {
+  registerFake<WinName::ExitGameWin>();
+  platform::device().kind = platform::DeviceKind::Android;
+  Common::AppKeyId = "Pelundo_Quick_CL";
+  Common::PlatCode = 11000;
+  pressKey(platform::Key::Escape);
+  EXPECT_EQ(question(), "");
+
+  Common::AppKeyId = "Pelundo_Google";
+  pressKey(platform::Key::Escape);
+  EXPECT_TRUE(Windows::isOpen(WinName::ExitGameWin));
+
+  Common::userId = 0;
+  Net::closeSocket();
+  pressKey(platform::Key::Escape);
+  EXPECT_THAT(question(), HasSubstr(Inter(text::AskExitGame)));
+  wait(0.4);
+  tap("ConfirmWin/confirmBt");
+  EXPECT_TRUE(isQuitting());
+}
+
+TEST_F(WindowsTest, CloseAllSparesTheHudTheStoryAndTheBase) {
+  const auto& city = openFake<CityFake>(WinName::CityWin);
+  openFake<HudFake>(WinName::SysWin);
+  openFake<FakeUi>(WinName::TalkWin);
+  openFake<FakeUi>(WinName::BagWin);
+  frames();
+  const int hidesBefore = city.buttonHides;
+  IncClass::closeAllWin();
+  wait(0.3);
+  EXPECT_FALSE(Windows::isOpen(WinName::BagWin));
+  EXPECT_TRUE(Windows::isOpen(WinName::SysWin) && Windows::isOpen(WinName::TalkWin));
+  EXPECT_EQ(city.buttonHides, hidesBefore + 1);
+}
+
+TEST_F(WindowsTest, FramesRunOnePerStepInOrderAndAFailureLosesOnlyItsOwn) {
+  std::vector<int> seen;
+  const auto task = Main::GUITask::unowned([&](const ServerData& frame) {
+    seen.push_back(frame.HeadData);
+    if (frame.HeadData == 1)
+      Main::Instance->AddServerTask(Main::GUITask::unowned([&](auto&) { seen.push_back(4); }), {});
+    if (frame.HeadData == 2) fail("broken handler");
+  });
+  for (const MessageId id : {1, 2, 3}) Main::Instance->AddServerTask(task, {id});
+  frames(2);
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+  frames(2);
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("broken handler")));
+}
+
+TEST_F(WindowsTest, ARefusalThatNobodyHandlesIsToldUnlessItsWindowIsClosed) {
+  receive(recv_use_goods{.result = text::LoggedInElsewhere});
+  EXPECT_EQ(tip(), "");
+  openFake<FakeUi>(WinName::BagWin);
+  receive(recv_use_goods{.result = text::LoggedInElsewhere});
+  EXPECT_EQ(tip(), Inter(text::LoggedInElsewhere));
+}
+
+TEST_F(WindowsTest, APushThatDoesNotDecodeIsDropped) {
+  const auto before = Common::worldCampInfoVo;
+  receiveFrame({recv_get_world_camp_state::kId, {1}});
+  EXPECT_EQ(Common::worldCampInfoVo, before);
+}
+
+TEST_F(WindowsTest, RowsAreMadeFromTheirTemplateAndAGridKeepsAtLeastOneColumn) {
+  const auto list = open<SampleWin>().get<Grid>("list");
+  fillRows<ItemSampleRow>(list, List<int>{1, 2, 3}, std::string("h"));
+  const auto rows = fillRows<ItemSampleRow>(list, List<int>{5, 6}, std::string("m"));
+  EXPECT_EQ(rows, rowsOf<ItemSampleRow>(list));
+  EXPECT_EQ(textsIn("SampleWin/list"), "5m\n6m");
+
+  IncClass::autoGrid(list, 120);
+  EXPECT_EQ(list->perLine(), 3);
+  IncClass::autoGrid(list, 5000);
+  EXPECT_EQ(list->perLine(), 1);
+}
+
+}  // namespace
+}  // namespace pelundo
