@@ -118,7 +118,9 @@ void Windows::setActive(std::string_view name, bool isShown) {
 WindowBase* Windows::create(std::string_view name) {
   // A closing window can no longer be seen, and would take the new text or question with it.
   if (const auto* old = as<BaseUI>(name); old && old->isClosing()) old->node().destroy();
-  if (!isOpen(name) && hasClass(name)) WindowOpener::make(name, false);
+  // What a closing window is given would never be seen.
+  const auto* fading = as<BaseUI>(name);
+  if ((!isOpen(name) || (fading && fading->isClosing())) && hasClass(name)) WindowOpener::make(name, false);
   return find(name);
 }
 

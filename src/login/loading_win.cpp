@@ -39,7 +39,9 @@ T anyOf(const List<T>& items) {
 std::string specialSkillSlot(int number) { return concat("AnchorCenter/specialSkillBox/specialSkill", number); }
 
 /// The card shows no particular ship, so a skill's strength is left open.
-std::string describe(const skill_config& skill) { return replaceAll(skill.Info(), "{0}", "x"); }
+std::string describe(const skill_config& skill) {
+  return replaceAll(skill.Info(), "{0}", skill.IsPercent ? "x%" : "x");
+}
 
 bool canReuse(std::string_view scene) {
   return (scene == WinName::City && Windows::isOpen(WinName::CityWin)) ||

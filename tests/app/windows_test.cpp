@@ -161,6 +161,15 @@ TEST_F(WindowsTest, AClosedWindowVanishesAtOnceAndCountsAsOpenForAFifthOfASecond
   EXPECT_NO_THROW(open<SampleWin>());
 }
 
+TEST_F(WindowsTest, ATipJustAfterEscapeIsNotLostWithTheClosingOne) {
+  IncClass::tipWin("first");
+  frames();
+  pressKey(platform::Key::Escape);
+  IncClass::tipWin("second");
+  wait(1);
+  EXPECT_EQ(takeModalTip(), "second");
+}
+
 TEST_F(WindowsTest, TheFirstOpeningOutsideTheTutorialShowsTheHelpOrHidesItsButton) {
   registerFake<WinName::HelpWin, Help>();
   platform::preferences().setInt("HelpWin_HelpWin", 1);
