@@ -98,11 +98,13 @@ void IncClass::gotoDownload() {
   platform::openUrl(Common::UpdateDownloadUrl);
 }
 
-void IncClass::setAreaCode() {
+void IncClass::setAreaCode(const std::string& areaLanguage) {
   constexpr std::pair<const char*, const char*> kLetters[] = {
       {"cn", "C"}, {"jp", "J"}, {"kr", "K"}, {"en", "E"}, {"ru", "R"}};
-  for (const auto& [language, letter] : kLetters) {
-    if (Common::serverLanguage == language) Common::areaCode = letter;
+  for (const std::string& wanted : {Common::serverLanguage, areaLanguage}) {
+    for (const auto& [language, letter] : kLetters) {
+      if (wanted == language) Common::areaCode = letter;
+    }
   }
 }
 

@@ -18,8 +18,8 @@ void tipBuyRmbWin(int needMoney);
 
 /// Opens the page with the app's newer version.
 void gotoDownload();
-/// Sets Common::areaCode by the server's language.
-void setAreaCode();
+/// Sets Common::areaCode by `areaLanguage` or, when that has no letter, by the server's language.
+void setAreaCode(const std::string& areaLanguage = {});
 /// `part` of `whole` as a percentage, such as "33.33%".
 std::string showPro(double part, double whole, int decimals);
 

@@ -1,0 +1,265 @@
+// What the HUD's buttons do, and the travel between the base and the map.
+
+#include "app/common.h"
+#include "app/constants/map.h"
+#include "app/contracts/base.h"
+#include "app/contracts/login.h"
+#include "app/contracts/map.h"
+#include "app/fun_id.h"
+#include "app/navigation.h"
+#include "app/openers.h"
+#include "app/rules.h"
+#include "app/unlock.h"
+#include "hud/rows/item_main_task.h"
+#include "hud/sys_win.h"
+#include "hud/sys_win_rules.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_user_info.h"
+#include "tables/planet_config.h"
+#include "texts/hud/hud.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::string_view kJourneyTimer = "goMapMovieTimer";
+constexpr float kJourneyTickSeconds = 0.02F;
+constexpr float kShrinkPerTick = 0.03F;
+constexpr float kSmallestBaseScale = 0.15F;
+
+constexpr int kFleetList = 0;
+constexpr int kGatheringList = 1;
+constexpr int kFortressList = 2;
+
+// Kinds of building that the free-build button never points at.
+constexpr int kUnsuggestedUpgradeSort = 20;
+constexpr int kFirstUnsuggestedSlotSort = 21;
+constexpr int kLastUnsuggestedSlotSort = 23;
+
+constexpr char kMinorNotice[] =
+    "您当前实名认证未满18周岁，每日在线时间及充值付费将受到一定限制!你也可以更换绑定的实名认证。";
+
+void openBattleList(int kind) {
+  Common::autoOpenBattleListType = kind;
+  openWindow(WinName::BattleListWin, [](WindowBase&) { SysWin::Instance->showBattleListButtons(false); });
+}
+
+void openGatherings() {
+  if (Common::userVo->short_guild_info->guild_id == 0) return IncClass::tipTextWin(text::NeedsGuild);
+  openBattleList(kGatheringList);
+}
+
+void openShields() {
+  if (!Common::myCityVo) return;
+  if (shieldSecondsLeft() >= 1) return IncClass::tipTextWin(text::ShieldStillUp);
+  openWindow(WinName::UseShieldWin);
+}
+
+void openRealNameCheck() {
+  if (Common::userAge >= 1 && Common::userAge < kAdultAge) return IncClass::tipWin(kMinorNotice);
+  openWindow<ICheckIdWin>([](ICheckIdWin& check) { check.isAllowClose = true; });
+}
+
+void openOwnPlanet() {
+  const int areaId = Common::userVo->map_area_id;
+  if (areaId < 1) return;
+  const auto planet = planet_config::findFirst(
+      [&](const auto& row) { return row.Map_Area_Id == areaId && row.Map_Sort_Id == MapItemSort::Planet; });
+  if (planet) Common::autoOpenManorPlanetId = planet->Id;
+  openWindow(WinName::ManorWin);
+}
+
+/// What the control of one name does: it opens a window or runs an action, once its function (if any) is open.
+struct Route {
+  std::string_view control;
+  std::string_view window = {};
+  void (*action)() = nullptr;
+  int funId = 0;
+};
+
+constexpr Route kRoutes[] = {
+    {.control = "activeCenterBt", .window = WinName::ActiveCenterWin, .funId = FunId::isOpenActivtyCenter},
+    {.control = "arenaBt", .window = WinName::ArenaWin},
+    {.control = "bagBt", .window = WinName::BagWin, .funId = FunId::isOpenBag},
+    {.control = "battleListBt", .action = [] { openBattleList(kFleetList); }, .funId = FunId::isOpenBattleList},
+    {.control = "battlePassBt", .window = WinName::BattlePassWin},
+    {.control = "buyResBt", .window = WinName::BuyResWin},
+    {.control = "chatBt", .window = WinName::ChatWin},
+    {.control = "checkIdBt", .action = openRealNameCheck},
+    {.control = "civilizationBt", .window = WinName::CivilizationWin},
+    {.control = "coordinateLab", .window = WinName::PositionListWin},
+    {.control = "formationBt", .window = WinName::FormationWin, .funId = FunId::isOpenFormation},
+    {.control = "fortressBt", .action = [] { openBattleList(kFortressList); }, .funId = FunId::isOpenWorldCamp},
+    {.control = "gatherBt", .action = openGatherings},
+    {.control = "giftCenterBt", .window = WinName::ActivityWin},
+    {.control = "gmBt", .window = WinName::GmWin},
+    {.control = "heroBt", .window = WinName::HeroWin, .funId = FunId::isOpenHero},
+    {.control = "historyBt", .window = WinName::HistoryWin},
+    {.control = "joinLeagueBt", .action = IncClass::openLeagueWin, .funId = FunId::isOpenLeague},
+    {.control = "leagueBt", .action = IncClass::openLeagueWin, .funId = FunId::isOpenLeague},
+    {.control = "mailBt", .window = WinName::BattleReportListWin},
+    {.control = "marchBt", .window = WinName::MarchWin},
+    {.control = "myManorBt", .action = openOwnPlanet},
+    {.control = "nearMapBt", .window = WinName::NearMapWin},
+    {.control = "operationBt", .window = WinName::OperationWin},
+    {.control = "raidBt", .window = WinName::RaidWin},
+    {.control = "repairTipBt", .window = WinName::RepairWin},
+    {.control = "rigBt", .window = WinName::StrengthenWin, .funId = FunId::isOpenRig},
+    {.control = "serverTransferBt", .window = WinName::ServerCountdownWin},
+    {.control = "sevenLoginBt", .window = WinName::CaptainAssessmentWin, .funId = FunId::isOpenWeekSign},
+    {.control = "shareBt", .window = WinName::ShareWin},
+    {.control = "shieldBt", .action = openShields},
+    {.control = "shopCenterBt", .window = WinName::PromotionWin},
+    {.control = "storyBt", .window = WinName::StoryWin},
+    {.control = "taskBt", .window = WinName::TaskWin},
+    {.control = "taskOpenBt", .window = WinName::TaskWin},
+    {.control = "teamBt",
+     .action = [] { Net::send(send_get_room_id{.is_index = true}); },
+     .funId = FunId::isOpenRaidTeam},
+    {.control = "tradingBt", .window = WinName::TradingWin},
+    {.control = "userImg", .window = WinName::OperationWin},
+    {.control = "vipBt", .window = WinName::VipWin},
+    {.control = "worldCampBt", .window = WinName::WorldCampWin, .funId = FunId::isOpenWorldCamp},
+    {.control = "worldMapBt", .window = WinName::CivilizationMapWin, .funId = FunId::isOpenWorldMap},
+};
+
+const Route* findRoute(std::string_view control) {
+  const auto found = std::ranges::find(kRoutes, control, &Route::control);
+  return found == std::end(kRoutes) ? nullptr : found;
+}
+
+/// Any control of the layout that is named in the table is bound, wherever it lies.
+void bindRoutes(SysWin& hud, const Node& parent) {
+  for (const Handle<Node>& child : parent.children()) {
+    if (const Route* route = findRoute(child->name()))
+      hud.onClick(*child, [&hud, route] { hud.openWin(route->control); });
+    bindRoutes(hud, *child);
+  }
+}
+
+bool isSlotToUnlock(const IBuild* build) {
+  return build->id < 0 &&
+         (build->buildSortId < kFirstUnsuggestedSlotSort || build->buildSortId > kLastUnsuggestedSlotSort);
+}
+
+bool isReadyToRaise(const IBuild* build) {
+  return build->lv >= 1 && build->lv < Common::userVo->civilization_max_build_lv && build->missionId == 0 &&
+         build->needGameMoney >= 1 && build->buildSortId != kUnsuggestedUpgradeSort;
+}
+
+/// A slot to unlock, else the lowest building that can be raised, else null.
+IBuild* suggestBuilding() {
+  const List<IBuild*> builds = allBuilds();
+  if (IBuild* slot = builds.find(isSlotToUnlock)) return slot;
+  List<IBuild*> ready = builds.filter(isReadyToRaise);
+  ready.sortBy([](const IBuild* build) { return build->lv; });
+  return ready.empty() ? nullptr : ready.front();
+}
+
+void doGoMap() {
+  if (WindowBase* scene = Windows::find(WinName::CityModule)) scene->node().destroy();
+  openScene("Map");
+  if (auto* city = opened<ICityWin>()) city->isGoMaping = false;
+}
+
+}  // namespace
+
+void SysWin::bindButtons() {
+  bindRoutes(*this, node());
+  onClick(*cityBt, [this] { goCity(); });
+  onClick(*mapBt, [this] { goMapFromButton(); });
+  onClick(*locationArrowBt, [this] { moveToCity(); });
+  onClick("AnchorTopLeft/buildFreeBt/redPoint", [this] { tipFreeBuild(); });
+  onClick(*taskOpenBt->get("infoBox"), [this] { mainTaskItem->clickItem(); });
+  onClick(*taskOpenBt->get("infoBox/closeBt"), [this] { hideTaskBox(); });
+  onClick(*taskClose->get("openBt"), [this] { showTaskBox(); });
+  onTap("AnchorBottomRight/moreBt", [this] { openCloseButton(); });
+  onTap(buffListBox->node(), [] { openWindow(WinName::BuffWin); });
+}
+
+void SysWin::openWin(std::string_view controlName) {
+  playButtonSound();
+  if (auto* city = opened<ICityWin>()) city->hideBuildButtonList();
+
+  const Route* route = findRoute(controlName);
+  if (!route || (route->funId != 0 && !IncClass::tipUnlockFun(route->funId))) return;
+  if (route->action) return route->action();
+  openWindow(route->window);
+}
+
+void SysWin::showTaskBox() {
+  playButtonSound();
+  taskOpenBt->setActive(true);
+  taskClose->setActive(false);
+}
+
+void SysWin::hideTaskBox() {
+  taskOpenBt->setActive(false);
+  taskClose->setActive(true);
+}
+
+void SysWin::openCloseButton() { functionSecondList->setActive(!functionSecondList->active()); }
+
+void SysWin::tipFreeBuild() {
+  if (!Windows::isActive(WinName::CityWin)) {
+    Common::isTipMinLvBuildButton = true;
+    goCity();
+  } else if (const IBuild* build = suggestBuilding()) {
+    Common::autoOpenWin = WinName::CityWin;
+    Common::autoOpenBuildId = build->buildId;
+    Common::isTipBuildUpButton = true;
+    IncClass::autoOpenWin();
+  } else if (IncClass::getBuildingMissionNum() > 0) {
+    openWindow(WinName::BuildListWin);
+  } else {
+    IncClass::tipTextWin(Inter(text::BuildLevelCap, Common::userVo->civilization_max_build_lv));
+  }
+}
+
+void SysWin::goCity() {
+  playButtonSound();
+  if (Windows::isOpen(WinName::Map)) {
+    IncClass::jumpMapAreaById(Common::userVo->my_area_id);
+    Windows::close(WinName::Map);
+  }
+  if (!Windows::isActive(WinName::CityWin)) openScene("City");
+}
+
+void SysWin::goMapFromButton() {
+  playButtonSound();
+  Common::moveMapX = 0;
+  Common::moveMapY = 0;
+  Common::moveTargetId = 0;
+  Common::moveTargetSortId = 0;
+  if (!Windows::isActive(WinName::Map) && Windows::isActive(WinName::CityModule)) {
+    Common::mapAreaId = Common::userVo->my_area_id;
+  }
+  goMap();
+}
+
+void SysWin::goMap() {
+  if (Windows::isActive(WinName::Map)) return moveToCity();
+  cancelTimer(kJourneyTimer);
+  every(kJourneyTimer, 0, kJourneyTickSeconds, [this] { goMapMovieTimer(); });
+  if (auto* city = opened<ICityWin>()) city->isGoMaping = true;
+}
+
+void SysWin::goMapMovieTimer() {
+  auto* city = opened<ICityWin>();
+  if (!city) return;
+  if (city->newScaleSize > kSmallestBaseScale) {
+    // Set again in case the base opened after the journey began: it would otherwise undo the shrinking.
+    city->isGoMaping = true;
+    city->newScaleSize -= kShrinkPerTick;
+    return;
+  }
+  cancelTimer(kJourneyTimer);
+  doGoMap();
+}
+
+void SysWin::moveToCity() {
+  playButtonSound();
+  if (auto* map = opened<IMap>()) map->moveToCity();
+}
+
+}  // namespace pelundo
