@@ -1,0 +1,120 @@
+#include "battle/battle_field.h"
+
+#include "app/sound.h"
+#include "app/state/battle.h"
+#include "battle/actions/action_player.h"
+#include "battle/units/rig.h"
+#include "engine/camera.h"
+#include "engine/stage.h"
+#include "engine/tween.h"
+#include "protocol/proto_battle_army_info.h"
+#include "ui/templates.h"
+
+namespace pelundo {
+namespace {
+
+constexpr double kSoundGapSeconds = 0.08;
+
+}  // namespace
+
+void BattleField::openField() {
+  closeField();
+  actions = effectLayer->attach<ActionPlayer>(*this);
+}
+
+void BattleField::closeField() {
+  if (actions) actions->detach();
+  cache.clearCache();
+  rigLayer->destroyChildren();
+  effectLayer->destroyChildren();
+  tween::stop(mainLayer, TweenKind::Shake);
+  allRigList.clear();
+  myRigList.clear();
+  enemyRigList.clear();
+  rigsById_.clear();
+}
+
+void BattleField::moveRigs() {
+  // A copy, since a ram takes units off the list.
+  for (const Handle<Rig>& rig : std::vector(allRigList.items())) {
+    if (rig && rig->activeAndEnabled()) guard("moving a unit", [&] { rig->doMove(); });
+  }
+}
+
+Handle<Rig> BattleField::addRig(std::string_view templateName, const proto_battle_army_info& record) {
+  const Handle<Rig> rig = templates::make(templateName, rigLayer)->attach<Rig>(*this);
+  rig->initData(record);
+  rig->addMounts(record.fire_list);
+  enlist(rig, record);
+  return rig;
+}
+
+void BattleField::enlist(Rig& rig, const proto_battle_army_info& record) {
+  if (rig.isHero) {
+    rig.holdFormation(!record.is_free_army);
+  } else if (const Handle<Rig> leader = selectRig(rig.teamId)) {
+    rig.pxVec = {record.fly_px, record.fly_py};
+    leader->formationArmyList.push_back(rig);
+  }
+  if (const Handle<Rig> caller = rig.callTeamId > 0 ? selectRig(rig.callTeamId) : nullptr) {
+    caller->callArmyList.push_back(rig);
+  }
+  allRigList.push_back(rig);
+  if (!selectRig(rig.id)) rigsById_[rig.id] = rig;
+}
+
+void BattleField::unlist(Rig& rig) {
+  if (const Handle<Rig> leader = selectRig(rig.teamId)) leader->formationArmyList.remove(rig);
+  if (const Handle<Rig> caller = selectRig(rig.callTeamId)) caller->callArmyList.remove(rig);
+  enemyRigList.remove(rig);
+  myRigList.remove(rig);
+  allRigList.remove(rig);
+  if (selectRig(rig.id).get() == &rig) rigsById_.erase(rig.id);
+}
+
+Handle<Rig> BattleField::selectRig(int id) const {
+  const auto found = rigsById_.find(id);
+  return found == rigsById_.end() ? nullptr : found->second;
+}
+
+Handle<Rig> BattleField::selectRigByArmyId(std::int64_t armyId) const {
+  return allRigList.find([&](const Handle<Rig>& rig) { return rig && rig->armyId == armyId; });
+}
+
+List<Handle<Rig>> BattleField::selectRigListByTeamId(int teamLeaderId) const {
+  return allRigList.filter([&](const Handle<Rig>& rig) { return rig && rig->teamLeaderId == teamLeaderId; });
+}
+
+Handle<Node> BattleField::addEffect(std::string_view name, Vec2 position) {
+  const Handle<Node> effect = addEffect(name, *effectLayer);
+  if (effect) effect->setPosition(position);
+  return effect;
+}
+
+Handle<Node> BattleField::addEffect(std::string_view name, Node& parent) {
+  if (name.empty()) return nullptr;
+  if (templates::exists(name)) return templates::make(name, parent);
+  reportFault(Fault::MissingTemplate, name);
+  return nullptr;
+}
+
+void BattleField::playSound(std::string_view name) {
+  auto entry = soundFreeAt_.find(name);
+  if (entry == soundFreeAt_.end()) entry = soundFreeAt_.emplace(name, 0).first;
+  if (stage().time() < entry->second) return;
+  entry->second = stage().time() + kSoundGapSeconds;
+  SoundAction::PlayAudio(name, effectLayer);
+}
+
+void BattleField::shakeScreen(float amount, float seconds) {
+  tween::shake(mainLayer, Vec2{amount * Camera::kPixelsPerUnit}, seconds,
+               {.onDone = {mainLayer.ticket(), [this] { cameraShakeOver(); }}});
+}
+
+void BattleField::cameraShakeOver() { mainLayer->setWorldPosition(Vec2{0}); }
+
+bool isLiveBattle() { return Common::openBattleType == OpenBattleType::Live; }
+
+bool isReplay() { return Common::openBattleType == OpenBattleType::Replay; }
+
+}  // namespace pelundo

@@ -1,0 +1,89 @@
+#include "battle/shots/bullet.h"
+
+#include <glm/trigonometric.hpp>
+
+#include "app/state/screen.h"
+#include "battle/battle_field.h"
+#include "battle/shots/explosions.h"
+#include "battle/steering.h"
+#include "support/random.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kMissSteps = 50;
+
+/// How far a shot strays from the line to its target, in radians.
+float spread(bool isMiss) {
+  Random& random = Random::shared();
+  if (!isMiss) return random.range(-0.02F, 0.02F);
+  const float side = random.chance(0.5F) ? 1 : -1;
+  return side * random.range(0.08F, 0.2F);
+}
+
+}  // namespace
+
+void Bullet::onCreate() { movie_ = find("movie"); }
+
+void Bullet::moveTo(Rig& from, Ref<FirePoint> weapon, FireOrder given, bool isMiss) {
+  load(from, std::move(weapon), std::move(given));
+  targetMissile_.reset();
+  isMiss_ = isMiss;
+  maxTime_ = 0;
+  aim();
+}
+
+void Bullet::moveToMissile(Rig& from, Ref<FirePoint> weapon, MissileFlight missile, bool isKill) {
+  load(from, std::move(weapon), {.hit = {.isKill = isKill}});
+  targetMissile_ = missile;
+  isMiss_ = false;
+  targetVec = missile.missile->node().position();
+  dirSpeed();
+}
+
+void Bullet::aim() {
+  if (targetMissile_ && *targetMissile_) {
+    targetVec = targetMissile_->missile->node().position();
+  } else if (order.hit.targetRig) {
+    trackTarget();
+  } else {
+    return;
+  }
+  dirSpeed();
+}
+
+void Bullet::dirSpeed() {
+  distance_ = squaredDistance(node().position(), targetVec);
+  const float degrees = angleOf(targetVec - node().position()) + glm::degrees(spread(isMiss_));
+  if (movie_) movie_->setRotation(degrees);
+  velocity_ = directionOf(degrees) * mount->fireSpeed;
+}
+
+void Bullet::onStep() {
+  ++maxTime_;
+  if (!isMiss_) aim();
+  node().setPosition(node().position() + velocity_);
+  const float before = std::exchange(distance_, squaredDistance(node().position(), targetVec));
+  const bool fliesOn = isMiss_ ? maxTime_ <= kMissSteps : before > distance_ + mount->fireSpeed;
+  if (fliesOn) return;
+  recycle();
+  targetMissile_ ? endAtMissile() : walkEnd();
+}
+
+void Bullet::walkEnd() {
+  const FireOrder ended = std::move(order);
+  if (isMiss_) return ended.landFurtherHits(sendHero);
+  if (Common::isShowEffect || isParticleBomb(mount->bombEffect)) {
+    showImpact(field, mount->bombEffect, targetVec, ended.hit);
+  }
+  if (Common::isShowEffect) field.playSound(mount->bombSound);
+  ended.landAll(sendHero);
+}
+
+void Bullet::endAtMissile() {
+  showImpact(field, mount->bombEffect, targetVec, {});
+  field.playSound(mount->bombSound);
+  if (order.hit.isKill && *targetMissile_) targetMissile_->missile->walkEnd();
+}
+
+}  // namespace pelundo

@@ -1,0 +1,60 @@
+#include "battle/units/rig_cost_hp.h"
+
+#include "app/colors.h"
+#include "engine/tween.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::string_view kWaitTimer = "readyHpMovie";
+constexpr Vec2 kStart{0, 50};
+constexpr Vec2 kRest{0, 100};
+constexpr Vec2 kEnd{0, 200};
+constexpr float kRiseSeconds = 0.3F;
+constexpr float kWaitSeconds = 0.6F;
+constexpr float kFadeSeconds = 1.5F;
+
+}  // namespace
+
+bool RigCostHp::canAdd(int amount) const {
+  return !isAlphaMovie_ && preShowHp_ != 0 && (preShowHp_ < 0) == (amount < 0);
+}
+
+void RigCostHp::initData(int amount) {
+  if (isIdle()) {
+    setInit();
+  } else {
+    readyHpMovie();
+  }
+  preShowHp_ += amount;
+  const std::string number = toText(preShowHp_);
+  const char* color = preShowHp_ > 0 ? ColorType::Green : isOwnSide_ ? ColorType::Red : nullptr;
+  get<Label>("num")->setText(color ? colored(color, number) : number);
+}
+
+void RigCostHp::setInit() {
+  setActive(true);
+  tween::stopAll(node());
+  node().setAlpha(1);
+  node().setPosition(kStart);
+  tween::move(node(), kRest, kRiseSeconds, {.ease = Ease::Out, .onDone = {this, [this] { readyHpMovie(); }}});
+}
+
+void RigCostHp::readyHpMovie() {
+  cancelTimer(kWaitTimer);
+  after(kWaitTimer, kWaitSeconds, [this] { fadeAway(); });
+}
+
+void RigCostHp::fadeAway() {
+  isAlphaMovie_ = true;
+  tween::fade(node(), 0, kFadeSeconds);
+  tween::move(node(), kEnd, kFadeSeconds);
+  after(kFadeSeconds, [this] {
+    isAlphaMovie_ = false;
+    preShowHp_ = 0;
+    setActive(false);
+  });
+}
+
+}  // namespace pelundo

@@ -1,0 +1,190 @@
+#include "app/prefs_name.h"
+#include "app/sound_name.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "battle/battle_field.h"
+#include "battle/shots/explosions.h"
+#include "battle/shots/movies.h"
+#include "battle/units/rig.h"
+#include "battle/units/rig_cost_hp.h"
+#include "engine/tween.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "support/numbers.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kTypeWithoutNumbers = 7;
+/// These show their hit points in place of a name.
+constexpr std::array kTypesWithHpLabel{10, 11, 12, 13, 14, 16, 18};
+constexpr float kImmuneSeconds = 1.5F;
+constexpr float kSalvoWaitSeconds = 0.5F;
+constexpr float kWarpSeconds = 0.5F;
+constexpr float kShrinkSeconds = 0.85F;
+constexpr float kPlainBlastSeconds = 3;
+
+struct Blast {
+  std::string_view effect;
+  /// It does not remove itself.
+  bool isPlain;
+};
+constexpr Blast kShipBlast{"Bomb_102", false};
+constexpr std::array<Blast, 3> kFlagshipBlasts{{{"Bomb_101", false}, {"Bomb_106", true}, {"Bomb_107", true}}};
+
+struct Tremor {
+  float amount;
+  float seconds;
+};
+constexpr Tremor kShipTremor{0.005F, 0.5F};
+constexpr Tremor kFlagshipTremor{0.03F, 0.8F};
+
+Blast blastOf(const Rig& rig) {
+  const int kind = rig.rigId % static_cast<int>(kFlagshipBlasts.size());
+  return rig.isHero && kind >= 0 ? kFlagshipBlasts[kind] : kShipBlast;
+}
+
+bool hasHp(const Handle<Rig>& rig) { return rig && rig->nowHp > 0; }
+
+/// By value, since each death takes its unit off the lists.
+void killAll(List<Handle<Rig>> units, Handle<Rig> killer) {
+  for (const Handle<Rig>& unit : units) {
+    if (unit) unit->readyDead(killer);
+  }
+}
+
+bool areOfSeveralCamps(const List<Handle<Rig>>& units) {
+  return units.any([&](const Handle<Rig>& unit) { return unit->camps != units.front()->camps; });
+}
+
+/// In a siege every unit counts, but for those of no camp that come before all others.
+List<Handle<Rig>> besiegers(const List<Handle<Rig>>& units) {
+  bool hasBegun = false;
+  return units.filter([&](const Handle<Rig>& unit) { return unit && (hasBegun |= unit->camps != 0); });
+}
+
+}  // namespace
+
+void Rig::changeHp(float change) {
+  if (change == 0) return showImmunity();
+  if (isLiveBattle() && rigTypeId != kTypeWithoutNumbers && Common::isShowEffect) {
+    showHpNumber(change > 0 ? ceilToInt(change) : floorToInt(change));
+  }
+  nowHp = std::min(nowHp + change, static_cast<float>(maxHp));
+  showHp();
+}
+
+void Rig::showImmunity() {
+  if (noHitHpEff_) return;
+  noHitHpEff_ = FrameMovie::show("Skill_10", *this, kImmuneSeconds);
+  if (!noHitHpEff_) return;
+  noHitHpEff_->node().setName(concat("NoHitHpEff_", id));
+  tween::fade(noHitHpEff_->node(), 0, kImmuneSeconds);
+}
+
+void Rig::showHpNumber(int amount) {
+  Handle<RigCostHp> number = rigCostHpList_.find([&](const Handle<RigCostHp>& each) { return each->canAdd(amount); });
+  if (!number) number = rigCostHpList_.find([](const Handle<RigCostHp>& each) { return each->isIdle(); });
+  if (!number) {
+    number = field.addEffect("RigCostHp", node())->attach<RigCostHp>(camps == field.userCamps);
+    rigCostHpList_.push_back(number);
+  }
+  number->initData(amount);
+}
+
+void Rig::showHp() {
+  if (isHero && hpPro) hpPro->setFill(ratio(nowHp, maxHp));
+  if (isHero && heroHead) heroHead->changeHp(nowHp);
+  if (nameLab && std::ranges::count(kTypesWithHpLabel, rigTypeId) > 0) {
+    nameLab->setActive(true);
+    nameLab->setText(concat(toInt(nowHp), "/", maxHp));
+  }
+}
+
+void Rig::readyDead(Handle<Rig> killer) {
+  if (!std::exchange(isDestroy, true)) launch(rigDead(killer));
+}
+
+Task Rig::rigDead(Handle<Rig> killer) {
+  while (fireWaitNum_ > 0) co_await waitSeconds(kSalvoWaitSeconds);
+  if (Common::isShowEffect) guard("an explosion", [this] { explode(); });
+  clearLine();
+  cancelChoose();
+  if (isHero) {
+    takeFleetAlong(killer);
+  } else if (teamLeaderId > 0) {
+    killAll(field.selectRigListByTeamId(teamLeaderId), killer);
+  }
+  removeFromField();
+  node().destroy();
+  checkIsBattleOver(killer);
+}
+
+void Rig::explode() {
+  const Blast blast = blastOf(*this);
+  const Handle<Node> effect = field.addEffect(blast.effect, position());
+  if (!effect) return;
+  effect->setScale(hullScale());
+  if (blast.isPlain) {
+    effect->destroyAfter(kPlainBlastSeconds);
+  } else {
+    effect->attach<Bomb>();
+  }
+  field.playSound("sound_bomb_100");
+
+  const platform::Preferences& preferences = platform::preferences();
+  if (isHero && userId == Common::userId && preferences.getInt(PrefsName::IsPhoneShock) == 1) platform::vibrate();
+  const Tremor tremor = isHero ? kFlagshipTremor : kShipTremor;
+  if (preferences.getInt(PrefsName::IsUiShock, 1) == 1) field.shakeScreen(tremor.amount, tremor.seconds);
+}
+
+void Rig::takeFleetAlong(Handle<Rig> killer) {
+  if (heroHead) {
+    nowHp = 0;
+    heroHead->changeHp(0);
+    heroHead->isEnabled(false);
+    heroHead->hideSkill();
+    heroHead->stopTasks();
+  }
+  killAll(std::exchange(formationArmyList, {}), killer);
+  killAll(std::exchange(callArmyList, {}), killer);
+  if (killer && killer->moveTarget.get() == this) killer->clearLine();
+}
+
+void Rig::checkIsBattleOver(Handle<Rig> killer) {
+  const bool isSiege = field.battleType == BattleType::Server_Planet || field.battleType == BattleType::Server_Peak;
+  const List<Handle<Rig>> standing = isSiege ? besiegers(field.allRigList) : field.allRigList.filter(hasHp);
+  if (!isSiege && isMainRig) {
+    killAll(standing.filter([this](const Handle<Rig>& unit) { return unit->camps == camps && !unit->isBuild; }),
+            killer);
+  } else if (areOfSeveralCamps(standing)) {
+    if (!field.myRigList.any(hasHp)) field.setIsLookViewBattle(true);
+    return;
+  }
+  // A live battle is ended by the server.
+  if (isReplay()) field.battleOverGetReport(0, false);
+}
+
+void Rig::autoDismiss(int milliseconds) {
+  after(static_cast<float>(milliseconds) / 1000, [this] { dismissTimer(); });
+}
+
+void Rig::dismissTimer() {
+  stopMove(true);
+  if (const Handle<Node> warp = field.addEffect("Eff_Send1", node())) warp->destroyAfter(kWarpSeconds);
+  if (Common::isShowEffect) field.playSound(SoundName::Disappear);
+  setShowHideShipFire(false);
+  removeFromField();
+  tween::scale(node(), 0.0F, kShrinkSeconds, {.ease = Ease::Out});
+  node().destroyAfter(kShrinkSeconds);
+  stopTasks();
+}
+
+void Rig::removeFromField() {
+  field.unlist(*this);
+  if (miniIcon) miniIcon->node().destroy();
+}
+
+}  // namespace pelundo
