@@ -8,6 +8,9 @@
 #include "engine/stage.h"
 #include "engine/tween.h"
 #include "protocol/proto_battle_army_info.h"
+#include "protocol/proto_battle_eff_info.h"
+#include "support/log.h"
+#include "tables/skill_config.h"
 #include "ui/templates.h"
 
 namespace pelundo {
@@ -96,6 +99,12 @@ Handle<Node> BattleField::addEffect(std::string_view name, Node& parent) {
   if (templates::exists(name)) return templates::make(name, parent);
   reportFault(Fault::MissingTemplate, name);
   return nullptr;
+}
+
+void BattleField::addMapEffect(const proto_battle_eff_info& effect) {
+  const Handle<Node> area = addEffect(skill_config::GetObj(effect.skill_id)->Effect, {effect.x, effect.y});
+  if (!area) return logInfo("Skill {} has no effect to show", effect.skill_id);
+  area->destroyAfter(static_cast<float>(effect.time) / 1000);
 }
 
 void BattleField::playSound(std::string_view name) {

@@ -15,6 +15,7 @@ namespace pelundo {
 class ActionPlayer;
 class Rig;
 struct proto_battle_army_info;
+struct proto_battle_eff_info;
 
 /// The space in which a battle is played back: its units, and the layers that they and their shots are drawn on.
 /// The scene derives from it and supplies the camera and the HUD, which is all that the units know of either.
@@ -63,6 +64,8 @@ class BattleField {
   /// A copy of an effect's template on the effect layer, or under `parent`. A missing one is reported and left out.
   Handle<Node> addEffect(std::string_view name, Vec2 position);
   Handle<Node> addEffect(std::string_view name, Node& parent);
+  /// The effect of a skill on an area of the map, for as long as it lasts.
+  void addMapEffect(const proto_battle_eff_info& effect);
   /// Starts a clip, unless it was started a moment ago: a broadside is one sound, not fifty.
   void playSound(std::string_view name);
   /// `amount` is in world units.

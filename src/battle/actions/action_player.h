@@ -40,9 +40,10 @@ class ActionPlayer final : public Component {
   HitRig hitOf(const Action& record) const;
 
  private:
-  void onCreate() override;
+  void onEnable() override;
 
   Task fireAction();
+  void play(const Action& record);
   void playSeparateEntries(const Action& skill);
   bool mountLooseWeapon(const Action& record);
   void fireWeapon(const Action& record);

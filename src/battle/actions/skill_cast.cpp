@@ -9,7 +9,6 @@
 #include "battle/units/rig.h"
 #include "engine/tween.h"
 #include "protocol/proto_battle_action_info.h"
-#include "tables/skill_config.h"
 
 namespace pelundo {
 namespace {

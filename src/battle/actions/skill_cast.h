@@ -4,8 +4,6 @@
 
 namespace pelundo {
 
-struct FirePoint;
-
 /// One skill record being shown. The server has decided the outcome; the skill's id chooses how it looks.
 class SkillCast {
  public:
@@ -31,6 +29,7 @@ class SkillCast {
   void shockWave();
   void repair();
   void releaseRams();
+  void silentRunning();
   void cloak();
   void buffByMapEffects();
   void placeMapEffects();

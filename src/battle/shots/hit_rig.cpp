@@ -7,6 +7,10 @@
 
 namespace pelundo {
 
+Ref<proto_battle_army_eff_info> buffOf(const proto_battle_eff_info& effect) {
+  return makeRef(proto_battle_army_eff_info{effect.skill_id, effect.num, effect.speed_pro, effect.scope, effect.time});
+}
+
 HitRig HitRig::of(const proto_battle_action_info& record, Handle<Rig> target) {
   return {.targetRig = target,
           .targetPosition = record.target_position,
@@ -40,6 +44,14 @@ void FireOrder::landFurtherHits(Handle<Rig> killer) const {
 void FireOrder::landAll(Handle<Rig> killer) const {
   hit.land(killer);
   landFurtherHits(killer);
+}
+
+void FireOrder::landKills(Handle<Rig> killer) const {
+  const auto finishOff = [&](const HitRig& each) {
+    if (each.isKill && each.targetRig) each.targetRig->readyDead(killer);
+  };
+  finishOff(hit);
+  for (const Ref<HitRig>& further : targetList) finishOff(*further);
 }
 
 }  // namespace pelundo

@@ -9,8 +9,12 @@ namespace pelundo {
 class Rig;
 struct proto_battle_action_info;
 struct proto_battle_army_eff_info;
+struct proto_battle_eff_info;
 
 using BuffList = List<Ref<proto_battle_army_eff_info>>;
+
+/// The buff that a battle effect puts on its unit.
+Ref<proto_battle_army_eff_info> buffOf(const proto_battle_eff_info& effect);
 
 /// The resources that a hit takes from its target.
 struct Loot {
@@ -56,6 +60,8 @@ struct FireOrder {
 
   void landFurtherHits(Handle<Rig> killer) const;
   void landAll(Handle<Rig> killer) const;
+  /// Shows only the deaths, for an order whose hits are not shown in full: whom the server killed must not live on.
+  void landKills(Handle<Rig> killer) const;
 };
 
 }  // namespace pelundo

@@ -92,12 +92,7 @@ void Laser::walkEnd() {
   const FireOrder ended = std::move(order);
   if (hitMovie_) hitMovie_->recycle();
   recycle();
-  const auto finishOff = [this](const HitRig& hit) {
-    if (hit.isKill && hit.targetRig) hit.targetRig->readyDead(sendHero);
-  };
-  finishOff(ended.hit);
-  // Shares of whole numbers can fall short of a total, which must not spare a unit that the server has killed.
-  for (const Ref<HitRig>& further : ended.targetList) finishOff(*further);
+  ended.landKills(sendHero);
 }
 
 void stretchAlong(Node& line, Vec2 way) {

@@ -39,7 +39,7 @@ void FrameMovie::onUpdate() {
   const auto fightsOn = [](const Handle<Rig>& unit) { return unit && unit->nowHp > 0; };
   if (!target_ || (bindTargetVos_ && !bindTargetVos_->any(fightsOn))) return node().destroy();
   node().setPosition(target_->position());
-  if (movie_) movie_->setActive(!target_->isHide);
+  if (movie_) movie_->setActive(!(hidesInStealth_ && target_->isHide));
 }
 
 LaserMovie::LaserMovie(Rig& from, Rig& to, float seconds, Grip grip)

@@ -22,6 +22,7 @@ class FrameMovie final : public Component {
 
   /// Ends early once none of these units has hit points left.
   void dependOn(List<Handle<Rig>> units) { bindTargetVos_ = std::move(units); }
+  void showInStealth() { hidesInStealth_ = false; }
 
  private:
   void onCreate() override;
@@ -29,6 +30,7 @@ class FrameMovie final : public Component {
 
   Handle<Rig> target_;
   Handle<Node> movie_;
+  bool hidesInStealth_ = true;
   std::optional<List<Handle<Rig>>> bindTargetVos_;
 };
 

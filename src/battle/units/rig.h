@@ -155,14 +155,14 @@ class Rig final : public Component {
 
   void rotationZero();
   void onMove();
-  int steer(Vec2 way);
-  void slowOrSpeedUp();
+  Vec2 steer(Vec2 way);
+  void coast();
   void endRam();
   void walkEnd();
   void formationMove();
 
   void drawLine();
-  void showRange();
+  void addChooseCircle();
 
   void showImmunity();
   void showHpNumber(int amount);
@@ -176,9 +176,10 @@ class Rig final : public Component {
 
   void applyBuff(const proto_battle_army_eff_info& buff);
   void showBuff(const proto_battle_army_eff_info& buff);
+  void showBuffMovie(const proto_battle_army_eff_info& buff);
   Handle<Node> ensureBuffPicture(Node& parent, std::string_view name);
   void showAura(std::string_view name);
-  void showStacks();
+  void changeStacks(int change);
   void speedTimer();
   void hideArmy(float seconds);
   void hideArmyTimer();
@@ -187,7 +188,7 @@ class Rig final : public Component {
 
   Ref<FirePoint> beginOrder(const FireOrder& order);
   void showAsDirectHit(const FireOrder& order);
-  void flash(const FirePoint& mount);
+  void flash(FirePoint& mount);
   void playWeaponSound(const std::string& name);
   Task charge(Ref<FirePoint> mount, bool isAlwaysHeard);
   Task bulletSalvo(Ref<FirePoint> mount, FireOrder order);
@@ -203,7 +204,6 @@ class Rig final : public Component {
   float oldSpeed_ = 0;  ///< The cruise speed, in map units a step.
   float nowSpeed_ = 0;
   float addSpeed_ = 1;
-  float speed_ = 0;
   float rotationSpeed_ = 0;
   float rotationSpeedAdd_ = 0;
   int rotationDir_ = 0;
@@ -220,7 +220,6 @@ class Rig final : public Component {
 
   List<Handle<RigCostHp>> rigCostHpList_;
   Handle<FrameMovie> noHitHpEff_;
-  bool isDying_ = false;
 
   List<Handle<Node>> allBuffList_;
   BuffList speedBuffList_;

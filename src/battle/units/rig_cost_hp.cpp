@@ -8,9 +8,9 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kWaitTimer = "readyHpMovie";
-constexpr Vec2 kStart{0, 50};
+constexpr Vec2 kFrom{0, 50};
 constexpr Vec2 kRest{0, 100};
-constexpr Vec2 kEnd{0, 200};
+constexpr Vec2 kTop{0, 200};
 constexpr float kRiseSeconds = 0.3F;
 constexpr float kWaitSeconds = 0.6F;
 constexpr float kFadeSeconds = 1.5F;
@@ -37,7 +37,7 @@ void RigCostHp::setInit() {
   setActive(true);
   tween::stopAll(node());
   node().setAlpha(1);
-  node().setPosition(kStart);
+  node().setPosition(kFrom);
   tween::move(node(), kRest, kRiseSeconds, {.ease = Ease::Out, .onDone = {this, [this] { readyHpMovie(); }}});
 }
 
@@ -49,7 +49,7 @@ void RigCostHp::readyHpMovie() {
 void RigCostHp::fadeAway() {
   isAlphaMovie_ = true;
   tween::fade(node(), 0, kFadeSeconds);
-  tween::move(node(), kEnd, kFadeSeconds);
+  tween::move(node(), kTop, kFadeSeconds);
   after(kFadeSeconds, [this] {
     isAlphaMovie_ = false;
     preShowHp_ = 0;
