@@ -213,6 +213,9 @@ void SysWin::showSystemButton() { get<Grid>("AnchorTopRight/payActiveList")->rep
 
 void SysWin::showServerTime(const std::string& text) { setText("AnchorTopRight/utcTimeLab", text); }
 
-void SysWin::showChatLine(const std::string& text) { chatTxt->setText(text); }
+void SysWin::showChatLine(const std::string& text) {
+  chatTxt->setText(text);
+  setActive("AnchorBottomLeft/chatBt/chatHint", text.empty());
+}
 
 }  // namespace pelundo

@@ -60,7 +60,7 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
   Handle<Grid> buffListBox;
   Handle<Grid> pushMessageList;
   Handle<Node> functionSecondList;
-  Handle<Label> chatTxt;
+  Handle<Label> chatTxt;  ///< Written through showChatLine.
   Handle<Label> coordinateLab;
   // The pointer to the player's city. Unturned, the arrow points right.
   Handle<Node> locationArrowBt;

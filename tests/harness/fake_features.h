@@ -145,7 +145,7 @@ struct SdkFake final : ISdkClass {
   std::string getCountry() override { return ""; }
   void onEnterGame() override {}
   void onRoleUpLv() override { ++levelReports; }
-  void pay() override {}
+  void pay() override { ++payments; }
   void setPrice(const std::string& productIds) override { pricesAsked = productIds; }
   void startPushClient(Node&) override {}
 
@@ -155,6 +155,7 @@ struct SdkFake final : ISdkClass {
   }
 
   int levelReports = 0;
+  int payments = 0;
   std::string pricesAsked;
 };
 

@@ -36,7 +36,7 @@ void DesTipWin::initData(const std::string& name, const std::string& description
 
 void HelpWin::onStart() {
   BaseUI::onStart();
-  for (const auto path : {"clickBox", "plate", "infoListBox/infoListGridBox/infoLab"}) {
+  for (const auto path : {"clickBox", "plate", "infoListBox", "infoListBox/infoListGridBox/infoLab"}) {
     onClick(path, [this] { clickCloseWin(); });
   }
 }
