@@ -95,7 +95,8 @@ Vec2 Grid::step(const std::vector<Node*>& shown) const {
   Vec2 step = glm::mix(largest + rules.gap, rules.cell, glm::bvec2(rules.cell.x > 0, rules.cell.y > 0));
   const int across = acrossAxis();
   const float room = node().size()[across];
-  if (room > 0 && (rules.cell[across] <= 0 || rules.perLine <= 0)) step[across] = (room + rules.gap[across]) / perLine();
+  if (room > 0 && (rules.cell[across] <= 0 || rules.perLine <= 0))
+    step[across] = (room + rules.gap[across]) / perLine();
   return step;
 }
 
@@ -104,7 +105,9 @@ Rect Grid::place(const std::vector<Node*>& shown) {
   const Vec2 pitch = step(shown);
   const int inLine = perLine();
   const int total = static_cast<int>(shown.size());
-  const auto cellAt = [this](int across, int along) { return alongAxis() == 1 ? Vec2(across, along) : Vec2(along, across); };
+  const auto cellAt = [this](int across, int along) {
+    return alongAxis() == 1 ? Vec2(across, along) : Vec2(along, across);
+  };
 
   const Rect block = blockOf(cellAt(std::min(total, inLine), (total + inLine - 1) / inLine) * pitch - gap);
   for (int index = 0; index < total; ++index) {

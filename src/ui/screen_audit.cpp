@@ -41,7 +41,8 @@ std::string describe(const Label& label) {
 /// One pass over what is drawn, from back to front.
 class Audit {
  public:
-  explicit Audit(Stage& stage) : screen_{Vec2{0}, stage.screen().pixels}, tolerance_(kTolerance * stage.screen().scale) {
+  explicit Audit(Stage& stage)
+      : screen_{Vec2{0}, stage.screen().pixels}, tolerance_(kTolerance * stage.screen().scale) {
     for (const Placed& placed : order_.arrange(stage, DrawOrder::Purpose::Drawing)) {
       if (placed.state.alpha < kReadableAlpha) continue;
       if (isBackdrop(placed)) forgetAllBehind();
@@ -87,7 +88,9 @@ class Audit {
   void check(const Label& label, const Placed& placed) {
     const Rect onScreen = placed.state.toScreen.apply(label.textBox());
     if (!label.enabled() || label.text().empty() || !onScreen.overlaps(watched(placed))) return;
-    const auto report = [&](std::string_view fault) { findings.push_back(fmt::format("{} {}", describe(label), fault)); };
+    const auto report = [&](std::string_view fault) {
+      findings.push_back(fmt::format("{} {}", describe(label), fault));
+    };
     const platform::ShapedText& text = label.shaped();
     if (!text.missing.empty()) report(fmt::format("has no glyph for \"{}\"", text.missing));
     if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
@@ -109,7 +112,8 @@ class Audit {
 
   static std::string sizesOf(const Label& label) {
     const Vec2 wanted = label.measure(label.style().wrap ? label.width() : 0);
-    return fmt::format("it wants {:.0f}x{:.0f} and has {:.0f}x{:.0f}", wanted.x, wanted.y, label.width(), label.height());
+    return fmt::format("it wants {:.0f}x{:.0f} and has {:.0f}x{:.0f}", wanted.x, wanted.y, label.width(),
+                       label.height());
   }
 
   static bool spills(const Label& label) {

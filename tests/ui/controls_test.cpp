@@ -13,7 +13,9 @@ using platform::Key;
 
 class Controls : public WidgetTest {
  protected:
-  static const Picture& picture(const std::string& name) { return resources::addPicture(name, platform::Image(40, 20)); }
+  static const Picture& picture(const std::string& name) {
+    return resources::addPicture(name, platform::Image(40, 20));
+  }
 
   /// The bounds of all that is drawn, in the world.
   Rect drawn() {

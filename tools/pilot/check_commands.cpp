@@ -30,7 +30,8 @@ void awaitOne(Pilot& pilot, const std::string& path, const std::function<std::st
 void see(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const std::string text = arguments.rest();
-  awaitOne(pilot, path, [&](Node& node) { return text.empty() || holdsText(node, text) ? "" : "says " + listOf(textsOf(node)); });
+  awaitOne(pilot, path,
+           [&](Node& node) { return text.empty() || holdsText(node, text) ? "" : "says " + listOf(textsOf(node)); });
 }
 
 void reads(Pilot& pilot, Arguments& arguments) {
@@ -76,7 +77,8 @@ void gone(Pilot& pilot, Arguments& arguments) {
   const std::string text = arguments.rest();
   const auto leftOver = [&](Among among) {
     for (const Node* node : findNodes(path, among)) {
-      if (text.empty() || holdsText(*node, text)) return concat(nameOf(*node), " is still there; it says ", listOf(textsOf(*node)));
+      if (text.empty() || holdsText(*node, text))
+        return concat(nameOf(*node), " is still there; it says ", listOf(textsOf(*node)));
     }
     return std::string();
   };
@@ -130,9 +132,9 @@ std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
 
 std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
-      {"see", see},     {"reads", reads}, {"sprite", sprite},   {"enabled", enabled}, {"disabled", disabled},
-      {"count", count}, {"gone", gone},   {"heard", heard},     {"browsed", browsed}, {"tree", tree},
-      {"shot", shot},   {"allow", allow},
+      {"see", see},           {"reads", reads}, {"sprite", sprite}, {"enabled", enabled},
+      {"disabled", disabled}, {"count", count}, {"gone", gone},     {"heard", heard},
+      {"browsed", browsed},   {"tree", tree},   {"shot", shot},     {"allow", allow},
   };
   return kCommands;
 }

@@ -23,7 +23,8 @@ struct Options {
 
 /// The same English device on every machine.
 void poseAsDevice(std::string_view kind) {
-  platform::device() = {.kind = deviceKindNamed(kind), .id = "pilot", .assetFolder = platform::detectDevice().assetFolder};
+  platform::device() = {
+      .kind = deviceKindNamed(kind), .id = "pilot", .assetFolder = platform::detectDevice().assetFolder};
   Random::shared() = Random(kSeed);
 }
 

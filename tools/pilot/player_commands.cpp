@@ -21,9 +21,9 @@ constexpr int kDragFrames = 12;
 /// The finger rests before it lifts, so that nothing glides on.
 constexpr int kRestFrames = 12;
 
-constexpr std::array<std::string_view, 15> kKeyNames{"escape", "enter", "tab",  "backspace", "delete",
-                                                     "space",  "left",  "right", "up",       "down",
-                                                     "home",   "end",   "pageup", "pagedown", "f11"};
+constexpr std::array<std::string_view, 15> kKeyNames{"escape", "enter", "tab",    "backspace", "delete",
+                                                     "space",  "left",  "right",  "up",        "down",
+                                                     "home",   "end",   "pageup", "pagedown",  "f11"};
 static_assert(kKeyNames.size() == static_cast<std::size_t>(Key::A));
 
 Key keyNamed(const std::string& name) {
@@ -85,7 +85,8 @@ Vec2 awaitPressPoint(Pilot& pilot, Arguments& arguments) {
 
 /// Reads "X Y", or a path, whose middle it gives whatever lies over it.
 Vec2 awaitPoint(Pilot& pilot, Arguments& arguments) {
-  return arguments.startsWithNumber() ? arguments.point() : placeOf(*awaitNodes(pilot, arguments.word()).front()).centre();
+  return arguments.startsWithNumber() ? arguments.point()
+                                      : placeOf(*awaitNodes(pilot, arguments.word()).front()).centre();
 }
 
 void pressFor(Pilot& pilot, Vec2 pixel, double seconds) {

@@ -22,7 +22,9 @@ MessageId messageIdOf(const std::string& written) {
   return info->id;
 }
 
-WireJson restAsJson(Arguments& arguments) { return arguments.empty() ? WireJson::object() : WireJson::parse(arguments.rest()); }
+WireJson restAsJson(Arguments& arguments) {
+  return arguments.empty() ? WireJson::object() : WireJson::parse(arguments.rest());
+}
 
 /// Which requests a line means: a message or a web path, and some of its fields.
 class Pattern {
@@ -30,7 +32,9 @@ class Pattern {
   explicit Pattern(Arguments& arguments)
       : path_(arguments.word()), id_(path_.starts_with('/') ? 0 : messageIdOf(path_)), fields_(restAsJson(arguments)) {}
 
-  bool isOfKind(const standin::Received& request) const { return request.id == id_ && (id_ != 0 || request.path == path_); }
+  bool isOfKind(const standin::Received& request) const {
+    return request.id == id_ && (id_ != 0 || request.path == path_);
+  }
   bool operator()(const standin::Received& request) const {
     return isOfKind(request) && standin::holdsFields(WireJson::parse(request.json), fields_);
   }

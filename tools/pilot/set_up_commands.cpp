@@ -178,9 +178,10 @@ platform::DeviceKind deviceKindNamed(std::string_view name) {
 
 std::span<const Command> setUpCommands() {
   static constexpr Command kCommands[] = {
-      {"enter", enter}, {"join", join},         {"skip-help", skipHelp}, {"scene", scene},
-      {"open", open},   {"close", close},       {"set", set},            {"pref", preference},
-      {"host", host},   {"language", language}, {"build", poseAsBuild},  {"platform", poseAsPlatform},
+      {"enter", enter},       {"join", join},         {"skip-help", skipHelp},
+      {"scene", scene},       {"open", open},         {"close", close},
+      {"set", set},           {"pref", preference},   {"host", host},
+      {"language", language}, {"build", poseAsBuild}, {"platform", poseAsPlatform},
   };
   return kCommands;
 }
