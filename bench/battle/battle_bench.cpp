@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include "battle/shots/projectile.h"
+#include "practice_field.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kFleetSize = 8;
+constexpr int kHitPoints = 1'000'000'000;
+/// So many attacks for each unit and second keep five projectiles for each unit in flight.
+constexpr float kAttackRate = 2.05F;
+constexpr int kWarmUpFrames = 240;
+
+/// Two sides of fleets, all on screen at the widest zoom.
+void deploy(PracticeField& field, int units) {
+  Random random(1);
+  for (int id = 1; id <= units; ++id) {
+    const int leader = id - (id - 1) % kFleetSize;
+    const int side = id <= units / 2 ? -1 : 1;
+    const Handle<Rig> rig = field.addShip({.id = id,
+                                           .x = side * random.range(200, 700),
+                                           .y = random.range(-500, 500),
+                                           .rig_id = 100 * random.range(1, 17) + 1,
+                                           .max_hp = kHitPoints,
+                                           .speed = 0.1F,
+                                           .main_id = id == leader ? 0 : leader,
+                                           .fly_px = random.range(-200.0F, 200.0F),
+                                           .fly_py = random.range(-200.0F, 200.0F)},
+                                          random.range(1, 4));
+    rig->moveTo({-side * 2000, rig->position().y});
+  }
+}
+
+/// Six in ten attacks are salvos, three are missiles and one is a laser.
+void fireFor(PracticeField& field, int units, Random& random) {
+  for (int count = 0; count < static_cast<float>(units) * kAttackRate / 60; ++count) {
+    const int from = random.range(0, units);
+    const int to = random.range(0, units / 2) + (from < units / 2 ? units / 2 : 0);
+    const int roll = random.range(0, 10);
+    const auto mount = roll < 6 ? PracticeField::kGun : roll < 9 ? PracticeField::kRack : PracticeField::kLaser;
+    // Past the queue, whose pace would hold the larger battle back.
+    field.actions->doFireAction(makeRef(attack(from + 1, to + 1, mount, -120)));
+  }
+}
+
+/// A frame of a live battle: its attacks, the update, and building the batches.
+void BattleFrame(benchmark::State& state) {
+  MainLoop loop(MainLoop::Mode::Stepped);
+  PracticeField& field = PracticeField::open(loop, 3.3F);
+  const int units = static_cast<int>(state.range(0));
+  deploy(field, units);
+  Random random(2);
+  const auto frame = [&] {
+    fireFor(field, units, random);
+    loop.runFrame();
+    loop.draw();
+  };
+  for (int count = 0; count < kWarmUpFrames; ++count) frame();
+  for (auto _ : state) frame();
+
+  const auto isFlying = [](const Handle<Projectile>& shot) { return !shot->isIdle(); };
+  state.counters["projectiles"] = field.effectLayer->componentsBelow<Projectile>().filter(isFlying).size();
+  state.counters["draw_calls"] = loop.draw().drawCalls();
+  state.counters["quads"] = static_cast<double>(loop.draw().vertices().size()) / 4;
+}
+BENCHMARK(BattleFrame)->Arg(400)->Arg(1600)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pelundo

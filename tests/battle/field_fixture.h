@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/skill_id.h"
+#include "expected_faults.h"
+#include "practice_field.h"
+
+namespace pelundo {
+
+using Record = proto_battle_action_info;
+using enum PracticeField::Mount;
+
+inline Ref<proto_battle_army_eff_info> buff(int skillId, int milliseconds = 3000, float speedPro = 0) {
+  return makeRef(proto_battle_army_eff_info{.skill_id = skillId, .speed_pro = speedPro, .time = milliseconds});
+}
+
+/// An entry of a record's target list.
+inline Action entry(int targetId, int hitHp, bool isKill = false) {
+  return makeRef(Record{.target_id = targetId, .hit_hp = hitHp, .is_kill = isKill, .send_id = 1});
+}
+
+/// Unit 1 uses a skill, aimed at unit 2.
+inline Record skill(int skillId, List<Action> entries, int mount = kRack) {
+  for (const Action& each : entries) each->send_position = mount;
+  return {.action_type = ActionType::Skill,
+          .target_id = 2,
+          .send_id = 1,
+          .skill_id = skillId,
+          .send_position = mount,
+          .target_list = std::move(entries)};
+}
+
+/// Our flagship 1 faces their flagships 2 and 3. Each has 1000 hit points.
+class FieldTest : public testing::Test {
+ protected:
+  FieldTest() { lineUp(); }
+  ~FieldTest() override { Common::isShowEffect = true; }
+
+  void lineUp() {
+    field.openField();
+    ours = field.addShip({.id = 1, .x = -300});
+    foe = field.addShip({.id = 2, .x = 300, .y = 60});
+    otherFoe = field.addShip({.id = 3, .x = 420, .y = -200, .rig_id = 501});
+    loop.runFrame();
+  }
+  void wait(double seconds) { loop.runFor(seconds); }
+
+  /// How many shown effects have a name that starts so.
+  int shown(std::string_view name) const {
+    const auto isOne = [&](const Handle<Node>& node) { return node->active() && node->name().starts_with(name); };
+    return field.effectLayer->children().filter(isOne).size();
+  }
+
+  MainLoop loop{MainLoop::Mode::Stepped};
+  PracticeField& field = PracticeField::open(loop, 1);
+  Handle<Rig> ours;
+  Handle<Rig> foe;
+  Handle<Rig> otherFoe;
+};
+
+}  // namespace pelundo

@@ -1,0 +1,173 @@
+#include "field_fixture.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+TEST_F(FieldTest, UnitsFaceTheCentreOfAnOblongMap) {
+  field.mapWidth = 4000;
+  field.mapHeight = 1000;
+  const Handle<Rig> rig = field.addShip({.id = 4, .x = 3000, .y = 500});
+  loop.runFrame();
+  EXPECT_EQ(rig->movie->rotation(), 180);
+}
+
+TEST_F(FieldTest, AUnitSteersToEveryBearingWithoutLooping) {
+  for (float bearing = -1; bearing < 360; bearing += 30.1F) {
+    lineUp();
+    const Vec2 goal = ours->position() + directionOf(bearing) * 700.0F;
+    ours->moveTo(goal);
+    float turned = 0;
+    for (int step = 0; step < 600; ++step) {
+      const float before = ours->movie->rotation();
+      loop.runFrame();
+      if (glm::distance(ours->position(), goal) > 40)
+        turned += std::abs(std::remainder(ours->movie->rotation() - before, 360.0F));
+    }
+    EXPECT_LT(glm::distance(ours->position(), goal), 45) << bearing;
+    EXPECT_LT(turned, 240) << bearing;
+  }
+}
+
+TEST_F(FieldTest, AFollowerLeavesItsSlotAndFliesBack) {
+  const Handle<Rig> escort = field.addShip({.id = 4, .main_id = 1, .fly_px = -150, .fly_py = 100});
+  const auto offSlot = [&] { return glm::distance(escort->position(), ours->position() + Vec2{-150, 100}); };
+  ours->moveTo({0, 0});
+  wait(1);
+  EXPECT_EQ(offSlot(), 0);
+  ours->holdFormation(false);
+  wait(4);
+  ours->holdFormation(true);
+  wait(0.2);
+  EXPECT_GT(offSlot(), 100);
+  wait(10);
+  EXPECT_EQ(offSlot(), 0);
+}
+
+TEST_F(FieldTest, DeathsCascadeOnceEachAfterTheLastSalvo) {
+  const Handle<Rig> first = field.addShip({.id = 4, .main_id = 2, .call_round_id = 7});
+  field.addShip({.id = 5, .main_id = 2, .call_round_id = 7});
+  field.addShip({.id = 6, .main_id = 2});
+  field.addShip({.id = 7, .main_id = 77, .call_team_id = 2});
+  first->readyDead();
+  EXPECT_EQ(shown("Bomb_102"), 2);
+  EXPECT_EQ(foe->formationArmyList.size(), 1);
+
+  foe->fireBullet({kGun, {.targetRig = ours, .hitHp = -90}});
+  foe->readyDead();
+  foe->readyDead();
+  EXPECT_TRUE(foe);
+  wait(0.55);
+  EXPECT_EQ(shown("Bomb_101"), 1);
+  EXPECT_EQ(field.allRigList, (List{ours, otherFoe}));
+  wait(3);
+  EXPECT_EQ(ours->nowHp, 910);
+  EXPECT_EQ(shown(""), 0);
+}
+
+TEST_F(FieldTest, OnlyAReplayEndsWithItsLastOrMainUnit) {
+  ours->readyDead();
+  EXPECT_FALSE(field.isOver);
+
+  Common::openBattleType = OpenBattleType::Replay;
+  lineUp();
+  foe->readyDead();
+  EXPECT_FALSE(field.isOver);
+  EXPECT_TRUE(field.isWatching) << "the player commands nothing";
+  const Handle<Rig> tower = field.addShip({.id = 4, .x = 100, .rig_type_id = 8});
+  field.addShip({.id = 5, .x = 100, .is_mian_rig = true})->readyDead();
+  EXPECT_TRUE(field.isOver);
+  EXPECT_EQ(field.allRigList, (List{ours, tower}));
+}
+
+TEST_F(FieldTest, HitsAddUpInOneNumberAndImmunityShowsAgain) {
+  const auto numbers = [&] {
+    List<std::string> texts;
+    for (const Handle<Label>& label : ours->node().componentsBelow<Label>()) {
+      if (label->activeAndEnabled()) texts.push_back(label->text());
+    }
+    return texts;
+  };
+  for (const float change : {-40.0F, 90.0F, -0.4F}) ours->changeHp(change);
+  EXPECT_EQ(numbers(), (List<std::string>{"[CD3D3D]-41[-]", "[46C714]90[-]"}));
+  EXPECT_FLOAT_EQ(ours->nowHp, 999.6F);
+
+  for (int round = 0; round < 2; ++round) {
+    ours->changeHp(0);
+    ours->changeHp(0);
+    EXPECT_EQ(shown("NoHitHpEff_1"), 1);
+    wait(1.6);
+    EXPECT_EQ(shown("NoHitHpEff_1"), 0);
+  }
+  EXPECT_TRUE(numbers().empty());
+}
+
+TEST_F(FieldTest, HiddenEffectsStillHoldHastenAndCloak) {
+  Common::isShowEffect = false;
+  const auto flown = [&](BuffList buffs) {
+    lineUp();
+    ours->addBuff(buffs);
+    ours->moveTo({5000, 0});
+    wait(2);
+    EXPECT_EQ(shown(""), 0);
+    return ours->position().x + 300;
+  };
+  const float usual = flown({});
+  EXPECT_NEAR(flown({buff(SkillId::Afterburner, 4000, 1)}), 2 * usual, 1);
+  EXPECT_EQ(flown({buff(SkillId::Afterburner, 1000, 1)}), usual);
+  EXPECT_EQ(flown({buff(SkillId::Stasis)}), 0);
+  wait(2);
+  EXPECT_GT(ours->position().x, -300);
+
+  lineUp();
+  field.play(
+      skill(SkillId::Cloak, {makeRef(Record{.target_id = 2, .send_id = 1, .eff_list = {buff(SkillId::Cloak, 6000)}})}));
+  wait(1.6);
+  EXPECT_EQ(foe->movie->alpha(), 0);
+  ours->addBuff({buff(SkillId::Scanner)});
+  for (const auto& [range, alpha] : {std::pair{700.0F, 0.45F}, {500.0F, 0.0F}}) {
+    ours->atkRange = range;
+    wait(1.1);
+    EXPECT_FLOAT_EQ(foe->movie->alpha(), alpha);
+  }
+  wait(3.5);
+  EXPECT_EQ(foe->movie->alpha(), 1);
+}
+
+TEST_F(FieldTest, RamsDashesAndTractorBeamsMoveTheirUnits) {
+  Record strike = attack(1, 2, kSkill, -100);
+  strike.skill_id = SkillId::Dash;
+  const Vec2 beyond = foe->position() + normalized(foe->position() - ours->position()) * 200.0F;
+  field.play(strike);
+  wait(1.1);
+  EXPECT_LT(glm::distance(ours->position(), beyond), 0.1);
+  EXPECT_FALSE(ours->isStopMove);
+
+  field.play(skill(SkillId::TractorBeam, {entry(2, 0)}));
+  wait(4.1);
+  EXPECT_NEAR(glm::distance(ours->position(), foe->position()), 100, 2);
+
+  strike.skill_id = SkillId::Ram;
+  strike.target_list = {entry(3, -250)};
+  field.play(strike);
+  wait(6);
+  EXPECT_FALSE(ours);
+  EXPECT_EQ(foe->nowHp, 800);
+  EXPECT_EQ(otherFoe->nowHp, 750);
+}
+
+TEST_F(FieldTest, OrderLinesFollowTheirUnitAndGoWithTheTarget) {
+  ours->chooseTeam();
+  ours->showPointLine({-300, 400});
+  EXPECT_EQ(field.effectLayer->get("MoveLine")->size().x, 400);
+  ours->showTargetLine(foe);
+  EXPECT_EQ(shown("Move"), 0);
+  foe->node().setPosition({200, 0});
+  loop.runFrame();
+  EXPECT_EQ(ours->get("MoveLine")->size().x, 500);
+  foe->readyDead();
+  EXPECT_FALSE(ours->find("MoveLine"));
+}
+
+}  // namespace
+}  // namespace pelundo

@@ -1,0 +1,177 @@
+#include "battle/shots/bullet.h"
+#include "field_fixture.h"
+
+namespace pelundo {
+namespace {
+
+TEST_F(FieldTest, EveryWeaponDealsItsWholeHitAndLootAndKillsLast) {
+  for (const auto mount : {kGun, kRack, kLaser}) {
+    for (const int shots : {0, 3, 8}) {
+      SCOPED_TRACE(concat("mount ", static_cast<int>(mount), " shots ", shots));
+      lineUp();
+      field.plunder = 0;
+      ours->findMount(mount)->fireNum = shots;
+      Record record = attack(1, 2, mount, -360);
+      record.build_game_money = 90;
+      field.play(record);
+      wait(0.02);
+      EXPECT_GT(foe->nowHp, 900);
+      wait(3);
+      EXPECT_NEAR(foe->nowHp, 640, 0.1);
+      EXPECT_NEAR(field.plunder, 90, 0.1);
+
+      record.is_kill = true;
+      field.play(record);
+      wait(3);
+      EXPECT_FALSE(foe);
+      EXPECT_NEAR(field.plunder, 180, 0.1);
+    }
+  }
+}
+
+TEST_F(FieldTest, MissesAndInterceptedMissilesDoNoHarm) {
+  Record wide = attack(1, 2, kGun, -300, true);
+  wide.is_need_miss = true;
+  Record shotDown = attack(1, 2, kRack, -300, true);
+  shotDown.is_be_hit = true;
+  shotDown.target_position = kGun;
+  field.play(shotDown);
+  wait(0.4);
+  EXPECT_GT(shown("Bullet"), 0) << "the target shoots back";
+  field.play(wide);
+  wait(3);
+  EXPECT_EQ(foe->nowHp, 1000);
+  EXPECT_EQ(shown(""), 0);
+}
+
+TEST_F(FieldTest, ALateInterceptorLeavesTheMissilesNextFlightAlone) {
+  const Handle<Missile> missile = field.cache.addMissile("Missile_1");
+  missile->moveTo(ours, ours->findMount(kRack), {.hit = {foe}, .isBeHit = true}, 0);
+  field.cache.addBullet("Bullet_1")->moveToMissile(ours, ours->findMount(kGun), missile->flight(), true);
+  missile->walkEnd();
+  missile->walkEnd();
+
+  ours->fireMissile({kRack, {.targetRig = foe, .hitHp = -100}});
+  EXPECT_FALSE(missile->isIdle());
+  ours->fireMissile({kRack, {.targetRig = foe, .hitHp = -100}});
+  wait(0.2);
+  EXPECT_EQ(shown("Missile"), 2);
+  wait(2);
+  EXPECT_EQ(foe->nowHp, 800);
+}
+
+TEST_F(FieldTest, AHitIsShownHoweverBrokenItsWeaponIs) {
+  const std::function<void(FirePoint&)> breakages[] = {
+      [](FirePoint& mount) { mount.effectName = ""; },
+      [](FirePoint& mount) { mount.effectName = "NoSuchShot"; },
+      [](FirePoint& mount) { mount.bombEffect = "NoNumber"; },
+      [](FirePoint& mount) { mount.fireTime = 5; },
+      [](FirePoint& mount) { mount.fireSpeed = 0; },
+      [this](FirePoint& mount) { ours->fireList.erase(mount.position); },
+  };
+  for (const auto mount : {kGun, kRack, kLaser}) {
+    for (const auto& breakage : breakages) {
+      lineUp();
+      breakage(*ours->findMount(mount));
+      field.play(attack(1, 2, mount, -300));
+      field.play(attack(1, 3, mount, -1000, true));
+      wait(3);
+      EXPECT_NEAR(foe->nowHp, 700, 0.1) << mount << " " << &breakage - breakages;
+      EXPECT_FALSE(otherFoe);
+      ours->readyDead();
+      EXPECT_FALSE(ours) << "no salvo is left to wait for";
+    }
+  }
+  EXPECT_THAT(takeFaults(), testing::Each(testing::ContainsRegex("NoSuchShot|NoNumber")));
+}
+
+TEST_F(FieldTest, ALaserOutlivesItsSenderAndKillsItsFurtherTargets) {
+  ours->findMount(kLaser)->fireTime = 1000;
+  ours->fireLaser({kLaser, {.targetRig = foe, .hitHp = -600}, {makeRef(HitRig{otherFoe, 0, -59, {}, true})}});
+  wait(0.2);
+  ours->readyDead();
+  wait(0.05);
+  EXPECT_EQ(foe->nowHp, 410) << "59 of 60 shares";
+  EXPECT_FALSE(otherFoe) << "although its shares round down to nothing";
+}
+
+TEST_F(FieldTest, TheQueueKeepsItsPaceAndWaitsFiveTimesForAMissingSender) {
+  for (int i = 0; i < 60; ++i) field.play(attack(1, 2, kSkill, -1));
+  while (foe->nowHp == 1000) loop.runFrame();
+  EXPECT_EQ(foe->nowHp, 950);
+
+  Record loose = attack(9, 3, kLaser, -100);
+  loose.send_equip_id = 3201;
+  field.play(loose);
+  wait(0.7);
+  field.addShip({.id = 9, .x = -100});
+  wait(0.5);
+  EXPECT_EQ(shown("Laser_2"), 1);
+
+  loose.send_id = 77;
+  field.play(loose);
+  field.play(attack(1, 2, kSkill, -40));
+  wait(1.4);
+  EXPECT_EQ(foe->nowHp, 940) << "three waits were left";
+  wait(0.3);
+  field.play(loose);
+  field.play(attack(1, 2, kSkill, -40));
+  wait(0.1);
+  EXPECT_EQ(foe->nowHp, 860);
+}
+
+TEST_F(FieldTest, AreaHitsAndOrphanedShotsLandAtOnceWithTheRecordsValues) {
+  Record area = attack(1, 2, kSkill, -100);
+  area.weapon_type = WeaponType::AOE;
+  area.target_list = {entry(77, -1), entry(3, -999, true)};
+  field.play(attack(1, 77, kGun, -5));
+  field.play(skill(999, {entry(2, -5)}));
+  field.play(area);
+  field.play(attack(77, 1, kRack, -1000, true));
+  wait(0.05);
+  EXPECT_EQ(foe->nowHp, 900);
+  EXPECT_EQ(otherFoe->nowHp, 900);
+  EXPECT_FALSE(ours);
+}
+
+TEST_F(FieldTest, SkillsKillWhomTheRecordsSayEvenWithoutTheirCaster) {
+  for (const int id : {1, 3, 8, 25, 28}) {
+    for (const bool hasCaster : {true, false}) {
+      SCOPED_TRACE(concat("skill ", id, hasCaster ? "" : " without caster"));
+      lineUp();
+      if (!hasCaster) ours->readyDead();
+      const List<Action> entries{entry(2, -100), entry(3, -1000, true)};
+      for (const Action& each : entries) each->send_equip_id = id == SkillId::ChainLaser ? 3101 : 0;
+      field.play(skill(id, entries, id == 3 ? kGun : id == 28 ? kLaser : kRack));
+      wait(4);
+      EXPECT_TRUE(foe);
+      EXPECT_FALSE(otherFoe);
+    }
+  }
+}
+
+TEST_F(FieldTest, ASkillsSeparateEntriesPlayOnceAndOnlyLive) {
+  const Record record = skill(SkillId::RapidFire, {makeRef(attack(3, 1, kSkill, -100))});
+  field.play(record);
+  EXPECT_EQ(ours->nowHp, 900);
+  field.actions->videoAction({{makeRef(record)}});
+  wait(2);
+  EXPECT_EQ(ours->nowHp, 900);
+}
+
+TEST_F(FieldTest, BattlesLeaveNothingBehind) {
+  field.closeField();
+  const int before = loop.stage().nodeCount();
+  for (int battle = 0; battle < 3; ++battle) {
+    lineUp();
+    for (const auto mount : {kGun, kRack, kLaser}) field.play(attack(1, 2, mount, -100));
+    field.play(attack(1, 3, kSkill, -1000, true));
+    wait(0.3 * battle);
+    field.closeField();
+    wait(1);
+    EXPECT_EQ(loop.stage().nodeCount(), before);
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
