@@ -12,6 +12,8 @@ struct Exhibit {
   Record record;
   std::string effect;
   double seconds = 0.5;
+  /// What the sender carries on its skill mount.
+  int equipId = 0;
 };
 
 Exhibit buffExhibit(int skillId, std::string effect) {
@@ -58,8 +60,16 @@ std::vector<Exhibit> exhibits() {
       skillExhibit(SkillId::ChainLaser, "ItemSkillEff028_1", 0.3, kLaser),
       skillExhibit(SkillId::Relay, "ItemSkillEffect032_1", 0.2),
   };
-  for (const int id : {1, 2, 8, 25}) all.push_back(skillExhibit(id, "Missile_1"));
-  for (const int id : {3, 4, 20, 21}) all.push_back(skillExhibit(id, "Bullet_1", 0.4, kGun));
+  const std::tuple<int, int, const char*, double> signatureWeapons[] = {{1, 10201, "Missile_4", 0.6},
+                                                                        {2, 10601, "Missile_5", 0.7},
+                                                                        {3, 10101, "Bullet_4", 0.5},
+                                                                        {8, 10701, "Bomb_103", 1},
+                                                                        {25, 11201, "Missile_7", 0.5}};
+  for (const auto& [id, equipId, effect, seconds] : signatureWeapons) {
+    all.push_back(skillExhibit(id, effect, seconds, kSkill));
+    all.back().equipId = equipId;
+  }
+  for (const int id : {4, 20, 21}) all.push_back(skillExhibit(id, "Bullet_1", 0.4, kGun));
   const std::pair<int, const char*> skills[] = {
       {6, "Skill_6"},          {7, "Skill_7"},    {13, "Skill_13"},          {14, "ItemSkillEff014"},
       {19, "ItemSkillEff019"}, {22, "Skill_22"},  {24, "ItemSkillEff024_2"}, {27, "Skill_27"},
@@ -82,20 +92,71 @@ Handle<Node> findShown(Node& node, const std::string& name) {
   return nullptr;
 }
 
-// With PELUNDO_GALLERY naming a folder, this also leaves a screenshot of each there.
-TEST_F(FieldTest, EverySkillAndBuffDrawsItsEffect) {
-  const char* folder = std::getenv("PELUNDO_GALLERY");
-  const Handle<Node> sky = field.node().addChild("sky");
-  sky->attach<Sprite>("sky_battle");
-  sky->setSize(Screen::kDesignSize);
-  sky->depth = -9;
+/// With PELUNDO_GALLERY naming a folder, these tests also leave screenshots there.
+class GalleryTest : public FieldTest {
+ protected:
+  GalleryTest() {
+    sky->attach<Sprite>("sky_battle");
+    sky->setSize(Screen::kDesignSize);
+    sky->depth = -9;
+  }
 
+  void shoot(const std::string& name) {
+    const char* folder = std::getenv("PELUNDO_GALLERY");
+    if (folder) loop.screenshot().savePng(std::filesystem::path(folder) / (name + ".png"));
+  }
+
+  /// Units 1 to 20 are ours, 21 to 40 theirs; every fifth is a flagship.
+  void deployFleets() {
+    field.openField();
+    for (int index = 0; index < 40; ++index) {
+      const int fleet = index / 5, slot = index % 5, side = fleet < 4 ? -1 : 1;
+      const Handle<Rig> rig = field.addShip({.id = index + 1,
+                                             .x = side * (480 + 260 * (fleet % 2)),
+                                             .y = 310 * (fleet % 4) - 465,
+                                             .rig_id = 100 * (slot == 0 ? 16 - fleet : 1 + fleet % 7) + 1,
+                                             .main_id = slot == 0 ? 0 : 5 * fleet + 1,
+                                             .fly_px = static_cast<float>(side * (slot > 2 ? 290 : 150)),
+                                             .fly_py = (slot % 2 == 0 ? 1.0F : -1.0F) * (slot > 2 ? 60 : 130)},
+                                            1 + index % 3);
+      rig->moveTo({0, rig->position().y});
+    }
+  }
+
+  const Handle<Node> sky = field.node().addChild("sky");
+};
+
+TEST_F(GalleryTest, AfterAMeleeExactlyTheKilledAreGone) {
+  loop.stage().mainCamera->size = 1.8F;
+  sky->setScale(1.8F);
+  deployFleets();
+  field.selectRig(6)->chooseTeam();
+  field.selectRig(6)->showTargetLine(field.selectRig(31));
+  Random random(3);
+  std::set<int> killed;
+  for (int round = 0; round < 6; ++round) {
+    for (int from = 1; from <= 40; ++from) {
+      const int to = random.range(1, 21) + (from <= 20 ? 20 : 0);
+      if (killed.contains(from) || killed.contains(to) || random.chance(0.5F)) continue;
+      const bool isKill = to % 5 != 1 && random.chance(0.25F);
+      if (isKill) killed.insert(to);
+      field.play(attack(from, to, std::array{kGun, kGun, kGun, kRack, kLaser}[random.range(0, 5)], -60, isKill));
+    }
+    wait(0.5);
+    if (round == 3) shoot("melee");
+  }
+  wait(5);
+  for (int id = 1; id <= 40; ++id) EXPECT_EQ(!field.selectRig(id), killed.contains(id)) << id;
+}
+
+TEST_F(GalleryTest, EverySkillAndBuffDrawsItsEffect) {
   for (const Exhibit& exhibit : exhibits()) {
     SCOPED_TRACE(exhibit.name);
     lineUp();
+    ours->findMount(kSkill)->equip(exhibit.equipId);
     field.play(exhibit.record);
     wait(exhibit.seconds);
-    if (folder) loop.screenshot().savePng(std::filesystem::path(folder) / (exhibit.name + ".png"));
+    shoot(exhibit.name);
 
     const Handle<Node> effect = findShown(field.node(), exhibit.effect);
     EXPECT_TRUE(effect);

@@ -3,6 +3,7 @@
 #include "app/state/screen.h"
 #include "battle/battle_field.h"
 #include "battle/shots/explosions.h"
+#include "engine/particles.h"
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "protocol/proto_battle_army_info.h"
@@ -20,6 +21,7 @@ constexpr float kHaste = 1.05F;
 /// The ships of a fleet are drawn smaller than its flagship.
 constexpr float kEscortScale = 0.6F;
 constexpr float kCruiserLength = 240;
+constexpr Color kFoeExhaust{255, 110, 60, 144};
 
 }  // namespace
 
@@ -76,6 +78,11 @@ void Rig::showLivery() {
   const bool isWatched = field.userCamps == kNoCamp && !field.allRigList.empty();
   if (!rigPic || camps == (isWatched ? field.allRigList.front()->camps : field.userCamps)) return;
   if (const Picture* hostile = resources::findPicture(rigPic->spriteName() + "_foe")) rigPic->setPicture(hostile);
+  if (!shipFire_) return;
+  for (const Handle<Particles>& exhaust : shipFire_->componentsBelow<Particles>()) {
+    exhaust->effect.startColor = kFoeExhaust;
+    exhaust->effect.endColor = kFoeExhaust.faded(0);
+  }
 }
 
 float Rig::hullScale() const { return rigPic ? rigPic->width() * movie->scale().x / kCruiserLength : 1; }

@@ -110,6 +110,7 @@ void Rig::readyDead(Handle<Rig> killer) {
 Task Rig::rigDead(Handle<Rig> killer) {
   while (fireWaitNum_ > 0) co_await waitSeconds(kSalvoWaitSeconds);
   if (Common::isShowEffect) guard("an explosion", [this] { explode(); });
+  if (ram_) ram_->landKills(nullptr);
   clearLine();
   cancelChoose();
   if (isHero) {

@@ -105,8 +105,7 @@ void Rig::ram(FireOrder order) {
 
 void Rig::endRam() {
   walkEnd();
-  const FireOrder order = *std::exchange(ram_, std::nullopt);
-  if (order.hit.targetRig) order.landAll(nullptr);
+  if (ram_->hit.targetRig) ram_->landAll(nullptr);
   readyDead();
 }
 
