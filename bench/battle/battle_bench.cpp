@@ -2,6 +2,7 @@
 
 #include "battle/shots/projectile.h"
 #include "practice_field.h"
+#include "support/numbers.h"
 
 namespace pelundo {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kFleetSize = 8;
 constexpr int kHitPoints = 1'000'000'000;
 /// So many attacks for each unit and second keep five projectiles for each unit in flight.
-constexpr float kAttackRate = 2.05F;
+constexpr float kAttackRate = 2.1F;
 constexpr int kWarmUpFrames = 240;
 
 /// Two sides of fleets, all on screen at the widest zoom.
@@ -34,7 +35,8 @@ void deploy(PracticeField& field, int units) {
 
 /// Six in ten attacks are salvos, three are missiles and one is a laser.
 void fireFor(PracticeField& field, int units, Random& random) {
-  for (int count = 0; count < static_cast<float>(units) * kAttackRate / 60; ++count) {
+  const int attacks = roundToInt(static_cast<float>(units) * kAttackRate / 60);
+  for (int count = 0; count < attacks; ++count) {
     const int from = random.range(0, units);
     const int to = random.range(0, units / 2) + (from < units / 2 ? units / 2 : 0);
     const int roll = random.range(0, 10);

@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/panel.h"
+#include "engine/prefetch.h"
 #include "engine/stage.h"
 #include "engine/visual.h"
 
@@ -27,7 +28,14 @@ std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
 
 void DrawOrder::draw(Stage& stage, DrawList& list) {
   for (const Sheet& sheet : collect(stage, Purpose::Drawing)) {
+    const auto ahead = [&](const Placed& placed, std::size_t stages) -> const Node& {
+      const std::size_t index = &placed - sheet.nodes.data() + stages * kPrefetchDistance;
+      return *sheet.nodes[std::min(index, sheet.nodes.size() - 1)].node;
+    };
     for (const Placed& placed : sheet.nodes) {
+      prefetch(&ahead(placed, 3));
+      prefetch(ahead(placed, 2).components_.data());
+      for (const Node::Attached& soon : ahead(placed, 1).components_) prefetch(soon.component);
       for (const Node::Attached& attached : placed.node->components_) {
         Visual* visual = attached.component->asVisual();
         if (visual && visual->enabled()) guard("drawing", [&] { visual->draw(list, placed.state); });
@@ -76,8 +84,14 @@ void DrawOrder::visit(Node& node, const Context& outer) {
     sheet.nodes.push_back({&node, context.state, context.depth});
     sheet.hasDepths |= context.depth != 0;
   }
-  for (const auto& child : node.children_) {
-    if (child->active_) visit(*child, context);
+  const auto& children = node.children_;
+  for (std::size_t index = 0; index < children.size(); ++index) {
+    if (index + 3 * kPrefetchDistance < children.size()) {
+      prefetch(children[index + 3 * kPrefetchDistance].get());
+      prefetch(children[index + 2 * kPrefetchDistance]->children_.data());
+      for (const auto& soon : children[index + kPrefetchDistance]->children_) prefetch(soon.get());
+    }
+    if (children[index]->active_) visit(*children[index], context);
   }
 }
 

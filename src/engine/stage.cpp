@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/draw_order.h"
 #include "engine/input_router.h"
+#include "engine/prefetch.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
 
@@ -130,6 +131,10 @@ void Stage::runPhase(Component::Phase phase, void (Component::*hook)(), std::str
   std::vector<Handle<Component>>& members = phases_[phase];
   std::size_t kept = 0;
   for (std::size_t index = 0; index < members.size(); ++index) {
+    if (index + 2 * kPrefetchDistance < members.size()) {
+      prefetch(members[index + 2 * kPrefetchDistance].get());
+      if (const Component* soon = members[index + kPrefetchDistance].get()) prefetch(soon->node_);
+    }
     Component* component = members[index].get();
     if (!component) continue;
     if (component->running_ && !component->wants_[Component::kStart]) component->run(hook, what);

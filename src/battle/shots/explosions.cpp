@@ -24,8 +24,8 @@ void Bomb::onUpdate() {
 void BombFrame::onCreate() { movie_ = find<SpriteAnimation>("movie"); }
 
 void BombFrame::play(Vec2 place, Handle<Rig> target, int position) {
-  target_ = target;
-  position_ = position;
+  target_ = position >= 0 ? target : nullptr;
+  if (target_) offset_ = target_->mountOffset(position);
   node().setPosition(place);
   if (!movie_) return;
   movie_->loop = false;
@@ -33,7 +33,7 @@ void BombFrame::play(Vec2 place, Handle<Rig> target, int position) {
 }
 
 void BombFrame::onUpdate() {
-  if (target_ && position_ >= 0) node().setPosition(target_->getFirePoint(position_));
+  if (target_) node().setPosition(target_->getFirePoint(offset_));
   if (!movie_ || !movie_->isPlaying()) recycle();
 }
 

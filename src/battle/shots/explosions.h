@@ -32,7 +32,7 @@ class BombFrame final : public Pooled {
 
   Handle<SpriteAnimation> movie_;
   Handle<Rig> target_;
-  int position_ = 0;
+  Vec2 offset_{0};
 };
 
 /// Whether an impact's name, a word and a number as in "Bomb_101", stands for an explosion of particles.

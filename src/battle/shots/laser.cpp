@@ -58,7 +58,7 @@ void Laser::onStep() {
 
 // The laser's own origin is the muzzle, where its "head" sits.
 void Laser::showBeam() {
-  node().setPosition(sendHero->getFirePoint(mount->position));
+  node().setPosition(sendHero->getFirePoint(mount->point));
   const Vec2 way = trackTarget() - node().position();
   for (int index = 0; index < body_->childCount(); ++index) stretchAlong(body_->child(index), way);
   if (hitMovie_) hitMovie_->node().setPosition(targetVec);

@@ -8,12 +8,13 @@ void Projectile::load(Rig& from, Ref<FirePoint> weapon, FireOrder given) {
   sendHero = from;
   mount = std::move(weapon);
   order = std::move(given);
-  targetVec = from.getFirePoint(mount->position);
+  if (order.hit.targetRig) targetOffset_ = order.hit.targetRig->mountOffset(order.hit.targetPosition);
+  targetVec = from.getFirePoint(mount->point);
   node().setPosition(targetVec);
 }
 
 Vec2 Projectile::trackTarget() {
-  if (const Rig* target = order.hit.targetRig.get()) targetVec = target->getFirePoint(order.hit.targetPosition);
+  if (const Rig* target = order.hit.targetRig.get()) targetVec = target->getFirePoint(targetOffset_);
   return targetVec;
 }
 

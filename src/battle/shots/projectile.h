@@ -21,6 +21,9 @@ class Projectile : public Pooled {
   Ref<FirePoint> mount;
   FireOrder order;
   Vec2 targetVec{0};
+
+ private:
+  Vec2 targetOffset_{0};
 };
 
 }  // namespace pelundo

@@ -137,8 +137,10 @@ class Rig final : public Component {
   void addMount(FirePoint mount);
   /// May be absent.
   Ref<FirePoint> findMount(int position) const;
-  /// Where the mount is on the map; the unit's centre for one that it lacks.
-  Vec2 getFirePoint(int position) const;
+  /// Where the mount is on the hull; the centre for one that the unit lacks. Shots look it up once, and then follow it
+  /// with `getFirePoint`.
+  Vec2 mountOffset(int position) const;
+  Vec2 getFirePoint(Vec2 offset) const { return node().toParent().apply(movie->toParent().apply(offset)); }
   void fireBullet(FireOrder order);
   void fireMissile(FireOrder order);
   void skillFireManyMissile(FireOrder order);

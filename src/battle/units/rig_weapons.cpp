@@ -73,10 +73,9 @@ Ref<FirePoint> Rig::findMount(int position) const {
   return found == fireList.end() ? nullptr : found->second;
 }
 
-Vec2 Rig::getFirePoint(int position) const {
-  const auto found = fireList.find(position);
-  const Vec2 onHull = found == fireList.end() ? Vec2{0} : found->second->point;
-  return node().toParent().apply(movie->toParent().apply(onHull));
+Vec2 Rig::mountOffset(int position) const {
+  const Ref<FirePoint> mount = findMount(position);
+  return mount ? mount->point : Vec2{0};
 }
 
 // Gives no mount, after showing the order as a direct hit, when there is nothing to fire it with.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace pelundo {
+
+/// How many objects ahead a long walk asks for. A large battle outgrows the processor's cache, and without this most
+/// of its frame is spent waiting for memory.
+inline constexpr std::size_t kPrefetchDistance = 6;
+
+/// Starts to load the first few cache lines of an object. Null is harmless.
+inline void prefetch(const void* object) {
+  constexpr std::size_t kLine = 64;
+  if (!object) return;
+  for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(static_cast<const char*>(object) + line * kLine);
+}
+
+}  // namespace pelundo
