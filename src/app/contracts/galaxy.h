@@ -16,4 +16,17 @@ struct ICivilizationMapWin : Contract {
   virtual void refreshData(int showType) = 0;
 };
 
+struct ICivilizationTravelWin : Contract {
+  static constexpr auto window = WinName::CivilizationTravelWin;
+  /// Asks how far the shown area has been explored.
+  virtual void initData() = 0;
+};
+
+struct IManorBuildWin : Contract {
+  static constexpr auto window = WinName::ManorBuildWin;
+  // Where the building is to stand, in map units.
+  int mapX = 0;
+  int mapY = 0;
+};
+
 }  // namespace pelundo

@@ -49,4 +49,17 @@ struct IMap : Contract {
   int nowMapY = 0;
 };
 
+/// The list of what is near, which follows the area's objects while it is open.
+struct INearMapWin : Contract {
+  static constexpr auto window = WinName::NearMapWin;
+  virtual void refreshData(Ref<proto_map_info> object) = 0;
+  virtual void deleteMapItem(int64_t id, int sortId) = 0;
+};
+
+struct IGatherInfoWin : Contract {
+  static constexpr auto window = WinName::GatherInfoWin;
+  /// Asks for the fleets that gather at this planet.
+  virtual void initData(int planetId) = 0;
+};
+
 }  // namespace pelundo

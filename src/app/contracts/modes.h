@@ -3,16 +3,40 @@
 #include <cstdint>
 
 #include "app/contract.h"
+#include "support/handle.h"
 #include "support/ref.h"
 
 namespace pelundo {
 
+class MapItem;
+class Node;
+struct proto_map_info;
 struct recv_ancient_show_info;
 struct recv_get_room_push_list;
 
 /// The HUD of a special area: AncientRelicSysWin and BossCrossSysWin.
 struct IAreaHud : Contract {
+  /// Centres the view on `myTeam`.
+  virtual void gotoMyTeamLocation() = 0;
+
   bool isFirstLocation = true;  ///< The view has yet to be centred on the player's fleet.
+  Handle<MapItem> myTeam;       ///< The player's fleet, which the map's loader sets.
+};
+
+struct IAncientRelicSysWin : IAreaHud {
+  static constexpr auto window = WinName::AncientRelicSysWin;
+  Handle<Node> atkBt;
+};
+
+struct IBossCrossSysWin : IAreaHud {
+  static constexpr auto window = WinName::BossCrossSysWin;
+  /// Gives the map's objects their `miniIcon`.
+  virtual void addMiniIcon() = 0;
+
+  Ref<proto_map_info> myBattleVo;  ///< The battle that the player's fleet is in.
+  // From map units to the mini map's.
+  float miniMapScaleX = 0;
+  float miniMapScaleY = 0;
 };
 
 struct IAncientRelicEndWin : Contract {

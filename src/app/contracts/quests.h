@@ -3,8 +3,11 @@
 #include <string>
 
 #include "app/contract.h"
+#include "config/table_row.h"
 
 namespace pelundo {
+
+struct new_guide_config;
 
 /// The tutorial's overlay.
 struct INewGuideWin : Contract {
@@ -12,6 +15,8 @@ struct INewGuideWin : Contract {
   /// It shows a step, or its frame points at a control.
   virtual bool isGuiding() const = 0;
   virtual void sendGetNextSetp() = 0;
+
+  RowRef<new_guide_config> newGuideConfigVo;  ///< The step that it shows.
 };
 
 struct ITalkWin : Contract {

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "app/contract.h"
+#include "support/ref.h"
 
 namespace pelundo {
 
 struct ItemData;
+struct proto_map_info;
 
 struct IApplyFriendWin : Contract {
   static constexpr auto window = WinName::ApplyFriendWin;
   /// `asker` goes with its row at the end of the frame: copy what is needed.
   virtual void initData(const ItemData& asker) = 0;
+};
+
+struct IUserInfoWin : Contract {
+  static constexpr auto window = WinName::UserInfoWin;
+  /// Takes a newer record of the city that it shows.
+  virtual void refreshData(Ref<proto_map_info> city) = 0;
+
+  Ref<proto_map_info> dataVo;
 };
 
 }  // namespace pelundo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/node.h"
+#include "engine/task.h"
+
+namespace pelundo {
+
+/// Sets those of `buttons` that are shown on a shallow arc, whose middle lies `drop` below their parent's origin, and
+/// pops them in one after another. Launch it under a name, so that a new fan can stop the old one.
+Task fanOut(List<Handle<Node>> buttons, float drop);
+
+}  // namespace pelundo
