@@ -26,6 +26,7 @@ Handle<Sprite> Button::sprite() const {
 }
 
 void Button::setEnabled(bool enabled) {
+  if (enabled == this->enabled()) return;
   Component::setEnabled(enabled);
   showLook();
 }
@@ -54,7 +55,8 @@ bool Button::onGesture(const Gesture& gesture) {
 
 void Button::showLook() {
   const Look look = !enabled() ? Look::Disabled : pressed_ ? Look::Pressed : hovered_ ? Look::Hover : Look::Normal;
-  if (std::exchange(shown_, look) == look) return;
+  // A button may have been disabled before it was given its caption.
+  if (std::exchange(shown_, look) == look && enabled()) return;
   node().responsive = enabled();
   spreadLook(node(), look);
 }

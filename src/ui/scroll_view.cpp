@@ -25,6 +25,8 @@ constexpr float kRestingSpeed = 12;
 constexpr float kCatchingSpeed = 150;
 constexpr float kSpeedSmoothingRate = 30;
 
+constexpr char kIndicatorSuffix[] = "Indicator";
+constexpr char kNoteSuffix[] = "EmptyNote";
 constexpr float kIndicatorWidth = 3;
 constexpr float kShortestIndicator = 28;
 constexpr Color kIndicatorColor = Color::rgb(0x3FD0FF);
@@ -117,7 +119,13 @@ void ScrollView::show(const Rect& limits) {
   node().setPosition(shown_);
 }
 
-void ScrollView::onEnable() { node().parent()->ensure<DragScroll>()->view = this; }
+void ScrollView::onEnable() {
+  Node& frame = *node().parent();
+  frame.ensure<DragScroll>()->view = this;
+  // A clone of a view in use has companions of its own.
+  indicator_ = frame.find(node().name() + kIndicatorSuffix);
+  note_ = frame.find(node().name() + kNoteSuffix);
+}
 
 void ScrollView::onDisable() {
   dragging_ = false;
@@ -211,11 +219,7 @@ bool ScrollView::turnWheel(Vec2 notches) {
 
 // Companions are siblings, so that they stay still and the content's own children remain just the game's.
 Handle<Node> ScrollView::companion(Handle<Node>& slot, const char* suffix) {
-  const Handle<Node> frame = node().parent();
-  if (!slot || slot->parent() != frame) {
-    const std::string name = node().name() + suffix;
-    slot = frame->find(name) ? frame->find(name) : frame->addChild(name);
-  }
+  if (!slot) slot = node().parent()->addChild(node().name() + suffix);
   slot->setActive(true);
   return slot;
 }
@@ -234,7 +238,7 @@ void ScrollView::showIndicator(const Rect& limits) {
   Vec2 corner{view.max.x - kIndicatorWidth, view.min.y};
   corner[axis] = view.min[axis] + (track - size[axis]) * clamp01((limits.max[axis] - shown_[axis]) / travel);
 
-  Node& bar = *companion(indicator_, "Indicator");
+  Node& bar = *companion(indicator_, kIndicatorSuffix);
   bar.setSize(size);
   bar.setPosition(corner + size / 2.0F);
   Sprite& sprite = *bar.ensure<Sprite>();
@@ -248,7 +252,7 @@ void ScrollView::showEmptyNote() {
     if (note_) note_->setActive(false);
     return;
   }
-  Node& note = *companion(note_, "EmptyNote");
+  Node& note = *companion(note_, kNoteSuffix);
   note.setSize(viewport().size() * 0.9F);
   note.setPosition(viewport().centre());
   Label& label = *note.ensure<Label>();

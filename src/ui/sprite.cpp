@@ -13,7 +13,7 @@ namespace {
 using Sweep = Sprite::Sweep;
 
 constexpr Color kPressedTint = Color::rgb(0xB8B8B8);
-constexpr Color kDisabledTint = Color::rgb(0x70788A);
+constexpr Color kDisabledTint = Color::rgb(0x4E5E7C);
 constexpr float kHoverGlow = 0.22F;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 

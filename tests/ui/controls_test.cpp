@@ -106,6 +106,11 @@ TEST_F(Controls, AButtonChangesItsLookButNeverItsSpriteName) {
   click({0, 0});
   EXPECT_EQ(caption.look, Look::Normal);
   EXPECT_EQ(clicks, 2);
+
+  Node prototype;
+  prototype.attach<Button>()->setEnabled(false);
+  prototype.addChild("caption")->attach<Label>();
+  EXPECT_EQ(prototype.cloneInto(stage.root())->get<Label>("caption")->look, Look::Disabled);
 }
 
 TEST_F(Controls, ExclusiveTogglesTurnEachOtherOff) {
