@@ -1,9 +1,31 @@
 #include "map/feature.h"
 
 #include "app/registry.h"
+#include "app/state/world.h"
+#include "map/area_data.h"
+#include "map/item/map_item.h"
+#include "map/map.h"
+#include "protocol/200_main.h"
 
 namespace pelundo {
+namespace {
 
-void registerMap() {}
+struct MapItems final : IMapItems {
+  std::vector<IMapItem*> all() override {
+    std::vector<IMapItem*> items;
+    for (const Handle<MapItem>& item : Common::allMapItemVos) {
+      if (item) items.push_back(item.get());
+    }
+    return items;
+  }
+};
+
+}  // namespace
+
+void registerMap() {
+  registerScene<Map>();
+  onPush(getMapInfo, refreshMapInfo, deleteMapItem);
+  provide<IMapItems>(std::make_unique<MapItems>());
+}
 
 }  // namespace pelundo

@@ -1,0 +1,309 @@
+#include "standin/world/marches.h"
+
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "app/constants/map.h"
+#include "tables/map_res_config.h"
+#include "tables/planet_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr double kFightSeconds = 10;
+constexpr int kLootPerLevel = 900;
+/// A hold of crystal makes far fewer gems.
+constexpr int kCrystalPerGem = 200;
+/// How far from its object a fleet stands or gathers.
+constexpr Vec2 kBerth{-105, 85};
+constexpr Vec2 kWedgeStep{-95, 100};
+
+bool isDeposit(int sortId) {
+  using namespace MapItemSort;
+  return sortId == Metal || sortId == Particle || sortId == Money || sortId == AncientRelicsWarDebris;
+}
+
+bool isGoneWhenBeaten(int sortId) {
+  using namespace MapItemSort;
+  return sortId == NPC || sortId == Box || sortId == AncientRelicsEnemy || sortId == StandArmy || sortId == ArmyTeam;
+}
+
+Amount yieldOf(const proto_map_info& deposit, int gathered) {
+  if (deposit.sort_id == MapItemSort::Money) return {GoodsSort::Money, 0, gathered / kCrystalPerGem};
+  return {deposit.sort_id == MapItemSort::Particle ? GoodsSort::Particle : GoodsSort::Metal, 0, gathered};
+}
+
+int gatheredBy(const March& march) {
+  if (march.fleet->state != ArmyState::Mine) return 0;
+  return std::min(Marches::kHold, toInt((now() - march.fleet->team_info->begin_time) * Marches::kGatheredPerSecond));
+}
+
+int missionAgainst(int sortId) {
+  switch (sortId) {
+    case MapItemSort::City: return MissionType::Battle_AtkCity;
+    case MapItemSort::Planet: return MissionType::Battle_AtkGarrison;
+    case MapItemSort::SmallPlanet: return MissionType::Exploration_Move;
+    case MapItemSort::Battle: return MissionType::Battle_AddBattle;
+    case MapItemSort::ArmyTeam:
+    case MapItemSort::StandArmy: return MissionType::Battle_AtkHeadOff;
+    default: return MissionType::Battle_AtkMapGoods;
+  }
+}
+
+/// The leader in front, and the others in pairs behind it.
+Ref<proto_rig_posi_info> wedgePlace(int rigId, int index) {
+  const int rank = (index + 1) / 2;
+  const Vec2 place = kWedgeStep * Vec2(rank - 0.6F, index % 2 == 0 ? -rank : rank);
+  return makeRef(proto_rig_posi_info{.rig_id = rigId, .posi = index + 1, .x = toInt(place.x), .y = toInt(place.y)});
+}
+
+std::string nameOf(const proto_map_info& object) {
+  if (object.city_info) return object.city_info->short_user_name->user_name();
+  if (object.team_info) return object.team_info->short_user_name->user_name();
+  if (const auto row = map_res_config::find(object.res_id)) return row->Name();
+  return planet_config::GetObj(object.id)->Name();
+}
+
+}  // namespace
+
+Marches::Marches(Game& game) : game(game), world(game.state<World>()) {}
+
+Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
+  Player& player = game.player();
+  proto_map_team_info team{.team_num = 1, .user_pic = player.user.user_pic, .short_user_name = player.shortName()};
+  while (marches.any([&](const auto& march) { return march->fleet->team_info->team_num == team.team_num; })) {
+    ++team.team_num;
+  }
+  for (const std::int64_t captainId : captainIds) {
+    const auto captain = player.captain(captainId);
+    const auto ship = captain ? player.ship(captain->user_rig_id) : nullptr;
+    if (ship) team.rig_list.push_back(wedgePlace(ship->rig_id, team.rig_list.size()));
+  }
+
+  // It carries no guild: the action ring takes whatever does for a friend's, and would not offer to recall it.
+  const MapObject fleet = world.make(0, player.user.my_area_id, World::whereIs(*world.myCity()));
+  fleet->sort_id = MapItemSort::StandArmy;
+  fleet->mission_id = fleet->id;
+  fleet->user_id = player.user.user_id;
+  fleet->power = player.user.fire_power * team.rig_list.size() / std::max(1, player.captains.size());
+  fleet->team_info = makeRef(team);
+  marches.push_back(makeRef(March{.fleet = fleet, .captainIds = captainIds}));
+  return marches.back();
+}
+
+Ref<March> Marches::fleetFor(const proto_team_atk& order) {
+  if (order.team_id != 0) return find(order.team_id);
+  const auto captainIds = order.hero_id_list.filter([](std::int64_t id) { return id > 0; });
+  return captainIds.empty() ? nullptr : muster(captainIds);
+}
+
+Ref<March> Marches::find(std::int64_t id) const {
+  return marches.find([&](const auto& march) { return march->fleet->id == id; });
+}
+
+Ref<March> Marches::findByBattle(std::int64_t battleId) const {
+  return marches.find([&](const auto& march) { return battleId != 0 && march->battleId == battleId; });
+}
+
+// Orders
+
+void Marches::sendTo(const Ref<March>& march, const MapObject& target) {
+  const Vec2 place = World::whereIs(*target);
+  if (isDeposit(target->sort_id)) return sendToGather(march, target, place + kBerth);
+  leave(*march);
+  march->target = target;
+  travel(march, target->map_area_id, place, ArmyState::Move, missionAgainst(target->sort_id),
+         [this, march] { arrive(march); });
+}
+
+void Marches::sendTo(const Ref<March>& march, int areaId, Vec2 spot) {
+  leave(*march);
+  travel(march, areaId, spot, ArmyState::Move, MissionType::Battle_Stand, [this, march] { halt(march); });
+}
+
+void Marches::sendToGather(const Ref<March>& march, const MapObject& deposit, Vec2 berth) {
+  leave(*march);
+  travel(march, deposit->map_area_id, berth, ArmyState::Move, MissionType::Map_Res,
+         [this, march, deposit] { gather(march, deposit); });
+  march->target = deposit;
+}
+
+void Marches::gather(const Ref<March>& march, const MapObject& deposit) {
+  leave(*march);
+  const int seconds = toInt(kHold / kGatheredPerSecond);
+  march->target = deposit;
+  march->fleet->team_info->begin_time = now();
+  march->fleet->team_info->end_time = now() + seconds;
+  setState(*march, MapItemSort::StandArmy, ArmyState::Mine);
+  deposit->pick_id_list.push_back(march->fleet->id);
+  world.publish(deposit);
+  march->job = game.jobs.after(seconds, [this, march] { recall(march); });
+}
+
+void Marches::halt(const Ref<March>& march) {
+  leave(*march);
+  march->fleet->team_info->mission_type = MissionType::Battle_Stand;
+  setState(*march, MapItemSort::StandArmy, ArmyState::Stand);
+}
+
+void Marches::recall(const Ref<March>& march) {
+  leave(*march);
+  const MapObject city = march->target = world.myCity();
+  travel(march, city->map_area_id, World::whereIs(*city), ArmyState::Back, MissionType::Battle_ComeBack,
+         [this, march] { disband(march); });
+}
+
+void Marches::hasten(const Ref<March>& march, int seconds) {
+  proto_map_info& fleet = *march->fleet;
+  if (fleet.sort_id != MapItemSort::ArmyTeam) return;
+  proto_map_team_info& team = *fleet.team_info;
+  const Vec2 here = World::whereIs(fleet);
+  const Vec2 goal(team.tx, team.ty);
+  const int left = game.jobs.secondsLeft(march->job);
+  World::put(fleet, here);
+  const float speed = ratio(glm::distance(here, goal), std::max(1, left - seconds));
+  game.jobs.hasten(march->job, left - setCourse(team, here, goal, std::max(speed, 1.0F)));
+  world.publish(march->fleet);
+}
+
+int Marches::secondsTo(int areaId, Vec2 spot) {
+  const MapObject city = world.myCity();
+  const Vec2 start = areaId == city->map_area_id ? World::whereIs(*city) : entryOf(areaId, city->map_area_id);
+  proto_map_team_info trial;
+  return setCourse(trial, start, spot, kSpeed);
+}
+
+// Steps
+
+/// Ends whatever the fleet is doing, where it is now.
+void Marches::leave(March& march) {
+  game.jobs.cancel(march.job);
+  proto_map_info& fleet = *march.fleet;
+  if (fleet.state == ArmyState::Mine) {
+    march.cargo.push_back(yieldOf(*march.target, gatheredBy(march)));
+    march.target->pick_id_list.remove(fleet.id);
+    world.publish(march.target);
+  }
+  if (std::exchange(march.battleId, 0) != 0) {
+    march.target->battle_info = nullptr;
+    if (world.find(march.target->map_area_id, march.target->id)) world.publish(march.target);
+  }
+  World::put(fleet, World::whereIs(fleet));
+  fleet.sort_id = MapItemSort::StandArmy;
+  fleet.state = ArmyState::Stand;
+  fleet.team_info->tid = fleet.team_info->tsort_id = 0;
+  march.target = nullptr;
+}
+
+/// Where a fleet from another area appears: at the gate between the two, or at any.
+Vec2 Marches::entryOf(int areaId, int fromAreaId) {
+  const auto gates =
+      world.area(areaId).map_list.filter([](const auto& each) { return each->sort_id == MapItemSort::StarGate; });
+  const auto direct = gates.find([&](const MapObject& gate) {
+    return gate->area_x_y_list.any([&](const auto& end) { return end->map_area_id == fromAreaId; });
+  });
+  if (direct) return World::whereIs(*direct);
+  return gates.empty() ? Vec2{1} : World::whereIs(*gates.front());
+}
+
+void Marches::travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive) {
+  proto_map_info& fleet = *march->fleet;
+  if (fleet.map_area_id != areaId) {
+    world.remove(march->fleet);
+    World::put(fleet, entryOf(areaId, fleet.map_area_id));
+    fleet.map_area_id = areaId;
+  }
+  proto_map_team_info& team = *fleet.team_info;
+  team.mission_type = missionType;
+  team.tid = march->target ? march->target->id : 0;
+  team.tsort_id = march->target ? march->target->sort_id : 0;
+  march->job = game.jobs.after(setCourse(team, Vec2(fleet.x, fleet.y), spot, kSpeed), std::move(arrive));
+  setState(*march, MapItemSort::ArmyTeam, state);
+}
+
+void Marches::arrive(const Ref<March>& march) {
+  const proto_map_info& target = *march->target;
+  if (!world.find(target.map_area_id, target.id)) return recall(march);
+  const std::int64_t guildId = target.short_guild_info->guild_id;
+  if (guildId == 0 || guildId != game.player().user.short_guild_info->guild_id) return beginFight(march);
+  sendTo(march, target.map_area_id, World::whereIs(target) + 2.0F * kBerth);
+}
+
+void Marches::beginFight(const Ref<March>& march) {
+  const proto_user_info& user = game.player().user;
+  World::put(*march->fleet, World::whereIs(*march->fleet));
+  setState(*march, MapItemSort::StandArmy, ArmyState::Battle);
+
+  march->battleId = world.newId();
+  const proto_user_ask_info attacker{.user_id = user.user_id,
+                                     .world_camp_id = user.world_camp_id,
+                                     .short_user_name = game.player().shortName(),
+                                     .user_pic = user.user_pic,
+                                     .user_power = march->fleet->power,
+                                     .short_guild_info = user.short_guild_info};
+  march->target->battle_info = makeRef(proto_map_battle_info{march->battleId, {makeRef(attacker)}});
+  world.publish(march->target);
+  if (onFight) return onFight(game, march);
+  march->job = game.jobs.after(kFightSeconds, [this, march] { endFight(march, true); });
+}
+
+void Marches::endFight(const Ref<March>& march, bool isWon) {
+  if (march->battleId == 0) return;
+  if (isWon) {
+    march->cargo.push_back({GoodsSort::Metal, 0, kLootPerLevel * std::max(1, march->target->lv)});
+    if (isGoneWhenBeaten(march->target->sort_id)) world.remove(march->target);
+  }
+  recall(march);
+}
+
+void Marches::disband(const Ref<March>& march) {
+  for (const Amount& amount : march->cargo) game.player().gain(amount);
+  setState(*march, MapItemSort::ArmyTeam, ArmyState::Free);
+  marches.remove(march);
+}
+
+/// A fleet in a fight or at home is not on the map.
+void Marches::setState(March& march, int sortId, int state) {
+  march.fleet->sort_id = sortId;
+  march.fleet->state = state;
+  for (const std::int64_t captainId : march.captainIds) {
+    if (const auto captain = game.player().captain(captainId)) captain->state = state;
+  }
+  if (state == ArmyState::Battle || state == ArmyState::Free) return world.remove(march.fleet);
+  world.publish(march.fleet);
+}
+
+Ref<proto_mission_info> Marches::missionOf(const March& march) const {
+  const proto_map_info& fleet = *march.fleet;
+  const proto_map_team_info& team = *fleet.team_info;
+  const bool isTimed = game.jobs.isPending(march.job) && march.battleId == 0;
+  const Vec2 here = World::whereIs(fleet);
+  const Vec2 goal = fleet.sort_id == MapItemSort::ArmyTeam ? Vec2(team.tx, team.ty) : here;
+  proto_mission_info mission{.target_name = makeRef(proto_parameter_info{.is_no_key = true}),
+                             .id = fleet.id,
+                             .team_num = team.team_num,
+                             .sort_id = fleet.sort_id,
+                             .user_id = fleet.user_id,
+                             .mission_type = team.mission_type,
+                             .atk_short_user_name = team.short_user_name,
+                             .battle_id = march.battleId,
+                             .x = toInt(here.x),
+                             .y = toInt(here.y),
+                             .map_area_id = fleet.map_area_id,
+                             .need_time = isTimed ? team.end_time - team.begin_time : 0,
+                             .start_time = team.begin_time,
+                             .state = fleet.state,
+                             .now_pick_num = gatheredBy(march),
+                             .max_pick_num = kHold,
+                             .pick_speed_num = kGatheredPerSecond,
+                             .tx = toInt(goal.x),
+                             .ty = toInt(goal.y),
+                             .tmap_area_id = fleet.map_area_id};
+  if (march.target) mission.target_name->stored_name = nameOf(*march.target);
+  for (const std::int64_t captainId : march.captainIds) {
+    if (const auto captain = game.player().captain(captainId))
+      mission.hero_list.push_back(game.player().withShip(captain));
+  }
+  return makeRef(mission);
+}
+
+}  // namespace pelundo::standin

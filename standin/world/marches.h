@@ -1,0 +1,80 @@
+#pragma once
+
+#include "protocol/proto_mission_info.h"
+#include "protocol/proto_team_atk.h"
+#include "standin/world/world.h"
+
+namespace pelundo::standin {
+
+/// One fleet of the player's, away from the base.
+struct March {
+  /// Its object on the map. The id is also the march's, and `state` is an ArmyState.
+  MapObject fleet;
+  List<std::int64_t> captainIds;
+  /// What it goes to, gathers at or fights; absent for a spot.
+  MapObject target;
+  /// The fight that it is in, or 0.
+  std::int64_t battleId = 0;
+  /// What it brings home.
+  List<Amount> cargo;
+  /// Ends what it is doing now.
+  Jobs::Id job = 0;
+};
+
+/// The player's fleets on the map: `game.state<Marches>()`. A fleet that is sent to a deposit gathers there and comes
+/// home; one sent to a friend or a spot stands there; at anything else it fights, and then comes home.
+class Marches {
+ public:
+  static constexpr float kSpeed = 60;
+  static constexpr int kHold = 6000;
+  static constexpr float kGatheredPerSecond = 200;
+
+  explicit Marches(Game& game);
+
+  /// Mans a new fleet with these captains (`user_hero_id`) and their ships. It waits at the base for an order.
+  Ref<March> muster(const List<std::int64_t>& captainIds);
+  /// The fleet that an order names by `team_id`, else a new one of its `hero_id_list`; absent when it has neither.
+  Ref<March> fleetFor(const proto_team_atk& order);
+
+  void sendTo(const Ref<March>& march, const MapObject& target);
+  void sendTo(const Ref<March>& march, int areaId, Vec2 spot);
+  /// Goes to a spot within a deposit's range, and gathers from there.
+  void sendToGather(const Ref<March>& march, const MapObject& deposit, Vec2 berth);
+  void gather(const Ref<March>& march, const MapObject& deposit);
+  void halt(const Ref<March>& march);
+  void recall(const Ref<March>& march);
+  /// Shortens the journey under way.
+  void hasten(const Ref<March>& march, int seconds);
+  /// How long a fleet from the base takes to get there.
+  int secondsTo(int areaId, Vec2 spot);
+
+  const List<Ref<March>>& all() const { return marches; }
+  /// Absent when there is none.
+  Ref<March> find(std::int64_t id) const;
+  Ref<March> findByBattle(std::int64_t battleId) const;
+  /// The march as a row of the fleet list.
+  Ref<proto_mission_info> missionOf(const March& march) const;
+
+  /// Set it, as a file's rules are registered, to play the fights: it is called when one has begun, with `battleId` and
+  /// `target` set, and has to bring about `endFight`. Without it the player wins after a while.
+  static inline void (*onFight)(Game& game, const Ref<March>& march) = nullptr;
+  /// Takes beaten raiders off the map and turns the fleet for home. It does nothing when the fight is over.
+  void endFight(const Ref<March>& march, bool isWon);
+
+ private:
+  using Step = std::function<void()>;
+
+  void leave(March& march);
+  void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive);
+  void arrive(const Ref<March>& march);
+  void beginFight(const Ref<March>& march);
+  void disband(const Ref<March>& march);
+  void setState(March& march, int sortId, int state);
+  Vec2 entryOf(int areaId, int fromAreaId);
+
+  Game& game;
+  World& world;
+  List<Ref<March>> marches;
+};
+
+}  // namespace pelundo::standin

@@ -1,0 +1,175 @@
+#include "standin/world/world.h"
+
+#include "app/constants/battle.h"
+#include "app/constants/map.h"
+#include "support/strings.h"
+#include "tables/map_area_config.h"
+#include "tables/map_res_config.h"
+#include "tables/planet_config.h"
+#include "tables/planet_line_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+/// One scattered object for each square of this side, if there is room for it.
+constexpr float kScatterCell = 950;
+constexpr float kElbowRoom = 430;
+constexpr int kDepositRange = 150;
+constexpr int kPowerPerSquaredLevel = 580;
+/// Gates stand on a circle this far towards the area's border.
+constexpr float kGateReach = 0.36F;
+constexpr float kGoldenAngle = 137.5F;
+
+Vec2 sizeOf(int areaId) {
+  const auto row = map_area_config::GetObj(areaId);
+  return Vec2(row->Width, row->Height);
+}
+
+Ref<proto_area_x_y_info> gateEnd(int laneId, int areaId) {
+  const Vec2 place = sizeOf(areaId) * (0.5F + kGateReach * directionOf(kGoldenAngle * static_cast<float>(laneId)));
+  return makeRef(proto_area_x_y_info{.map_area_id = areaId, .x = toInt(place.x), .y = toInt(place.y)});
+}
+
+/// Fills in what the object's row says, where a fixture has not.
+void applyRow(proto_map_info& object) {
+  const auto row = map_res_config::find(object.res_id);
+  if (!row) return;
+  if (object.sort_id == 0) object.sort_id = row->Map_Sort_Id;
+  if (object.lv == 0) object.lv = row->Lv;
+  const int sort = object.sort_id;
+  if (sort == MapItemSort::Metal || sort == MapItemSort::Particle || sort == MapItemSort::Money) {
+    object.state = ArmyState::Mine;
+    object.atk_area = kDepositRange;
+  } else if (object.power == 0) {
+    object.power = kPowerPerSquaredLevel * object.lv * object.lv;
+  }
+}
+
+}  // namespace
+
+World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@map_objects")) {
+  const proto_user_info& user = game.player().user;
+  for (const MapObject& object : placed) {
+    applyRow(*object);
+    if (object->sort_id != MapItemSort::City || object->user_id != user.user_id) continue;
+    object->map_area_id = user.my_area_id;
+    put(*object, Vec2(user.my_x, user.my_y));
+    object->short_guild_info = user.short_guild_info;
+    object->city_info->short_user_name = game.player().shortName();
+  }
+}
+
+recv_map_ui_get_city_list& World::area(int areaId) {
+  const auto [entry, isNew] = areas.try_emplace(areaId);
+  entry->second.map_area_id = areaId;
+  if (isNew) populate(entry->second);
+  return entry->second;
+}
+
+void World::populate(recv_map_ui_get_city_list& area) {
+  const auto row = map_area_config::GetObj(area.map_area_id);
+  area.width = row->Width;
+  area.height = row->Height;
+  area.world_camp_id = row->World_Camp_Id;
+  area.is_unlock = row->Area_Sort != AreaSort::Danger;
+  area.map_list = placed.filter([&](const MapObject& object) { return object->map_area_id == area.map_area_id; });
+  addBodies(area);
+  addGates(area);
+  if (row->Area_Sort != AreaSort::Active) scatter(area);
+}
+
+// A fixture may give a planet its owner; the table says where it is.
+void World::addBodies(recv_map_ui_get_city_list& area) {
+  for (const auto row :
+       planet_config::findAll([&](const auto& each) { return each.Map_Area_Id == area.map_area_id; })) {
+    MapObject body = area.map_list.find([&](const MapObject& object) { return object->id == row->Id; });
+    if (!body) area.map_list.push_back(body = makeRef(proto_map_info{.id = row->Id, .map_area_id = area.map_area_id}));
+    body->sort_id = row->Map_Sort_Id;
+    put(*body, Vec2(row->MapX, row->MapY));
+  }
+}
+
+void World::addGates(recv_map_ui_get_city_list& area) {
+  const int here = area.map_area_id;
+  for (const auto lane : planet_line_config::GetList()) {
+    if (lane->FromAreaId != here && lane->ToAreaId != here) continue;
+    const auto end = gateEnd(lane->Id, here);
+    area.map_list.push_back(makeRef(
+        proto_map_info{.id = lane->Id,
+                       .sort_id = MapItemSort::StarGate,
+                       .map_area_id = here,
+                       .x = end->x,
+                       .y = end->y,
+                       .area_x_y_list = {gateEnd(lane->Id, lane->FromAreaId), gateEnd(lane->Id, lane->ToAreaId)}}));
+  }
+}
+
+void World::scatter(recv_map_ui_get_city_list& area) {
+  const auto kinds = split(map_area_config::GetObj(area.map_area_id)->AreaRes, ',');
+  const List<MapObject> landmarks = area.map_list;
+  const Vec2 cells = sizeOf(area.map_area_id) / kScatterCell;
+  // Seeded by the area, so that it is the same whichever was visited first.
+  Random random(area.map_area_id);
+  for (int row = 0; row < toInt(cells.y); ++row) {
+    for (int column = 0; column < toInt(cells.x); ++column) {
+      const Vec2 place =
+          (Vec2(column, row) + Vec2{random.range(0.15F, 0.85F), random.range(0.15F, 0.85F)}) * kScatterCell;
+      const int resId = parseInt(kinds[random.range(0, static_cast<int>(kinds.size()))]);
+      if (landmarks.any([&](const MapObject& each) { return glm::distance(whereIs(*each), place) < kElbowRoom; }))
+        continue;
+      area.map_list.push_back(make(resId, area.map_area_id, place));
+    }
+  }
+}
+
+MapObject World::make(int resId, int areaId, Vec2 place) {
+  const MapObject object = makeRef(proto_map_info{.id = newId(), .res_id = resId, .map_area_id = areaId});
+  put(*object, place);
+  applyRow(*object);
+  return object;
+}
+
+MapObject World::find(int areaId, std::int64_t id) {
+  return area(areaId).map_list.find([&](const MapObject& object) { return object->id == id; });
+}
+
+MapObject World::find(std::int64_t id) {
+  if (const MapObject object = find(shownAreaId != 0 ? shownAreaId : game.player().user.my_area_id, id)) return object;
+  for (const auto& [areaId, area] : areas) {
+    if (const MapObject object = find(areaId, id)) return object;
+  }
+  return nullptr;
+}
+
+MapObject World::myCity() { return find(game.player().user.my_area_id, game.player().user.user_id); }
+
+void World::publish(const MapObject& object) {
+  recv_map_ui_get_city_list& home = area(object->map_area_id);
+  if (!home.map_list.contains(object)) home.map_list.push_back(object);
+  game.send(recv_ref_map_data_list{.map_area_id = home.map_area_id,
+                                   .map_list = {object},
+                                   .world_camp_id = home.world_camp_id,
+                                   .t_world_camp_id = home.t_world_camp_id});
+}
+
+void World::remove(const MapObject& object) {
+  if (!area(object->map_area_id).map_list.remove(object)) return;
+  game.send(recv_ref_hide{.hide_list = {makeRef(proto_map_hide_info{.id = object->id, .sort_id = object->sort_id})}});
+}
+
+Vec2 World::whereIs(const proto_map_info& object) {
+  const Vec2 start(object.x, object.y);
+  const auto along = [&](const auto& info) {
+    return glm::mix(start, Vec2(info.tx, info.ty),
+                    clamp01(ratio(now() - info.begin_time, info.end_time - info.begin_time)));
+  };
+  if (object.sort_id == MapItemSort::ArmyTeam) return along(*object.team_info);
+  return object.sort_id == MapItemSort::City && object.mission_id > 0 ? along(*object.city_info) : start;
+}
+
+void World::put(proto_map_info& object, Vec2 place) {
+  object.x = toInt(place.x);
+  object.y = toInt(place.y);
+}
+
+}  // namespace pelundo::standin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+
+#include "protocol/200_main.h"
+#include "standin/game.h"
+#include "support/geometry.h"
+#include "support/numbers.h"
+
+namespace pelundo::standin {
+
+using MapObject = Ref<proto_map_info>;
+
+/// What stands in every area: `game.state<World>()`. An area is made at its first use, from the tables (planets, gates,
+/// a scatter of raiders and deposits) and from the fixture "@map_objects". To change an object, edit it and `publish`.
+class World {
+ public:
+  explicit World(Game& game);
+
+  /// The area as the client is given it.
+  recv_map_ui_get_city_list& area(int areaId);
+  /// Absent when there is none. Planets' and gates' ids are those of their rows, and no other object shares one with
+  /// another; a gate stands in two areas.
+  MapObject find(int areaId, std::int64_t id);
+  /// Looks in the areas made so far.
+  MapObject find(std::int64_t id);
+  MapObject myCity();
+
+  /// A new object of a `map_res_config` row, which is nowhere until it is published.
+  MapObject make(int resId, int areaId, Vec2 place);
+  std::int64_t newId() { return ++lastId; }
+
+  /// Puts the object into its area unless it is there, and pushes it.
+  void publish(const MapObject& object);
+  void remove(const MapObject& object);
+
+  /// Where the object is by now, which for one under way lies between its record's two ends.
+  static Vec2 whereIs(const proto_map_info& object);
+  static void put(proto_map_info& object, Vec2 place);
+
+  /// The area that the client last asked for.
+  int shownAreaId = 0;
+
+ private:
+  void populate(recv_map_ui_get_city_list& area);
+  void addBodies(recv_map_ui_get_city_list& area);
+  void addGates(recv_map_ui_get_city_list& area);
+  void scatter(recv_map_ui_get_city_list& area);
+
+  Game& game;
+  std::map<int, recv_map_ui_get_city_list> areas;
+  List<MapObject> placed;
+  std::int64_t lastId = 2'000'000;
+};
+
+/// Writes a journey that starts now into a `proto_map_team_info` or a `proto_map_city_info`, and gives its seconds.
+template <class Info>
+int setCourse(Info& info, Vec2 from, Vec2 to, float speed) {
+  const int seconds = std::max(2, ceilToInt(glm::distance(from, to) / speed));
+  info.begin_time = now();
+  info.end_time = now() + seconds;
+  info.speed = glm::distance(from, to) / static_cast<float>(seconds);
+  info.tx = toInt(to.x);
+  info.ty = toInt(to.y);
+  return seconds;
+}
+
+}  // namespace pelundo::standin
