@@ -1,0 +1,24 @@
+#pragma once
+
+#include "protocol/proto_goods_info.h"
+
+namespace pelundo::standin {
+
+class Game;
+
+/// How one of the player's fights ended.
+struct BattleOutcome {
+  std::int64_t battleId = 0;
+  int battleType = 0;  ///< One of the server's.
+  bool isWin = false;
+  List<std::int64_t> captainIds;  ///< Each fought on its own ship.
+  List<int> enemyRigIds;          ///< One entry for each enemy ship.
+  std::string enemyName = "Raiders";
+  List<Ref<proto_goods_info>> loot;
+  int captainExp = 0;
+};
+
+/// Keeps the battle's report for the report window, and gives the captains their experience. The loot is only listed.
+void storeReport(Game& game, const BattleOutcome& outcome);
+
+}  // namespace pelundo::standin

@@ -1,0 +1,149 @@
+// The reports of battles. One that was not fought here has the sample report.
+
+#include "standin/reports.h"
+
+#include "app/constants/battle.h"
+#include "protocol/113_battle_report.h"
+#include "standin/rules.h"
+#include "support/numbers.h"
+#include "tables/hero_up_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kOwnSide = 1;
+constexpr int kEnemySide = 2;
+/// The share of its hull that the winning side loses.
+constexpr float kWinnersWear = 0.35F;
+
+using Ships = List<Ref<proto_rig_info>>;
+
+/// By battle id. The player's entry is the first of each.
+struct Reports {
+  std::map<std::int64_t, Ref<proto_report_info>> byBattle;
+};
+
+Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
+  const auto& reports = game.state<Reports>().byBattle;
+  return reports.contains(battleId) ? reports.at(battleId) : game.named<proto_report_info>("@sample_report");
+}
+
+int harmTaken(const proto_rig_info& ship, bool hasWon) {
+  return hasWon ? toInt(kWinnersWear * static_cast<float>(ship.base_info->max_hp)) : ship.base_info->max_hp;
+}
+
+/// What the foes took is shared out by fire power.
+List<Ref<proto_report_rig_info>> harmLines(const Ships& ships, const Ships& foes, bool hasWon) {
+  double fire = 0;
+  double dealt = 0;
+  for (const auto& ship : ships) fire += ship->base_info->fire;
+  for (const auto& foe : foes) dealt += harmTaken(*foe, !hasWon);
+
+  List<Ref<proto_report_rig_info>> lines;
+  for (const auto& ship : ships) {
+    const float share = ratio(ship->base_info->fire, fire);
+    lines.push_back(makeRef(proto_report_rig_info{.power = ship->power,
+                                                  .rig_rank = ship->rig_rank,
+                                                  .rig_id = ship->rig_id,
+                                                  .atk_harm = toInt(share * dealt),
+                                                  .def_harm = harmTaken(*ship, hasWon),
+                                                  .atk_rate = 100 * share}));
+  }
+  return lines;
+}
+
+List<Ref<proto_report_rig_info>> countedByKind(const Ships& ships) {
+  std::map<int, int> counts;
+  for (const auto& ship : ships) ++counts[ship->rig_id];
+  List<Ref<proto_report_rig_info>> kinds;
+  for (const auto& [id, count] : counts)
+    kinds.push_back(makeRef(proto_report_rig_info{.hit_num = count, .rig_id = id}));
+  return kinds;
+}
+
+Ref<proto_user_report_info> sideReport(int side, const Ships& ships, const Ships& foes, bool hasWon) {
+  auto report = makeRef(proto_user_report_info{.is_win = hasWon, .rig_num = ships.size(), .user_camps = side});
+  report->harm_list = harmLines(ships, foes, hasWon);
+  if (hasWon) {
+    report->kill_rig_num = foes.size();
+    report->hit_list = countedByKind(foes);
+  } else {
+    report->loss_rig_num = ships.size();
+    report->loss_list = countedByKind(ships);
+  }
+  return report;
+}
+
+Ref<proto_report_hero_info> giveExp(proto_hero_info& captain, int exp) {
+  const int oldLv = captain.hero_lv;
+  const int oldExp = captain.now_exp;
+  captain.now_exp += exp;
+  while (captain.now_exp >= captain.max_exp) {
+    const auto next = hero_up_config::findFirst([&](auto& step) { return step.Lv == captain.hero_lv + 1; });
+    if (!next) break;
+    captain.now_exp -= std::exchange(captain.max_exp, next->Exp);
+    ++captain.hero_lv;
+  }
+  return makeRef(proto_report_hero_info{.hero_pic = captain.hero_pic,
+                                        .rank = captain.hero_rank,
+                                        .old_lv = oldLv,
+                                        .new_lv = captain.hero_lv,
+                                        .new_exp = captain.now_exp,
+                                        .old_exp = oldExp,
+                                        .exp = exp});
+}
+
+void sendReport(Game& game, const send_get_battle_report& request) {
+  const auto report = reportOf(game, request.battle_id);
+  game.send(recv_get_battle_report{.user_report_info = report->user_list.front(),
+                                   .battle_id = request.battle_id,
+                                   .battle_type_id = report->battle_type});
+}
+
+void sendReplayReport(Game& game, const send_get_video_report& request) {
+  game.send(recv_get_video_report{.report_info = reportOf(game, request.battle_id)});
+}
+
+void sendPlunder(Game& game, const send_get_plunder_report& request) {
+  const auto hasPlundered = [](const auto& entry) { return !entry->plunder_list.empty(); };
+  game.send(recv_get_plunder_report{.user_list = reportOf(game, request.battle_id)->user_list.filter(hasPlundered)});
+}
+
+const Rules kRules{sendReport, sendReplayReport, sendPlunder};
+
+}  // namespace
+
+void storeReport(Game& game, const BattleOutcome& outcome) {
+  Player& player = game.player();
+  Ships fleet;
+  Ships enemies;
+  List<Ref<proto_report_hero_info>> captains;
+  for (const std::int64_t id : outcome.captainIds) {
+    const auto captain = player.captain(id);
+    if (const auto ship = player.ship(captain->user_rig_id)) fleet.push_back(ship);
+    captains.push_back(giveExp(*captain, outcome.captainExp));
+  }
+  for (const int rigId : outcome.enemyRigIds) enemies.push_back(makeShip(rigId));
+
+  const auto own = sideReport(kOwnSide, fleet, enemies, outcome.isWin);
+  own->user_id = player.user.user_id;
+  own->user_pic = player.user.user_pic;
+  own->short_user_name = player.shortName();
+  own->short_guild_info = player.user.short_guild_info;
+  own->hero_list = captains;
+  own->goods_list = outcome.loot;
+  if (outcome.battleType == BattleType::Server_MapCity) own->plunder_list = outcome.loot;
+
+  const auto enemy = sideReport(kEnemySide, enemies, fleet, !outcome.isWin);
+  enemy->short_user_name->is_no_key = true;
+  enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
+
+  game.state<Reports>().byBattle[outcome.battleId] =
+      makeRef(proto_report_info{.battle_id = outcome.battleId,
+                                .battle_type = outcome.battleType,
+                                .win_camps = outcome.isWin ? kOwnSide : kEnemySide,
+                                .time = now(),
+                                .user_list = {own, enemy}});
+}
+
+}  // namespace pelundo::standin
