@@ -47,6 +47,7 @@ void pointToCity(SysWin& hud, Vec2 way) {
   const float distance = glm::length(Vec2(showMapLocationX(way.x), showMapLocationY(way.y)));
   hud.locationArrowBt->setActive(distance >= Common::mapSize * kArrowDistance);
   hud.arrowImg->setActive(true);
+  hud.locationArrowBt->get("homeImg")->setActive(false);
   hud.arrowImg->setRotation(angleOf(way));
   hud.arrowNum->setText(ceilToInt(distance));
 }
@@ -54,6 +55,7 @@ void pointToCity(SysWin& hud, Vec2 way) {
 void offerWayHome(SysWin& hud) {
   hud.locationArrowBt->setActive(true);
   hud.arrowImg->setActive(false);
+  hud.locationArrowBt->get("homeImg")->setActive(true);
   hud.arrowNum->setText(Inter(text::BackHome));
 }
 

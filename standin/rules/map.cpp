@@ -19,7 +19,7 @@ constexpr int kJumpPrice = 200;
 constexpr int kTeleporterId = 8;
 constexpr float kTrafficSpeed = 22;
 /// Where the fleet that is out from the start stands, from the city.
-constexpr Vec2 kPicketPlace{-20, 250};
+constexpr Vec2 kPicketPlace{150, 240};
 constexpr int kPicketSize = 3;
 
 /// Sends another commander's fleet to and fro between its record's two ends, until it is beaten.

@@ -82,7 +82,7 @@ Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
   // It carries no guild: the action ring takes whatever does for a friend's, and would not offer to recall it.
   const MapObject fleet = world.make(0, player.user.my_area_id, World::whereIs(*world.myCity()));
   fleet->sort_id = MapItemSort::StandArmy;
-  fleet->mission_id = fleet->id;
+  fleet->mission_id = fleet->id = ++lastId;
   fleet->user_id = player.user.user_id;
   fleet->power = player.user.fire_power * team.rig_list.size() / std::max(1, player.captains.size());
   fleet->team_info = makeRef(team);

@@ -75,6 +75,7 @@ class Marches {
   Game& game;
   World& world;
   List<Ref<March>> marches;
+  std::int64_t lastId = 400000;
 };
 
 }  // namespace pelundo::standin

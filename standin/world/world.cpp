@@ -14,7 +14,7 @@ namespace {
 /// One scattered object for each square of this side, if there is room for it.
 constexpr float kScatterCell = 950;
 constexpr float kElbowRoom = 430;
-constexpr int kDepositRange = 150;
+constexpr int kDepositRange = 200;
 constexpr int kPowerPerSquaredLevel = 580;
 /// Gates stand on a circle this far towards the area's border.
 constexpr float kGateReach = 0.36F;

@@ -154,6 +154,7 @@ void MapItem::applyZoom() {
   teamNumLab->setActive(isNear && isMine(record) && isFleet(sortId) && !isModeArea(Common::mapAreaId));
   movieTexture->setActive(zoom < kPicturesVanishAt || keepsPictureFromAfar(record));
   if (eventEffect) eventEffect->setActive(zoom < kPicturesVanishAt);
+  if (nowRoadSprite) nowRoadSprite->node().setScale({1, std::sqrt(zoom)});
   arrangeLabels();
 }
 
