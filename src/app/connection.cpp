@@ -4,6 +4,7 @@
 
 #include "app/common.h"
 #include "app/constants/map.h"
+#include "app/constants/platform.h"
 #include "app/contracts/login.h"
 #include "app/contracts/modes.h"
 #include "app/contracts/shop.h"
@@ -30,7 +31,6 @@ namespace ids = proto_head_config;
 
 constexpr std::string_view kCloseSocketTimer = "closeSocketTimer";
 constexpr float kFocusTestSeconds = 3;
-constexpr int kLastOwnLoginPlatCode = 1999;
 constexpr std::string_view kServerInMaintenance = "4";
 
 void sendAll(std::initializer_list<MessageId> requests) {
@@ -208,7 +208,7 @@ void IncClass::returnLoginWin(bool isClear) {
 void returnToLogin() { IncClass::returnLoginWin(false); }
 
 bool IncClass::checkAutoLogin(std::string_view account, std::string_view password) {
-  return Common::PlatCode <= kLastOwnLoginPlatCode && !account.empty() && !password.empty();
+  return Common::PlatCode <= PlatCode::LastWithOwnLogin && !account.empty() && !password.empty();
 }
 
 }  // namespace pelundo

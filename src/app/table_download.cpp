@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kEnding = ".json";
 
 bool isTableName(std::string_view name) {
-  return std::ranges::any_of(allTables(), [&](const Table* table) { return table->name() == name; });
+  return std::ranges::any_of(allTables(), [&](const DesignTable* table) { return table->name() == name; });
 }
 
 Task download(List<int> versions) {

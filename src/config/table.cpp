@@ -27,22 +27,22 @@ const a_base_obj* rowIn(const Index& index, const Key& key) {
 
 }  // namespace
 
-struct Table::Contents {
+struct DesignTable::Contents {
   RowStore rows;
   std::unordered_map<std::int64_t, const a_base_obj*> byNumber;
   std::map<std::string, const a_base_obj*, std::less<>> byText;
 };
 
-Table::Table(TableSpec tableSpec) : spec(tableSpec) {}
+DesignTable::DesignTable(TableSpec tableSpec) : spec(tableSpec) {}
 
-Table::~Table() = default;
+DesignTable::~DesignTable() = default;
 
-const RowStore& Table::GetList(const LoadRequest& request) {
+const RowStore& DesignTable::GetList(const LoadRequest& request) {
   if (!held || request.isRef || request.tempjson) load(request);
   return held->rows;
 }
 
-void Table::load(const LoadRequest& request) {
+void DesignTable::load(const LoadRequest& request) {
   const bool textIsPassed = held && request.tempjson;
   const bool appends = spec.loader == Loader::Appending;
   if (textIsPassed && appends) {
@@ -58,7 +58,7 @@ void Table::load(const LoadRequest& request) {
   held = everHeld.emplace_back(std::move(fresh)).get();
 }
 
-bool Table::readRows(std::string_view text, Contents& contents) const {
+bool DesignTable::readRows(std::string_view text, Contents& contents) const {
   const auto rows = nlohmann::json::parse(text, nullptr, false);
   if (!rows.is_array()) fail(fmt::format("The text of {} is not a JSON array", spec.name));
   CellReader cells;
@@ -74,7 +74,7 @@ bool Table::readRows(std::string_view text, Contents& contents) const {
   return true;
 }
 
-void Table::addRow(CellReader& cells, Contents& contents) const {
+void DesignTable::addRow(CellReader& cells, Contents& contents) const {
   auto row = spec.newRow();
   row->readCells(cells);
   const bool isNewKey = spec.keyBits > 0 ? contents.byNumber.emplace(cells.keyNumber(), row.get()).second
@@ -83,7 +83,7 @@ void Table::addRow(CellReader& cells, Contents& contents) const {
   contents.rows.push_back(std::move(row));
 }
 
-void Table::tipBadRow(std::string_view failure, const CellReader& cells) const {
+void DesignTable::tipBadRow(std::string_view failure, const CellReader& cells) const {
   const bool isBrief = spec.loader == Loader::ListOnly || spec.loader == Loader::Appending;
   std::string keyText = "null";
   if (cells.hasKey())
@@ -91,41 +91,41 @@ void Table::tipBadRow(std::string_view failure, const CellReader& cells) const {
   tipConfigError(fmt::format("{}. {}{}{}", failure, spec.name, keyText, isBrief ? "" : cells.columnText()));
 }
 
-const a_base_obj* Table::find(std::int64_t key) {
+const a_base_obj* DesignTable::find(std::int64_t key) {
   if (!held) load({});
   return rowIn(held->byNumber, key);
 }
 
-const a_base_obj* Table::find(std::string_view key) {
+const a_base_obj* DesignTable::find(std::string_view key) {
   if (!held) load({});
   return rowIn(held->byText, key);
 }
 
-const a_base_obj* Table::GetObj(std::int64_t key) {
+const a_base_obj* DesignTable::GetObj(std::int64_t key) {
   key = cutToBits(key, spec.keyBits);
   const a_base_obj* row = key == 0 ? nullptr : find(key);
   return row ? row : firstRow();
 }
 
-const a_base_obj* Table::GetObj(std::string_view key) {
+const a_base_obj* DesignTable::GetObj(std::string_view key) {
   const a_base_obj* row = find(key);
   return row ? row : firstRow();
 }
 
-const a_base_obj* Table::firstRow() {
+const a_base_obj* DesignTable::firstRow() {
   if (GetList().empty()) throw std::out_of_range(fmt::format("{} has no rows", spec.name));
   return held->rows.front().get();
 }
 
 namespace row_access {
 
-const RowStore& rows(Table& table) { return table.GetList(); }
+const RowStore& rows(DesignTable& table) { return table.GetList(); }
 std::size_t count(const RowStore& rows) { return rows.size(); }
 const a_base_obj* at(const RowStore& rows, std::size_t index) { return rows.at(index).get(); }
-const a_base_obj* find(Table& table, std::int64_t key) { return table.find(key); }
-const a_base_obj* find(Table& table, std::string_view key) { return table.find(key); }
-const a_base_obj* findOrFirst(Table& table, std::int64_t key) { return table.GetObj(key); }
-const a_base_obj* findOrFirst(Table& table, std::string_view key) { return table.GetObj(key); }
+const a_base_obj* find(DesignTable& table, std::int64_t key) { return table.find(key); }
+const a_base_obj* find(DesignTable& table, std::string_view key) { return table.find(key); }
+const a_base_obj* findOrFirst(DesignTable& table, std::int64_t key) { return table.GetObj(key); }
+const a_base_obj* findOrFirst(DesignTable& table, std::string_view key) { return table.GetObj(key); }
 void throwNoRow() { fail("An absent table row was read"); }
 
 }  // namespace row_access

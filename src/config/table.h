@@ -40,10 +40,10 @@ struct LoadRequest {
 
 /// One design table: loads its rows on first use and finds them by key. Rows and lists that were handed out stay
 /// valid after a reload.
-class Table {
+class DesignTable {
  public:
-  explicit Table(TableSpec spec);
-  ~Table();
+  explicit DesignTable(TableSpec spec);
+  ~DesignTable();
 
   std::string_view name() const { return spec.name; }
   bool isLoaded() const { return held != nullptr; }
@@ -84,6 +84,6 @@ std::unique_ptr<a_base_obj> newRow() {
 }
 
 /// Every table of the schema.
-std::span<Table* const> allTables();
+std::span<DesignTable* const> allTables();
 
 }  // namespace pelundo

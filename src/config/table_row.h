@@ -13,7 +13,7 @@
 namespace pelundo {
 
 class CellReader;
-class Table;
+class DesignTable;
 
 /// The base of every row class. Rows are made by their table's loader only, and live as long as the process.
 struct a_base_obj {
@@ -29,13 +29,13 @@ using RowStore = std::vector<std::unique_ptr<a_base_obj>>;
 
 /// What the typed views below need of a table, without its header.
 namespace row_access {
-const RowStore& rows(Table& table);
+const RowStore& rows(DesignTable& table);
 std::size_t count(const RowStore& rows);
 const a_base_obj* at(const RowStore& rows, std::size_t index);
-const a_base_obj* find(Table& table, std::int64_t key);
-const a_base_obj* find(Table& table, std::string_view key);
-const a_base_obj* findOrFirst(Table& table, std::int64_t key);
-const a_base_obj* findOrFirst(Table& table, std::string_view key);
+const a_base_obj* find(DesignTable& table, std::int64_t key);
+const a_base_obj* find(DesignTable& table, std::string_view key);
+const a_base_obj* findOrFirst(DesignTable& table, std::int64_t key);
+const a_base_obj* findOrFirst(DesignTable& table, std::string_view key);
 [[noreturn]] void throwNoRow();
 }  // namespace row_access
 

@@ -30,13 +30,13 @@ std::string IncClass::getJosnStr(std::string_view fileName, const std::optional<
 }
 
 void Data::initConfig() {
-  for (Table* table : allTables()) {
+  for (DesignTable* table : allTables()) {
     if (!table->name().starts_with("font_")) table->GetList({.isRef = true});
   }
 }
 
 void Data::clearConfig() {
-  for (const Table* table : allTables()) platform::preferences().remove(table->name());
+  for (const DesignTable* table : allTables()) platform::preferences().remove(table->name());
   for (std::string_view name : kFormerTables) platform::preferences().remove(name);
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kWordingPrefix = "wording_";
 class TranslationIndex {
  public:
   const font_config* find(std::string_view key) {
-    Table& table = font_config::table();
+    DesignTable& table = font_config::table();
     if (!table.isLoaded()) loadTranslations();
     if (const RowStore& held = table.GetList(); &held != indexed) rebuild(held);
     const auto found = rows.find(key);

@@ -68,7 +68,7 @@ Affine Stage::worldToScreen(const Camera* camera) const {
 }
 
 void Stage::runFrame(double seconds) {
-  seconds = std::clamp(seconds, 0.0, kLongestFrame);
+  seconds = std::clamp(seconds, 0.0, kLongestFrame) * timeScale;
   time_ += seconds;
   unsteppedSeconds_ += seconds;
   frameSeconds_ = static_cast<float>(seconds);

@@ -50,6 +50,8 @@ class Stage {
   void setScreenPixels(Vec2 pixels);
   Affine worldToScreen(const Camera* camera) const;
 
+  /// How fast game time runs; 0 pauses it.
+  float timeScale = 1;
   /// Game time in seconds, and the length of this frame.
   double time() const { return time_; }
   float frameSeconds() const { return frameSeconds_; }

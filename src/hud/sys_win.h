@@ -40,6 +40,8 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
 
   /// Does what the button of this name does.
   void openWin(std::string_view controlName);
+  /// Shows the real-name button to those who are not known to be adults.
+  void showCheckIdBt();
   void showTaskBox();
   void hideTaskBox();
   /// Points the player at something to build.

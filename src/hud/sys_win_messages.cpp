@@ -43,8 +43,6 @@ constexpr int kRaidStateRetrySeconds = 5;
 
 constexpr IdList<MessageId, 3> kHeardWhileHidden{recv_task_navigate_list::kId, recv_pay_moeny::kId,
                                                  recv_ref_index_room::kId};
-constexpr IdList<int, 4> kAppleStores{PlatCode::AppStoreIOS_EN, PlatCode::AppStoreIOS_CN, PlatCode::AppStoreIOS_JP,
-                                      PlatCode::AppStoreIOS_KR};
 
 Handle<Node> addPushRow(Grid& list, std::string_view templateName, std::string_view key) {
   const Handle<Node> row = addTemplate(templateName, list);
@@ -90,7 +88,8 @@ void createOrder(const recv_pay_moeny& reply) {
   }
   Common::orderId = reply.pay_id;
   // That store closes the wait window itself.
-  if (device == platform::DeviceKind::Ios && kAppleStores.contains(Common::PlatCode)) return IncClass::showBuyRmbWin();
+  if (device == platform::DeviceKind::Ios && PlatCode::AppStoreList.contains(Common::PlatCode))
+    return IncClass::showBuyRmbWin();
   IncClass::hideWaitWin();
   if (auto* sdk = service<ISdkClass>()) sdk->pay();
 }

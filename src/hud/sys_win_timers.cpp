@@ -28,8 +28,6 @@ constexpr std::string_view kExileTimer = "exileTimer";
 constexpr std::string_view kClosingTimer = "destroyTimer";
 constexpr std::string_view kMarqueeTimer = "tipMove";
 
-constexpr int kServerClosingEvent = 21;
-
 constexpr Vec2 tipInitPos{343, 0};
 constexpr float kMarqueeEndX = -650;
 constexpr float kMarqueeStep = 4;
@@ -53,8 +51,10 @@ void SysWin::ensureSecondTimer(std::string_view name, void (SysWin::*tick)()) {
   if (!isTimerPending(name)) every(name, 0, 1, [this, tick] { (this->*tick)(); });
 }
 
+void SysWin::showCheckIdBt() { setActive("AnchorTop/cnfunctionList/checkIdBt", isMinorUnderRules()); }
+
 void SysWin::startArrivalTimers() {
-  setActive("AnchorTop/cnfunctionList/checkIdBt", isMinorUnderRules());
+  showCheckIdBt();
   if (isMinorUnderRules()) ensureSecondTimer(kPlayTimer, &SysWin::checkIdTimer);
   setActive("AnchorTopLeft/shieldBt", static_cast<bool>(Common::myCityVo));
   ensureSecondTimer(kShieldTimer, &SysWin::shieldTimer);
@@ -110,7 +110,8 @@ void SysWin::startDestroyTimer() {
 
 void SysWin::destroyTimer() {
   const int now = Common::userVo->system_time;
-  const auto event = Common::activeList.find([](const auto& each) { return each->type == kServerClosingEvent; });
+  const auto event =
+      Common::activeList.find([](const auto& each) { return each->type == Common::kServerClosingEvent; });
   int secondsLeft = Common::userVo->destroy_time - now;
   setActive("AnchorTopRight/serverTransferBt", event || secondsLeft > 0);
 

@@ -1,9 +1,9 @@
 #include "shop/feature.h"
 
-#include "app/registry.h"
+#include "shop/receipts.h"
 
 namespace pelundo {
 
-void registerShop() {}
+void registerShop() { registerReceipts(); }
 
 }  // namespace pelundo

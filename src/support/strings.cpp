@@ -181,6 +181,12 @@ std::string toUtf8(std::u16string_view text) {
 
 int utf8Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+std::string cutToBytes(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return std::string(text);
+  while (bytes > 0 && (text[bytes] & 0xC0) == 0x80) --bytes;
+  return std::string(text.substr(0, bytes));
+}
+
 int utf16Length(std::string_view text) {
   int length = 0;
   for (std::size_t at = 0; at < text.size();) length += nextCharacter(text, at) < kFirstPaired ? 1 : 2;

@@ -75,6 +75,8 @@ std::u16string toUtf16(std::string_view text);
 /// Half a surrogate pair becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
 int utf8Length(std::string_view text);
+/// As many whole characters from the start as fit in `bytes`.
+std::string cutToBytes(std::string_view text, std::size_t bytes);
 int utf16Length(std::string_view text);
 /// `count` UTF-16 units from unit `start`. Throws when they reach outside the text.
 std::string utf16Substring(std::string_view text, int start, int count);

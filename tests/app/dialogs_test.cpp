@@ -73,7 +73,7 @@ TEST_F(DialogsTest, OnlyTheWordYesLetsTheActionRunAndOnlyOnce) {
   for (const char* wrong : {"", "yes ", " YES", "yess"}) {
     at<Input>("ConfirmYesWin/inputTxt")->setText(wrong);
     tap("ConfirmYesWin/confirmBt");
-    EXPECT_THAT(tip(), HasSubstr(Inter(text::YesWasNotTyped)));
+    EXPECT_THAT(tip(), HasSubstr(Inter(text::WrongEntry)));
   }
   EXPECT_THAT(answers, IsEmpty());
 

@@ -26,7 +26,7 @@ class ConfigFixture : public testing::Test {
     Common::IsLoadLocalConfigVer = 0;
     Common::languageKey = LanguageKey::en;
     readServerTexts("[]");
-    for (Table* table : allTables()) table->unload();
+    for (DesignTable* table : allTables()) table->unload();
     setConfigErrorTip([this](const std::string& tip) { tips.push_back(tip); });
   }
   ~ConfigFixture() override { setConfigErrorTip(nullptr); }

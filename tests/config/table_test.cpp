@@ -74,7 +74,7 @@ TEST_F(TableTest, ABadRowIsTippedAndFailsTheWholeLoad) {
       {"[[1,12.5,0,0]]", "字段名：Id  值：1字段名：PlanetId 类型：int 值：12.5"},
       {R"([["x",0,0,0], [null]])", "字段名：Id  值：x字段名：Id 类型：int 值：x"},
   };
-  Table& table = planet_goods_config::table();
+  DesignTable& table = planet_goods_config::table();
   for (const auto& [text, place] : cases) {
     SCOPED_TRACE(text);
     const auto oneTip = ElementsAre(EndsWith(std::string("planet_goods_config") + place));
@@ -146,21 +146,21 @@ TEST_F(TableTest, TheOlderLoadersKeepTheirWays) {
 }
 
 TEST_F(TableTest, CachedTextsCanBeBypassedAndWiped) {
-  for (const Table* table : allTables()) cache(table->name(), "[[4]]");
+  for (const DesignTable* table : allTables()) cache(table->name(), "[[4]]");
   cache("star_gate_config", "[]");
   cache("Laguage", "fr");
   Common::IsLoadLocalConfigVer = 1;
   EXPECT_EQ(IncClass::getJosnStr("rule_config"), "[]");
 
   Data::clearConfig();
-  for (const Table* table : allTables()) EXPECT_EQ(platform::preferences().getString(table->name()), "");
+  for (const DesignTable* table : allTables()) EXPECT_EQ(platform::preferences().getString(table->name()), "");
   EXPECT_EQ(platform::preferences().getString("star_gate_config"), "");
   EXPECT_EQ(platform::preferences().getString("Laguage"), "fr");
 }
 
 TEST_F(TableTest, EveryShippedTableLoads) {
   EXPECT_EQ(allTables().size(), 191U);
-  for (Table* table : allTables()) table->GetList();
+  for (DesignTable* table : allTables()) table->GetList();
   EXPECT_THAT(takeTips(), IsEmpty());
 }
 

@@ -30,7 +30,7 @@ def table_header(table):
     lines = ["#pragma once", '#include "config/table_row.h"', "", "namespace pelundo {", ""]
     lines.append(f"struct {table.name} final : TableRow<{table.name}{key}> {{")
     lines += ["  " + FIELDS[column.type].format(column.name) for column in table.columns]
-    lines += ["", "  static Table& table();", "  void readCells(CellReader& cells) override;", "};", ""]
+    lines += ["", "  static DesignTable& table();", "  void readCells(CellReader& cells) override;", "};", ""]
     return BANNER + "\n".join(lines + catalogue(table) + ["}", ""])
 
 
@@ -38,8 +38,8 @@ def table_body(table):
     name, loader = table.name, LOADERS.get(table.options.get("loader"), "Standard")
     bits = WHOLE_BITS.get(table.key.type, 0)
     lines = [
-        f"Table& {name}::table() {{",
-        f'  static Table table({{"{name}", "{table.key.name}", {bits}, Loader::{loader}, &newRow<{name}>}});',
+        f"DesignTable& {name}::table() {{",
+        f'  static DesignTable table({{"{name}", "{table.key.name}", {bits}, Loader::{loader}, &newRow<{name}>}});',
         "  return table;",
         "}",
         f"void {name}::readCells(CellReader& cells) {{",
@@ -63,7 +63,7 @@ def table_source(tables):
     return (
         f'{BANNER}#include "config/cell_reader.h"\n#include "config/table.h"\n{includes}\n'
         f"namespace pelundo {{\n\n{bodies}\n"
-        f"std::span<Table* const> allTables() {{\n  static Table* const tables[] = {{\n{registry}  }};\n"
+        f"std::span<DesignTable* const> allTables() {{\n  static DesignTable* const tables[] = {{\n{registry}  }};\n"
         "  return tables;\n}\n\n}\n"
     )
 

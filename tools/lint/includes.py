@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Refuses an include that points the wrong way.
+"""Refuses an include that points the wrong way, and two classes of one name, which the linker would silently mix.
 
 A folder of src/ includes only folders that come before it in src/layers.txt, and only platform/ sees the system's
 libraries for windows, text, the web and secrets.
@@ -15,6 +15,7 @@ GENERATED_BY = {"tables": "config", "texts": "config"}
 OUTSIDE_SRC = ("..", "standin", "tools", "tests", "bench")
 PLATFORM_ONLY = re.compile(r"SDL|pango|cairo|curl/|libsecret")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+NAMESPACE = re.compile(r"^namespace ([\w:]+) \{|^\}  // namespace \S|^(?:class|struct) (\w+)(?: final)? [:{]", re.M)
 
 
 def objection(layer, bracket, included):
@@ -45,5 +46,20 @@ def complaints():
                 yield f"{name}:{number}: cannot include {match[2]}: {reason}"
 
 
+def name_clashes():
+    homes = {}
+    for path in sorted((ROOT / "src").rglob("*.h")):
+        scopes = []
+        for opened, defined in NAMESPACE.findall(path.read_text()):
+            if defined:
+                name = "::".join([*scopes, defined])
+                if homes.setdefault(name, path) != path:
+                    yield f"{path.relative_to(ROOT)}: {name} is also defined in {homes[name].relative_to(ROOT)}"
+            elif opened:
+                scopes.append(opened)
+            elif scopes:
+                scopes.pop()
+
+
 if __name__ == "__main__":
-    sys.exit("\n".join(complaints()) or 0)
+    sys.exit("\n".join([*complaints(), *name_clashes()]) or 0)

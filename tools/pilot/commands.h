@@ -18,6 +18,10 @@ std::span<const Command> playerCommands();
 std::span<const Command> checkCommands();
 std::span<const Command> serverCommands();
 std::span<const Command> setUpCommands();
+std::span<const Command> phoneCommands();
+
+/// Becomes that kind of device, with stand-ins for its services.
+void poseAs(platform::DeviceKind kind);
 
 platform::DeviceKind deviceKindNamed(std::string_view name);
 

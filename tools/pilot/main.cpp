@@ -23,8 +23,8 @@ struct Options {
 
 /// The same English device on every machine.
 void poseAsDevice(std::string_view kind) {
-  platform::device() = {
-      .kind = deviceKindNamed(kind), .id = "pilot", .assetFolder = platform::detectDevice().assetFolder};
+  platform::device() = {.id = "pilot", .assetFolder = platform::detectDevice().assetFolder};
+  poseAs(deviceKindNamed(kind));
   Random::shared() = Random(kSeed);
 }
 

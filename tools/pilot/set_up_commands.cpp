@@ -151,7 +151,7 @@ void requireUnstarted() {
 
 void poseAsPlatform(Pilot&, Arguments& arguments) {
   requireUnstarted();
-  platform::device().kind = deviceKindNamed(arguments.word());
+  poseAs(deviceKindNamed(arguments.word()));
 }
 
 void poseAsBuild(Pilot&, Arguments& arguments) {

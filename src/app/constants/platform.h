@@ -43,9 +43,16 @@ inline constexpr int Huawei_KR = 5982;
 inline constexpr int Huawei_CN = 5980;
 inline constexpr int SDK_Quick = 11000;
 
+inline constexpr IdList<int, 2> OurAndroidList{OurAndriod, OurAndriod_Inter};
+inline constexpr IdList<int, 4> AppStoreList{AppStoreIOS_EN, AppStoreIOS_CN, AppStoreIOS_JP, AppStoreIOS_KR};
+inline constexpr IdList<int, 3> GooglePlayList{GooglePlay, GooglePlay_JP, GooglePlay_KR};
 inline constexpr IdList<int, 3> SamsungList{Samsung, Samsung_JP, Samsung_KR};
 inline constexpr IdList<int, 3> AmazonList{Amazon, Amazon_JP, Amazon_KR};
 inline constexpr IdList<int, 4> HuaweiList{Huawei, Huawei_JP, Huawei_KR, Huawei_CN};
+
+/// A build above this code logs in through its platform, and one above `LastWithoutChannel` through a channel's SDK.
+inline constexpr int LastWithOwnLogin = 1999;
+inline constexpr int LastWithoutChannel = 10000;
 }  // namespace PlatCode
 
 /// App key ids by region: `AppKey::Pelundo_CN.contains(Common::AppKeyId)`.

@@ -31,6 +31,8 @@ struct ISysWin : Contract {
 struct IOperationWin : Contract {
   static constexpr auto window = WinName::OperationWin;
   virtual void bindAccountCallBack(const std::string& account, const std::string& password, int type) = 0;
+  /// Shows the entries that fit the account as it is now.
+  virtual void refOperation() = 0;
 };
 
 struct IHelpWin : Contract {

@@ -37,6 +37,27 @@ struct ICheckIdWin : Contract {
   bool isAllowClose = false;
 };
 
+struct INoticeWin : Contract {
+  static constexpr auto window = WinName::NoticeWin;
+  bool isNoCheck = false;  ///< The player asked for it, so it stays open during the tutorial.
+};
+
+struct ISafeWin : Contract {
+  static constexpr auto window = WinName::SafeWin;
+  enum class Mode { BindMail = 1, RecoverPassword = 2, UnbindMail = 3 };
+  virtual void initData(Mode mode) = 0;
+};
+
+/// The service for what the settings and sharing windows ask of the platform.
+struct IPlatformAccount : Contract {
+  virtual void login() = 0;
+  virtual void loginOut() = 0;
+  virtual void loginGameCenter() = 0;
+  virtual void joinQQGroup() = 0;
+  virtual void evaluateApp() = 0;
+  virtual void shareUrl(const std::string& type, const std::string& url, const std::string& info) = 0;
+};
+
 /// The service that reaches the platform's store and account services.
 struct ISdkClass : Contract {
   virtual std::string getCountry() = 0;

@@ -35,6 +35,14 @@ struct IVipUpgradeWin : Contract {
   virtual void initData(int oldLv, int newLv) = 0;
 };
 
+/// Holds a purchase in the App Store from its start to its receipt.
+struct IBuyRmbWin : Contract {
+  static constexpr auto window = WinName::BuyRmbWin;
+  virtual void showPaying() = 0;
+  /// Ends the purchase. True when it left a receipt that is now safely stored.
+  virtual bool paySuccessBack() = 0;
+};
+
 /// The service that keeps store receipts until the server confirms them.
 struct IReceipts : Contract {
   /// Sends the unconfirmed ones again.

@@ -33,7 +33,7 @@ void ConfirmYesWin::confirm() {
   if (toUpperAscii(get<Input>("inputTxt")->text()) == kConsentWord) {
     answer(confirmFun);
   } else {
-    IncClass::tipTextWin(text::YesWasNotTyped);
+    IncClass::tipTextWin(text::WrongEntry);
   }
 }
 

@@ -61,6 +61,7 @@ inline std::map<int, bool> unlockFun;  ///< Whether each function is open, by it
 inline int newUnlockFunId = 0;         ///< The function just unlocked, to be announced.
 
 inline List<RedTip> redTipList;
+inline constexpr int kServerClosingEvent = 21;  ///< The `type` of the event during which a server winds down.
 inline List<Ref<proto_active_remind_type_info>> activeList;  ///< Running and coming events, by start time.
 inline List<std::string> newRigList;  ///< New ships waiting to be announced, as "name|picture|type".
 inline List<Ref<Goods>> newHeroList;  ///< New captains waiting to be announced.

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "app/common.h"
+#include "app/contracts/login.h"
+#include "app/prefs_name.h"
+#include "app/saved_accounts.h"
+#include "harness/client_test.h"
+#include "login/account/id_card.h"
+#include "login/feature.h"
+#include "login/login_records.h"
+#include "platform/credentials.h"
+#include "platform/preferences.h"
+
+namespace pelundo {
+namespace {
+
+TEST(IdCard, ChecksProvinceDateAndCheckCharacter) {
+  EXPECT_EQ(CheckIDCard::CheckCard("11010519491231002X"), (DateTime{1949, 12, 31}));
+  EXPECT_EQ(CheckIDCard::CheckCard("11010519491231002x"), (DateTime{1949, 12, 31}));
+  EXPECT_EQ(CheckIDCard::CheckCard("110105491231002"), (DateTime{1949, 12, 31}));
+  for (const char* number : {"110105194912310021", "110105194902300020", "990105491231002", "11010519491231002",
+                             "1101051949123100-X", "110105491331002", ""}) {
+    EXPECT_FALSE(CheckIDCard::CheckCard(number)) << number;
+  }
+}
+
+TEST(IdCard, AgeCountsWholeCalendarYears) {
+  const DateTime birth{2008, 3, 15};
+  EXPECT_EQ(CheckIDCard::ageOn({2026, 3, 14, 23}, birth), 17);
+  EXPECT_EQ(CheckIDCard::ageOn({2026, 3, 15}, birth), 18);
+  EXPECT_FALSE(CheckIDCard::ageOn({2007, 1, 1}, birth));
+}
+
+TEST(LoginReply, NumbersMayBeTextsAndNullIsAnEmptyReply) {
+  const LoginVo reply =
+      LoginVo::parse(R"({"code": "1", "plat": "x", "tel": null, "user_list": [{"player_id": "9000000000"}]})");
+  EXPECT_EQ(reply.code, 1);
+  EXPECT_EQ(reply.plat, 0);
+  EXPECT_EQ(reply.user_list.front()->player_id, 9000000000);
+  EXPECT_EQ(LoginVo::parse("null").code, 0);
+  for (const char* body : {"", "<html>", "[1]", R"({"user_list": [3]})"})
+    EXPECT_THROW(LoginVo::parse(body), Failure) << body;
+}
+
+struct AccountTest : ClientTest {
+  AccountTest() : ClientTest({registerLogin}) {}
+};
+
+TEST_F(AccountTest, PasswordsStayOutOfThePreferencesAndOlderEntriesAreRead) {
+  auto& preferences = platform::preferences();
+  preferences.setString(PrefsName::MyRegAccount, "old|pass|word");
+  preferences.setString(PrefsName::GameCenterAccount, "G:1");
+  EXPECT_EQ(SavedAccounts::find(PrefsName::MyRegAccount)->password, "pass|word");
+  EXPECT_EQ(SavedAccounts::gameCenterId(), "G:1");
+
+  SavedAccounts::save(PrefsName::MyRegAccount, {"new", "secret"});
+  SavedAccounts::saveGameCenterId("G:2");
+  EXPECT_EQ(preferences.getString(PrefsName::MyRegAccount), "new");
+  EXPECT_FALSE(preferences.has(PrefsName::GameCenterAccount));
+  EXPECT_EQ(SavedAccounts::gameCenterId(), "G:2");
+
+  platform::forgetSecretsInMemory();
+  EXPECT_TRUE(SavedAccounts::has(PrefsName::MyRegAccount));
+  EXPECT_FALSE(SavedAccounts::find(PrefsName::MyRegAccount));
+}
+
+TEST_F(AccountTest, MinorsPayWithinInclusiveLimits) {
+  const struct {
+    int age;
+    float price;
+    int paid;
+    bool isAllowed;
+  } cases[] = {{0, 1, 0, false},     {7, 1, 0, false},     {12, 50, 150, true},   {12, 50.01F, 0, false},
+               {12, 10, 195, false}, {17, 100, 300, true}, {17, 100, 301, false}, {18, 648, 9000, true}};
+  Common::isNeedCheckId = true;
+  for (const auto& each : cases) {
+    Common::userAge = each.age;
+    Common::userVo->pay_all_money = each.paid;
+    EXPECT_EQ(service<IAgeRules>()->checkPayIsAllow(each.price), each.isAllowed) << each.age << " " << each.price;
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
