@@ -88,6 +88,20 @@ TEST_F(LoaderTest, AMarchIsPlacedByTheClockAndEndsByItsGoal) {
   EXPECT_EQ(Common::mapDataVo->map_list.size(), 3);
 }
 
+TEST_F(LoaderTest, AChaserFollowsItsPreyAndTakesItAlong) {
+  const Record chaser = object(2, ArmyTeam, {0, 0});
+  chaser->state = ArmyState::AtkArmyTeam;
+  chaser->team_info->tid = 1;
+  chaser->team_info->tsort_id = ArmyTeam;
+  chaser->team_info->speed = 100;
+  enter({object(1, ArmyTeam), chaser});
+  wait(2);
+  EXPECT_GT(item(2)->dataVo->x, kHome.x + 150) << "it heads east for the prey, and not north as its record says";
+  wait(2);
+  EXPECT_FALSE(item(1));
+  EXPECT_FALSE(item(2));
+}
+
 TEST_F(LoaderTest, AKillSurvivesItsFleetAndItsMapGoingFirst) {
   for (const bool closesMap : {false, true}) {
     enter({object(1, ManorBuildBattery), object(2, StandArmy, {400, 0})});
