@@ -14,6 +14,7 @@ namespace pelundo::standin {
 namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
+constexpr int kChoiceBlueprints[] = {102, 103, 105, 106, 107, 108, 109, 112};
 
 List<Ref<proto_goods_info>> firstEquipment(int rigSortId) {
   List<Ref<proto_goods_info>> equipment;
@@ -62,6 +63,8 @@ void describeItem(proto_goods_info& goods) {
   goods.rank = row->Rank;
   goods.order = row->Order;
   goods.is_use = row->UseType != 0;
+  if (row->Item_Sort_Id != ItemSort::ChooseGift) return;
+  for (const int id : kChoiceBlueprints) goods.goods_list.push_back(makeGoods(GoodsSort::Material, id, row->Num));
 }
 
 void describeMaterial(proto_goods_info& goods) {

@@ -16,7 +16,18 @@
 #include "ui/label.h"
 #include "ui/sprite.h"
 
-namespace pelundo::IncClass {
+namespace pelundo {
+
+bool isGiftSort(int itemSortId) {
+  return itemSortId == ItemSort::Gift || itemSortId == ItemSort::GiftRandom || itemSortId == ItemSort::ChooseGift;
+}
+
+bool hasUnopenedGift() {
+  return Data::userBagGoodsVos.any(
+      [](const auto& entry) { return entry->goods_sort_id == GoodsSort::Item && isGiftSort(entry->sort_id); });
+}
+
+namespace IncClass {
 namespace {
 
 /// The repair button shows only while there is something to repair.
@@ -43,12 +54,6 @@ void showRedPoint(const button_tip_config& row, const std::string& path, bool is
   }
 }
 
-bool isUnopenedGift(const Ref<proto_goods_info>& entry) {
-  const int sort = entry->sort_id;
-  return entry->goods_sort_id == GoodsSort::Item &&
-         (sort == ItemSort::Gift || sort == ItemSort::GiftRandom || sort == ItemSort::ChooseGift);
-}
-
 void showGauge(Handle<Node> gauge, const std::string& amount, float fill) {
   if (!gauge) return;
   gauge->get<Label>("numLab")->setText(amount);
@@ -69,7 +74,7 @@ void refreshRedPoint() {
       if (!path.empty()) showRedPoint(*row, path, tip.Num > 0);
     }
   }
-  if (auto* hud = opened<ISysWin>()) hud->showBagRedPoint(Data::userBagGoodsVos.any(isUnopenedGift));
+  if (auto* hud = opened<ISysWin>()) hud->showBagRedPoint(hasUnopenedGift());
   if (auto* ways = opened<IGetResTipsWin>()) ways->refresData();
 }
 
@@ -84,4 +89,5 @@ void refreshRes(Node& box) {
   if (const auto getBt = bar->find("money/getBt")) getBt->setOnClick(&openPromotionWinWin);
 }
 
-}  // namespace pelundo::IncClass
+}  // namespace IncClass
+}  // namespace pelundo

@@ -12,4 +12,9 @@ void refreshRedPoint();
 void refreshRes(Node& box);
 
 }  // namespace IncClass
+
+/// Items of this ItemSort wait to be opened, and so carry a red point.
+bool isGiftSort(int itemSortId);
+bool hasUnopenedGift();
+
 }  // namespace pelundo

@@ -31,6 +31,11 @@ struct IShipInfoWin : Contract {
   virtual void showRigInfo(Ref<proto_rig_info> rig) = 0;
 };
 
+struct IRigFactoryWin : Contract {
+  static constexpr auto window = WinName::RigFactoryWin;
+  virtual void refreshRigInfo() = 0;
+};
+
 struct ISpecialSkillWin : Contract {
   static constexpr auto window = WinName::SpecialSkillWin;
   virtual void initData(Ref<proto_baptize_info> skill) = 0;

@@ -10,6 +10,7 @@
 #include "protocol/200_main.h"
 #include "tables/map_area_config.h"
 #include "tables/planet_line_config.h"
+#include "texts/hud/goods.h"
 #include "texts/map/ring.h"
 
 namespace pelundo {
@@ -58,7 +59,7 @@ void MapItemActBox::moveCity() {
 }
 
 void MapItemActBox::moveWithinHome() {
-  if (userVo->particle < moveCityNeedParticle) return IncClass::tipTextWin(text::TooFewParticlesToMove);
+  if (userVo->particle < moveCityNeedParticle) return IncClass::tipTextWin(text::ShortOfParticles);
   hideActBox();
   if (moveCityNeedParticle == 0) return;
   if (nowMapItem && nowMapItem->sortId == MapItemSort::StarGate) return moveThroughGate(*nowMapItem->dataVo);

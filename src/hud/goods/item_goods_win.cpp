@@ -1,0 +1,102 @@
+#include "hud/goods/item_goods_win.h"
+
+#include "app/colors.h"
+#include "app/item_goods.h"
+#include "app/unlock.h"
+#include "hud/goods/expiry.h"
+#include "hud/goods/way_routes.h"
+#include "protocol/proto_hero_info.h"
+#include "texts/hud/goods.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+
+namespace pelundo {
+namespace {
+
+const List<int> kCountedSorts = {GoodsSort::Item,  GoodsSort::Material, GoodsSort::GameMoney,
+                                 GoodsSort::Money, GoodsSort::Metal,    GoodsSort::Particle};
+
+bool isEventToken(const Goods& goods) { return goods.materialSortId == MaterialSort::ActiveGift; }
+
+std::string descriptionOf(const Goods& goods) {
+  if (goods.goodsSortId != GoodsSort::Hero) return goods.info;
+  const auto hero = goods.heroInfoVo;
+  if (!hero) return goods.rigTypeName;
+  const std::string stats = Inter(text::CaptainStats, goods.rigTypeName, hero->hero_captain, hero->hero_control,
+                                  hero->hero_perceive, hero->growing_value);
+  return replaceAll(stats, "\\n", "\n");
+}
+
+/// One way, or one kind of map object with its level.
+class ItemGoodsWinGetWaysListBt final : public View {
+ public:
+  void initData(const Way& way) {
+    setText("infoLab", way.label);
+    setText("lvLab", way.lv > 0 ? concat("Lv.", way.lv) : "");
+    onTap(node(), [way] { ItemGoodsWin::Instance->gotoGet(way); });
+  }
+};
+
+}  // namespace
+
+void ItemGoodsWin::onCreate() {
+  BaseUI::onCreate();
+  goodsInfoBox = get("goodsGridList/goodsInfoBox")->attach<View>();
+  getWaysBox = get("goodsGridList/getWaysBox");
+  onClick(*clickBox, [this] { clickCloseWin(); });
+  onClick(*goodsInfoBox->get("closeBt"), [this] { clickCloseWin(); });
+  onClick(*goodsInfoBox->get("lookBt"), [this] { showGetWayBox(); });
+  onTap(*getWaysBox->get("backBt"), [this] { getWaysBox->setActive(false); });
+}
+
+void ItemGoodsWin::show(Ref<Goods> goods) {
+  goodsVo = std::move(goods);
+  View& box = *goodsInfoBox;
+  box.setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
+  box.setText("infoListBox/infoGridBox/goodsInfo", descriptionOf(*goodsVo));
+  box.setActive("timeImg", showExpiry(box.get<Label>("timeLab"), *goodsVo));
+  box.setText("goodsNum", Inter(text::YouHave, goodsVo->nowNum));
+  box.setActive("goodsNum", kCountedSorts.contains(goodsVo->goodsSortId));
+  box.setActive("lookBt", false);
+  showPicture();
+
+  ways = listedWaysOf(*goodsVo);
+  ways.append(dropSourcesOf(*goodsVo));
+}
+
+void ItemGoodsWin::showPicture() {
+  const bool isCaptain = goodsVo->goodsSortId == GoodsSort::Hero;
+  goodsInfoBox->setActive("heroImg", isCaptain);
+  goodsInfoBox->setActive("goodsImg", !isCaptain);
+  goodsInfoBox->setSprite(isCaptain ? "heroImg" : "goodsImg", goodsVo->icon);
+  goodsInfoBox->setSprite("goodsBg", goodsVo->goodsBg);
+}
+
+void ItemGoodsWin::show(ItemGoods& item) {
+  getWaysBox->setActive(false);
+  show(item.goodsVo);
+  const bool mayLeave = !Windows::isOpen(WinName::BattleReportWin) && !Windows::isOpen(WinName::BoxWin);
+  goodsInfoBox->setActive("lookBt", (mayLeave && !ways.empty()) || isEventToken(*goodsVo));
+}
+
+void ItemGoodsWin::showGetWayBox() {
+  playButtonSound();
+  if (isEventToken(*goodsVo)) {
+    openWindow(WinName::ActivityWin);
+    Windows::close(WinName::BagWin);
+    return closeWin();
+  }
+  getWaysBox->setActive(true);
+  fillRows<ItemGoodsWinGetWaysListBt>(getWaysBox->get("getWaysListBox/getWaysGridBox/getWaysList"), ways);
+  getWaysBox->get<ScrollView>("getWaysListBox/getWaysGridBox")->scrollToStart();
+}
+
+void ItemGoodsWin::gotoGet(const Way& way) {
+  if (way.type != WayType::MapDrop) return followDetailsWay(way.type, *this);
+  if (!IncClass::tipUnlockFun(FunId::isOpenMap, UnlockTip::Always)) return;
+  seekDropSource(*goodsVo, way.leagueId);
+  IncClass::closeAllWin();
+  closeWin();
+}
+
+}  // namespace pelundo

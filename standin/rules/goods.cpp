@@ -1,0 +1,65 @@
+#include "app/constants/goods.h"
+
+#include "protocol/127_bag.h"
+#include "protocol/184_share.h"
+#include "protocol/200_main.h"
+#include "standin/rules.h"
+#include "standin/world/world.h"
+#include "tables/item_config.h"
+#include "tables/map_res_config.h"
+#include "tables/map_sort_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kCrateMetal = 5000;
+constexpr int kChestMaterialKinds = 3;
+constexpr int kChestMaterials = 5;
+
+/// What one piece gives.
+List<Amount> contentsOf(Game& game, const send_use_goods& request) {
+  const auto item = item_config::find(request.goods_id);
+  switch (item->Item_Sort_Id) {
+    case ItemSort::GameMoneyBag: return {{GoodsSort::GameMoney, 0, item->Num}};
+    case ItemSort::MetalBag: return {{GoodsSort::Metal, 0, item->Num}};
+    case ItemSort::ParticleBag: return {{GoodsSort::Particle, 0, item->Num}};
+    case ItemSort::Gift: return {{GoodsSort::Metal, 0, kCrateMetal}, {GoodsSort::Item, GoodsIdEum::BuildSpeedUp1, 2}};
+    case ItemSort::GiftRandom:
+      return {{GoodsSort::Material, game.random.range(1, kChestMaterialKinds + 1), kChestMaterials}};
+    case ItemSort::ChooseGift: return {{request.my_goods_sort_id, request.my_goods_id, item->Num}};
+    default: return {};
+  }
+}
+
+void useGoods(Game& game, const send_use_goods& request) {
+  const int result = game.player().spend({{request.goods_sort_id, request.goods_id, request.num}});
+  if (result == 0 && request.goods_sort_id == GoodsSort::Item) {
+    for (const Amount& each : contentsOf(game, request)) {
+      game.player().gain({each.sort, each.id, each.num * request.num}, GetItemWayType::UseItem);
+    }
+  }
+  game.send(recv_use_goods{.result = result});
+}
+
+void claimShareGift(Game& game, const send_receive_share_goods& request) {
+  const auto& gifts = game.kept<recv_get_share_info>().share_list;
+  const auto gift = gifts.find([&](auto& each) { return each->need_num == request.need_num; });
+  if (!std::exchange(gift->is_receive, true)) game.player().gain(gift->goods_list);
+  game.send(recv_receive_share_goods{});
+}
+
+/// Looks for an object of the guild in the home area. A task's target is any raider.
+void findSource(Game& game, const send_get_goods_x_y& request) {
+  const auto& objects = game.state<World>().area(game.player().user.my_area_id).map_list;
+  const auto found = objects.find([&](const MapObject& object) {
+    const auto row = map_res_config::find(object->res_id);
+    return row && object->sort_id == map_sort_config_lib::Foe && (request.task_id > 0 || row->GuildId == request.guild_id);
+  });
+  if (!found) return game.send(recv_get_goods_x_y{.x = -1, .y = -1});
+  game.send(recv_get_goods_x_y{.map_area_id = found->map_area_id, .id = found->id, .sort_id = found->sort_id});
+}
+
+const Rules kRules{useGoods, claimShareGift, findSource};
+
+}  // namespace
+}  // namespace pelundo::standin
