@@ -1,8 +1,10 @@
+#include "texts/hud/goods.h"
 #include "app/item_goods.h"
 #include "app/openers.h"
 #include "app/red_points.h"
 #include "app/state/web.h"
 #include "app/unlock.h"
+#include "engine/panel.h"
 #include "hud/goods/get_res_tips_win.h"
 #include "hud/goods/item_goods_win.h"
 #include "hud_test.h"
@@ -11,14 +13,14 @@
 #include "tables/map_area_config.h"
 #include "tables/map_res_config.h"
 #include "tables/map_sort_config.h"
-#include "texts/hud/goods.h"
 
 namespace pelundo {
 namespace {
 
-using WinName::ActivityWin, WinName::ArenaWin, WinName::BagWin, WinName::FormationWin, WinName::HeroWin,
- WinName::LeagueWin, WinName::Map, WinName::NearMapWin, WinName::RaidWin, WinName::StrengthenWin, WinName::TaskWin, WinName::TradingWin;
 using testing::ElementsAre;
+using WinName::ActivityWin, WinName::ArenaWin, WinName::BagWin, WinName::FormationWin, WinName::HeroWin,
+    WinName::LeagueWin, WinName::Map, WinName::NearMapWin, WinName::RaidWin, WinName::StrengthenWin, WinName::TaskWin,
+    WinName::TradingWin;
 
 template <const std::string_view&... names>
 void registerUiFakes() {
@@ -90,7 +92,8 @@ TEST_F(GoodsTest, DropSourcesGoByGuildRankLevelAndWholeIds) {
 TEST_F(GoodsTest, ADropSourceIsSoughtInViewAndThenAskedFor) {
   openFake<MapFake>(Map);
   Common::mapDataVo = makeRef(recv_map_ui_get_city_list{.map_area_id = kHomeAreaId});
-  Common::mapDataVo->map_list = {mapObject(7, map_sort_config_lib::Metal, 1), mapObject(8, map_sort_config_lib::Foe, 1)};
+  Common::mapDataVo->map_list = {mapObject(7, map_sort_config_lib::Metal, 1),
+                                 mapObject(8, map_sort_config_lib::Foe, 1)};
   takeCalls();
 
   EXPECT_FALSE(follow({.type = WayType::MapDrop, .leagueId = 1}));
@@ -172,6 +175,16 @@ TEST_F(GoodsTest, TheResourceTipStaysWhenTheAreaHasNoSuchDeposit) {
   GetResTipsWin::Instance->gotoGet(WayType::NearbyDeposits);
   EXPECT_TRUE(GetResTipsWin::Instance->isClosing());
   EXPECT_THAT(takeCalls(), testing::Contains(testing::StartsWith("Map.moveToTarget 7")));
+}
+
+TEST_F(GoodsTest, TheResourceTipOpensTheBagOverTheWindowThatRanShort) {
+  constexpr int kPopupLayer = 300;
+  open(HeroWin).get<Panel>()->depth = kPopupLayer;
+  IncClass::tipNotEnoughMetal(true);
+  GetResTipsWin::Instance->gotoGet(WayType::Bag);
+  wait(0.5);
+  EXPECT_TRUE(Windows::isOpen(HeroWin));
+  EXPECT_EQ(at<Panel>(BagWin)->depth, kPopupLayer);
 }
 
 TEST_F(GoodsTest, AShareHandsThePlayersOwnPageToTheHost) {
