@@ -86,6 +86,9 @@ void readDeployment(Settings& settings, const json& file) {
   settings.backpwd = required(file, "backpwd");
   settings.ShareUrl = optional(file, "ShareUrl");
   settings.JoinQQGroupUrl = optional(file, "JoinQQGroupUrl");
+  settings.CommunityUrl_EN = optional(file, "CommunityUrl_EN");
+  settings.CommunityUrl_JP = optional(file, "CommunityUrl_JP");
+  settings.CommunityUrl_KR = optional(file, "CommunityUrl_KR");
   settings.TalkingDataAppKeyId = optional(file, "TalkingDataAppKeyId");
   settings.PushAppId = optional(file, "PushAppId");
   settings.PushAppKey = optional(file, "PushAppKey");

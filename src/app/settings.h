@@ -32,6 +32,10 @@ struct Settings {
   std::string backpwd;  ///< The access value of the server text list.
   std::string ShareUrl;
   std::string JoinQQGroupUrl;
+  // The invitations to each region's community.
+  std::string CommunityUrl_EN;
+  std::string CommunityUrl_JP;
+  std::string CommunityUrl_KR;
   std::string TalkingDataAppKeyId;
   std::string PushAppId;
   std::string PushAppKey;

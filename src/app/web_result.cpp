@@ -1,0 +1,18 @@
+#include "app/web_result.h"
+
+#include "app/dialogs.h"
+#include "engine/web.h"
+#include "support/numbers.h"
+
+namespace pelundo {
+
+void requestResult(const Tracked& owner, const platform::HttpRequest& request, Callback<> onSuccess,
+                   Callback<> onNoAnswer) {
+  web::get(request, {&owner, [onSuccess, onNoAnswer](const web::Response& response) {
+                       if (!response.ok()) return onNoAnswer();
+                       const auto result = tryParse<int>(response.body);
+                       if (result && IncClass::getBackResult(*result)) onSuccess();
+                     }});
+}
+
+}  // namespace pelundo
