@@ -84,7 +84,6 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   void showPhoneStep(bool isCodeStep);
   void doPhoneLogin();
   void sendGetPhoneCode();
-  void getCodeTimer();
 
   // The server box
   void registerServerSlots();
@@ -110,8 +109,6 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   void startAutoLoginTimer();
   void autoLoginTimer();
 
-  static constexpr int kCodeWaitSeconds = 60;
-
   Handle<Node> quickLoginBox, sdkLoginBt, loginBox, enterGameBox, chooseServerBox;
   Handle<Node> inputAccountBox, registeredBox, inputNumBox;
   Handle<Node> serverListBox, serverBox0, featuredUserBox, listUserBox;
@@ -123,7 +120,6 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
 
   std::string phoneStr;
   bool isSendPhoneCodeYet = false;
-  int getCodeTimeNum = kCodeWaitSeconds;
 
   List<Handle<ItemLoginWinServer>> allServer;  ///< The featured slots, then those of the list.
   Handle<ItemLoginWinServer> nowServerItem;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/code_button.h"
 #include "app/prefs_name.h"
 #include "app/state/web.h"
 #include "login/login_win.h"
@@ -15,7 +16,6 @@
 namespace pelundo {
 namespace {
 
-constexpr std::string_view kCodeTimer = "getCodeTimer";
 constexpr char kPasswordHidden[] = "PasswordImg_0";
 constexpr char kPasswordShown[] = "PasswordImg_1";
 constexpr int kShortestCredential = 6;
@@ -174,24 +174,12 @@ void LoginWin::doPhoneLogin() {
 void LoginWin::sendGetPhoneCode() {
   if (loginWithEntry(SavedAccounts::phoneKey(phoneStr))) return;
   showPhoneStep(true);
-  inputNumBox->get<Label>("getConfirmNumBt/lab")->setText(Inter(text::ResendCodeIn, getCodeTimeNum));
-  inputNumBox->get<Button>("getConfirmNumBt")->setEnabled(false);
-  if (isTimerPending(kCodeTimer)) return;
-  every(kCodeTimer, 0, 1, [this] { getCodeTimer(); });
+  if (!inputNumBox->get("getConfirmNumBt")->ensure<CodeButton>()->startCountdown()) return;
 
   const std::string phone = idInput(inputNumBox)->text();
   if (utf16Length(phone) != kPhoneNumberLength) return IncClass::tipTextWin(text::WrongPhoneNumber);
   isSendPhoneCodeYet = true;
   web::get(Common::GetPhoneCode.request(phone), {});
-}
-
-void LoginWin::getCodeTimer() {
-  const Handle<Label> label = inputNumBox->get<Label>("getConfirmNumBt/lab");
-  if (getCodeTimeNum >= 1) return label->setText(Inter(text::ResendCodeIn, getCodeTimeNum--));
-  cancelTimer(kCodeTimer);
-  getCodeTimeNum = kCodeWaitSeconds;
-  inputNumBox->get<Button>("getConfirmNumBt")->setEnabled(true);
-  label->setText(Inter(text::SendCode));
 }
 
 }  // namespace pelundo

@@ -48,7 +48,7 @@ void LanguageChangeWin::setLanguage(const std::string& code) {
 void LanguageChangeWin::confirmSetLanguage() {
   if (chosenCode == Common::languageKey) return closeWin();
   const int question = Common::languageKey == LanguageKey::cn ? text::AskLeaveChinese : text::AskChangeLanguage;
-  IncClass::confirmWin(Inter(question), [code = chosenCode] { doSetLanguage(code); });
+  IncClass::confirmWin(Inter(question), {this, [this] { doSetLanguage(chosenCode); }});
 }
 
 }  // namespace pelundo

@@ -51,10 +51,14 @@ struct Question {
 };
 
 Question readQuestion(const nlohmann::json& object) {
-  Question question{parseLong(jsonText(object, "id")), jsonText(object, "title"), jsonText(object, "message"),
-                    parseInt(jsonText(object, "time")), {}};
+  Question question{parseLong(jsonText(object, "id")),
+                    jsonText(object, "title"),
+                    jsonText(object, "message"),
+                    parseInt(jsonText(object, "time")),
+                    {}};
   for (const auto& answer : object.at("answer_list")) {
-    question.answerList.push_back({parseLong(jsonText(answer, "player_id")) == Common::userId, jsonText(answer, "message")});
+    question.answerList.push_back(
+        {parseLong(jsonText(answer, "player_id")) == Common::userId, jsonText(answer, "message")});
   }
   return question;
 }
@@ -67,7 +71,7 @@ std::optional<List<Question>> readQuestions(const std::string& reply) try {
   for (const auto& object : array) questions.push_back(readQuestion(object));
   return questions;
 } catch (const std::exception& failure) {
-  logWarning(concat("The list of support questions is unreadable: ", failure.what()));
+  logWarning("The list of support questions is unreadable: {}", failure.what());
   return std::nullopt;
 }
 
@@ -159,24 +163,28 @@ void SupportWin::sendQuestion() {
   const std::string title = addBox->get<Input>("inputTitleLab")->text();
   const std::string message = addBox->get<Input>("inputInfoLab")->text();
   if (title.empty() || message.empty()) return IncClass::tipTextWin(text::SupportTextMissing);
-  const web::Request request =
-      Common::AddProblemUrl.request(Common::serverId, Common::userId, Common::userName, title, message, Common::CPSCode);
-  requestResult(*this, timed(request), [this] {
-    showBox(get("welcomeBox"));
-    reload();
-  });
+  const web::Request request = Common::AddProblemUrl.request(Common::serverId, Common::userId, Common::userName, title,
+                                                             message, Common::CPSCode);
+  requestResult(*this, timed(request), {this, [this] { questionSent(); }});
+}
+
+void SupportWin::questionSent() {
+  showBox(get("welcomeBox"));
+  reload();
 }
 
 void SupportWin::sendAnswer() {
   if (!nowChooseQuestionItem) return;
   const Handle<Input> input = infoBox->get<Input>("inputLab");
   if (input->text().empty()) return IncClass::tipTextWin(text::SupportTextMissing);
-  const web::Request request =
-      Common::AddAnswerUrl.request(nowChooseQuestionId, Common::serverId, Common::userId, Common::userName, input->text());
-  requestResult(*this, timed(request), [this, input] {
-    input->setText("");
-    reload();
-  });
+  const web::Request request = Common::AddAnswerUrl.request(nowChooseQuestionId, Common::serverId, Common::userId,
+                                                            Common::userName, input->text());
+  requestResult(*this, timed(request), {this, [this] { answerSent(); }});
+}
+
+void SupportWin::answerSent() {
+  infoBox->get<Input>("inputLab")->setText("");
+  reload();
 }
 
 }  // namespace pelundo

@@ -19,7 +19,9 @@ class SupportWin final : public Window<SupportWin> {
   void showAddBox();
   void showBox(Handle<Node> box);
   void sendQuestion();
+  void questionSent();
   void sendAnswer();
+  void answerSent();
 
   Handle<Node> questionList;
   Handle<Node> addBox;

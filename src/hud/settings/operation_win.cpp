@@ -61,7 +61,8 @@ bool mayTransfer() {
 }
 
 bool hasCommunity() {
-  const bool isOwnChineseBuild = Common::PlatCode == PlatCode::AppStoreIOS_CN || Common::PlatCode == PlatCode::OurAndriod;
+  const bool isOwnChineseBuild =
+      Common::PlatCode == PlatCode::AppStoreIOS_CN || Common::PlatCode == PlatCode::OurAndriod;
   return Common::PlatCode == PlatCode::Test || isPhoneBuildOverseas() ||
          (isOwnChineseBuild && Common::serverLanguage == LanguageKey::cn);
 }
@@ -191,8 +192,8 @@ void OperationWin::showCamp() {
 }
 
 void OperationWin::showGuild() {
-  const auto guild = Common::userVo->short_guild_info;
-  const bool isMember = guild && guild->guild_id > 0;
+  const auto& guild = Common::userVo->short_guild_info;
+  const bool isMember = guild->guild_id > 0;
   setActive("leagueBox", isMember);
   setActive("noLeagueBox", !isMember);
   if (!isMember) return;

@@ -3,6 +3,7 @@
 #include "app/code_button.h"
 #include "app/constants/platform.h"
 #include "app/contracts/login.h"
+#include "app/main.h"
 #include "app/prefs_name.h"
 #include "app/saved_accounts.h"
 #include "app/state/build.h"
@@ -30,11 +31,13 @@ constexpr char kPasswordMask[] = "******";
 
 bool isVisitorSaved() { return SavedAccounts::has(SavedAccounts::visitorKey()); }
 
-/// The platform's answer comes back through `bindAccountCallBack`.
-void askToLogIn(int questionId, void (IPlatformAccount::*logIn)()) {
-  IncClass::confirmWin(Inter(questionId), [logIn] {
-    if (auto* sdk = service<IPlatformAccount>()) (sdk->*logIn)();
-  });
+// The platform's answer to either comes back through `bindAccountCallBack`.
+void logInToStore() {
+  if (auto* sdk = service<IPlatformAccount>()) sdk->login();
+}
+
+void logInToGameCenter() {
+  if (auto* sdk = service<IPlatformAccount>()) sdk->loginGameCenter();
 }
 
 void rememberAccount(const SavedAccount& credentials) {
@@ -67,9 +70,9 @@ void OperationWin::bindAccountBox() {
   onTap(accountBox->get("bindingBox/closeBt"), [this] { accountBox->setActive(false); });
   onTap(accountList->get("accountMy"), [this] { registeredBox->setActive(true); });
   onTap(accountList->get("accountPhone"), [this] { phoneBox->setActive(true); });
-  onTap(accountList->get("account3"), [] { askToLogIn(text::AskLinkGameCenter, &IPlatformAccount::loginGameCenter); });
-  onTap(accountList->get("account6"), [] { askToLogIn(text::AskLinkGooglePlay, &IPlatformAccount::login); });
-  onTap(accountList->get("account7"), [] { askToLogIn(text::AskLinkAmazon, &IPlatformAccount::login); });
+  onTap(accountList->get("account3"), [] { IncClass::confirmWin(Inter(text::AskLinkGameCenter), logInToGameCenter); });
+  onTap(accountList->get("account6"), [] { IncClass::confirmWin(Inter(text::AskLinkGooglePlay), logInToStore); });
+  onTap(accountList->get("account7"), [] { IncClass::confirmWin(Inter(text::AskLinkAmazon), logInToStore); });
 
   for (const auto name : {"inputid", "inputpw"}) {
     registeredBox->get<Input>(name)->onChange = {this, [this] { filterCredentials(); }};
@@ -116,7 +119,8 @@ void OperationWin::sendRegister(const SavedAccount& credentials) {
   if (std::min(utf16Length(credentials.account), utf16Length(credentials.password)) < kShortestCredential) {
     return IncClass::tipTextWin(text::CredentialsTooShort);
   }
-  Net::send(send_update_account{.new_acc_id = credentials.account, .new_pwd = credentials.password, .plat = Common::CPSCode});
+  Net::send(
+      send_update_account{.new_acc_id = credentials.account, .new_pwd = credentials.password, .plat = Common::CPSCode});
   registeredBox->get<Button>("registeredBt")->setEnabled(false);
 }
 
@@ -163,7 +167,7 @@ void OperationWin::hideAccountOffer() {
 void OperationWin::bindAccountCallBack(const std::string& account, const std::string&, int type) {
   IncClass::showWaitWin();
   const auto request = Common::BindAccountUrl.request(Common::CPSCode, Common::accountStr, Common::password, account);
-  web::get(request, [type](const web::Response& response) {
+  const auto takeAnswer = [type](const web::Response& response) {
     IncClass::hideWaitWin();
     const auto result = response.ok() ? tryParse<int>(response.body) : std::nullopt;
     if (!result || !IncClass::getBackResult(*result)) return;
@@ -171,7 +175,8 @@ void OperationWin::bindAccountCallBack(const std::string& account, const std::st
     ceaseToBeVisitor();
     if (Instance) Instance->hideAccountOffer();
     IncClass::tipTextWin(text::AccountLinked);
-  });
+  };
+  web::get(request, {Main::Instance.get(), takeAnswer});
 }
 
 }  // namespace pelundo

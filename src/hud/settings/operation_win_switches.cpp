@@ -17,7 +17,7 @@ constexpr char kPushOff[] = "Push_ChooseBt_0";
 /// A row of the push box. It stands for a flag of the record or, without one, for a type of event.
 struct PushSwitch {
   std::string_view key;
-  bool proto_set_info::* flag = nullptr;
+  bool proto_set_info::*flag = nullptr;
   int activeTypeId = 0;
 
   std::string path() const { return concat("pushBox/pushListBox/pushListGridBox/pushList/push", key, "/chooseBt"); }
@@ -34,7 +34,8 @@ struct PushSwitch {
     } else if (const auto event = findEvent(switches)) {
       event->is_push = isOn;
     } else {
-      switches.active_set_list.push_back(makeRef(proto_set_active_info{.active_type_id = activeTypeId, .is_push = isOn}));
+      switches.active_set_list.push_back(
+          makeRef(proto_set_active_info{.active_type_id = activeTypeId, .is_push = isOn}));
     }
   }
 
@@ -64,7 +65,9 @@ struct DeviceSwitch {
   std::string_view preference;
   int fallback = 0;
 
-  std::string path() const { return concat("settingBox/settingListBox/settingListGridBox/settingList/", row, "/chooseBt"); }
+  std::string path() const {
+    return concat("settingBox/settingListBox/settingListGridBox/settingList/", row, "/chooseBt");
+  }
   bool isOn() const { return platform::preferences().getInt(preference, fallback) != 0; }
   void show(View& window) const { window.setSprite(path(), isOn() ? "Setting_Open" : "Setting_Close"); }
 
@@ -77,12 +80,6 @@ struct DeviceSwitch {
 constexpr DeviceSwitch kSound{"soundBt", PrefsName::SoundSwitch, 1};
 constexpr DeviceSwitch kMusic{"musicBt", PrefsName::MusicSwitch, 1};
 constexpr DeviceSwitch kBattleWarning{"battleWarningBt", PrefsName::BattleWarning, 0};
-
-Ref<proto_set_info> playerSwitches() {
-  Ref<proto_set_info>& switches = Common::userVo->set_info;
-  if (!switches) switches = makeRef<proto_set_info>();
-  return switches;
-}
 
 }  // namespace
 
@@ -108,11 +105,12 @@ void OperationWin::bindSwitches() {
 
 void OperationWin::showPushBox() {
   setActive("pushBox", true);
-  for (const PushSwitch& each : kPushSwitches) setSprite(each.path(), each.isOn(*playerSwitches()) ? kPushOn : kPushOff);
+  for (const PushSwitch& each : kPushSwitches)
+    setSprite(each.path(), each.isOn(*Common::userVo->set_info) ? kPushOn : kPushOff);
 }
 
 void OperationWin::closePushBox() {
-  const Ref<proto_set_info> switches = playerSwitches();
+  const Ref<proto_set_info> switches = Common::userVo->set_info;
   for (const PushSwitch& each : kPushSwitches) each.set(*switches, get<Button>(each.path())->normalSprite() == kPushOn);
   Net::send(send_user_set{.set_info = switches});
   setActive("pushBox", false);

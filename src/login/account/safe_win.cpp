@@ -5,6 +5,7 @@
 #include "app/state/build.h"
 #include "app/state/login.h"
 #include "app/state/web.h"
+#include "app/web_result.h"
 #include "login/account/mail_code.h"
 #include "login/login_win.h"
 #include "texts/app/questions.h"
