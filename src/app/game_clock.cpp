@@ -27,14 +27,6 @@ std::string serverTimeText() {
   return fmt::format("{} {:02}:{:02}:{:02}", weekdays[now.weekday()], now.hour, now.minute, now.second);
 }
 
-void showServerTime() {
-  const std::string time = serverTimeText();
-  if (auto* hud = Windows::as<IServerClock>(WinName::SysWin)) hud->showServerTime(time);
-  for (const auto name : {WinName::ActivityWin, WinName::ActiveCenterWin, WinName::OperationWin}) {
-    if (auto* clock = Windows::as<IServerClock>(name)) clock->showServerTime(Inter(text::ServerTime, time));
-  }
-}
-
 void advanceClocks() {
   ++Common::checkIdOnlineTime;
   Common::systemTime = DateTime::fromSeconds(Common::systemTime.toSeconds() + 1);
@@ -64,6 +56,14 @@ void ageChatLine() {
 }
 
 }  // namespace
+
+void showServerTime() {
+  const std::string time = serverTimeText();
+  if (auto* hud = Windows::as<IServerClock>(WinName::SysWin)) hud->showServerTime(time);
+  for (const auto name : {WinName::ActivityWin, WinName::ActiveCenterWin, WinName::OperationWin}) {
+    if (auto* clock = Windows::as<IServerClock>(name)) clock->showServerTime(Inter(text::ServerTime, time));
+  }
+}
 
 Task sysTime() {
   const double start = stage().time();

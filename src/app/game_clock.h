@@ -10,6 +10,9 @@ namespace pelundo {
 /// connection, sends the heartbeat and expires the one-line chat.
 Task sysTime();
 
+/// Writes the time into every window that shows it.
+void showServerTime();
+
 /// Writes the one-line chat of every view that has one; the empty text clears it.
 void showChatLine(const std::string& text);
 

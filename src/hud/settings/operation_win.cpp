@@ -6,6 +6,7 @@
 #include "app/constants/map.h"
 #include "app/constants/platform.h"
 #include "app/contracts/login.h"
+#include "app/game_clock.h"
 #include "app/main.h"
 #include "app/names.h"
 #include "app/saved_accounts.h"
@@ -120,6 +121,7 @@ void OperationWin::onStart() {
   entry(kExit)->setActive(platform::device().kind == platform::DeviceKind::Desktop);
   entry(kLanguage)->setActive(isPhoneBuildOverseas() || Common::IsTest);
   refOperation();
+  pelundo::showServerTime();
 }
 
 void OperationWin::bindCard() {

@@ -104,6 +104,7 @@ void OperationWin::bindSwitches() {
 }
 
 void OperationWin::showPushBox() {
+  if (!Common::userVo->set_info) Common::userVo->set_info = makeRef<proto_set_info>();
   setActive("pushBox", true);
   for (const PushSwitch& each : kPushSwitches)
     setSprite(each.path(), each.isOn(*Common::userVo->set_info) ? kPushOn : kPushOff);
