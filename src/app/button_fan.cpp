@@ -7,18 +7,17 @@ namespace {
 
 constexpr float kSpacing = 85;
 constexpr float kFirstOffset = 42;
-constexpr float kRise = 0.35F;
 constexpr float kPauseSeconds = 0.05F;
 constexpr float kPopSeconds = 0.15F;
 
 }  // namespace
 
-Task fanOut(List<Handle<Node>> buttons, float drop) {
+Task fanOut(List<Handle<Node>> buttons, float drop, float rise) {
   const auto shown = buttons.filter([](const Handle<Node>& button) { return button->active(); });
   float x = kFirstOffset - kSpacing * static_cast<float>(shown.size()) / 2;
   for (Node& button : shown) {
     tween::stopAll(button);
-    button.setPosition({x, std::abs(x) * kRise - drop});
+    button.setPosition({x, std::abs(x) * rise - drop});
     button.setAlpha(0);
     button.setScale(0);
     x += kSpacing;

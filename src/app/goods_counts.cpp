@@ -8,6 +8,7 @@
 #include "app/state/data.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"
+#include "app/store.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "net/net.h"
@@ -97,6 +98,16 @@ void IncClass::checkBuyItem(const Goods& goods, Callback<RowRef<shop_config>> bu
 
 void IncClass::checkBuyItem(const Goods& goods, const std::string& prefsKey) {
   offerPurchase(goods, Inter(text::AskBuyOne, goods.name, goods.buyPrice), buyItem, prefsKey);
+}
+
+void IncClass::buyAndUse(const Goods& goods, Callback<> use, const std::string& prefsKey) {
+  const auto buy = [use, price = goods.buyPrice](RowRef<shop_config> row) {
+    if (!use) return;
+    if (Common::userVo->money < price) return tipBuyRmbWin(price);
+    buyItem(row);
+    use();
+  };
+  checkBuyItem(goods, Callback<RowRef<shop_config>>::unowned(buy), 1, prefsKey);
 }
 
 void IncClass::buyItem(RowRef<shop_config> row) { Net::send(send_buy_shop{.id = row->Id, .num = 1}); }

@@ -1,9 +1,35 @@
 #include "base/feature.h"
 
 #include "app/registry.h"
+#include "app/state/base.h"
+#include "base/build.h"
+#include "base/city_win.h"
+#include "base/windows/build_info_win.h"
+#include "base/windows/build_list_win.h"
+#include "base/windows/speed_up_wins.h"
 
 namespace pelundo {
+namespace {
 
-void registerBase() {}
+struct Builds final : IBuilds {
+  std::vector<IBuild*> buildings() override { return living(Common::allBuildItemVos); }
+  std::vector<IBuild*> fortresses() override { return living(Common::allFortressBuildItemVos); }
+
+  static std::vector<IBuild*> living(const List<Handle<Build>>& handles) {
+    std::vector<IBuild*> builds;
+    for (const Handle<Build>& build : handles) {
+      if (build) builds.push_back(build.get());
+    }
+    return builds;
+  }
+};
+
+}  // namespace
+
+void registerBase() {
+  registerScene(WinName::City, [](Node& root) { root.addChild("CityModule")->attach<CityModule>(); });
+  registerWindows<CityWin, BuildInfoWin, BuildListWin, BuildingSpeedUpWin, RepairSpeedUpWin>();
+  provide<IBuilds>(std::make_unique<Builds>());
+}
 
 }  // namespace pelundo

@@ -7,11 +7,18 @@ namespace pelundo {
 
 struct ItemData;
 struct proto_map_info;
+struct recv_get_user_atk_info;
 
 struct IApplyFriendWin : Contract {
   static constexpr auto window = WinName::ApplyFriendWin;
   /// `asker` goes with its row at the end of the frame: copy what is needed.
   virtual void initData(const ItemData& asker) = 0;
+};
+
+/// The attacks on the base while the player was away.
+struct IUnderAttackWin : Contract {
+  static constexpr auto window = WinName::UnderAttackWin;
+  virtual void initData(Ref<recv_get_user_atk_info> attacks) = 0;
 };
 
 struct IUserInfoWin : Contract {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/contracts/base.h"
+#include "app/window.h"
+#include "ui/pinch_zoom.h"
+
+namespace pelundo {
+
+class Build;
+class Sprite;
+struct proto_build_info;
+struct proto_wreckage_info;
+struct recv_build_up;
+
+/// The root of the scene "City". It brings up the base and the HUD, which both outlive it.
+class CityModule final : public PlainWindow<CityModule> {
+  void onStart() override;
+};
+
+/// The player's base: its buildings, tower slots and wreckage on a ground that pans and zooms, and the fan of buttons
+/// over the chosen building. It is made once, and hides while another scene is shown.
+class CityWin final : public PlainWindow<CityWin>, public ICityWin {
+ public:
+  /// Returns to the base from another scene.
+  void initData() override;
+  /// Asks for all buildings again.
+  void refreshData() override;
+  void requestData(const ServerData& frame) override;
+
+  /// 1 draws the attack range of every tower; any other value removes them.
+  void showTowerRange(int isShow);
+
+  void hideBuildButtonList() override;
+  /// For the building whose buttons are open, this closes them.
+  void openBuildButtonGroup(IBuild& build) override;
+  /// Does what the group's button, or the entrance, of this name does.
+  void openWin(std::string_view controlName);
+
+  Handle<Node> effectPanel;  ///< Lies over the HUD, for what flies there.
+  Handle<Node> buildButtonGrid;
+
+ private:
+  static constexpr float kLeastZoom = 0.6F;
+
+  // city_win.cpp
+  void onCreate() override;
+  void onStart() override;
+  void addBuildings();
+  void addTowerSlots();
+  void addWreckageSlots();
+  void addWalkway(std::string_view templateName, Vec2 from, Vec2 to);
+  void showBackground();
+
+  // city_win_records.cpp
+  void mergeBuildList(const List<Ref<proto_build_info>>& records);
+  void mergeBuilding(const Ref<proto_build_info>& record);
+  void mergeTowerKind(const Ref<proto_build_info>& kind);
+  void finishMerge();
+  void startUpgrade(const recv_build_up& reply);
+  void showWreckage(const List<Ref<proto_wreckage_info>>& pieces);
+
+  // city_win_buttons.cpp
+  void bindButtons();
+  void openBuildButtonGroup2(Node& kiosk);
+  void openFortressWin(Build& slot);
+  void showGroup(const List<std::string_view>& buttons, const Node& owner);
+  void showJobButtons(bool isUpgrading);
+  void spreadButtons();
+  void showHints(const Build& build);
+  void quickFinish();
+  void askToCancel();
+  void askToRemoveTower();
+
+  // city_win_camera.cpp
+  void onUpdate() override;
+  void followZoom();
+  void applyZoom();
+
+  Handle<Node> dragLayer;
+  Handle<Sprite> cityBg;
+  Handle<Node> buildButtonList;
+  Handle<Build> nowBuild;  ///< The building whose buttons are open.
+  PinchZoom zoom{PinchZoom::Measure::Scale, kLeastZoom, 1};
+  bool isFirstLoad = true;
+  bool isChoosingButtons = false;
+};
+
+/// The point of the ground that is in the middle of the screen when the base first opens.
+inline constexpr Vec2 kBaseCentre{-150, 500};
+
+}  // namespace pelundo

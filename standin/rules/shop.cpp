@@ -1,0 +1,20 @@
+// What is bought on the spot.
+
+#include "protocol/119_promotion.h"
+#include "standin/rules.h"
+#include "tables/shop_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+/// The request has no reply: a purchase shows in the bag, and one that the player cannot pay does not.
+void buyFromShop(Game& game, const send_buy_shop& request) {
+  const auto row = shop_config::find(request.id);
+  if (game.player().spend({{row->PriceGoodsSortId, 0, row->Price * request.num}}) != 0) return;
+  game.player().gain({row->GoodsSortId, row->GoodsId, std::max(row->Num, 1) * request.num});
+}
+
+const Rules kRules{buyFromShop};
+
+}  // namespace
+}  // namespace pelundo::standin
