@@ -8,8 +8,14 @@ namespace pelundo::standin {
 
 Ref<proto_goods_info> makeGoods(int goodsSort, int goodsId, int num);
 
-/// A whole, unowned ship of this `rig_config` row, with the first equipment of its class.
-Ref<proto_rig_info> makeShip(int rigId);
+/// A whole, unowned ship of this `rig_config` row, with the equipment of its class at `equipLv` or its last level.
+Ref<proto_rig_info> makeShip(int rigId, int equipLv = 1);
+/// Works a ship's values out again from its row, equipment and core, and mends its hull.
+void refit(proto_rig_info& ship);
+
+/// A core of this `magic_config` row, in no ship.
+Ref<proto_magic_info> makeCore(int magicId, int level);
+void fitCore(proto_rig_info& ship, Ref<proto_magic_info> core);
 
 /// An unowned captain of this `hero_config` row, without a ship.
 Ref<proto_hero_info> makeCaptain(int heroId, int level = 1);

@@ -61,12 +61,14 @@ Message asMessage(Push push) {
 }  // namespace
 
 Player::Player(Game& game) : user(*game.named<proto_user_info>("@player")) {
-  gain(game.namedList<proto_goods_info>("@bag"));
   for (const WireJson& entry : game.json("@fleet")) {
-    const auto ship = entry.contains("rig_id") ? addShip(entry["rig_id"]) : nullptr;
+    const auto ship = entry.contains("rig_id") ? addShip(entry["rig_id"], entry.value("equip_lv", 1)) : nullptr;
+    if (entry.contains("magic_id")) fitCore(*ship, makeCore(entry["magic_id"], entry.at("magic_lv")));
     const auto captain = entry.contains("hero_id") ? addCaptain(entry["hero_id"], entry.at("hero_lv")) : nullptr;
     if (ship && captain) captain->user_rig_id = ship->user_rig_id;
   }
+  // After the fleet, so that its ids do not depend on what the bag holds.
+  gain(game.namedList<proto_goods_info>("@bag"));
 }
 
 int Player::count(int goodsSort, int goodsId) const {
@@ -132,8 +134,8 @@ Ref<proto_hero_info> Player::addCaptain(int heroId, int level) {
   return added;
 }
 
-Ref<proto_rig_info> Player::addShip(int rigId) {
-  auto added = makeShip(rigId);
+Ref<proto_rig_info> Player::addShip(int rigId, int equipLv) {
+  auto added = makeShip(rigId, equipLv);
   added->user_rig_id = ++lastId;
   added->user_id = user.user_id;
   ships.push_back(added);

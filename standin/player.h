@@ -41,7 +41,7 @@ class Player {
   [[nodiscard]] int spend(const List<Amount>& price);
 
   Ref<proto_hero_info> addCaptain(int heroId, int level = 1);
-  Ref<proto_rig_info> addShip(int rigId);
+  Ref<proto_rig_info> addShip(int rigId, int equipLv = 1);
   /// Absent for an unknown id.
   Ref<proto_hero_info> captain(std::int64_t userHeroId) const;
   Ref<proto_rig_info> ship(std::int64_t userRigId) const;

@@ -9,6 +9,7 @@
 #include "app/dialogs/word_tip_win.h"
 #include "app/item_data.h"
 #include "app/prefs_name.h"
+#include "app/skill_info.h"
 #include "app/state/build.h"
 #include "platform/preferences.h"
 #include "tables/build_sort_config.h"
@@ -86,7 +87,7 @@ void desTipWin(Node& icon, bool isPressed) {
   const auto data = icon.component<ItemData>();
   if (!tip || !data) return;
   const auto skill = skill_config::GetObj(data->id);
-  tip->initData(skill->Name(), skill->Info());
+  tip->initData(skill->Name(), describeSkill(*skill));
 }
 
 void tipTalkWin(int textId) {

@@ -11,6 +11,7 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public BattleFi
  public:
   void initData() override;
   void mapChange() override;
+  void showResNums(int gameMoney, int particle, int metal) override;
 
   void getRewardRes(float gameMoney, float particle, float metal, Handle<Rig> target) override;
   void mapMoveTo(Vec2 point, float seconds) override;

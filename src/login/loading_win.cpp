@@ -4,6 +4,7 @@
 #include "app/contracts/battle.h"
 #include "app/contracts/hud.h"
 #include "app/main.h"
+#include "app/skill_info.h"
 #include "app/state/screen.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -37,11 +38,6 @@ T anyOf(const List<T>& items) {
 }
 
 std::string specialSkillSlot(int number) { return concat("AnchorCenter/specialSkillBox/specialSkill", number); }
-
-/// The card shows no particular ship, so a skill's strength is left open.
-std::string describe(const skill_config& skill) {
-  return replaceAll(skill.Info(), "{0}", skill.IsPercent ? "x%" : "x");
-}
 
 bool canReuse(std::string_view scene) {
   return (scene == WinName::City && Windows::isOpen(WinName::CityWin)) ||
@@ -117,7 +113,7 @@ void LoadingWin::showMainSkill(int rigSortId) {
   const auto skill = skill_config::GetObj(equip_config::GetObj(mount->EquipId)->SkillId);
   setSprite("AnchorCenter/skillBox/skillImg", concat("skill_", skill->Id));
   setText("AnchorCenter/skillBox/nameLab", skill->Name());
-  setText("AnchorCenter/skillBox/infoLab", describe(*skill));
+  setText("AnchorCenter/skillBox/infoLab", describeSkill(*skill));
 }
 
 void LoadingWin::showSpecialSkills(const rig_config& ship) {
@@ -131,7 +127,7 @@ void LoadingWin::showSpecialSkills(const rig_config& ship) {
     setActive(slot, true);
     setSprite(slot, concat("skill_", skill->Id));
     setText(slot + "/nameLab", skill->Name());
-    setText(slot + "/infoLab", describe(*skill));
+    setText(slot + "/infoLab", describeSkill(*skill));
   }
 }
 

@@ -15,6 +15,7 @@ struct FakeBattle : FakeWindow, IBattle {
   using FakeWindow::FakeWindow;
   void initData() override { setActive(true); }
   void mapChange() override {}
+  void showResNums(int, int, int) override {}
 };
 
 struct LoadingWinTest : ClientTest {

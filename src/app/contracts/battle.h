@@ -11,6 +11,8 @@ struct IBattle : Contract {
   virtual void initData() = 0;
   /// Applies the battle's own zoom.
   virtual void mapChange() = 0;
+  /// Writes these amounts, as plain numbers, into the three resource counters.
+  virtual void showResNums(int gameMoney, int particle, int metal) = 0;
 };
 
 }  // namespace pelundo

@@ -34,6 +34,9 @@ struct IShipInfoWin : Contract {
 struct IRigFactoryWin : Contract {
   static constexpr auto window = WinName::RigFactoryWin;
   virtual void refreshRigInfo() = 0;
+
+  /// The captain who could board the ship that was made last, until the player has been asked.
+  std::int64_t heroId = 0;
 };
 
 struct ISpecialSkillWin : Contract {

@@ -21,6 +21,14 @@ struct IUnderAttackWin : Contract {
   virtual void initData(Ref<recv_get_user_atk_info> attacks) = 0;
 };
 
+struct IBattleReportWin : Contract {
+  static constexpr auto window = WinName::BattleReportWin;
+
+  // The opener sets these before the window starts.
+  std::int64_t battleId = 0;
+  bool isIndex = false;
+};
+
 struct IUserInfoWin : Contract {
   static constexpr auto window = WinName::UserInfoWin;
   /// Takes a newer record of the city that it shows.

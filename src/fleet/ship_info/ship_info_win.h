@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/contracts/fleet.h"
+#include "app/window.h"
+
+namespace pelundo {
+
+class ItemEquipShipInfoWinList;
+struct proto_goods_info;
+struct proto_rig_base_info;
+
+/// All about one ship, read-only. Show it with IncClass::showShipInfoWin.
+class ShipInfoWin final : public Window<ShipInfoWin>, public IShipInfoWin {
+ public:
+  void showRigInfo(Ref<proto_rig_info> rig) override;
+
+  Ref<proto_rig_info> rigDataVo;
+  Ref<Goods> rigGoodsVo;
+
+ private:
+  using Slot = ItemEquipShipInfoWinList;
+
+  void onCreate() override;
+  void onStart() override;
+
+  void showIdentity();
+  void showBaseValues(const proto_rig_base_info& values);
+  void showSpecialValues();
+  void showPassiveSkills();
+  void showPositionSkill();
+  void loadEquip(List<Ref<proto_goods_info>> equipment);
+
+  View& showOnly(std::string_view boxName);
+  void mark(Slot& slot);
+  void showEquipBox(Slot& slot);
+  void showSkillBox(Slot& slot);
+  void showUavInfoBox();
+  void showVideoBox();
+  void openCoreDeviceWin();
+
+  Handle<View> shipBox;
+  Handle<View> infoBox;
+  Handle<Slot> nowEquipItem;
+};
+
+}  // namespace pelundo

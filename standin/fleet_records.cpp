@@ -1,0 +1,201 @@
+// Ships, cores and captains. The tables give their frame; the sums that a real server would do are made up here.
+
+#include "app/constants/goods.h"
+#include "standin/goods.h"
+#include "support/strings.h"
+#include "tables/equip_config.h"
+#include "tables/hero_config.h"
+#include "tables/hero_up_config.h"
+#include "tables/magic_config.h"
+#include "tables/magic_up_config.h"
+#include "tables/rig_config.h"
+#include "tables/rig_position_config.h"
+#include "texts/app/attributes.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kHeaviestKind = 5;
+constexpr int kFirstBonusSkill = 2001;
+constexpr int kBonusSkills = 6;
+/// Plus the kind of ship that the captain suits.
+constexpr int kTalentSkills = 2100;
+constexpr int kFirstTalentedRank = 3;
+/// The speed that one point of an engine or a core gives.
+constexpr float kThrust = 200;
+
+Ref<proto_baptize_info> bonus(int skillId, float share, int slot) {
+  return makeRef(proto_baptize_info{.skill_id = skillId, .num = share, .max_num = 0.2F, .posi = slot});
+}
+
+List<Ref<proto_goods_info>> equipmentOf(int rigSortId, int level) {
+  List<Ref<proto_goods_info>> equipment;
+  for (const auto slot : rig_position_config::findAll([&](auto& row) { return row.Rig_Sort_Id == rigSortId; })) {
+    const auto reached =
+        equip_config::findAll([&](auto& row) { return row.ParentEquipId == slot->EquipId && row.Lv <= level; });
+    equipment.push_back(makeGoods(GoodsSort::Equip, reached.back()->Id, 1));
+    equipment.back()->position = slot->Position;
+  }
+  return equipment;
+}
+
+List<Ref<proto_baptize_info>> passiveSkillsOf(const rig_config& row) {
+  List<Ref<proto_baptize_info>> skills;
+  if (row.SkillInfo.empty()) return skills;
+  for (const std::string& entry : split(row.SkillInfo, '|')) {
+    skills.push_back(bonus(parseInt(split(entry, ',').front()), 0.025F * row.Rank, skills.size() + 1));
+  }
+  return skills;
+}
+
+/// One bonus at the first rank, and one more at each of the next two.
+List<Ref<proto_rig_special_info>> specialsOf(const rig_config& row) {
+  const List<std::pair<int, float>> kPerRank = {
+      {text::AttributeAttack, 0.04F}, {text::AttributeLessDamage, 0.03F}, {text::AttributeReload, 0.02F}};
+  List<Ref<proto_rig_special_info>> specials;
+  for (const auto& [name, step] : kPerRank) {
+    if (specials.size() >= row.Rank) break;
+    specials.push_back(makeRef(proto_rig_special_info{name, step * row.Rank, step * (row.Rank + 1)}));
+  }
+  return specials;
+}
+
+/// Heavier kinds are slower and easier to hit.
+proto_rig_base_info bareHullOf(const rig_config& row) {
+  const int lightness = kHeaviestKind - std::min(row.RigTypeId, kHeaviestKind);
+  return {.max_hp = row.MaxHp,
+          .speed = 60 + 70 * lightness,
+          .map_speed = row.MapSpeed,
+          .dodge = 0.4F + 0.2F * lightness,
+          .pick_speed = 1.5F + 0.8F * row.Rank,
+          .pick_num = 1000 + row.MaxHp / 2};
+}
+
+void addHangar(proto_rig_info& ship, const equip_config& hangar) {
+  ship.base_info->army_num += hangar.ArmyNum;
+  ship.army_base_info = makeRef(proto_army_base_info{.army_hp = hangar.Hp,
+                                                     .army_atk = hangar.Atk,
+                                                     .army_hit = 0.9F,
+                                                     .army_dodge = 1.2F,
+                                                     .army_range = 260,
+                                                     .army_equip_id = hangar.Id});
+}
+
+void addEquipment(proto_rig_info& ship, const proto_goods_info& fitted) {
+  const auto row = equip_config::find(fitted.goods_id);
+  ship.equip_sum_lv += row->Lv;
+  if (row->SkillId > 0) return;
+  if (row->ArmyNum > 0) return addHangar(ship, *row);
+
+  proto_rig_base_info& values = *ship.base_info;
+  values.fire += fitted.now_equip_info->atk * (1 + 0.5F * ship.rig_rank);
+  values.hit = std::max(values.hit, row->Hit);
+  values.range = std::max(values.range, row->AtkRange);
+  values.max_hp += row->Hp;
+  values.dodge += row->Dodge;
+  values.speed += toInt(kThrust * row->Speed);
+}
+
+void addCore(proto_rig_info& ship, const proto_magic_base_info& core) {
+  proto_rig_base_info& values = *ship.base_info;
+  values.fire += core.atk;
+  values.max_hp += core.hp;
+  values.hit += core.hit;
+  values.dodge += core.dodge;
+  values.range += core.range;
+  values.speed += toInt(kThrust * core.speed);
+  if (!ship.army_base_info) return;
+  ship.army_base_info->army_atk += core.army_atk;
+  ship.army_base_info->army_hp += core.army_hp;
+}
+
+Ref<proto_magic_base_info> valuesOf(const magic_up_config& row) {
+  return makeRef(proto_magic_base_info{.lv = row.Lv,
+                                       .atk = static_cast<float>(row.Atk),
+                                       .hp = row.Hp,
+                                       .hit = row.Hit,
+                                       .dodge = row.Dodge,
+                                       .speed = row.Speed,
+                                       .range = row.Range,
+                                       .army_atk = row.Army_Atk,
+                                       .army_hp = row.Army_Hp});
+}
+
+}  // namespace
+
+void refit(proto_rig_info& ship) {
+  const auto equipment = ship.base_info->equip_list;
+  ship.base_info = makeRef(bareHullOf(*rig_config::find(ship.rig_id)));
+  ship.base_info->equip_list = equipment;
+  ship.army_base_info = nullptr;
+  ship.equip_sum_lv = 0;
+  for (const auto& fitted : equipment) addEquipment(ship, *fitted);
+  if (ship.magic_info) addCore(ship, *ship.magic_info->now_magic_info);
+  ship.power = ship.base_info->power = ship.base_info->max_hp / 2 + toInt(10 * ship.base_info->fire);
+  ship.now_hp = ship.base_info->max_hp;
+}
+
+Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
+  const auto row = rig_config::find(rigId);
+  auto ship = makeRef(proto_rig_info{
+      .rig_id = rigId,
+      .rig_sort_id = row->RigSortId,
+      .rig_type_id = row->RigTypeId,
+      .base_info = makeRef(proto_rig_base_info{.equip_list = equipmentOf(row->RigSortId, equipLv)}),
+      .passive_skill_list = passiveSkillsOf(*row),
+      .special_list = specialsOf(*row),
+      .rig_rank = row->Rank,
+      .repair_info = makeRef<proto_rig_repair_info>(),
+  });
+  refit(*ship);
+  return ship;
+}
+
+Ref<proto_magic_info> makeCore(int magicId, int level) {
+  const auto levels = magic_up_config::findAll([&](auto& row) { return row.MagicId == magicId; });
+  return makeRef(proto_magic_info{
+      .magic_id = magicId,
+      .rank = magic_config::find(magicId)->Rank,
+      .rig_type_id_list = {1, 2, 3, 4, 5},
+      .now_magic_info = valuesOf(*levels[level - 1]),
+      .next_magic_info = level < levels.size() ? valuesOf(*levels[level]) : nullptr,
+      .max_magic_info = valuesOf(*levels.back()),
+      .baptize_list = {bonus(kFirstBonusSkill + magicId % kBonusSkills, 0.06F, 1)},
+  });
+}
+
+void fitCore(proto_rig_info& ship, Ref<proto_magic_info> core) {
+  core->rig_info = makeRef(proto_rig_num_info{.num = 1, .rig_id = ship.rig_id, .rig_rank = ship.rig_rank});
+  ship.magic_id = core->magic_id;
+  ship.magic_info = core;
+  refit(ship);
+}
+
+Ref<proto_hero_info> makeCaptain(int heroId, int level) {
+  constexpr float kSharePerPoint = 0.002F;
+  const auto row = hero_config::find(heroId);
+  const int talent = 10 * row->Rank + 2 * level;
+  auto captain = makeRef(proto_hero_info{
+      .hero_id = heroId,
+      .hero_pic = row->Pic,
+      .hero_lv = level,
+      .hero_rank = row->Rank,
+      .growing_value = row->Rank,
+      .rig_type_id = row->RigTypeId,
+      .hero_captain = talent + heroId % 5,
+      .hero_control = talent + heroId % 7,
+      .hero_perceive = talent + heroId % 3,
+      .max_exp = hero_up_config::findFirst([&](auto& step) { return step.Lv == level; })->Exp,
+  });
+  captain->captain_eff = kSharePerPoint * captain->hero_captain;
+  captain->control_eff = kSharePerPoint * captain->hero_control;
+  captain->perceive_eff = kSharePerPoint * captain->hero_perceive;
+  captain->now_exp = captain->max_exp * ((level - 1) % 10) / 10;
+  for (int slot = 1; slot <= std::min(row->Rank, 4); ++slot) {
+    captain->baptize_list.push_back(bonus(kFirstBonusSkill + (heroId + slot) % kBonusSkills, 0.035F * slot, slot));
+  }
+  if (row->Rank >= kFirstTalentedRank) captain->passive_skill_list = {bonus(kTalentSkills + row->RigTypeId, 0, 1)};
+  return captain;
+}
+
+}  // namespace pelundo::standin
