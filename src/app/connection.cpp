@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common.h"
+#include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/constants/platform.h"
 #include "app/contracts/login.h"
@@ -56,8 +57,7 @@ bool mustKeepSocket() {
 void askForMovingObjects(const recv_map_ui_get_city_list& area) {
   send_ref_team_info request{.is_index = IncClass::checkIsIndexArea(area.map_area_id), .map_area_id = area.map_area_id};
   for (const auto& object : area.map_list) {
-    const bool isFleet = object->sort_id == MapItemSort::ArmyTeam || object->sort_id == MapItemSort::StandArmy;
-    if (isFleet && !object->is_update) request.mission_id_list.push_back(object->id);
+    if (isFleet(object->sort_id) && !object->is_update) request.mission_id_list.push_back(object->id);
   }
   for (const auto& object : area.map_list) {
     const bool isTimed = object->last_end_time > Common::userVo->system_time;
@@ -85,7 +85,7 @@ Task getServerStateTip() {
 void reloadScene() {
   if (Windows::isActive(WinName::Battle)) {
     Windows::close(WinName::Battle);
-    if (Common::openBattleType == 1) IncClass::openLiveBattle(Common::battleId, 0, Common::isIndex);
+    if (Common::openBattleType == OpenBattleType::Live) IncClass::openLiveBattle(Common::battleId, 0, Common::isIndex);
   }
   if (Common::mapDataVo) {
     Common::mapDataVo->map_list.clear();

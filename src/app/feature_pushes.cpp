@@ -32,8 +32,6 @@ using Common::userVo;
 constexpr int kJoinLeagueTaskId = 4000;
 /// The map object that stands in a starting area until the player is ready for a camp.
 constexpr int kStartingTargetResId = 111;
-/// The HUD shows this reminder on a button of its own.
-constexpr int kServerTransferReminder = 21;
 constexpr float kEventListRetrySeconds = 10;
 
 void refreshSpecialTask(const recv_ref_special_task_list& push) {
@@ -82,7 +80,9 @@ void getActivtyTime(const recv_active_remind_type_list& reply) {
 
 bool isOpenToThePlayerNow(const proto_active_remind_type_info& event) {
   const int now = userVo->system_time;
-  return event.type != kServerTransferReminder && event.begin_time < now && now < event.end_time && event.fun_id != 0 &&
+  // The HUD shows the closing of the server on a button of its own.
+  return event.type != Common::kServerClosingEvent && event.begin_time < now && now < event.end_time &&
+         event.fun_id != 0 &&
          Common::funList.any([&](const Fun& fun) { return fun.funId == event.fun_id && fun.isOpen; });
 }
 

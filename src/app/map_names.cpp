@@ -34,8 +34,8 @@ struct Owner {
 };
 
 Owner ownerOf(const proto_map_info& object) {
-  const bool isFleet = object.sort_id == MapItemSort::ArmyTeam || object.sort_id == MapItemSort::StandArmy;
-  if (isFleet && object.team_info) return {object.team_info->short_user_name, object.team_info->user_pic};
+  if (isFleet(object.sort_id) && object.team_info)
+    return {object.team_info->short_user_name, object.team_info->user_pic};
   if (object.sort_id == MapItemSort::City && object.city_info) {
     return {object.city_info->short_user_name, object.city_info->user_pic};
   }

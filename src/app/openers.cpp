@@ -21,7 +21,6 @@
 namespace pelundo::IncClass {
 namespace {
 
-constexpr int kLiveBattle = 1;
 constexpr int kLevelGiftTab = 2;
 constexpr int kPremiumMoneyTab = 1;
 
@@ -138,7 +137,7 @@ int convertBattleType(int serverBattleTypeId) {
 }
 
 void openLiveBattle(std::int64_t battleId, int battleTypeClient, bool isIndex) {
-  Common::openBattleType = kLiveBattle;
+  Common::openBattleType = OpenBattleType::Live;
   Common::battleId = battleId;
   Common::battleTypeClient = battleTypeClient;
   Common::isIndex = isIndex;

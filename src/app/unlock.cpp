@@ -18,6 +18,7 @@
 #include "tables/unlock_fun_config.h"
 #include "texts/app/shell.h"
 #include "ui/button.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 constexpr int kHidden = 1;
 constexpr int kGreyedAndTold = 2;
 
+constexpr float kGreyedAlpha = 0.4F;
 constexpr int kOpenState = 1;
 constexpr int kChineseOnlyFunId = 124;
 
@@ -45,6 +47,13 @@ bool isOfferedOnThisServer(int funId) {
          Common::serverLanguage == LanguageKey::ch;
 }
 
+/// It looks disabled, but still takes the tap that tells why.
+void setGreyed(Button& button, bool isGrey) {
+  button.sprite()->color = isGrey ? ColorType::WhiteGrayColor : ColorType::NoColor;
+  for (const auto& sprite : button.node().componentsBelow<Sprite>()) sprite->grey = isGrey;
+  for (const auto& label : button.node().componentsBelow<Label>()) label->node().setAlpha(isGrey ? kGreyedAlpha : 1);
+}
+
 void showState(Node& control, const unlock_fun_config& row) {
   const int index = indexOfFun(row.FunId);
   if (index < 0) return;
@@ -52,8 +61,7 @@ void showState(Node& control, const unlock_fun_config& row) {
   if (row.ShowType == kHidden) {
     control.setActive(isOpen && isOfferedOnThisServer(row.FunId));
   } else if (const auto button = control.component<Button>(); button && row.ShowType == kGreyedAndTold) {
-    if (const auto plate = button->sprite()) plate->color = isOpen ? ColorType::NoColor : ColorType::WhiteGrayColor;
-    for (const auto& sprite : control.componentsBelow<Sprite>()) sprite->grey = !isOpen;
+    setGreyed(*button, !isOpen);
   }
 }
 

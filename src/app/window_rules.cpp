@@ -41,7 +41,11 @@ constexpr std::string_view kFeatureWindows[] = {
 };
 // clang-format on
 
-constexpr std::string_view kStayOnEscape[] = {SysWin, CityWin, LoadingWin, Battle, LoginWin};
+/// The scenes and their HUDs, which nothing would bring back; the floating tip, which goes by itself; and the window
+/// that waits for the reply to a server transfer.
+constexpr std::string_view kStayOnEscape[] = {LoginWin,        LoadingWin, CityWin,
+                                              Battle,          SysWin,     AncientRelicSysWin,
+                                              BossCrossSysWin, WordTipWin, ServerTransferWaitWin};
 
 bool holds(std::span<const std::string_view> names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();

@@ -56,6 +56,7 @@ class WindowOpener {
  public:
   static void make(std::string_view name, bool isOpenedByName) {
     const auto node = addTemplate(name, *Main::Instance);
+    node->setScale(Common::mapSize);
     auto window = findWindowFactory(name)();
     window->wasOpenedByName_ = isOpenedByName;
     node->attach(std::move(window));
@@ -118,9 +119,7 @@ void Windows::setActive(std::string_view name, bool isShown) {
 WindowBase* Windows::create(std::string_view name) {
   // A closing window can no longer be seen, and would take the new text or question with it.
   if (const auto* old = as<BaseUI>(name); old && old->isClosing()) old->node().destroy();
-  // What a closing window is given would never be seen.
-  const auto* fading = as<BaseUI>(name);
-  if ((!isOpen(name) || (fading && fading->isClosing())) && hasClass(name)) WindowOpener::make(name, false);
+  if (!isOpen(name) && hasClass(name)) WindowOpener::make(name, false);
   return find(name);
 }
 
@@ -129,7 +128,7 @@ void openWindow(std::string_view name, SetUp setUp) {
   if (isOpen && Common::NowWin == name) return setUpOpenWindow(name, setUp);
   if (name == WinName::WarWin && lacksRouteToTarget()) return IncClass::tipTextWin(text::NoRouteToArea);
   if (isOpen && WindowRules::isGuarded(name)) return setUpOpenWindow(name, setUp);
-  if (!isOpen && !hasClass(name)) return IncClass::tipTextWin(Inter(text::WindowNotAvailable));
+  if (!hasClass(name)) return IncClass::tipTextWin(Inter(text::WindowNotAvailable));
 
   if (auto* strengthen = name == WinName::StrengthenWin ? opened<IStrengthenWin>() : nullptr) {
     strengthen->initData();

@@ -8,12 +8,6 @@
 
 namespace pelundo {
 
-/// The values of `Common::openBattleType`.
-namespace OpenBattleType {
-inline constexpr int Live = 1;
-inline constexpr int Replay = 2;
-}  // namespace OpenBattleType
-
 /// The kind of an action record.
 namespace ActionType {
 /// An entry of a skill's target list that only the skill itself shows.

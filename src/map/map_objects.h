@@ -17,7 +17,6 @@ inline constexpr std::int64_t kFirstPlayerGuildId = 100000;
 
 inline bool isAnyOf(int value, std::initializer_list<int> values) { return std::ranges::count(values, value) > 0; }
 
-inline bool isFleet(int sortId) { return sortId == MapItemSort::ArmyTeam || sortId == MapItemSort::StandArmy; }
 /// A fleet stays the same object whether it moves or stands.
 inline bool isSameSort(int one, int other) { return one == other || (isFleet(one) && isFleet(other)); }
 inline bool isResourcePoint(int sortId) {

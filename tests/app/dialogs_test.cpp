@@ -55,6 +55,18 @@ TEST_F(DialogsTest, OneEnterAnswersOneQuestionEvenIfTheAnswerAsksAnother) {
   EXPECT_THAT(answers, ElementsAre("really"));
 }
 
+TEST_F(DialogsTest, TheEnterThatClosesAMessageLeavesTheQuestionBeneathOpen) {
+  IncClass::confirmWin("Spend it all?", answer("spent"));
+  IncClass::tipWin("The raid has begun.");
+  wait(kFadeSeconds);
+  pressKey(Key::Enter);
+  wait(kFadeSeconds);
+  EXPECT_FALSE(TipWin::Instance);
+  EXPECT_THAT(answers, IsEmpty());
+  pressKey(Key::Enter);
+  EXPECT_THAT(answers, ElementsAre("spent"));
+}
+
 TEST_F(DialogsTest, OnlyConfirmingWithTheToggleOnIsRemembered) {
   const std::tuple<int, const char*, int> cases[] = {
       {0, "confirmBt", 0}, {1, "cancelBt", 0}, {2, "confirmBt", 0}, {1, "confirmBt", 1}};

@@ -12,6 +12,8 @@
 #include "tables/unlock_fun_config.h"
 #include "texts/app/shell.h"
 #include "texts/results/general.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {
@@ -24,6 +26,10 @@ struct RaidRoom : FakeWindow, IRaidRoomWin {
   using FakeWindow::FakeWindow;
 };
 struct RaidEnd : FakeWindow, IRaidEndWin {
+  using FakeWindow::FakeWindow;
+};
+
+struct RelicEnd : FakeWindow, IAncientRelicEndWin {
   using FakeWindow::FakeWindow;
 };
 
@@ -66,6 +72,19 @@ TEST_F(FeaturePushesTest, OpeningAFunctionShowsItsControlAndAnnouncesIt) {
   Common::serverLanguage = "ch";
   IncClass::getUnlockFunList();
   EXPECT_TRUE(control->active());
+}
+
+TEST_F(FeaturePushesTest, AGreyedButtonDimsItsCaptionTooUntilItsFunctionOpens) {
+  auto& row = editFun(FunId::isOpenRaid);
+  row.WinName = "TipWin";
+  row.ControlName = "confirmBt";
+  row.ShowType = 2;
+  IncClass::tipWin("Any window with a button");
+  for (const bool isOpen : {false, true}) {
+    setFun(FunId::isOpenRaid, isOpen);
+    EXPECT_EQ(at<Sprite>("TipWin/confirmBt")->grey, !isOpen);
+    EXPECT_EQ(at("TipWin/confirmBt")->componentsBelow<Label>()[0]->node().alpha() == 1, isOpen);
+  }
 }
 
 TEST_F(FeaturePushesTest, AClosedFunctionTellsWhatItNeedsAsItsRowAndTheCallerWish) {
@@ -163,6 +182,43 @@ TEST_F(FeaturePushesTest, TheRelicStateKeepsWhatThePushLeavesOpen) {
   push.score = 9;
   receive(push);
   EXPECT_EQ(std::tie(state->active_end_time, state->team_rank, state->score), std::tuple(50, 2, 9));
+}
+
+TEST_F(FeaturePushesTest, TheRelicAreaIsEnteredOnceAndEndsWithItsReport) {
+  registerFake<WinName::AncientRelicSysWin>();
+  registerFake<WinName::AncientRelicEndWin, RelicEnd>();
+  openFake<MapFake>(WinName::Map);
+  Common::activeList = {event(17, -9, 99, 0)};
+  receive(recv_ref_map_area{.map_area_id = MapAreaId::AncientRelic});
+  receive(recv_ref_map_area{.map_area_id = MapAreaId::AncientRelic});
+  EXPECT_THAT(takeSentIds(), ElementsAre(20007, 20055, 20057));
+
+  receive(recv_ancient_show_info{});
+  frames(4);
+  ASSERT_TRUE(opened<IAncientRelicEndWin>());
+  EXPECT_TRUE(opened<IAncientRelicEndWin>()->recvDataVo);
+}
+
+TEST_F(FeaturePushesTest, OnlyAFailureOfTheCrossServerClosesItsWindows) {
+  openFake(WinName::ChessWin);
+  openFake(WinName::BaseBattleWin);
+  takeCalls();
+  receive(recv_index_server_result{});
+  receive(recv_index_server_result{.result = text::LoggedInElsewhere});
+  EXPECT_THAT(takeCalls(), ElementsAre("ChessWin.closeWin", "BaseBattleWin.closeWin"));
+}
+
+TEST_F(FeaturePushesTest, AWantedCountReachesOnlyTheCityOfThatIdAndSort) {
+  const auto object = [](int sortId) {
+    return makeRef(proto_map_info{.id = 5, .sort_id = sortId, .city_info = makeRef<proto_map_city_info>()});
+  };
+  const recv_ref_city_wanted_num push{.id = 5, .sort_id = MapItemSort::City, .wanted_num = 40};
+  receive(push);
+  const List<Ref<proto_map_info>> objects{object(MapItemSort::NPC), object(MapItemSort::City)};
+  Common::mapDataVo = makeRef(recv_map_ui_get_city_list{.map_list = objects});
+  receive(push);
+  EXPECT_EQ(objects[0]->city_info->wanted_num, 0);
+  EXPECT_EQ(objects[1]->city_info->wanted_num, 40);
 }
 
 TEST_F(FeaturePushesTest, TheServerMayNameARequestToSend) {

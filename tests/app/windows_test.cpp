@@ -81,6 +81,13 @@ TEST_F(WindowsTest, AnImmediateWindowExistsAtOnceButStartsLaterAndFadesIn) {
   EXPECT_EQ(Main::Instance->mainCamera->size, 2);
 }
 
+TEST_F(WindowsTest, APlainWindowOverAZoomedMapHasItsSizeFromItsFirstFrame) {
+  registerFake<WinName::WaitWin>();
+  Common::mapSize = 3;
+  IncClass::showWaitWin();
+  EXPECT_EQ(at("WaitWin")->scale(), Vec2(3));
+}
+
 TEST_F(WindowsTest, ABackgroundLoadIsSetUpBeforeItsStartAndLetsOthersPass) {
   openWindow<SampleWin>([](SampleWin& window) { window.id = 7; });
   EXPECT_FALSE(SampleWin::Instance);
@@ -105,6 +112,12 @@ TEST_F(WindowsTest, AMissingTemplateOrClassLeavesLaterLoadsInTheBackground) {
   openWindow("NoSuchWin");
   EXPECT_EQ(tip(), Inter(text::WindowNotAvailable));
   EXPECT_EQ(openWindow<SampleWin>(), nullptr);
+
+  // A scene's view is open under its name, but has no class that could make a second one.
+  openFake(WinName::Battle);
+  openWindow(WinName::Battle);
+  frames(4);
+  EXPECT_EQ(objectsOf(WinName::Battle), 1);
 }
 
 TEST_F(WindowsTest, OnlyTheLastOpenedAndTheGuardedWindowsIgnoreASecondRequest) {
@@ -195,7 +208,7 @@ TEST_F(WindowsTest, TheFirstOpeningOutsideTheTutorialShowsTheHelpOrHidesItsButto
   EXPECT_FALSE(opened<IHelpWin>()->isNoCheck);
 }
 
-TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHud) {
+TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHudsAndTheFloatingTip) {
   const auto openAt = [&](std::string_view name, int depth) {
     BaseUI& window = static_cast<BaseUI&>(open(name));
     window.get<Panel>()->depth = depth;
@@ -203,6 +216,8 @@ TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHud) {
   };
   registerFake<WinName::SysWin, FakeUi>();
   const auto hud = openAt(WinName::SysWin, 900);
+  const auto& relicHud = openFake<FakeUi>(WinName::AncientRelicSysWin);
+  IncClass::tipTextWin("A notice");
   const auto talk = openAt(WinName::TalkWin, 300);
   const auto bag = openAt(WinName::BagWin, 200);
   const auto sample = openAt("SampleWin", 200);
@@ -213,6 +228,7 @@ TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHud) {
   }
   pressKey(platform::Key::Escape);
   EXPECT_FALSE(hud->isClosing());
+  EXPECT_FALSE(relicHud.isClosing());
 }
 
 TEST_F(WindowsTest, AndroidsBackButtonOffersTheExitByBuild) {

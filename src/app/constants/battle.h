@@ -59,6 +59,12 @@ inline constexpr int Server_CampKnockoutReady = 100;
 inline constexpr int Server_CampKnockout = 101;
 }  // namespace BattleType
 
+/// The values of `Common::openBattleType`.
+namespace OpenBattleType {
+inline constexpr int Live = 1;
+inline constexpr int Replay = 2;
+}  // namespace OpenBattleType
+
 /// What a fleet is doing. Only the server changes it.
 namespace ArmyState {
 inline constexpr int Free = 0;

@@ -35,6 +35,8 @@ inline constexpr int AncientRelicsEnemy = 34;
 inline constexpr int SafeGate = 35;
 }  // namespace MapItemSort
 
+inline bool isFleet(int sortId) { return sortId == MapItemSort::ArmyTeam || sortId == MapItemSort::StandArmy; }
+
 /// Kinds of map area: `map_area_config::Area_Sort`.
 namespace AreaSort {
 inline constexpr int NewGuide = 0;

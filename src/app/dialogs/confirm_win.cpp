@@ -16,7 +16,9 @@ void ConfirmWin::onCreate() {
 }
 
 void ConfirmWin::onUpdate() {
-  if (stage().input().keyWentDown(platform::Key::Enter) && !isClosing()) get("confirmBt")->click();
+  // A message lies over the question, and the Enter that closes it must not agree to what it hides.
+  const bool isInFront = !isClosing() && !Windows::isOpen(WinName::TipWin);
+  if (isInFront && stage().input().keyWentDown(platform::Key::Enter)) get("confirmBt")->click();
 }
 
 void ConfirmWin::show(const std::string& text, Callback<> onConfirm, Callback<> onCancel,
