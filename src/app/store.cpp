@@ -69,7 +69,7 @@ void IncClass::getProductList() {
 }
 
 void IncClass::gotoPay(int payGameId, int toolId) {
-  if (Common::PlatCode == PlatCode::PC && !Common::IsTest) return tipTextWin(text::NotOnDesktop);
+  if (Common::PlatCode == PlatCode::PC && !Common::IsTest) return tipTextWin(text::NotInThisVersion);
   const int index = Common::productIdList.findIndex([&](const auto& each) { return each.payGameId == payGameId; });
   if (index < 0) return tipTextWin("No pay data");
   const ProductVo product = Common::productIdList[index];

@@ -1,6 +1,7 @@
 #include "base/build_rules.h"
 
 #include "app/colors.h"
+#include "app/contracts/quests.h"
 #include "app/rules.h"
 #include "app/state/player.h"
 #include "app/window.h"
@@ -34,6 +35,11 @@ bool checkBuildLineIsFree() {
   if (IncClass::getBuildingMissionNum() < Common::userVo->now_build_line) return true;
   openWindow(WinName::BuildListWin);
   return false;
+}
+
+void goToBuilding(int buildSortId) {
+  constexpr int kRaiseBuildingTask = 1;
+  if (auto* routes = service<ITaskRoutes>()) routes->gotoTask(kRaiseBuildingTask, buildSortId, 0);
 }
 
 void showCost(View& view, std::string_view path, int price, int held) {

@@ -11,6 +11,7 @@
 #include "app/unlock.h"
 #include "base/build.h"
 #include "base/item_wreckage.h"
+#include "base/towers/towers.h"
 #include "engine/camera.h"
 #include "engine/panel.h"
 #include "protocol/103_buildings.h"
@@ -92,6 +93,7 @@ void CityWin::onCreate() {
 }
 
 void CityWin::onStart() {
+  every("towerUpgrade", 1, 1, countTowerUpgradeDown);
   SoundAction::PlayMusic(kMusic);
   node().setScale(Common::mapSize);
   movePanel->setPosition(-kBaseCentre);

@@ -4,6 +4,11 @@
 #include "app/state/base.h"
 #include "base/build.h"
 #include "base/city_win.h"
+#include "base/interior/interior_win.h"
+#include "base/science/battle_science_win.h"
+#include "base/science/science_civilized_win.h"
+#include "base/towers/module_win.h"
+#include "base/towers/tower_wins.h"
 #include "base/windows/build_info_win.h"
 #include "base/windows/build_list_win.h"
 #include "base/windows/speed_up_wins.h"
@@ -29,6 +34,8 @@ struct Builds final : IBuilds {
 void registerBase() {
   registerScene(WinName::City, [](Node& root) { root.addChild("CityModule")->attach<CityModule>(); });
   registerWindows<CityWin, BuildInfoWin, BuildListWin, BuildingSpeedUpWin, RepairSpeedUpWin>();
+  registerWindows<ScienceCivilizedWin, BattleScienceWin, InteriorWin>();
+  registerWindows<SpaceTowerChooseWin, SpaceTowerInfoWin, SpaceTowerUpgradeWin, ModuleWin>();
   provide<IBuilds>(std::make_unique<Builds>());
 }
 

@@ -100,7 +100,7 @@ void LoginWin::loginWithTypedAccount() {
 }
 
 void LoginWin::showRegisteredBox() {
-  if (Common::PlatCode == PlatCode::PC && !Common::IsTest) return IncClass::tipTextWin(text::NotOnDesktop);
+  if (Common::PlatCode == PlatCode::PC && !Common::IsTest) return IncClass::tipTextWin(text::NotInThisVersion);
   showAccountPart(registeredBox);
 }
 

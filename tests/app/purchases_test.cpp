@@ -106,7 +106,7 @@ TEST_F(PurchasesTest, AnOrderNeedsAStoreAProductAndTheAgeRulesConsent) {
   fetchProducts();
 
   IncClass::gotoPay(1, 0);
-  EXPECT_EQ(tip(), Inter(text::NotOnDesktop));
+  EXPECT_EQ(tip(), Inter(text::NotInThisVersion));
   Common::IsTest = true;
   IncClass::gotoPay(3, 0);
   EXPECT_EQ(tip(), "No pay data");

@@ -1,7 +1,6 @@
 #include "base/windows/build_info_win.h"
 
 #include "app/colors.h"
-#include "app/contracts/quests.h"
 #include "app/state/base.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr char kRequirements[] = "lvUpBox/buildListBox/buildGridBox/buildList";
 constexpr char kLevelUpButton[] = "lvUpBox/buildLvUpBt";
 constexpr char kGainColor[] = "[2CFF72]";
-constexpr int kRaiseBuildingTask = 1;
 
 std::string levelText(int lv) { return concat("Lv.", lv); }
 
@@ -44,7 +42,7 @@ class ItemBuildInfoLvUpBuildList final : public View {
 
  private:
   static void goTo(int buildSortId) {
-    if (auto* routes = service<ITaskRoutes>()) routes->gotoTask(kRaiseBuildingTask, buildSortId, 0);
+    goToBuilding(buildSortId);
     Windows::close(WinName::BuildInfoWin);
   }
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+// What the windows of the base's defences share.
+
+#include "app/goods.h"
+#include "protocol/proto_build_info.h"
+
+namespace pelundo {
+
+/// The tower kinds by ascending id.
+const List<Ref<proto_build_info>>& sortedTowerKinds();
+/// Those that stand or are being built.
+int countTowers();
+/// A second has passed for the kind that is being upgraded. The base calls it, so that it counts whatever is open.
+void countTowerUpgradeDown();
+
+/// The weapon of a tower kind, or the module in a slot.
+Ref<Goods> equipmentOf(const proto_build_info& record);
+
+/// Towers and modules cannot outgrow the defence building.
+bool isAtDefenceLevel(const proto_build_info& record);
+/// Asks for the next level, or tells the player what stands in the way.
+void requestDefenceUpgrade(const proto_build_info& record);
+void goToDefenceBuilding();
+
+}  // namespace pelundo
