@@ -269,8 +269,7 @@ void LoginWin::gameCenterCallBack() {
 
 void LoginWin::onLogin(SavedAccount credentials) {
   login = std::move(credentials);
-  quickLoginBox->setActive(false);
-  loginBox->setActive(false);
+  for (const Handle<Node>& way : {quickLoginBox, sdkLoginBt, loginBox}) way->setActive(false);
   IncClass::showWaitWin();
   launch(loginGetServerList());
 }

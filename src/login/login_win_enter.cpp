@@ -27,6 +27,8 @@ constexpr std::string_view kAutoLoginTimer = "autoLoginTimer";
 constexpr float kFallbackSeconds = 4;
 constexpr float kAutoLoginPollSeconds = 0.02F;
 constexpr int kFirstTutorial = 1;
+/// The one refusal that is not shown: the server box already counts down to the opening.
+constexpr int kServerNotOpenYet = text::ServerOpensIn;
 
 /// The highest minor of a major version, and the highest patch of a minor one.
 struct Newest {
@@ -129,7 +131,7 @@ void LoginWin::requestData(const ServerData& frame) {
 void LoginWin::enterGame(int result) {
   IncClass::hideWaitWin();
   cancelTimer(kFallbackTimer);
-  if (result == text::ServerOpensIn) return;
+  if (result == kServerNotOpenYet) return;
   if (result > 0) return IncClass::tipWin(result);
 
   SoundAction::PlayUISound("Send1_0");
@@ -137,8 +139,9 @@ void LoginWin::enterGame(int result) {
   openScene(isInFirstTutorial ? WinName::Map : WinName::City);
   if (preferences().getString(PrefsName::OpenId).empty()) {
     const bool isPhone = platform::device().kind != platform::DeviceKind::Desktop;
-    if (isPhone)
-      preferences().setString(PrefsName::OpenId, login.account == login.password ? Common::openId : login.account);
+    // An account that is its own password stays out of the preferences.
+    const std::string& account = login.account == login.password ? Common::openId : login.account;
+    if (isPhone) preferences().setString(PrefsName::OpenId, account);
     if (isInFirstTutorial && Common::userVo->new_step == 1) SdkClass::onCreateRole();
   }
   closeWin();

@@ -144,7 +144,8 @@ void LoginWin::preselectServer() {
   if (last) {
     last->isNearestLogin = true;
     last->initData(last->dataVo);
-    chooseServer(last, Common::isFirstLoad);
+    // An armed login enters by its own timer, and perhaps at another address.
+    chooseServer(last, Common::isFirstLoad && !Common::isAutoLogin);
   } else if (recommended) {
     chooseServer(recommended, false);
   }

@@ -98,23 +98,19 @@ Task LoginWin::loginGetServerList() {
   } catch (const std::exception& failure) {
     logWarning("The web login's reply is unusable: {}", failure.what());
     Common::isAutoLogin = false;
-    backLogin();
     askToRetryLogin();
     IncClass::tipTextWin("Server list error");
   }
 }
 
 void LoginWin::askToRetryLogin() {
-  IncClass::confirmWin(Inter(text::WebLoginFailed),
-                       {this,
-                        [this] {
-                          reLoadHttp();
-                          onLogin(login);
-                        }},
-                       {this, [this] {
-                          reLoadHttp();
-                          backLogin();
-                        }});
+  // Before the answer, since the Escape key closes the question without one.
+  backLogin();
+  const auto reLoadLogin = [this] {
+    reLoadHttp();
+    onLogin(login);
+  };
+  IncClass::confirmWin(Inter(text::WebLoginFailed), {this, reLoadLogin}, {this, [this] { reLoadHttp(); }});
 }
 
 void LoginWin::takeLoginReply(const LoginVo& reply) {

@@ -2,6 +2,7 @@
 
 #include "protocol/148_server_transfer.h"
 #include "protocol/153_account_deletion.h"
+#include "standin/role.h"
 #include "standin/rules.h"
 
 namespace pelundo::standin {
@@ -17,9 +18,8 @@ void scheduleDeletion(Game& game, const send_user_log_out& request) {
 
 void transfer(Game& game, const send_transfer_server& request) {
   const int anyServer = game.kept<recv_get_transfer_server_list>().server_list.front()->server_id;
-  game.send(recv_transfer_server{.ip = "127.0.0.1",
-                                 .service_port = game.port,
-                                 .service_id = request.server_id > 0 ? request.server_id : anyServer});
+  const int serverId = game.state<Role>().serverId = request.server_id > 0 ? request.server_id : anyServer;
+  game.send(recv_transfer_server{.ip = "127.0.0.1", .service_port = game.port, .service_id = serverId});
 }
 
 const Rules kRules{scheduleDeletion, transfer};

@@ -5,6 +5,7 @@
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
 #include "protocol/200_main.h"
+#include "standin/role.h"
 #include "standin/rules.h"
 #include "tables/unlock_fun_config.h"
 
@@ -12,11 +13,6 @@ namespace pelundo::standin {
 namespace {
 
 constexpr int kOpen = 1;
-
-/// The server on which the player's role was made; 0 before the first game login.
-struct Role {
-  int serverId = 0;
-};
 
 WireJson describeRole(const proto_user_info& user, int serverId) {
   return {{"player_id", user.user_id}, {"name", std::string(user.my_user_name)}, {"init_serverid", serverId},

@@ -128,6 +128,11 @@ void called(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+void uncalled(Pilot&, Arguments& arguments) {
+  const std::string text = arguments.rest();
+  if (calls.any([&](const std::string& call) { return contains(call, text); })) fail("the phone got that call");
+}
+
 }  // namespace
 
 void poseAs(DeviceKind kind) {
@@ -143,7 +148,7 @@ void poseAs(DeviceKind kind) {
 }
 
 std::span<const Command> phoneCommands() {
-  static constexpr Command kCommands[] = {{"phone", answer}, {"called", called}};
+  static constexpr Command kCommands[] = {{"phone", answer}, {"called", called}, {"uncalled", uncalled}};
   return kCommands;
 }
 

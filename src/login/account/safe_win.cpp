@@ -35,10 +35,8 @@ void SafeWin::initData(Mode mode) {
 
 void SafeWin::onStart() {
   BaseUI::onStart();
-  for (const char* box : {"mailBox", "removeMailBox", "setPasswordBox"}) {
-    onClick(concat(box, "/closeBt"), [this] { clickCloseWin(); });
-  }
-  onClick("removeMailBox/clickBox", [this] { closeWin(); });
+  for (const char* path : {"mailBox/closeBt", "setPasswordBox/closeBt"}) onClick(path, [this] { clickCloseWin(); });
+  for (const char* path : {"removeMailBox/closeBt", "removeMailBox/clickBox"}) onClick(path, [this] { closeWin(); });
   for (const std::string_view box : kMailBoxes)
     onTap(concat(box, "/getConfirmNumBt"), [this, box] { askForCode(box); });
   onTap("mailBox/confirmBt",

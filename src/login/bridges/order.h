@@ -11,6 +11,8 @@ namespace pelundo {
 
 /// The product being bought. When the product list lacks it, the player is told.
 std::optional<ProductVo> orderedProduct();
+/// The same for a channel, which knows no store products and goes by the game's own id.
+std::optional<ProductVo> orderedRow();
 
 /// What a payment carries so that the web server can tell whose order it is.
 std::string orderAttachment();

@@ -21,14 +21,15 @@ constexpr float kRetrySeconds = 2;
 
 Store* store() { return platform::phone().store.get(); }
 
-/// True when the holder has stored a receipt.
-bool endPurchase() {
+}  // namespace
+
+bool Purchaser::endPurchase() {
+  // The store may answer with an older purchase while a retry waits, which would then buy without an order.
+  cancelTimers();
   IncClass::hideWaitWin();
   IBuyRmbWin* holder = opened<IBuyRmbWin>();
   return holder && holder->paySuccessBack();
 }
-
-}  // namespace
 
 void Purchaser::initData() {
   if (isInitialized || !store()) return;

@@ -19,6 +19,8 @@ class Purchaser final : public Component, public platform::Store::Listener {
  private:
   void onDestroy() override;
   void BuyProductID();
+  /// True when the holder has stored a receipt.
+  bool endPurchase();
 
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& reason) override;

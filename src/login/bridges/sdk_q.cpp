@@ -82,7 +82,7 @@ void SDK_Q::onUpdate() {
 }
 
 bool SDK_Q::onPay() {
-  const auto product = orderedProduct();
+  const auto product = orderedRow();
   if (!product) return false;
   sdk().pay({.goodsID = toText(Common::payGameId),
              .goodsName = product->productName,

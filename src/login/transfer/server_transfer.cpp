@@ -185,6 +185,9 @@ void ServerTransferWaitWin::transferBack(const recv_transfer_server& reply) {
   Common::isAutoLogin = true;
 
   constexpr int kClosingSeconds = 9;
+  // The time-out's question may be up already, and its answer would stop the return to the login.
+  if (!isTimerPending(kWaitTimer)) Windows::close(WinName::ConfirmWin);
+  setActive("reLoginBt", false);
   cancelTimers();
   timeNum = kClosingSeconds;
   tween::fill(get<Sprite>("barImg"), 1, kClosingSeconds);
