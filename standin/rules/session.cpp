@@ -13,10 +13,11 @@ namespace pelundo::standin {
 namespace {
 
 constexpr int kOpen = 1;
+constexpr int kRoleLevel = 7;
 
 WireJson describeRole(const proto_user_info& user, int serverId) {
   return {{"player_id", user.user_id}, {"name", std::string(user.my_user_name)}, {"init_serverid", serverId},
-          {"server_id", serverId},     {"head_pic", std::string(user.user_pic)}, {"lv", user.exp}};
+          {"server_id", serverId},     {"head_pic", std::string(user.user_pic)}, {"lv", kRoleLevel}};
 }
 
 /// Any account and password get in, and every listed server is this one.

@@ -1,5 +1,7 @@
 // Ways into the game, and short cuts to a window or a state.
 
+#include "app/dialogs.h"
+#include "app/item_data.h"
 #include "app/main.h"
 #include "app/prefs_name.h"
 #include "app/registry.h"
@@ -120,6 +122,19 @@ void close(Pilot& pilot, Arguments& arguments) {
   pilot.waitWhile([&] { return Windows::isActive(name) ? "it is still open" : ""; });
 }
 
+void help(Pilot& pilot, Arguments& arguments) {
+  ++pilot.actions;
+  IncClass::showHelpWin(arguments.word(), "");
+}
+
+void describeSkill(Pilot& pilot, Arguments& arguments) {
+  ++pilot.actions;
+  const Handle<Node> icon = Main::Instance->node().addChild("heldSkill");
+  icon->attach<ItemData>()->id = parseInt(arguments.word());
+  IncClass::desTipWin(icon, true);
+  icon->destroy();
+}
+
 void set(Pilot&, Arguments& arguments) {
   const std::string name = arguments.word();
   setSharedState(name, arguments.rest());
@@ -178,6 +193,7 @@ platform::DeviceKind deviceKindNamed(std::string_view name) {
 
 std::span<const Command> setUpCommands() {
   static constexpr Command kCommands[] = {
+      {"help", help}, {"describe-skill", describeSkill},
       {"enter", enter},       {"join", join},         {"skip-help", skipHelp},
       {"scene", scene},       {"open", open},         {"close", close},
       {"set", set},           {"pref", preference},   {"host", host},
