@@ -100,14 +100,14 @@ void IncClass::checkBuyItem(const Goods& goods, const std::string& prefsKey) {
   offerPurchase(goods, Inter(text::AskBuyOne, goods.name, goods.buyPrice), buyItem, prefsKey);
 }
 
-void IncClass::buyAndUse(const Goods& goods, Callback<> use, const std::string& prefsKey) {
-  const auto buy = [use, price = goods.buyPrice](RowRef<shop_config> row) {
+void IncClass::buyAndUse(const Goods& goods, Callback<> use, const std::string& prefsKey, int count) {
+  const auto buy = [use, count, price = std::int64_t{count} * goods.buyPrice](RowRef<shop_config> row) {
     if (!use) return;
-    if (Common::userVo->money < price) return tipBuyRmbWin(price);
-    buyItem(row);
+    if (Common::userVo->money < price) return tipBuyRmbWin(clampToInt(price));
+    Net::send(send_buy_shop{.id = row->Id, .num = count});
     use();
   };
-  checkBuyItem(goods, Callback<RowRef<shop_config>>::unowned(buy), 1, prefsKey);
+  checkBuyItem(goods, Callback<RowRef<shop_config>>::unowned(buy), count, prefsKey);
 }
 
 void IncClass::buyItem(RowRef<shop_config> row) { Net::send(send_buy_shop{.id = row->Id, .num = 1}); }

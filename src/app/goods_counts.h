@@ -43,9 +43,8 @@ std::string getPrice(std::string_view productId);
 /// Offers to buy and use `count` of a missing item with premium money; `buy` gets the shop's row. It does not ask when
 /// the player has switched the question `prefsKey` off.
 void checkBuyItem(const Goods& goods, Callback<RowRef<shop_config>> buy, int count, const std::string& prefsKey);
-/// Offers to buy one, or a recharge when the player cannot pay. `use` follows the purchase without waiting for its
-/// reply.
-void buyAndUse(const Goods& goods, Callback<> use, const std::string& prefsKey = "");
+/// Offers to buy `count`, or a recharge when the player cannot pay. `use` follows without waiting for the reply.
+void buyAndUse(const Goods& goods, Callback<> use, const std::string& prefsKey = "", int count = 1);
 /// Offers to buy one piece.
 void checkBuyItem(const Goods& goods, const std::string& prefsKey);
 void buyItem(RowRef<shop_config> row);

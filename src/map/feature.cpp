@@ -5,6 +5,12 @@
 #include "map/area_data.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
+#include "map/windows/gather_info_win.h"
+#include "map/windows/near_map_win.h"
+#include "map/windows/npc_info_win.h"
+#include "map/windows/position_list_win.h"
+#include "map/windows/resource_collection_win.h"
+#include "map/windows/use_shield_win.h"
 #include "protocol/200_main.h"
 
 namespace pelundo {
@@ -24,6 +30,7 @@ struct MapItems final : IMapItems {
 
 void registerMap() {
   registerScene<Map>();
+  registerWindows<GatherInfoWin, NearMapWin, NpcInfoWin, PositionListWin, ResourceCollectionWin, UseShieldWin>();
   onPush(getMapInfo, refreshMapInfo, deleteMapItem);
   provide<IMapItems>(std::make_unique<MapItems>());
 }

@@ -1,8 +1,10 @@
 #include "map/map_objects.h"
 
 #include "app/colors.h"
+#include "app/map_location.h"
 #include "app/state/player.h"
 #include "protocol/proto_user_info.h"
+#include "support/numbers.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_status_config.h"
 
@@ -43,11 +45,19 @@ Relation relationByStanding(int sortId, int standing) {
   return standing == kNeutral ? Relation::Friendly : Relation::Own;
 }
 
+Vec2 shownCoordinates(Vec2 place) {
+  return Vec2(IncClass::showMapLocationX(place.x), IncClass::showMapLocationY(place.y));
+}
+
 int secondsUntil(int time) { return time > serverTime() ? time - serverTime() : 0; }
 
 }  // namespace
 
 int sortOfArea(int areaId) { return map_area_config::GetObj(areaId)->Area_Sort; }
+
+Vec2 homePlace() { return Vec2(userVo->my_x, userVo->my_y); }
+
+int shownDistance(Vec2 from, Vec2 to) { return ceilToInt(glm::distance(shownCoordinates(from), shownCoordinates(to))); }
 
 int serverTime() { return userVo->system_time; }
 

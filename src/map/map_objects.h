@@ -38,6 +38,11 @@ inline Vec2 placeOf(const proto_map_info& object) { return Vec2(object.x, object
 inline std::int64_t guildOf(const proto_map_info& object) { return object.short_guild_info->guild_id; }
 inline int campOf(const proto_map_info& object) { return object.short_guild_info->world_camp_id; }
 
+/// Where the player's city stands in its area.
+Vec2 homePlace();
+/// Between two places in map units, as the player reads it: in shown coordinates, rounded up.
+int shownDistance(Vec2 from, Vec2 to);
+
 int serverTime();
 std::int64_t myGuildId();
 

@@ -31,9 +31,19 @@ List<Amount> contentsOf(Game& game, const send_use_goods& request) {
   }
 }
 
+void raiseShield(Game& game, int seconds) {
+  World& world = game.state<World>();
+  const MapObject city = world.myCity();
+  city->city_info->shield_time = std::max<int>(now(), city->city_info->shield_time) + seconds;
+  world.publish(city);
+}
+
 void useGoods(Game& game, const send_use_goods& request) {
-  const int result = game.player().spend({{request.goods_sort_id, request.goods_id, request.num}});
-  if (result == 0 && request.goods_sort_id == GoodsSort::Item) {
+  const int sort = request.goods_sort_id != 0 ? request.goods_sort_id : GoodsSort::Item;
+  const int result = game.player().spend({{sort, request.goods_id, request.num}});
+  if (result == 0 && sort == GoodsSort::Item) {
+    const auto item = item_config::find(request.goods_id);
+    if (item->Item_Sort_Id == ItemSort::Shield) raiseShield(game, item->Num * request.num);
     for (const Amount& each : contentsOf(game, request)) {
       game.player().gain({each.sort, each.id, each.num * request.num}, GetItemWayType::UseItem);
     }

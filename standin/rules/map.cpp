@@ -21,6 +21,8 @@ constexpr float kTrafficSpeed = 22;
 /// Where the fleet that is out from the start stands, from the city.
 constexpr Vec2 kPicketPlace{150, 240};
 constexpr int kPicketSize = 3;
+/// What a skirmish has left of its first ships.
+constexpr double kPicketHulls[] = {0.55, 0.7};
 
 /// Sends another commander's fleet to and fro between its record's two ends, until it is beaten.
 void shuttle(Game& game, const MapObject& fleet) {
@@ -54,6 +56,10 @@ struct HomeLife {
     if (crew.size() < 2 * kPicketSize) return;
     crew.resize(kPicketSize);
     crew.reverse();
+    for (int index = 0; index < std::ssize(kPicketHulls); ++index) {
+      const auto ship = game.player().ship(game.player().captain(crew[index])->user_rig_id);
+      ship->now_hp = toInt(kPicketHulls[index] * ship->base_info->max_hp);
+    }
     const Ref<March> picket = game.state<Marches>().muster(crew);
     World::put(*picket->fleet, World::whereIs(*city) + kPicketPlace);
     game.state<Marches>().halt(picket);

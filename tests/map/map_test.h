@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/modes.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/fake_features.h"
@@ -13,6 +14,12 @@
 #include "ui/button.h"
 
 namespace pelundo {
+
+struct BossHudFake final : FakeWindow, IBossCrossSysWin {
+  using FakeWindow::FakeWindow;
+  void gotoMyTeamLocation() override {}
+  void addMiniIcon() override {}
+};
 
 /// The map of the home area, with the player's city at kHome. The player is of guild kMyGuild and camp 1.
 struct MapTest : ClientTest {

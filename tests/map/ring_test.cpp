@@ -5,6 +5,7 @@
 #include "protocol/165_bookmarks.h"
 #include "protocol/194_event_huds.h"
 #include "tables/new_guide_config.h"
+#include "texts/hud/goods.h"
 #include "texts/map/orders.h"
 
 namespace pelundo {
@@ -22,12 +23,6 @@ constexpr int kPlanetId = 201;
 struct RelicHudFake final : FakeWindow, IAncientRelicSysWin {
   using FakeWindow::FakeWindow;
   void gotoMyTeamLocation() override { note("gotoMyTeamLocation"); }
-};
-
-struct BossHudFake final : FakeWindow, IBossCrossSysWin {
-  using FakeWindow::FakeWindow;
-  void gotoMyTeamLocation() override {}
-  void addMiniIcon() override {}
 };
 
 struct RingTest : MapTest {
@@ -179,7 +174,7 @@ TEST_F(RingTest, TheCityKeepsToTheBordersRules) {
   EXPECT_TRUE(wasSaid(text::TooFarToMove));
   receive(recv_map_ui_move_user_city_res{.particle = Common::userVo->particle + 1});
   pressOnSpot(kHomeAreaId, kHomeAreaId, "moveBt");
-  EXPECT_EQ(tip(), Inter(text::TooFewParticlesToMove));
+  EXPECT_EQ(tip(), Inter(text::ShortOfParticles));
   EXPECT_EQ(question(), "");
 }
 

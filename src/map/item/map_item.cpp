@@ -4,7 +4,6 @@
 
 #include "app/common.h"
 #include "app/goods.h"
-#include "app/map_location.h"
 #include "app/map_names.h"
 #include "app/names.h"
 #include "engine/resources.h"
@@ -33,10 +32,6 @@ int depthOf(int sortId) {
   using namespace MapItemSort;
   if (isAnyOf(sortId, {Planet, StarGate, SmallPlanet, Sun}) || isGuildBuilding(sortId)) return 6;
   return sortId == City ? 7 : 8;
-}
-
-Vec2 shownCoordinates(Vec2 place) {
-  return Vec2(IncClass::showMapLocationX(place.x), IncClass::showMapLocationY(place.y));
 }
 
 std::string nodeNameOf(const proto_map_info& record) {
@@ -96,7 +91,7 @@ void MapItem::place(const Ref<proto_map_info>& record) {
 
   const Vec2 place = planMarch(*record);
   const Vec2 home(Common::userVo->my_x, Common::userVo->my_y);
-  useTime = ceilToInt(glm::distance(shownCoordinates(home), shownCoordinates(place)));
+  useTime = shownDistance(home, place);
   mapX = place.x;
   mapY = place.y;
   if (!isWalk || glm::distance(position(), place) > kTolerableLag) node().setPosition(place);
