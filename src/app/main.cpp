@@ -63,9 +63,15 @@ void Main::onCreate() {
 }
 
 void Main::onStart() {
-  loadConfig(*this);
-  tipsGoodsList = addTemplate("ItemGoodsGetWin", node())->get("AnchorCenter/tipsGoodsList");
-  showLoginWin();
+  try {
+    loadConfig(*this);
+    tipsGoodsList = addTemplate("ItemGoodsGetWin", node())->get("AnchorCenter/tipsGoodsList");
+    showLoginWin();
+  } catch (const std::exception& failure) {
+    // No window would ever open.
+    abandonGame(std::string("The game cannot start: ") + failure.what());
+    throw;
+  }
 }
 
 // The old windows would run on against the emptied caches for as long as the loading window covers them.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/table_source.h"
+#include "support/fault.h"
 #include "support/strings.h"
 
 namespace pelundo::ReplaceKey {
@@ -84,7 +85,9 @@ std::string_view listName(WordRegion region) {
 }  // namespace
 
 void chooseList(WordRegion region) {
-  setList(nlohmann::json::parse(IncClass::getJosnStr(listName(region))).get<std::vector<std::string>>(), region);
+  const auto words = nlohmann::json::parse(IncClass::getJosnStr(listName(region)), nullptr, false);
+  if (!words.is_array()) fail(concat("The word list ", listName(region), " is missing or broken"));
+  setList(words.get<std::vector<std::string>>(), region);
 }
 
 void setList(std::vector<std::string> words, WordRegion region) {

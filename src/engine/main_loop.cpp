@@ -19,6 +19,7 @@ constexpr auto kFrame =
 constexpr float kWebPatienceSeconds = 12;
 
 bool quitting = false;
+std::optional<std::string> abandonedFor;
 
 bool asksForFullScreen(const platform::Event& event) {
   const auto* key = std::get_if<platform::KeyEvent>(&event);
@@ -29,6 +30,7 @@ bool asksForFullScreen(const platform::Event& event) {
 
 MainLoop::MainLoop(Mode mode, const platform::DisplayOptions& window) : mode_(mode) {
   quitting = false;
+  abandonedFor.reset();
   if (mode == Mode::Stepped) clock_.emplace();
   if (mode == Mode::OnScreen) {
     resources::preload();
@@ -84,6 +86,7 @@ void MainLoop::runFor(double seconds) {
 
 void MainLoop::run() {
   while (!quitting) runFrame();
+  if (abandonedFor) fail(*abandonedFor);
 }
 
 const DrawList& MainLoop::draw() {
@@ -109,6 +112,11 @@ double MainLoop::sleepUntilDue() {
 }
 
 void quitGame() { quitting = true; }
+
+void abandonGame(std::string reason) {
+  abandonedFor = std::move(reason);
+  quitGame();
+}
 
 bool isQuitting() { return quitting; }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "engine/draw_list.h"
 #include "engine/stage.h"
@@ -36,7 +37,7 @@ class MainLoop {
   void runFrame();
   /// Runs frames for that much game time, or until asked to quit.
   void runFor(double seconds);
-  /// Runs frames until asked to quit.
+  /// Runs frames until asked to quit. Throws when that was by `abandonGame`.
   void run();
 
   /// The geometry of the stage as it is now. Needs no graphics driver.
@@ -57,6 +58,8 @@ class MainLoop {
 
 /// Asks the main loop to end after this frame.
 void quitGame();
+/// The same, for a game that cannot go on. `reason` is a line fit for the player.
+void abandonGame(std::string reason);
 bool isQuitting();
 
 }  // namespace pelundo

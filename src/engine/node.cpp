@@ -27,6 +27,9 @@ Graveyard& graveyard() {
   return instance;
 }
 
+/// How many changes of activity are being told to the components, one inside the other.
+int syncsUnderWay = 0;
+
 bool isFinite(Vec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
 
 std::string nameOf(const std::type_info& type) {
@@ -168,11 +171,15 @@ void Node::setActive(bool active) {
   if (parent_) parent_->childrenChanged();
 }
 
-// The whole tree is marked before any component hears of it, so that each sees the final state.
+// The whole tree is marked before any component hears of it, so that each sees the final state. A hook may hide or move
+// a node that is marked but not yet told, which takes it out of that walk; so such a node is told at once.
 void Node::updateActivity() {
   const bool before = activeInTree_;
   markActivity();
-  if (activeInTree_ != before) syncComponents();
+  if (activeInTree_ == before && syncsUnderWay == 0) return;
+  ++syncsUnderWay;
+  syncComponents();
+  --syncsUnderWay;
 }
 
 void Node::markActivity() {

@@ -5,8 +5,10 @@
 #include "main/features.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "support/fault.h"
 #include "support/files.h"
 #include "support/log.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -30,6 +32,7 @@ void openHome(const std::filesystem::path& home) {
 MainLoop::Mode prepare(const ClientOptions& options) {
   readSettings(options);
   openHome(options.home);
+  if (templates::names().empty()) fail("There are no layouts in " + platform::device().assetFolder.string());
   return options.mode;
 }
 

@@ -56,6 +56,25 @@ TEST_F(LifeCycle, CreationWaitsUntilShownAndParentsStartFirst) {
   EXPECT_THAT(log, ElementsAre("parent start", "child start", "hidden create", "hidden start"));
 }
 
+TEST_F(LifeCycle, ANodeThatAHookHidesOrMovesStillHearsOfItsParentsChange) {
+  struct Meddler final : Component {
+    void onEnable() override { get("moved")->setParent(pelundo::stage().root()); }
+    void onDisable() override { setActive("hidden", false); }
+  };
+  const auto parent = stage.root().addChild("parent");
+  parent->setActive(false);
+  parent->attach<Meddler>();
+  const auto moved = parent->addChild("moved")->attach<Witness>(log);
+  const auto hidden = parent->addChild("hidden")->attach<Witness>(log);
+
+  parent->setActive(true);
+  stage.runFrame();
+  parent->setActive(false);
+  stage.runFrame();
+  EXPECT_EQ(moved->updates, 2);
+  EXPECT_EQ(hidden->updates, 1);
+}
+
 TEST_F(LifeCycle, StepsKeepSixtyASecondAndPauseWhileHiddenOrDisabled) {
   const auto witness = add("a");
   for (int frame = 0; frame < 25; ++frame) stage.runFrame(0.04);

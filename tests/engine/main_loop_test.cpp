@@ -79,6 +79,11 @@ TEST_F(SteppedLoop, ParticlesComeAtTheirRateAndTakeTheirNodeWithThem) {
   EXPECT_EQ(flood->count(), Particles::kMaxParticles);
 }
 
+TEST_F(SteppedLoop, AnAbandonedGameEndsItsRunWithTheReason) {
+  loop.stage().root().attach<Component>()->after(1, [] { abandonGame("no tables"); });
+  EXPECT_THAT([this] { loop.run(); }, testing::ThrowsMessage<Failure>(testing::StrEq("no tables")));
+}
+
 TEST_F(SteppedLoop, AScreenshotShowsATrailWhereItWasLeftAndFollowsTheScreensSize) {
   const auto emitter = addEmitter({.burst = 1, .life = {9}, .size = {40}, .endColor = {}});
   emitter->space = loop.stage().root();

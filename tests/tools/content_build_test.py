@@ -97,6 +97,7 @@ class ContentBuildTest(unittest.TestCase):
             ("assets/tables/base/task_config.csv", "Id,Task_SortId,StrInfo\n2,4,Win {1}", 2, "does not fill {1}"),
             ("schema/tables/more.tables", "table new_config\n  int Id", 1, "needs a row"),
             (FRENCH, '\nmsgid "{0} of {1}"\nmsgstr "{0} sur"', 2, "placeholders"),
+            (FRENCH, 'msgid "{0} left"\nmsgstr "reste {0:n}"', 1, "placeholders"),
             (FRENCH, 'msgid "a"\nmsgstr "b"\nmsgid "a"\nmsgstr "c"', 3, "differently at assets/i18n/fr/fleet.po:1"),
         ]
         for path, text, line, reason in cases:

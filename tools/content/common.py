@@ -37,7 +37,7 @@ def content_lines(root, path):
 
 def placeholders(wording):
     """The numbers of the {0}-style placeholders of a wording."""
-    return {int(number) for number in re.findall(r"\{(\d+)(?:[,:][^{}]*)?\}", wording)}
+    return {int(number) for number in re.findall(r"\{(\d+)\}", wording)}
 
 
 def write_files(folder, files):

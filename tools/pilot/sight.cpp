@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kLongestList = 40;
 constexpr std::string_view kMainPrefix = "Main/";
+/// The other scenes have a node of their own name.
+constexpr std::string_view kBaseScene = "City";
+constexpr std::string_view kBaseWindow = "CityWin";
 
 /// One level of a path: `name`, `*`, or either with `[2]` or `[text]`.
 struct Level {
@@ -151,7 +154,9 @@ std::vector<Node*> findNodes(std::string_view path, Among among) {
   std::vector<Match> matches{{&stage().root(), true}};
   std::size_t begin = 0;
   for (const std::size_t end : levelEnds(path)) {
-    matches = descend(matches, parseLevel(path.substr(begin, end - begin)), among);
+    Level level = parseLevel(path.substr(begin, end - begin));
+    if (begin == 0 && level.name == kBaseScene) level.name = kBaseWindow;
+    matches = descend(matches, level, among);
     begin = end + 1;
   }
   const bool someInFull = std::ranges::any_of(matches, &Match::inFull);

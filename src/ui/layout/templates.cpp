@@ -28,7 +28,7 @@ layout::Library readLayoutFolder() {
   layout::Library library;
   for (const fs::path& file : files) {
     const std::string name = ("assets/layouts" / file.lexically_relative(folder)).string();
-    guard("reading a layout", [&] { library.add(readFile(file), name); });
+    library.add(readFile(file), name);
   }
   return library;
 }
