@@ -28,6 +28,7 @@ class ClickFrame final : public View {
     const Rect target = node().parent()->box();
     Node& frame = get("clickFrame");
     frame.setSize(glm::floor(target.size()) + kMargin);
+    frame.get("corners")->setSize(frame.size());
     onClick(frame, [this] { passTapOn(); });
 
     node().depth = kDepthAboveTarget;

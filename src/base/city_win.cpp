@@ -95,7 +95,6 @@ void CityWin::onCreate() {
 void CityWin::onStart() {
   every("towerUpgrade", 1, 1, countTowerUpgradeDown);
   SoundAction::PlayMusic(kMusic);
-  node().setScale(Common::mapSize);
   movePanel->setPosition(-kBaseCentre);
   addBuildings();
   addTowerSlots();

@@ -1,0 +1,209 @@
+#include "app/common.h"
+#include "app/constants/goods.h"
+#include "app/fun_id.h"
+#include "app/prefs_name.h"
+#include "base/build.h"
+#include "base/city_win.h"
+#include "base/feature.h"
+#include "base/windows/build_info_win.h"
+#include "base/windows/speed_up_wins.h"
+#include "harness/client_test.h"
+#include "platform/preferences.h"
+#include "protocol/103_buildings.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_user_info.h"
+#include "tables/unlock_fun_config.h"
+#include "texts/results/base.h"
+#include "ui/widgets.h"
+
+namespace pelundo {
+namespace {
+
+using Record = Ref<proto_build_info>;
+
+Record building(int buildId, int lv = 2) {
+  return makeRef(proto_build_info{.lv = lv,
+                                  .build_id = buildId,
+                                  .build_sort_id = buildId,
+                                  .id = 100 + buildId,
+                                  .need_game_money = 10,
+                                  .next_need_time = 60,
+                                  .ref_time = toInt(2e9)});
+}
+
+Record upgrading(int buildId, int secondsLeft) {
+  const Record record = building(buildId);
+  record->mission_id = 7;
+  record->need_time = secondsLeft;
+  return record;
+}
+
+Record cannonAt(proto_build_posi_info place, int range = 300) {
+  const Record kind = building(33);
+  kind->build_sort_id = BuildSort::Fortress;
+  kind->equip_id_list = {7102};
+  kind->now_equip_info = makeRef(proto_equip_info{.atk_range = range});
+  kind->posi_list = {makeRef(place)};
+  return kind;
+}
+
+struct CityTest : ClientTest {
+  CityTest() : ClientTest({registerBase}) {}
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    open<CityWin>();
+    merge({building(BuildId::CityDef)});
+    takeSentIds();
+  }
+
+  void merge(List<Record> records) { receive(recv_build_ref{.build_list = records}); }
+  static std::string onGround(std::string_view path) { return concat("CityWin/buildPanel/movePanel/", path); }
+  Build& build(std::string_view name) { return at<Build>(onGround(name)); }
+  bool offers(std::string_view button) { return isShown(onGround(concat("buildButtonList/buildButtonGrid/", button))); }
+};
+
+TEST_F(CityTest, AJobThatTheServerWillNotEndIsAskedForOnceASecond) {
+  int asked = 0;
+  merge({upgrading(BuildId::Science, 0)});
+  for (int frame = 0; frame < 150; ++frame) {
+    if (!takeSent<send_build_ref>()) {
+      frames();
+      continue;
+    }
+    ++asked;
+    merge({upgrading(BuildId::Science, 0)});
+  }
+  EXPECT_EQ(asked, 3);
+}
+
+TEST_F(CityTest, ARefusedOrTimelessUpgradeStartsNothing) {
+  merge({building(BuildId::Science)});
+  receive(recv_build_up{.user_build_id = 103, .time = 60, .result = text::BuildQueueBusy, .mission_id = 7});
+  EXPECT_EQ(tip(), Inter(text::BuildQueueBusy));
+  receive(recv_build_up{.user_build_id = 103, .time = -1, .mission_id = 7});
+  EXPECT_EQ(build("scienceBox").missionId, 0);
+}
+
+TEST_F(CityTest, ATowerKindIsKeptOnceAndTouchesOnlyItsSlots) {
+  const Record lab = building(BuildId::Science);
+  lab->posi_list = {makeRef(proto_build_posi_info{.id = 2})};
+  merge({lab, cannonAt({.id = 2})});
+  CityWin::Instance->showTowerRange(1);
+  EXPECT_EQ(build("scienceBox").buildId, BuildId::Science);
+
+  platform::preferences().setInt(PrefsName::IsShowTowerRange, 1);
+  merge({cannonAt({.id = 2}, 450)});
+  EXPECT_EQ(Common::buildFortressVos.size(), 1);
+  EXPECT_EQ(at(onGround("fortress2/ItemBattleMapAtkRange"))->size(), Vec2{900});
+}
+
+TEST_F(CityTest, ARepairGoesPointByPointAndItsEndClosesItsWindow) {
+  const Record cannon = cannonAt({.id = 2, .now_hp = 993, .last_time = 3});
+  cannon->max_hp = 1000;
+  merge({cannon});
+  at(onGround("fortress2/hpBarImg/speedUpBt"))->click();
+  wait(1);
+  EXPECT_EQ(build("fortress2").nowHp, 996);
+  EXPECT_TRUE(Windows::isOpen(WinName::RepairSpeedUpWin));
+  wait(3);
+  EXPECT_FALSE(isShown(onGround("fortress2/hpBarImg")));
+  EXPECT_FALSE(Windows::isOpen(WinName::RepairSpeedUpWin));
+}
+
+TEST_F(CityTest, OutputShowsFromTenAndStopsAtTheBuildingsCapacity) {
+  const Record mine = building(BuildId::Metal);
+  mine->eff_num1 = 3600;
+  mine->store_num = 12;
+  merge({mine});
+  wait(9.5);
+  EXPECT_FALSE(isShown(onGround("metalBox/pickUpBox")));
+  wait(5);
+  EXPECT_EQ(textsIn(onGround("metalBox/pickUpBox")), "12");
+}
+
+TEST_F(CityTest, TheButtonsFollowTheirOwnBuildingOnly) {
+  const Record top = building(BuildId::Dock, 10);
+  top->need_game_money = top->next_need_time = 0;
+  merge({top, upgrading(BuildId::Science, 50), upgrading(BuildId::Employ, 50)});
+
+  CityWin::Instance->openBuildButtonGroup(build("warBox"));
+  EXPECT_TRUE(offers("strengthenBt"));
+  EXPECT_FALSE(offers("lvUpBt"));
+  CityWin::Instance->openBuildButtonGroup(build("scienceBox"));
+  merge({building(BuildId::Employ, 3)});
+  EXPECT_TRUE(offers("cancelBuildBt"));
+  merge({building(BuildId::Science, 3)});
+  EXPECT_FALSE(offers("cancelBuildBt"));
+  EXPECT_TRUE(offers("lvUpBt"));
+  CityWin::Instance->openBuildButtonGroup(build("scienceBox"));
+  EXPECT_FALSE(offers("operationBt"));
+}
+
+TEST_F(CityTest, LockedFunctionsThatLeadToTheTappedBuildingDoNotLoop) {
+  merge({building(BuildId::Core)});
+  for (const int funId : {FunId::isOpenInterior, FunId::isOpenBuyRes}) {
+    Common::unlockFun[funId] = false;
+    editRow(unlock_fun_config::GetObj(funId)).ShowType = 2;
+  }
+  CityWin::Instance->openBuildButtonGroup(build("coreBox"));
+  EXPECT_TRUE(offers("overviewBt"));
+  EXPECT_FALSE(offers("interiorBt"));
+}
+
+TEST_F(CityTest, ZoomKeepsTheMiddleOfTheViewAndItsLimits) {
+  CityWin& city = *CityWin::Instance;
+  city.buildPanel->setPosition({200, -80});
+  const auto middle = [&] { return city.movePanel->fromNode(city.node()); };
+  const Vec2 before = middle();
+  city.newScaleSize = 0.3F;
+  frames(2);
+  EXPECT_FLOAT_EQ(city.movePanel->scale().x, 0.6F);
+  EXPECT_LT(glm::distance(middle(), before), 0.1F);
+}
+
+TEST_F(CityTest, TheCivilizationsCapAndTheTopLevelEachSayWhyThereIsNoUpgrade) {
+  const struct {
+    int lv, cap;
+    const char* shown;
+  } cases[] = {{4, 5, "buildLvUpBt"}, {5, 5, "nowMaxTipsLab"}, {10, 10, "maxLvTipsLab"}};
+  Common::nowBuild = build("scienceBox");
+  for (const auto& each : cases) {
+    Common::userVo->civilization_max_build_lv = each.cap;
+    merge({building(BuildId::Science, each.lv)});
+    ensureWindow<BuildInfoWin>()->initData(true);
+    for (const std::string part : {"buildLvUpBt", "nowMaxTipsLab", "maxLvTipsLab"}) {
+      EXPECT_EQ(isShown("BuildInfoWin/lvUpBox/" + part), part == each.shown) << each.lv << " " << part;
+    }
+  }
+}
+
+TEST_F(CityTest, AnItemThatThePlayerCannotPayIsNeitherBoughtNorUsed) {
+  Common::userVo->money = 1;
+  BuildingSpeedUpWin::open(BuildJob{.missionId = 7, .lastTime = 60, .needTime = 60});
+  wait(0.5);
+  tap("BuildingSpeedUpWin/chooseBox/chooseListBox/chooseList/ItemBuildingSpeedUpWinChooseList3/buyBt");
+  wait(0.5);
+  takeSentIds();
+  tap("ConfirmWin/confirmBt");
+  EXPECT_TRUE(takeSentIds().empty());
+}
+
+TEST_F(CityTest, TheSmallestSpeedUpRoundsUpAndTheOthersHalfToEven) {
+  for (const int itemId : {GoodsIdEum::BuildSpeedUp1, GoodsIdEum::BuildSpeedUp2}) {
+    Data::userBagGoodsVos.push_back(
+        makeRef(proto_goods_info{.goods_id = itemId, .goods_sort_id = GoodsSort::Item, .num = 20}));
+  }
+  const struct {
+    int minutes, row;
+    const char* count;
+  } cases[] = {{25, 1, "x5"}, {26, 1, "x6"}, {150, 1, "x20"}, {89, 2, "x1"}, {90, 2, "x2"}, {150, 2, "x2"}};
+  for (const auto& each : cases) {
+    BuildingSpeedUpWin::open(BuildJob{.missionId = 7, .lastTime = each.minutes * 60, .needTime = 9000});
+    const auto row = at("BuildingSpeedUpWin/chooseBox/chooseListBox/chooseList")->child(each.row - 1);
+    EXPECT_EQ(row->get<Label>("useBt/multipleUseBt/numLab")->text(), each.count) << each.minutes;
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
