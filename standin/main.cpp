@@ -5,6 +5,7 @@
 
 #include "platform/device.h"
 #include "standin/standin.h"
+#include "support/fault.h"
 
 int main(int argc, char** argv) {
   using namespace pelundo;
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
     server.checkFixtures();
     fmt::print("web {}\ngame 127.0.0.1:{}\n", server.webUrl(), server.gamePort());
     std::fflush(stdout);
+    FaultWatch faults;
     while (true) {
       server.serve(kJobCheckSeconds);
+      for (const std::string& fault : faults.take()) fmt::print(stderr, "standin: {}\n", fault);
       server.takeReceived();  // Nobody reads the log here, and it must not grow.
     }
   } catch (const std::exception& failure) {

@@ -39,7 +39,8 @@ GAME = {
     "assets/sound/fleet/ships.sounds": "boom gun\n",
     "assets/layouts/fleet/ships.xml": """<Layouts><Define name="Dialog" params="close=closeBt"/>
         <Dialog name="ShipWin"><List path="box/list"/><Button name="tab$i"/></Dialog>
-        <Card name="ItemShip"><Button name="goBt"/></Card><Sprite name="hull_*"/></Layouts>""",
+        <Card name="ItemShip"><Button name="goBt"/></Card><Sprite name="hull_*"/>
+        <Repeat var="hull wide" in="skiff 20, barge 40"><Sprite name="$hull"/></Repeat></Layouts>""",
 }
 MORE_SHIPS = "assets/tables/base/ship_config.csv"
 FRENCH = "assets/i18n/fr/fleet.po"
@@ -55,7 +56,7 @@ def build_with(changes):
 class ContentBuildTest(unittest.TestCase):
     def test_home_rows_come_first_and_what_they_name_is_found(self):
         buttons = "ShipWin/closeBt|ShipWin/tab3|ShipWin/box/list/ItemShip/goBt|"
-        rows = f'Id,Escort,Pic,Sound,Hull,Way,Buttons\n2,7,dart,boom,hull_dart,"5,1|6,2",{buttons}\n'
+        rows = f'Id,Escort,Pic,Sound,Hull,Way,Buttons\n2,7,dart,boom,hull_dart,"5,1|6,2",{buttons}\n3,,,,barge\n'
         built, problems = build_with({MORE_SHIPS: rows})
         self.assertEqual(problems, [])
         self.assertEqual(built["ship_config"][0], [7, 0, 1.5, 0, "", 0, "", "", "", "", ""])

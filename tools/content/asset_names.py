@@ -11,6 +11,7 @@ sys.path.append(str(ROOT / "tools/art"))
 import catalog as art_catalog
 
 _WORDING_ATTRIBUTES = ("text", "title", "label", "hint", "empty")
+_VARIABLE = re.compile(r"\$(?:([A-Za-z]+)|\{([A-Za-z]+)\})")
 _WILDCARD = re.compile(r"\$\{?\w+\}?|\*$")
 
 
@@ -20,12 +21,23 @@ def _fits(declared, name):
     return any(literals) and re.fullmatch(".+".join(map(re.escape, literals)), name) is not None
 
 
-def _declarations(element):
+def _rounds(repeat):
+    """The variables of each round of a <Repeat>. A range such as 1..7 gives none, so its variable stays a wildcard."""
+    names, given = repeat.get("var", "").split(), repeat.get("in", "")
+    rows = given.split(",") if len(names) > 1 else given.split()
+    for row in rows:
+        values = [value.strip() for value in row.split("|" if "|" in row else None)]
+        yield {} if ".." in row else dict(zip(names, values))
+
+
+def _declarations(element, variables):
+    """Yields the name and the element of each template and component."""
     if element.tag in ("Layouts", "Repeat"):
-        for child in element:
-            yield from _declarations(child)
+        for more in _rounds(element) if element.tag == "Repeat" else [{}]:
+            for child in element:
+                yield from _declarations(child, variables | more)
     elif element.tag not in ("Style", "Color", "Measure"):
-        yield element
+        yield _VARIABLE.sub(lambda use: variables.get(use[1] or use[2], use[0]), element.get("name", "")), element
 
 
 class Layouts:
@@ -35,8 +47,8 @@ class Layouts:
         self.templates, self.components = {}, {}
         for path in sorted((root / "assets/layouts").rglob("*.xml")):
             try:
-                for element in _declarations(ElementTree.parse(path).getroot()):
-                    (self.components if element.tag == "Define" else self.templates)[element.get("name", "")] = element
+                for name, element in _declarations(ElementTree.parse(path).getroot(), {}):
+                    (self.components if element.tag == "Define" else self.templates)[name] = element
             except ElementTree.ParseError as fault:
                 problems.add(Place(path.relative_to(root), fault.position[0]), str(fault))
 
