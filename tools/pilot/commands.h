@@ -19,6 +19,7 @@ std::span<const Command> checkCommands();
 std::span<const Command> serverCommands();
 std::span<const Command> setUpCommands();
 std::span<const Command> phoneCommands();
+std::span<const Command> stressCommands();
 
 /// Becomes that kind of device, with stand-ins for its services.
 void poseAs(platform::DeviceKind kind);
