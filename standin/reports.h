@@ -16,6 +16,7 @@ struct BattleOutcome {
   std::string enemyName = "Raiders";
   List<Ref<proto_goods_info>> loot;
   int captainExp = 0;
+  List<int> winnersLostRigIds;  ///< The losers lose every ship.
 };
 
 /// Keeps the battle's report for the report window, and gives the captains their experience. The loot is only listed.

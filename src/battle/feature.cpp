@@ -1,9 +1,10 @@
 #include "battle/feature.h"
 
 #include "app/registry.h"
+#include "battle/battle.h"
 
 namespace pelundo {
 
-void registerBattle() {}
+void registerBattle() { registerScene<Battle>(); }
 
 }  // namespace pelundo

@@ -138,6 +138,13 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   enemy->short_user_name->is_no_key = true;
   enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
 
+  Ships winnersLosses;
+  for (const int rigId : outcome.winnersLostRigIds) winnersLosses.push_back(makeShip(rigId));
+  const auto winner = outcome.isWin ? own : enemy;
+  const auto loser = outcome.isWin ? enemy : own;
+  winner->loss_rig_num = loser->kill_rig_num = winnersLosses.size();
+  winner->loss_list = loser->hit_list = countedByKind(winnersLosses);
+
   game.state<Reports>().byBattle[outcome.battleId] =
       makeRef(proto_report_info{.battle_id = outcome.battleId,
                                 .battle_type = outcome.battleType,

@@ -4,12 +4,16 @@
 
 #include "app/contract.h"
 #include "support/handle.h"
+#include "support/list.h"
 #include "support/ref.h"
 
 namespace pelundo {
 
 class MapItem;
 class Node;
+struct proto_battle_skill_info;
+struct proto_fb_score_info;
+struct proto_invade_user_info;
 struct proto_map_info;
 struct recv_ancient_show_info;
 struct recv_get_room_push_list;
@@ -57,6 +61,28 @@ struct IRaidEndWin : Contract {
 struct IRaidConfirmWin : Contract {
   static constexpr auto window = WinName::RaidConfirmWin;
   virtual void initData(Ref<recv_get_room_push_list> rooms) = 0;
+};
+
+/// The battle receives this window's replies, and the next one's.
+struct IRaidRewardWin : Contract {
+  static constexpr auto window = WinName::RaidRewardWin;
+  virtual void sendInvade() = 0;
+  virtual void showRewardBox(const List<Ref<proto_invade_user_info>>& players,
+                             const List<Ref<proto_fb_score_info>>& steps) = 0;
+};
+
+struct IRaidInvadeSkillWin : Contract {
+  static constexpr auto window = WinName::RaidInvadeSkillWin;
+  virtual void showBuyBuffBox(const List<Ref<proto_battle_skill_info>>& skills) = 0;
+  virtual void setMp(int energy) = 0;
+
+  int nowMp = 0;  ///< The player's energy, set before the window starts.
+};
+
+/// The chat of a raid room. The battle makes one from its template, inside its own HUD.
+struct ITeamChatWin : Contract {
+  static constexpr auto window = WinName::TeamChatWin;
+  virtual void initData() = 0;
 };
 
 struct IChessWin : Contract {

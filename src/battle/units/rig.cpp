@@ -1,5 +1,6 @@
 #include "battle/units/rig.h"
 
+#include "app/state/player.h"
 #include "app/state/screen.h"
 #include "battle/battle_field.h"
 #include "battle/shots/explosions.h"
@@ -84,6 +85,8 @@ void Rig::showLivery() {
     exhaust->effect.endColor = kFoeExhaust.faded(0);
   }
 }
+
+bool Rig::isCommanded() const { return userId == Common::userId && !isCopy && !isAuto && !isBuild; }
 
 float Rig::hullScale() const { return rigPic ? rigPic->width() * movie->scale().x / kCruiserLength : 1; }
 

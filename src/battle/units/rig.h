@@ -86,6 +86,8 @@ class Rig final : public Component {
   /// Takes over the record's identity, figures and place; also for a unit that exists already.
   void initData(const proto_battle_army_info& record);
   Vec2 position() const { return node().position(); }
+  /// It takes the player's orders.
+  bool isCommanded() const;
   /// How large its hull is drawn, where a cruiser is 1.
   float hullScale() const;
   void setShowHideShipFire(bool isShow);

@@ -1,0 +1,191 @@
+// Live battles and their replays. A march's fight is played by its captains; any other id gets the first captains of
+// the fleet, on the stage that "@battle_stages" gives it.
+
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "app/constants/map.h"
+#include "protocol/156_invasion.h"
+#include "standin/battle/skirmish.h"
+#include "standin/reports.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kSampleFleets = 4;
+constexpr int kBackgrounds = 4;
+/// The time that the client takes to show the battle, and how long a fight waits for the player to come.
+constexpr double kCurtainSeconds = 2.5;
+constexpr double kUnwatchedSeconds = 10;
+constexpr int kCaptainExp = 120;
+constexpr int kAutoBattleOrder = 1;
+constexpr int kMoveOrder = 5;
+
+struct Fight {
+  Skirmish skirmish;
+  List<std::int64_t> captainIds;
+  Jobs::Id nextRound = 0;
+  bool isWatched = false;
+  bool isSettled = false;
+};
+using Fights = std::map<std::int64_t, Ref<Fight>>;
+
+/// Absent unless the battle is being fought.
+Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
+  const Ref<Fight> fight = game.state<Fights>()[battleId];
+  return fight && !fight->isSettled ? fight : nullptr;
+}
+
+Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds) {
+  Player& player = game.player();
+  if (stage.camps_list.empty()) {
+    const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
+    stage.camps_list = {makeRef(proto_battle_camps_info{Skirmish::kAttackers, {makeRef(user)}})};
+  }
+  List<Ref<proto_hero_info>> captains;
+  for (const std::int64_t id : captainIds) captains.push_back(player.withShip(player.captain(id)));
+  return game.state<Fights>()[stage.battle_id] = makeRef(Fight{Skirmish(stage, captains), captainIds});
+}
+
+Ref<Fight> ensureFight(Game& game, std::int64_t battleId) {
+  if (const Ref<Fight> known = game.state<Fights>()[battleId]) return known;
+  const auto stages = game.namedList<proto_battle_info>("@battle_stages");
+  const auto named = stages.find([&](const auto& each) { return each->battle_id == battleId; });
+  proto_battle_info stage = *(named ? named : stages.front());
+  stage.battle_id = battleId;
+  List<std::int64_t> captainIds;
+  for (const auto& captain : game.player().captains) {
+    if (captain->user_rig_id > 0 && captainIds.size() < kSampleFleets) captainIds.push_back(captain->user_hero_id);
+  }
+  return makeFight(game, stage, captainIds);
+}
+
+BattleOutcome outcomeOf(const Fight& fight) {
+  const proto_battle_info& stage = *fight.skirmish.video().battle_info;
+  BattleOutcome outcome{.battleId = stage.battle_id,
+                        .battleType = stage.battle_type,
+                        .isWin = fight.skirmish.isWon(),
+                        .captainIds = fight.captainIds,
+                        .captainExp = kCaptainExp};
+  for (const auto& unit : fight.skirmish.units()) {
+    const bool isEnemy = unit->record.camps == Skirmish::kDefenders;
+    if (!unit->record.is_hero) continue;
+    if (isEnemy) outcome.enemyRigIds.push_back(unit->record.rig_id);
+    if (!unit->isAlive() && isEnemy != outcome.isWin) outcome.winnersLostRigIds.push_back(unit->record.rig_id);
+  }
+  return outcome;
+}
+
+void settle(Game& game, Fight& fight) {
+  fight.isSettled = true;
+  BattleOutcome outcome = outcomeOf(fight);
+  if (const Ref<March> march = game.state<Marches>().findByBattle(outcome.battleId)) {
+    game.state<Marches>().endFight(march, outcome.isWin);
+    for (const Amount& amount : march->cargo) outcome.loot.push_back(makeGoods(amount.sort, amount.id, amount.num));
+  } else if (outcome.isWin) {
+    outcome.loot = game.namedList<proto_goods_info>("@battle_loot");
+  }
+  storeReport(game, outcome);
+  if (fight.isWatched) game.send(recv_battle_over{.battle_id = outcome.battleId});
+}
+
+/// Plays the rest at once, unseen.
+void finish(Game& game, Fight& fight) {
+  game.jobs.cancel(fight.nextRound);
+  fight.isWatched = false;
+  fight.skirmish.areSkillsAutomatic = true;
+  fight.skirmish.resumeAutoBattle();
+  while (!fight.skirmish.isOver()) {
+    fight.skirmish.beginRound();
+    fight.skirmish.playRound();
+  }
+  if (!fight.isSettled) settle(game, fight);
+}
+
+void playAfter(Game& game, const Ref<Fight>& fight, double seconds) {
+  game.jobs.cancel(fight->nextRound);
+  fight->nextRound = game.jobs.after(seconds, [&game, fight] {
+    if (const auto wave = fight->skirmish.beginRound()) game.send(*wave);
+    game.send(*fight->skirmish.playRound());
+    fight->skirmish.isOver() ? settle(game, *fight) : playAfter(game, fight, Skirmish::kRoundSeconds);
+  });
+}
+
+void beginMarchFight(Game& game, const Ref<March>& march) {
+  const bool isCity = march->target->sort_id == MapItemSort::City;
+  const Ref<Fight> fight = makeFight(game,
+                                     {.battle_id = march->battleId,
+                                      .map_area_id = march->target->map_area_id,
+                                      .battle_type = isCity ? BattleType::Server_MapCity : BattleType::Server_MapRes,
+                                      .map_battle_id = static_cast<int>(march->target->id % kBackgrounds) + 1},
+                                     march->captainIds);
+  fight->nextRound = game.jobs.after(kUnwatchedSeconds, [&game, fight] { finish(game, *fight); });
+  const auto isShown = [](const auto& entry) {
+    return entry.second && entry.second->isWatched && !entry.second->isSettled;
+  };
+  if (std::ranges::none_of(game.state<Fights>(), isShown)) game.send(recv_battle_id{march->battleId});
+}
+
+void watch(Game& game, const send_get_battle_info& request) {
+  const Ref<Fight> fight = ensureFight(game, request.battle_id);
+  if (fight->isSettled) return game.send(recv_get_battle_info{.is_over = true});
+  const auto info = fight->skirmish.describe();
+  fight->isWatched = true;
+  fight->skirmish.areSkillsAutomatic =
+      info->camps_list.front()->user_list.front()->user_id != game.player().user.user_id;
+  game.send(recv_get_battle_info{.battle_info = info, .is_team = true});
+  playAfter(game, fight, kCurtainSeconds);
+}
+
+void leave(Game& game, const send_close_battle& request) {
+  if (const auto fight = runningFight(game, request.battle_id)) finish(game, *fight);
+}
+
+void sendVideo(Game& game, const send_get_battle_video& request) {
+  const Ref<Fight> fight = ensureFight(game, request.battle_id);
+  finish(game, *fight);
+  game.send(fight->skirmish.video());
+}
+
+void move(Game& game, const send_battle_move_x_y& order) {
+  if (const auto fight = runningFight(game, order.battle_id)) {
+    if (order.type == kMoveOrder) fight->skirmish.orderTo(order.bid_list, Vec2(order.x, order.y));
+    if (order.type == kAutoBattleOrder) fight->skirmish.resumeAutoBattle();
+  }
+  game.send(
+      recv_battle_move_x_y{.battle_id = order.battle_id, .is_formation = !order.is_formation, .type = order.type});
+}
+
+void attack(Game& game, const send_battle_move_tid& order) {
+  if (const auto fight = runningFight(game, order.battle_id)) fight->skirmish.orderAgainst(order.bid_list, order.tid);
+}
+
+void useSkill(Game& game, const send_battle_skill_hit& order) {
+  const auto fight = runningFight(game, order.battle_id);
+  if (!fight || !fight->skirmish.callSkill(order.id)) return;
+  const int charges = fight->skirmish.find(order.id)->skill().skill_num;
+  game.send(recv_battle_skill_hit{{makeRef(proto_battle_fire_skill_num{.id = order.id, .skill_num = charges})}});
+}
+
+void nameTheDead(Game& game, const send_ref_battle_rig& request) {
+  const Ref<Fight> fight = game.state<Fights>()[request.battle_id];
+  game.send(recv_ref_battle_rig{request.bid_list.filter([&](int id) {
+    const auto unit = fight ? fight->skirmish.find(id) : nullptr;
+    return unit && !unit->isAlive();
+  })});
+}
+
+void revive(Game& game, const send_battle_revive& request) {
+  const auto fight = runningFight(game, request.battle_id);
+  if (const auto record = fight ? fight->skirmish.revive(request.my_id) : nullptr) {
+    game.send(recv_battle_ref_team_info{{record}});
+  }
+  game.send(recv_get_invade_army_info{{makeRef(proto_invade_army_info{.id = request.my_id})}});
+}
+
+const Rules kRules{watch, leave, sendVideo, move, attack, useSkill, nameTheDead, revive};
+[[maybe_unused]] const auto kOnFight = Marches::onFight = beginMarchFight;
+
+}  // namespace
+}  // namespace pelundo::standin
