@@ -1,9 +1,12 @@
 #include "dispatch/feature.h"
 
 #include "app/registry.h"
+#include "dispatch/defence/battle_warning_win.h"
+#include "dispatch/defence/defens_setting_win.h"
+#include "dispatch/fleet_list/battle_list_win.h"
 
 namespace pelundo {
 
-void registerDispatch() {}
+void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin>(); }
 
 }  // namespace pelundo

@@ -1,5 +1,6 @@
 #include "hud/sys_win.h"
 
+#include "hud/fortress_areas.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -51,11 +52,6 @@ constexpr std::pair<int, std::string_view> kModeWindows[] = {
 bool hasOpenJoinGuildTask() {
   return Common::userVo->special_task_list.any(
       [](const auto& task) { return task->task_id == kJoinGuildTaskId && !task->is_finish; });
-}
-
-bool areaHasFortresses() {
-  const int sort = map_area_config::GetObj(Common::mapAreaId)->Area_Sort;
-  return sort != AreaSort::NewGuide && sort != AreaSort::Exile;
 }
 
 /// What happens once for each login.

@@ -183,10 +183,6 @@ void haltFleet(Game& game, const send_mission_garrison& request) {
   if (const Ref<March> march = game.state<Marches>().find(request.mission_id)) game.state<Marches>().halt(march);
 }
 
-void recallFleet(Game& game, const send_re_call& request) {
-  if (const Ref<March> march = game.state<Marches>().find(request.mission_id)) game.state<Marches>().recall(march);
-}
-
 const Rules kRules{showArea,
                    tellMoveCost,
                    moveCity,
@@ -198,8 +194,7 @@ const Rules kRules{showArea,
                    joinBattle,
                    moveFleet,
                    pick,
-                   haltFleet,
-                   recallFleet};
+                   haltFleet};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -289,7 +289,7 @@ Ref<proto_mission_info> Marches::missionOf(const March& march) const {
                              .x = toInt(here.x),
                              .y = toInt(here.y),
                              .map_area_id = fleet.map_area_id,
-                             .need_time = isTimed ? team.end_time - team.begin_time : 0,
+                             .need_time = isTimed ? game.jobs.secondsLeft(march.job) : 0,
                              .start_time = team.begin_time,
                              .state = fleet.state,
                              .now_pick_num = gatheredBy(march),

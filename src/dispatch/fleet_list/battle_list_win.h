@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/window.h"
+
+namespace pelundo {
+
+class ItemBattleListWinBattleList;
+struct proto_mission_info;
+struct recv_get_area_world_camp_fort_list;
+struct recv_get_mass_list;
+struct recv_get_mission_list;
+struct recv_ref_mission_list;
+
+/// The panel that slides in from the right: the fleets that are out, the guild's rallies and the area's fortresses.
+/// Common::autoOpenBattleListType is the tab that it shows.
+class BattleListWin final : public PlainWindow<BattleListWin> {
+ public:
+  void refreshData() override;
+  void closeWin() override;
+  void requestData(const ServerData& frame) override;
+
+  /// The power and hulls of one fleet's ships.
+  void showRigList(const proto_mission_info& mission);
+  void hideRigList();
+
+ private:
+  using FleetRow = Handle<ItemBattleListWinBattleList>;
+
+  void onCreate() override;
+  void onStart() override;
+
+  void openTab(int tab);
+  void slideOut();
+
+  void showMissions(const recv_get_mission_list& reply);
+  void updateMissions(const recv_ref_mission_list& reply);
+  void showCount(int nowNum, int maxNum);
+  FleetRow findRow(std::int64_t missionId) const;
+  FleetRow showMission(const Ref<proto_mission_info>& mission);
+  void showGatherings(const recv_get_mass_list& reply);
+  void showFortresses(const recv_get_area_world_camp_fort_list& reply);
+
+  Handle<Node> moveBox;
+  Handle<Node> battleList;
+  Handle<Node> gatherList;
+};
+
+}  // namespace pelundo
