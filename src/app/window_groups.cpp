@@ -37,6 +37,8 @@ void openScene(std::string_view name) {
   Common::ReadyLoadScene = scene;
   if (scene == WinName::Battle) {
     leaveForBattle();
+    // Closing the report of the last battle has asked for the scene before that.
+    Common::ReadyLoadScene = scene;
   } else if (scene == WinName::City) {
     Windows::close(WinName::Map);
   } else if (scene == WinName::Map) {

@@ -159,6 +159,33 @@ TEST_F(BattleSceneTest, AReinforcementOfAKnownIdUpdatesItsUnit) {
   EXPECT_EQ(battle.selectRig(1)->nowHp, 40);
 }
 
+TEST_F(BattleSceneTest, FractionsOfPlunderAddUpFromWhatWasTakenBefore) {
+  Battle& battle = enter(OpenBattleType::Live);
+  const auto siege = field({captain(1, kOurs, kUserId), captain(2, kTheirs)}, BattleType::Server_MapCity);
+  siege->camps_list.front()->user_list.front()->build_metal = 7.9F;
+  receive(recv_get_battle_info{siege});
+  for (int hits = 0; hits < 3; ++hits) battle.getRewardRes(0.4F, 0, 0.7F, nullptr);
+  wait(2);
+  EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/gameMoneyNumLab")->text(), "1");
+  EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/particleNumLab")->text(), "0");
+  EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/metalNumLab")->text(), "9");
+}
+
+TEST_F(BattleSceneTest, OnlyTheSpeakerHasABubbleAndTheViewGoesToIt) {
+  Battle& battle = enter(OpenBattleType::Live);
+  const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs)};
+  for (const auto& unit : units) unit->army_id = 50 + unit->id;
+  receive(recv_get_battle_info{field(units)});
+  for (const int armyId : {51, 52}) {
+    wait(1.5);
+    battle.chooseRig(armyId);
+  }
+  wait(1.5);
+  EXPECT_FALSE(battle.selectRig(1)->get("BattleChatCircle")->active());
+  EXPECT_TRUE(battle.selectRig(2)->get("BattleChatCircle")->active());
+  EXPECT_LT(glm::distance(battle.get("battleCamera")->position(), battle.selectRig(2)->position()), 1);
+}
+
 TEST_F(BattleSceneTest, SomeBattlesCannotBeLeftEarly) {
   const std::pair<int, int> refusals[] = {{BattleType::Server_NewGuide, text::CannotLeaveTutorial},
                                           {BattleType::Server_Arena, text::CannotLeaveArena},

@@ -34,6 +34,9 @@ constexpr std::string_view kDoubleClickTimer = "doubleClickTimer";
 
 void ItemBattleHeroHead::onCreate() {
   onTap("rigImg", [this] { chooseHero(); });
+  onClick("headBg/heroImg", [this] {
+    if (state.nowHp > 0) get("rigImg")->click();
+  });
   onClick("skillBt", [this] { useSkill(); });
   for (const auto button : {"repairBt", "timeBt"}) onTap(button, [this] { repairRig(); });
   for (const auto button : {"rigImg", "skillBt"}) onPress(button, [this](bool isDown) { showSkillTipBox(isDown); });
