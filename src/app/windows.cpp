@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/base_ui.h"
+#include "app/battle_context.h"
 #include "app/constants/battle.h"
 #include "app/contracts/fleet.h"
 #include "app/dialogs.h"
@@ -126,7 +127,10 @@ WindowBase* Windows::create(std::string_view name) {
 void openWindow(std::string_view name, SetUp setUp) {
   const bool isOpen = Windows::isOpen(name);
   if (isOpen && Common::NowWin == name) return setUpOpenWindow(name, setUp);
-  if (name == WinName::WarWin && lacksRouteToTarget()) return IncClass::tipTextWin(text::NoRouteToArea);
+  if (name == WinName::WarWin && lacksRouteToTarget()) {
+    Common::resetBattleTarget();
+    return IncClass::tipTextWin(text::NoRouteToArea);
+  }
   if (isOpen && WindowRules::isGuarded(name)) return setUpOpenWindow(name, setUp);
   if (!hasClass(name)) return IncClass::tipTextWin(Inter(text::WindowNotAvailable));
 

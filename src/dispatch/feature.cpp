@@ -4,9 +4,10 @@
 #include "dispatch/defence/battle_warning_win.h"
 #include "dispatch/defence/defens_setting_win.h"
 #include "dispatch/fleet_list/battle_list_win.h"
+#include "dispatch/war/war_win.h"
 
 namespace pelundo {
 
-void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin>(); }
+void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin, WarWin>(); }
 
 }  // namespace pelundo

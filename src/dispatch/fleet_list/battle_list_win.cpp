@@ -87,6 +87,8 @@ void BattleListWin::onStart() {
   IncClass::refreshRedPoint();
 }
 
+bool BattleListWin::showsGatherings() const { return Common::autoOpenBattleListType == kGatheringTab; }
+
 void BattleListWin::openTab(int tab) {
   if (tab == kFortressTab && !IncClass::tipUnlockFun(FunId::isOpenWorldCamp)) return;
   Common::autoOpenBattleListType = tab;

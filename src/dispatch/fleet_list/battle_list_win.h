@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/dispatch.h"
 #include "app/window.h"
 
 namespace pelundo {
@@ -13,8 +14,9 @@ struct recv_ref_mission_list;
 
 /// The panel that slides in from the right: the fleets that are out, the guild's rallies and the area's fortresses.
 /// Common::autoOpenBattleListType is the tab that it shows.
-class BattleListWin final : public PlainWindow<BattleListWin> {
+class BattleListWin final : public PlainWindow<BattleListWin>, public IBattleListWin {
  public:
+  bool showsGatherings() const override;
   void refreshData() override;
   void closeWin() override;
   void requestData(const ServerData& frame) override;

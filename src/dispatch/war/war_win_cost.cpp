@@ -1,0 +1,204 @@
+// What an order costs and how long it takes; its route and its quick-march item.
+
+#include "app/colors.h"
+#include "app/common.h"
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "app/constants/map.h"
+#include "app/effects.h"
+#include "app/goods_counts.h"
+#include "app/hints.h"
+#include "app/item_goods.h"
+#include "app/map_location.h"
+#include "app/rules.h"
+#include "app/time_formats.h"
+#include "dispatch/war/war_win.h"
+#include "tables/item_config.h"
+#include "tables/map_area_config.h"
+#include "texts/dispatch/war.h"
+#include "ui/widgets.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kQuickItemBoxes = 3;
+constexpr char kMyPower[] = "AnchorBottomRight/myPowerLab";
+constexpr char kNoTime[] = "--:--:--";
+
+Color warningIf(bool isBeyondLimit) { return isBeyondLimit ? ColorType::RedColor : ColorType::NoColor; }
+
+std::string banMark(int index) { return concat("slotBox/banTips", index + 1); }
+
+std::string leaderMark(int number) { return concat("slotBox/teamLeaderTips", number); }
+
+void openChooseRoadWin() {
+  if (map_area_config::GetObj(Common::userVo->my_area_id)->Area_Sort == AreaSort::NewGuide) {
+    return IncClass::tipWin(text::NoRoutesFromStartArea);
+  }
+  openWindow(WinName::ChooseRoadWin);
+}
+
+}  // namespace
+
+void WarWin::bindCostControls() {
+  if (const auto route = infoBox->find("roadBt")) onTap(*route, openChooseRoadWin);
+  if (const auto quick = infoBox->find("quickWarBt")) onTap(*quick, [this] { getQuickWarItemList(); });
+  for (const char* way : {"quickWarBox/closeBt", "quickWarBox/clickBox"}) {
+    onTap(way, [this] { setActive("quickWarBox", false); });
+  }
+}
+
+std::int64_t WarWin::firePower() const {
+  std::int64_t power = 0;
+  for (const Card& slot : slots) power += slot->fromHero ? slot->fromHero->ship().power : 0;
+  if (!nowTeam) return power;
+  for (const auto& captain : nowTeam->hero_list) power += captain->user_rig_info ? captain->user_rig_info->power : 0;
+  return power;
+}
+
+void WarWin::refreshBattlePoint() {
+  const auto limit = powerLimit();
+  const std::int64_t power = firePower();
+  setText(kMyPower, concat(power > 0 ? toText(power) : "-", limit ? concat("/", limit->power) : ""));
+  get<Label>(kMyPower)->color = warningIf(power > 0 && limit && limit->refuses(power));
+}
+
+bool WarWin::checkIsNowArea() const { return fromAreaId == Common::battleAreaId && toAreaId == Common::battleAreaId; }
+
+void WarWin::showStartOrRouteHint() {
+  const bool canStart = !roadList.empty() || !isMapBattle || checkIsNowArea();
+  setActive("AnchorBottomRight/startBt", canStart);
+  setActive("AnchorBottomRight/roadTipsLab", !canStart);
+}
+
+void WarWin::showTarget() {
+  setInfo("targetLocationLab",
+          Inter(text::TeamLocation, map_area_config::GetObj(toAreaId)->Name(), Common::battleMapX, Common::battleMapY));
+  setInfo("targetPowerLab", toText(Common::battleTargetPower));
+  showInfo("targetPowerLab", Common::battleTargetPower > 0);
+}
+
+void WarWin::sendNeedBattleRes() {
+  const auto heroIds = getGoBattleHeroArrStr();
+  get<Button>("teamBtBox/saveTeamBt")->setEnabled(true);
+  setInfo("quickWarBt/itemNameLab", readyUseItem ? readyUseItem->name : "");
+  showStartOrRouteHint();
+  roadList.remove(fromAreaId);
+  refreshBattlePoint();
+  if (heroIds.empty() && !nowTeam) return showNoCost();
+
+  send_team_get_battle_res request{.is_index = IncClass::checkIsIndexArea(Common::battleAreaId),
+                                   .mission_id = Common::missionId,
+                                   .state = isBattleType({BattleType::Trading}) ? 1 : 0};
+  request.team_atk = makeRef(proto_team_atk{.hero_id_list = heroIds,
+                                            .item_id = readyUseItem ? readyUseItem->goodsId : 0,
+                                            .map_area_id = Common::battleAreaId,
+                                            .team_id = nowTeam ? nowTeam->team_id : 0,
+                                            .to_map_area_id_list = roadList});
+  if (isBattleType({BattleType::Stand, BattleType::AttackLocation})) {
+    request.x = Common::battleMoveX;
+    request.y = Common::battleMoveY;
+  } else {
+    request.map_goods_id = Common::battleMapId;
+    request.map_sort_id = Common::battleMapSortId;
+    request.target_list = Common::battleTargetList;
+  }
+  Net::send(request);
+}
+
+void WarWin::showNoCost() {
+  setInfo("walkTimeLab", kNoTime);
+  setInfo("particleLab", "-");
+  setInfo("gameMoneyLab", "-");
+  for (int number = 1; number <= kSlots; ++number) setActive(leaderMark(number), false);
+  showBanMarks();
+}
+
+/// Bans the empty slots for which no captain may be sent out any more.
+void WarWin::showBanMarks() {
+  int room = maxWarHeroNum >= 1 ? maxWarHeroNum - nowWarHeroNum : kSlots;
+  for (const Card& slot : slots) room -= slot->fromHero ? 1 : 0;
+  for (int index = 0; index < kSlots; ++index) setActive(banMark(index), !slots[index]->fromHero && room-- <= 0);
+}
+
+void WarWin::showLeaderAndRoom(int previousLeader) {
+  leaderSlot = slots.findIndex([](const Card& slot) { return static_cast<bool>(slot->fromHero); }) + 1;
+  if (leaderSlot > 0) setActive(leaderMark(leaderSlot), true);
+  if (leaderSlot > 0 && leaderSlot != previousLeader) IncClass::tipTextWin(Inter(text::LeaderSlot, leaderSlot));
+  showBanMarks();
+}
+
+void WarWin::getNeedBattleRes(const recv_team_get_battle_res& reply) {
+  showInfo("roadBt", !checkIsNowArea());
+  const int previousLeader = std::exchange(leaderSlot, 0);
+  for (int number = 1; number <= kSlots; ++number) setActive(leaderMark(number), false);
+  if (!IncClass::getBackResult(reply.result)) return;
+  showLeaderAndRoom(previousLeader);
+
+  if (reply.need_particle >= 1) {
+    const auto route = infoBox->find("roadBt");
+    if (route && route->active() && std::exchange(isTipChooseRoad, false)) IncClass::buttonTip(*route);
+    if (roadList.empty() && !reply.to_map_area_id_list.empty()) {
+      roadList = reply.to_map_area_id_list;
+      toAreaId = roadList.back();
+    }
+    showStartOrRouteHint();
+  }
+  if (reply.x > 0 && reply.y > 0) {
+    Common::battleMapX = IncClass::showMapLocationX(reply.x);
+    Common::battleMapY = IncClass::showMapLocationY(reply.y);
+  }
+  showTarget();
+  setInfo("walkTimeLab", reply.time > 0 ? IncClass::secondToTime(reply.time) : kNoTime);
+  if (isTargetSort({MapItemSort::ArmyTeam})) setInfo("walkTimeLab", "?\?:?\?:?\?");
+  showCost("particleLab", needParticle, reply.need_particle, Common::userVo->particle);
+  showCost("gameMoneyLab", needGameMoney, reply.need_game_money, Common::userVo->game_money);
+
+  const int out = nowWarHeroNum + getGoBattleHeroArrStr().size();
+  setInfo("warNumLab", concat(out, "/", maxWarHeroNum));
+  infoBox->get<Label>("warNumLab")->color = warningIf(out >= maxWarHeroNum);
+  setActive(kMyPower, !isDepositTarget());
+  setInfo("capacityLab", Inter(text::CarryCapacity, reply.max_pick_num));
+  setInfo("collectionLab", Inter(text::CollectionSpeed, fixedText(reply.pick_speed_num, 1) + "/s"));
+}
+
+void WarWin::showCost(std::string_view name, int& shown, int cost, std::int64_t owned) {
+  const int previous = std::exchange(shown, std::max(cost, 0));
+  const auto label = infoBox->find<Label>(name);
+  if (!label) return;
+  label->setText(previous);
+  label->color = warningIf(owned < shown);
+  IncClass::changeNumMovie(*label, previous, shown - previous);
+}
+
+void WarWin::getQuickWarItemList() {
+  setActive("quickWarBox", true);
+  int count = 0;
+  for (const auto row : item_config::GetList()) {
+    if (row->Item_Sort_Id != ItemSort::AddMoveSpeed) continue;
+    const Ref<Goods> item = IncClass::getGoodsVo(GoodsSort::Item, row->Id);
+    const std::string box = concat("quickWarBox/goodsBox", std::min(++count, kQuickItemBoxes), "/");
+    const bool isChosen = readyUseItem && readyUseItem->goodsId == item->goodsId;
+    item->num = item->nowNum;
+    get(box + "itemGoods")->ensure<ItemGoods>()->initData(item);
+    setText(box + "nameLab", item->name);
+    setText(box + "reduceTimeLab", item->info);
+    setActive(box + "useBt", !isChosen);
+    setActive(box + "cancelBt", isChosen);
+    onTap(box + "useBt", [this, item] { useQuickItem(item); });
+    onTap(box + "cancelBt", [this] { setQuickItem(nullptr); });
+  }
+}
+
+void WarWin::useQuickItem(const Ref<Goods>& item) {
+  if (item->nowNum != 0) return setQuickItem(item);
+  IncClass::buyAndUse(*item, {this, [this, item] { setQuickItem(item); }});
+}
+
+void WarWin::setQuickItem(const Ref<Goods>& item) {
+  readyUseItem = item;
+  setActive("quickWarBox", false);
+  sendNeedBattleRes();
+}
+
+}  // namespace pelundo

@@ -1,0 +1,106 @@
+// The dispatch window: who can go, what the journey costs, and the formations.
+
+#include "app/constants/goods.h"
+#include "protocol/106_dispatch.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+#include "texts/results/fleets.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kMostCaptainsOut = 10;
+constexpr int kParticlesPerShipSecond = 4;
+constexpr int kOpenFormations = 3;
+/// The tactics on the positions of every formation; the first three are a set.
+constexpr int kTactics[] = {813, 812, 812, 822, 821};
+constexpr Vec2 kFormations[][5] = {
+    {{200, 0}, {30, 110}, {30, -110}, {-170, 180}, {-170, -180}},  {{0, 0}, {130, 0}, {-130, 0}, {260, 0}, {-260, 0}},
+    {{-160, 0}, {-60, 120}, {-60, -120}, {140, 180}, {140, -180}}, {{0, 0}, {220, 0}, {0, 170}, {0, -170}, {-220, 0}},
+    {{80, 0}, {0, 100}, {0, -100}, {-80, 190}, {-80, -190}},
+};
+
+void listCaptains(Game& game, const send_team_hero_list&) {
+  recv_team_hero_list reply{.max_num = kMostCaptainsOut};
+  for (const auto& captain : game.player().captains) reply.hero_list.push_back(game.player().withShip(captain));
+  for (const auto& march : game.state<Marches>().all()) reply.now_num += march->captainIds.size();
+  game.send(reply);
+}
+
+void listTeams(Game& game, const send_get_team_list&) {
+  recv_get_team_list reply;
+  for (const auto& march : game.state<Marches>().all()) {
+    const proto_map_info& fleet = *march->fleet;
+    const auto team = makeRef(proto_team_info{.team_id = fleet.id,
+                                              .team_num = reply.team_list.size() + 1,
+                                              .mission_type = fleet.team_info->mission_type,
+                                              .map_area_id = fleet.map_area_id,
+                                              .x = fleet.x,
+                                              .y = fleet.y});
+    for (const auto id : march->captainIds)
+      team->hero_list.push_back(game.player().withShip(game.player().captain(id)));
+    reply.team_list.push_back(team);
+  }
+  game.send(reply);
+}
+
+void tellCost(Game& game, const send_team_get_battle_res& request) {
+  const int areaId = request.team_atk ? request.team_atk->map_area_id : 0;
+  const bool isJourney = areaId != 0 && (request.map_sort_id != 0 || request.x != 0);
+  if (!isJourney) return game.send(recv_team_get_battle_res{});
+  const MapObject target = game.state<World>().find(request.map_goods_id);
+  const Vec2 spot = target ? World::whereIs(*target) : Vec2(request.x, request.y);
+  const int seconds = game.state<Marches>().secondsTo(areaId, spot);
+  const int ships = std::max(1, request.team_atk->hero_id_list.size());
+  recv_team_get_battle_res reply{.x = toInt(spot.x),
+                                 .y = toInt(spot.y),
+                                 .need_particle = seconds * ships * kParticlesPerShipSecond,
+                                 .time = seconds,
+                                 .max_pick_num = Marches::kHold,
+                                 .pick_speed_num = Marches::kGatheredPerSecond};
+  if (areaId != game.player().user.my_area_id) reply.to_map_area_id_list = {areaId};
+  game.send(reply);
+}
+
+void listFormations(Game& game, const send_get_team_formation_list&) {
+  recv_get_team_formation_list reply{.num = kOpenFormations};
+  for (const int size : {3, 4, 5}) reply.set_list.push_back(makeRef(proto_formation_set_info{size, 10 * size}));
+  for (const auto& places : kFormations) {
+    const auto formation = makeRef(proto_formation_info{.id = reply.formation_list.size() + 1});
+    for (const Vec2 place : places) {
+      const int position = formation->posi_list.size();
+      const auto tactic = makeRef<proto_goods_info>();
+      tactic->goods_sort_id = GoodsSort::Material;
+      tactic->goods_id = kTactics[position];
+      formation->posi_list.push_back(
+          makeRef(proto_formation_posi_info{position, toInt(place.x), toInt(place.y), tactic}));
+    }
+    reply.formation_list.push_back(formation);
+  }
+  game.send(reply);
+}
+
+void garrison(Game& game, const send_team_garrison& request) {
+  const proto_team_atk& order = *request.atk_info;
+  Marches& marches = game.state<Marches>();
+  const Ref<March> march = marches.fleetFor(order);
+  game.send(recv_team_garrison{march ? 0 : text::NoMoveOut});
+  if (!march) return;
+  if (const MapObject deposit = game.state<World>().find(order.wormhole_end_id)) return marches.sendTo(march, deposit);
+  marches.sendTo(march, order.map_area_id, Vec2(order.one3, order.one4));
+}
+
+void finishRepair(Game& game, const send_team_over_repair_rig& request) {
+  if (const auto ship = game.player().ship(request.user_rig_id)) {
+    ship->now_hp = ship->base_info->max_hp;
+    ship->repair_info = nullptr;
+  }
+  game.send(recv_team_over_repair_rig{.user_rig_id = request.user_rig_id});
+}
+
+void leave(Game&, const send_team_log_out&) {}
+
+const Rules kRules{listCaptains, listTeams, tellCost, listFormations, garrison, finishRepair, leave};
+
+}  // namespace
+}  // namespace pelundo::standin
