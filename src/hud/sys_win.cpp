@@ -1,6 +1,5 @@
 #include "hud/sys_win.h"
 
-#include "hud/fortress_areas.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -18,6 +17,7 @@
 #include "app/store.h"
 #include "app/unlock.h"
 #include "engine/camera.h"
+#include "hud/fortress_areas.h"
 #include "hud/rows/item_main_task.h"
 #include "hud/tips/unlock_fun_win.h"
 #include "protocol/ids.h"

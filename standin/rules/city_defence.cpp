@@ -12,7 +12,8 @@ constexpr int kFirstGarrisonSize = 3;
 struct Garrison {
   explicit Garrison(Game& game) {
     for (const auto& captain : game.player().captains) {
-      if (captain->user_rig_id != 0 && captainIds.size() < kFirstGarrisonSize) captainIds.push_back(captain->user_hero_id);
+      if (captain->user_rig_id != 0 && captainIds.size() < kFirstGarrisonSize)
+        captainIds.push_back(captain->user_hero_id);
     }
   }
 

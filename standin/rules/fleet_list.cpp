@@ -23,10 +23,11 @@ void listMissions(Game& game, const send_get_mission_list&) {
 void sendMission(Game& game, std::int64_t id) {
   const Marches& marches = game.state<Marches>();
   const Ref<March> march = marches.find(id);
-  game.send(recv_ref_mission_list{.user_id = game.player().user.user_id,
-                                  .mission_list = {march ? marches.missionOf(*march) : makeRef(proto_mission_info{.id = id})},
-                                  .now_num = marches.all().size(),
-                                  .max_num = kMostFleetsOut});
+  game.send(
+      recv_ref_mission_list{.user_id = game.player().user.user_id,
+                            .mission_list = {march ? marches.missionOf(*march) : makeRef(proto_mission_info{.id = id})},
+                            .now_num = marches.all().size(),
+                            .max_num = kMostFleetsOut});
 }
 
 void refreshMission(Game& game, const send_ref_mission_list& request) { sendMission(game, request.mission_id); }

@@ -63,7 +63,8 @@ void findSource(Game& game, const send_get_goods_x_y& request) {
   const auto& objects = game.state<World>().area(game.player().user.my_area_id).map_list;
   const auto found = objects.find([&](const MapObject& object) {
     const auto row = map_res_config::find(object->res_id);
-    return row && object->sort_id == map_sort_config_lib::Foe && (request.task_id > 0 || row->GuildId == request.guild_id);
+    return row && object->sort_id == map_sort_config_lib::Foe &&
+           (request.task_id > 0 || row->GuildId == request.guild_id);
   });
   if (!found) return game.send(recv_get_goods_x_y{.x = -1, .y = -1});
   game.send(recv_get_goods_x_y{.map_area_id = found->map_area_id, .id = found->id, .sort_id = found->sort_id});

@@ -29,7 +29,8 @@ void renamePlayer(Game& game, const send_update_user_name& request) {
   user.is_update_name = true;
   user.my_user_name = request.user_name;
   if (!request.nickname.empty()) {
-    user.stored_user_nickname = concat(toText(user.stored_user_nickname).substr(0, kCivilizationCodeLength), request.nickname);
+    user.stored_user_nickname =
+        concat(toText(user.stored_user_nickname).substr(0, kCivilizationCodeLength), request.nickname);
   }
   game.send(recv_update_user_name{});
 }

@@ -193,11 +193,20 @@ platform::DeviceKind deviceKindNamed(std::string_view name) {
 
 std::span<const Command> setUpCommands() {
   static constexpr Command kCommands[] = {
-      {"help", help}, {"describe-skill", describeSkill},
-      {"enter", enter},       {"join", join},         {"skip-help", skipHelp},
-      {"scene", scene},       {"open", open},         {"close", close},
-      {"set", set},           {"pref", preference},   {"host", host},
-      {"language", language}, {"build", poseAsBuild}, {"platform", poseAsPlatform},
+      {"help", help},
+      {"describe-skill", describeSkill},
+      {"enter", enter},
+      {"join", join},
+      {"skip-help", skipHelp},
+      {"scene", scene},
+      {"open", open},
+      {"close", close},
+      {"set", set},
+      {"pref", preference},
+      {"host", host},
+      {"language", language},
+      {"build", poseAsBuild},
+      {"platform", poseAsPlatform},
   };
   return kCommands;
 }

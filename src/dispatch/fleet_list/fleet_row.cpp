@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "app/colors.h"
-#include "app/constants/goods.h"
 #include "app/constants/battle.h"
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/map.h"
@@ -44,8 +44,9 @@ constexpr float kMostGatherTicksPerSecond = 30;
 /// Guild ids up to this are no player's guild, so their fleets keep no secrets.
 constexpr std::int64_t kLastOpenGuildId = 99999;
 
-const List<int> kRecallableStates = {ArmyState::Stand,    ArmyState::Mine,    ArmyState::Move,       ArmyState::AtkArmyTeam,
-                                     ArmyState::Discover, ArmyState::Trading, ArmyState::StandPlanet};
+const List<int> kRecallableStates = {ArmyState::Stand,       ArmyState::Mine,     ArmyState::Move,
+                                     ArmyState::AtkArmyTeam, ArmyState::Discover, ArmyState::Trading,
+                                     ArmyState::StandPlanet};
 const List<int> kUntimedStates = {ArmyState::BaseBattle, ArmyState::LeagueRaid, ArmyState::LeagueBaseBattle};
 /// The view goes to the place of such a fleet, and does not follow the fleet itself.
 const List<int> kUnfollowedStates = {ArmyState::Mine, ArmyState::AtkArmyTeam, ArmyState::Discover, ArmyState::Support,

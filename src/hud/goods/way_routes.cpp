@@ -85,7 +85,11 @@ const std::vector<Route> kDetailsRoutes = {
     {{ArenaBattles}, ArenaWin, FunId::isOpenArena},
     {{GuildActivity}, LeagueWin},
     {{NearbyRaiders, NearbyDeposits, NearbyThirdTab, NearbyFourthTab}, NearMapWin, 0, chooseNearbyTab},
-    {{StarExploration, TreasureHunt}, StarExplorationWin, FunId::isOpenStarExplore, chooseExploration, Opening::InPlace},
+    {{StarExploration, TreasureHunt},
+     StarExplorationWin,
+     FunId::isOpenStarExplore,
+     chooseExploration,
+     Opening::InPlace},
     {{EventRewards}, ActiveCenterWin, FunId::isOpenActivtyCenter},
     {{SecondSupplyBox}, ActivityWin, 0, chooseSecondSupplyBox, Opening::InPlace},
     {{PowerGift}, ActivityWin, 0, choosePowerGifts, Opening::InPlace},
@@ -120,7 +124,8 @@ void makeRoomFor(std::string_view next) {
 void raiseAboveOthers(WindowBase& opened) {
   int& depth = opened.node().ensure<Panel>()->depth;
   for (const std::string_view name : WindowRules::featureWindows()) {
-    if (auto* other = Windows::as<BaseUI>(name); other && !other->isClosing()) depth = std::max(depth, other->getDepth());
+    if (auto* other = Windows::as<BaseUI>(name); other && !other->isClosing())
+      depth = std::max(depth, other->getDepth());
   }
 }
 

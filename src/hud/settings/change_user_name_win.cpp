@@ -91,7 +91,8 @@ void ChangeUserNameWin::showCodeName(const std::string& codeName) {
   readyCodeNameStr = utf16Substring(codeName, kCivilizationCodeLength, kCodeLength);
   setText("codeNameBt/civilizationCode", utf16Substring(codeName, 0, kCivilizationCodeLength));
   setText("codeNameBt/nameLab", readyCodeNameStr);
-  for (int place = 0; place < kCodeLength; ++place) codeField(place)->setText(utf16Substring(readyCodeNameStr, place, 1));
+  for (int place = 0; place < kCodeLength; ++place)
+    codeField(place)->setText(utf16Substring(readyCodeNameStr, place, 1));
 }
 
 void ChangeUserNameWin::showEditNameBox() {
@@ -138,7 +139,9 @@ void ChangeUserNameWin::sendNames() {
 
 void ChangeUserNameWin::buyItem() {
   const Ref<Goods> item = renameItem();
-  if (item->nowNum < 1) IncClass::checkBuyItem(*item, [](RowRef<shop_config> row) { buyOne(row); }, 1, "");
+  if (item->nowNum < 1)
+    IncClass::checkBuyItem(
+        *item, [](RowRef<shop_config> row) { buyOne(row); }, 1, "");
 }
 
 // The server answers in order, so the item is in the bag by the time that it reads the rename.

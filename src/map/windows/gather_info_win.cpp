@@ -44,7 +44,8 @@ class ItemGatherInfoWinLeagueArrayList final : public View {
   void addMember(const proto_guild_atk_info& guild, const proto_mission_info& mission) {
     const bool isOfMyServer = guild.server_id == 0 || guild.server_id == Common::serverId;
     const int myCamp = Common::userVo->world_camp_id;
-    ItemMemberArrayList& row = addRow<ItemMemberArrayList>(get("memberArrayListBox/memberArrayGridBox/memberArrayList"));
+    ItemMemberArrayList& row =
+        addRow<ItemMemberArrayList>(get("memberArrayListBox/memberArrayGridBox/memberArrayList"));
     row.userName = IncClass::getUserName(mission.atk_short_user_name);
     row.teamNum = mission.team_num;
     row.firePowerNum = firePowerOf(mission);

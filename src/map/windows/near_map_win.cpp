@@ -87,7 +87,8 @@ List<Record> scanArea() {
 
 std::string nameOf(const Record& object) {
   if (object->sort_id != MapItemSort::Event) return IncClass::getMapResName(object);
-  return concat(map_res_config::GetObj(object->res_id)->Name(), " - ", task_config::GetObj(object->task_id)->StrTitle());
+  return concat(map_res_config::GetObj(object->res_id)->Name(), " - ",
+                task_config::GetObj(object->task_id)->StrTitle());
 }
 
 std::string guildLineOf(const proto_map_info& object) {
@@ -185,8 +186,9 @@ void NearMapWin::loadNearItem() {
 }
 
 Handle<Row> NearMapWin::findRow(int64_t id, int sortId) const {
-  return rowsOf<Row>(get(kList)).find(
-      [&](const Handle<Row>& row) { return row->dataVo->id == id && row->dataVo->sort_id == sortId; });
+  return rowsOf<Row>(get(kList)).find([&](const Handle<Row>& row) {
+    return row->dataVo->id == id && row->dataVo->sort_id == sortId;
+  });
 }
 
 void NearMapWin::refreshData(Record object) {

@@ -61,7 +61,8 @@ std::string distanceFromHome(const proto_map_info& object) {
 void leaveBossArea(Vec2 from) {
   const auto* hud = opened<IBossCrossSysWin>();
   if (!hud || !hud->myTeam || !Common::mapDataVo) return;
-  auto gates = Common::mapDataVo->map_list.filter([](auto& object) { return object->sort_id == MapItemSort::SafeGate; });
+  auto gates =
+      Common::mapDataVo->map_list.filter([](auto& object) { return object->sort_id == MapItemSort::SafeGate; });
   gates.sortBy([from](const auto& gate) { return glm::distance(from, placeOf(*gate)); });
   if (!gates.empty()) hud->myTeam->doGoBattle(gates.front());
 }
@@ -155,8 +156,9 @@ void NpcInfoWin::showIdentity() {
 
 void NpcInfoWin::showCargo(const recv_map_ui_probe_map_info& report) {
   if (isFleet(dataVo->sort_id)) {
-    const bool hasBooty = report.goods_list.any(
-        [](const auto& goods) { return isAnyOf(goods->goods_sort_id, {GoodsSort::Item, GoodsSort::Material}); });
+    const bool hasBooty = report.goods_list.any([](const auto& goods) {
+      return isAnyOf(goods->goods_sort_id, {GoodsSort::Item, GoodsSort::Material});
+    });
     setActive("monsterBox", hasBooty);
     setActive("resourceBox", !hasBooty);
   }

@@ -1,8 +1,8 @@
 #include "map/windows/position_list_win.h"
 
-#include "app/state/limits.h"
 #include "app/navigation.h"
 #include "app/state/chat.h"
+#include "app/state/limits.h"
 #include "protocol/165_bookmarks.h"
 #include "ui/input.h"
 
