@@ -209,5 +209,44 @@ TEST_F(BattleSceneTest, SomeBattlesCannotBeLeftEarly) {
   }
 }
 
+TEST_F(BattleSceneTest, AnExpiredReplayAndATutorialBattleEndWithoutAReport) {
+  Battle& battle = enter(OpenBattleType::Replay);
+  receive(recv_get_battle_video{.is_over = true});
+  EXPECT_EQ(tip(), Inter(text::ReplayExpired));
+  wait(1.2);
+  EXPECT_FALSE(battle.active());
+
+  enter(OpenBattleType::Live);
+  receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)}, BattleType::Server_NewGuide)});
+  receive(recv_battle_over{.battle_id = 5});
+  wait(3.2);
+  EXPECT_FALSE(battle.active());
+  EXPECT_FALSE(isReported());
+}
+
+TEST_F(BattleSceneTest, ThePlayerOnlyWatchesAKnockoutOrOnceBeatenUntilACaptainReturns) {
+  Battle& battle = enter(OpenBattleType::Live);
+  const auto isCommanding = [&] { return battle.get("BattleWin/BottomRight/heroPanel")->active(); };
+  const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs), captain(3, kOurs)};
+  receive(recv_get_battle_info{field(units, BattleType::Server_CampKnockout)});
+  wait(0.2);
+  EXPECT_FALSE(isCommanding());
+  battle.closeWin();
+
+  enter(OpenBattleType::Live);
+  receive(recv_get_battle_info{field(units)});
+  wait(0.2);
+  EXPECT_TRUE(isCommanding());
+  battle.selectRig(1)->readyDead();
+  wait(0.2);
+  EXPECT_FALSE(isCommanding());
+
+  receive(recv_battle_ref_team_info{{captain(1, kOurs, kUserId)}});
+  wait(0.6);
+  EXPECT_TRUE(isCommanding());
+  battle.get("BattleWin/BottomRight/heroPanel/heroBox1/rigImg")->click();
+  EXPECT_TRUE(battle.selectRig(1)->find("ChooseCircle"));
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -173,5 +173,53 @@ TEST_F(FieldTest, BattlesLeaveNothingBehind) {
   }
 }
 
+TEST_F(FieldTest, ACopyFinishesItsSalvoBeforeItIsDismissed) {
+  ours->findMount(kGun)->fireNum = 3;
+  ours->findMount(kGun)->fireTime = 1000;
+  field.play(attack(1, 2, kGun, -1000, true));
+  ours->autoDismiss(200);
+  wait(7);
+  EXPECT_FALSE(foe);
+  EXPECT_FALSE(ours);
+}
+
+TEST_F(FieldTest, AVolleyWhoseTargetHasGoneDoesNotBurstOnItsOwnShip) {
+  const Ref<FirePoint> rack = ours->findMount(kRack);
+  rack->fireNum = 4;
+  rack->fireTime = 300;
+  const Action main = entry(2, -100);
+  main->target_list = {entry(3, -10)};
+  field.play(skill(SkillId::MissileSwarm, {main}));
+  foe->readyDead();
+  for (int frame = 0; frame < 120; ++frame) {
+    loop.runFrame();
+    ASSERT_FALSE(field.effectLayer->children().any([&](const Handle<Node>& effect) {
+      return effect->active() && effect->name() == rack->bombEffect && effect->position().x < 0;
+    }));
+  }
+  EXPECT_LT(otherFoe->nowHp, 1000);
+}
+
+TEST_F(FieldTest, ALaserCanRepair) {
+  foe->changeHp(-500);
+  field.play(attack(1, 2, kLaser, 120));
+  wait(4);
+  EXPECT_NEAR(foe->nowHp, 620, 0.1);
+}
+
+TEST_F(FieldTest, TractorBeamAndRelayStillKillWhenTheirCasterHasGone) {
+  for (const int skillId : {SkillId::TractorBeam, SkillId::Relay}) {
+    lineUp();
+    ours->readyDead();
+    const Action victim = entry(3, -1000, true);
+    victim->action_type = ActionType::Attack;
+    victim->weapon_type = WeaponType::AOE;
+    field.play(skill(skillId, {entry(2, 0), victim}));
+    wait(0.1);
+    EXPECT_TRUE(foe) << skillId;
+    EXPECT_FALSE(otherFoe) << skillId;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo

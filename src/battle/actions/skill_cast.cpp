@@ -185,7 +185,8 @@ void SkillCast::chainLaser() {
 // Beams
 
 void SkillCast::tractorBeam() {
-  if (!caster_ || entries_.empty()) return;
+  if (entries_.empty()) return;
+  if (!caster_) return landKills();
   field_.playSound(SoundName::Skill_6);
   if (const Handle<Rig> caught = entries_.front().unit; caught && caught->isHero) {
     LaserMovie::show("ItemSkillEff014", caster_, caught, kTractorSeconds, LaserMovie::Grip::Drag);
@@ -214,7 +215,7 @@ void SkillCast::lance() {
 }
 
 void SkillCast::relay() {
-  if (!caster_) return;
+  if (!caster_) return landKills();
   Action handOver;
   for (const auto& [entry, unit] : entries_) {
     if (entry->action_type != ActionType::None) {
@@ -316,6 +317,11 @@ void SkillCast::buffUnits() {
 
 void SkillCast::reloadUnitBuffs() {
   for (const Entry& entry : entries_) actions_.addBuff(entry.record);
+}
+
+// A caster that has gone shows nothing, but whom the server killed must not live on.
+void SkillCast::landKills() {
+  for (const Entry& entry : entries_) actions_.orderOf(entry.record).landKills(nullptr);
 }
 
 void SkillCast::hitDirectly(const List<Action>& records) {

@@ -39,6 +39,7 @@ class SkillCast {
   void flareUp(std::string_view effect);
   void buffUnits();
   void reloadUnitBuffs();
+  void landKills();
   void hitDirectly(const List<Action>& records);
   Ref<HitRig> buffingHit(const Action& record) const;
   FireOrder casterOrder(const Action& entry) const;

@@ -26,7 +26,7 @@ void countAsDealt(HitRig& hit, const HitRig& share) {
 }
 
 /// A hit of 0 is never complete: every step shows that the target is immune.
-bool isComplete(const HitRig& hit) { return hit.hitHp != 0 && hit.hitHpNow <= hit.hitHp; }
+bool isComplete(const HitRig& hit) { return hit.hitHp != 0 && std::abs(hit.hitHpNow) >= std::abs(hit.hitHp); }
 
 }  // namespace
 

@@ -38,7 +38,6 @@ void Missile::moveTo(Rig& from, Ref<FirePoint> weapon, FireOrder given, float he
   isBeSight_ = false;
   if (movie_) movie_->setRotation(heading_);
   trackTarget();
-  if (!order.hit.targetRig) walkEnd();
 }
 
 void Missile::onStep() {

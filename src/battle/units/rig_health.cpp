@@ -172,7 +172,10 @@ void Rig::autoDismiss(int milliseconds) {
   after(static_cast<float>(milliseconds) / 1000, [this] { dismissTimer(); });
 }
 
+// Like a death, it waits for the unit's salvos, whose last shot may carry a kill.
 void Rig::dismissTimer() {
+  if (fireWaitNum_ > 0) return after(kSalvoWaitSeconds, [this] { dismissTimer(); });
+  if (ram_) ram_->landKills(nullptr);
   stopMove(true);
   if (const Handle<Node> warp = field.addEffect("Eff_Send1", node())) warp->destroyAfter(kWarpSeconds);
   if (Common::isShowEffect) field.playSound(SoundName::Disappear);

@@ -144,6 +144,11 @@ Task Rig::bulletSalvo(Ref<FirePoint> mount, FireOrder order) {
 }
 
 void Rig::fireMissile(FireOrder order) {
+  // The rest of a volley whose target has gone stays on the rack, or it would burst on the unit's own hull.
+  if (!order.hit.targetRig) {
+    if (!order.isBeHit) order.landFurtherHits(this);
+    return;
+  }
   const Ref<FirePoint> mount = beginOrder(order);
   if (!mount) return;
   playWeaponSound(mount->soundEffect);
