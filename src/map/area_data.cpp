@@ -113,6 +113,12 @@ bool isCached(const Ref<proto_map_info>& record) {
   return mapDataVo && (holds(mapDataVo->task_map_list) || holds(mapDataVo->map_list));
 }
 
+Ref<proto_map_info> findCached(std::int64_t id, int sortId) {
+  if (!mapDataVo) return nullptr;
+  return mapDataVo->map_list.find(
+      [&](const auto& each) { return each->id == id && isSameSort(each->sort_id, sortId); });
+}
+
 void uncache(std::int64_t id, int sortId) {
   if (!mapDataVo) return;
   Records& records = id < 0 ? mapDataVo->task_map_list : mapDataVo->map_list;

@@ -21,6 +21,8 @@ void deleteMapItem(const recv_ref_hide& push);
 
 /// This very record is in the cache, and has not been removed or replaced.
 bool isCached(const Ref<proto_map_info>& record);
+/// The record of an object that is no task's; a fleet is found by either of its sorts.
+Ref<proto_map_info> findCached(std::int64_t id, int sortId);
 /// Removes the records with this id and exactly this sort.
 void uncache(std::int64_t id, int sortId);
 

@@ -128,8 +128,9 @@ void Map::place(Handle<MapItem> item, const Ref<proto_map_info>& record) {
   item->place(record);
   if (!item) return;
 
-  const auto follower = Common::allMapItemVos.find(
-      [&](const Handle<MapItem>& each) { return each && each->tMapId == item->id && each->tSortId == item->sortId; });
+  const auto follower = Common::allMapItemVos.find([&](const Handle<MapItem>& each) {
+    return each && each->tMapId == item->id && isSameSort(each->tSortId, item->sortId);
+  });
   if (follower) follower->target = item;
   if (isMine(*record)) noteMyObject(item);
 }
@@ -148,9 +149,10 @@ void Map::finishLoading() {
   const int64_t targetId = std::exchange(Common::moveTargetId, 0);
   const int targetSortId = std::exchange(Common::moveTargetSortId, 0);
   const Vec2 spot(std::exchange(Common::moveMapX, 0), std::exchange(Common::moveMapY, 0));
-  if (targetId > 0 && targetSortId > 0 && selectMapItem(targetId, targetSortId)) {
+  // A push's short run may end before the area's long one has given the target a widget.
+  if (const auto target = targetId > 0 ? findCached(targetId, targetSortId) : nullptr) {
     isFirstLoadyMyCity = false;
-    moveToTarget(targetId, targetSortId, true);
+    moveToTarget(targetId, target->sort_id, true);
   } else if (spot.x > 0 || spot.y > 0) {
     isFirstLoadyMyCity = false;
     moveToXY(spot.x, spot.y);

@@ -71,6 +71,27 @@ TEST_F(LoaderTest, APendingTargetIsLoadedAtAnyDistanceAndGoneTo) {
   EXPECT_FALSE(map().moveToTarget(99, NPC, true));
 }
 
+TEST_F(LoaderTest, APushDuringTheLoadDoesNotLoseThePendingTarget) {
+  Records objects;
+  for (int id = 1; id <= 20; ++id) objects.push_back(object(id, NPC));
+  objects.push_back(object(21, StandArmy, {6000, 0}));
+  Common::moveTargetId = 21;
+  Common::moveTargetSortId = ArmyTeam;
+  beginLoading(objects);
+  push({object(30, Metal)});
+  wait(3);
+  EXPECT_EQ(map().viewCentre(), kHome + Vec2(6000, 0));
+  EXPECT_TRUE(item(21));
+}
+
+TEST_F(LoaderTest, AChaserFindsPreyThatStandsAndLoadsLater) {
+  const Record chaser = object(1, ArmyTeam);
+  chaser->team_info->tid = 2;
+  chaser->team_info->tsort_id = ArmyTeam;
+  enter({chaser, object(2, StandArmy, {0, 500})});
+  EXPECT_EQ(item(1)->target, item(2));
+}
+
 TEST_F(LoaderTest, AMarchIsPlacedByTheClockAndEndsByItsGoal) {
   const Record toSpot = object(1, ArmyTeam);
   toSpot->team_info->begin_time -= 50;

@@ -244,7 +244,7 @@ void MapItem::destroyItem() {
   if (!alive()) return;
   if (auto* nearby = opened<INearMapWin>()) nearby->deleteMapItem(id, sortId);
   // A ring that stayed open would act on nothing, or on the last empty spot.
-  if (Map* map = Map::Instance.get(); map && Common::nowMapItem.get() == this) map->mapItemActBox->hideActBox();
+  if (Map* map = Map::Instance.get(); map && map->mapItemActBox->isOn(*this)) map->mapItemActBox->hideActBox();
   Common::allMapItemVos.remove(this);
   node().destroy();
 }

@@ -126,7 +126,7 @@ void MapItem::march() {
 
   mapX = position().x;
   mapY = position().y;
-  if (Common::nowMapItem.get() == this) Map::Instance->mapItemActBox->node().setPosition(position());
+  if (MapItemActBox& ring = Map::Instance->mapItemActBox; ring.isOn(*this)) ring.node().setPosition(position());
   if (isMyCity(*dataVo)) {
     Common::userVo->my_x = toInt(mapX);
     Common::userVo->my_y = toInt(mapY);

@@ -22,6 +22,7 @@ using Common::userVo;
 using IncClass::checkIsIndexArea;
 
 bool isHeldByAnotherCamp() {
+  if (!Common::mapDataVo) return false;
   const auto planet =
       Common::mapDataVo->map_list.find([](const auto& object) { return object->sort_id == MapItemSort::Planet; });
   return planet && campOf(*planet) > 0 && userVo->world_camp_id > 0 && !isOfMyCamp(*planet);

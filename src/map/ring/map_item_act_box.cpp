@@ -78,6 +78,7 @@ std::string_view infoWindowOf(const proto_map_info& record) {
 void MapItemActBox::onCreate() {
   const auto closeAnd = [this](std::function<void()> action) {
     return [this, action] {
+      nowMapItem = object_;
       hideActBox();
       action();
     };
@@ -87,7 +88,10 @@ void MapItemActBox::onCreate() {
   onTap("lookArmyBt", closeAnd([this] { showInfo(); }));
   onTap("lookBattleBt", closeAnd(watchBattle));
   onTap("flyBt", closeAnd([this] { fly(); }));
-  onTap("moveBt", [this] { moveCity(); });
+  onTap("moveBt", [this] {
+    nowMapItem = object_;
+    moveCity();
+  });
   onTap("eventBt", closeAnd([] { openEvent(WinName::EventWin); }));
   onTap("fortressEventBt", closeAnd([] { openEvent(WinName::FortressEventWin); }));
   onTap("gotoBt", closeAnd(goThroughGate));
@@ -99,7 +103,7 @@ void MapItemActBox::onCreate() {
 }
 
 void MapItemActBox::show(Handle<MapItem> item) {
-  nowMapItem = item;
+  nowMapItem = object_ = item;
   const Handle<MapItem> city = Map::Instance->myCity;
   const RingButtons ring = item ? buttonsForObject(item) : buttonsForSpot(city && city->missionId > 0);
 

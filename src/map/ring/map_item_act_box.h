@@ -15,6 +15,7 @@ class MapItemActBox final : public View {
   /// Without an object it is for the spot (moveX, moveY).
   void show(Handle<MapItem> item);
   void hideActBox();
+  bool isOn(const MapItem& item) const { return object_.get() == &item; }
 
   /// Asks what moving the city to this place costs; the map hands the answer to `setMoveCost`.
   static void askMoveCost(Vec2 place);
@@ -52,6 +53,8 @@ class MapItemActBox final : public View {
   void fly();
   static void goThroughGate();
 
+  /// Windows that open over the ring clear Common::nowMapItem, so each button puts this back there.
+  Handle<MapItem> object_;
   int moveCityNeedParticle = 0;  ///< 0 until the server has named the cost.
 };
 
