@@ -4,10 +4,11 @@
 #include "dispatch/defence/battle_warning_win.h"
 #include "dispatch/defence/defens_setting_win.h"
 #include "dispatch/fleet_list/battle_list_win.h"
+#include "dispatch/formation/formation_win.h"
 #include "dispatch/war/war_win.h"
 
 namespace pelundo {
 
-void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin, WarWin>(); }
+void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin, FormationWin, WarWin>(); }
 
 }  // namespace pelundo

@@ -1,4 +1,4 @@
-// The dispatch window: who can go, what the journey costs, and the formations.
+// The dispatch window: who can go, and what the journey costs.
 
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kMostCaptainsOut = 10;
 constexpr int kParticlesPerShipSecond = 4;
-constexpr int kOpenFormations = 3;
-/// The tactics on the positions of every formation; the first three are a set.
-constexpr int kTactics[] = {813, 812, 812, 822, 821};
-constexpr Vec2 kFormations[][5] = {
-    {{200, 0}, {30, 110}, {30, -110}, {-170, 180}, {-170, -180}},  {{0, 0}, {130, 0}, {-130, 0}, {260, 0}, {-260, 0}},
-    {{-160, 0}, {-60, 120}, {-60, -120}, {140, 180}, {140, -180}}, {{0, 0}, {220, 0}, {0, 170}, {0, -170}, {-220, 0}},
-    {{80, 0}, {0, 100}, {0, -100}, {-80, 190}, {-80, -190}},
-};
 
 void listCaptains(Game& game, const send_team_hero_list&) {
   recv_team_hero_list reply{.max_num = kMostCaptainsOut};
@@ -62,24 +54,6 @@ void tellCost(Game& game, const send_team_get_battle_res& request) {
   game.send(reply);
 }
 
-void listFormations(Game& game, const send_get_team_formation_list&) {
-  recv_get_team_formation_list reply{.num = kOpenFormations};
-  for (const int size : {3, 4, 5}) reply.set_list.push_back(makeRef(proto_formation_set_info{size, 10 * size}));
-  for (const auto& places : kFormations) {
-    const auto formation = makeRef(proto_formation_info{.id = reply.formation_list.size() + 1});
-    for (const Vec2 place : places) {
-      const int position = formation->posi_list.size();
-      const auto tactic = makeRef<proto_goods_info>();
-      tactic->goods_sort_id = GoodsSort::Material;
-      tactic->goods_id = kTactics[position];
-      formation->posi_list.push_back(
-          makeRef(proto_formation_posi_info{position, toInt(place.x), toInt(place.y), tactic}));
-    }
-    reply.formation_list.push_back(formation);
-  }
-  game.send(reply);
-}
-
 void garrison(Game& game, const send_team_garrison& request) {
   const proto_team_atk& order = *request.atk_info;
   Marches& marches = game.state<Marches>();
@@ -100,7 +74,7 @@ void finishRepair(Game& game, const send_team_over_repair_rig& request) {
 
 void leave(Game&, const send_team_log_out&) {}
 
-const Rules kRules{listCaptains, listTeams, tellCost, listFormations, garrison, finishRepair, leave};
+const Rules kRules{listCaptains, listTeams, tellCost, garrison, finishRepair, leave};
 
 }  // namespace
 }  // namespace pelundo::standin
