@@ -109,10 +109,11 @@ void SpaceTowerChooseWin::refreshData() {
 void SpaceTowerInfoWin::onStart() {
   BaseUI::onStart();
   const Build& tower = Common::nowBuild;
-  setText("nameLab", tower.equipGoodsVo->name);
+  setText("nameLab", tower.buildName);
   setText("lvNumLab", concat("Lv.", tower.lv));
-  setText("buildInfoLab", tower.equipGoodsVo->info);
-  setSprite("buildImg", tower.equipGoodsVo->bigPic);
+  setText("buildInfoLab", tower.equipGoodsVo ? tower.equipGoodsVo->info : "");
+  setSprite("buildImg", tower.picture());
+  if (!tower.dataVo->now_equip_info) return;
   fillRows<ItemSpaceTowerInfoWinQualityList>(
       get("qualityList"), IncClass::getEquipInfo(tower.dataVo->now_equip_info, tower.dataVo->equip_num));
 }
@@ -125,7 +126,9 @@ void SpaceTowerInfoWin::onUpdate() {
 
 void SpaceTowerUpgradeWin::onStart() {
   BaseUI::onStart();
-  onTap("AnchorCenter/upgradeBox/upgradeBt", [this] { requestDefenceUpgrade(*chosenKind()); });
+  onTap("AnchorCenter/upgradeBox/upgradeBt", [this] {
+    if (const auto kind = chosenKind()) requestDefenceUpgrade(*kind);
+  });
   onTap("AnchorCenter/upgradeBox/speedBt", [this] { openSpeedUpWin(); });
   onTap("AnchorCenter/rangeSwitchBt", [this] {
     platform::preferences().setInt(PrefsName::IsShowTowerRange, isRangeShown() ? 0 : 1);
@@ -151,7 +154,7 @@ void SpaceTowerUpgradeWin::showRangeSwitch(bool isOn) {
 
 void SpaceTowerUpgradeWin::refreshData() {
   BaseUI::refreshData();
-  const auto& kinds = sortedTowerKinds();
+  const auto kinds = sortedTowerKinds();
   for (int index = 0; index < kCards; ++index) {
     const std::string card = cardPath(index);
     setActive(card, index < kinds.size());
@@ -170,13 +173,14 @@ void SpaceTowerUpgradeWin::refreshData() {
 }
 
 Ref<proto_build_info> SpaceTowerUpgradeWin::chosenKind() const {
-  return Common::buildFortressVos.find([this](const auto& kind) { return kind->build_id == chosenBuildId; });
+  return sortedTowerKinds().find([this](const auto& kind) { return kind->build_id == chosenBuildId; });
 }
 
 void SpaceTowerUpgradeWin::chooseKind(int buildId) {
   chosenBuildId = buildId;
   const Ref<proto_build_info> kind = chosenKind();
-  const int chosenIndex = Common::buildFortressVos.indexOf(kind);
+  if (!kind) return;
+  const int chosenIndex = sortedTowerKinds().indexOf(kind);
   for (int index = 0; index < kCards; ++index) setActive(cardPath(index) + "/chooseImg", index == chosenIndex);
 
   const Ref<Goods> weapon = equipmentOf(*kind);
@@ -213,6 +217,8 @@ void SpaceTowerUpgradeWin::showUpgrade(const proto_build_info& kind, bool hasNex
 
 void SpaceTowerUpgradeWin::showTime() {
   const Ref<proto_build_info> kind = chosenKind();
+  // The base forgets the kinds while it reloads, and refreshes this window when they are back.
+  if (!kind) return;
   if (kind->need_time < 1) return refreshData();
   setText("AnchorCenter/upgradeBox/timeNumLab", IncClass::secondToTime(kind->need_time));
   setFill("AnchorCenter/upgradeBox/timeNumLab/timeBarImg",
@@ -240,6 +246,7 @@ void SpaceTowerUpgradeWin::showValues(const proto_build_info& kind, bool hasNext
 
 void SpaceTowerUpgradeWin::openSpeedUpWin() {
   const Ref<proto_build_info> kind = chosenKind();
+  if (!kind) return;
   BuildingSpeedUpWin::open(BuildJob{.id = kind->id,
                                     .buildSortId = kind->build_sort_id,
                                     .missionId = kind->mission_id,

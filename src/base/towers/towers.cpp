@@ -13,9 +13,9 @@
 
 namespace pelundo {
 
-const List<Ref<proto_build_info>>& sortedTowerKinds() {
+List<Ref<proto_build_info>> sortedTowerKinds() {
   Common::buildFortressVos.sortBy([](const auto& kind) { return kind->build_id; });
-  return Common::buildFortressVos;
+  return Common::buildFortressVos.filter([](const auto& kind) { return !kind->equip_id_list.empty(); });
 }
 
 int countTowers() {

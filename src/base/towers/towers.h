@@ -7,8 +7,8 @@
 
 namespace pelundo {
 
-/// The tower kinds by ascending id.
-const List<Ref<proto_build_info>>& sortedTowerKinds();
+/// The tower kinds by ascending id. One without equipment has neither name nor picture, and is left out.
+List<Ref<proto_build_info>> sortedTowerKinds();
 /// Those that stand or are being built.
 int countTowers();
 /// A second has passed for the kind that is being upgraded. The base calls it, so that it counts whatever is open.
