@@ -153,7 +153,10 @@ void Battle::requestData(const ServerData& frame) {
 void Battle::loadRes(const recv_get_battle_info& reply) {
   if (reply.is_over) return refuseBattle(text::BattleIsOver);
   battleId = reply.battle_info->battle_id;
-  Common::battleTypeClient = IncClass::convertBattleType(reply.battle_info->battle_type);
+  // The table gives a challenge no client type, and the HUD needs that type to lead back to the famous captains.
+  const int serverType = reply.battle_info->battle_type;
+  const bool isOwnChallenge = serverType == BattleType::Server_General && Common::battleChallengeId != 0;
+  Common::battleTypeClient = isOwnChallenge ? BattleType::Challenge : IncClass::convertBattleType(serverType);
   showOrderSwitches(reply);
   startLoad(*reply.battle_info);
 }

@@ -1,6 +1,7 @@
 #include "dispatch/feature.h"
 
 #include "app/registry.h"
+#include "dispatch/challenge/challenge_win.h"
 #include "dispatch/defence/battle_warning_win.h"
 #include "dispatch/defence/defens_setting_win.h"
 #include "dispatch/fleet_list/battle_list_win.h"
@@ -9,6 +10,8 @@
 
 namespace pelundo {
 
-void registerDispatch() { registerWindows<BattleListWin, BattleWarningWin, DefensSettingWin, FormationWin, WarWin>(); }
+void registerDispatch() {
+  registerWindows<BattleListWin, BattleWarningWin, ChallengeWin, DefensSettingWin, FormationWin, WarWin>();
+}
 
 }  // namespace pelundo

@@ -1,0 +1,66 @@
+// The famous captains: challenging them, buying attempts, and recruiting them.
+
+#include "app/constants/goods.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/139_famous_captains.h"
+#include "protocol/200_main.h"
+#include "standin/rules.h"
+#include "texts/results/base.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kFullFriendliness = 100;
+constexpr int kFriendlinessPerBattle = 25;
+/// A battle is fought once, so each challenge has the next stage after this id.
+constexpr int kChallengeStages = 990100;
+/// Each captain's id, and how friendly he is at first.
+constexpr std::pair<int, int> kFamous[] = {{15, 100}, {14, 75}, {13, 40}, {12, 10}, {10, 0}};
+
+struct Legends {
+  Legends() {
+    for (const auto& [id, friendliness] : kFamous) {
+      const auto captain = makeCaptain(id, 1);
+      captain->good_num = friendliness;
+      captain->need_good_num = kFullFriendliness;
+      list.hero_list.push_back(captain);
+    }
+  }
+
+  Ref<proto_hero_info> captain(std::int64_t id) const {
+    return list.hero_list.find([&](const auto& each) { return each->hero_id == id; });
+  }
+
+  recv_get_hero_famous_list list{.max_atk_num = 3, .need_money = 50};
+};
+
+void listLegends(Game& game, const send_get_hero_famous_list&) { game.send(game.state<Legends>().list); }
+
+void buyAttempt(Game& game, const send_buy_atk_hero_famous&) {
+  auto& list = game.state<Legends>().list;
+  const int result = game.player().spend({{GoodsSort::Money, 0, list.need_money}});
+  if (result == 0) ++list.max_atk_num;
+  game.send(recv_buy_atk_hero_famous{result, list.max_atk_num});
+}
+
+void challenge(Game& game, const send_team_atk_famous& request) {
+  auto& legends = game.state<Legends>();
+  if (legends.list.now_atk_num >= legends.list.max_atk_num)
+    return game.send(recv_team_atk_famous{text::FamousCaptainNoChallenges});
+  const auto captain = legends.captain(request.atk_info->one2);
+  captain->good_num = std::min(captain->good_num + kFriendlinessPerBattle, kFullFriendliness);
+  ++legends.list.now_atk_num;
+  game.send(recv_team_atk_famous{});
+  game.send(recv_battle_id{kChallengeStages + legends.list.now_atk_num});
+}
+
+void recruit(Game& game, const send_recruito_famous& request) {
+  game.state<Legends>().captain(request.hero_id)->is_have = true;
+  game.player().addCaptain(request.hero_id);
+  game.send(recv_recruito_famous{.hero_id = request.hero_id});
+}
+
+const Rules kRules{listLegends, buyAttempt, challenge, recruit};
+
+}  // namespace
+}  // namespace pelundo::standin
