@@ -106,10 +106,14 @@ void applyEquipment(proto_build_info& building) {
   const int equipId = equip_config::find(building.equip_id_list.front())->ParentEquipId + std::max(building.lv, 1) - 1;
   building.equip_id_list = {equipId};
   building.equip_num = 1;
-  building.now_equip_info = makeGoods(GoodsSort::Equip, equipId, 1)->now_equip_info;
-  if (equip_config::find(equipId + 1)) {
-    building.now_equip_info->next_equip_info = makeGoods(GoodsSort::Equip, equipId + 1, 1)->now_equip_info;
-  }
+  const auto valuesOf = [&](int id) {
+    const auto values = makeGoods(GoodsSort::Equip, id, 1)->now_equip_info;
+    // A tower's hull is the building's own; a second one among its weapon's values would contradict it.
+    if (building.build_sort_id == Base::kTowerSort) values->hp = 0;
+    return values;
+  };
+  building.now_equip_info = valuesOf(equipId);
+  if (equip_config::find(equipId + 1)) building.now_equip_info->next_equip_info = valuesOf(equipId + 1);
 }
 
 /// No building outgrows the core, and no armament the defence centre. The core waits for its defence and its store.
