@@ -60,16 +60,14 @@ std::vector<Exhibit> exhibits() {
       skillExhibit(SkillId::ChainLaser, "ItemSkillEff028_1", 0.3, kLaser),
       skillExhibit(SkillId::Relay, "ItemSkillEffect032_1", 0.2),
   };
-  const std::tuple<int, int, const char*, double> signatureWeapons[] = {{1, 10201, "Missile_4", 0.6},
-                                                                        {2, 10601, "Missile_5", 0.7},
-                                                                        {3, 10101, "Bullet_4", 0.5},
-                                                                        {8, 10701, "Bomb_103", 1},
-                                                                        {25, 11201, "Missile_7", 0.5}};
+  const std::tuple<int, int, const char*, double> signatureWeapons[] = {
+      {1, 10201, "Missile_4", 0.6}, {2, 10601, "Missile_5", 0.7},  {3, 10101, "Bullet_4", 0.5},
+      {8, 10701, "Bomb_103", 1},    {25, 11201, "Missile_7", 0.5}, {4, 11701, "Bullet_5", 0.35},
+      {20, 11801, "Bullet_6", 0.4}, {21, 11901, "Bullet_7", 0.15}};
   for (const auto& [id, equipId, effect, seconds] : signatureWeapons) {
     all.push_back(skillExhibit(id, effect, seconds, kSkill));
     all.back().equipId = equipId;
   }
-  for (const int id : {4, 20, 21}) all.push_back(skillExhibit(id, "Bullet_1", 0.4, kGun));
   const std::pair<int, const char*> skills[] = {
       {6, "Skill_6"},          {7, "Skill_7"},    {13, "Skill_13"},          {14, "ItemSkillEff014"},
       {19, "ItemSkillEff019"}, {22, "Skill_22"},  {24, "ItemSkillEff024_2"}, {27, "Skill_27"},
