@@ -20,7 +20,9 @@ constexpr int kSetSizes = 3;
 
 std::string positionPath(int index) { return concat("formationBox/formationPanel/position", index + 1); }
 
-std::string typePath(int id) { return concat("formationBox/typeList/typeBt", id); }
+std::string typePath(int id) { return concat("formationBox/typeBox/typeList/typeBt", id); }
+
+constexpr char kTypeList[] = "formationBox/typeBox/typeList";
 
 /// A ship's marker, which follows a drag and then springs back to its position.
 class Marker final : public Component {
@@ -59,6 +61,8 @@ void WarWin::bindFormationBox() {
   for (const char* way : {"formationBox/confirmBt", "formationBox/closeBt", "formationBox/clickBox"}) {
     onTap(way, [this] { setActive("formationBox", false); });
   }
+  onTap("formationBox/typeBox/typeBt", [this] { setActive(kTypeList, !get(kTypeList)->active()); });
+  onPress("formationBox/lookBt", [this](bool isPressed) { setActive("formationBox/attrBox", isPressed); });
   for (int id = 1; id <= kFormations; ++id) onTap(typePath(id), [this, id] { tapFormation(id); });
   for (int index = 0; index < kSlots; ++index) {
     get(positionPath(index) + "/rigBt")->attach<Marker>()->onDrop = {
@@ -73,7 +77,11 @@ void WarWin::getFormationList(Ref<recv_get_team_formation_list> reply) {
 }
 
 void WarWin::tapFormation(int id) {
-  if (id == 1 || id <= formations->num) return chooseFormation(id);
+  if (!formations) return;
+  if (id == 1 || id <= formations->num) {
+    setActive(kTypeList, false);
+    return chooseFormation(id);
+  }
   const auto showOffer = [this] {
     Common::autoOpenActivityType = kFormationActivity;
     leaveFor(WinName::ActivityWin);
@@ -87,9 +95,12 @@ void WarWin::chooseFormation(int id) {
     const bool isLocked = formations->num < each;
     get<Button>(typePath(each))->setNormalSprite(concat("Formation_DownListBt_", each == id ? 2 : isLocked ? 0 : 1));
     setText(typePath(each) + "/typeLab", formation_config::GetObj(each)->Name());
+    setActive(typePath(each) + "/typeLab", !isLocked);
     setActive(typePath(each) + "/lockLab", isLocked);
   }
-  setInfo("formationBt/nameLab", formation_config::GetObj(id)->Name());
+  const std::string name = formation_config::GetObj(id)->Name();
+  setText("formationBox/typeBox/typeBt/btLab", name);
+  setInfo("formationBt/nameLab", name);
   showFormationInfo();
 }
 
@@ -132,8 +143,8 @@ void WarWin::showFormationBonuses(const proto_formation_info& formation) {
       if (rate > 0)
         value += " " + colored(ColorType::Green, concat("+(", fixedText(rate * effect.eff_num * 100, 1), "%)"));
     }
-    setText(concat("formationBox/attrInfo", index + 1, "/nameLab"), name);
-    setText(concat("formationBox/attrInfo", index + 1, "/numLab"), value);
+    setText(concat("formationBox/attrBox/attrInfo", index + 1, "/nameLab"), name);
+    setText(concat("formationBox/attrBox/attrInfo", index + 1, "/numLab"), value);
   }
 }
 
