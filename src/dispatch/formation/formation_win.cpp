@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/attributes.h"
 #include "app/colors.h"
 #include "app/state/navigation.h"
 #include "engine/gesture.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kFormationCount = 5;
 constexpr int kPositionCount = 5;
 constexpr int kSmallestSet = 3;
+constexpr int kLargestSet = 5;
 constexpr int kSetRows = 3;
 constexpr int kFormationOfferTab = 1;
 constexpr Vec2 kBoardCentre{-15, 20};
@@ -38,6 +40,7 @@ std::string setIcon(int tier, bool isLit) { return fmt::format("Icon_Buff_{}_{}"
 
 void FormationWin::onCreate() {
   BaseUI::onCreate();
+  Formations::findMaxLv();
   for (int position = 0; position < kPositionCount; ++position) {
     const auto marker = get(fmt::format("board/position{}", position + 1));
     markers_.push_back(marker->ensure<View>());
@@ -105,6 +108,7 @@ void FormationWin::replaceFormation(const Ref<proto_formation_info>& formation) 
 }
 
 void FormationWin::chooseFormation(int number) {
+  if (formations_.formationVos.empty()) return;
   if (number > std::max(unlockedCount_, 1)) {
     const auto showOffer = [this] {
       Common::autoOpenActivityType = kFormationOfferTab;
@@ -141,19 +145,23 @@ void FormationWin::showFormation() {
   if (get("viewBox")->active()) showViewBox(true);
 }
 
-/// Gives the bonus, in percent, of the largest set that the group completes.
+/// Gives the bonus, in percent, of the largest set that the group completes. Without a tactic the rows stay as they
+/// were.
 int FormationWin::showSetBonus(const TacticGroup& group) {
   setActive("buffBt", group.count >= kSmallestSet);
-  if (group.count < kSmallestSet) return 0;
-  setSprite("buffBt", setIcon(std::min(group.count - kSmallestSet + 1, kSetRows), true));
+  if (group.count >= kSmallestSet)
+    setSprite("buffBt", setIcon(std::min(group.count, kLargestSet) - kSmallestSet + 1, true));
+  if (!group.first) return 0;
+  const auto effects = IncClass::getAttribByFormation(group.first->Id);
   int bonusPercent = 0;
   for (int row = 1; row <= std::min(kSetRows, groupVos.size()); ++row) {
     const proto_formation_set_info& set = *groupVos[row - 1];
-    const bool isLit = set.num >= kSmallestSet && group.count >= set.num;
+    const bool isLit = set.num >= kSmallestSet && set.num <= kLargestSet && group.count >= set.num;
     if (isLit) bonusPercent = set.eff_num;
     const std::string path = fmt::format("buffBox/tacticsInfoList/tacticsImg{}", row);
-    const std::string line = Inter(text::TacticSetBonus, effectOf(group.first).eff_name, toText(set.eff_num) + "%");
-    setSprite(path, setIcon(isLit ? set.num - kSmallestSet + 1 : row, isLit));
+    setSprite(path, isLit ? setIcon(set.num - kSmallestSet + 1, true) : setIcon(row, false));
+    if (effects.empty()) continue;
+    const std::string line = Inter(text::TacticSetBonus, effects.front().eff_name, toText(set.eff_num) + "%");
     setText(path + "/infoLab", colored(isLit ? ColorType::Yellow : ColorType::WhiteGray, line));
   }
   return bonusPercent;
@@ -161,11 +169,13 @@ int FormationWin::showSetBonus(const TacticGroup& group) {
 
 void FormationWin::refreshRedPoint() {
   const auto fusable = allTactics().filter([this](Tactic tactic) { return formations_.canFuse(tactic); });
+  bool canFuseAny = false;
   for (int index = 0; index < kinds_.size(); ++index) {
     const bool canFuse = fusable.any([&](Tactic tactic) { return tactic->MiniSortId == kinds_[index]; });
     get("showAllBox/kindList")->child(index)->get("redPoint")->setActive(canFuse);
+    canFuseAny = canFuseAny || canFuse;
   }
-  setActive("showAllBt/redPoint", !fusable.empty());
+  setActive("showAllBt/redPoint", canFuseAny);
   if (!formations_.nowFormationVo) return;
   for (const auto& place : formations_.nowFormationVo->posi_list) {
     View& marker = *markers_[place->position];

@@ -3,6 +3,7 @@
 #include "app/colors.h"
 #include "app/goods.h"
 #include "app/prefs_name.h"
+#include "app/sound_name.h"
 #include "dispatch/formation/formation_win.h"
 #include "platform/preferences.h"
 #include "texts/dispatch/formation.h"
@@ -80,7 +81,7 @@ void FormationWin::showViewBox(bool isUpgrading) {
   setText("viewBox/nameLab", IncClass::getGoodsVo(GoodsSort::Material, tactic->Id)->name);
   setText("viewBox/attrLab", effectText(tactic));
   get<Button>("viewBox/upgradeBt")->setEnabled(nextLevelOf(tactic) && !isUpgrading);
-  setActive("viewBox/upgradeBt/redPoint", formations_.isAllowUp(tactic));
+  setActive("viewBox/upgradeBt/redPoint", nextLevelOf(tactic) && formations_.isAllowUp(tactic));
   setActive("viewBox/changeBt/redPoint", formations_.isHaveBetter(tactic));
   setActive("viewBox/hintBox", !isUpgrading);
   setActive("viewBox/upgradeBox", isUpgrading);
@@ -94,7 +95,7 @@ void FormationWin::showUpgradePanel(Tactic tactic) {
   panel.setText("needNumLab", priceText(formations_, 1));
   panel.setActive("upgradeBt", static_cast<bool>(next));
   panel.get<Button>("upgradeBt")->setEnabled(isAllowed);
-  panel.setActive("upgradeBt/redPoint", isAllowed);
+  panel.setActive("upgradeBt/redPoint", next && isAllowed);
   showTactic(panel, "tacticsImg1", tactic);
   panel.setSprite("tacticsImg2", tactic->Icon);
   panel.setText("tacticsImg2/lvNumLab", colored(isAllowed ? ColorType::Green : ColorType::Red, levelText(tactic)));
@@ -105,10 +106,12 @@ void FormationWin::showUpgradePanel(Tactic tactic) {
 }
 
 void FormationWin::upgradeChosen() {
+  const Tactic tactic = chosenTactic();
+  if (!tactic) return;
   if (!formations_.canPay()) return IncClass::tipNotEnoughGameMoney(true);
   Net::send(send_fusion_formation{
-      .mat_id = chosenTactic()->Id, .to_num = 1, .formation_id = formations_.nowFormationVo->id, .posi = nowPosition_});
-  SoundAction::PlayUISound("sound_fusion");
+      .mat_id = tactic->Id, .to_num = 1, .formation_id = formations_.nowFormationVo->id, .posi = nowPosition_});
+  SoundAction::PlayUISound(SoundName::Fusion);
   addTemplate("ItemRigLvUpEff", get("viewBox/tacticsImg"))->destroyAfter(kFusionEffectSeconds);
 }
 

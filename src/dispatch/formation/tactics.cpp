@@ -78,6 +78,13 @@ int Formations::getFormationItemAllowUseNum(int goodsId) const {
   return copiesOwned(goodsId) - (nowFormationVo ? timesLoaded(*nowFormationVo, goodsId) : 0);
 }
 
+int Formations::maxLv = 15;
+
+void Formations::findMaxLv() {
+  maxLv = 0;
+  for (const Tactic tactic : allTactics()) maxLv = std::max(maxLv, tactic->Lv);
+}
+
 bool Formations::canPay(std::int64_t fusions) const { return Common::userVo->game_money >= fusions * upNeedGameMoney; }
 
 bool Formations::canFuse(Tactic tactic) const {
@@ -85,7 +92,7 @@ bool Formations::canFuse(Tactic tactic) const {
 }
 
 bool Formations::isAllowUp(Tactic loaded) const {
-  return loaded && getFormationItemFreeNum(loaded->Id) >= 1 && nextLevelOf(loaded) && canPay();
+  return loaded && loaded->Lv < maxLv && getFormationItemFreeNum(loaded->Id) >= 1 && canPay();
 }
 
 bool Formations::isHaveBetter(Tactic loaded) const {

@@ -36,6 +36,9 @@ struct Formations {
   /// The copies that the shown formation can still take.
   int getFormationItemAllowUseNum(int goodsId) const;
   bool canPay(std::int64_t fusions = 1) const;
+  /// The highest level that any tactic reaches; a loaded tactic below it may rise.
+  static int maxLv;
+  static void findMaxLv();
   /// Two free copies make one of the next level.
   bool canFuse(Tactic tactic) const;
   /// A loaded tactic takes one free copy to rise where it is.
