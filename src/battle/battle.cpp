@@ -157,6 +157,7 @@ void Battle::loadRes(const recv_get_battle_info& reply) {
   const int serverType = reply.battle_info->battle_type;
   const bool isOwnChallenge = serverType == BattleType::Server_General && Common::battleChallengeId != 0;
   Common::battleTypeClient = isOwnChallenge ? BattleType::Challenge : IncClass::convertBattleType(serverType);
+  Common::battleChallengeId = 0;  // spent: a battle watched later is no challenge of the player's
   showOrderSwitches(reply);
   startLoad(*reply.battle_info);
 }

@@ -153,10 +153,15 @@ TEST_F(WindowsTest, TheDispatchWindowRefusesAMarchWithoutARoute) {
   Common::battleAreaId = 3;
   editRow(map_area_config::GetObj(3)).Area_Sort = AreaSort::Exile;
   Common::battleTypeClient = BattleType::Stand;
+  Common::battleMapSortId = MapItemSort::City;
+  Common::battleTargetPower = 5;
   openWindow(WinName::WarWin, [](WindowBase&) { FAIL(); });
   frames(4);
   EXPECT_EQ(tip(), Inter(text::NoRouteToArea));
   EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
+  // The next opener, who sets only the type, inherits no target.
+  EXPECT_EQ(Common::battleMapSortId, 0);
+  EXPECT_EQ(Common::battleTargetPower, 0);
 
   Common::battleTypeClient = BattleType::Raid;
   EXPECT_NO_THROW(open(WinName::WarWin));

@@ -117,6 +117,15 @@ std::vector<MessageId> ClientTest::takeSentIds() {
   return ids;
 }
 
+std::vector<Message> ClientTest::takeSentMessages() {
+  hearRequests();
+  std::vector<Message> requests;
+  for (const ServerData& request : std::exchange(sent_, {})) {
+    requests.push_back(proto_config::get_send_obj(request.HeadData, request.data));
+  }
+  return requests;
+}
+
 std::optional<ServerData> ClientTest::takeSentFrame(MessageId id) {
   hearRequests();
   const auto found = std::ranges::find(sent_, id, &ServerData::HeadData);

@@ -77,6 +77,8 @@ class ClientTest : public testing::Test {
 
   /// The ids of the requests sent since the last call, which forgets them.
   std::vector<MessageId> takeSentIds();
+  /// The same requests, read back as the server would read them.
+  std::vector<Message> takeSentMessages();
   /// The oldest request of this class that has not been taken, or an absent one.
   template <class Request>
   Ref<Request> takeSent() {

@@ -216,6 +216,7 @@ void WarWin::leaveFor(std::string_view window) {
 
 void WarWin::goBattle() {
   if (isClosing()) return;
+  hasSentChallenge = isBattleType({Challenge});
   sendOrder({.heroIds = getGoBattleHeroArrStr(),
              .formationId = nowFormationId,
              .keepsFormation = isToggled("keepFormationBt", true),
@@ -233,6 +234,8 @@ void WarWin::closeWin() {
   Net::send(send_team_log_out{});
   refreshOpeners();
   Common::resetBattleTarget();
+  // The battle that follows a challenge tells it by this id; any other battle must not.
+  if (!hasSentChallenge) Common::battleChallengeId = 0;
   Windows::close(WinName::EventWin);
   Windows::close(WinName::FortressEventWin);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
+
 #include "app/window.h"
+#include "config/table_row.h"
 #include "dispatch/war/item_war_hero_list.h"
 #include "dispatch/war/order.h"
 #include "protocol/106_dispatch.h"
 
 namespace pelundo {
+
+struct shop_config;
 
 /// The gate to every fight and march. Its opener fills the battle context in `Common`; here the player chooses up to
 /// five captains or a parked team, and the window sends one start request and closes.
@@ -90,6 +95,7 @@ class WarWin final : public Window<WarWin> {
   void showCost(std::string_view name, int& shown, int cost, std::int64_t owned);
   void getQuickWarItemList();
   void useQuickItem(const Ref<Goods>& item);
+  void buyItemAndUse(RowRef<shop_config> row);
   void setQuickItem(const Ref<Goods>& item);
 
   // war_win_formation.cpp
@@ -107,6 +113,7 @@ class WarWin final : public Window<WarWin> {
   bool isMapBattle = false;
   bool hasPlainBox = false;  ///< The fight involves no journey.
   int nowChooseGatePlanetId = 0;
+  bool hasSentChallenge = false;
 
   List<Card> allHeroVos;
   List<Card> slots;
@@ -118,7 +125,8 @@ class WarWin final : public Window<WarWin> {
   bool isSpeedAscending = false;
   float preRigListY = 0;
   int nowTeamNum = 0;
-  int paidForRepair = 0;  ///< Taken from the player's record ahead of the reply.
+  /// Gems taken from the player's record ahead of the reply, by ship.
+  std::map<std::int64_t, int> paidForRepair;
 
   bool isShowMapTeam = false;
   Ref<proto_team_info> nowTeam;

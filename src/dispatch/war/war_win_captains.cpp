@@ -180,7 +180,7 @@ void WarWin::offerToFinishRepair(const ItemWarHeroList& row) {
 }
 
 void WarWin::finishRepair(const recv_team_over_repair_rig& reply) {
-  const int paid = std::exchange(paidForRepair, 0);
+  const int paid = std::exchange(paidForRepair[reply.user_rig_id], 0);
   if (reply.result > 0) {
     Common::userVo->money += paid;
     BaseUI::refreshData();
@@ -200,7 +200,7 @@ void WarWin::sendFinishRepair(std::int64_t userRigId, int price) {
   if (Common::userVo->money < price) return IncClass::tipBuyRmbWin(price);
   if (!rowOfShip(userRigId)) return;
   Common::userVo->money -= price;
-  paidForRepair = price;
+  paidForRepair[userRigId] += price;
   Net::send(send_team_over_repair_rig{.user_rig_id = userRigId, .is_money = true});
 }
 

@@ -11,10 +11,13 @@
 #include "app/item_goods.h"
 #include "app/map_location.h"
 #include "app/rules.h"
+#include "app/store.h"
 #include "app/time_formats.h"
 #include "dispatch/war/war_win.h"
+#include "protocol/119_promotion.h"
 #include "tables/item_config.h"
 #include "tables/map_area_config.h"
+#include "tables/shop_config.h"
 #include "texts/dispatch/war.h"
 #include "ui/widgets.h"
 
@@ -111,21 +114,34 @@ void WarWin::showNoCost() {
   setInfo("particleLab", "-");
   setInfo("gameMoneyLab", "-");
   for (int number = 1; number <= kSlots; ++number) setActive(leaderMark(number), false);
-  showBanMarks();
+  if (maxWarHeroNum >= 1) {
+    showBanMarks();
+  } else {
+    for (int index = 0; index < kSlots; ++index) setActive(banMark(index), false);
+  }
 }
 
-/// Bans the empty slots for which no captain may be sent out any more.
+/// Bans the last slots, as many as there are captains beyond those who may still go out.
 void WarWin::showBanMarks() {
-  int room = maxWarHeroNum >= 1 ? maxWarHeroNum - nowWarHeroNum : kSlots;
-  for (const Card& slot : slots) room -= slot->fromHero ? 1 : 0;
-  for (int index = 0; index < kSlots; ++index) setActive(banMark(index), !slots[index]->fromHero && room-- <= 0);
+  const int room = maxWarHeroNum - nowWarHeroNum;
+  for (int index = 0; index < kSlots; ++index) setActive(banMark(index), index >= room);
 }
 
 void WarWin::showLeaderAndRoom(int previousLeader) {
   leaderSlot = slots.findIndex([](const Card& slot) { return static_cast<bool>(slot->fromHero); }) + 1;
   if (leaderSlot > 0) setActive(leaderMark(leaderSlot), true);
   if (leaderSlot > 0 && leaderSlot != previousLeader) IncClass::tipTextWin(Inter(text::LeaderSlot, leaderSlot));
-  showBanMarks();
+
+  // A filled slot keeps its mark under the card; the empty ones open up while captains may still go.
+  int room = maxWarHeroNum - nowWarHeroNum;
+  for (const Card& slot : slots) room -= slot->fromHero ? 1 : 0;
+  if (room < 1 || room >= kSlots) return;
+  for (int index = 0; index < kSlots; ++index) setActive(banMark(index), true);
+  for (int index = 0; index < kSlots && room > 0; ++index) {
+    if (slots[index]->fromHero) continue;
+    setActive(banMark(index), false);
+    --room;
+  }
 }
 
 void WarWin::getNeedBattleRes(const recv_team_get_battle_res& reply) {
@@ -192,7 +208,19 @@ void WarWin::getQuickWarItemList() {
 
 void WarWin::useQuickItem(const Ref<Goods>& item) {
   if (item->nowNum != 0) return setQuickItem(item);
-  IncClass::buyAndUse(*item, {this, [this, item] { setQuickItem(item); }});
+  // Declining the offer leaves the choice as it was.
+  IncClass::checkBuyItem(*item, {this, [this](RowRef<shop_config> row) { buyItemAndUse(row); }}, 1, "");
+}
+
+void WarWin::buyItemAndUse(RowRef<shop_config> row) {
+  const Ref<Goods> item = IncClass::getGoodsVo(row->GoodsSortId, row->GoodsId);
+  if (Common::userVo->money < item->buyPrice) {
+    readyUseItem = nullptr;
+    setInfo("quickWarBt/itemNameLab", "");
+    return IncClass::tipBuyRmbWin(item->buyPrice);
+  }
+  Net::send(send_buy_shop{.id = row->Id, .num = 1});
+  setQuickItem(item);
 }
 
 void WarWin::setQuickItem(const Ref<Goods>& item) {

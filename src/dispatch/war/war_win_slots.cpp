@@ -129,7 +129,9 @@ void WarWin::readyByFirePower() {
 void WarWin::choosePreset(int number) {
   nowTeamNum = number;
   for (int each = 0; each <= kPresets; ++each) {
-    get<Button>(presetButton(each))->setNormalSprite(each == number ? "Team_GropBt_1" : "Team_GropBt_0");
+    const auto button = get<Button>(presetButton(each));
+    button->setNormalSprite(each == number ? "Team_GropBt_1" : "Team_GropBt_0");
+    button->setEnabled(each != number);
   }
   clearSlots();
   const auto ids = split(number == 0 ? "" : platform::preferences().getString(presetKey(number)), ",");
@@ -189,7 +191,7 @@ void WarWin::addTeamRow(const Ref<proto_team_info>& team) {
   const Handle<View> row = addRowFrom<View>("ItemWarWinTeamList", list);
   row->node().setName(concat("ItemWarWinTeamList", list->childCount()));
   row->setText("teamNumLab", team->team_num);
-  row->setText("locationLab", concat("[u]", placeText(team->map_area_id, team->x, team->y), "[/u]"));
+  row->setText("locationLab", concat("[u]", placeText(team->map_area_id, team->x, team->y), "[-]"));
   std::int64_t power = 0;
   for (int index = 0; index < std::min(team->hero_list.size(), kSlots); ++index) {
     const auto card = row->get(concat("itemRigHero", index + 1))->ensure<ItemRigHero>();
