@@ -198,6 +198,11 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
     Common::myCityVo = makeRef(proto_map_info{.sort_id = City});
     Common::myCityVo->city_info = makeRef(proto_map_city_info{.shield_time = Common::userVo->system_time + 60});
   };
+  const auto raidersOfFive = [] {
+    aim(Sigle, NPC);
+    Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();
+    Common::mapDataVo->map_list.push_back(makeRef(proto_map_info{.id = kTarget, .res_id = kFullFleetRaiders}));
+  };
   const Refusal refusals[] = {
       {"no captain", [this] { openWar(); }, Inter(text::ChooseACaptain)},
       {"too little power",
@@ -264,19 +269,15 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
        },
        Inter(text::LineUpNeedsFive)},
       {"raiders that want five ships, while one is damaged",
-       [this] {
-         aim(Sigle, NPC);
-         Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();
-         Common::mapDataVo->map_list.push_back(makeRef(proto_map_info{.id = kTarget, .res_id = kFullFleetRaiders}));
+       [=, this] {
+         raidersOfFive();
          openWar({captain(1), repairing(2), busy(3)});
          choose({1});
        },
        Inter(text::AskRepairBeforeAttack)},
       {"raiders that want five ships, while one is away",
-       [this] {
-         aim(Sigle, NPC);
-         Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();
-         Common::mapDataVo->map_list.push_back(makeRef(proto_map_info{.id = kTarget, .res_id = kFullFleetRaiders}));
+       [=, this] {
+         raidersOfFive();
          openWar({captain(1), busy(3)});
          choose({1});
        },
