@@ -135,6 +135,8 @@ void BattleListWin::requestData(const ServerData& frame) {
 
 void BattleListWin::showMissions(const recv_get_mission_list& reply) {
   showCount(reply.now_num, reply.max_num);
+  moveBox->get("battleBox")->setActive(true);
+  moveBox->get("gatherBox")->setActive(false);
   auto missions = reply.mission_list;
   missions.sortByDescending([](auto& each) { return std::pair(each->battle_id, each->state != ArmyState::Trading); });
   int place = 0;
@@ -175,6 +177,8 @@ BattleListWin::FleetRow BattleListWin::showMission(const Ref<proto_mission_info>
 void BattleListWin::showGatherings(const recv_get_mass_list& reply) {
   const bool hasGuild = Common::userVo->short_guild_info->guild_id != 0;
   if (!hasGuild && reply.mass_list.empty()) return IncClass::tipTextWin(text::NeedsGuild);
+  moveBox->get("gatherBox")->setActive(true);
+  moveBox->get("battleBox")->setActive(false);
   fillRows<ItemBattleListWinGatherList>(gatherList, reply.mass_list);
 }
 

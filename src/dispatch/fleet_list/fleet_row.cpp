@@ -29,6 +29,7 @@
 #include "tables/map_area_config.h"
 #include "tables/mission_type_config.h"
 #include "texts/map/ring.h"
+#include "ui/button.h"
 
 namespace pelundo {
 namespace {
@@ -208,7 +209,10 @@ void ItemBattleListWinBattleList::startGathering() {
 void ItemBattleListWinBattleList::countDown() {
   const bool isGathering = dataVo->state == ArmyState::Mine;
   if (dataVo->need_time-- < 1) {
-    if (!isGathering) setText("battleTimeLab", kNoTime);
+    if (!isGathering) {
+      setText("battleTimeLab", kNoTime);
+      get<Button>("enterBattleBt")->setEnabled(true);
+    }
     cancelTimer(kCountdownTimer);
     refreshSoon();
   } else if (isGathering) {
