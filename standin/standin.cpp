@@ -119,6 +119,11 @@ void Standin::push(MessageId id, const WireJson& message) {
   parts->game.send(info, parts->fixtures.build(info, message).data());
 }
 
+void Standin::pushBody(MessageId id, Bytes body) {
+  const std::lock_guard lock(parts->mutex);
+  parts->link.send(id, std::move(body));
+}
+
 void Standin::editPlayer(const WireJson& fields) {
   const std::lock_guard lock(parts->mutex);
   proto_user_info& user = parts->game.player().user;

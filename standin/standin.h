@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bytes.h"
 #include "wire/json.h"
 
 namespace pelundo::standin {
@@ -55,6 +56,8 @@ class Standin {
   /// Null means no reply. Several replacements are used in order.
   void replaceNextReply(MessageId id, const WireJson& reply);
   void push(MessageId id, const WireJson& message);
+  /// Sends a body as it stands, even one that its class cannot read: none, cut short or overlong.
+  void pushBody(MessageId id, Bytes body);
   /// Changes fields of the player's record, before or after the login.
   void editPlayer(const WireJson& fields);
   /// The next web call of this path gets this body and HTTP status.

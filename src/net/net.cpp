@@ -66,9 +66,16 @@ void giveUpSending(std::string_view reason) {
   if (hooks.showWaitConnectWin) hooks.showWaitConnectWin();
 }
 
+/// Enough of a body to see what went wrong, and no more, since a server may send megabytes.
+constexpr std::size_t kLoggedBytes = 64;
+
 void logUnreadable(const ServerData& frame) {
+  const std::size_t size = frame.data.size();
   if (std::ranges::count(kSecretReplies, frame.HeadData) > 0) {
-    logError("{} ({} bytes)", frame.HeadData, frame.data.size());
+    logError("{} ({} bytes)", frame.HeadData, size);
+  } else if (size > kLoggedBytes) {
+    const auto start = std::span(frame.data).first(kLoggedBytes);
+    logError("{}[{},...] ({} bytes)", frame.HeadData, fmt::to_string(fmt::join(start, ",")), size);
   } else {
     logError("{}[{}]", frame.HeadData, fmt::to_string(fmt::join(frame.data, ",")));
   }

@@ -219,5 +219,15 @@ TEST(Replies, ABrokenBodyIsLoggedUnlessItMayHoldASecret) {
   EXPECT_EQ(log.text(), "10302[1,1,5]\n14602 (3 bytes)\n20034 (3 bytes)\n20041 (3 bytes)\n");
 }
 
+TEST(Replies, OnlyTheStartOfALongBrokenBodyIsLogged) {
+  const LogCapture log;
+  Bytes body = hex("01 ff ff");
+  body.resize(50'000);
+  EXPECT_FALSE(Net::recv({10302, body}));
+  std::string expected = "10302[1,255,255";
+  for (int zeros = 0; zeros < 61; ++zeros) expected += ",0";
+  EXPECT_EQ(log.text(), expected + ",...] (50000 bytes)\n");
+}
+
 }  // namespace
 }  // namespace pelundo

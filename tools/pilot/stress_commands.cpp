@@ -1,13 +1,23 @@
-// A restless player and a hostile server. Both may make handlers fail; neither may bring the client down.
+// A restless player and a hostile server. Both may make handlers fail; neither may bring the client down, nor leave it
+// behind a cover that never goes.
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "app/base_ui.h"
+#include "app/main.h"
+#include "app/rows.h"
+#include "app/window_rules.h"
 #include "app/windows.h"
 #include "engine/draw_order.h"
+#include "engine/scenes.h"
 #include "engine/stage.h"
+#include "net/router.h"
 #include "pilot/commands.h"
 #include "protocol/class_info.h"
+#include "protocol/codec.h"
 #include "support/random.h"
 #include "support/strings.h"
 
@@ -20,6 +30,127 @@ template <class T>
 T pick(Random& random, std::initializer_list<T> choices) {
   return choices.begin()[random.range(0, static_cast<int>(choices.size()))];
 }
+
+// What covers the screen
+
+/// Windows that take every tap while they are up, and that the player can only wait out.
+constexpr std::string_view kWaitCovers[] = {WinName::WaitWin, WinName::LoadingWin, WinName::ServerTransferWaitWin};
+
+bool isFeatureWindow(const WindowBase& window) {
+  return dynamic_cast<const BaseUI*>(&window) && !WindowRules::staysOnEscape(window.getWinName());
+}
+
+/// What stands between the player and the scene: a wait cover, else the window that a tap in the middle would reach.
+/// Nothing when the scene or its HUD takes that tap.
+WindowBase* currentCover() {
+  for (const std::string_view name : kWaitCovers) {
+    if (Windows::isActive(name)) return Windows::find(name);
+  }
+  const Handle<Node> middle = stage().hitTest(stage().screen().pixels / 2.0F);
+  const Handle<WindowBase> window = middle ? middle->componentAbove<WindowBase>() : nullptr;
+  return window && isFeatureWindow(*window) ? window.get() : nullptr;
+}
+
+std::string coverStillUp() {
+  for (const std::string_view name : kWaitCovers) {
+    if (Windows::isActive(name)) return concat("a cover has stayed up: ", name);
+  }
+  return "";
+}
+
+/// Notices one cover that stays up, the same one, for longer than a player would try to get past it.
+class CoverWatch {
+ public:
+  void look() {
+    constexpr double kLongestSeconds = 120;
+    WindowBase* cover = currentCover();
+    const double now = stage().time();
+    if (!cover || cover != cover_.get()) {
+      cover_ = cover;
+      since_ = now;
+      return;
+    }
+    if (now - since_ > kLongestSeconds) {
+      fail(concat("a cover has stayed up for ", static_cast<int>(now - since_), " s: ", cover->getWinName()));
+    }
+  }
+
+ private:
+  Handle<WindowBase> cover_;
+  double since_ = 0;
+};
+
+void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames) {
+  pilot.send(platform::PointerEvent{PointerPhase::Down, platform::Pointer::MouseLeft, from});
+  pilot.runFrames(frames);
+  pilot.send(platform::PointerEvent{PointerPhase::Move, platform::Pointer::MouseLeft, to});
+  pilot.runFrames(1);
+  pilot.send(platform::PointerEvent{PointerPhase::Up, platform::Pointer::MouseLeft, to});
+}
+
+/// Taps the backdrop of a panel that closes when the player taps beside it. False when there is none.
+bool tapBeside(Pilot& pilot) {
+  constexpr int kSteps = 8;
+  for (int row = 0; row <= kSteps; ++row) {
+    for (int column = 0; column <= kSteps; ++column) {
+      const Vec2 place = stage().screen().pixels * Vec2{column, row} / static_cast<float>(kSteps);
+      const Handle<Node> hit = stage().hitTest(place);
+      const Handle<WindowBase> window = hit ? hit->componentAbove<WindowBase>() : nullptr;
+      if (!window || hit->name() != "clickBox" || WindowRules::staysOnEscape(window->getWinName())) continue;
+      stroke(pilot, place, place, 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Closes what a player would close before going on, and waits out what closes by itself.
+void calm(Pilot& pilot) {
+  constexpr int kMostActions = 60;
+  constexpr int kFramesBetween = 40;
+  pilot.waitWhile(coverStillUp);
+  for (int actions = 0; actions < kMostActions; ++actions) {
+    const bool isBusy = rowsOf<BaseUI>(*Main::Instance).any([](const Handle<BaseUI>& window) {
+      return window->active() && !window->isClosing() && isFeatureWindow(*window);
+    });
+    if (isBusy) {
+      for (const bool down : {true, false}) pilot.send(platform::KeyEvent{platform::Key::Escape, down});
+    } else if (!tapBeside(pilot)) {
+      break;
+    }
+    pilot.runFrames(kFramesBetween);
+  }
+  pilot.waitWhile(coverStillUp);
+  pilot.pardonFaults();
+}
+
+/// A HUD, a button on it, and what the button opens.
+struct HudTest {
+  std::string_view hud;
+  std::string_view tap;
+  std::string_view opens;
+  std::string_view close;
+};
+
+constexpr HudTest kHudTests[] = {
+    {WinName::SysWin, "tap SysWin/bagBt", "see BagWin", "close BagWin"},
+    {WinName::Battle, "tap Battle/settingsBt", "see Battle/settingBox", "tap settingBox/closeBt"},
+};
+
+/// A tap on the HUD of the scene still opens what it should.
+void testHud(Pilot& pilot) {
+  const auto test = std::ranges::find_if(kHudTests, [](const HudTest& each) { return Windows::isActive(each.hud); });
+  if (test == std::end(kHudTests)) fail("no HUD is shown");
+  for (const std::string_view line : {test->tap, test->opens, test->close}) {
+    try {
+      pilot.perform(line);
+    } catch (const Failure& failure) {
+      fail(concat("the HUD does not answer: at \"", line, "\": ", failure.what()));
+    }
+  }
+}
+
+// The restless player
 
 Vec2 anywhere(Random& random) {
   return stage().screen().pixels * Vec2{random.range(0.0F, 1.0F), random.range(0.0F, 1.0F)};
@@ -38,45 +169,76 @@ Vec2 someControl(Random& random) {
   return anywhere(random);
 }
 
-void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames) {
-  pilot.send(platform::PointerEvent{PointerPhase::Down, platform::Pointer::MouseLeft, from});
-  pilot.runFrames(frames);
-  pilot.send(platform::PointerEvent{PointerPhase::Move, platform::Pointer::MouseLeft, to});
-  pilot.runFrames(1);
-  pilot.send(platform::PointerEvent{PointerPhase::Up, platform::Pointer::MouseLeft, to});
-}
+/// Random taps, drags, keys, text and waits, with now and then a dropped connection or a spell without one.
+class Monkey {
+ public:
+  Monkey(Pilot& pilot, std::uint64_t seed) : pilot_(pilot), random_(seed) {}
 
-void fidget(Pilot& pilot, Random& random) {
-  const int roll = random.range(0, 200);
-  const Vec2 place = someControl(random);
-  if (roll < 140) {
-    stroke(pilot, place, place, 1);
-  } else if (roll < 160) {
-    stroke(pilot, place, anywhere(random), pick(random, {1, 40}));
-  } else if (roll < 175) {
-    const platform::Key key = pick(random, {platform::Key::Escape, platform::Key::Enter, platform::Key::Backspace});
-    for (const bool down : {true, false}) pilot.send(platform::KeyEvent{key, down});
-  } else if (roll < 185) {
-    pilot.send(platform::TextEvent{pick<std::string>(random, {"7", "99999999999", "Vega", "{0}[-]|", "星"})});
-  } else if (roll < 195) {
-    pilot.send(platform::WheelEvent{place, {0, random.range(-3.0F, 3.0F)}});
-  } else if (roll < 199) {
-    pilot.runFor(2);
-  } else {
-    pilot.server().drop();
+  void step() {
+    const int roll = random_.range(0, 400);
+    const Vec2 place = someControl(random_);
+    if (roll < 280) {
+      stroke(pilot_, place, place, 1);
+    } else if (roll < 320) {
+      stroke(pilot_, place, anywhere(random_), pick(random_, {1, 40}));
+    } else if (roll < 350) {
+      const platform::Key key = pick(random_, {platform::Key::Escape, platform::Key::Enter, platform::Key::Backspace});
+      for (const bool down : {true, false}) pilot_.send(platform::KeyEvent{key, down});
+    } else if (roll < 370) {
+      pilot_.send(platform::TextEvent{pick<std::string>(random_, {"7", "99999999999", "Vega", "{0}[-]|", "星"})});
+    } else if (roll < 390) {
+      pilot_.send(platform::WheelEvent{place, {0, random_.range(-3.0F, 3.0F)}});
+    } else if (roll < 397) {
+      pilot_.runFor(2);
+    } else if (roll < 399) {
+      pilot_.server().drop();
+    } else {
+      goOffline();
+    }
+    pilot_.runFrames(random_.range(1, 8));
+    if (stage().time() >= onlineAt_) pilot_.server().setReachable(true);
+    covers_.look();
   }
-  pilot.runFrames(random.range(1, 8));
-}
+
+  /// Ends with the connection allowed again, and with no cover left up.
+  void finish() {
+    pilot_.server().setReachable(true);
+    pilot_.waitWhile([] {
+      const bool isCovered = Windows::isActive(WinName::WaitWin) || Windows::isActive(WinName::LoadingWin);
+      return isCovered && !Windows::isOpen(WinName::ConfirmWin) ? "a cover has stayed up" : "";
+    });
+  }
+
+ private:
+  /// Long enough, now and then, for the client to give up reconnecting.
+  void goOffline() {
+    constexpr float kLongestSeconds = 25;
+    pilot_.server().setReachable(false);
+    pilot_.server().drop();
+    onlineAt_ = stage().time() + random_.range(1.0F, kLongestSeconds);
+  }
+
+  Pilot& pilot_;
+  Random random_;
+  CoverWatch covers_;
+  double onlineAt_ = 0;
+};
 
 void monkey(Pilot& pilot, Arguments& arguments) {
-  Random random(parseLong(arguments.word()));
-  for (int steps = parseInt(arguments.word()); steps > 0; --steps) fidget(pilot, random);
-  pilot.waitWhile([] {
-    const bool isCovered = Windows::isActive(WinName::WaitWin) || Windows::isActive(WinName::LoadingWin);
-    return isCovered && !Windows::isOpen(WinName::ConfirmWin) ? "a cover has stayed up" : "";
-  });
+  Monkey monkey(pilot, parseLong(arguments.word()));
+  for (int steps = parseInt(arguments.word()); steps > 0; --steps) monkey.step();
+  monkey.finish();
   pilot.pardonFaults();
+  calm(pilot);
+  if (!Windows::isOpen(WinName::LoginWin)) testHud(pilot);
 }
+
+// The hostile server
+
+/// How deep records go, and how long a list may be at the top and below it.
+constexpr int kDepth = 3;
+constexpr int kLongList = 200;
+constexpr int kShortList = 2;
 
 template <class Integer>
 WireJson wildNumber(Random& random) {
@@ -110,17 +272,98 @@ WireJson wildRecord(Random& random, const ClassInfo& info, int depth) {
   return record;
 }
 
-/// Sends every reply and push twice: with its defaults, and with wild values.
+template <class Integer>
+WireJson extremeNumber(Random& random) {
+  using Limits = std::numeric_limits<Integer>;
+  return random.chance(0.5F) ? Limits::min() : Limits::max();
+}
+
+std::string longText() {
+  constexpr int kRepeats = 300;
+  std::string text;
+  for (int count = 0; count < kRepeats; ++count) text += "星 Vega{0}[FF0000][u]%s\n";
+  return text;
+}
+
+WireJson extremeRecord(Random& random, const ClassInfo& info, int depth);
+
+/// Each number at one end of its range, texts long or odd, and every record present.
+WireJson extremeValue(Random& random, const FieldInfo& field, int depth) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  switch (field.type) {
+    case WireType::Int8: return extremeNumber<std::int8_t>(random);
+    case WireType::Int16: return extremeNumber<std::int16_t>(random);
+    case WireType::Int32: return extremeNumber<std::int32_t>(random);
+    case WireType::Int64: return extremeNumber<std::int64_t>(random);
+    case WireType::Float: return pick(random, {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN()});
+    case WireType::Bool: return true;
+    case WireType::Text: return depth == kDepth ? longText() : pick<std::string>(random, {"%n%s", "\n\n", "[-][-]"});
+    case WireType::Record: break;
+  }
+  return depth > 0 ? extremeRecord(random, *field.record, depth - 1) : WireJson();
+}
+
+WireJson extremeRecord(Random& random, const ClassInfo& info, int depth) {
+  WireJson record = WireJson::object();
+  for (const FieldInfo& field : info.fields) {
+    WireJson& value = record[field.name] = field.isList ? WireJson::array() : extremeValue(random, field, depth);
+    for (int count = field.isList ? (depth == kDepth ? kLongList : kShortList) : 0; count > 0; --count)
+      value.push_back(extremeValue(random, field, depth));
+  }
+  return record;
+}
+
+Bytes encode(const ClassInfo& info, const WireJson& json) {
+  Bytes body;
+  proto_config::AddBuf(info, fromJson(info, json).data(), body, proto_config::Texts::Stored);
+  return body;
+}
+
+/// What a hostile server sends for one message: no body, a cut one, every default, wild values and extreme ones.
+std::vector<Bytes> hostileBodies(Random& random, const ClassInfo& info) {
+  Bytes cut = encode(info, wildRecord(random, info, kDepth));
+  cut.resize(random.range(0, static_cast<int>(cut.size())));
+  return {Bytes(), std::move(cut), encode(info, WireJson::object()), encode(info, wildRecord(random, info, kDepth)),
+          encode(info, extremeRecord(random, info, kDepth))};
+}
+
+/// The windows of a message group that were open at the start, which a reply may have closed since.
+void reopen(Pilot& pilot, MessageId id, const std::set<std::string_view>& wereOpen) {
+  for (const std::string_view name : candidateWindows(id)) {
+    if (!wereOpen.contains(name) || Windows::isOpen(name) || stage().scenes().isDefined(std::string(name))) continue;
+    openWindow(name);
+    pilot.waitWhile([] { return Main::Instance->isLockLoad ? "a window is still loading" : ""; });
+  }
+}
+
+/// `hostile SEED [GROUP...]`: every reply and push that the open windows or the main object would take, or those of
+/// the message groups named. Then closes what a player would close, and waits out the covers.
 void hostile(Pilot& pilot, Arguments& arguments) {
-  constexpr int kDepth = 3;
+  constexpr int kIdsPerGroup = 100;
+  constexpr int kFramesBetween = 2;
   Random random(parseLong(arguments.word()));
+  std::set<int> groups;
+  while (!arguments.empty()) groups.insert(parseInt(arguments.word()));
+
+  std::set<std::string_view> wereOpen;
   for (const ClassInfo* info : replyClasses()) {
-    pilot.server().push(info->id, WireJson::object());
-    pilot.server().push(info->id, wildRecord(random, *info, kDepth));
-    pilot.runFrames(3);
+    for (const std::string_view name : candidateWindows(info->id)) {
+      if (Windows::isOpen(name)) wereOpen.insert(name);
+    }
+  }
+  for (const ClassInfo* info : replyClasses()) {
+    if (!groups.empty() && !groups.contains(info->id / kIdsPerGroup)) continue;
+    reopen(pilot, info->id, wereOpen);
+    if (!chooseReceiver(info->id, Windows::isOpen)) continue;
+    for (Bytes& body : hostileBodies(random, *info)) {
+      pilot.server().pushBody(info->id, std::move(body));
+      pilot.runFrames(kFramesBetween);
+    }
   }
   pilot.runFor(2);
   pilot.pardonFaults();
+  calm(pilot);
+  testHud(pilot);
 }
 
 }  // namespace
