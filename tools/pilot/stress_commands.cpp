@@ -336,14 +336,51 @@ void reopen(Pilot& pilot, MessageId id, const std::set<std::string_view>& wereOp
   }
 }
 
-/// `hostile SEED [GROUP...]`: every reply and push that the open windows or the main object would take, or those of
-/// the message groups named. Then closes what a player would close, and waits out the covers.
+/// Which messages a hostile run sends: message groups such as 102, ids or class names, and ids left out after a "-".
+class Choice {
+ public:
+  explicit Choice(Arguments& arguments) {
+    while (!arguments.empty()) {
+      const std::string word = arguments.word();
+      const bool isLeftOut = word.starts_with('-');
+      const std::string_view name = std::string_view(word).substr(isLeftOut ? 1 : 0);
+      const auto number = tryParse<int>(name);
+      if (isLeftOut) {
+        leftOut_.insert(idOf(name));
+      } else if (number && *number < kIdsPerGroup * 10) {
+        groups_.insert(*number);
+      } else {
+        ids_.insert(idOf(name));
+      }
+    }
+  }
+
+  bool holds(MessageId id) const {
+    if (leftOut_.contains(id)) return false;
+    return (groups_.empty() && ids_.empty()) || groups_.contains(id / kIdsPerGroup) || ids_.contains(id);
+  }
+
+ private:
+  static constexpr int kIdsPerGroup = 100;
+
+  static MessageId idOf(std::string_view written) {
+    if (const auto number = tryParse<MessageId>(written)) return *number;
+    const ClassInfo* info = findClass(written);
+    if (!info || info->id == 0) fail(concat("there is no message \"", written, "\""));
+    return info->id;
+  }
+
+  std::set<int> groups_;
+  std::set<MessageId> ids_;
+  std::set<MessageId> leftOut_;
+};
+
+/// `hostile SEED [GROUP|ID|-ID...]`: every reply and push that the open windows or the main object would take, or
+/// those chosen. Then closes what a player would close, waits out the covers and taps the HUD.
 void hostile(Pilot& pilot, Arguments& arguments) {
-  constexpr int kIdsPerGroup = 100;
   constexpr int kFramesBetween = 2;
   Random random(parseLong(arguments.word()));
-  std::set<int> groups;
-  while (!arguments.empty()) groups.insert(parseInt(arguments.word()));
+  const Choice choice(arguments);
 
   std::set<std::string_view> wereOpen;
   for (const ClassInfo* info : replyClasses()) {
@@ -352,7 +389,7 @@ void hostile(Pilot& pilot, Arguments& arguments) {
     }
   }
   for (const ClassInfo* info : replyClasses()) {
-    if (!groups.empty() && !groups.contains(info->id / kIdsPerGroup)) continue;
+    if (!choice.holds(info->id)) continue;
     reopen(pilot, info->id, wereOpen);
     if (!chooseReceiver(info->id, Windows::isOpen)) continue;
     for (Bytes& body : hostileBodies(random, *info)) {
