@@ -51,7 +51,10 @@ void WarWin::bindSlots() {
     slots.push_back(slot);
   }
   for (int number = 0; number <= kPresets; ++number)
-    onTap(presetButton(number), [this, number] { choosePreset(number); });
+    // The chosen line-up stays as the player left it; tapping it again starts nothing over.
+    onTap(presetButton(number), [this, number] {
+      if (number != nowTeamNum) choosePreset(number);
+    });
   onTap("teamBtBox/saveTeamBt", [this] { saveTeam(); });
   onTap("autoBt", [this] { readyByFirePower(); });
   onTap("switchTeamBt", [this] { setTeamMode(!isShowMapTeam); });
@@ -129,9 +132,7 @@ void WarWin::readyByFirePower() {
 void WarWin::choosePreset(int number) {
   nowTeamNum = number;
   for (int each = 0; each <= kPresets; ++each) {
-    const auto button = get<Button>(presetButton(each));
-    button->setNormalSprite(each == number ? "Team_GropBt_1" : "Team_GropBt_0");
-    button->setEnabled(each != number);
+    get<Button>(presetButton(each))->setNormalSprite(each == number ? "Team_GropBt_1" : "Team_GropBt_0");
   }
   clearSlots();
   const auto ids = split(number == 0 ? "" : platform::preferences().getString(presetKey(number)), ",");
