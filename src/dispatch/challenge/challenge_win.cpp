@@ -107,7 +107,10 @@ void ChallengeWin::showList(const recv_get_hero_famous_list& reply) {
   setActive("AnchorCenter/addChallengeTime", canChallenge);
 }
 
-void ChallengeWin::showAttempts(int allowed) { setText("AnchorCenter/challengeTime", allowed - nowAtkNum); }
+void ChallengeWin::showAttempts(int allowed) {
+  maxAtkNum = allowed;
+  setText("AnchorCenter/challengeTime", maxAtkNum - nowAtkNum);
+}
 
 void ChallengeWin::markRecruited(int heroId) {
   SoundAction::PlayUISound("sound_EmployHero");

@@ -34,6 +34,7 @@ class ChallengeWin final : public Window<ChallengeWin> {
   Handle<ItemChallengeWinChallengeList> rowOf(int heroId) const;
 
   int nowAtkNum = 0;
+  int maxAtkNum = 0;
   int buyChallengeNeedMoney = 0;
   List<Handle<ItemChallengeWinChallengeList>> allHeroVos;
 };
