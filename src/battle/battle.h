@@ -103,6 +103,7 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   SideColor sideColorOf(const Rig& rig) const;
   void colorForSpectator();
   void finishSpawning();
+  void frameTheFight();
 
   // scene/battle_replay.cpp
   void getBattleVideo(const recv_get_battle_video& video);

@@ -38,6 +38,7 @@ constexpr int kDreadnought = 5301;
 constexpr int kWaveRound = 26;
 constexpr Vec2 kWavePlace{330, -60};
 constexpr float kWaveToughness = 2;
+constexpr float kOvermatchToughness = 2;
 
 // Equipment rows: a gun, a missile rack and a laser for each side.
 const List<int> kAttackerWeapons{1101, 2101, 3101};
@@ -87,6 +88,10 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   for (int index = 0; index < fleets; ++index) addAttacker(*captains[index], fleets - 1 - index);
   for (int index = 0; index < fleets; ++index) {
     addDefender(index < kMarauders ? kMarauder : kRaider, kDefenderStations[index] - kDefendersRun, 1);
+  }
+  // A stage may hold flagships of its own, at places from the middle of the map: too many for the player.
+  for (const auto& extra : std::exchange(stage_.army_list, {})) {
+    addDefender(extra->rig_id, Vec2(extra->x, extra->y) - kDefendersRun, kOvermatchToughness);
   }
   for (const auto& flagship : flagshipsOf(kAttackers)) sendTo(*flagship, flagship->place + kAttackersRun);
   for (const auto& flagship : flagshipsOf(kDefenders)) sendTo(*flagship, flagship->place + kDefendersRun);

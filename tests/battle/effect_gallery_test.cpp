@@ -1,6 +1,8 @@
 #include <cstdlib>
 
 #include "field_fixture.h"
+#include "tables/skill_config.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -20,6 +22,7 @@ Exhibit buffExhibit(int skillId, std::string effect) {
   const Record record{.action_type = ActionType::Buff, .target_id = 1, .eff_list = {buff(skillId), buff(skillId)}};
   Exhibit exhibit{concat("buff_", skillId), record, std::move(effect)};
   if (skillId != SkillId::Momentum) exhibit.record.eff_list.resize(1);
+  if (skillId == SkillId::Cloak) exhibit.seconds = 1.6;
   return exhibit;
 }
 
@@ -76,10 +79,21 @@ std::vector<Exhibit> exhibits() {
   const std::pair<int, const char*> buffs[] = {
       {10, "Skill_10"},          {11, "Skill_11"},        {15, "ItemSkillEff015"},    {16, "ItemSkillEff016"},
       {18, "ItemSkillEff018"},   {26, "ItemSkillEff026"}, {31, "ItemSkillEff031"},    {33, "ItemSkillEffect033_1"},
-      {24, "ItemSkillEff024_3"}, {25, "ItemSkillEff025"}, {2224, "ItemSkillEff2224"}, {2225, "ItemSkillEff2225"}};
+      {24, "ItemSkillEff024_3"}, {25, "ItemSkillEff025"}, {2224, "ItemSkillEff2224"}, {2225, "ItemSkillEff2225"},
+      {6, "ItemSkillEff006"},    {7, "ItemSkillEff007"},  {19, "ItemSkillEff019"},    {22, "ItemSkillEff022"},
+      {27, "Skill_27"},          {13, "rigSprite"}};
   for (const auto& [id, effect] : buffs) all.push_back(buffExhibit(id, effect));
   for (const auto& [id, effect] : std::span(buffs).first(8)) all.push_back(skillExhibit(id, effect));
   return all;
+}
+
+/// "skill_28" reads "skill 28 · Chain Laser"; an exhibit of no skill keeps its name.
+std::string captionOf(const std::string& name) {
+  const std::size_t split = name.find('_');
+  const std::string kind = name.substr(0, split);
+  if (split == std::string::npos || (kind != "skill" && kind != "buff" && kind != "attack")) return name;
+  const std::string id = name.substr(split + 1);
+  return concat(kind, " ", id, " · ", skill_config::GetObj(std::stoi(id))->Name());
 }
 
 Handle<Node> findShown(Node& node, const std::string& name) {
@@ -99,9 +113,36 @@ class GalleryTest : public FieldTest {
     sky->depth = -9;
   }
 
-  void shoot(const std::string& name) {
-    const char* folder = std::getenv("PELUNDO_GALLERY");
-    if (folder) loop.screenshot().savePng(std::filesystem::path(folder) / (name + ".png"));
+  ~GalleryTest() override {
+    if (!thumbnails.empty()) saveSheet();
+  }
+
+  /// Leaves a screenshot named so; with `onSheet`, it also goes on the labelled contact sheets.
+  void shoot(const std::string& name, bool onSheet = false) {
+    if (!folder) return;
+    caption->setText(captionOf(name));
+    caption->node().setActive(onSheet);
+    const platform::Image shot = loop.screenshot();
+    shot.savePng(*folder / (name + ".png"));
+    if (!onSheet) return;
+    thumbnails.push_back(shot.cropped(kSheetArea).halved());
+    if (thumbnails.size() == kPerSheet) saveSheet();
+  }
+
+  /// Twelve frames a sheet, three to a row, so that a sheet can be looked at whole.
+  void saveSheet() {
+    const int columns = 3, rows = (static_cast<int>(thumbnails.size()) + columns - 1) / columns;
+    const int width = thumbnails.front().width, height = thumbnails.front().height, gap = 6;
+    platform::Image sheet(columns * (width + gap) - gap, rows * (height + gap) - gap, {46, 92, 143, 255});
+    for (std::size_t index = 0; index < thumbnails.size(); ++index) {
+      const int left = static_cast<int>(index % columns) * (width + gap);
+      const int top = static_cast<int>(index / columns) * (height + gap);
+      for (int y = 0; y < height; ++y) {
+        std::copy_n(&thumbnails[index].at(0, y), width, &sheet.at(left, top + y));
+      }
+    }
+    sheet.savePng(*folder / concat("sheet_", ++sheets, ".png"));
+    thumbnails.clear();
   }
 
   /// Units 1 to 20 are ours, 21 to 40 theirs; every fifth is a flagship.
@@ -121,7 +162,24 @@ class GalleryTest : public FieldTest {
     }
   }
 
+  /// The part of the screen around the three units that the exhibits use.
+  static constexpr platform::PixelRect kSheetArea{.x = 87, .y = 55, .width = 1200, .height = 660};
+  static constexpr std::size_t kPerSheet = 12;
+
   const Handle<Node> sky = field.node().addChild("sky");
+  const std::optional<std::filesystem::path> folder =
+      std::getenv("PELUNDO_GALLERY") ? std::optional(std::getenv("PELUNDO_GALLERY")) : std::nullopt;
+  const Handle<Label> caption = [this] {
+    const Handle<Label> label = field.node().addChild("caption")->attach<Label>();
+    label->setStyle({.size = 46, .align = Align::Center, .bold = true, .effect = LabelStyle::Effect::Outline});
+    label->node().setSize({1000, 56});
+    label->node().setPosition({0, 200});
+    label->node().depth = 20;
+    label->node().setActive(false);
+    return label;
+  }();
+  std::vector<platform::Image> thumbnails;
+  int sheets = 0;
 };
 
 TEST_F(GalleryTest, AfterAMeleeExactlyTheKilledAreGone) {
@@ -154,7 +212,7 @@ TEST_F(GalleryTest, EverySkillAndBuffDrawsItsEffect) {
     ours->findMount(kSkill)->equip(exhibit.equipId);
     field.play(exhibit.record);
     wait(exhibit.seconds);
-    shoot(exhibit.name);
+    shoot(exhibit.name, true);
 
     const Handle<Node> effect = findShown(field.node(), exhibit.effect);
     EXPECT_TRUE(effect);

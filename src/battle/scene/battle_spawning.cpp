@@ -5,6 +5,7 @@
 #include "app/contracts/quests.h"
 #include "app/names.h"
 #include "app/state/data.h"
+#include "app/state/screen.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"
 #include "battle/hud/item_battle_hero_head.h"
@@ -37,6 +38,10 @@ constexpr int kStationType = 15;
 constexpr float kWarpSeconds = 0.6F;
 constexpr float kGrowSeconds = 0.45F;
 constexpr float kPanSeconds = 1;
+/// How far from the middle of the screen the player's captains may be put, as a share of its width.
+constexpr float kFramedShare = 0.3F;
+/// Design pixels between the middle of the screen and that of the room between the top bar and the heads.
+constexpr float kFramedLift = 24;
 constexpr float kCopyFaintest = 0.4F;
 constexpr float kCopyClearest = 0.8F;
 constexpr float kCopyPulseSeconds = 2;
@@ -108,6 +113,7 @@ Task Battle::getBattleInfoList(ArmyList records) {
     if (isCounted && index % kUnitsPerTick == 0) co_await waitSeconds(Data::waitFixTime);
   }
   finishSpawning();
+  if (records.empty() || !records.front()->is_reinforcements) frameTheFight();
 }
 
 bool Battle::spawn(proto_battle_army_info& record) {
@@ -200,6 +206,27 @@ void Battle::colorForSpectator() {
       }
     }
   }
+}
+
+// The view comes to rest between the player's captains and the foe's, a little above the middle of the screen, where
+// the heads leave the most room. The player's captains stay well inside the screen however far away the foe is.
+void Battle::frameTheFight() {
+  const auto isStanding = [](const Handle<Rig>& rig) { return rig && rig->isHero && !rig->isDestroy; };
+  const auto middleOf = [](const List<Handle<Rig>>& rigs) {
+    Vec2 sum{0};
+    for (const Handle<Rig>& rig : rigs) sum += rig->position();
+    return sum / static_cast<float>(rigs.size());
+  };
+  const auto captains = myRigList.filter(isStanding);
+  const auto foes = enemyRigList.filter(isStanding);
+  if (!isLiveBattle() || captains.empty() || foes.empty()) return;
+  const Vec2 own = middleOf(captains);
+  const Vec2 way = (middleOf(foes) - own) / 2.0F;
+  const float farthest = kFramedShare * static_cast<float>(Common::ScreenWidth) * camera->nowMapSize;
+  const float length = glm::length(way);
+  const Vec2 lift{0, kFramedLift * camera->nowMapSize};
+  camera->stopMove();
+  mapMoveTo(own + (length > farthest ? way * (farthest / length) : way) - lift, kPanSeconds);
 }
 
 void Battle::finishSpawning() {

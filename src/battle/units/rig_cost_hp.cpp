@@ -8,7 +8,6 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kWaitTimer = "readyHpMovie";
-constexpr Vec2 kFrom{0, 50};
 constexpr Vec2 kRest{0, 100};
 constexpr Vec2 kTop{0, 200};
 constexpr float kRiseSeconds = 0.3F;

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/component.h"
+#include "support/geometry.h"
 
 namespace pelundo {
 
 /// The number that floats over a unit. Hits in quick succession add up in it.
 class RigCostHp final : public Component {
  public:
+  /// Where over the unit a number starts to rise.
+  static constexpr Vec2 kFrom{0, 50};
+
   /// Damage to the viewer's own side is shown in red.
   explicit RigCostHp(bool isOwnSide) : isOwnSide_(isOwnSide) {}
 

@@ -21,6 +21,8 @@ constexpr int kTypeWithoutNumbers = 7;
 /// These show their hit points in place of a name.
 constexpr std::array kTypesWithHpLabel{10, 11, 12, 13, 14, 16, 18};
 constexpr float kImmuneSeconds = 1.5F;
+/// From the middle of the hull bar to the middle of a damage number that starts above it.
+constexpr float kNumberAboveBar = 40;
 constexpr float kSalvoWaitSeconds = 0.5F;
 constexpr float kWarpSeconds = 0.5F;
 constexpr float kShrinkSeconds = 0.85F;
@@ -89,6 +91,8 @@ void Rig::showHpNumber(int amount) {
   if (!number) number = rigCostHpList_.find([](const Handle<RigCostHp>& each) { return each->isIdle(); });
   if (!number) {
     number = field.addEffect("RigCostHp", node())->attach<RigCostHp>(camps == field.userCamps);
+    // The number starts just above the hull bar, so that it rises clear of the unit's own bar and name.
+    if (hpBg_) number->get("num")->setPosition({0, hpBg_->position().y + kNumberAboveBar - RigCostHp::kFrom.y});
     rigCostHpList_.push_back(number);
   }
   number->initData(amount);
