@@ -13,11 +13,13 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/108_map.h"
 #include "protocol/119_promotion.h"
+#include "protocol/168_defence.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rig_repair_info.h"
+#include "tables/planet_config.h"
 #include "texts/dispatch/war.h"
 #include "texts/map/orders.h"
 #include "ui/scroll_view.h"
@@ -541,7 +543,17 @@ TEST_F(WarWinTest, CardsInFlightNeverOutliveAPresetAModeSwitchOrTheWindow) {
   wait(1);
   EXPECT_EQ(at("WarWin/flyLayer")->childCount(), 0);
   tap("WarWin/switchTeamBt");
+  choose({1});
+  // A slot that is taken again while it fades out comes back at full strength.
+  tap("WarWin/slotBox/itemWarHeroList1/heroRig");
   tap(row(2));
+  wait(0.35);
+  EXPECT_FALSE(isShown("WarWin/slotBox/itemWarHeroList1"));
+  wait(0.3);
+  EXPECT_TRUE(isShown("WarWin/slotBox/itemWarHeroList1"));
+  EXPECT_EQ(at("WarWin/slotBox/itemWarHeroList1")->alpha(), 1);
+  EXPECT_EQ(at<ItemWarHeroList>("WarWin/slotBox/itemWarHeroList1")->dataVo->user_hero_id, 2);
+  tap(row(3));
   Windows::close(WinName::WarWin);
   wait(1);
   EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
@@ -634,6 +646,116 @@ TEST_F(WarWinTest, ABattleAdmitsOnlyItsShipRanksAndTheCivilizationHasTheLastWord
     ItemWarHeroList::complete(*lock.captain);
     EXPECT_EQ(lockReason(*lock.captain), lock.reason) << lock.what;
   }
+}
+
+TEST_F(WarWinTest, TheListPutsUnfitCaptainsLastThenSortsByRankAndPowerOrBySpeed) {
+  Common::userVo->civilization_max_rank = 4;
+  auto shipless = captain(4);
+  shipless->user_rig_id = 0;
+  auto fast = captain(6, 500, 2);
+  fast->user_rig_info->base_info->speed = 40;
+  openWar({captain(1, 1, 6), shipless, busy(3), captain(5, 900, 2), fast, captain(7, 100, 3)});
+  const auto order = [&] {
+    Ids ids;
+    for (const auto& each : rowsOf<ItemWarHeroList>(at("WarWin/heroBox/listBox/gridBox/heroList"))) {
+      ids.push_back(each->dataVo->user_hero_id);
+    }
+    return ids;
+  };
+  EXPECT_EQ(order(), (Ids{7, 5, 6, 3, 4, 1}));
+  tap("WarWin/heroBox/powerSortBt");
+  EXPECT_EQ(tip(), Inter(text::SortedByPowerUp));
+  EXPECT_EQ(order(), (Ids{6, 5, 7, 3, 4, 1}));
+  tap("WarWin/heroBox/speedSortBt");
+  EXPECT_EQ(order().front(), 5);
+  tap("WarWin/heroBox/speedSortBt");
+  EXPECT_EQ(order().front(), 6);
+}
+
+TEST_F(WarWinTest, AutoFillStopsAtTheOutLimitAndAFullLineUpTakesNoMore) {
+  openWar(five(), 8, 10);
+  tap("WarWin/autoBt");
+  wait(0.5);
+  const auto order = launch();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->hero_id_list, (Ids{1, 2}));
+  wait(0.5);
+
+  aim(Sigle, NPC);
+  openWar(five(), 8, 10);
+  choose({1, 2});
+  tap(row(3));
+  EXPECT_EQ(tip(), Inter(text::TooManyCaptainsOut));
+
+  closeEverything();
+  aim(Sigle, NPC);  // closing forgot the target
+  openWar({captain(1), captain(2), captain(3), captain(4), captain(5), captain(6)}, 0, 99);
+  tap("WarWin/autoBt");
+  wait(0.5);
+  takeSentIds();
+  tap(row(6));
+  wait(0.5);
+  EXPECT_THAT(takeSentIds(), testing::IsEmpty());
+  const auto full = launch();
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->hero_id_list.size(), 5);
+}
+
+TEST_F(WarWinTest, ModesThatFightWithCopiesIgnoreDamageAndARaidRoomFreesItsOwnCaptains) {
+  aim(CityDef);
+  openWar({destroyed(1), repairing(2), busy(3)});
+  tap("WarWin/autoBt");
+  wait(0.5);
+  takeSentIds();
+  tap(kStart);
+  EXPECT_EQ(takeSent<send_set_city_def>()->team_info->hero_id_list, (Ids{1, 2, 3}));
+  wait(0.5);
+
+  const auto inRaidRoom = [] {
+    auto record = busy(4);
+    record->state = 8;
+    return record;
+  };
+  for (const int type : {RaidTeamEdit, Sigle}) {
+    aim(type, NPC);
+    openWar({inRaidRoom()});
+    tap(row(4));
+    wait(0.5);
+    EXPECT_EQ(isShown("WarWin/slotBox/itemWarHeroList1"), type == RaidTeamEdit) << "battle type " << type;
+    closeEverything();
+  }
+}
+
+TEST_F(WarWinTest, ARefreshedCaptainIsRedrawnAndACalledOffGatheringClosesTheWindow) {
+  openWar();
+  auto damaged = repairing(3);
+  damaged->user_rig_info->base_info = nullptr;
+  receive(recv_team_ref_team{.hero_list = {damaged}});
+  EXPECT_TRUE(isShown(card(3) + "/repairTip"));
+
+  receive(recv_team_not_set{.result = 0});
+  EXPECT_THAT(textsIn(WinName::TipWin), testing::HasSubstr(Inter(text::GatheringCalledOff)));
+  EXPECT_TRUE(takeSent<send_team_log_out>());
+}
+
+TEST_F(WarWinTest, TheHuntGoesThroughTheChosenGate) {
+  aim(BossCross);
+  openWar();
+  const std::string gates = infoPart("chooseBox/");
+  EXPECT_TRUE(isShown(gates + "stargateBt_1/chooseImg"));
+  tap(gates + "stargateBt_2");
+  EXPECT_FALSE(isShown(gates + "stargateBt_1/chooseImg"));
+  choose({1});
+  takeSentIds();
+  tap(kStart);
+  const auto order = takeSent<send_boss_join_map>();
+  ASSERT_TRUE(order);
+  List<int> gateIds;
+  for (const auto planet : planet_config::GetList()) {
+    if (planet->Map_Sort_Id == SafeGate && planet->Map_Area_Id == MapAreaId::BossCross0) gateIds.push_back(planet->Id);
+  }
+  ASSERT_GE(gateIds.size(), 2);
+  EXPECT_EQ(order->team_atk->wormhole_end_id, gateIds[1]);
 }
 
 }  // namespace

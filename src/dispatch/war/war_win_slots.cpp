@@ -21,6 +21,7 @@ namespace {
 constexpr int kPresets = 4;
 constexpr float kFlightSeconds = 0.45F;
 constexpr float kVanishSeconds = 0.4F;
+constexpr float kSlotFadeSeconds = 0.3F;
 constexpr Vec2 kVanishRise{0, 200};
 
 std::string presetButton(int number) {
@@ -86,7 +87,10 @@ void WarWin::flyIn(const Card& row) {
 void WarWin::flyOut(const Card& slot) {
   const Card row = std::exchange(slot->fromHero, nullptr);
   if (!row) return;
-  drawSlot(slot);
+  slot->heroRig->setEnabled(false);
+  // A captain who was sent on his way meanwhile shows when his copy lands.
+  const auto onFadedOut = [this, slot] { slot->fromHero ? slot->setActive(false) : drawSlot(slot); };
+  tween::fade(slot->node(), 0, kSlotFadeSeconds, {.onDone = {this, onFadedOut}});
   const Handle<Node> copy = makeFlyingCopy(*row, slot->node());
   const auto onCancelFlyOver = [this, copy] {
     copy->destroy();
@@ -100,6 +104,8 @@ void WarWin::flyOut(const Card& slot) {
 }
 
 void WarWin::drawSlot(const Card& slot) {
+  // A slot that is fading out may be filled again before it has gone.
+  tween::fade(slot->node(), 1, 0);
   if (slot->fromHero) return slot->show(slot->fromHero->dataVo, slot->fromHero->lockTipsStr);
   slot->cancelTimers();
   slot->setActive(false);
