@@ -1,6 +1,8 @@
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "app/fun_id.h"
 #include "app/prefs_name.h"
+#include "app/state/world.h"
 #include "dispatch/feature.h"
 #include "dispatch/fleet_list/battle_list_win.h"
 #include "dispatch/fleet_list/fleet_row.h"
@@ -207,6 +209,22 @@ TEST_F(FleetListTest, ARefreshAsksForTheTabLastTapped) {
   BattleListWin::Instance->refreshData();
   EXPECT_EQ(takeSentIds(), std::vector<MessageId>{});
   EXPECT_EQ(rows().size(), 0);
+}
+
+TEST_F(FleetListTest, FortressesNeedTheirFeatureAndAnAreaThatHasThem) {
+  Common::mapAreaId = kStartArea;
+  open<BattleListWin>();
+  EXPECT_FALSE(isShown("BattleListWin/panelBox/moveBox/fortressBt"));
+  Windows::close(WinName::BattleListWin);
+
+  Common::mapAreaId = kFightArea;
+  Common::unlockFun[FunId::isOpenWorldCamp] = false;
+  open<BattleListWin>();
+  takeSentIds();
+  tap("BattleListWin/panelBox/moveBox/fortressBt");
+  EXPECT_EQ(Common::autoOpenBattleListType, 0);
+  EXPECT_FALSE(takeSent<send_get_area_world_camp_fort_list>());
+  EXPECT_TRUE(isShown("BattleListWin/panelBox/moveBox/battleBox"));
 }
 
 TEST_F(FleetListTest, ARecalledExplorerLeavesAtOnce) {
