@@ -12,8 +12,11 @@
 #include "platform/preferences.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/108_map.h"
+#include "protocol/117_exploration.h"
 #include "protocol/119_promotion.h"
+#include "protocol/164_manors.h"
 #include "protocol/168_defence.h"
+#include "protocol/180_arena.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_map_city_info.h"
@@ -42,6 +45,12 @@ struct ShipInfoFake final : FakeWindow, IShipInfoWin {
 };
 struct RechargeFake final : FakeWindow, IGoBuyRmbWin {
   using FakeWindow::FakeWindow;
+};
+struct ManorFake final : FakeWindow, IManorWin {
+  using FakeWindow::FakeWindow;
+  bool showsBusiness() const override { return isBusiness; }
+  bool showsUserArmy() const override { return !isBusiness; }
+  bool isBusiness = true;
 };
 
 constexpr std::int64_t kTarget = 70;
@@ -756,6 +765,34 @@ TEST_F(WarWinTest, TheHuntGoesThroughTheChosenGate) {
   }
   ASSERT_GE(gateIds.size(), 2);
   EXPECT_EQ(order->team_atk->wormhole_end_id, gateIds[1]);
+}
+
+TEST_F(WarWinTest, ClosingAsksTheWindowsBeneathForWhatTheOrderChangedAndClosesTheEvents) {
+  aim(ArenaSet);
+  Common::battleArenaType = 2;
+  Common::battleArenaIntervalId = 1;
+  openFake(WinName::ArenaWin);
+  openFake(WinName::StarExplorationWin);
+  openFake(WinName::EventWin);
+  openFake(WinName::FortressEventWin);
+  auto& manor = openFake<ManorFake>(WinName::ManorWin);
+  open<WarWin>();
+  takeSentIds();
+  Windows::close(WinName::WarWin);
+  EXPECT_EQ(takeSent<send_get_my_arena_service_info>()->type, 2);
+  EXPECT_EQ(takeSent<send_get_explore_planet_info>()->planet_id, kTarget);
+  EXPECT_EQ(takeSent<send_get_planet_shop_info>()->map_goods_id, kTarget);
+  EXPECT_FALSE(Windows::isOpen(WinName::EventWin));
+  EXPECT_FALSE(Windows::isOpen(WinName::FortressEventWin));
+  wait(0.5);
+
+  aim(Sigle, NPC);
+  manor.isBusiness = false;
+  open<WarWin>();
+  takeSentIds();
+  Windows::close(WinName::WarWin);
+  EXPECT_FALSE(takeSent<send_get_my_arena_service_info>());
+  EXPECT_EQ(takeSent<send_get_planet_user_team>()->map_goods_id, kTarget);
 }
 
 }  // namespace
