@@ -55,6 +55,7 @@ float setBonusRate(const List<Ref<proto_formation_set_info>>& sets, int size) {
 void WarWin::bindFormationBox() {
   onTap(*infoBox->get("formationBt"), [this] {
     if (!nowFormationVo()) return;
+    setActive(kTypeList, false);
     setActive("formationBox", true);
     showFormationInfo();
   });
