@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "app/openers.h"
 #include "battle/battle.h"
 #include "battle/feature.h"
 #include "battle/units/rig.h"
@@ -206,6 +207,15 @@ TEST_F(BattleSceneTest, SomeBattlesCannotBeLeftEarly) {
     battle.selectRig(2)->readyDead();
     leave();
     EXPECT_FALSE(battle.active());
+  }
+}
+
+TEST_F(BattleSceneTest, OnlyTheBattleThatFollowsAChallengeCountsAsOne) {
+  Common::battleChallengeId = 77;
+  for (const int type : {BattleType::Challenge, IncClass::convertBattleType(BattleType::Server_General)}) {
+    enter(OpenBattleType::Live);
+    receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)}, BattleType::Server_General)});
+    EXPECT_EQ(Common::battleTypeClient, type);
   }
 }
 
