@@ -146,6 +146,17 @@ TEST_F(FleetListTest, FightsComeFirstAndConvoysLastAmongEqualFights) {
   EXPECT_TRUE(at(concat(kList, "/ItemBattleListWinBattleList5")));
 }
 
+TEST_F(FleetListTest, TheFleetOfAWantedCaptainIsPointedOutOnce) {
+  auto business = mission(2, BusinessTask);
+  business->hero_list.front()->user_hero_id = 77;
+  Common::autoOpenManorBusinessHeroId = 77;
+  show({mission(1, Move), business});
+  EXPECT_EQ(rows()[0]->dataVo->id, 2);
+  EXPECT_EQ(Common::autoOpenManorBusinessHeroId, 0);
+  EXPECT_TRUE(rows()[0]->get("bg")->find("ClickFrame"));
+  EXPECT_FALSE(rows()[1]->get("bg")->find("ClickFrame"));
+}
+
 TEST_F(FleetListTest, RowsCountDownGatherUpAndAskAfterThemselves) {
   auto marching = mission(1, Move);
   marching->need_time = 2;
