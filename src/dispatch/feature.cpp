@@ -6,12 +6,14 @@
 #include "dispatch/defence/defens_setting_win.h"
 #include "dispatch/fleet_list/battle_list_win.h"
 #include "dispatch/formation/formation_win.h"
+#include "dispatch/road/choose_road_win.h"
 #include "dispatch/war/war_win.h"
 
 namespace pelundo {
 
 void registerDispatch() {
-  registerWindows<BattleListWin, BattleWarningWin, ChallengeWin, DefensSettingWin, FormationWin, WarWin>();
+  registerWindows<BattleListWin, BattleWarningWin, ChallengeWin, ChooseRoadWin, DefensSettingWin, FormationWin,
+                  WarWin>();
 }
 
 }  // namespace pelundo

@@ -3,6 +3,7 @@
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
 #include "standin/rules.h"
+#include "standin/world/lanes.h"
 #include "standin/world/marches.h"
 #include "texts/results/fleets.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kMostCaptainsOut = 10;
 constexpr int kParticlesPerShipSecond = 4;
+/// What each gate after the first adds to a journey.
+constexpr int kSecondsPerGate = 40;
 
 void listCaptains(Game& game, const send_team_hero_list&) {
   recv_team_hero_list reply{.max_num = kMostCaptainsOut};
@@ -42,7 +45,10 @@ void tellCost(Game& game, const send_team_get_battle_res& request) {
   if (!isJourney) return game.send(recv_team_get_battle_res{});
   const MapObject target = game.state<World>().find(request.map_goods_id);
   const Vec2 spot = target ? World::whereIs(*target) : Vec2(request.x, request.y);
-  const int seconds = game.state<Marches>().secondsTo(areaId, spot);
+  const int homeAreaId = game.player().user.my_area_id;
+  const List<int>& asked = request.team_atk->to_map_area_id_list;
+  const List<int> route = asked.empty() ? shortestRoute(homeAreaId, areaId) : asked;
+  const int seconds = game.state<Marches>().secondsTo(areaId, spot) + kSecondsPerGate * std::max(0, route.size() - 1);
   const int ships = std::max(1, request.team_atk->hero_id_list.size());
   recv_team_get_battle_res reply{.x = toInt(spot.x),
                                  .y = toInt(spot.y),
@@ -50,7 +56,7 @@ void tellCost(Game& game, const send_team_get_battle_res& request) {
                                  .time = seconds,
                                  .max_pick_num = Marches::kHold,
                                  .pick_speed_num = Marches::kGatheredPerSecond};
-  if (areaId != game.player().user.my_area_id) reply.to_map_area_id_list = {areaId};
+  if (areaId != homeAreaId) reply.to_map_area_id_list = route;
   game.send(reply);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contract.h"
+#include "support/list.h"
 
 namespace pelundo {
 
@@ -10,10 +11,20 @@ struct IStarChart : Contract {
   virtual void setStarSizes() = 0;
 };
 
+class Node;
+
 struct ICivilizationMapWin : Contract {
   static constexpr auto window = WinName::CivilizationMapWin;
   /// Redraws the count of transfer items and the marks on the stars.
   virtual void refreshData(int showType) = 0;
+  /// Makes the pressed star the chosen one, and puts the choice mark on it.
+  virtual void chooseStellar(Node& star, int areaId) = 0;
+};
+
+struct ITradingWin : Contract {
+  static constexpr auto window = WinName::TradingWin;
+  /// The areas of a trading run's route, from the start.
+  List<int> roadList;
 };
 
 struct ICivilizationTravelWin : Contract {

@@ -18,18 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-layout::Library readLayoutFolder() {
-  const fs::path folder = platform::device().assetFolder / "layouts";
+void readLayouts(layout::Library& library, const fs::path& assets, const fs::path& within) {
+  const fs::path folder = assets / within;
+  if (!fs::exists(folder)) return;
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.path().extension() == ".xml") files.push_back(entry.path());
   }
   std::ranges::sort(files);
-  layout::Library library;
   for (const fs::path& file : files) {
-    const std::string name = ("assets/layouts" / file.lexically_relative(folder)).string();
+    const std::string name = ("assets" / within / file.lexically_relative(folder)).string();
     library.add(readFile(file), name);
   }
+}
+
+/// The layouts as written, and those that the build lays out from the tables.
+layout::Library readLayoutFolder() {
+  layout::Library library;
+  readLayouts(library, platform::device().assetFolder, "layouts");
+  readLayouts(library, platform::device().assetFolder, "generated_layouts");
   return library;
 }
 

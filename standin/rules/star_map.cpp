@@ -1,0 +1,69 @@
+// The star map of areas and lanes, which the route picker also shows.
+
+#include "app/constants/map.h"
+#include "protocol/120_star_map.h"
+#include "protocol/164_manors.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+#include "tables/map_area_config.h"
+#include "tables/planet_config.h"
+#include "tables/planet_line_config.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kCamps = 4;
+
+/// The guild planet of an area, with its owner as the map has it.
+Ref<proto_planet_info> planetOf(Game& game, int areaId) {
+  const auto row = planet_config::findFirst(
+      [&](const auto& planet) { return planet.Map_Area_Id == areaId && planet.Map_Sort_Id == MapItemSort::Planet; });
+  if (!row) return nullptr;
+  const auto placed =
+      game.namedList<proto_map_info>("@map_objects").find([&](const auto& each) { return each->id == row->Id; });
+  auto planet = makeRef(proto_planet_info{.id = row->Id, .x = row->MapX, .y = row->MapY});
+  for (int camp = 1; camp <= kCamps; ++camp) planet->world_camp_id_list.push_back(camp);
+  if (placed) planet->short_guild_info = placed->short_guild_info;
+  return planet;
+}
+
+/// Every area of the player's galaxy but the exiles' is open to the player's fleets.
+void listAreas(Game& game, const send_get_planet_area_list&) {
+  recv_get_planet_area_list reply;
+  for (const auto row : map_area_config::GetList()) {
+    if (row->Civilization_Lv != 0 || row->Area_Sort == AreaSort::Active || row->Area_Sort == AreaSort::Exile) continue;
+    const auto area = makeRef(proto_area_info{.area_id = row->Id, .planet_info = planetOf(game, row->Id)});
+    if (row->Area_Sort == AreaSort::Camp) area->fortress_camp_id = row->World_Camp_Id;
+    for (const auto lane : planet_line_config::GetList()) {
+      if (lane->FromAreaId == row->Id || lane->ToAreaId == row->Id) {
+        area->star_list.push_back(makeRef(proto_planet_info{.id = lane->Id}));
+      }
+    }
+    reply.area_list.push_back(area);
+  }
+  const Marches& marches = game.state<Marches>();
+  for (const Ref<March>& march : marches.all()) reply.mission_list.push_back(marches.missionOf(*march));
+  game.send(reply);
+}
+
+// It has no reply of its own: the details come as those of 12001.
+void describeArea(Game& game, const send_get_area_detailed_info_new& request) {
+  recv_get_area_detailed_info reply;
+  for (const MapObject& object : game.state<World>().area(request.map_area_id).map_list) {
+    switch (object->sort_id) {
+      case MapItemSort::Metal: ++reply.met_num; break;
+      case MapItemSort::Particle: ++reply.par_num; break;
+      case MapItemSort::NPC: ++reply.foe_num; break;
+      case MapItemSort::Planet: ++reply.planet_num; break;
+      default: break;
+    }
+  }
+  game.send(reply);
+}
+
+void joinPlanetMass(Game& game, const send_join_planet_mass&) { game.send(recv_join_planet_mass{}); }
+
+const Rules kRules{listAreas, describeArea, joinPlanetMass};
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Writes the star layers: for each galaxy, a node for every one of its areas, laid out along the lanes between them.
+
+Level 0 has one galaxy. Above it each server language has its own, which holds the areas of that language and the
+shared areas that lanes join to them. Nodes stand where a spring model of the lanes leaves them: joined areas close,
+the rest apart. The model starts from a circle in table order, so the same tables give the same map.
+"""
+
+import argparse
+import math
+from pathlib import Path
+
+from common import ROOT, Problems, write_files
+from table_rows import read_rows
+from table_schema import read_schema
+
+# The letter of a server language, as the galaxy's name carries it.
+LETTERS = {"cn": "C", "jp": "J", "kr": "K", "en": "E", "ru": "R"}
+# Areas of this kind are the modes' own, and lie outside every galaxy.
+MODE_AREA = 5
+# Half the extent of a galaxy, in design pixels: it fits the screen between the window's bars at the closest zoom.
+HALF_EXTENT = {0: (560, 250), 1: (380, 220)}
+# The least room between two nodes' middles, across and up: a node with its name under it.
+ROOM = (230, 150)
+STEPS = 400
+GRID = 8
+
+
+def galaxies(areas, lanes):
+    """The ids of each galaxy's areas, in table order, by template name.
+
+    An area that lanes join to areas of several languages is shared: it belongs to each of their galaxies.
+    """
+    found = {}
+    level_0 = [area for area in areas if area["Civilization_Lv"] == 0 and area["Area_Sort"] != MODE_AREA]
+    found["CivilizationMapStellarWinClass_0"] = (0, [area["Id"] for area in level_0])
+    upper = {area["Id"]: area for area in areas if area["Civilization_Lv"] == 1 and area["Area_Sort"] != MODE_AREA}
+    neighbours = {id: set() for id in upper}
+    for a, b in lanes:
+        if a in upper and b in upper:
+            neighbours[a].add(b)
+            neighbours[b].add(a)
+    shared = {id for id, near in neighbours.items() if len({upper[other]["Language"] for other in near}) > 1}
+    for language, letter in LETTERS.items():
+        own = {id for id, area in upper.items() if area["Language"] == language and id not in shared}
+        members = [id for id in upper if id in own or (id in shared and neighbours[id] & own)]
+        if members:
+            found[f"CivilizationMapStellarWinClass_1_{letter}"] = (1, members)
+    return found
+
+
+def spring_layout(ids, lanes, half_width, half_height):
+    """Places within the extent, by Fruchterman and Reingold's model, then pushed apart where nodes would touch."""
+    count = len(ids)
+    places = {
+        id: [math.cos(2 * math.pi * n / count) * half_width / 2, math.sin(2 * math.pi * n / count) * half_height / 2]
+        for n, id in enumerate(ids)
+    }
+    ideal = 0.8 * math.sqrt(4 * half_width * half_height / count)
+    heat = half_width / 4
+    joined = [(a, b) for a, b in lanes if a in places and b in places and a != b]
+
+    def shift(id, dx, dy):
+        places[id][0] = min(max(places[id][0] + dx, -half_width), half_width)
+        places[id][1] = min(max(places[id][1] + dy, -half_height), half_height)
+
+    for _ in range(STEPS):
+        moves = {id: [0.0, 0.0] for id in ids}
+        for i, a in enumerate(ids):
+            for b in ids[i + 1 :]:
+                dx, dy = places[a][0] - places[b][0], places[a][1] - places[b][1]
+                distance = max(math.hypot(dx, dy), 1e-3)
+                push = ideal * ideal / distance
+                for id, sign in ((a, 1), (b, -1)):
+                    moves[id][0] += sign * dx / distance * push
+                    moves[id][1] += sign * dy / distance * push
+        for a, b in joined:
+            dx, dy = places[a][0] - places[b][0], places[a][1] - places[b][1]
+            distance = max(math.hypot(dx, dy), 1e-3)
+            pull = distance * distance / ideal
+            for id, sign in ((a, -1), (b, 1)):
+                moves[id][0] += sign * dx / distance * pull
+                moves[id][1] += sign * dy / distance * pull
+        for id in ids:
+            length = max(math.hypot(*moves[id]), 1e-9)
+            step = min(length, heat)
+            shift(id, moves[id][0] / length * step, moves[id][1] / length * step)
+        heat = max(heat * 0.985, 1.0)
+    for _ in range(STEPS):
+        for i, a in enumerate(ids):
+            for b in ids[i + 1 :]:
+                dx, dy = places[a][0] - places[b][0], places[a][1] - places[b][1]
+                # A node with its name under it is wider than it is tall.
+                gap = math.hypot(dx / ROOM[0], dy / ROOM[1])
+                if gap < 1:
+                    away = (1 - gap) / 2 / max(gap, 1e-3)
+                    shift(a, dx * away, dy * away)
+                    shift(b, -dx * away, -dy * away)
+    return {id: (int(round(x / GRID)) * GRID, int(round(y / GRID)) * GRID) for id, (x, y) in places.items()}
+
+
+def layouts(areas, lanes):
+    lines = ["<!-- Written by the build from the area and lane tables: edit those, not this. -->", "<Layouts>"]
+    for name, (level, ids) in galaxies(areas, lanes).items():
+        places = spring_layout(ids, lanes, *HALF_EXTENT[level])
+        lines.append(f'  <StarLayer name="{name}">')
+        lines += [f'    <StarNode name="stellar_{id}" at="{x} {y}"/>' for id, (x, y) in places.items()]
+        lines.append("  </StarLayer>")
+    lines.append("</Layouts>")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("output", type=Path, help="the folder to write the layouts to")
+    options = parser.parse_args()
+    problems = Problems()
+    tables = read_schema(ROOT, problems)
+    rows = read_rows(ROOT, tables, problems)
+    problems.exit_if_any()
+    areas = [row.cells for row in rows["map_area_config"]]
+    lanes = [(row.cells["FromAreaId"], row.cells["ToAreaId"]) for row in rows["planet_line_config"]]
+    write_files(options.output, {"star_layers.xml": layouts(areas, lanes)})
+
+
+if __name__ == "__main__":
+    main()
