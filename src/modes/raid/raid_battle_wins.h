@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/contracts/modes.h"
+#include "app/window.h"
+
+namespace pelundo {
+
+/// The battle skills of a running invasion, bought with the player's energy. The battle hands it the list and the
+/// energy; buying goes to the server, and the new energy comes back through the battle.
+class RaidInvadeSkillWin final : public Window<RaidInvadeSkillWin>, public IRaidInvadeSkillWin {
+ public:
+  void showBuyBuffBox(const List<Ref<proto_battle_skill_info>>& skills) override;
+  void setMp(int energy) override;
+
+ private:
+  void onStart() override;
+};
+
+/// Each invader's score, share of the group's score, and share of the currency of each goal.
+class RaidRewardWin final : public Window<RaidRewardWin>, public IRaidRewardWin {
+ public:
+  void sendInvade() override;
+  void showRewardBox(const List<Ref<proto_invade_user_info>>& players,
+                     const List<Ref<proto_fb_score_info>>& steps) override;
+};
+
+/// How an invasion is fought. A tap anywhere closes it.
+class RaidHelpWin final : public Window<RaidHelpWin> {
+  void onStart() override;
+};
+
+}  // namespace pelundo
