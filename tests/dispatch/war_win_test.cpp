@@ -795,5 +795,26 @@ TEST_F(WarWinTest, ClosingAsksTheWindowsBeneathForWhatTheOrderChangedAndClosesTh
   EXPECT_EQ(takeSent<send_get_planet_user_team>()->map_goods_id, kTarget);
 }
 
+TEST_F(WarWinTest, AnExpeditionListsItsOwnCaptainsAndARaidWithoutItsWindowSendsNothing) {
+  aim(March);
+  open<WarWin>();
+  EXPECT_TRUE(takeSent<send_team_expedition_hero_list>());
+  EXPECT_FALSE(takeSent<send_team_hero_list>());
+  receive(recv_team_expedition_hero_list{.hero_list = {destroyed(1), captain(2)}});
+  EXPECT_FALSE(isShown("WarWin/slotBox/banTips1"));
+  tap(row(1));
+  EXPECT_EQ(tip(), Inter(text::ShipLostOnExpedition));
+  closeEverything();
+
+  aim(Raid);
+  openWar();
+  choose({1});
+  takeSentIds();
+  tap(kStart);
+  EXPECT_THAT(takeSentIds(), testing::ElementsAre(send_team_log_out::kId));
+  wait(0.3);
+  EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
+}
+
 }  // namespace
 }  // namespace pelundo
