@@ -1,10 +1,12 @@
 #include "dispatch/war/war_win.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/fleet.h"
 #include "app/prefs_name.h"
+#include "app/state/data.h"
 #include "dispatch/feature.h"
 #include "dispatch/war/order.h"
 #include "engine/main_loop.h"
@@ -460,6 +462,27 @@ TEST_F(WarWinTest, APurchaseChoosesTheItemAndTooFewGemsClearTheChoice) {
   Windows::close(WinName::GoBuyRmbWin);
   tap("WarWin/quickWarBox/closeBt");
   EXPECT_EQ(launch()->item_id, 0);
+}
+
+TEST_F(WarWinTest, AnItemInTheBagIsTakenAtOnceAndCanBeTakenOffAgain) {
+  Data::userBagGoodsVos.push_back(
+      makeRef(proto_goods_info{.goods_id = 52, .goods_sort_id = GoodsSort::Item, .num = 1}));
+  openWar();
+  choose({1});
+  takeSentIds();
+  tap(infoPart("quickWarBt"));
+  EXPECT_EQ(textAt("WarWin/quickWarBox/goodsBox3/nameLab"), "Rift Fuel");
+  tap("WarWin/quickWarBox/goodsBox3/useBt");
+  EXPECT_FALSE(Windows::isOpen(WinName::ConfirmWin));
+  EXPECT_FALSE(isShown("WarWin/quickWarBox"));
+  EXPECT_EQ(textAt(infoPart("quickWarBt/itemNameLab")), "Rift Fuel");
+  EXPECT_EQ(takeSent<send_team_get_battle_res>()->team_atk->item_id, 52);
+
+  tap(infoPart("quickWarBt"));
+  EXPECT_FALSE(isShown("WarWin/quickWarBox/goodsBox3/useBt"));
+  tap("WarWin/quickWarBox/goodsBox3/cancelBt");
+  EXPECT_EQ(textAt(infoPart("quickWarBt/itemNameLab")), "");
+  EXPECT_EQ(takeSent<send_team_get_battle_res>()->team_atk->item_id, 0);
 }
 
 TEST_F(WarWinTest, EveryDepositShowsWhatItsFleetCarriesAndCollects) {
