@@ -839,5 +839,28 @@ TEST_F(WarWinTest, AnExpeditionListsItsOwnCaptainsAndARaidWithoutItsWindowSendsN
   EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
 }
 
+TEST_F(WarWinTest, KeepFormationIsRememberedAndStayingIsAskedEachTime) {
+  openWar();
+  choose({1});
+  EXPECT_FALSE(launch()->is_formation);
+  wait(0.5);
+
+  aim(Sigle, NPC);
+  openWar();
+  tap(infoPart("keepFormationBt"));
+  tap(infoPart("setStandBt"));
+  choose({1});
+  const auto order = launch();
+  EXPECT_TRUE(order->is_formation);
+  EXPECT_TRUE(order->is_garrison);
+  EXPECT_EQ(platform::preferences().getInt(PrefsName::IsKeepFormation), 1);
+  wait(0.5);
+
+  aim(Sigle, NPC);
+  openWar();
+  EXPECT_EQ(at<Button>(infoPart("keepFormationBt"))->normalSprite(), "Right_ChooseBt_1");
+  EXPECT_EQ(at<Button>(infoPart("setStandBt"))->normalSprite(), "Right_ChooseBt_0");
+}
+
 }  // namespace
 }  // namespace pelundo
