@@ -1,0 +1,289 @@
+#include "texts/dispatch/road.h"
+#include "app/common.h"
+#include "app/constants/battle.h"
+#include "app/constants/map.h"
+#include "dispatch/feature.h"
+#include "dispatch/road/choose_road_win.h"
+#include "dispatch/stars/item_stellar.h"
+#include "dispatch/war/war_win.h"
+#include "engine/main_loop.h"
+#include "engine/tween.h"
+#include "harness/client_test.h"
+#include "harness/fake_window.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/120_star_map.h"
+#include "protocol/proto_planet_info.h"
+#include "tables/planet_line_config.h"
+#include "texts/app/shell.h"
+#include "texts/login/login.h"
+#include "ui/button.h"
+
+namespace pelundo {
+namespace {
+
+using Route = List<int>;
+
+// The tables' galaxy: Orion Reach (2) has lanes to 1, 3, 4, 7 and 12; Tallow Market (3) to Veil of Glass (8), which
+// has lanes to Cinder Belt (7), The Hollows (9) and Banner Fields (11). Areas 3 and 4 are the homes of camps 1 and 2.
+constexpr int kOrion = 2;
+constexpr int kTallow = 3;
+constexpr int kLiberty = 4;
+constexpr int kCinder = 7;
+constexpr int kVeil = 8;
+constexpr int kExile = 10;
+constexpr int kQuiet = 12;
+constexpr int kOwnCamp = 1;
+
+struct TradingFake final : FakeWindow, ITradingWin {
+  using FakeWindow::FakeWindow;
+};
+
+struct RoadTest : ClientTest {
+  static constexpr char kPanel[] = "ChooseRoadStellarWin/AnchorCenter/stellarBox/serverBox/movePanel";
+  static constexpr char kMarkers[] = "ChooseRoadStellarWin/AnchorCenter/stellarBox/serverBox/movePanel/serverListBox";
+  static constexpr char kConfirm[] = "ChooseRoadWin/AnchorBottomRight/confirmBt";
+
+  RoadTest() : ClientTest({registerDispatch}) {}
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    Common::userVo->world_camp_id = kOwnCamp;
+    Common::mapSize = 1;
+  }
+
+  void openPicker(int from, int to) {
+    openWindow<ChooseRoadWin>([=](ChooseRoadWin& picker) {
+      picker.fromAreaId = from;
+      picker.toAreaId = to;
+    });
+    wait(0.5);
+  }
+
+  /// Every area of the galaxy but the exiles' and `unlisted`; the camps' homes held by guilds of their own camps.
+  static recv_get_planet_area_list areaList(std::initializer_list<int> unlisted = {}) {
+    recv_get_planet_area_list reply;
+    for (const auto row : map_area_config::GetList()) {
+      if (row->Civilization_Lv != 0 || row->Area_Sort == AreaSort::Active || row->Id == kExile) continue;
+      if (std::ranges::find(unlisted, row->Id) != unlisted.end()) continue;
+      const auto area = makeRef(proto_area_info{.area_id = row->Id});
+      if (row->World_Camp_Id > 0) {
+        area->planet_info = makeRef(proto_planet_info{.id = row->Id * 100 + 1});
+        area->planet_info->short_guild_info->world_camp_id = row->World_Camp_Id;
+      }
+      for (const auto lane : planet_line_config::GetList()) {
+        if (lane->FromAreaId == row->Id || lane->ToAreaId == row->Id) {
+          area->star_list.push_back(makeRef(proto_planet_info{.id = lane->Id}));
+        }
+      }
+      reply.area_list.push_back(area);
+    }
+    return reply;
+  }
+
+  void choose(const Route& areaIds) {
+    for (const int id : areaIds) tap(marker(id));
+  }
+  static std::string marker(int areaId) { return concat(kMarkers, "/stellar_", areaId); }
+  bool isComplete() const { return at<Button>(kConfirm)->enabled(); }
+  int countOnPanel(std::string_view namePart) const {
+    int count = 0;
+    for (const auto& child : at(kPanel)->children()) count += child->name().find(namePart) != std::string::npos;
+    return count;
+  }
+  std::string told() {
+    std::string all = tip() + textsIn(WinName::TipWin);
+    Windows::close(WinName::TipWin);
+    Windows::close(WinName::WordTipWin);
+    wait(0.3);
+    return all;
+  }
+};
+
+TEST_F(RoadTest, AnAreaJoinsTheRouteOnlyByALaneFromItsEndAndUnderTheRulesOfTheList) {
+  struct Case {
+    const char* what;
+    Route before;
+    int tapped;
+    std::initializer_list<int> unlisted;
+    Route route;
+    int told;
+  };
+  const Case cases[] = {
+      {"next to the start", {}, kTallow, {}, {kOrion, kTallow}, 0},
+      {"next to the end", {kTallow}, kVeil, {}, {kOrion, kTallow, kVeil}, 0},
+      {"two lanes away", {}, kVeil, {}, {kOrion}, 0},
+      {"the start", {kTallow}, kOrion, {}, {kOrion, kTallow}, 0},
+      {"already on the route", {kTallow, kVeil}, kTallow, {}, {kOrion, kTallow, kVeil}, 0},
+      {"not listed", {}, kQuiet, {kQuiet}, {kOrion}, text::NothingHeardYet},
+      {"another camp's home", {}, kLiberty, {}, {kOrion}, text::AreaOfOtherCampClosed},
+      {"complete", {kCinder}, kQuiet, {}, {kOrion, kCinder}, text::RouteComplete},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    openPicker(kOrion, kCinder);
+    receive(areaList(each.unlisted));
+    choose(each.before);
+    told();
+    choose({each.tapped});
+    EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, each.route);
+    const std::string wasTold = told();
+    if (each.told == 0) EXPECT_EQ(wasTold, "");
+    if (each.told != 0) EXPECT_THAT(wasTold, testing::HasSubstr(Inter(each.told)));
+    Windows::close(WinName::ChooseRoadWin);
+    wait(0.5);
+  }
+}
+
+TEST_F(RoadTest, AnUnheldCampHomeIsClosedAndNoTapCountsBeforeTheList) {
+  openPicker(kOrion, kVeil);
+  choose({kTallow});
+  EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, Route{kOrion});
+  EXPECT_THAT(told(), testing::HasSubstr(Inter(text::NothingHeardYet)));
+
+  auto reply = areaList();
+  reply.area_list.find([](const auto& area) { return area->area_id == kTallow; })->planet_info = nullptr;
+  receive(reply);
+  choose({kTallow});
+  EXPECT_THAT(told(), testing::HasSubstr(Inter(text::AreaOfOtherCampClosed)));
+  EXPECT_EQ(at<Sprite>(concat(kPanel, "/2_3"))->spriteName(), "LockLineImg");
+  EXPECT_EQ(at<Sprite>(concat(kPanel, "/2_7"))->spriteName(), "LineImg");
+}
+
+TEST_F(RoadTest, TheTargetCompletesTheRouteAndStopsTheBlinkingWhichResetUndoes) {
+  openPicker(kOrion, kVeil);
+  receive(areaList());
+  const auto blinks = [&](std::string_view lane) {
+    return tween::isRunning(*at(concat(kPanel, "/", lane)), TweenKind::Alpha);
+  };
+  EXPECT_TRUE(blinks("2_3") && blinks("2_4") && blinks("2_7"));
+  EXPECT_FALSE(blinks("3_8"));
+
+  choose({kTallow});
+  EXPECT_TRUE(blinks("2_3") && blinks("3_8"));
+  EXPECT_FALSE(blinks("2_7"));
+  choose({kVeil});
+  EXPECT_TRUE(isComplete());
+  EXPECT_FALSE(blinks("3_8") || blinks("8_9"));
+  EXPECT_EQ(countOnPanel("roadLine_"), 2);
+  EXPECT_EQ(countOnPanel("ItemChooseRoadWinChooseImg"), 3);
+
+  const Handle<Node> firstMarker = at(kMarkers)->children().front();
+  for (const Handle<Node>& each : {firstMarker, at(marker(kTallow))}) {
+    addTemplate("ItemChooseRoadWinChooseImg", each)->setName("taxTip");
+  }
+  tap("ChooseRoadWin/AnchorBottomRight/resetBt");
+  wait(0.1);
+  EXPECT_FALSE(isComplete());
+  EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, Route{kOrion});
+  EXPECT_EQ(countOnPanel("roadLine_"), 0);
+  EXPECT_EQ(countOnPanel("ItemChooseRoadWinChooseImg"), 1);
+  EXPECT_TRUE(blinks("2_3") && !blinks("3_8"));
+  EXPECT_TRUE(firstMarker->find("taxTip"));
+  EXPECT_FALSE(at(marker(kTallow))->find("taxTip"));
+}
+
+TEST_F(RoadTest, AnExileRouteIsRefusedAtOnce) {
+  openPicker(kExile, kOrion);
+  EXPECT_EQ(tip(), Inter(text::NoRouteToArea));
+  EXPECT_FALSE(Windows::isOpen(WinName::ChooseRoadWin));
+  EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+  EXPECT_TRUE(takeSentIds().empty());
+}
+
+TEST_F(RoadTest, ARouteWithoutTheDispatchWindowGoesToTheTradingWindowAndNothingIsSent) {
+  registerFake<WinName::TradingWin, TradingFake>();
+  auto& trading = openFake<TradingFake>(WinName::TradingWin);
+  openPicker(kOrion, kCinder);
+  receive(areaList());
+  choose({kCinder});
+  takeSentIds();
+  tap(kConfirm);
+  EXPECT_EQ(trading.roadList, (Route{kOrion, kCinder}));
+  EXPECT_TRUE(takeSentIds().empty());
+}
+
+TEST_F(RoadTest, TheWheelZoomsWithinItsLimitsAPinchALittleCloserAndCloseGivesTheOldZoomBack) {
+  Common::mapSize = 2.5F;
+  openPicker(kOrion, kCinder);
+  const Vec2 middle{667, 375};
+  const auto settle = [&] { wait(1); };
+  loop().send(platform::WheelEvent{middle, {0, -20}});
+  settle();
+  EXPECT_FLOAT_EQ(Common::mapSize, ChooseRoadWin::kMostZoom);
+  loop().send(platform::WheelEvent{middle, {0, 20}});
+  settle();
+  EXPECT_FLOAT_EQ(Common::mapSize, 1);
+  EXPECT_FLOAT_EQ(at(marker(kOrion))->scale().x, 1);
+
+  using platform::Pointer;
+  using platform::PointerPhase;
+  loop().send(platform::PointerEvent{PointerPhase::Down, Pointer::Touch0, middle - Vec2(50, 0)});
+  loop().send(platform::PointerEvent{PointerPhase::Down, Pointer::Touch1, middle + Vec2(50, 0)});
+  frames();
+  loop().send(platform::PointerEvent{PointerPhase::Move, Pointer::Touch0, middle - Vec2(200, 0)});
+  loop().send(platform::PointerEvent{PointerPhase::Move, Pointer::Touch1, middle + Vec2(200, 0)});
+  frames(2);
+  EXPECT_FLOAT_EQ(Common::mapSize, 0.8F);
+  loop().send(platform::PointerEvent{PointerPhase::Up, Pointer::Touch1, middle + Vec2(200, 0)});
+  loop().send(platform::PointerEvent{PointerPhase::Up, Pointer::Touch0, middle - Vec2(200, 0)});
+  frames(2);
+  EXPECT_FLOAT_EQ(Common::mapSize, 1);
+
+  Windows::close(WinName::ChooseRoadWin);
+  wait(0.5);
+  EXPECT_FLOAT_EQ(Common::mapSize, 2.5F);
+  EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+}
+
+struct RoadFromWarWinTest : RoadTest {
+  void SetUp() override {
+    RoadTest::SetUp();
+    Common::battleTypeClient = BattleType::Sigle;
+    Common::battleMapSortId = MapItemSort::NPC;
+    Common::battleMapId = 70;
+    Common::battleAreaId = kCinder;
+    open<WarWin>();
+    const auto ship = makeRef(proto_rig_info{.rig_id = 101,
+                                             .base_info = makeRef(proto_rig_base_info{.max_hp = 900}),
+                                             .power = 1000,
+                                             .now_hp = 900,
+                                             .user_rig_id = 11,
+                                             .repair_info = makeRef<proto_rig_repair_info>()});
+    receive(
+        recv_team_hero_list{.hero_list = {makeRef(proto_hero_info{
+                                .hero_pic = "captain_1", .user_hero_id = 1, .user_rig_id = 11, .user_rig_info = ship})},
+                            .max_num = 10});
+    tap("WarWin/autoBt");
+    wait(1);
+    takeSentIds();
+  }
+};
+
+TEST_F(RoadFromWarWinTest, TheHeldRouteIsReplayedLaneByLane) {
+  // The server no longer lists Tallow Market: Veil of Glass is then two lanes from the end, and only Cinder Belt joins.
+  WarWin::Instance->roadList = {kTallow, kVeil, kCinder};
+  openPicker(0, 0);
+  EXPECT_EQ(ChooseRoadWin::Instance->fromAreaId, kOrion);
+  EXPECT_EQ(ChooseRoadWin::Instance->toAreaId, kCinder);
+  receive(areaList({kTallow}));
+  EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, (Route{kOrion, kCinder}));
+  EXPECT_TRUE(isComplete());
+}
+
+TEST_F(RoadFromWarWinTest, TheConfirmedRouteIsPricedAgainWithoutItsStart) {
+  openPicker(0, 0);
+  receive(areaList());
+  choose({kTallow, kVeil, kCinder});
+  takeSentIds();
+  tap(kConfirm);
+  const auto priced = takeSent<send_team_get_battle_res>();
+  ASSERT_TRUE(priced);
+  EXPECT_EQ(priced->team_atk->to_map_area_id_list, (Route{kTallow, kVeil, kCinder}));
+  EXPECT_EQ(WarWin::Instance->roadList, (Route{kTallow, kVeil, kCinder}));
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::ChooseRoadWin));
+  EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+}
+
+}  // namespace
+}  // namespace pelundo
