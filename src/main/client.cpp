@@ -20,14 +20,6 @@ void readSettings(const ClientOptions& options) {
   if (!options.web.empty()) settings().useWebBase(options.web);
 }
 
-void openHome(const std::filesystem::path& home) {
-  platform::device().homeFolder = home;
-  if (home.empty()) return;
-  std::filesystem::create_directories(home);
-  openLogFile(home / "pelundo.log");
-  platform::preferences() = platform::Preferences(home / "preferences.json");
-}
-
 /// Does what may refuse the run before a window has opened.
 MainLoop::Mode prepare(const ClientOptions& options) {
   readSettings(options);
@@ -37,6 +29,14 @@ MainLoop::Mode prepare(const ClientOptions& options) {
 }
 
 }  // namespace
+
+void openHome(const std::filesystem::path& home) {
+  platform::device().homeFolder = home;
+  if (home.empty()) return;
+  std::filesystem::create_directories(home);
+  openLogFile(home / "pelundo.log");
+  platform::preferences() = platform::Preferences(home / "preferences.json");
+}
 
 Client::Client(const ClientOptions& options) : loop_(prepare(options), options.window) {
   registerFeatures();

@@ -19,6 +19,10 @@ struct ClientOptions {
   platform::DisplayOptions window{.title = "Pelundo"};
 };
 
+/// Keeps the preferences and the log in this folder from now on; the preferences so far are dropped. Empty keeps
+/// them in memory.
+void openHome(const std::filesystem::path& home);
+
 /// The running game: its settings read, every feature registered, and the scene "Main" ready for its first frame.
 class Client {
  public:

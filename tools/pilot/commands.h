@@ -20,6 +20,7 @@ std::span<const Command> serverCommands();
 std::span<const Command> setUpCommands();
 std::span<const Command> phoneCommands();
 std::span<const Command> stressCommands();
+std::span<const Command> homeCommands();
 
 /// Becomes that kind of device, with stand-ins for its services.
 void poseAs(platform::DeviceKind kind);
