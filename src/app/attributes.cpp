@@ -198,7 +198,7 @@ List<EquipEff> getEquipInfo(const equip_config& row) {
 
 List<EquipEff> getEquipInfo(const Ref<proto_goods_info>& goods) {
   if (const auto row = equip_config::find(goods->goods_id)) return getEquipInfo(*row);
-  logWarning("有装备数据无法查到 {}", goods->goods_id);
+  logWarning("There is no equipment {}", goods->goods_id);
   return {};
 }
 

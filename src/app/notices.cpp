@@ -108,9 +108,9 @@ void announceQueued() {
 Task getItemMovieList(List<Handle<ItemGoods>> items) {
   for (const Handle<ItemGoods>& item : items) {
     if (!item) {
-      logWarning("道具数组里有空数据");
+      logWarning("A row of goods has gone before its turn to fly");
     } else if (!item->goodsVo) {
-      logWarning("道具有对应的数据查询不到 {}", item->node().path());
+      logWarning("The goods of {} are unknown", item->node().path());
     } else {
       IncClass::getItemMovie(item->goodsVo);
     }
@@ -144,7 +144,7 @@ void IncClass::getItemMovie(Ref<Goods> goods) {
   if (goods->goodsSortId == GoodsSort::Hero && goods->rank >= kRareCaptainRank) return presentCaptain(goods);
   if (goods->num == 0) {
     goods->num = 1;
-    logWarning("有道具获得数据为0");
+    logWarning("Goods were received with a count of 0");
   }
   showNotice<ItemTipsGoods>("ItemTipsGoods", SoundName::GetItemSound, *goods);
 }

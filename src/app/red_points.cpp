@@ -50,7 +50,7 @@ void showRedPoint(const button_tip_config& row, const std::string& path, bool is
   if (const auto point = button->find("redPoint")) {
     point->setActive(isShown);
   } else {
-    logWarning("[FFFF00]缺少红点组件:[-]{} {} {}", row.Id, row.Info, path);
+    logWarning("There is no red point for {} {} at {}", row.Id, row.Info, path);
   }
 }
 

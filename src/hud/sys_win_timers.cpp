@@ -123,7 +123,7 @@ void SysWin::destroyTimer() {
 void SysWin::getSystemTip(const recv_cctv_move& push) {
   std::string text = marqueeText(push);
   if (text.empty() || contains(text, "null")) {
-    logWarning("跑马灯公告数据有问题：{} {}", push.notice_id, std::string_view(push.notice_info));
+    logWarning("The scrolling notice {} is unusable", push.notice_id);
   }
   if (text.empty()) return;
 

@@ -105,7 +105,7 @@ void BattleScienceWin::takeRaise(const recv_science_ref& push) {
 BattleScienceWin::Item BattleScienceWin::fillNode(const Ref<proto_science_info>& science) {
   const Handle<Node> place = movePanel->find(concat("science", science->position));
   if (!place || !place->find("scienceLv")) {
-    logWarning("Position报错：{}", science->position);
+    logWarning("The research board has no place {}", science->position);
     return nullptr;
   }
   place->setActive(true);

@@ -182,7 +182,7 @@ void ShipInfoWin::loadEquip(List<Ref<proto_goods_info>> equipment) {
     }
     const std::string path = isSkill ? "skillBt" : lastSlotPath;
     if (path.empty() || !shipBox->find(path)) {
-      logWarning("有装备数据有问题");
+      logWarning("A fitted module has no slot to show it in");
       continue;
     }
     const auto slot = shipBox->get(path)->ensure<Slot>();

@@ -137,7 +137,7 @@ void ItemNearMapWinNearList::showEventEffect() {
   if (eventEffect || (!isCampEvent && dataVo->sort_id != MapItemSort::FortressEvent)) return;
   const std::string name =
       isCampEvent ? concat("Camp_Event_", campOf(*dataVo)) : map_res_config::GetObj(dataVo->res_id)->Icon;
-  if (!templates::exists(name)) return logWarning("缺少{}", isCampEvent ? name : "BattleEffect");
+  if (!templates::exists(name)) return logWarning("There is no template {}", isCampEvent ? name : "BattleEffect");
   eventEffect = addTemplate(name, get("resImg"));
   eventEffect->setScale(kEventScale);
 }
