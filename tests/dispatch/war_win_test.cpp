@@ -862,5 +862,42 @@ TEST_F(WarWinTest, KeepFormationIsRememberedAndStayingIsAskedEachTime) {
   EXPECT_EQ(at<Button>(infoPart("setStandBt"))->normalSprite(), "Right_ChooseBt_0");
 }
 
+TEST_F(WarWinTest, TheEarlierCheckSpeaksWhenSeveralFail) {
+  // Fire power before a lock: the fortress admits 4000 and ships of rank 1 to 2.
+  aim(BaseBattle);
+  auto& fortress = openFake<FortressFake>(WinName::BaseBattleWin);
+  fortress.allowPower = 4000;
+  fortress.minRank = 1;
+  fortress.maxRank = 2;
+  openWar({captain(1, 3000), captain(2, 3000, 3)});
+  usePreset(1, "1,2");
+  FakeWindow::takeCalls();
+  tap(kStart);
+  EXPECT_THAT(told(), testing::AllOf(testing::HasSubstr(Inter(text::FirePowerTooHigh, 4000)),
+                                     testing::Not(testing::HasSubstr(Inter(text::RankOutsideBattle, "0~1")))));
+  closeEverything();
+  Windows::close(WinName::BaseBattleWin);
+
+  // A lock before the out-limit.
+  aim(Sigle, NPC);
+  Common::userVo->civilization_max_rank = 3;
+  openWar({captain(1), captain(2, 1000, 6)}, 9, 10);
+  usePreset(1, "1,2");
+  tap(kStart);
+  EXPECT_THAT(told(), testing::AllOf(testing::HasSubstr(Inter(text::RankOutsideCivilization, "0~2")),
+                                     testing::Not(testing::HasSubstr(Inter(text::TooManyCaptainsOut)))));
+  closeEverything();
+
+  // The cost of the last choice before an empty one.
+  aim(Sigle, NPC);
+  openWar();
+  choose({1});
+  receive(recv_team_get_battle_res{.need_particle = 2000});
+  tap("WarWin/slotBox/itemWarHeroList1/heroRig");
+  wait(0.5);
+  tap(kStart);
+  EXPECT_EQ(told(), Inter(text::TooFewParticlesToMarch));
+}
+
 }  // namespace
 }  // namespace pelundo
