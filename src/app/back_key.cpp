@@ -5,11 +5,31 @@
 #include "app/state/build.h"
 #include "app/window.h"
 #include "app/window_rules.h"
+#include "engine/panel.h"
 #include "platform/device.h"
 #include "texts/app/shell.h"
 
 namespace pelundo {
 namespace {
+
+/// The shown box of a window that is drawn in front of its others, if it has one.
+Handle<Panel> frontBox(const Node& window) {
+  Handle<Panel> front;
+  for (const Handle<Panel>& panel : window.componentsBelow<Panel>()) {
+    const bool isShownBox = !panel->closer.empty() && panel->node().activeInTree();
+    if (isShownBox && (!front || panel->depth >= front->depth)) front = panel;
+  }
+  return front;
+}
+
+/// Presses the close control of the window's front box, as the player would. A box without one keeps the key.
+bool closeFrontBox(const BaseUI& window) {
+  const Handle<Panel> box = frontBox(window.node());
+  if (!box) return false;
+  const Handle<Node> closer = box->node().find(box->closer);
+  if (closer && closer->activeInTree() && closer->responsive) closer->click();
+  return true;
+}
 
 void closeTopWindow() {
   auto windows = rowsOf<BaseUI>(*Main::Instance).filter([](const Handle<BaseUI>& window) {
@@ -17,7 +37,7 @@ void closeTopWindow() {
   });
   // Of equal depths the later one is drawn on top, and that is the one the player means.
   windows.sortBy([](const Handle<BaseUI>& window) { return window->getDepth(); });
-  if (!windows.empty()) windows.back()->closeWin();
+  if (!windows.empty() && !closeFrontBox(*windows.back())) windows.back()->closeWin();
 }
 
 void offerExit() {

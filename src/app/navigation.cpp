@@ -4,6 +4,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/map.h"
+#include "app/contracts/quests.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/main.h"
@@ -17,9 +18,11 @@
 #include "engine/tween.h"
 #include "net/net.h"
 #include "protocol/200_main.h"
+#include "support/log.h"
 #include "tables/active_remind_type_config.h"
 #include "tables/map_area_config.h"
 #include "texts/app/rules.h"
+#include "texts/app/shell.h"
 #include "ui/button.h"
 #include "ui/scroll_view.h"
 
@@ -175,5 +178,15 @@ void gotoMoveToMap(int areaId, int mapX, int mapY) {
 }
 
 void findTaskMapRes(int taskId) { Net::send(send_get_goods_x_y{.task_id = taskId}); }
+
+bool gotoTask(int taskSortId, int toolId, int taskId) {
+  if (auto* routes = service<ITaskRoutes>()) {
+    routes->gotoTask(taskSortId, toolId, taskId);
+    return true;
+  }
+  logWarning("Nothing leads yet to tasks of kind {}", taskSortId);
+  tipTextWin(text::WindowNotAvailable);
+  return false;
+}
 
 }  // namespace pelundo::IncClass

@@ -33,6 +33,8 @@ void gotoMoveToMap(int areaId, int mapSortId, std::int64_t mapId);
 void gotoMoveToMap(int areaId, int mapX, int mapY);
 /// Asks the server where the task's target is; its answer moves the map.
 void findTaskMapRes(int taskId);
+/// Leads the player to where a task of this kind is done or, false, tells that nothing leads there yet.
+bool gotoTask(int taskSortId, int toolId, int taskId);
 
 }  // namespace IncClass
 }  // namespace pelundo

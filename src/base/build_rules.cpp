@@ -1,7 +1,7 @@
 #include "base/build_rules.h"
 
 #include "app/colors.h"
-#include "app/contracts/quests.h"
+#include "app/navigation.h"
 #include "app/rules.h"
 #include "app/state/player.h"
 #include "app/window.h"
@@ -37,9 +37,9 @@ bool checkBuildLineIsFree() {
   return false;
 }
 
-void goToBuilding(int buildSortId) {
+bool goToBuilding(int buildSortId) {
   constexpr int kRaiseBuildingTask = 1;
-  if (auto* routes = service<ITaskRoutes>()) routes->gotoTask(kRaiseBuildingTask, buildSortId, 0);
+  return IncClass::gotoTask(kRaiseBuildingTask, buildSortId, 0);
 }
 
 void showCost(View& view, std::string_view path, int price, int held) {

@@ -21,8 +21,8 @@ bool checkUpgradeCost(const proto_build_info& building);
 /// Whether another job may start. If not, this opens the build queue.
 bool checkBuildLineIsFree();
 
-/// Leads the player to the building of this kind, to raise it.
-void goToBuilding(int buildSortId);
+/// Leads the player to the building of this kind, to raise it; false when nothing leads there yet.
+bool goToBuilding(int buildSortId);
 /// Writes a price into the label at `path`, in red when the player holds less. A price of 0 hides the label.
 void showCost(View& view, std::string_view path, int price, int held);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 
 namespace pelundo {
@@ -15,6 +17,9 @@ class Panel final : public Copyable<Panel> {
   int depth;
   /// Cuts drawing and hits to the node's box.
   bool clips = false;
+  /// Marks a box inside a window: the path, from this node, of the control that closes it. While the box shows, the
+  /// back key presses that control rather than closing the window.
+  std::string closer;
   /// Shows this panel in place of the camera it would inherit, and makes it an outermost one.
   Handle<Camera> camera;
 

@@ -41,6 +41,22 @@ class SampleWin final : public Window<SampleWin> {
 
 class NoTemplateWin final : public Window<NoTemplateWin> {};
 
+/// Shows boxes of its own: one closes through the shared helper, one by itself, and one cannot be closed.
+class BoxesWin final : public Window<BoxesWin> {
+ public:
+  void onCreate() override {
+    BaseUI::onCreate();
+    onClick("listBox/closeBt", [this] { IncClass::closeMiniWin(get("listBox/closeBt")); });
+    onClick("detailBox/closeBt", [this] {
+      setActive("detailBox", false);
+      ++detailCloses;
+    });
+    get("waitBox/closeBt")->setActive(false);
+  }
+
+  int detailCloses = 0;
+};
+
 struct Help : FakeWindow, IHelpWin {
   using FakeWindow::FakeWindow;
   void initData(const std::string&) override {}
@@ -53,11 +69,16 @@ struct WindowsTest : HelperTest {
     templates::add(R"(<Layouts>
       <Dialog name="SampleWin" title="Sample" help="helpBt"><Grid name="list" size="400 200" cell="100 40"/></Dialog>
       <Stack name="ItemSampleRow" size="100 40"><Label name="numLab"/></Stack>
+      <Dialog name="BoxesWin" title="Boxes">
+        <Popup name="detailBox" title="Detail" layer="2"/>
+        <Popup name="listBox" title="List"/>
+        <Popup name="waitBox" title="Wait"/>
+      </Dialog>
     </Layouts>)",
                    "windows_test");
   }
   WindowsTest() {
-    registerWindows<SampleWin, NoTemplateWin>();
+    registerWindows<SampleWin, NoTemplateWin, BoxesWin>();
     registerFake<WinName::BagWin, FakeUi>();
     registerFake<WinName::TalkWin, FakeUi>();
   }
@@ -234,6 +255,27 @@ TEST_F(WindowsTest, EscapeClosesTheWindowsFromTheTopAndSparesTheHudsAndTheFloati
   pressKey(platform::Key::Escape);
   EXPECT_FALSE(hud->isClosing());
   EXPECT_FALSE(relicHud.isClosing());
+}
+
+TEST_F(WindowsTest, EscapeClosesTheBoxInFrontBeforeItsWindow) {
+  auto& window = open<BoxesWin>();
+  // The detail box is drawn above the list, though written before it here.
+  window.setActive("listBox", true);
+  window.setActive("detailBox", true);
+  pressKey(platform::Key::Escape);
+  EXPECT_EQ(window.detailCloses, 1);
+  EXPECT_TRUE(isShown("BoxesWin/listBox"));
+  pressKey(platform::Key::Escape);
+  EXPECT_FALSE(isShown("BoxesWin/listBox"));
+  EXPECT_FALSE(window.isClosing());
+
+  // A box that offers no way out keeps its window too.
+  window.setActive("waitBox", true);
+  pressKey(platform::Key::Escape);
+  EXPECT_FALSE(window.isClosing());
+  window.setActive("waitBox", false);
+  pressKey(platform::Key::Escape);
+  EXPECT_TRUE(window.isClosing());
 }
 
 TEST_F(WindowsTest, AndroidsBackButtonOffersTheExitByBuild) {

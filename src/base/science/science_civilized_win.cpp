@@ -3,9 +3,9 @@
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
-#include "app/contracts/quests.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
+#include "app/navigation.h"
 #include "app/prefs_name.h"
 #include "app/store.h"
 #include "app/task_title.h"
@@ -300,8 +300,7 @@ void ScienceCivilizedWin::buyAndUseCommonItem() {
 }
 
 void ScienceCivilizedWin::leaveForTask(const Ref<proto_task_info>& task) {
-  if (auto* routes = service<ITaskRoutes>(); routes && task)
-    routes->gotoTask(task->task_sort_id, task->tool_id, task->task_id);
+  if (task && !IncClass::gotoTask(task->task_sort_id, task->tool_id, task->task_id)) return;
   closeWin();
 }
 

@@ -95,8 +95,7 @@ class ItemSpaceTowerUpgradeWinQualityList final : public View {
 void SpaceTowerChooseWin::onStart() {
   BaseUI::onStart();
   onTap("goBt", [this] {
-    goToDefenceBuilding();
-    closeWin();
+    if (goToDefenceBuilding()) closeWin();
   });
 }
 
@@ -136,7 +135,7 @@ void SpaceTowerUpgradeWin::onStart() {
     if (CityWin::Instance) CityWin::Instance->showTowerRange(isRangeShown() ? 1 : 0);
   });
   onTap("AnchorCenter/itemBuildInfoLvUpBuildList", [this] {
-    goToDefenceBuilding();
+    if (!goToDefenceBuilding()) return;
     closeWin();
     Windows::close(WinName::SpaceTowerChooseWin);
   });

@@ -47,6 +47,6 @@ void requestDefenceUpgrade(const proto_build_info& record) {
   if (checkUpgradeCost(record)) Net::send(send_build_up{.build_id = record.build_id});
 }
 
-void goToDefenceBuilding() { goToBuilding(BuildId::CityDef); }
+bool goToDefenceBuilding() { return goToBuilding(BuildId::CityDef); }
 
 }  // namespace pelundo

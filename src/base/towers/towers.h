@@ -21,6 +21,7 @@ Ref<Goods> equipmentOf(const proto_build_info& record);
 bool isAtDefenceLevel(const proto_build_info& record);
 /// Asks for the next level, or tells the player what stands in the way.
 void requestDefenceUpgrade(const proto_build_info& record);
-void goToDefenceBuilding();
+/// False when nothing leads there yet.
+bool goToDefenceBuilding();
 
 }  // namespace pelundo

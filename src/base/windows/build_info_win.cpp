@@ -42,8 +42,7 @@ class ItemBuildInfoLvUpBuildList final : public View {
 
  private:
   static void goTo(int buildSortId) {
-    goToBuilding(buildSortId);
-    Windows::close(WinName::BuildInfoWin);
+    if (goToBuilding(buildSortId)) Windows::close(WinName::BuildInfoWin);
   }
 };
 

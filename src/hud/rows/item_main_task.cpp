@@ -2,9 +2,9 @@
 
 #include "app/common.h"
 #include "app/constants/map.h"
-#include "app/contracts/quests.h"
 #include "app/effects.h"
 #include "app/hints.h"
+#include "app/navigation.h"
 #include "app/sound_name.h"
 #include "app/task_title.h"
 #include "app/window.h"
@@ -92,7 +92,7 @@ void ItemMainTask::gotoTask() {
   } else if (dataVo->task_sort_id == task_sort_config_lib::Task_SortUpRigRank) {
     Common::autoOpenUpRigRank = dataVo->need_num + 1;
   }
-  if (auto* routes = service<ITaskRoutes>()) routes->gotoTask(dataVo->task_sort_id, dataVo->tool_id, dataVo->task_id);
+  IncClass::gotoTask(dataVo->task_sort_id, dataVo->tool_id, dataVo->task_id);
 }
 
 }  // namespace pelundo

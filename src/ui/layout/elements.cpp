@@ -34,7 +34,9 @@ void makeFreeNode(const Making& making) { making.box.length.fill({Length::Kind::
 
 void makePanel(const Making& making) {
   const bool clips = making.settings.flag("clip");
-  making.node->attach<Panel>(making.settings.whole("layer"))->clips = clips;
+  const Handle<Panel> panel = making.node->attach<Panel>(making.settings.whole("layer"));
+  panel->clips = clips;
+  panel->closer = making.settings.text("closer");
   making.box.scrolls = clips;
   makeFrame(making);
 }
