@@ -147,6 +147,8 @@ TEST_F(RoadTest, AnUnheldCampHomeIsClosedAndNoTapCountsBeforeTheList) {
   EXPECT_THAT(told(), testing::HasSubstr(Inter(text::AreaOfOtherCampClosed)));
   EXPECT_EQ(at<Sprite>(concat(kPanel, "/2_3"))->spriteName(), "LockLineImg");
   EXPECT_EQ(at<Sprite>(concat(kPanel, "/2_7"))->spriteName(), "LineImg");
+  // Cinder Belt is listed after Liberty Shoals, and does not open the lane between them.
+  EXPECT_EQ(at<Sprite>(concat(kPanel, "/4_7"))->spriteName(), "LockLineImg");
 }
 
 TEST_F(RoadTest, TheTargetCompletesTheRouteAndStopsTheBlinkingWhichResetUndoes) {

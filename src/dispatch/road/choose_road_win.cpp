@@ -25,6 +25,7 @@ namespace {
 
 constexpr char kChooseImg[] = "ItemChooseRoadWinChooseImg";
 constexpr char kRoadLine[] = "roadLine_";
+constexpr char kClosedLane[] = "LockLineImg";
 constexpr Vec2 kTipAbove{0, 70};
 constexpr float kGlideSeconds = 0.6F;
 constexpr float kBlinkSeconds = 0.5F;
@@ -156,7 +157,9 @@ void ChooseRoadWin::openLanesOf(const proto_area_info& area) {
     const Handle<Node> line = lane ? laneBetween(lane->FromAreaId, lane->ToAreaId) : nullptr;
     if (!line) continue;
     const Handle<Sprite> sprite = line->get<Sprite>();
-    sprite->setSprite(isClosed ? "LockLineImg" : "LineImg");
+    // A lane that leads into a closed area stays closed, whichever of its two areas the list gives last.
+    if (!isClosed && sprite->spriteName() == kClosedLane) continue;
+    sprite->setSprite(isClosed ? kClosedLane : "LineImg");
     sprite->setHeight(kOpenLaneThickness);
     if (!isClosed) continue;
     sprite->fit = Sprite::Fit::Tile;
