@@ -217,7 +217,8 @@ bool ChooseRoadWin::isClosedToPlayer(const ItemStellar& item) const {
 
 void ChooseRoadWin::chooseStellar(ItemStellar& item) {
   if (isComplete()) return IncClass::tipTextWin(text::RouteComplete);
-  if (!item.mapAreaConfigVo) return;
+  // Without the start's node on this star layer there is no route to add to.
+  if (areaIdVos.empty() || !item.mapAreaConfigVo) return;
   const int areaId = item.mapAreaConfigVo->Id;
   if (areaIdVos.contains(areaId)) return;
   if (!areaVos.any([&](const auto& area) { return area->area_id == areaId; })) return;

@@ -19,6 +19,7 @@
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -85,7 +86,9 @@ void ItemStellar::showFortress(int campId) {
   if (worldCampTip) worldCampTip->destroy();
   worldCampTip = nullptr;
   shownFortressCamp = campId;
-  if (campId > 0) worldCampTip = addTemplate(concat(kFortressTips, campId), node());
+  // Only the camps that the game knows have a fortress mark.
+  const std::string mark = concat(kFortressTips, campId);
+  if (campId > 0 && templates::exists(mark)) worldCampTip = addTemplate(mark, node());
 }
 
 void ItemStellar::setAllowAttack() {
