@@ -192,6 +192,16 @@ TEST_F(RoadTest, AnExileRouteIsRefusedAtOnce) {
   EXPECT_TRUE(takeSentIds().empty());
 }
 
+TEST_F(RoadTest, AGalaxyWithoutAStarMapSaysSo) {
+  Common::civilizationLv = 2;
+  openPicker(kOrion, kCinder);
+  EXPECT_TRUE(isShown("ChooseRoadWin/noStarsBox"));
+  EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+  receive(areaList());
+  EXPECT_TRUE(ChooseRoadWin::Instance->areaIdVos.empty());
+  Common::civilizationLv = 0;
+}
+
 TEST_F(RoadTest, ARouteWithoutTheDispatchWindowGoesToTheTradingWindowAndNothingIsSent) {
   registerFake<WinName::TradingWin, TradingFake>();
   auto& trading = openFake<TradingFake>(WinName::TradingWin);

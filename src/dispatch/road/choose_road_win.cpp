@@ -87,7 +87,10 @@ void ChooseRoadWin::copyEnds() {
 // The star layer lies under the main object, just below this window, so that the map zooms while the buttons do not.
 void ChooseRoadWin::makeStarLayer() {
   const std::string name = starLayerTemplate();
-  if (name.empty() || !templates::exists(name)) return;
+  const bool hasStars = !name.empty() && templates::exists(name);
+  setActive("noStarsBox", !hasStars);
+  setActive("AnchorBottomLeft/legendBox", hasStars);
+  if (!hasStars) return;
   starLayer = templates::make(name, Main::Instance->node());
   starLayer->setName(std::string(WinName::ChooseRoadStellarWin));
   stellarBox = starLayer->get("AnchorCenter/stellarBox");
