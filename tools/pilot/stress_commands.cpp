@@ -124,7 +124,7 @@ void calm(Pilot& pilot) {
   pilot.pardonFaults();
 }
 
-/// A HUD, a button on it, and what the button opens.
+/// A HUD, a button on it that no lock or server state hides, and what the button opens.
 struct HudTest {
   std::string_view hud;
   std::string_view tap;
@@ -133,8 +133,10 @@ struct HudTest {
 };
 
 constexpr HudTest kHudTests[] = {
-    {WinName::SysWin, "tap SysWin/bagBt", "see BagWin", "close BagWin"},
+    {WinName::SysWin, "tap SysWin/userImg", "see OperationWin", "close OperationWin"},
     {WinName::Battle, "tap Battle/settingsBt", "see Battle/settingBox", "tap settingBox/closeBt"},
+    {WinName::LoginWin, "tap LoginWin/AnchorTopLeft/languageChangeBt", "see LanguageChangeWin",
+     "close LanguageChangeWin"},
 };
 
 /// A tap on the HUD of the scene still opens what it should.
@@ -148,6 +150,8 @@ void testHud(Pilot& pilot) {
       fail(concat("the HUD does not answer: at \"", line, "\": ", failure.what()));
     }
   }
+  // What the window shows may still be wild, such as the name of a picture that does not exist.
+  pilot.pardonFaults();
 }
 
 // The restless player
@@ -230,7 +234,7 @@ void monkey(Pilot& pilot, Arguments& arguments) {
   monkey.finish();
   pilot.pardonFaults();
   calm(pilot);
-  if (!Windows::isOpen(WinName::LoginWin)) testHud(pilot);
+  testHud(pilot);
 }
 
 // The hostile server
