@@ -94,7 +94,10 @@ void autoOpenWin() {
     openWindow(WinName::StrongerWin);
   }
   reopenModeWindow(Common::battleTypeClient);
-  Common::battleTypeClient = 0;
+  // The mailbox chooses its tab by the kind of replay that was left, and clears it itself.
+  const bool isReportReplay = Common::battleTypeClient == BattleType::ReplayReportPVP ||
+                              Common::battleTypeClient == BattleType::ReplayReportGVG;
+  if (!isReportReplay) Common::battleTypeClient = 0;
   IncClass::getFunList();
 }
 

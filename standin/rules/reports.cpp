@@ -4,6 +4,8 @@
 
 #include "app/constants/battle.h"
 #include "protocol/113_battle_report.h"
+#include "protocol/114_mail.h"
+#include "protocol/deep_copy.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
 #include "tables/hero_up_config.h"
@@ -109,7 +111,15 @@ void sendPlunder(Game& game, const send_get_plunder_report& request) {
   game.send(recv_get_plunder_report{.user_list = reportOf(game, request.battle_id)->user_list.filter(hasPlundered)});
 }
 
-const Rules kRules{sendReport, sendReplayReport, sendPlunder};
+/// The mailbox lists the fights played here, newest first, and then the samples. Every one was recorded.
+void listReports(Game& game, const send_get_battle_report_list&) {
+  recv_get_battle_report_list reply;
+  for (const auto& [id, report] : game.state<Reports>().byBattle) reply.report_list.insert(0, report);
+  reply.report_list.append(game.namedList<proto_report_info>("@report_box"));
+  game.send(reply);
+}
+
+const Rules kRules{sendReport, sendReplayReport, sendPlunder, listReports};
 
 }  // namespace
 
@@ -120,7 +130,11 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   List<Ref<proto_report_hero_info>> captains;
   for (const std::int64_t id : outcome.captainIds) {
     const auto captain = player.captain(id);
-    if (const auto ship = player.ship(captain->user_rig_id)) fleet.push_back(ship);
+    if (const auto ship = player.ship(captain->user_rig_id)) {
+      fleet.push_back(deepCopy(ship));
+      fleet.back()->hero_info = makeRef(proto_hero_info{});
+      fleet.back()->hero_info->hero_pic = captain->hero_pic;
+    }
     captains.push_back(giveExp(*captain, outcome.captainExp));
   }
   for (const int rigId : outcome.enemyRigIds) enemies.push_back(makeShip(rigId));
@@ -137,6 +151,12 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   const auto enemy = sideReport(kEnemySide, enemies, fleet, !outcome.isWin);
   enemy->short_user_name->is_no_key = true;
   enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
+  // A computer opponent goes by its guild's name.
+  enemy->short_guild_info->is_no_key = true;
+  enemy->short_guild_info->stored_guild_name = enemy->short_guild_info->stored_guild_nickname = outcome.enemyName;
+  own->rig_list = fleet;
+  enemy->rig_list = enemies;
+  for (const auto& ship : outcome.isWin ? enemies : fleet) ship->is_kill = true;
 
   Ships winnersLosses;
   for (const int rigId : outcome.winnersLostRigIds) winnersLosses.push_back(makeShip(rigId));
@@ -150,7 +170,8 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
                                 .battle_type = outcome.battleType,
                                 .win_camps = outcome.isWin ? kOwnSide : kEnemySide,
                                 .time = now(),
-                                .user_list = {own, enemy}});
+                                .user_list = {own, enemy},
+                                .is_video = true});
 }
 
 }  // namespace pelundo::standin

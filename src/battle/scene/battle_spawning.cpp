@@ -209,23 +209,29 @@ void Battle::colorForSpectator() {
 }
 
 // The view comes to rest between the player's captains and the foe's, a little above the middle of the screen, where
-// the heads leave the most room. The player's captains stay well inside the screen however far away the foe is.
+// the heads leave the most room; the player's captains stay well inside the screen however far away the foe is. In a
+// battle that the player only watches, it rests on the middle of all captains.
 void Battle::frameTheFight() {
   const auto isStanding = [](const Handle<Rig>& rig) { return rig && rig->isHero && !rig->isDestroy; };
   const auto middleOf = [](const List<Handle<Rig>>& rigs) {
-    Vec2 sum{0};
-    for (const Handle<Rig>& rig : rigs) sum += rig->position();
-    return sum / static_cast<float>(rigs.size());
+    Rect box{rigs.front()->position(), rigs.front()->position()};
+    for (const Handle<Rig>& rig : rigs) box = box.united(Rect{rig->position(), rig->position()});
+    return box.centre();
   };
   const auto captains = myRigList.filter(isStanding);
   const auto foes = enemyRigList.filter(isStanding);
-  if (!isLiveBattle() || captains.empty() || foes.empty()) return;
+  const auto everyone = allRigList.filter(isStanding);
+  const Vec2 lift{0, kFramedLift * camera->nowMapSize};
+  camera->stopMove();
+  if (!isLiveBattle() || captains.empty()) {
+    if (!everyone.empty()) mapMoveTo(middleOf(everyone) - lift, kPanSeconds);
+    return;
+  }
+  if (foes.empty()) return;
   const Vec2 own = middleOf(captains);
   const Vec2 way = (middleOf(foes) - own) / 2.0F;
   const float farthest = kFramedShare * static_cast<float>(Common::ScreenWidth) * camera->nowMapSize;
   const float length = glm::length(way);
-  const Vec2 lift{0, kFramedLift * camera->nowMapSize};
-  camera->stopMove();
   mapMoveTo(own + (length > farthest ? way * (farthest / length) : way) - lift, kPanSeconds);
 }
 
