@@ -30,7 +30,8 @@ void NoticeWin::onStart() {
   Node& list = get("noteListBox/noteListGridBox/noteList");
   for (const Ref<LoginNoticeVo>& notice : Common::noticeVos)
     addRow<ItemNoticeWinList>(list, notice->title, notice->info);
-  if (Common::noticeVos.empty()) addRow<ItemNoticeWinList>(list, Inter(text::Civilization0), Inter(text::NothingHeardYet));
+  if (Common::noticeVos.empty())
+    addRow<ItemNoticeWinList>(list, Inter(text::Civilization0), Inter(text::NothingHeardYet));
   chooseNoteItem(rowsOf<ItemNoticeWinList>(list).front());
   if (!isNoCheck) every("closeTimer", 0, 1, [this] { closeTimer(); });
 }
