@@ -15,6 +15,50 @@ constexpr float kInvisibleAlpha = 0.002F;
 constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 /// The first sheet holds the nodes that lie in no panel.
 constexpr std::size_t kLooseSheet = 0;
+/// More distinct depths than this in one sheet are sorted by comparison.
+constexpr std::size_t kMostBuckets = 32;
+
+/// Orders the nodes by depth, keeping tree order among equal depths. A sheet holds only a few distinct depths, so the
+/// nodes are dealt out to one run for each depth: a pass that costs the same for each node, where a merge sort of a
+/// large battle would copy every node a dozen times over.
+void sortByDepth(std::vector<Placed>& nodes, std::vector<Placed>& dealt) {
+  struct Run {
+    std::int64_t depth;
+    std::size_t next;
+  };
+  std::vector<Run> runs;
+  runs.reserve(kMostBuckets);
+  const auto runOf = [&runs](std::int64_t depth) { return std::ranges::find(runs, depth, &Run::depth); };
+  std::int64_t lastDepth = nodes.front().depth;
+  Run* last = &runs.emplace_back(Run{lastDepth, 0});
+  for (const Placed& placed : nodes) {
+    if (placed.depth != lastDepth) {
+      lastDepth = placed.depth;
+      const auto found = runOf(lastDepth);
+      if (found != runs.end()) {
+        last = &*found;
+      } else if (runs.size() == kMostBuckets) {
+        std::ranges::stable_sort(nodes, {}, &Placed::depth);
+        return;
+      } else {
+        last = &runs.emplace_back(Run{lastDepth, 0});
+      }
+    }
+    ++last->next;
+  }
+  std::ranges::sort(runs, {}, &Run::depth);
+  std::size_t start = 0;
+  for (Run& run : runs) start += std::exchange(run.next, start);
+
+  dealt.resize(nodes.size());
+  lastDepth = nodes.front().depth;
+  last = &*runOf(lastDepth);
+  for (const Placed& placed : nodes) {
+    if (placed.depth != lastDepth) last = &*runOf(lastDepth = placed.depth);
+    dealt[last->next++] = placed;
+  }
+  nodes.swap(dealt);
+}
 
 }  // namespace
 
@@ -54,9 +98,7 @@ std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose) {
   const std::span<Sheet> sheets(sheets_.data(), sheetCount_);
   std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.cameraDepth, sheet.depth); });
   for (Sheet& sheet : sheets) {
-    if (sheet.hasDepths && !std::ranges::is_sorted(sheet.nodes, {}, &Placed::depth)) {
-      std::ranges::stable_sort(sheet.nodes, {}, &Placed::depth);
-    }
+    if (sheet.hasDepths && !std::ranges::is_sorted(sheet.nodes, {}, &Placed::depth)) sortByDepth(sheet.nodes, dealt_);
   }
   return sheets;
 }

@@ -57,6 +57,7 @@ class DrawOrder {
   std::vector<Sheet> sheets_;  // Kept between frames for their memory.
   std::size_t sheetCount_ = 0;
   std::vector<Placed> arranged_;
+  std::vector<Placed> dealt_;  // Where a sheet is sorted into.
 };
 
 }  // namespace pelundo

@@ -56,6 +56,27 @@ TEST_F(Pointer, HitsGoByPanelThenDepthAndThroughClipping) {
   EXPECT_EQ(hitAt(kCentre), "nothing");
 }
 
+// A few depths are dealt out in one pass, and many are sorted; either way equal depths keep the tree's order.
+TEST_F(Pointer, DepthsOrderHitsAndKeepTreeOrderHoweverManyThereAre) {
+  for (const int kinds : {3, 60}) {
+    SCOPED_TRACE(kinds);
+    const auto panel = addPanel(stage.root(), 0);
+    std::vector<std::pair<int, int>> expected;
+    for (int index = 0; index < 120; ++index) {
+      const int depth = (index * 7) % kinds - kinds / 2;
+      addTarget(panel, std::to_string(index))->depth = depth;
+      expected.emplace_back(depth, index);
+    }
+    std::ranges::stable_sort(expected, {}, &std::pair<int, int>::first);
+    // Each hit takes the frontmost, which is then moved out of the way.
+    for (auto front = expected.rbegin(); front != expected.rend(); ++front) {
+      ASSERT_EQ(hitAt(kCentre), std::to_string(front->second));
+      panel->get(std::to_string(front->second))->setActive(false);
+    }
+    panel->destroy();
+  }
+}
+
 TEST_F(Pointer, PointsConvertBetweenCamerasAtAnyScreenSize) {
   stage.setScreenPixels({2668, 1500});
   const auto camera = stage.root().addChild("camera")->attach<Camera>();
