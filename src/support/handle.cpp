@@ -5,10 +5,12 @@
 namespace pelundo {
 namespace {
 
+constexpr std::uint32_t kFirstGeneration = 2;
+/// What the empty ticket reads before any object is tracked.
+constexpr std::uint32_t kEmptySlot[] = {kFirstGeneration};
+
 /// A slot's generation rises by one when its object is retired, and to two above the ticket's when it is freed.
 struct Slots {
-  static constexpr std::uint32_t kFirstGeneration = 2;
-
   std::vector<std::uint32_t> generations{kFirstGeneration};  // Slot 0 is never given out: it is the empty ticket's.
   std::vector<std::uint32_t> free;
 };
@@ -20,15 +22,14 @@ Slots& slots() {
 
 }  // namespace
 
-bool Ticket::alive() const { return slots().generations[slot] == generation; }
-
-bool Ticket::readable() const { return slots().generations[slot] - generation < 2; }
+constinit const std::uint32_t* handle_slots::generations = kEmptySlot;
 
 Tracked::Tracked() {
   Slots& all = slots();
   if (all.free.empty()) {
     all.free.push_back(static_cast<std::uint32_t>(all.generations.size()));
-    all.generations.push_back(Slots::kFirstGeneration);
+    all.generations.push_back(kFirstGeneration);
+    handle_slots::generations = all.generations.data();
   }
   ticket_ = {all.free.back(), all.generations[all.free.back()]};
   all.free.pop_back();

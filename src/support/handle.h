@@ -40,6 +40,15 @@ class Tracked {
 
 [[noreturn]] void failDeadHandle();
 
+namespace handle_slots {
+/// The generation of every slot, read by each test of a handle: a walk over a large tree makes millions a second.
+extern const std::uint32_t* generations;
+}  // namespace handle_slots
+
+inline bool Ticket::alive() const { return handle_slots::generations[slot] == generation; }
+
+inline bool Ticket::readable() const { return handle_slots::generations[slot] - generation < 2; }
+
 /// Refers to a Tracked object without owning it. It tests false once the object is destroyed, and reading it throws
 /// once the object is freed, which for nodes and components is at the end of that frame.
 template <class T>
