@@ -114,6 +114,7 @@ void Battle::resetState() {
   userCampsList.clear();
   userInfoVos.clear();
   isFirstLoad = true;
+  isArmyMade = false;
   isHaveHelpArmy = false;
   isCheckBack = false;
 }

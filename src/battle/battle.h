@@ -146,6 +146,8 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   /// Effects on units that are yet to be made.
   List<Ref<proto_battle_eff_info>> battleEffectList;
   bool isFirstLoad = true;
+  /// The first army list has been made, all of it.
+  bool isArmyMade = false;
   /// A replay has reinforcements still to come.
   bool isHaveHelpArmy = false;
   /// The next frame may ask which units are alive.

@@ -1,13 +1,18 @@
 #include <malloc.h>
 
+#include <optional>
+#include <set>
+
 #include "app/openers.h"
 #include "battle/battle.h"
 #include "battle/feature.h"
+#include "battle/shots/cache.h"
 #include "battle/units/rig.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"
 #include "social/feature.h"
+#include "support/random.h"
 #include "texts/battle/scene.h"
 #include "ui/label.h"
 
@@ -92,6 +97,117 @@ TEST_F(BattleSceneTest, AReplayEndsWithTheLivesThatItsRecordsSay) {
   EXPECT_FALSE(takeSent<send_ref_battle_rig>());
 }
 
+// Two sides of three fleets of four. Some ships are killed by each weapon, and one flagship takes its fleet along.
+TEST_F(BattleSceneTest, AReplayedMeleeLeavesExactlyTheShipsThatItsRecordsSpare) {
+  Battle::ArmyList units;
+  for (int id = 1; id <= 24; ++id) {
+    const int leader = id - (id - 1) % 4;
+    const auto ship = captain(id, id <= 12 ? kOurs : kTheirs, id <= 12 ? kUserId : 0);
+    ship->is_hero = id == leader;
+    ship->main_id = id == leader ? 0 : leader;
+    ship->fly_px = static_cast<float>(60 * ((id - 1) % 4));
+    ship->y = 400 + 150 * ((leader - 1) / 4 % 3);
+    for (const int mount : {2, 3}) {
+      ship->fire_list.push_back(makeRef(proto_battle_fire_info{.position = mount, .equip_id = 1000 * mount + 101}));
+    }
+    units.push_back(ship);
+  }
+  std::set<int> dead;
+  const auto kill = [&](int from, int to, int weapon) {
+    const int leader = to - (to - 1) % 4;
+    for (int ship = to; ship < (to == leader ? leader + 4 : to + 1); ++ship) dead.insert(ship);
+    return makeRef(proto_battle_action_info{.action_type = ActionType::Attack,
+                                            .target_id = to,
+                                            .hit_hp = -100,
+                                            .is_kill = true,
+                                            .send_id = from,
+                                            .weapon_type = weapon,
+                                            .send_position = weapon});
+  };
+  List<Ref<recv_battle_action>> messages;
+  Random random(5);
+  for (int round = 1; round <= 8; ++round) {
+    auto message = makeRef(recv_battle_action{.atk_round = static_cast<std::int16_t>(round)});
+    for (int from = 1; from <= 24; ++from) {
+      const int to = random.range(1, 13) + (from <= 12 ? 12 : 0);
+      if (dead.contains(from) || dead.contains(to) || random.chance(0.6F)) continue;
+      const bool isKill = (to - 1) % 4 != 0 && random.chance(0.3F);
+      const int weapon = random.range(WeaponType::Bullet, WeaponType::Laser + 1);
+      message->action_list.push_back(isKill ? kill(from, to, weapon) : shot(round, from, to, false)->action_list[0]);
+    }
+    messages.push_back(message);
+  }
+  messages.back()->action_list.push_back(kill(1, 17, WeaponType::Missile));
+  ASSERT_GE(dead.size(), 6);
+
+  Battle& battle = enter(OpenBattleType::Replay);
+  receive(recv_get_battle_video{.battle_info = field(units), .action_list = messages});
+  wait(6.5);
+  EXPECT_TRUE(isReported());
+  for (int id = 1; id <= 24; ++id) EXPECT_EQ(!battle.selectRig(id), dead.contains(id)) << id;
+}
+
+// Each broken record stands between sound ones, both in a live battle and in a replay.
+TEST_F(BattleSceneTest, RecordsNamingUnknownUnitsSkillsOrPicturesCostOnlyThemselves) {
+  const auto record = [](proto_battle_action_info action) {
+    if (action.send_id == 0) action.send_id = 1;
+    if (action.action_type == 0) action.action_type = ActionType::Attack;
+    if (action.weapon_type == 0 && action.action_type == ActionType::Attack) action.weapon_type = WeaponType::Bullet;
+    if (action.send_position == 0) action.send_position = 1;
+    return makeRef(std::move(action));
+  };
+  const auto records = [&] {
+    return List<Ref<proto_battle_action_info>>{
+        record({.target_id = 78, .hit_hp = -10, .is_kill = true}),
+        record({.target_id = 2, .hit_hp = -10}),
+        record({.action_type = ActionType::Move, .send_id = 79, .move_x = 100, .move_y = 100}),
+        record({.action_type = ActionType::Skill,
+                .target_id = 2,
+                .skill_id = 9999,
+                .target_list = {makeRef(proto_battle_action_info{.target_id = 2, .hit_hp = -50, .send_id = 1})}}),
+        record({.action_type = ActionType::Skill,
+                .target_id = 82,
+                .send_id = 81,
+                .skill_id = 1,
+                .target_list = {makeRef(proto_battle_action_info{.target_id = 82, .send_id = 81})}}),
+        record({.action_type = ActionType::Buff, .target_id = 80, .eff_list = {makeRef(proto_battle_army_eff_info{})}}),
+        record({.target_id = 3, .hit_hp = -20, .send_position = 2}),
+        record({.target_id = 4, .hit_hp = -100, .is_kill = true}),
+        record({.action_type = ActionType::Move, .move_x = 1700, .move_y = 1400}),
+    };
+  };
+  const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs), captain(3, kTheirs),
+                               captain(4, kTheirs)};
+  units.front()->fire_list.push_back(makeRef(proto_battle_fire_info{.position = 2, .equip_id = 1101}));
+  units.front()->speed = units.front()->rotation_speed = 2;
+  const auto breakSecondGun = [](Battle& battle) { battle.selectRig(1)->findMount(2)->effectName = "NoSuchShot"; };
+
+  for (const int openType : {OpenBattleType::Live, OpenBattleType::Replay}) {
+    SCOPED_TRACE(openType == OpenBattleType::Live ? "live" : "replay");
+    Battle& battle = enter(openType);
+    if (openType == OpenBattleType::Live) {
+      receive(recv_get_battle_info{field(units)});
+      wait(0.2);
+      breakSecondGun(battle);
+      receive(recv_battle_action{records()});
+    } else {
+      // The records come a second in, once every unit is there.
+      const List<Ref<recv_battle_action>> messages{makeRef(recv_battle_action{{}, 2}),
+                                                   makeRef(recv_battle_action{records(), 3})};
+      receive(recv_get_battle_video{.battle_info = field(units), .action_list = messages});
+      wait(0.2);
+      breakSecondGun(battle);
+    }
+    wait(3);
+    EXPECT_NEAR(battle.selectRig(2)->nowHp, 90, 0.01);
+    EXPECT_NEAR(battle.selectRig(3)->nowHp, 80, 0.01) << "a hit without its picture still lands";
+    EXPECT_FALSE(battle.selectRig(4));
+    EXPECT_GT(battle.selectRig(1)->position().y, 1100) << "on its way";
+    EXPECT_THAT(takeFaults(), testing::Each(testing::HasSubstr("NoSuchShot")));
+    battle.closeWin();
+  }
+}
+
 TEST_F(BattleSceneTest, NoTimerOfABattleOutlivesIt) {
   const recv_get_battle_video oneSided{.battle_info = field({captain(1, kOurs)}),
                                        .action_list = {shot(40, 1, 1, false)}};
@@ -111,15 +227,26 @@ TEST_F(BattleSceneTest, NoTimerOfABattleOutlivesIt) {
   EXPECT_TRUE(isReported());
 }
 
+// Each battle is left with a move order unanswered, the view on its way and shots in flight.
 TEST_F(BattleSceneTest, TwentyBattlesLeaveNodesAndMemoryFlat) {
-  const auto fight = [this] {
+  const Battle* scene = nullptr;
+  std::optional<Vec2> view;
+  const auto fight = [&] {
     Battle& battle = enter(OpenBattleType::Live);
+    if (!scene) scene = &battle;
+    EXPECT_EQ(&battle, scene) << "the one scene object serves every battle";
     receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs), captain(3, kTheirs)})});
     receive(*shot(1, 1, 2, true));
     wait(1.5);
+    if (!view) view = battle.get("battleCamera")->position();
+    EXPECT_LT(glm::distance(battle.get("battleCamera")->position(), *view), 1) << "the view went where it went first";
     receive(*shot(2, 3, 1, false));
     battle.chooseMyAllRig(true);
+    battle.get("dragLayer/eventLayer")->click();
+    EXPECT_TRUE(takeSent<send_battle_move_x_y>()) << "a move order may go out at once";
+    battle.mapMoveTo({3000, 2000}, 60);
     battle.closeWin();
+    EXPECT_TRUE(battle.effectLayer->componentsBelow<Pooled>().empty());
     wait(0.5);
     takeSentIds();
   };

@@ -40,7 +40,9 @@ void Battle::videoBattleOverTimer() {
   cancelTimer("battleTimer");
 }
 
+// Both timelines begin once the first army is on the map: a record that names a unit still to be made would be lost.
 Task Battle::videoActionList(List<Ref<recv_battle_action>> messages) {
+  co_await waitUntil([this] { return isArmyMade; });
   messages.sortBy(kRoundOf);
   int round = 0;
   for (const Ref<recv_battle_action>& message : messages) {
@@ -53,6 +55,7 @@ Task Battle::videoActionList(List<Ref<recv_battle_action>> messages) {
 
 Task Battle::videoArmyAction(List<Ref<recv_battle_ref_team_info>> waves) {
   isHaveHelpArmy = true;
+  co_await waitUntil([this] { return isArmyMade; });
   waves.sortBy(kRoundOf);
   int round = 0;
   for (const Ref<recv_battle_ref_team_info>& wave : waves) {

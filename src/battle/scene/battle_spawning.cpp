@@ -236,6 +236,7 @@ void Battle::frameTheFight() {
 }
 
 void Battle::finishSpawning() {
+  isArmyMade = true;
   loadRule();
   if (userCamps == kNoCamp) colorForSpectator();
   if (isLiveBattle()) showModePanels();
