@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "battle/shots/projectile.h"
 #include "practice_field.h"
@@ -67,6 +68,34 @@ void BattleFrame(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(loop.draw().vertices().size()) / 4;
 }
 BENCHMARK(BattleFrame)->Arg(400)->Arg(1600)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// Battles of 400 units, one after another on one field, each left with its shots in flight. What each leaves behind
+/// is measured: nodes, and bytes taken from the heap.
+void BattleEntries(benchmark::State& state) {
+  constexpr int kUnits = 400;
+  constexpr int kFrames = 120;
+  constexpr int kWarmUpBattles = 5;
+  MainLoop loop(MainLoop::Mode::Stepped);
+  PracticeField& field = PracticeField::open(loop, 3.3F);
+  Random random(2);
+  const auto battle = [&] {
+    field.openField();
+    deploy(field, kUnits);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      fireFor(field, kUnits, random);
+      loop.runFrame();
+    }
+    field.closeField();
+    loop.runFrame();
+  };
+  for (int count = 0; count < kWarmUpBattles; ++count) battle();
+  const int nodes = loop.stage().nodeCount();
+  const auto bytes = static_cast<double>(mallinfo2().uordblks);
+  for (auto _ : state) battle();
+  state.counters["nodes_left"] = loop.stage().nodeCount() - nodes;
+  state.counters["heap_growth_kib"] = (static_cast<double>(mallinfo2().uordblks) - bytes) / 1024;
+}
+BENCHMARK(BattleEntries)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelundo
