@@ -44,6 +44,11 @@ std::optional<SavedAccount> find(const std::string& key) {
   return SavedAccount{entry.substr(0, bar), entry.substr(bar + 1)};
 }
 
+std::string nameOf(const std::string& key) {
+  const std::string entry = preferences().getString(key);
+  return entry.substr(0, entry.find('|'));
+}
+
 void forget(const std::string& key) {
   preferences().remove(key);
   platform::forgetSecret(key);

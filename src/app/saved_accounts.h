@@ -23,6 +23,8 @@ void save(const std::string& key, const SavedAccount& entry);
 bool has(const std::string& key);
 /// Nothing when there is no entry, or its password is lost.
 std::optional<SavedAccount> find(const std::string& key);
+/// The account name of an entry, which outlasts a password that was lost; empty when there is none.
+std::string nameOf(const std::string& key);
 void forget(const std::string& key);
 
 /// The last accepted login. Either part may be empty.

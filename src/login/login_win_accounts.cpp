@@ -83,9 +83,15 @@ void LoginWin::showAccountPart(Node& part) {
 void LoginWin::showInputAccountBox() {
   showAccountPart(inputAccountBox);
   const auto saved = SavedAccounts::find(PrefsName::MyRegAccount);
-  if (!saved || saved->account.empty() || saved->password.empty()) return idInput(inputAccountBox)->setFocus(true);
-  idInput(inputAccountBox)->setText(saved->account);
-  secretInput(inputAccountBox)->setText(saved->password);
+  if (saved && !saved->account.empty() && !saved->password.empty()) {
+    idInput(inputAccountBox)->setText(saved->account);
+    return secretInput(inputAccountBox)->setText(saved->password);
+  }
+  // Without a keyring the password lasts for one run, but the name is still known.
+  const std::string name = SavedAccounts::nameOf(PrefsName::MyRegAccount);
+  if (name.empty()) return idInput(inputAccountBox)->setFocus(true);
+  idInput(inputAccountBox)->setText(name);
+  secretInput(inputAccountBox)->setFocus(true);
 }
 
 void LoginWin::setPasswordAndLogin() {

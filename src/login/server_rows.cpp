@@ -13,6 +13,9 @@ void ItemLoginWinServer::onCreate() {
 void ItemLoginWinServer::initData(Ref<ServerVo> server) {
   dataVo = server;
   if (server->civilization_lv == ServerVo::kListed) setActive(true);
+  // A featured slot looks locked until it has a server.
+  node().setAlpha(1);
+  if (const Handle<Node> lock = find("lockImg")) lock->setActive(false);
   const bool isClosed = server->state == ServerVo::kNotOpen;
   choose(false);
   setActive("loginImg", isNearestLogin && !isClosed);

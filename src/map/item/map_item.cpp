@@ -230,12 +230,15 @@ void MapItem::showControlPanel() {
   showPart(chooseImg, "MapItemChoose");
   chooseImg->setScale(0);
   tween::scale(chooseImg, movieTexture->width() / kChooseRingSize, kChooseSeconds, {.ease = Ease::OutBack});
+  // The plate moves above the picture at once, out of the ring's way, not at the next change of zoom.
   arrangedZoom_ = 0;
+  applyZoom();
 }
 
 void MapItem::cancelChoose() {
   if (chooseImg) chooseImg->setActive(false);
   arrangedZoom_ = 0;
+  applyZoom();
 }
 
 // The end

@@ -159,7 +159,8 @@ void MapItem::applyZoom() {
 }
 
 /// Sets the mark and the name in a row on one plate, with the guild and the state in lines of their own. The plate lies
-/// below the picture, or above it while the action ring is there.
+/// below the picture, or above it while the action ring is there, and while the object is under way: a fleet ends its
+/// march on its target, whose plate lies below.
 void MapItem::arrangeLabels() {
   const float left = mapItemLvBg->picture() ? -mapItemLvBg->width() / 2 : mapItemLvBg->width() / 2;
   float right = mapItemLvBg->width() / 2;
@@ -179,7 +180,7 @@ void MapItem::arrangeLabels() {
   plate.setWidth(right - left + 3 * kPlatePad);
   plate.setX(middle + kPlatePad / 2);
 
-  const float way = chooseImg && chooseImg->active() ? 1 : -1;
+  const float way = isWalk || (chooseImg && chooseImg->active()) ? 1 : -1;
   const float firstLine = way * (kLineHeight + kGap);
   const float emblemWidth = widthOf(*mapItemLeagueIcon);
   mapItemLeagueName->node().setPosition({middle + emblemWidth / 2, firstLine});

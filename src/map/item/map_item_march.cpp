@@ -140,7 +140,10 @@ void MapItem::march() {
 void MapItem::walkEnd() {
   isWalk = false;
   const bool wentToASpot = state != ArmyState::Back && dataVo->team_info && dataVo->team_info->tid == 0;
-  if (wentToASpot || sortId == MapItemSort::City) return;
+  if (wentToASpot || sortId == MapItemSort::City) {
+    arrangedZoom_ = 0;
+    return applyZoom();
+  }
   if (state == ArmyState::AtkArmyTeam && target) target->destroyItem();
   destroyClearData();
 }
