@@ -116,7 +116,7 @@ TEST_F(RoadTest, AnAreaJoinsTheRouteOnlyByALaneFromItsEndAndUnderTheRulesOfTheLi
       {"already on the route", {kTallow, kVeil}, kTallow, {}, {kOrion, kTallow, kVeil}, 0},
       {"not listed", {}, kQuiet, {kQuiet}, {kOrion}, text::NothingHeardYet},
       {"another camp's home", {}, kLiberty, {}, {kOrion}, text::AreaOfOtherCampClosed},
-      {"complete", {kCinder}, kQuiet, {}, {kOrion, kCinder}, text::RouteComplete},
+      {"complete, even on an area of the route", {kCinder}, kCinder, {}, {kOrion, kCinder}, text::RouteComplete},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
