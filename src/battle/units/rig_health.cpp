@@ -23,6 +23,7 @@ constexpr std::array kTypesWithHpLabel{10, 11, 12, 13, 14, 16, 18};
 constexpr float kImmuneSeconds = 1.5F;
 /// From the middle of the hull bar to the middle of a damage number that starts above it.
 constexpr float kNumberAboveBar = 40;
+constexpr float kEscortNumberScale = 0.75F;
 constexpr float kSalvoWaitSeconds = 0.5F;
 constexpr float kWarpSeconds = 0.5F;
 constexpr float kShrinkSeconds = 0.85F;
@@ -93,6 +94,8 @@ void Rig::showHpNumber(int amount) {
     number = field.addEffect("RigCostHp", node())->attach<RigCostHp>(camps == field.userCamps);
     // The number starts just above the hull bar, so that it rises clear of the unit's own bar and name.
     if (hpBg_) number->get("num")->setPosition({0, hpBg_->position().y + kNumberAboveBar - RigCostHp::kFrom.y});
+    // An escort's numbers are smaller, so that those of its flagship stand out in a crowd.
+    if (!isHero) number->node().setScale(kEscortNumberScale);
     rigCostHpList_.push_back(number);
   }
   number->initData(amount);
