@@ -131,7 +131,7 @@ void BattleReportListWin::showMail(ItemBattleReportListWinMailList& item) {
   setText("mailBox/mailInfoBox/mailTime",
           Inter(text::MailDeletedIn, IncClass::secondToDayTime(mail.delete_time - Common::userVo->system_time)));
   setActive("mailBox/mailInfoBox/deleteBt", !hasGoodsToTake(mail));
-  setActive("mailBox/mailInfoBox/pickBt", hasGoods(mail));
+  setActive("mailBox/mailInfoBox/pickBt", hasGoodsToTake(mail));
   get<Button>("mailBox/mailInfoBox/pickBt")->setEnabled(!mail.is_receive);
   setText("mailBox/mailInfoBox/pickBt/btLab", Inter(mail.is_receive ? text::MailGoodsTaken : text::MailTakeGoods));
 
