@@ -28,6 +28,7 @@ constexpr std::string_view kImmediate[] = {
     UserInfoWin, VipExpWin, VipUpgradeWin,
 };
 
+// Those that closeAllWin closes. The route picker is one: once the dispatch and trading windows have closed, its route has nowhere to go.
 constexpr std::string_view kFeatureWindows[] = {
     ArenaWin, ActivityWin, AutoShopWin, BuyResWin, BaseBattleWin, BattleReportWin, BattlePassWin, BagWin,
     BattleReportListWin, BattleListWin, BattleScienceWin, BossWin, BuildInfoWin, BattleWarningWin, ChatWin,
@@ -36,8 +37,8 @@ constexpr std::string_view kFeatureWindows[] = {
     LeagueBaseWin, LeagueGiftWin, MemberBoxWin, MarchWin, ModuleWin, ManorWin, NearMapWin, NewItemWin, NpcInfoWin,
     OperationWin, PromotionWin, RigFactoryWin, RaidWin, RepairWin, LeagueInfoChangeWin, SpaceTowerChooseWin, SupportWin,
     ShipInfoWin, ScienceCivilizedWin, StrengthenWin, SpecialShopWin, StoryWin, StarExplorationWin, CaptainAssessmentWin,
-    TaskWin, TradingWin, UserInfoWin, UserRankWin, VipWin, WarWin, WorldCampWin, SpecialMakeWin, CancelAccountWin,
-    HelpWin,
+    TaskWin, TradingWin, UserInfoWin, UserRankWin, VipWin, WarWin, ChooseRoadWin, WorldCampWin, SpecialMakeWin,
+    CancelAccountWin, HelpWin,
 };
 // clang-format on
 

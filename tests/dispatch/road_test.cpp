@@ -2,6 +2,7 @@
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "app/windows.h"
 #include "dispatch/feature.h"
 #include "dispatch/road/choose_road_win.h"
 #include "dispatch/stars/item_stellar.h"
@@ -17,6 +18,7 @@
 #include "texts/app/shell.h"
 #include "texts/login/login.h"
 #include "ui/button.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {
@@ -295,6 +297,18 @@ TEST_F(RoadFromWarWinTest, TheConfirmedRouteIsPricedAgainWithoutItsStart) {
   wait(0.5);
   EXPECT_FALSE(Windows::isOpen(WinName::ChooseRoadWin));
   EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+}
+
+TEST_F(RoadFromWarWinTest, WhenTheDispatchWindowsAllCloseThePickerGoesToo) {
+  // As a battle begins: the picker would otherwise stay over it, and give it its zoom when closed at last.
+  openPicker(0, 0);
+  loop().send(platform::WheelEvent{{667, 375}, {0, -20}});
+  wait(1);
+  IncClass::closeAllWin();
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::ChooseRoadWin));
+  EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
+  EXPECT_FLOAT_EQ(Common::mapSize, 1);
 }
 
 }  // namespace
