@@ -186,6 +186,18 @@ TEST_F(RoadTest, TheTargetCompletesTheRouteAndStopsTheBlinkingWhichResetUndoes) 
   EXPECT_FALSE(at(marker(kTallow))->find("taxTip"));
 }
 
+TEST_F(RoadTest, AnAbsentRecordInTheAreaListLeavesTheRestOfItInForce) {
+  openPicker(kOrion, kCinder);
+  auto reply = areaList();
+  reply.area_list.insert(0, nullptr);
+  const auto quiet = reply.area_list.find([](const auto& area) { return area && area->area_id == kQuiet; });
+  quiet->star_list.insert(0, nullptr);
+  receive(reply);
+  EXPECT_EQ(at<Sprite>(concat(kPanel, "/2_12"))->spriteName(), "LineImg");
+  choose({kCinder});
+  EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, (Route{kOrion, kCinder}));
+}
+
 TEST_F(RoadTest, AnExileRouteIsRefusedAtOnce) {
   openPicker(kExile, kOrion);
   EXPECT_EQ(tip(), Inter(text::NoRouteToArea));

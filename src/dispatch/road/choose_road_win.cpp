@@ -139,7 +139,8 @@ void ChooseRoadWin::requestData(const ServerData& frame) {
 }
 
 void ChooseRoadWin::getAreaList(const recv_get_planet_area_list& reply) {
-  areaVos = reply.area_list;
+  // An absent record would fail the rest of the list, and every tap after it.
+  areaVos = reply.area_list.filter([](const auto& area) { return bool(area); });
   putTip(toTip, "ToTip", toAreaId);
   for (const auto& area : areaVos) {
     if (const auto stellar = stellarOf(area->area_id)) stellar->initData(area);
@@ -156,6 +157,7 @@ void ChooseRoadWin::openLanesOf(const proto_area_info& area) {
   const bool isClosed = map_area_config::GetObj(area.area_id)->Area_Sort == AreaSort::Camp &&
                         holdingCamp(area) != Common::userVo->world_camp_id;
   for (const auto& star : area.star_list) {
+    if (!star) continue;
     const auto lane = planet_line_config::find(star->id);
     const Handle<Node> line = lane ? laneBetween(lane->FromAreaId, lane->ToAreaId) : nullptr;
     if (!line) continue;
