@@ -299,6 +299,40 @@ TEST_F(BattleSceneTest, FractionsOfPlunderAddUpFromWhatWasTakenBefore) {
   EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/metalNumLab")->text(), "9");
 }
 
+// The view rests between the sides, a little low, so that the heads cover neither; a far foe leaves the player's
+// captains on the screen, and a replay shows the middle of all.
+TEST_F(BattleSceneTest, TheOpeningViewShowsBothSidesAboveTheHeads) {
+  struct Case {
+    int openBattleType;
+    float foeX;
+    float viewX;
+  };
+  const float lift = 24 * 1.8F;
+  const float farthest = 0.3F * static_cast<float>(Common::ScreenWidth) * 1.8F;
+  for (const auto& [openBattleType, foeX, viewX] :
+       {Case{OpenBattleType::Live, 2100, 1800}, Case{OpenBattleType::Live, 9000, 1500 + farthest},
+        Case{OpenBattleType::Replay, 2100, 1800}}) {
+    SCOPED_TRACE(foeX);
+    Battle& battle = enter(openBattleType);
+    const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs)};
+    units[0]->y = units[1]->y = 1000;
+    units[1]->x = static_cast<int>(foeX);
+    auto info = field(units);
+    info->width = 12000;
+    if (openBattleType == OpenBattleType::Live) {
+      receive(recv_get_battle_info{info});
+    } else {
+      receive(recv_get_battle_video{.battle_info = info});
+    }
+    wait(1.5);
+    const Vec2 view = battle.get("battleCamera")->position();
+    EXPECT_NEAR(view.x, viewX, 1);
+    EXPECT_NEAR(view.y, 1000 - lift, 1);
+    battle.closeWin();
+    frames();
+  }
+}
+
 TEST_F(BattleSceneTest, OnlyTheSpeakerHasABubbleAndTheViewGoesToIt) {
   Battle& battle = enter(OpenBattleType::Live);
   const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs)};
