@@ -6,6 +6,8 @@
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
@@ -83,6 +85,7 @@ void ItemBattleReportListWinMailList::choose(bool isChosen) {
 }
 
 void ItemBattleReportListWinMailList::deleteMail() {
+  SoundAction::PlayUISound(SoundName::AllButton);
   isRemoved = true;
   Net::send(kDropMailId, send_mail_ui_delete{.id_list = {dataVo->id}});
   if (BattleReportListWin::Instance) BattleReportListWin::Instance.get()->removeMailRow(*this);
@@ -106,7 +109,7 @@ void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
   sorted.sortBy(sortKey);
   for (const auto& mail : sorted) {
     const auto row = addRow<ItemBattleReportListWinMailList>(list, mail);
-    if (row->isRemoved) continue;
+    if (!row || row->isRemoved) continue;
     if (!mailVos.any([&](const auto& kept) { return kept->dataVo->id == mail->id; })) mailVos.push_back(row);
   }
   setActive(kInfoBox, !mailVos.empty());
