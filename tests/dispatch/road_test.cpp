@@ -323,5 +323,24 @@ TEST_F(RoadFromWarWinTest, WhenTheDispatchWindowsAllCloseThePickerGoesToo) {
   EXPECT_FLOAT_EQ(Common::mapSize, 1);
 }
 
+TEST_F(RoadFromWarWinTest, AParkedTeamsRouteStartsInItsOwnAreaAndTravelsWithItsId) {
+  tap("WarWin/switchTeamBt");
+  receive(recv_get_team_list{.team_list = {makeRef(proto_team_info{
+                                 .team_id = 41, .mission_type = MissionType::Battle_Stand, .map_area_id = kVeil})}});
+  tap("WarWin/mapTeamBox/listBox/gridBox/teamList/ItemWarWinTeamList1/chooseBt");
+  receive(recv_team_get_battle_res{.need_particle = 10});
+  tap("WarWin/AnchorTopRight/infoBox/ItemWarWinInfoBox_1/roadBt");
+  wait(0.5);
+  EXPECT_EQ(ChooseRoadWin::Instance->fromAreaId, kVeil);
+  receive(areaList());
+  choose({kCinder});
+  takeSentIds();
+  tap(kConfirm);
+  const auto priced = takeSent<send_team_get_battle_res>();
+  ASSERT_TRUE(priced);
+  EXPECT_EQ(priced->team_atk->team_id, 41);
+  EXPECT_EQ(priced->team_atk->to_map_area_id_list, Route{kCinder});
+}
+
 }  // namespace
 }  // namespace pelundo
