@@ -42,6 +42,8 @@ constexpr float kPanSeconds = 1;
 constexpr float kFramedShare = 0.3F;
 /// Design pixels between the middle of the screen and that of the room between the top bar and the heads.
 constexpr float kFramedLift = 24;
+/// Design pixels from the left edge of the screen to the right of the open goals of an invasion.
+constexpr float kGoalsWidth = 322;
 constexpr float kCopyFaintest = 0.4F;
 constexpr float kCopyClearest = 0.8F;
 constexpr float kCopyPulseSeconds = 2;
@@ -209,8 +211,8 @@ void Battle::colorForSpectator() {
 }
 
 // The view comes to rest between the player's captains and the foe's, a little above the middle of the screen, where
-// the heads leave the most room; the player's captains stay well inside the screen however far away the foe is. In a
-// battle that the player only watches, it rests on the middle of all captains.
+// the heads and panels leave the most room; the player's captains stay well inside the screen however far away the foe
+// is. In a battle that the player only watches, it rests on the middle of all captains.
 void Battle::frameTheFight() {
   const auto isStanding = [](const Handle<Rig>& rig) { return rig && rig->isHero && !rig->isDestroy; };
   const auto middleOf = [](const List<Handle<Rig>>& rigs) {
@@ -221,7 +223,10 @@ void Battle::frameTheFight() {
   const auto captains = myRigList.filter(isStanding);
   const auto foes = enemyRigList.filter(isStanding);
   const auto everyone = allRigList.filter(isStanding);
-  const Vec2 lift{0, kFramedLift * camera->nowMapSize};
+  // An invasion's goals open at the left, which moves the middle of the free room to the right.
+  const Handle<Node> goals = find("BattleWin/TopLeft/raidToolBox");
+  const float leftRoom = goals && goals->activeInTree() ? kGoalsWidth : 0;
+  const Vec2 lift = Vec2{leftRoom / 2, kFramedLift} * camera->nowMapSize;
   camera->stopMove();
   if (!isLiveBattle() || captains.empty()) {
     if (!everyone.empty()) mapMoveTo(middleOf(everyone) - lift, kPanSeconds);
