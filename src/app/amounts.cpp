@@ -1,5 +1,7 @@
 #include "app/amounts.h"
 
+#include <cmath>
+
 #include "config/language.h"
 #include "config/texts.h"
 #include "support/numbers.h"
@@ -26,6 +28,12 @@ std::string conversionResNum(std::int64_t amount) {
     if (amount >= 1'000) return inUnitsOf(1e3F, amount) + "K";
   }
   return std::to_string(amount);
+}
+
+std::string showPro(double part, double whole, int decimals) {
+  const double percent = whole == 0 ? 0 : part / whole * 100;
+  const double unit = std::pow(10, decimals);
+  return floatText(roundHalfToEven(percent * unit) / unit) + "%";
 }
 
 }  // namespace pelundo::IncClass

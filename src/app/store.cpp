@@ -1,6 +1,5 @@
 #include "app/store.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common.h"
@@ -106,12 +105,6 @@ void IncClass::setAreaCode(const std::string& areaLanguage) {
       if (wanted == language) Common::areaCode = letter;
     }
   }
-}
-
-std::string IncClass::showPro(double part, double whole, int decimals) {
-  const double percent = whole == 0 ? 0 : part / whole * 100;
-  const double unit = std::pow(10, decimals);
-  return floatText(roundHalfToEven(percent * unit) / unit) + "%";
 }
 
 }  // namespace pelundo

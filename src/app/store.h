@@ -20,7 +20,5 @@ void tipBuyRmbWin(int needMoney);
 void gotoDownload();
 /// Sets Common::areaCode by `areaLanguage` or, when that has no letter, by the server's language.
 void setAreaCode(const std::string& areaLanguage = {});
-/// `part` of `whole` as a percentage, such as "33.33%".
-std::string showPro(double part, double whole, int decimals);
 
 }  // namespace pelundo::IncClass

@@ -126,12 +126,5 @@ TEST_F(PurchasesTest, OnlyWebAddressesReachTheBrowserAndBracesAreNoFormat) {
   EXPECT_THAT(openedUrls, ElementsAre(Common::UpdateDownloadUrl));
 }
 
-TEST(Percentages, HalvesGoToEvenAndNothingOfNothingIsZero) {
-  EXPECT_EQ(IncClass::showPro(1, 3, 2), "33.33%");
-  EXPECT_EQ(IncClass::showPro(1, 8, 1), "12.5%");
-  EXPECT_EQ(IncClass::showPro(1, 8, 0), "12%");
-  EXPECT_EQ(IncClass::showPro(0, 0, 1), "0%");
-}
-
 }  // namespace
 }  // namespace pelundo

@@ -77,6 +77,13 @@ TEST_F(Wording, ShortAmounts) {
   EXPECT_EQ(conversionResNum(123456789), "1.2" + Inter(text::HundredMillionUnit));
 }
 
+TEST(Percentages, HalvesGoToEvenAndNothingOfNothingIsZero) {
+  EXPECT_EQ(showPro(1, 3, 2), "33.33%");
+  EXPECT_EQ(showPro(1, 8, 1), "12.5%");
+  EXPECT_EQ(showPro(1, 8, 0), "12%");
+  EXPECT_EQ(showPro(0, 0, 1), "0%");
+}
+
 TEST_F(Wording, SharedPlacesAreSpeltOutOrLeftAlone) {
   EXPECT_EQ(replaceChatLocation("meet <ls>[2,120,34]<le> now"), "meet  now[FFD33C]Orion Reach(120,34)[-]");
   EXPECT_EQ(replaceChatLocation("<ls>[2,120]<le>"), "[FFD33C]Cradle Drift(0,0)[-]");
