@@ -7,10 +7,6 @@ std::function<std::string(const std::string&)> keyTranslator;
 
 }  // namespace
 
-List<std::string> plainTexts(const List<WireText>& texts) {
-  return std::vector<std::string>(texts.begin(), texts.end());
-}
-
 void setKeyTranslator(std::function<std::string(const std::string& key)> translator) {
   keyTranslator = std::move(translator);
 }

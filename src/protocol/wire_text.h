@@ -5,8 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "support/list.h"
-
 namespace pelundo {
 
 /// A text field of a message: a std::string that also knows whether anything was ever stored in it, because an unset
@@ -23,8 +21,6 @@ class WireText : public std::string {
  private:
   bool stored = false;
 };
-
-List<std::string> plainTexts(const List<WireText>& texts);
 
 /// Installs the lookup behind the translated fields. Without one, every text stands for itself.
 void setKeyTranslator(std::function<std::string(const std::string& key)> translator);

@@ -72,12 +72,6 @@ void Grid::setCellWidth(float width) {
   setArrangement(changed);
 }
 
-void Grid::setCellHeight(float height) {
-  Arrangement changed = arrangement();
-  changed.cell.y = height;
-  setArrangement(changed);
-}
-
 int Grid::perLine() const {
   const Arrangement& rules = arrangement();
   if (rules.perLine > 0) return rules.perLine;

@@ -73,7 +73,6 @@ class Grid final : public Copyable<Grid, Arranger> {
   float cellWidth() const { return step(shownChildren()).x; }
   float cellHeight() const { return step(shownChildren()).y; }
   void setCellWidth(float width);
-  void setCellHeight(float height);
   int perLine() const;
 
  private:

@@ -86,6 +86,4 @@ class MarkupReader {
 
 MarkedText parseMarkup(std::string_view text) { return MarkupReader().read(text); }
 
-std::string stripMarkup(std::string_view text) { return parseMarkup(text).plain; }
-
 }  // namespace pelundo

@@ -36,7 +36,4 @@ struct MarkedText {
 /// Reads `[RRGGBB]` and `[-]`, `[u]`, `[s]`, `[i]`, `[url=…]` and their closing tags. Any other bracket is text.
 MarkedText parseMarkup(std::string_view text);
 
-/// The text as the player reads it.
-std::string stripMarkup(std::string_view text);
-
 }  // namespace pelundo
