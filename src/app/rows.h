@@ -70,6 +70,16 @@ List<Handle<Row>> rowsOf(RowParent parent) {
   return rows;
 }
 
+/// Makes `row` the chosen one of its list and unmarks the one chosen before, by their `choose(bool)`:
+///
+///     chooseRow(nowServerItem, slot);
+template <class Row>
+void chooseRow(Handle<Row>& chosen, Row& row) {
+  if (chosen) chosen->choose(false);
+  chosen = row;
+  row.choose(true);
+}
+
 namespace IncClass {
 
 /// Spreads as many columns over the grid's width as fit, each at least `cellWidth` wide (0: as wide as they are now).

@@ -168,9 +168,7 @@ void LoginWin::showServerBox0(const Region& region) {
 }
 
 void LoginWin::chooseServer(ItemLoginWinServer& slot, bool mayEnter) {
-  if (nowServerItem) nowServerItem->choose(false);
-  nowServerItem = slot;
-  slot.choose(true);
+  chooseRow(nowServerItem, slot);
   const Ref<ServerVo> server = slot.dataVo;
   Common::initServerId = 0;
   useServer(*server);
@@ -210,9 +208,7 @@ void LoginWin::showRoleBox(Node& userBox, const ServerVo& server, const List<Ref
 }
 
 void LoginWin::chooseRole(ItemLoginWinRoleList& row) {
-  if (nowRoleItem) nowRoleItem->choose(false);
-  nowRoleItem = row;
-  row.choose(true);
+  chooseRow(nowRoleItem, row);
   Common::initServerId = row.dataVo->init_serverid;
   Common::userId = row.dataVo->player_id;
 }

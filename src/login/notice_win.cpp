@@ -37,9 +37,7 @@ void NoticeWin::onStart() {
 }
 
 void NoticeWin::chooseNoteItem(ItemNoticeWinList& item) {
-  if (nowChooseItem) nowChooseItem->choose(false);
-  nowChooseItem = item;
-  item.choose(true);
+  chooseRow(nowChooseItem, item);
   setText("titleLab", item.title);
   setText("infoListBox/infoListGridBox/noteInfoLab", item.info);
   get<ScrollView>("infoListBox/infoListGridBox")->scrollToStart();

@@ -127,9 +127,7 @@ void InteriorWin::updateTasks(const recv_ref_build_task& push) {
 }
 
 void InteriorWin::showRewarInfo(OwnRow& row) {
-  if (nowInteriorItem) nowInteriorItem->choose(false);
-  nowInteriorItem = row;
-  row.choose(true);
+  chooseRow(nowInteriorItem, row);
   if (row.dataVo->is_finish) row.node().setSiblingIndex(0);
   showReward(row.dataVo->goods_list);
   showCounts(linesInUse(interiorList));

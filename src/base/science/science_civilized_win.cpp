@@ -176,9 +176,7 @@ void ScienceCivilizedWin::refreshRows(const recv_science_ref& push) {
 void ScienceCivilizedWin::showScienceInfo(Handle<Row> row) {
   if (!row) return;
   if (row != nowScienceItem) upgradeBox->setFill("barImg", 0);
-  if (nowScienceItem) nowScienceItem->choose(false);
-  nowScienceItem = row;
-  row->choose(true);
+  chooseRow(nowScienceItem, *row);
   scienceInfoBox->setActive(true);
   showResearch(row);
   if (row->isLock()) showLock(row);

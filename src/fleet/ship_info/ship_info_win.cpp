@@ -197,15 +197,9 @@ View& ShipInfoWin::showOnly(std::string_view boxName) {
   return side->get(boxName)->ensure<View>();
 }
 
-void ShipInfoWin::mark(Slot& slot) {
-  if (nowEquipItem) nowEquipItem->choose(false);
-  nowEquipItem = slot;
-  slot.choose(true);
-}
-
 void ShipInfoWin::showEquipBox(Slot& slot) {
   View& box = showOnly("equipBox");
-  mark(slot);
+  chooseRow(nowEquipItem, slot);
   box.setSprite("equipIcon", slot.equipPic);
   box.setText("equipName", slot.equipName);
   box.setText("equipInfoListBox/equipInfoListGridBox/equipInfo", slot.equipInfo);
@@ -214,7 +208,7 @@ void ShipInfoWin::showEquipBox(Slot& slot) {
 
 void ShipInfoWin::showSkillBox(Slot& slot) {
   View& box = showOnly("skillBox");
-  mark(slot);
+  chooseRow(nowEquipItem, slot);
   box.setSprite("skillIcon", slot.equipPic);
   box.setText("skillName", slot.equipName);
   box.setText("infoListBox/infoListGridBox/infoLab", slot.equipInfo);

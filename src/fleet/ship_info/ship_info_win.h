@@ -31,7 +31,6 @@ class ShipInfoWin final : public Window<ShipInfoWin>, public IShipInfoWin {
   void loadEquip(List<Ref<proto_goods_info>> equipment);
 
   View& showOnly(std::string_view boxName);
-  void mark(Slot& slot);
   void showEquipBox(Slot& slot);
   void showSkillBox(Slot& slot);
   void showUavInfoBox();

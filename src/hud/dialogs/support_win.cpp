@@ -139,10 +139,8 @@ bool SupportWin::showQuestions(const std::string& reply) {
 }
 
 void SupportWin::showQuestionInfoBox(Handle<ItemSupportWinQuestionList> row) {
-  if (nowChooseQuestionItem) nowChooseQuestionItem->choose(false);
-  nowChooseQuestionItem = row;
+  chooseRow(nowChooseQuestionItem, *row);
   nowChooseQuestionId = row->dataVo.id;
-  row->choose(true);
   showBox(infoBox);
   setText("infoBox/titleLab", row->dataVo.title);
   setText("infoBox/questionInfoBox/questionInfoGridBox/questionInfo", row->dataVo.thread());

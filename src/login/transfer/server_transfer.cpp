@@ -137,9 +137,7 @@ bool ServerTransferWin::showCost(const proto_goods_info& cost) {
 }
 
 void ServerTransferWin::chooseItem(ItemServerTransferWinServerList& item) {
-  if (nowItem) nowItem->choose(false);
-  nowItem = item;
-  item.choose(true);
+  chooseRow(nowItem, item);
   setActive("confirmBt", true);
 }
 
