@@ -96,7 +96,10 @@ bool tapBeside(Pilot& pilot) {
       const Vec2 place = stage().screen().pixels * Vec2{column, row} / static_cast<float>(kSteps);
       const Handle<Node> hit = stage().hitTest(place);
       const Handle<WindowBase> window = hit ? hit->componentAbove<WindowBase>() : nullptr;
-      if (!window || hit->name() != "clickBox" || WindowRules::staysOnEscape(window->getWinName())) continue;
+      if (!window || hit->name() != "clickBox") continue;
+      // A scene or HUD stays, but a box inside it may close when the player taps beside it.
+      const bool isBackdrop = hit->parent() == window->node();
+      if (isBackdrop && WindowRules::staysOnEscape(window->getWinName())) continue;
       stroke(pilot, place, place, 1);
       return true;
     }

@@ -53,7 +53,8 @@ void BattleSettings::onCreate() {
   bind(kScreenShake, {});
   bind(kVibration, {});
   bind(kHideEffects, [] { Common::isShowEffect = !areEffectsHidden(); });
-  onClick("closeBt", [this] { IncClass::closeMiniWin(get("closeBt")); });
+  // A tap beside the box closes it too, as it does the box of goods.
+  for (const auto path : {"clickBox", "closeBt"}) onClick(path, [this, path] { IncClass::closeMiniWin(get(path)); });
 }
 
 void BattleSettings::showChecks() {
