@@ -71,7 +71,8 @@ TEST_F(StellarTest, TheAreaTakesTheColourOfTheCampThatHoldsItsPlanet) {
   };
   for (const Case& each : {Case{1, 1, kFightArea, "Area_MyCamp"}, Case{1, 3, kFightArea, "Area_Camp_3"},
                            Case{1, 0, kFightArea, "Area_Camp_0"}, Case{0, 0, kFightArea, "Area_Camp_0"},
-                           Case{0, 0, kCampHome, "Area_MyCamp"}, Case{0, 2, kCampHome, "Area_Camp_2"}}) {
+                           Case{0, 0, kCampHome, "Area_MyCamp"}, Case{0, 2, kCampHome, "Area_Camp_2"},
+                           Case{1, 9, kFightArea, "Area_Camp_0"}}) {
     Common::userVo->world_camp_id = each.playerCamp;
     ItemStellar& stellar = node(each.areaId);
     stellar.initData(area(each.areaId, each.guildCamp));

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "config/texts.h"
 #include "dispatch/road/choose_road_win.h"
+#include "engine/resources.h"
 #include "net/net.h"
 #include "protocol/120_star_map.h"
 #include "protocol/164_manors.h"
@@ -34,7 +35,9 @@ std::string campPicture(int guildCamp, int areaSort) {
   const int ownCamp = Common::userVo->world_camp_id;
   if (ownCamp == 0 && guildCamp == 0 && areaSort == AreaSort::Camp) return "Area_MyCamp";
   if (ownCamp > 0 && guildCamp == ownCamp) return "Area_MyCamp";
-  return concat("Area_Camp_", guildCamp);
+  // A camp that has no picture yet looks like an unheld area, rather than leaving the node blank.
+  std::string picture = concat("Area_Camp_", guildCamp);
+  return resources::findPicture(picture) ? picture : "Area_Camp_0";
 }
 
 }  // namespace
