@@ -107,18 +107,22 @@ bool tapBeside(Pilot& pilot) {
   return false;
 }
 
-/// Closes what a player would close before going on, and waits out what closes by itself.
+/// Closes what a player would close before going on, and waits out what closes by itself. A question may stand in
+/// front of a wait cover, as when reconnecting has failed, so the two alternate.
 void calm(Pilot& pilot) {
   constexpr int kMostActions = 60;
   constexpr int kFramesBetween = 40;
-  pilot.waitWhile(coverStillUp);
-  for (int actions = 0; actions < kMostActions; ++actions) {
+  const double waitEnd = stage().time() + Pilot::kPatienceSeconds;
+  for (int actions = 0; actions < kMostActions;) {
     const bool isBusy = rowsOf<BaseUI>(*Main::Instance).any([](const Handle<BaseUI>& window) {
       return window->active() && !window->isClosing() && isFeatureWindow(*window);
     });
     if (isBusy) {
       for (const bool down : {true, false}) pilot.send(platform::KeyEvent{platform::Key::Escape, down});
-    } else if (!tapBeside(pilot)) {
+      ++actions;
+    } else if (tapBeside(pilot)) {
+      ++actions;
+    } else if (coverStillUp().empty() || stage().time() > waitEnd) {
       break;
     }
     pilot.runFrames(kFramesBetween);
