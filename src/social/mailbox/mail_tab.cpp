@@ -120,9 +120,7 @@ void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
 void BattleReportListWin::removeMailRow(ItemBattleReportListWinMailList& item) { item.node().destroy(); }
 
 void BattleReportListWin::chooseMail(ItemBattleReportListWinMailList& item) {
-  if (nowChooseMailItem) nowChooseMailItem->choose(false);
-  nowChooseMailItem = item;
-  item.choose(true);
+  chooseRow(nowChooseMailItem, item);
   showMail(item);
 }
 

@@ -214,9 +214,7 @@ void BattleReportListWin::getLeagueReportList(const recv_guild_report_list& repl
 }
 
 void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportList& item) {
-  if (nowChooseReportListItem) nowChooseReportListItem->choose(false);
-  nowChooseReportListItem = item;
-  item.choose(true);
+  chooseRow(nowChooseReportListItem, item);
   const proto_report_info& report = *item.dataVo;
   shareBattleId = report.battle_id;
   shareIsIndex = report.is_index;
@@ -247,9 +245,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
 }
 
 void BattleReportListWin::showLeagueReportInfo(ItemBattleReportListWinReportList& item) {
-  if (nowChooseLeagueReportListItem) nowChooseLeagueReportListItem->choose(false);
-  nowChooseLeagueReportListItem = item;
-  item.choose(true);
+  chooseRow(nowChooseLeagueReportListItem, item);
   proto_report_info& report = *item.dataVo;
   shareBattleId = report.battle_id;
   shareIsIndex = report.is_index;
