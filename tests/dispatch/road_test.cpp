@@ -2,6 +2,7 @@
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "app/contracts/map.h"
 #include "app/windows.h"
 #include "dispatch/feature.h"
 #include "dispatch/road/choose_road_win.h"
@@ -38,6 +39,15 @@ constexpr int kOwnCamp = 1;
 
 struct TradingFake final : FakeWindow, ITradingWin {
   using FakeWindow::FakeWindow;
+};
+
+struct MapSceneFake final : FakeWindow, IMap {
+  using FakeWindow::FakeWindow;
+  void mapChange() override { note("mapChange", Common::mapSize); }
+  void moveToCity() override {}
+  void moveToXY(float, float) override {}
+  void clearArea() override {}
+  bool moveToTarget(int64_t, int, bool) override { return true; }
 };
 
 struct RoadTest : ClientTest {
@@ -226,6 +236,20 @@ TEST_F(RoadTest, ARouteWithoutTheDispatchWindowGoesToTheTradingWindowAndNothingI
   tap(kConfirm);
   EXPECT_EQ(trading.roadList, (Route{kOrion, kCinder}));
   EXPECT_TRUE(takeSentIds().empty());
+}
+
+TEST_F(RoadTest, OverTheMapThePickerTakesTheZoomTheMapWasLeftAtAndGivesTheOpenOneBack) {
+  registerFake<WinName::Map, MapSceneFake>();
+  openFake<MapSceneFake>(WinName::Map);
+  Common::preMapSize = 1.5F;
+  Common::mapSize = 3;
+  FakeWindow::takeCalls();
+  openPicker(kOrion, kCinder);
+  EXPECT_EQ(FakeWindow::takeCalls(), FakeWindow::Calls{"Map.mapChange 1.5"});
+  EXPECT_FLOAT_EQ(Common::mapSize, 1.5F);
+  Windows::close(WinName::ChooseRoadWin);
+  wait(0.5);
+  EXPECT_FLOAT_EQ(Common::mapSize, 3);
 }
 
 TEST_F(RoadTest, TheWheelZoomsWithinItsLimitsAPinchALittleCloserAndCloseGivesTheOldZoomBack) {
