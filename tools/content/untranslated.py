@@ -19,7 +19,9 @@ def main():
     problems = Problems()
     tables = read_schema(ROOT, problems)
     english = english_by_key(tables, read_rows(ROOT, tables, problems), read_texts(ROOT, problems), problems)
-    places = Layouts(ROOT, problems).wording() | {entry.wording: entry.place for entry in english.values()}
+    # A catalog holds a line break as backslash-n, as the tables do.
+    layouts = {wording.replace("\n", "\\n"): place for wording, place in Layouts(ROOT, problems).wording().items()}
+    places = layouts | {entry.wording: entry.place for entry in english.values()}
     catalog = read_catalog(ROOT, language, problems)
     problems.exit_if_any()
 
