@@ -220,6 +220,7 @@ TEST_F(RoadTest, AGalaxyWithoutAStarMapSaysSo) {
   Common::civilizationLv = 2;
   openPicker(kOrion, kCinder);
   EXPECT_TRUE(isShown("ChooseRoadWin/noStarsBox"));
+  EXPECT_FALSE(at<Button>("ChooseRoadWin/AnchorBottomRight/resetBt")->enabled());
   EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
   receive(areaList());
   EXPECT_TRUE(ChooseRoadWin::Instance->areaIdVos.empty());

@@ -90,6 +90,7 @@ void ChooseRoadWin::makeStarLayer() {
   const bool hasStars = !name.empty() && templates::exists(name);
   setActive("noStarsBox", !hasStars);
   setActive("AnchorBottomLeft/legendBox", hasStars);
+  resetBt->setEnabled(hasStars);
   if (!hasStars) return;
   starLayer = templates::make(name, Main::Instance->node());
   starLayer->setName(std::string(WinName::ChooseRoadStellarWin));
