@@ -71,7 +71,7 @@ std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
 }
 
 void DrawOrder::draw(Stage& stage, DrawList& list) {
-  for (const Sheet& sheet : collect(stage, Purpose::Drawing)) {
+  for (const Sheet& sheet : collect(stage, Purpose::Drawing, true)) {
     const auto ahead = [&](const Placed& placed, std::size_t stages) -> const Node& {
       const std::size_t index = &placed - sheet.nodes.data() + stages * kPrefetchDistance;
       return *sheet.nodes[std::min(index, sheet.nodes.size() - 1)].node;
@@ -88,8 +88,9 @@ void DrawOrder::draw(Stage& stage, DrawList& list) {
   }
 }
 
-std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose) {
+std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose, bool isPainting) {
   purpose_ = purpose;
+  isPainting_ = isPainting;
   sheetCount_ = 0;
   const Camera* camera = stage.mainCamera.get();
   const DrawState whole{stage.worldToScreen(camera), 1, {Vec2{0}, stage.screen().pixels}};
@@ -121,7 +122,10 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   context.depth += node.depth;
   if (node.panel_ && !enterPanel(node, context)) return;
 
-  if (purpose_ == Purpose::Drawing ? !node.components_.empty() : node.hittable()) {
+  const bool isPlaced = purpose_ == Purpose::Hitting ? node.hittable()
+                        : isPainting_                ? node.visuals_ > 0
+                                                     : !node.components_.empty();
+  if (isPlaced) {
     Sheet& sheet = sheets_[context.sheet];
     sheet.nodes.push_back({&node, context.state, context.depth});
     sheet.hasDepths |= context.depth != 0;

@@ -48,12 +48,14 @@ class DrawOrder {
     const Camera* camera;
   };
 
-  std::span<Sheet> collect(Stage& stage, Purpose purpose);
+  /// For drawing itself, only the nodes that have something to draw are collected.
+  std::span<Sheet> collect(Stage& stage, Purpose purpose, bool isPainting = false);
   std::size_t openSheet(const Camera* camera, int depth);
   void visit(Node& node, const Context& outer);
   bool enterPanel(const Node& node, Context& context);
 
   Purpose purpose_ = Purpose::Drawing;
+  bool isPainting_ = false;
   std::vector<Sheet> sheets_;  // Kept between frames for their memory.
   std::size_t sheetCount_ = 0;
   std::vector<Placed> arranged_;

@@ -240,6 +240,7 @@ void Node::own(Component* component) {
   components_.push_back({component, component->ticket()});
   component->node_ = this;
   if (Panel* panel = component->asPanel()) panel_ = panel;
+  if (component->asVisual()) ++visuals_;
   if (destroyed_) {
     component->end();
   } else {
@@ -252,6 +253,7 @@ void Node::disown(Component& component) {
     return;
   }
   if (panel_ == component.asPanel()) panel_ = nullptr;
+  if (component.asVisual()) --visuals_;
   graveyard().components.emplace_back(&component);
 }
 

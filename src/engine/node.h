@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -233,6 +234,8 @@ class Node final : public Tracked {
   bool destroyed_ = false;
   HitRule hitRule_ = HitRule::WithHandler;
   Panel* panel_ = nullptr;
+  /// How many of the components draw, so that a walk over the tree passes the others by without reading them.
+  std::uint16_t visuals_ = 0;
   std::vector<Attached> components_;
   std::vector<std::unique_ptr<Node>> children_;
   Vec2 size_{0};
