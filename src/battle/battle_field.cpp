@@ -38,8 +38,9 @@ void BattleField::closeField() {
 }
 
 void BattleField::moveRigs() {
-  // A copy, since a ram takes units off the list.
-  for (const Handle<Rig>& rig : std::vector(allRigList.items())) {
+  // A copy, since a ram takes units off the list; kept from step to step, so that a step allocates nothing.
+  moving_.assign(allRigList.items().begin(), allRigList.items().end());
+  for (const Handle<Rig>& rig : moving_) {
     if (rig && rig->activeAndEnabled()) guard("moving a unit", [&] { rig->doMove(); });
   }
 }

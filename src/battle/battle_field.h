@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/battle_codes.h"
 #include "battle/shots/cache.h"
@@ -82,6 +83,7 @@ class BattleField {
   void enlist(Rig& rig, const proto_battle_army_info& record);
 
   std::unordered_map<int, Handle<Rig>> rigsById_;
+  std::vector<Handle<Rig>> moving_;
   std::map<std::string, double, std::less<>> soundFreeAt_;
 };
 
