@@ -61,6 +61,7 @@ class WindowOpener {
     auto window = findWindowFactory(name)();
     window->wasOpenedByName_ = isOpenedByName;
     node->attach(std::move(window));
+    logInfo("Opened {}", name);
   }
 
   static void LoadWindowNow(std::string_view name) {

@@ -198,6 +198,7 @@ void LoadingWin::closeWin() {
 }
 
 void LoadingWin::hide() {
+  if (active()) logInfo("Showing the scene {}", Common::NowLoadScene);
   setActive(false);
   const Handle<Node> owner = node().parent();
   if (owner.get() != &Main::Instance->node()) owner->destroy();
