@@ -6,25 +6,27 @@
 #include "app/window.h"
 #include "app/window_rules.h"
 #include "engine/panel.h"
+#include "engine/stage.h"
 #include "platform/device.h"
 #include "texts/app/shell.h"
 
 namespace pelundo {
 namespace {
 
-/// The shown box of a window that is drawn in front of its others, if it has one.
-Handle<Panel> frontBox(const Node& window) {
+/// The shown box below the node that is drawn in front of the others, if there is one.
+Handle<Panel> frontBox(const Node& under) {
   Handle<Panel> front;
-  for (const Handle<Panel>& panel : window.componentsBelow<Panel>()) {
+  for (const Handle<Panel>& panel : under.componentsBelow<Panel>()) {
     const bool isShownBox = !panel->closer.empty() && panel->node().activeInTree();
     if (isShownBox && (!front || panel->depth >= front->depth)) front = panel;
   }
   return front;
 }
 
-/// Presses the close control of the window's front box, as the player would. A box without one keeps the key.
-bool closeFrontBox(const BaseUI& window) {
-  const Handle<Panel> box = frontBox(window.node());
+/// Presses the close control of the front box below the node, as the player would. False when no box shows; a box
+/// without a way out keeps the key.
+bool closeFrontBox(const Node& under) {
+  const Handle<Panel> box = frontBox(under);
   if (!box) return false;
   const Handle<Node> closer = box->node().find(box->closer);
   if (closer && closer->activeInTree() && closer->responsive) closer->click();
@@ -37,7 +39,12 @@ void closeTopWindow() {
   });
   // Of equal depths the later one is drawn on top, and that is the one the player means.
   windows.sortBy([](const Handle<BaseUI>& window) { return window->getDepth(); });
-  if (!windows.empty() && !closeFrontBox(*windows.back())) windows.back()->closeWin();
+  if (windows.empty()) {
+    // Over the scene and the HUDs, the key closes their boxes.
+    closeFrontBox(stage().root());
+  } else if (!closeFrontBox(windows.back()->node())) {
+    windows.back()->closeWin();
+  }
 }
 
 void offerExit() {
@@ -53,6 +60,8 @@ void offerExit() {
 }
 
 }  // namespace
+
+bool showsBox(const Node& under) { return static_cast<bool>(frontBox(under)); }
 
 void onBackKey() {
   switch (platform::device().kind) {

@@ -4,6 +4,7 @@
 #include "app/prefs_name.h"
 #include "engine/camera.h"
 #include "engine/panel.h"
+#include "engine/stage.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
 #include "platform/device.h"
@@ -57,6 +58,13 @@ class BoxesWin final : public Window<BoxesWin> {
   int detailCloses = 0;
 };
 
+/// A scene's view with a box of its own, as the battle's settings.
+class SceneBoxes final : public View {
+  void onCreate() override {
+    onClick("settingBox/closeBt", [this] { IncClass::closeMiniWin(get("settingBox/closeBt")); });
+  }
+};
+
 struct Help : FakeWindow, IHelpWin {
   using FakeWindow::FakeWindow;
   void initData(const std::string&) override {}
@@ -74,6 +82,7 @@ struct WindowsTest : HelperTest {
         <Popup name="listBox" title="List"/>
         <Popup name="waitBox" title="Wait"/>
       </Dialog>
+      <Panel name="SceneView" size="1334 750"><Popup name="settingBox" title="Settings"/></Panel>
     </Layouts>)",
                    "windows_test");
   }
@@ -276,6 +285,14 @@ TEST_F(WindowsTest, EscapeClosesTheBoxInFrontBeforeItsWindow) {
   window.setActive("waitBox", false);
   pressKey(platform::Key::Escape);
   EXPECT_TRUE(window.isClosing());
+
+  // With no window over it, the key closes a box of the scene.
+  const Handle<Node> scene = templates::make("SceneView", stage().root());
+  scene->attach<SceneBoxes>();
+  scene->get("settingBox")->setActive(true);
+  wait(1);
+  pressKey(platform::Key::Escape);
+  EXPECT_FALSE(scene->get("settingBox")->active());
 }
 
 TEST_F(WindowsTest, AndroidsBackButtonOffersTheExitByBuild) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/back_key.h"
 #include "app/base_ui.h"
 #include "app/main.h"
 #include "app/rows.h"
@@ -114,9 +115,10 @@ void calm(Pilot& pilot) {
   constexpr int kFramesBetween = 40;
   const double waitEnd = stage().time() + Pilot::kPatienceSeconds;
   for (int actions = 0; actions < kMostActions;) {
-    const bool isBusy = rowsOf<BaseUI>(*Main::Instance).any([](const Handle<BaseUI>& window) {
-      return window->active() && !window->isClosing() && isFeatureWindow(*window);
-    });
+    const bool isBusy =
+        showsBox(stage().root()) || rowsOf<BaseUI>(*Main::Instance).any([](const Handle<BaseUI>& window) {
+          return window->active() && !window->isClosing() && isFeatureWindow(*window);
+        });
     if (isBusy) {
       for (const bool down : {true, false}) pilot.send(platform::KeyEvent{platform::Key::Escape, down});
       ++actions;
