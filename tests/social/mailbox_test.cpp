@@ -1,6 +1,8 @@
 #include "harness/client_test.h"
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"
+#include "protocol/proto_report_info.h"
+#include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
 #include "social/feature.h"
 #include "social/mailbox/battle_report_list_win.h"
@@ -9,11 +11,14 @@
 namespace pelundo {
 namespace {
 
+constexpr std::int64_t kGuild = 31;
+
 struct MailboxTest : ClientTest {
   MailboxTest() : ClientTest({registerSocial}) {}
 
   void SetUp() override {
     ClientTest::SetUp();
+    Common::userVo->short_guild_info->guild_id = kGuild;
     open<BattleReportListWin>();
   }
 
@@ -59,6 +64,38 @@ TEST_F(MailboxTest, MailsSortUnreadThenNewerThenWithGoods) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->id, 3);
   EXPECT_FALSE(takeSent<send_open_user_mail>());
+}
+
+// The mails' buttons come back when mails come back to a box that was emptied.
+TEST_F(MailboxTest, ClearingTheBoxHidesItsButtonsUntilMailsComeBack) {
+  receive(recv_get_mail_list{mails(1)});
+  tap("BattleReportListWin/mailBox/mailInfoBox/deleteBt");
+  EXPECT_FALSE(isShown("BattleReportListWin/mailBox/deleteAllBt"));
+  tap("BattleReportListWin/mailBt");
+  receive(recv_get_mail_list{mails(2)});
+  EXPECT_TRUE(isShown("BattleReportListWin/mailBox/deleteAllBt"));
+  EXPECT_TRUE(isShown("BattleReportListWin/mailBox/mailInfoBox"));
+}
+
+// A report tab's panel waits for a report of its own, so that share and replay never take the other tab's report.
+TEST_F(MailboxTest, AReportPanelShowsOnlyAReportOfItsOwnTab) {
+  const std::string own = "BattleReportListWin/reportBox/reportInfoBox";
+  const std::string guild = "BattleReportListWin/leagueReportBox/leagueReportInfoBox";
+  tap("BattleReportListWin/reportBt");
+  EXPECT_FALSE(isShown(own));
+  receive(recv_get_battle_report_list{{makeRef(proto_report_info{.battle_id = 7002, .is_video = true})}});
+  EXPECT_TRUE(isShown(own));
+
+  tap("BattleReportListWin/leagueReportBt");
+  ASSERT_TRUE(takeSent<send_guild_report_list>());
+  EXPECT_FALSE(isShown(guild));
+  receive(recv_guild_report_list{{makeRef(proto_report_info{.battle_id = 7101, .win_guild_id = kGuild})}});
+  EXPECT_TRUE(isShown(guild));
+  EXPECT_THAT(textAt(guild + "/nameLab"), testing::HasSubstr("7101"));
+
+  tap("BattleReportListWin/reportBt");
+  EXPECT_TRUE(isShown(own));
+  EXPECT_THAT(textAt(own + "/nameLab"), testing::HasSubstr("7002"));
 }
 
 }  // namespace

@@ -57,11 +57,15 @@ void BattleReportListWin::chooseBox(Tab tab) {
       }
       Net::send(send_get_mail_list{});
       break;
+    // Until a report of the tab is shown its panel stays hidden, so that share and replay never act on the report of
+    // the other tab.
     case Tab::Reports:
+      setActive("reportBox/reportInfoBox", bool(nowChooseReportListItem));
       if (nowChooseReportListItem) showMyBattleReportInfo(nowChooseReportListItem);
       if (reportVos.empty()) Net::send(send_get_battle_report_list{});
       break;
     case Tab::LeagueReports:
+      setActive("leagueReportBox/leagueReportInfoBox", bool(nowChooseLeagueReportListItem));
       if (nowChooseLeagueReportListItem) showLeagueReportInfo(nowChooseLeagueReportListItem);
       if (leagueReportVos.empty()) Net::send(send_guild_report_list{});
       break;

@@ -36,7 +36,9 @@ bool hasGoods(const proto_mail_info& mail) { return !mail.goods_list.empty(); }
 bool hasGoodsToTake(const proto_mail_info& mail) { return hasGoods(mail) && !mail.is_receive; }
 
 /// A mail's place in the list: unread first, then newer, then with goods.
-auto sortKey(const Ref<proto_mail_info>& mail) { return std::tuple(mail->is_read, -mail->time, !hasGoods(*mail)); }
+auto sortKey(const Ref<proto_mail_info>& mail) {
+  return std::tuple(mail->is_read, -std::int64_t{mail->time}, !hasGoods(*mail));
+}
 
 }  // namespace
 
@@ -113,6 +115,8 @@ void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
     if (!mailVos.any([&](const auto& kept) { return kept->dataVo->id == mail->id; })) mailVos.push_back(row);
   }
   setActive(kInfoBox, !mailVos.empty());
+  // Emptying the box hides it; new mails bring it back.
+  setActive("mailBox/deleteAllBt", !mailVos.empty());
   if (shownTab == Tab::Mails) openFirstMail();
   showMailCount();
 }

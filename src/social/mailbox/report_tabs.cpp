@@ -220,6 +220,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
   shareIsIndex = report.is_index;
 
   const auto panel = get(kReportPanel);
+  panel->setActive(true);
   panel->get("shareBt")->setActive(report.is_video);
   panel->get("replayBt")->setActive(report.is_video);
   setText(concat(kReportPanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
@@ -250,6 +251,7 @@ void BattleReportListWin::showLeagueReportInfo(ItemBattleReportListWinReportList
   shareBattleId = report.battle_id;
   shareIsIndex = report.is_index;
 
+  setActive(kLeaguePanel, true);
   get(concat(kLeaguePanel, "/replayBt"))->setActive(report.is_video);
   get(concat(kLeaguePanel, "/shareBt"))->setActive(true);
   setText(concat(kLeaguePanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
