@@ -28,6 +28,8 @@ class ItemRaidRewardWinPlayerList final : public View {
     setText("nameLab", IncClass::getUserName(player->short_user_name));
     setText("serverLab", IncClass::getServerName(player->server_id));
     setActive("myImg", player->user_id == Common::userId);
+    // A goal that the invasion does not have shows nothing, rather than the text of the template.
+    for (int step = 1; step <= kGoalBoxes; ++step) setActive(goalLabel(step), step <= steps.size());
     for (int step = 1; step <= std::min(steps.size(), kGoalBoxes); ++step) {
       const proto_fb_score_info& goal = *steps[step - 1];
       const std::int64_t share = std::int64_t{goal.raid_money} * player->now_score / groupScore;
