@@ -300,23 +300,26 @@ TEST_F(BattleSceneTest, FractionsOfPlunderAddUpFromWhatWasTakenBefore) {
 }
 
 // The view rests between the sides, a little low, so that the heads cover neither; a far foe leaves the player's
-// captains on the screen, and a replay shows the middle of all.
+// captains on the screen, and a replay shows the middle of all. A foe without a captain leaves the view on the
+// player's own captain, where spawning sent it.
 TEST_F(BattleSceneTest, TheOpeningViewShowsBothSidesAboveTheHeads) {
   struct Case {
     int openBattleType;
     float foeX;
     float viewX;
+    bool isFoeCaptain = true;
   };
   const float lift = 24 * 1.8F;
   const float farthest = 0.3F * static_cast<float>(Common::ScreenWidth) * 1.8F;
-  for (const auto& [openBattleType, foeX, viewX] :
+  for (const auto& [openBattleType, foeX, viewX, isFoeCaptain] :
        {Case{OpenBattleType::Live, 2100, 1800}, Case{OpenBattleType::Live, 9000, 1500 + farthest},
-        Case{OpenBattleType::Replay, 2100, 1800}}) {
+        Case{OpenBattleType::Replay, 2100, 1800}, Case{OpenBattleType::Live, 2100, 1500, false}}) {
     SCOPED_TRACE(foeX);
     Battle& battle = enter(openBattleType);
     const Battle::ArmyList units{captain(1, kOurs, kUserId), captain(2, kTheirs)};
     units[0]->y = units[1]->y = 1000;
     units[1]->x = static_cast<int>(foeX);
+    units[1]->is_hero = isFoeCaptain;
     auto info = field(units);
     info->width = 12000;
     if (openBattleType == OpenBattleType::Live) {
@@ -327,7 +330,7 @@ TEST_F(BattleSceneTest, TheOpeningViewShowsBothSidesAboveTheHeads) {
     wait(1.5);
     const Vec2 view = battle.get("battleCamera")->position();
     EXPECT_NEAR(view.x, viewX, 1);
-    EXPECT_NEAR(view.y, 1000 - lift, 1);
+    EXPECT_NEAR(view.y, isFoeCaptain ? 1000 - lift : 1000, 1);
     battle.closeWin();
     frames();
   }

@@ -227,12 +227,15 @@ void Battle::frameTheFight() {
   const Handle<Node> goals = find("BattleWin/TopLeft/raidToolBox");
   const float leftRoom = goals && goals->activeInTree() ? kGoalsWidth : 0;
   const Vec2 lift = Vec2{leftRoom / 2, kFramedLift} * camera->nowMapSize;
-  camera->stopMove();
+  // Without captains to frame, the view goes on to where spawning sent it.
   if (!isLiveBattle() || captains.empty()) {
-    if (!everyone.empty()) mapMoveTo(middleOf(everyone) - lift, kPanSeconds);
+    if (everyone.empty()) return;
+    camera->stopMove();
+    mapMoveTo(middleOf(everyone) - lift, kPanSeconds);
     return;
   }
   if (foes.empty()) return;
+  camera->stopMove();
   const Vec2 own = middleOf(captains);
   const Vec2 way = (middleOf(foes) - own) / 2.0F;
   const float farthest = kFramedShare * static_cast<float>(Common::ScreenWidth) * camera->nowMapSize;
