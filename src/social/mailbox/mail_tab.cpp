@@ -57,13 +57,21 @@ void ItemBattleReportListWinMailList::initData(Ref<proto_mail_info> mail) {
       icon = row->TypeIcon;
       title = row->Title();
       if (title.empty()) return deleteMail();
+      // A text that its arguments do not fit leaves the mail's own text, rather than showing its placeholders.
+      const auto fill = [&](const List<std::string>& arguments) {
+        if (auto filled = IncClass::tryFormat(row->Info(), arguments)) {
+          info = std::move(*filled);
+        } else {
+          logWarning("mail {} does not fit the text of mail kind {}", mail->id, mail->mail_id);
+        }
+      };
       guard("mail text", [&] {
         if (!mail->parameter_list_new.empty()) {
-          info = IncClass::stringFormat(row->Info(), IncClass::getParameterList(mail->parameter_list_new));
+          fill(IncClass::getParameterList(mail->parameter_list_new));
         } else if (mail->parameter_list.empty()) {
           info = row->Info();
         } else {
-          info = IncClass::stringFormat(row->Info(), IncClass::getParameterList(mail->parameter_list));
+          fill(IncClass::getParameterList(mail->parameter_list));
         }
       });
     }
