@@ -17,6 +17,7 @@ constexpr int kPageSize = 4096;
 constexpr int kMaxSharedPixels = 520 * 520;
 constexpr int kMaxSharedSide = 1024;
 constexpr std::int64_t kSpareLonePixels = 32 << 20;
+constexpr int kFramesKeepingLone = 120;
 constexpr float kMaxTexelsPerPixel = 2.05F;
 
 constexpr float kMinGlyphSize = 4;
@@ -40,15 +41,24 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   for (; texelsPerPixel > kMaxTexelsPerPixel && halvings < kHalvings; ++halvings) texelsPerPixel /= 2;
 
   if (picture.id >= std::ssize(pictures_)) pictures_.resize(picture.id + 1);
-  Cell& cell = pictures_[picture.id][2 * halvings + (grey ? 1 : 0)];
-  if (cell.texture) return cell;
+  const int variant = 2 * halvings + (grey ? 1 : 0);
+  Cell& cell = pictures_[picture.id][variant];
+  if (cell.texture) {
+    if (cell.lone >= 0) lones_[cell.lone]->drawn = true;
+    return cell;
+  }
+  static constexpr Cell kNotYet;
+  if (!waitsForPictures && !picture.page->prepare()) return kNotYet;
 
-  cell = add(halved(picture.area.width, halvings), halved(picture.area.height, halvings),
-             [page = picture.page, area = picture.area, halvings, grey] {
-               Image image = page->pixels().cropped(area);
-               for (int i = 0; i < halvings; ++i) image = image.halved();
-               return grey ? image.greyed() : image;
-             });
+  const int width = halved(picture.area.width, halvings);
+  const int height = halved(picture.area.height, halvings);
+  auto paint = [page = picture.page, area = picture.area, halvings, grey] {
+    Image image = page->pixels().cropped(area);
+    for (int i = 0; i < halvings; ++i) image = image.halved();
+    return grey ? image.greyed() : image;
+  };
+  const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
+  cell = isLarge ? addLone(width, height, std::move(paint), picture.id, variant) : add(width, height, std::move(paint));
   return cell;
 }
 
@@ -80,16 +90,37 @@ const Atlas::Glyph& Atlas::addGlyph(Typeface& face, platform::GlyphId id, int ph
 }
 
 Atlas::Cell Atlas::add(int width, int height, std::function<Image()> paint) {
-  if (width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide) {
-    platform::Texture& lone = textures_.emplace_back(width, height);
-    lone.write({0, 0, width, height}, std::move(paint));
-    load_.lonePixels += width * height;
-    return {&lone, 0, 0, 1, 1};
-  }
   const PixelRect area = reserve(width + 2, height + 2);
   openPage_->write(area, [paint = std::move(paint)] { return paint().extruded(); });
   const auto along = [](int texel) { return static_cast<float>(texel) / kPageSize; };
   return {openPage_, along(area.x + 1), along(area.y + 1), along(area.x + 1 + width), along(area.y + 1 + height)};
+}
+
+Atlas::Cell Atlas::addLone(int width, int height, std::function<Image()> paint, int pictureId, int variant) {
+  auto slot = std::ranges::find_if(lones_, [](const auto& each) { return !each; });
+  if (slot == lones_.end()) {
+    lones_.emplace_back();
+    slot = std::prev(lones_.end());
+  }
+  Lone& lone =
+      slot->emplace(Lone{.texture = platform::Texture(width, height), .pictureId = pictureId, .variant = variant});
+  lone.texture.write({0, 0, width, height}, std::move(paint));
+  load_.lonePixels += static_cast<std::int64_t>(width) * height;
+  return {&lone.texture, 0, 0, 1, 1, static_cast<int>(slot - lones_.begin())};
+}
+
+// A large picture costs as much as many small ones, and is seldom shown for long.
+void Atlas::dropIdleLones() {
+  for (std::optional<Lone>& lone : lones_) {
+    if (!lone) continue;
+    if (std::exchange(lone->drawn, false)) {
+      lone->idleFrames = 0;
+    } else if (++lone->idleFrames > kFramesKeepingLone) {
+      pictures_[lone->pictureId][lone->variant] = {};
+      load_.lonePixels -= static_cast<std::int64_t>(lone->texture.width) * lone->texture.height;
+      lone.reset();
+    }
+  }
 }
 
 PixelRect Atlas::reserve(int width, int height) {
@@ -110,10 +141,13 @@ PixelRect Atlas::reserve(int width, int height) {
 }
 
 void Atlas::tidy() {
+  dropIdleLones();
+  const bool waits = waitsForPictures;
   if (!needed_) needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
   if (load_.sharedPages <= needed_->sharedPages && load_.lonePixels <= needed_->lonePixels + kSpareLonePixels) return;
   *this = Atlas();
   needed_.reset();
+  waitsForPictures = waits;
 }
 
 }  // namespace pelundo

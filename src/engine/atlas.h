@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Atlas {
   struct Cell {
     platform::Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    /// For a picture with a texture of its own, the slot that keeps it.
+    int lone = -1;
   };
   /// A glyph's cell, and where its pixels lie relative to the pen.
   struct Glyph {
@@ -35,7 +38,8 @@ class Atlas {
   /// Each glyph comes in this many shifts within a pixel, which keeps the spacing of small text even.
   static constexpr int kPhases = 3;
 
-  /// A copy shrunk by halves until `texelsPerPixel` is at most 2, which is as much as the filter can smooth.
+  /// A copy shrunk by halves until `texelsPerPixel` is at most 2, which is as much as the filter can smooth. While its
+  /// file is still being decoded, and the atlas does not wait for pictures, a cell with no texture.
   const Cell& picture(const Picture& picture, float texelsPerPixel, bool grey);
   const Cell& white();
 
@@ -50,12 +54,24 @@ class Atlas {
   /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again.
   void tidy();
 
+  /// A frame that waits decodes what it lacks when it is shown, and stalls until then. One that does not starts to
+  /// decode in the background and leaves those pictures out; they come a few frames later.
+  bool waitsForPictures = true;
+
  private:
   static constexpr int kHalvings = 4;
 
   /// A row of the open page, filled from the left.
   struct Shelf {
     int top = 0, height = 0, used = 0;
+  };
+  /// A texture of one picture's own, which goes when it has not been drawn for a while.
+  struct Lone {
+    platform::Texture texture;
+    int pictureId = 0;
+    int variant = 0;
+    int idleFrames = 0;
+    bool drawn = true;
   };
   /// How much room is taken.
   struct Load {
@@ -64,10 +80,14 @@ class Atlas {
   };
 
   const Glyph& addGlyph(Typeface& face, platform::GlyphId id, int phase);
+  /// A cell of the shared page.
   Cell add(int width, int height, std::function<platform::Image()> paint);
+  Cell addLone(int width, int height, std::function<platform::Image()> paint, int pictureId, int variant);
+  void dropIdleLones();
   platform::PixelRect reserve(int width, int height);
 
   std::deque<platform::Texture> textures_;
+  std::deque<std::optional<Lone>> lones_;
   platform::Texture* openPage_ = nullptr;
   std::vector<Shelf> shelves_;
   Load load_;

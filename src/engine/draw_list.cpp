@@ -177,6 +177,8 @@ void DrawList::clear() {
   builder_->atlas.tidy();
 }
 
+void DrawList::setWaitsForPictures(bool waits) { builder_->atlas.waitsForPictures = waits; }
+
 void DrawList::picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint) {
   picturePart(state, picture, box, kWholePicture, paint);
 }
@@ -188,6 +190,7 @@ void DrawList::picturePart(const DrawState& state, const Picture& picture, const
   const Vec2 texels = part.size() * Vec2(picture.area.width, picture.area.height);
   const Vec2 density = glm::abs(texels / (box.size() * scaleOf(state.toScreen)));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, std::min(density.x, density.y), paint.grey);
+  if (!cell.texture) return;
   builder_->addBox(state, partOf(cell, part), box, color, Edges::Exact);
 }
 
@@ -199,6 +202,7 @@ void DrawList::sliced(const DrawState& state, const Picture& picture, const Rect
   const Vec2 scale = scaleOf(state.toScreen);
   const float density = static_cast<float>(picture.area.width) / (picture.size.x * std::max(scale.x, scale.y));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, density, paint.grey);
+  if (!cell.texture) return;
   const Strips across(box.min.x, box.max.x, picture.border.left, picture.border.right, picture.size.x);
   const Strips up(box.min.y, box.max.y, picture.border.bottom, picture.border.top, picture.size.y);
   for (int row = 0; row < 3; ++row) {
@@ -219,6 +223,7 @@ void DrawList::polygon(const DrawState& state, const Picture* picture, std::span
   };
   const Atlas::Cell& cell =
       picture ? builder_->atlas.picture(*picture, density(), paint.grey) : builder_->atlas.white();
+  if (!cell.texture) return;
 
   std::array<Vertex, QuadStream::kMaxCorners> vertices;
   for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -48,6 +48,8 @@ class DrawList {
 
   /// Starts the next frame.
   void clear();
+  /// See `Atlas::waitsForPictures`; a new list waits.
+  void setWaitsForPictures(bool waits);
 
   void picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint = {});
   /// Stretches `part` of the picture (in `uv` terms; a reversed range mirrors it) over `box`.

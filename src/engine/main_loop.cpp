@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "support/log.h"
 
 namespace pelundo {
 namespace {
@@ -31,11 +32,15 @@ bool asksForFullScreen(const platform::Event& event) {
 MainLoop::MainLoop(Mode mode, const platform::DisplayOptions& window) : mode_(mode) {
   quitting = false;
   abandonedFor.reset();
-  if (mode == Mode::Stepped) clock_.emplace();
-  if (mode == Mode::OnScreen) {
-    resources::preload();
-    display_.emplace(window);
-    sound::openSpeaker();
+  if (mode == Mode::Stepped || mode == Mode::SteppedAndDrawn) clock_.emplace();
+  if (drawsEachFrame()) {
+    resources::checkArt();
+    platform::DisplayOptions options = window;
+    options.offscreen = options.offscreen || mode == Mode::SteppedAndDrawn;
+    display_.emplace(options);
+    if (mode == Mode::OnScreen) sound::openSpeaker();
+    // A picture that is not ready joins a few frames later, rather than stall the frame.
+    list_.setWaitsForPictures(false);
   }
   stage_.emplace().setScreenPixels(display_ ? display_->size() : Vec2(window.width, window.height));
 }
@@ -55,27 +60,32 @@ void MainLoop::send(const platform::Event& event) {
 }
 
 void MainLoop::runFrame() {
-  const bool onScreen = mode_ == Mode::OnScreen;
+  const bool draws = drawsEachFrame();
   double seconds = Stage::kStepSeconds;
   if (clock_) {
+    // The driver draws at its own pace, and frames sent faster than it can pile up in its queue.
+    if (draws) sleepUntilDue();
     platform::http().waitForAnswers(kWebPatienceSeconds);
     clock_->advance(seconds);
   } else {
     seconds = sleepUntilDue();
   }
-  if (onScreen) {
+  if (draws) {
     for (const platform::Event& event : display_->takeEvents()) send(event);
   }
   platform::http().poll();
-  resources::update(onScreen ? resources::Loading::Decode : resources::Loading::Skip);
+  resources::update(draws ? resources::Loading::Decode : resources::Loading::Skip);
 
   stage_->runFrame(seconds);
 
   sound::update(static_cast<float>(seconds));
   platform::preferences().save();
-  if (onScreen && display_->isVisible()) {
-    draw();
+  if (draws && display_->isVisible()) {
+    // The first frame is not shown without its pictures.
+    const bool isFirst = !std::exchange(hasShown_, true);
+    isFirst ? drawWaitingForPictures() : void(draw());
     display_->show(list_.vertices(), list_.batches());
+    if (isFirst) logInfo("The first frame is shown");
   }
 }
 
@@ -97,9 +107,18 @@ const DrawList& MainLoop::draw() {
 
 platform::Image MainLoop::screenshot() {
   if (!display_) display_.emplace(platform::DisplayOptions{.width = 1, .height = 1, .offscreen = true});
-  draw();
+  drawWaitingForPictures();
   const glm::ivec2 size(stage_->screen().pixels);
   return display_->capture(list_.vertices(), list_.batches(), size.x, size.y);
+}
+
+// The first pass starts to decode what is missing, side by side, and the second waits for it.
+void MainLoop::drawWaitingForPictures() {
+  list_.setWaitsForPictures(false);
+  draw();
+  list_.setWaitsForPictures(true);
+  draw();
+  list_.setWaitsForPictures(!drawsEachFrame());
 }
 
 // Time passes in whole frames, so that each holds the same number of steps and motion is even. The rest is carried on.

@@ -22,6 +22,8 @@ class MainLoop {
     /// Nothing shown or heard, on a clock that moves one step a frame and stands still while a web request is under
     /// way. Runs as fast as it can, and the same every time.
     Stepped,
+    /// Stepped, but at most 60 frames a second, each drawn as on screen into a window that nobody sees: for measuring.
+    SteppedAndDrawn,
   };
 
   /// `window` gives the screen's size in every mode. On screen, this throws when there is no display or no art.
@@ -46,7 +48,9 @@ class MainLoop {
   platform::Image screenshot();
 
  private:
+  bool drawsEachFrame() const { return mode_ == Mode::OnScreen || mode_ == Mode::SteppedAndDrawn; }
   double sleepUntilDue();
+  void drawWaitingForPictures();
 
   const Mode mode_;
   std::optional<SteppedClock> clock_;
@@ -54,6 +58,7 @@ class MainLoop {
   DrawList list_;
   std::optional<Stage> stage_;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  bool hasShown_ = false;
 };
 
 /// Asks the main loop to end after this frame.

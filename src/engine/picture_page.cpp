@@ -15,8 +15,8 @@ platform::Image decode(const std::filesystem::path& file, int width, int height)
 
 }  // namespace
 
-PicturePage::PicturePage(std::filesystem::path file, int width, int height, bool large)
-    : file_(std::move(file)), width_(width), height_(height), large_(large) {}
+PicturePage::PicturePage(std::filesystem::path file, int width, int height)
+    : file_(std::move(file)), width_(width), height_(height) {}
 
 PicturePage::PicturePage(platform::Image image) : width_(image.width), height_(image.height) {
   std::promise<platform::Image> ready;
@@ -45,7 +45,7 @@ const platform::Image& PicturePage::pixels() {
 }
 
 void PicturePage::age() {
-  if (large_ && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
+  if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
 }
 
 }  // namespace pelundo

@@ -7,13 +7,14 @@
 
 namespace pelundo {
 
-/// The pixels that one or more pictures are cut from. A file is decoded only when somebody needs them.
+/// The pixels that one or more pictures are cut from. A file is decoded only when somebody needs them, and freed again
+/// when nobody has for a while: what is on screen lives in the atlas, which keeps a copy of its own.
 class PicturePage {
  public:
-  PicturePage(std::filesystem::path file, int width, int height, bool large);
+  PicturePage(std::filesystem::path file, int width, int height);
+  /// Pixels made in memory, which are kept for good.
   explicit PicturePage(platform::Image image);
 
-  bool isLarge() const { return large_; }
   bool contains(const platform::PixelRect& area) const;
 
   /// Throws when the file is missing.
@@ -22,14 +23,13 @@ class PicturePage {
   bool prepare();
   /// Waits for the decoding. Throws when the file is broken.
   const platform::Image& pixels();
-  /// Frees a large page whose pixels have not been asked for in a while. Called once a frame.
+  /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.
   void age();
 
  private:
   std::filesystem::path file_;
   int width_;
   int height_;
-  bool large_ = false;
   int idleFrames_ = 0;
   std::shared_future<platform::Image> pixels_;
 };

@@ -79,7 +79,7 @@ class Library {
     Pages read;
     for (const json& entry : entries) {
       read.push_back(std::make_shared<PicturePage>(folder / entry.at("file").get<std::string>(), entry.at("width"),
-                                                   entry.at("height"), entry.at("large")));
+                                                   entry.at("height")));
       pages.push_back(read.back());
     }
     return read;
@@ -176,12 +176,9 @@ const Sequence& addSequence(Sequence sequence) { return library().add(std::move(
 
 void addArtFolder(const std::filesystem::path& folder) { library().addFolder(folder); }
 
-void preload() {
+void checkArt() {
   if (library().pages.empty()) fail("There is no art in " + artFolder().string());
   for (const auto& page : library().pages) page->checkFile();
-  for (const auto& page : library().pages) {
-    if (!page->isLarge()) page->prepare();
-  }
 }
 
 void update(Loading loading) {

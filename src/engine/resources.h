@@ -33,12 +33,12 @@ const Sequence& addSequence(Sequence sequence);
 /// Adds the pictures of a baked folder. Throws when its index is missing or broken.
 void addArtFolder(const std::filesystem::path& folder);
 
-/// Reads the art index now, throwing if it or a page is missing, and starts to decode the shared pages.
-void preload();
+/// Reads the art index now, and throws if it or a page is missing.
+void checkArt();
 
 /// Whether loads decode their pictures, or end at once because nobody is watching.
 enum class Loading { Decode, Skip };
-/// Calls back for the loads that are done, and frees large pictures that have gone unused. Called once a frame.
+/// Calls back for the loads that are done, and frees pictures that have gone unused. Called once a frame.
 void update(Loading loading);
 
 }  // namespace pelundo::resources

@@ -1,5 +1,6 @@
 #include "platform/renderer.h"
 
+#include <string_view>
 #include <utility>
 
 #include "platform/sdl.h"
@@ -30,6 +31,11 @@ Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                          "No graphics driver can draw the window")) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
+  // A screen makes presenting wait for it. With none, nothing waits, and when drawing falls behind, frames pile up in
+  // the driver by the hundred; so each frame waits until it is drawn.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
 }
 
 PixelRect Renderer::output() const {
@@ -42,6 +48,7 @@ void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> bat
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   draw(vertices, batches);
   SDL_RenderPresent(renderer_.get());
+  if (finish_) finish_();
 }
 
 Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {

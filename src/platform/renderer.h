@@ -28,6 +28,7 @@ class Renderer {
 
   std::shared_ptr<SDL_Renderer> renderer_;
   std::vector<int> quadIndices_;
+  void (*finish_)() = nullptr;
 };
 
 }  // namespace pelundo::platform

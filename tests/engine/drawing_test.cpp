@@ -131,6 +131,21 @@ TEST_F(Drawing, AFullAtlasStartsAfreshAndGoesOnDrawingRightly) {
   EXPECT_EQ(capture().at(20, 20), kRed);
 }
 
+TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {
+  const Picture& first = flag(600);
+  const Picture& second = flag(600);
+  const auto textureOf = [&](const Picture& picture) {
+    list.clear();
+    list.picture(state, picture, {{0, 0}, {600, 600}});
+    return list.batches().back().texture;
+  };
+  platform::Texture* const firstTexture = textureOf(first);
+  for (int frame = 0; frame <= 2 * 60; ++frame) list.clear();
+  EXPECT_EQ(textureOf(second), firstTexture) << "the first picture's room serves the second";
+  EXPECT_NE(textureOf(first), firstTexture);
+  EXPECT_EQ(capture().at(20, 20), kBlue) << "the lower half of the flag fills the canvas";
+}
+
 TEST_F(Drawing, WhatIsUnseenOrNotANumberAddsNothing) {
   const auto text = shape({.text = "Ag", .underline = true}, 20);
   const Picture& picture = flag(20, {4, 4, 4, 4});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/draw_list.h"
 #include "engine/picture_page.h"
 #include "engine/sound.h"
 #include "expected_faults.h"
@@ -95,6 +96,34 @@ TEST_F(Resources, ALoadCallsBackLaterUnlessItsRequesterHasGone) {
   while (arrived.empty()) resources::update(resources::Loading::Decode);
   resources::update(resources::Loading::Decode);
   EXPECT_THAT(arrived, ElementsAre("test_blink_1"));
+}
+
+TEST_F(Resources, APageIsFreedWhenUnusedAndDecodedAgainWhenNext) {
+  addArt(kIndex);
+  PicturePage& page = *resources::picture("test_blink_0")->page;
+  EXPECT_EQ(page.pixels().at(0, 0).r, 9);
+  platform::Image(8, 4, {5, 5, 5, 255}).savePng(folder.path() / "page.png");
+  resources::update(resources::Loading::Decode);
+  EXPECT_EQ(page.pixels().at(0, 0).r, 9);
+  for (int frame = 0; frame <= 10 * 60; ++frame) resources::update(resources::Loading::Decode);
+  EXPECT_EQ(page.pixels().at(0, 0).r, 5);
+}
+
+TEST_F(Resources, AFrameThatDoesNotWaitDrawsAPictureOnceItIsDecoded) {
+  addArt(kIndex);
+  const Picture& picture = *resources::picture("test_blink_1");
+  DrawList list;
+  list.setWaitsForPictures(false);
+  const DrawState state{.clip = {{0, 0}, {100, 100}}};
+  int frames = 0;
+  for (; list.vertices().empty(); ++frames) {
+    list.clear();
+    list.picture(state, picture, {{0, 0}, {10, 10}});
+    list.sliced(state, picture, {{0, 0}, {10, 10}});
+  }
+  EXPECT_GT(list.vertices().size(), 4) << "the sliced copy is drawn too";
+  EXPECT_TRUE(picture.page->prepare());
+  EXPECT_GE(frames, 1);
 }
 
 TEST_F(Resources, ANameNeverLeavesTheAssetFolder) {
