@@ -21,11 +21,17 @@ std::span<const Command> setUpCommands();
 std::span<const Command> phoneCommands();
 std::span<const Command> stressCommands();
 std::span<const Command> homeCommands();
+std::span<const Command> measureCommands();
 
 /// Becomes that kind of device, with stand-ins for its services.
 void poseAs(platform::DeviceKind kind);
 
 platform::DeviceKind deviceKindNamed(std::string_view name);
+
+/// Whether the client has dealt with every frame from the server, and no window is loading.
+bool isQuiet();
+/// Runs until the client is quiet, and has stayed so for as long as the answers to what it asked would take.
+void awaitQuiet(Pilot& pilot);
 
 /// Waits until the path names something that is shown, and gives all that it names.
 std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path);

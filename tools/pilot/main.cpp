@@ -18,6 +18,7 @@ struct Options {
   std::string size = "1334x750";
   std::filesystem::path shots;
   bool keepGoing = false;
+  bool draws = false;
   std::string script;
 };
 
@@ -37,6 +38,10 @@ bool fly(Options options) {
   std::optional<standin::Standin> server;
   if (options.client.web.empty()) options.client.web = server.emplace().webUrl();
   options.client.mode = server ? MainLoop::Mode::Stepped : MainLoop::Mode::Unseen;
+  if (options.draws) {
+    options.client.mode = server ? MainLoop::Mode::SteppedAndDrawn : MainLoop::Mode::OnScreen;
+    options.client.window.offscreen = true;
+  }
   const glm::ivec2 size(parseSize(options.size));
   options.client.window.width = size.x;
   options.client.window.height = size.y;
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--size", options.size, "The screen, in pixels")->type_name("WxH");
   commandLine.add_option("--shots", options.shots, "Where screenshots go, in place of build/shots")->type_name("DIR");
   commandLine.add_flag("-k,--keep-going", options.keepGoing, "Goes on after faults and findings of the screen audit");
+  commandLine.add_flag("--draw", options.draws, "Draws every frame as on screen, into a window that nobody sees");
   commandLine.add_option("script", options.script, "A file of commands, or - for standard input")->required();
   CLI11_PARSE(commandLine, argc, argv);
 

@@ -43,8 +43,8 @@ class Pilot {
   std::filesystem::path takeShot(const std::string& name);
   /// Fails the script once the running command has ended.
   void object(std::string finding) { findings_.push_back(std::move(finding)); }
-  /// Forgets the faults so far.
-  void pardonFaults() { faults_.take(); }
+  /// Forgets the faults so far, and gives them.
+  std::vector<std::string> pardonFaults() { return faults_.take(); }
 
   standin::Standin& server() const;
   std::ostream& out() const { return out_; }

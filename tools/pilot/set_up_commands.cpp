@@ -41,16 +41,6 @@ constexpr std::string_view kWayIn[] = {
 constexpr int kServerId = 1001;
 constexpr int kAdultAge = 18;
 
-/// Runs until the client has dealt with every frame from the server, and with the answers to what that made it ask.
-void awaitQuiet(Pilot& pilot) {
-  constexpr int kRoundTripFrames = 3;
-  constexpr int kMostFrames = 120;
-  for (int quiet = 0, frame = 0; quiet < kRoundTripFrames && frame < kMostFrames; ++frame) {
-    pilot.runFrames(1);
-    quiet = Main::Instance->queuedFrames() == 0 && !Main::Instance->isLockLoad ? quiet + 1 : 0;
-  }
-}
-
 void enter(Pilot& pilot, Arguments&) {
   for (const std::string_view line : kWayIn) {
     try {
@@ -183,6 +173,17 @@ void host(Pilot& pilot, Arguments& arguments) {
 }
 
 }  // namespace
+
+bool isQuiet() { return Main::Instance->queuedFrames() == 0 && !Main::Instance->isLockLoad; }
+
+void awaitQuiet(Pilot& pilot) {
+  constexpr int kRoundTripFrames = 3;
+  constexpr int kMostFrames = 120;
+  for (int quiet = 0, frame = 0; quiet < kRoundTripFrames && frame < kMostFrames; ++frame) {
+    pilot.runFrames(1);
+    quiet = isQuiet() ? quiet + 1 : 0;
+  }
+}
 
 platform::DeviceKind deviceKindNamed(std::string_view name) {
   if (name == "android") return platform::DeviceKind::Android;

@@ -1,0 +1,126 @@
+// What the client costs: its memory, and the time that each window takes to open.
+
+#include <time.h>
+
+#include <algorithm>
+#include <fstream>
+#include <ranges>
+#include <unordered_set>
+
+#include "app/main.h"
+#include "app/registry.h"
+#include "app/windows.h"
+#include "engine/scenes.h"
+#include "engine/stage.h"
+#include "pilot/commands.h"
+#include "support/numbers.h"
+#include "support/strings.h"
+
+namespace pelundo::pilot {
+namespace {
+
+constexpr int kMostFrames = 120;
+constexpr int kQuietFrames = 3;
+constexpr int kBaselineFrames = 30;
+
+/// The processor time of this thread alone, so that the stand-in's work and the driver's helpers are left out.
+double threadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double frameMilliseconds(Pilot& pilot) {
+  const double start = threadMilliseconds();
+  pilot.runFrames(1);
+  return threadMilliseconds() - start;
+}
+
+/// A line of the kernel's account of this process, in MiB.
+double statusMebibytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
+  }
+  fail(concat("the system does not tell ", key));
+}
+
+void memory(Pilot& pilot, Arguments& arguments) {
+  const std::string label = arguments.empty() ? "memory" : arguments.rest();
+  pilot.out() << label << ": " << std::lround(statusMebibytes("VmRSS:")) << " MiB resident, at most "
+              << std::lround(statusMebibytes("VmHWM:")) << " MiB\n";
+}
+
+std::unordered_set<const Node*> openWindows() {
+  std::unordered_set<const Node*> open;
+  for (const Handle<Node>& child : Main::Instance->node().children()) {
+    if (child->component<WindowBase>()) open.insert(child.get());
+  }
+  return open;
+}
+
+struct Opening {
+  std::string name;
+  /// Beyond what the same number of frames costs with nothing opening.
+  double milliseconds = 0;
+  double longestFrame = 0;
+  bool faulted = false;
+};
+
+/// From the request to the frame after the window has taken all that the server sent it.
+Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame) {
+  Opening opening{.name = name};
+  const double start = threadMilliseconds();
+  openWindow(name);
+  opening.milliseconds = threadMilliseconds() - start;
+  for (int quiet = 0, frame = 0; quiet < kQuietFrames && frame < kMostFrames; ++frame) {
+    const double spent = frameMilliseconds(pilot);
+    opening.milliseconds += std::max(spent - idleFrame, 0.0);
+    opening.longestFrame = std::max(opening.longestFrame, spent);
+    quiet = isQuiet() ? quiet + 1 : 0;
+  }
+  return opening;
+}
+
+/// Opens every window in turn over the scene that is showing, and prints the slowest.
+void timeWindows(Pilot& pilot, Arguments& arguments) {
+  const int shown = arguments.empty() ? 10 : parseInt(arguments.word());
+  const std::string scene = stage().scenes().currentName();
+  double idleFrame = 0;
+  for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
+
+  const auto present = openWindows();
+  std::vector<Opening> openings;
+  for (const std::string& name : registeredWindows()) {
+    if (stage().scenes().isDefined(name) || Windows::isOpen(name)) continue;
+    Opening& opening = openings.emplace_back(timeOpening(pilot, name, idleFrame));
+    for (const Handle<Node>& child : Main::Instance->node().children()) {
+      if (child->component<WindowBase>() && !present.contains(child.get())) child->destroy();
+    }
+    pilot.runFrames(kQuietFrames);
+    if (stage().scenes().currentName() != scene) {
+      openScene(scene);
+      pilot.waitWhile([&] { return stage().scenes().currentName() == scene ? "" : "the scene has not come back"; });
+      awaitQuiet(pilot);
+    }
+    opening.faulted = !pilot.pardonFaults().empty();
+  }
+
+  std::ranges::stable_sort(openings, std::ranges::greater{}, &Opening::milliseconds);
+  const auto faulted = std::ranges::count_if(openings, &Opening::faulted);
+  pilot.out() << openings.size() << " windows opened over " << scene << " (an idle frame takes "
+              << fixedText(idleFrame, 2) << " ms); " << faulted << " of them met a fault\n";
+  for (const Opening& each : openings | std::views::take(shown)) {
+    pilot.out() << "  " << each.name << ": " << fixedText(each.milliseconds, 1) << " ms, longest frame "
+                << fixedText(each.longestFrame, 1) << " ms" << (each.faulted ? ", with a fault" : "") << '\n';
+  }
+}
+
+}  // namespace
+
+std::span<const Command> measureCommands() {
+  static constexpr Command kCommands[] = {{"memory", memory}, {"time-windows", timeWindows}};
+  return kCommands;
+}
+
+}  // namespace pelundo::pilot
