@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "support/log.h"
 
@@ -38,6 +39,7 @@ MainLoop::MainLoop(Mode mode, const platform::DisplayOptions& window) : mode_(mo
     platform::DisplayOptions options = window;
     options.offscreen = options.offscreen || mode == Mode::SteppedAndDrawn;
     display_.emplace(options);
+    platform::returnLargeBlocks();
     if (mode == Mode::OnScreen) sound::openSpeaker();
     // A picture that is not ready joins a few frames later, rather than stall the frame.
     list_.setWaitsForPictures(false);
