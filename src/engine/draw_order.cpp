@@ -62,6 +62,10 @@ void sortByDepth(std::vector<Placed>& nodes, std::vector<Placed>& dealt) {
 
 }  // namespace
 
+void DrawOrder::draw(Visual& visual, DrawList& list, const DrawState& state) {
+  if (visual.enabled()) guard("drawing", [&] { visual.draw(list, state); });
+}
+
 std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
   arranged_.clear();
   for (const Sheet& sheet : collect(stage, purpose)) {
@@ -72,17 +76,23 @@ std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
 
 void DrawOrder::draw(Stage& stage, DrawList& list) {
   for (const Sheet& sheet : collect(stage, Purpose::Drawing, true)) {
-    const auto ahead = [&](const Placed& placed, std::size_t stages) -> const Node& {
+    const auto ahead = [&](const Placed& placed, std::size_t stages) -> const Placed& {
       const std::size_t index = &placed - sheet.nodes.data() + stages * kPrefetchDistance;
-      return *sheet.nodes[std::min(index, sheet.nodes.size() - 1)].node;
+      return sheet.nodes[std::min(index, sheet.nodes.size() - 1)];
     };
     for (const Placed& placed : sheet.nodes) {
-      prefetch(&ahead(placed, 3));
-      prefetch(ahead(placed, 2).components_.data());
-      for (const Node::Attached& soon : ahead(placed, 1).components_) prefetch(soon.component);
-      for (const Node::Attached& attached : placed.node->components_) {
-        Visual* visual = attached.component->asVisual();
-        if (visual && visual->enabled()) guard("drawing", [&] { visual->draw(list, placed.state); });
+      const Placed& soon = ahead(placed, 1);
+      if (soon.visual) {
+        prefetch(soon.visual);
+      } else {
+        prefetch(soon.node->components_.data());
+      }
+      if (placed.visual) {
+        draw(*placed.visual, list, placed.state);
+      } else {
+        for (const Node::Attached& attached : placed.node->components_) {
+          if (Visual* visual = attached.component->asVisual()) draw(*visual, list, placed.state);
+        }
       }
     }
   }
@@ -127,7 +137,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
                                                      : !node.components_.empty();
   if (isPlaced) {
     Sheet& sheet = sheets_[context.sheet];
-    sheet.nodes.push_back({&node, context.state, context.depth});
+    sheet.nodes.push_back({&node, node.onlyVisual_, context.state, context.depth});
     sheet.hasDepths |= context.depth != 0;
   }
   const auto& children = node.children_;

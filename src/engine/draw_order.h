@@ -11,10 +11,13 @@ namespace pelundo {
 class Camera;
 class Node;
 class Stage;
+class Visual;
 
 /// A shown node and where it lies on screen.
 struct Placed {
   Node* node;
+  /// Its visual when it has only one, so that drawing it need not look for it.
+  Visual* visual;
   DrawState state;
   /// Its rank within its outermost panel.
   std::int64_t depth;
@@ -49,6 +52,7 @@ class DrawOrder {
   };
 
   /// For drawing itself, only the nodes that have something to draw are collected.
+  static void draw(Visual& visual, DrawList& list, const DrawState& state);
   std::span<Sheet> collect(Stage& stage, Purpose purpose, bool isPainting = false);
   std::size_t openSheet(const Camera* camera, int depth);
   void visit(Node& node, const Context& outer);

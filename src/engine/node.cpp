@@ -240,7 +240,7 @@ void Node::own(Component* component) {
   components_.push_back({component, component->ticket()});
   component->node_ = this;
   if (Panel* panel = component->asPanel()) panel_ = panel;
-  if (component->asVisual()) ++visuals_;
+  if (Visual* visual = component->asVisual()) onlyVisual_ = ++visuals_ == 1 ? visual : nullptr;
   if (destroyed_) {
     component->end();
   } else {
@@ -253,7 +253,12 @@ void Node::disown(Component& component) {
     return;
   }
   if (panel_ == component.asPanel()) panel_ = nullptr;
-  if (component.asVisual()) --visuals_;
+  if (component.asVisual() && --visuals_ == 1) {
+    for (const Attached& attached : components_)
+      onlyVisual_ = onlyVisual_ ? onlyVisual_ : attached.component->asVisual();
+  } else if (visuals_ == 0) {
+    onlyVisual_ = nullptr;
+  }
   graveyard().components.emplace_back(&component);
 }
 

@@ -18,6 +18,7 @@ namespace pelundo {
 class Camera;
 class Component;
 class Panel;
+class Visual;
 struct Gesture;
 
 /// One object of the tree: a name, a place, a box, ordered children, and the components that give it behaviour.
@@ -234,8 +235,10 @@ class Node final : public Tracked {
   bool destroyed_ = false;
   HitRule hitRule_ = HitRule::WithHandler;
   Panel* panel_ = nullptr;
-  /// How many of the components draw, so that a walk over the tree passes the others by without reading them.
+  /// How many of the components draw, so that a walk over the tree passes the others by without reading them; and
+  /// the one that does when there is only one, so that drawing it need not look for it.
   std::uint16_t visuals_ = 0;
+  Visual* onlyVisual_ = nullptr;
   std::vector<Attached> components_;
   std::vector<std::unique_ptr<Node>> children_;
   Vec2 size_{0};
