@@ -2,6 +2,8 @@
 
 #include "standin/reports.h"
 
+#include <set>
+
 #include "app/constants/battle.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
@@ -23,6 +25,7 @@ using Ships = List<Ref<proto_rig_info>>;
 /// By battle id. The player's entry is the first of each.
 struct Reports {
   std::map<std::int64_t, Ref<proto_report_info>> byBattle;
+  std::set<std::int64_t> read;  ///< The sample reports are made anew at every listing.
 };
 
 Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
@@ -114,12 +117,22 @@ void sendPlunder(Game& game, const send_get_plunder_report& request) {
 /// The mailbox lists the fights played here, newest first, and then the samples. Every one was recorded.
 void listReports(Game& game, const send_get_battle_report_list&) {
   recv_get_battle_report_list reply;
-  for (const auto& [id, report] : game.state<Reports>().byBattle) reply.report_list.insert(0, report);
+  const Reports& reports = game.state<Reports>();
+  for (const auto& [id, report] : reports.byBattle) reply.report_list.insert(0, report);
   reply.report_list.append(game.namedList<proto_report_info>("@report_box"));
+  for (const auto& report : reply.report_list) report->is_read |= reports.read.contains(report->battle_id);
   game.send(reply);
 }
 
-const Rules kRules{sendReport, sendReplayReport, sendPlunder, listReports};
+/// A report opened in either tab of the mailbox stays read.
+void readReport(Game& game, const send_open_user_battle& request) {
+  game.state<Reports>().read.insert(request.id);
+  for (const auto& report : game.kept<recv_guild_report_list>().report_list) {
+    if (report->battle_id == request.id) report->is_read = true;
+  }
+}
+
+const Rules kRules{sendReport, sendReplayReport, sendPlunder, listReports, readReport};
 
 }  // namespace
 

@@ -1,0 +1,34 @@
+// The mailbox remembers what the player opened, took and deleted, and the goods taken reach the player.
+
+#include "protocol/114_mail.h"
+#include "protocol/proto_mail_info.h"
+#include "standin/rules.h"
+
+namespace pelundo::standin {
+namespace {
+
+List<Ref<proto_mail_info>>& mails(Game& game) { return game.kept<recv_get_mail_list>().mail_list; }
+
+void openMail(Game& game, const send_open_user_mail& request) {
+  for (const auto& mail : mails(game)) {
+    if (mail->id == request.id) mail->is_read = true;
+  }
+}
+
+void takeGoods(Game& game, const send_receive_mail_goods& request) {
+  for (const auto& mail : mails(game)) {
+    if (!request.id_list.contains(mail->id)) continue;
+    mail->is_read = true;
+    if (std::exchange(mail->is_receive, true)) continue;
+    game.player().gain(mail->goods_list);
+  }
+}
+
+void deleteMails(Game& game, const send_mail_ui_delete& request) {
+  mails(game).removeIf([&](const auto& mail) { return request.id_list.contains(mail->id); });
+}
+
+const Rules kRules{openMail, takeGoods, deleteMails};
+
+}  // namespace
+}  // namespace pelundo::standin
