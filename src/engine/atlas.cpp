@@ -53,12 +53,22 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
   auto paint = [page = picture.page, area = picture.area, halvings, grey] {
-    Image image = page->pixels().cropped(area);
-    for (int i = 0; i < halvings; ++i) image = image.halved();
+    Image image = halvings > 0 ? page->pixels().halved(area) : page->pixels().cropped(area);
+    for (int i = 1; i < halvings; ++i) image = image.halved();
     return grey ? image.greyed() : image;
   };
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
-  cell = isLarge ? addLone(width, height, std::move(paint), picture.id, variant) : add(width, height, std::move(paint));
+  if (!isLarge) {
+    cell = add(width, height, std::move(paint));
+  } else if (halvings > 0 || grey) {
+    const auto fill = [&](platform::Texture& texture) { texture.write({0, 0, width, height}, std::move(paint)); };
+    cell = addLone(width, height, fill, picture.id, variant);
+  } else {
+    // A large picture as it stands goes from its page to its texture with no copy between.
+    const auto pixels = [page = picture.page]() -> const Image& { return page->pixels(); };
+    const auto fill = [&](platform::Texture& texture) { texture.copy({0, 0, width, height}, pixels, picture.area); };
+    cell = addLone(width, height, fill, picture.id, variant);
+  }
   return cell;
 }
 
@@ -96,7 +106,8 @@ Atlas::Cell Atlas::add(int width, int height, std::function<Image()> paint) {
   return {openPage_, along(area.x + 1), along(area.y + 1), along(area.x + 1 + width), along(area.y + 1 + height)};
 }
 
-Atlas::Cell Atlas::addLone(int width, int height, std::function<Image()> paint, int pictureId, int variant) {
+Atlas::Cell Atlas::addLone(int width, int height, const std::function<void(platform::Texture&)>& fill, int pictureId,
+                           int variant) {
   auto slot = std::ranges::find_if(lones_, [](const auto& each) { return !each; });
   if (slot == lones_.end()) {
     lones_.emplace_back();
@@ -104,7 +115,7 @@ Atlas::Cell Atlas::addLone(int width, int height, std::function<Image()> paint, 
   }
   Lone& lone =
       slot->emplace(Lone{.texture = platform::Texture(width, height), .pictureId = pictureId, .variant = variant});
-  lone.texture.write({0, 0, width, height}, std::move(paint));
+  fill(lone.texture);
   load_.lonePixels += static_cast<std::int64_t>(width) * height;
   return {&lone.texture, 0, 0, 1, 1, static_cast<int>(slot - lones_.begin())};
 }

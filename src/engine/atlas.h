@@ -82,7 +82,8 @@ class Atlas {
   const Glyph& addGlyph(Typeface& face, platform::GlyphId id, int phase);
   /// A cell of the shared page.
   Cell add(int width, int height, std::function<platform::Image()> paint);
-  Cell addLone(int width, int height, std::function<platform::Image()> paint, int pictureId, int variant);
+  /// A texture of its own, whose pixels `fill` promises.
+  Cell addLone(int width, int height, const std::function<void(platform::Texture&)>& fill, int pictureId, int variant);
   void dropIdleLones();
   platform::PixelRect reserve(int width, int height);
 

@@ -60,15 +60,15 @@ Image Image::cropped(const PixelRect& area) const {
   return part;
 }
 
-Image Image::halved() const {
-  Image half((width + 1) / 2, (height + 1) / 2);
+Image Image::halved(const PixelRect& area) const {
+  Image half((area.width + 1) / 2, (area.height + 1) / 2);
   for (int y = 0; y < half.height; ++y) {
-    const Pixel* upper = &at(0, 2 * y);
-    const Pixel* lower = &at(0, std::min(2 * y + 1, height - 1));
+    const Pixel* upper = &at(area.x, area.y + 2 * y);
+    const Pixel* lower = &at(area.x, area.y + std::min(2 * y + 1, area.height - 1));
     Pixel* target = &half.at(0, y);
     for (int x = 0; x < half.width; ++x) {
       const int left = 2 * x;
-      const int right = left + 1 < width ? left + 1 : left;
+      const int right = left + 1 < area.width ? left + 1 : left;
       const auto mean = [&](std::uint8_t Pixel::*channel) {
         const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
         return static_cast<std::uint8_t>((sum + 2) / 4);

@@ -40,7 +40,9 @@ struct Image {
   /// A copy of `area`, which must lie inside.
   Image cropped(const PixelRect& area) const;
   /// Half as wide and high, rounded up.
-  Image halved() const;
+  Image halved() const { return halved({0, 0, width, height}); }
+  /// `area`, which must lie inside, half as wide and high, rounded up.
+  Image halved(const PixelRect& area) const;
   Image greyed() const;
   /// One pixel larger on every side, the edge repeated, so that filtering never reaches a neighbour in an atlas.
   Image extruded() const;

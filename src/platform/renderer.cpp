@@ -95,11 +95,22 @@ void Renderer::upload(Texture& texture) {
   if (texture.uploaded_->owner.lock() != renderer_) throw std::logic_error("A texture serves one display only");
 
   for (const Texture::Patch& patch : std::exchange(texture.promised_, {})) {
+    const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
+    if (patch.source) {
+      const Image& image = patch.source();
+      const PixelRect& from = patch.from;
+      if (from.width != area.w || from.height != area.h || from.x < 0 || from.y < 0 ||
+          from.x + from.width > image.width || from.y + from.height > image.height) {
+        throw std::logic_error("A texture was promised pixels from outside an image");
+      }
+      SDL_UpdateTexture(texture.uploaded_->texture, &area, &image.at(from.x, from.y),
+                        image.width * static_cast<int>(sizeof(Pixel)));
+      continue;
+    }
     const Image image = patch.paint();
-    if (image.width != patch.area.width || image.height != patch.area.height) {
+    if (image.width != area.w || image.height != area.h) {
       throw std::logic_error("A texture was given other pixels than it was promised");
     }
-    const SDL_Rect area{patch.area.x, patch.area.y, image.width, image.height};
     SDL_UpdateTexture(texture.uploaded_->texture, &area, image.pixels.data(),
                       image.width * static_cast<int>(sizeof(Pixel)));
   }

@@ -16,7 +16,14 @@ class Texture {
   Texture(int width, int height) : width(width), height(height) {}
 
   /// Promises the pixels of `area`; `paint` is asked for them at most once.
-  void write(const PixelRect& area, std::function<Image()> paint) { promised_.push_back({area, std::move(paint)}); }
+  void write(const PixelRect& area, std::function<Image()> paint) {
+    promised_.push_back({.area = area, .paint = std::move(paint)});
+  }
+  /// Promises that `area` is `from` in an image that lives at least until the next frame is drawn, copied straight
+  /// from there: a large picture is then never copied in memory on its way.
+  void copy(const PixelRect& area, std::function<const Image&()> source, const PixelRect& from) {
+    promised_.push_back({.area = area, .source = std::move(source), .from = from});
+  }
 
   const int width;
   const int height;
@@ -27,6 +34,8 @@ class Texture {
   struct Patch {
     PixelRect area;
     std::function<Image()> paint;
+    std::function<const Image&()> source;
+    PixelRect from;
   };
   struct Uploaded;
 

@@ -146,6 +146,24 @@ TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenS
   EXPECT_EQ(capture().at(20, 20), kBlue) << "the lower half of the flag fills the canvas";
 }
 
+TEST_F(Drawing, APictureCutFromTheMiddleOfAPageShowsOnlyItsOwnPixelsAtAnySize) {
+  Image page(1500, 700, kRed);
+  for (int y = 0; y < 700; ++y) {
+    for (int x = 700; x < 1400; ++x) page.at(x, y) = kGreen;
+  }
+  const Picture& whole = resources::addPicture("strip", std::move(page));
+  Picture middle = whole;
+  middle.area = {700, 0, 700, 700};
+  // At its size it has a texture of its own; a seventh as large, it is halved into the shared page.
+  for (const float side : {700.0F, 100.0F}) {
+    middle.id = whole.id + 100'000 + static_cast<int>(side);
+    list.clear();
+    list.picture(state, middle, {{0, 0}, {side, side}});
+    const Image shot = capture();
+    for (const int x : {0, 50, 99}) EXPECT_EQ(shot.at(x, 50), kGreen) << side << " wide, at " << x;
+  }
+}
+
 TEST_F(Drawing, WhatIsUnseenOrNotANumberAddsNothing) {
   const auto text = shape({.text = "Ag", .underline = true}, 20);
   const Picture& picture = flag(20, {4, 4, 4, 4});
