@@ -3,15 +3,33 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
+#include <utility>
 
 namespace pelundo::layout {
 namespace {
 
-std::vector<const Outline::Entry*> lineageOf(const Outline::Entry& entry) {
-  std::vector<const Outline::Entry*> lineage;
-  for (const Outline::Entry* step = &entry; step; step = step->parent) lineage.push_back(step);
-  std::ranges::reverse(lineage);
-  return lineage;
+using Entry = Outline::Entry;
+
+int depthOf(const Entry* entry) {
+  int depth = 0;
+  for (; entry->parent; entry = entry->parent) ++depth;
+  return depth;
+}
+
+/// The ancestors of `one` and `other`, themselves included, that are siblings; none if one lies within the other.
+std::optional<std::pair<const Entry*, const Entry*>> siblingsAbove(const Entry* one, const Entry* other) {
+  int oneDepth = depthOf(one);
+  int otherDepth = depthOf(other);
+  for (; oneDepth > otherDepth; --oneDepth) one = one->parent;
+  for (; otherDepth > oneDepth; --otherDepth) other = other->parent;
+  if (one == other) return std::nullopt;
+  while (one->parent != other->parent) {
+    one = one->parent;
+    other = other->parent;
+  }
+  return std::pair{one, other};
 }
 
 }  // namespace
@@ -73,24 +91,32 @@ Outline::Entry& Outline::follow(Entry& from, std::string_view path, const Source
 }
 
 bool Outline::precedes(const Entry* first, const Entry* second) const {
-  std::set<const Entry*> seen{second};
+  if (first == second) return true;
+  if (!drawnAfter_.contains(second)) return false;
+  std::unordered_set<const Entry*> seen{second};
   for (std::vector<const Entry*> open{second}; !open.empty();) {
     const auto earlier = drawnAfter_.find(open.back());
     open.pop_back();
     if (earlier == drawnAfter_.end()) continue;
     for (const Entry* entry : earlier->second) {
+      if (entry == first) return true;
       if (seen.insert(entry).second) open.push_back(entry);
     }
   }
-  return seen.contains(first);
+  return false;
 }
 
 void Outline::drawBefore(const Entry& below, const Entry& above) {
-  const std::vector<const Entry*> lower = lineageOf(below);
-  const std::vector<const Entry*> upper = lineageOf(above);
-  const auto [first, second] = std::ranges::mismatch(lower, upper);
-  if (first == lower.end() || second == upper.end() || precedes(*second, *first)) return;
-  drawnAfter_[*second].insert(*first);
+  const auto siblings = siblingsAbove(&below, &above);
+  if (!siblings) return;
+  const auto [lower, upper] = *siblings;
+  // Many pairs of things meet under the same two siblings: a wish granted or refused once is so for good.
+  if (const auto known = drawnAfter_.find(upper); known != drawnAfter_.end() && known->second.contains(lower)) return;
+  if (refused_.contains({lower, upper}) || precedes(upper, lower)) {
+    refused_.insert({lower, upper});
+    return;
+  }
+  drawnAfter_[upper].insert(lower);
 }
 
 void Outline::sortForDrawing() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/layout/element.h"
@@ -55,6 +56,8 @@ class Outline {
   std::map<std::string, Entry*> byId_;
   std::vector<Waiting> waiting_;
   std::map<const Entry*, std::set<const Entry*>> drawnAfter_;
+  /// Wishes that would have undone earlier ones.
+  std::set<std::pair<const Entry*, const Entry*>> refused_;
 };
 
 }  // namespace pelundo::layout
