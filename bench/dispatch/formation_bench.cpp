@@ -1,23 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "app/common.h"
-#include "app/feature.h"
-#include "app/main.h"
-#include "app/registry.h"
-#include "app/settings.h"
+#include "bench_client.h"
 #include "dispatch/feature.h"
 #include "dispatch/formation/formation_win.h"
-#include "engine/main_loop.h"
-#include "engine/resources.h"
 #include "net/server_data.h"
-#include "platform/http.h"
 #include "protocol/155_formations.h"
 #include "protocol/codec.h"
 
 namespace pelundo {
 namespace {
-
-constexpr double kSettleSeconds = 0.5;
 
 /// Five formations whose positions all lie far off the board, so that every frame puts each marker back on it.
 recv_get_formation_list scatteredFormations() {
@@ -34,39 +25,21 @@ recv_get_formation_list scatteredFormations() {
 }
 
 /// A client with the formation window open and filled.
-struct OpenFormations {
-  OpenFormations() {
-    settings() = Settings::parse(*resources::readFile("config.json"), *resources::readFile("deployment.json"));
-    platform::http().answerer = [](const auto&) { return platform::HttpResponse{.status = 200, .body = "[]"}; };
-    registerApp();
-    registerDispatch();
-    startApp();
-    loop.runFor(kSettleSeconds);
-    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
+struct OpenFormations : BenchClient {
+  OpenFormations() : BenchClient(registerDispatch) {
     createWindow<FormationWin>();
-    loop.runFor(kSettleSeconds);
+    settle();
     const auto reply = scatteredFormations();
     FormationWin::Instance->requestData(
         {recv_get_formation_list::kId, proto_config::encode(reply, proto_config::Texts::Stored)});
-    loop.runFor(kSettleSeconds);
+    settle();
   }
-
-  ~OpenFormations() {
-    stopApp();
-    clearRegistry();
-    platform::http().answerer = nullptr;
-  }
-
-  MainLoop loop{MainLoop::Mode::Stepped};
 };
 
 /// One frame of the open window, markers kept on the board, and its drawing.
 void formationFrame(benchmark::State& state) {
   OpenFormations client;
-  for (auto _ : state) {
-    client.loop.runFrame();
-    client.loop.draw();
-  }
+  for (auto _ : state) client.frame();
 }
 BENCHMARK(formationFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,57 +1,30 @@
 #include <benchmark/benchmark.h>
 
 #include "app/common.h"
-#include "app/feature.h"
-#include "app/main.h"
 #include "app/player_bag.h"
-#include "app/registry.h"
-#include "app/settings.h"
-#include "engine/main_loop.h"
-#include "engine/resources.h"
+#include "bench_client.h"
 #include "hud/bag/bag_win.h"
 #include "hud/feature.h"
-#include "platform/http.h"
 #include "protocol/200_main.h"
 
 namespace pelundo {
 namespace {
 
 constexpr int kGoods = 300;
-constexpr double kSettleSeconds = 0.5;
 
 Ref<proto_goods_info> item(int id, int count) {
   return makeRef(proto_goods_info{.user_bag_id = id, .goods_id = id, .goods_sort_id = GoodsSort::Item, .num = count});
 }
 
 /// A client with no window open, whose bag holds 300 different goods, all under the first tab.
-struct FullBag {
-  FullBag() {
-    settings() = Settings::parse(*resources::readFile("config.json"), *resources::readFile("deployment.json"));
-    platform::http().answerer = [](const auto&) { return platform::HttpResponse{.status = 200, .body = "[]"}; };
-    registerApp();
-    registerHud();
-    startApp();
-    loop.runFor(kSettleSeconds);
-    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
+struct FullBag : BenchClient {
+  FullBag() : BenchClient(registerHud) {
     for (int id = 1; id <= kGoods; ++id) Data::userBagGoodsVos.push_back(item(id, 1000000));
   }
 
-  ~FullBag() {
-    Data::userBagGoodsVos.clear();
-    stopApp();
-    clearRegistry();
-    platform::http().answerer = nullptr;
-  }
-
-  /// Updates and builds the batches.
-  void frame() {
-    loop.runFrame();
-    loop.draw();
-  }
+  ~FullBag() { Data::userBagGoodsVos.clear(); }
 
   static int rowCount() { return BagWin::Instance->node().componentsBelow<ItemBagWinBagList>().size(); }
-
-  MainLoop loop{MainLoop::Mode::Stepped};
 };
 
 /// From making the window to the first frame of its fade that draws it.
@@ -75,7 +48,7 @@ BENCHMARK(openBag)->Unit(benchmark::kMillisecond);
 void pushToOpenBag(benchmark::State& state) {
   FullBag client;
   createWindow<BagWin>();
-  client.loop.runFor(kSettleSeconds);
+  client.settle();
   int count = 1000000;
   for (auto _ : state) {
     refreshUserBagInfo({.goods_list = {item(1, --count)}});
