@@ -12,6 +12,7 @@
 #include "engine/tween.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
+#include "harness/fleet_records.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/120_star_map.h"
 #include "protocol/proto_planet_info.h"
@@ -294,16 +295,7 @@ struct RoadFromWarWinTest : RoadTest {
     Common::battleMapId = 70;
     Common::battleAreaId = kCinder;
     open<WarWin>();
-    const auto ship = makeRef(proto_rig_info{.rig_id = 101,
-                                             .base_info = makeRef(proto_rig_base_info{.max_hp = 900}),
-                                             .power = 1000,
-                                             .now_hp = 900,
-                                             .user_rig_id = 11,
-                                             .repair_info = makeRef<proto_rig_repair_info>()});
-    receive(
-        recv_team_hero_list{.hero_list = {makeRef(proto_hero_info{
-                                .hero_pic = "captain_1", .user_hero_id = 1, .user_rig_id = 11, .user_rig_info = ship})},
-                            .max_num = 10});
+    receive(recv_team_hero_list{.hero_list = {makeCaptain({.heroId = 1, .shipId = 11})}, .max_num = 10});
     tap("WarWin/autoBt");
     wait(1);
     takeSentIds();

@@ -11,6 +11,7 @@
 #include "dispatch/war/order.h"
 #include "engine/main_loop.h"
 #include "harness/fake_features.h"
+#include "harness/fleet_records.h"
 #include "platform/preferences.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/108_map.h"
@@ -60,15 +61,7 @@ constexpr int kFullFleetRaiders = 111;
 
 /// Captain `id` in ship 10 + `id`, free and whole.
 Ref<proto_hero_info> captain(std::int64_t id, int power = 1000, int rank = 2) {
-  const auto ship = makeRef(proto_rig_info{.rig_id = 101,
-                                           .base_info = makeRef(proto_rig_base_info{.max_hp = 900, .speed = 10}),
-                                           .power = power,
-                                           .rig_rank = rank,
-                                           .now_hp = 900,
-                                           .user_rig_id = 10 + id,
-                                           .repair_info = makeRef<proto_rig_repair_info>()});
-  return makeRef(
-      proto_hero_info{.hero_pic = "captain_1", .user_hero_id = id, .user_rig_id = 10 + id, .user_rig_info = ship});
+  return makeCaptain({.heroId = id, .shipId = 10 + id, .power = power, .rank = rank, .speed = 10});
 }
 
 Ref<proto_hero_info> repairing(std::int64_t id) {
@@ -216,6 +209,14 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
     Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();
     Common::mapDataVo->map_list.push_back(makeRef(proto_map_info{.id = kTarget, .res_id = kFullFleetRaiders}));
   };
+  // One captain chosen, and a march that costs more than the player holds.
+  const auto costing = [this](recv_team_get_battle_res cost) {
+    return [this, cost] {
+      openWar();
+      choose({1});
+      receive(cost);
+    };
+  };
   const Refusal refusals[] = {
       {"no captain", [this] { openWar(); }, Inter(text::ChooseACaptain)},
       {"too little power",
@@ -253,20 +254,8 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
          usePreset(1, "1,2");
        },
        Inter(text::RankOutsideCivilization, "0~2")},
-      {"too few particles",
-       [this] {
-         openWar();
-         choose({1});
-         receive(recv_team_get_battle_res{.need_particle = 1001});
-       },
-       Inter(text::TooFewParticlesToMarch)},
-      {"too few credits",
-       [this] {
-         openWar();
-         choose({1});
-         receive(recv_team_get_battle_res{.need_game_money = 1001});
-       },
-       Inter(text::TooFewCreditsToMarch)},
+      {"too few particles", costing({.need_particle = 1001}), Inter(text::TooFewParticlesToMarch)},
+      {"too few credits", costing({.need_game_money = 1001}), Inter(text::TooFewCreditsToMarch)},
       {"too many captains out",
        [this] {
          openWar(five(), 9, 10);

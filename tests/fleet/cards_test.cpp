@@ -3,6 +3,7 @@
 #include "fleet/cards/item_rig_hero.h"
 #include "fleet/feature.h"
 #include "harness/client_test.h"
+#include "harness/fleet_records.h"
 #include "protocol/200_main.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -14,13 +15,7 @@ struct CardTest : ClientTest {
   CardTest() : ClientTest({registerFleet}) {}
 
   static Ref<proto_hero_info> captain() {
-    const auto ship = makeRef(proto_rig_info{.rig_id = 1103,
-                                             .base_info = makeRef(proto_rig_base_info{.max_hp = 400}),
-                                             .power = 900,
-                                             .now_hp = 100,
-                                             .user_rig_id = 7,
-                                             .repair_info = makeRef<proto_rig_repair_info>()});
-    return makeRef(proto_hero_info{.hero_pic = "captain_1", .user_rig_id = 7, .user_rig_info = ship});
+    return makeCaptain({.shipId = 7, .rigId = 1103, .maxHp = 400, .nowHp = 100, .power = 900});
   }
 
   static Handle<ItemRigHero> newCard() { return addRow<ItemRigHero>(*Main::Instance); }
