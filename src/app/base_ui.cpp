@@ -34,7 +34,7 @@ Handle<Node> lastFound(const Node& window, std::initializer_list<std::string_vie
 
 }  // namespace
 
-void BaseUI::onCreate() {
+void BaseUI::setUp() {
   node().ensure<Panel>()->clips = false;
   node().setAlpha(0);
 
@@ -51,7 +51,7 @@ void BaseUI::onCreate() {
   }
 }
 
-void BaseUI::onStart() {
+void BaseUI::begin() {
   node().setScale(Common::mapSize);
   if (!isClosing_) tween::fade(node(), 1, fadeInSeconds);
 
@@ -102,12 +102,14 @@ void BaseUI::refreshRedFun() {
   IncClass::getUnlockFunList();
 }
 
-void BaseUI::closeWin() {
+void BaseUI::leave() {
   if (std::exchange(isClosing_, true)) return;
+  if (closesAtOnce) return WindowBase::leave();
   node().ensure<Panel>()->depth = kClosingDepth;
   tween::stopAll(node());
   node().setAlpha(0);
   node().destroyAfter(kCloseSeconds);
+  closing();
 }
 
 int BaseUI::getDepth() const {

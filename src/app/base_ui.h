@@ -5,14 +5,12 @@
 namespace pelundo {
 
 /// The behaviour that windows share. Creation binds the close and help buttons; the start fades the window in, applies
-/// locks and red points, shows the help once and calls `refreshData`; closing hides it at once and destroys it shortly
-/// after. An override of `onCreate`, `onStart`, `onDestroy` or `closeWin` calls the one here.
+/// locks and red points, shows the help once and calls `refreshData`; closing hides it at once, then runs `closing`,
+/// and destroys it shortly after. A window's hooks run after each of these steps.
 class BaseUI : public WindowBase {
  public:
   /// Fills the resource bar, when the window has one.
   void refreshData() override;
-  /// The window still counts as open for the 0.2 s until it is destroyed.
-  void closeWin() override;
   bool isClosing() const { return isClosing_; }
   int getDepth() const;
 
@@ -22,8 +20,8 @@ class BaseUI : public WindowBase {
  protected:
   using WindowBase::WindowBase;
 
-  void onCreate() override;
-  void onStart() override;
+  /// The window still counts as open for the 0.2 s until it is destroyed. Closing twice is harmless.
+  void leave() final;
 
   /// The click of the close button.
   virtual void clickCloseWin();
@@ -39,9 +37,13 @@ class BaseUI : public WindowBase {
 
   // A window may change these before its start.
   float fadeInSeconds = 0.3F;
+  /// Destroyed at once when closed, without the fade.
+  bool closesAtOnce = false;
   bool isRefRedFun = true;
 
  private:
+  void setUp() final;
+  void begin() final;
   void showFirstOpenHelp();
   void applySideInsets();
 

@@ -85,11 +85,29 @@ class WindowOpener {
 
 WindowBase::WindowBase(std::string_view name) : name_(name) { newest[name] = this; }
 
-void WindowBase::closeWin() { node().destroy(); }
+void WindowBase::onCreate() {
+  setUp();
+  created();
+}
+
+void WindowBase::onStart() {
+  begin();
+  started();
+}
+
+void WindowBase::closeWin() {
+  if (mayClose()) leave();
+}
+
+void WindowBase::leave() {
+  closing();
+  node().destroy();
+}
 
 void WindowBase::requestData(const ServerData& frame) { IncClass::getResult(Net::recv(frame)); }
 
 void WindowBase::onDestroy() {
+  destroyed();
   if (wasOpenedByName_) Common::NowWin.clear();
 }
 

@@ -76,12 +76,12 @@ void startOrOpen() {
 
 }  // namespace
 
-void CityModule::onStart() {
+void CityModule::started() {
   startOrOpen<ICityWin>();
   startOrOpen<ISysWin>();
 }
 
-void CityWin::onCreate() {
+void CityWin::created() {
   dragLayer = get("clickBox");
   cityBg = get<Sprite>("bgLayer/cityBg");
   buildPanel = get<ScrollView>("buildPanel");
@@ -92,7 +92,7 @@ void CityWin::onCreate() {
   effectPanel->component<Panel>()->camera = Main::Instance->mainCamera;
 }
 
-void CityWin::onStart() {
+void CityWin::started() {
   every("towerUpgrade", 1, 1, countTowerUpgradeDown);
   SoundAction::PlayMusic(kMusic);
   movePanel->setPosition(-kBaseCentre);

@@ -14,7 +14,7 @@ struct recv_build_up;
 
 /// The root of the scene "City". It brings up the base and the HUD, which both outlive it.
 class CityModule final : public PlainWindow<CityModule> {
-  void onStart() override;
+  void started() override;
 };
 
 /// The player's base: its buildings, tower slots and wreckage on a ground that pans and zooms, and the fan of buttons
@@ -43,8 +43,8 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   static constexpr float kLeastZoom = 0.6F;
 
   // city_win.cpp
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void addBuildings();
   void addTowerSlots();
   void addWreckageSlots();

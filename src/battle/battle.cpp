@@ -74,7 +74,7 @@ void getTalkStep(const recv_battle_send_new_step& push) {
 
 }  // namespace
 
-void Battle::onCreate() {
+void Battle::created() {
   node().outlivesScene = true;
   mainLayer = get("mainLayer");
   rigLayer = get("rigLayer");
@@ -87,7 +87,7 @@ void Battle::onCreate() {
   bindCommands();
 }
 
-void Battle::onStart() { initData(); }
+void Battle::started() { initData(); }
 
 void Battle::initData() {
   setActive(true);
@@ -268,8 +268,7 @@ void Battle::leaveIfAllowed() {
   reason.empty() ? closeWin() : IncClass::tipTextWin(reason);
 }
 
-void Battle::closeWin() {
-  if (!active()) return;
+void Battle::leave() {
   Net::send(send_close_battle{.is_index = isIndex, .battle_id = battleId});
   Common::battleStoryLevelId = 0;
   Common::raidTypeId = 0;

@@ -30,7 +30,6 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   // battle.cpp
 
   void initData() override;
-  void closeWin() override;
   void requestData(const ServerData& frame) override;
   void mapChange() override;
   void mapMoveTo(Vec2 point, float seconds) override;
@@ -58,8 +57,11 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void closeAutoSkill();
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  /// Leaves for the scene before, and stays hidden for the next battle.
+  bool mayClose() override { return active(); }
+  void leave() override;
+  void created() override;
+  void started() override;
   void onStep() override { moveRigs(); }
   void onUpdate() override;
   void resetState();

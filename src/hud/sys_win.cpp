@@ -103,8 +103,7 @@ void autoOpenWin() {
 
 }  // namespace
 
-void SysWin::onCreate() {
-  BaseUI::onCreate();
+void SysWin::created() {
   taskBox = get("AnchorTopLeft/taskBox");
   taskOpenBt = taskBox->get("taskOpenBt");
   taskClose = taskBox->get("taskClose");
@@ -137,8 +136,7 @@ void SysWin::onCreate() {
   taskBox->setActive(false);
 }
 
-void SysWin::onStart() {
-  BaseUI::onStart();
+void SysWin::started() {
   bindButtons();
   if (Common::userVo->new_step > 0 && Common::userVo->new_step_sortid > 0) IncClass::openNewGuideWin();
   if (Common::isInitSysWin) reportEntry();

@@ -81,8 +81,8 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
   Handle<Node> repairTipBt;
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void onUpdate() override;
   void showPlayer();
 

@@ -17,8 +17,7 @@ constexpr int kPortraitPictures = 10000;
 
 }  // namespace
 
-void CreateRoleWin::onStart() {
-  BaseUI::onStart();
+void CreateRoleWin::started() {
   inputName = get<Input>("inputName");
   inputName->onChange = {this, [this] { onInputChange(); }};
   for (const int number : {1, 2})

@@ -8,7 +8,7 @@ class Input;
 
 /// Gives a role that was never named its name and its first portrait.
 class CreateRoleWin final : public Window<CreateRoleWin> {
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void onChooseRace(int number);
   void onInputChange();

@@ -18,8 +18,7 @@ std::string clipOfScene(int number) {
 
 }  // namespace
 
-void CGACT::onStart() {
-  BaseUI::onStart();
+void CGACT::started() {
   onClick("AnchorTopRight/closePanel/closeBt", [this] { clickCloseWin(); });
   SoundAction::PlayMusic("city_night");
   setText("AnchorLeft/ACT1Bg/Canvas/captionLab", Inter(text::Opening1));
@@ -46,16 +45,13 @@ void CGACT::hideBox2() {
   setActive(kCaption3, true);
 }
 
-void CGACT::closeWin() {
-  if (isClosing()) return;
+void CGACT::closing() {
   cancelTimers();
-  BaseUI::closeWin();
   platform::preferences().setInt(PrefsName::IsFirstRun, 1);
   openWindow(WinName::LoginWin);
 }
 
-void CgOpenWin::onStart() {
-  BaseUI::onStart();
+void CgOpenWin::started() {
   constexpr float kTravel = 600;
   for (const auto& [name, way] : {std::pair{"upImg", kTravel}, std::pair{"downImg", -kTravel}}) {
     Node& half = get(name);

@@ -51,17 +51,13 @@ void startHudUnlessFrom(std::string_view scene) {
 
 }  // namespace
 
-void LoadingWin::onCreate() {
-  BaseUI::onCreate();
+void LoadingWin::created() {
+  // No fade: the scene behind is about to go.
+  fadeInSeconds = 0;
   setActive("AnchorCenter/languageChangeBox", false);
 }
 
-// No fade: the scene behind is about to go.
-void LoadingWin::onStart() {
-  fadeInSeconds = 0;
-  BaseUI::onStart();
-  openScene();
-}
+void LoadingWin::started() { openScene(); }
 
 void LoadingWin::openScene() {
   // A switch may begin before the last one has ended.
@@ -179,13 +175,13 @@ void LoadingWin::setProgress(float progress) {
   setText("AnchorBottom/progressLab", concat(toInt(displayProgress_), "%"));
 }
 
-void LoadingWin::closeWin() {
+bool LoadingWin::mayClose() {
   const std::string scene = Common::NowLoadScene;
   if (scene == WinName::Battle) {
     cancelTimer(kHideTimer);
     after(kHideTimer, kBattleCoverSeconds, [this] { hide(); });
     if (auto* battle = opened<IBattle>(); battle && !Windows::isActive(WinName::Battle)) battle->initData();
-    return;
+    return false;
   }
 
   // First, because what starts here may fail, or ask for the next scene.
@@ -195,6 +191,7 @@ void LoadingWin::closeWin() {
     startHudUnlessFrom(WinName::Map);
     if (auto* city = opened<ICityWin>()) city->initData();
   }
+  return false;
 }
 
 void LoadingWin::hide() {

@@ -13,15 +13,15 @@ class LoadingWin final : public Window<LoadingWin>, public ILoadingWin {
  public:
   void openScene() override;
   void readyCloseWin() override;
-  /// Starts what the new scene shows, and hides this window.
-  void closeWin() override;
 
   /// From 0 to 100.
   float displayProgress() const { return displayProgress_; }
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
+  /// A close starts what the new scene shows, and only hides this window.
+  bool mayClose() override;
 
   void showRandomShip();
   void showMainSkill(int rigSortId);

@@ -45,8 +45,7 @@ const Region& regionOfBuild() {
 
 }  // namespace
 
-void LoginWin::onCreate() {
-  BaseUI::onCreate();
+void LoginWin::created() {
   quickLoginBox = get("AnchorCenter/quickLoginBox");
   sdkLoginBt = get("AnchorCenter/sdkLoginBt");
   loginBox = get("AnchorCenter/loginBox");
@@ -55,8 +54,7 @@ void LoginWin::onCreate() {
   registerServerSlots();
 }
 
-void LoginWin::onStart() {
-  BaseUI::onStart();
+void LoginWin::started() {
   after(1, [] { SoundAction::PlayMusic(isChineseBuild() ? "login2" : "login"); });
   bindButtons();
   bindServerBox();

@@ -32,8 +32,8 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
 
  private:
   // The ways to log in
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void bindButtons();
   void showBuildsParts();
   void showQuickLoginButtons();

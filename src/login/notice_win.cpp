@@ -24,8 +24,7 @@ void ItemNoticeWinList::choose(bool isChoose) {
   get<Label>("noteTitleLab")->color = isChoose ? ColorType::NoColor : ColorType::BigWhiteGrayColor;
 }
 
-void NoticeWin::onStart() {
-  BaseUI::onStart();
+void NoticeWin::started() {
   onClick(clickBox, [this] { clickCloseWin(); });
   Node& list = get("noteListBox/noteListGridBox/noteList");
   for (const Ref<LoginNoticeVo>& notice : Common::noticeVos)

@@ -21,7 +21,7 @@ class NoticeWin final : public Window<NoticeWin>, public INoticeWin {
   void chooseNoteItem(ItemNoticeWinList& item);
 
  private:
-  void onStart() override;
+  void started() override;
   void closeTimer();
 
   Handle<ItemNoticeWinList> nowChooseItem;

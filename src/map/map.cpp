@@ -72,7 +72,7 @@ void askForChasers(const recv_map_ui_get_city_list& area) {
 
 }  // namespace
 
-void Map::onCreate() {
+void Map::created() {
   mainLayer = get("mainLayer");
   rigLayer = get("mainLayer/rigLayer");
   roadLayer = get("mainLayer/roadLayer");
@@ -86,7 +86,7 @@ void Map::onCreate() {
   checkMapMove();
 }
 
-void Map::onStart() {
+void Map::started() {
   if (SysWin::Instance) {
     SysWin::Instance->initData();
   } else {
@@ -120,19 +120,17 @@ void Map::onUpdate() {
   cull();
 }
 
-void Map::closeWin() {
+void Map::closing() {
   Common::preMapSize = Common::mapSize;
   Common::mapSize = 1;
   mapChange();
-  WindowBase::closeWin();
 }
 
 // Also reached without closeWin, when another scene takes this one's place.
-void Map::onDestroy() {
+void Map::destroyed() {
   Common::allMapItemVos.clear();
   Common::nowAreaGateVos.clear();
   if (Main::Instance && Main::Instance->skyBox) Main::Instance->skyBox->setPicture("sky_base");
-  WindowBase::onDestroy();
 }
 
 void Map::clearArea() {

@@ -25,7 +25,6 @@ class Map final : public PlainWindow<Map>, public IMap {
   /// Puts the view on the player's city at once.
   void gotoMyCityLocation();
   void clearArea() override;
-  void closeWin() override;
   void requestData(const ServerData& frame) override;
 
   /// The widget of an object, which for a fleet is found by either of its sorts.
@@ -53,15 +52,16 @@ class Map final : public PlainWindow<Map>, public IMap {
   bool isFirstLoad = true;    ///< Culling waits for the first run's end.
 
  private:
+  void closing() override;
   using Records = List<Ref<proto_map_info>>;
   static constexpr float kLeastZoom = 1;
   static constexpr float kMostZoom = 8;
   static constexpr Vec2 kNowhere{1e8F};
 
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void onUpdate() override;
-  void onDestroy() override;
+  void destroyed() override;
 
   void showCachedArea();
   void cameraControl();

@@ -186,7 +186,7 @@ void registerReceipts() {
   onHostCall("huaweiPaySuccess", huaweiPaySuccess);
 }
 
-void BuyRmbWin::onCreate() { purchaser = node().attach<Purchaser>(); }
+void BuyRmbWin::created() { purchaser = node().attach<Purchaser>(); }
 
 void BuyRmbWin::showPaying() {
   setActive(true);

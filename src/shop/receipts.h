@@ -14,7 +14,7 @@ class BuyRmbWin final : public PlainWindow<BuyRmbWin>, public IBuyRmbWin {
   bool paySuccessBack() override;
 
  private:
-  void onCreate() override;
+  void created() override;
 
   Handle<Purchaser> purchaser;
 };

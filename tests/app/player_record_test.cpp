@@ -17,8 +17,6 @@ using testing::HasSubstr;
 /// Hears Main::refreshWin, as every ordinary window does.
 struct OrdinaryWindow final : BaseUI {
   explicit OrdinaryWindow(std::string_view name) : BaseUI(name) {}
-  void onCreate() override {}
-  void onStart() override {}
   void refreshData() override { ++refreshes; }
 
   int refreshes = 0;

@@ -31,10 +31,7 @@ class ItemSampleRow final : public BaseItem {
 /// Loads in the background, and may be open twice.
 class SampleWin final : public Window<SampleWin> {
  public:
-  void onStart() override {
-    BaseUI::onStart();
-    idAtStart = id;
-  }
+  void started() override { idAtStart = id; }
 
   int id = 0;
   int idAtStart = -1;
@@ -45,8 +42,7 @@ class NoTemplateWin final : public Window<NoTemplateWin> {};
 /// Shows boxes of its own: one closes through the shared helper, one by itself, and one cannot be closed.
 class BoxesWin final : public Window<BoxesWin> {
  public:
-  void onCreate() override {
-    BaseUI::onCreate();
+  void created() override {
     onClick("listBox/closeBt", [this] { IncClass::closeMiniWin(get("listBox/closeBt")); });
     onClick("detailBox/closeBt", [this] {
       setActive("detailBox", false);

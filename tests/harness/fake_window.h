@@ -31,9 +31,9 @@ class FakeOf : public Base, public FakeCalls {
   explicit FakeOf(std::string_view name) : Base(name) {}
 
   void refreshData() override { note("refreshData"); }
-  void closeWin() override {
+  bool mayClose() override {
     note("closeWin");
-    Base::closeWin();
+    return Base::mayClose();
   }
 
  protected:

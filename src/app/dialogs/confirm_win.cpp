@@ -8,8 +8,7 @@
 
 namespace pelundo {
 
-void ConfirmWin::onCreate() {
-  BaseUI::onCreate();
+void ConfirmWin::created() {
   onTap("confirmBt", [this] { confirm(); });
   onTap("cancelBt", [this] { cancel(); });
   onTap("noTipBt", [this] { toggleNoTip(); });

@@ -14,7 +14,7 @@ class ConfirmWin final : public Window<ConfirmWin> {
   void show(const std::string& text, Callback<> onConfirm, Callback<> onCancel = {}, const std::string& prefsName = {});
 
  private:
-  void onCreate() override;
+  void created() override;
   void onUpdate() override;
 
   void confirm();

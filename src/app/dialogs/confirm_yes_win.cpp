@@ -11,8 +11,7 @@ constexpr std::string_view kConsentWord = "YES";
 
 }  // namespace
 
-void ConfirmYesWin::onCreate() {
-  BaseUI::onCreate();
+void ConfirmYesWin::created() {
   onTap("confirmBt", [this] { confirm(); });
   onTap("cancelBt", [this] { answer(cancelFun); });
   get<Input>("inputTxt")->onSubmit = {this, [this] { get("confirmBt")->click(); }};

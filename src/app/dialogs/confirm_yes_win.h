@@ -13,7 +13,7 @@ class ConfirmYesWin final : public Window<ConfirmYesWin> {
   void show(const std::string& text, Callback<> onConfirm, Callback<> onCancel = {});
 
  private:
-  void onCreate() override;
+  void created() override;
   void onUpdate() override;
 
   void confirm();

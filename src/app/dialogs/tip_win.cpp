@@ -19,8 +19,7 @@ bool isClosingLink(std::string_view link) {
 
 }  // namespace
 
-void TipWin::onCreate() {
-  BaseUI::onCreate();
+void TipWin::created() {
   onClick("confirmBt", [this] { clickCloseWin(); });
   onTap(kTextPath, [this] { followLink(); });
 }

@@ -13,7 +13,7 @@ class TipWin final : public Window<TipWin> {
   void show(const std::string& text);
 
  private:
-  void onCreate() override;
+  void created() override;
   void onUpdate() override;
 
   void followLink();

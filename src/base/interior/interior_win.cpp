@@ -42,16 +42,14 @@ void claimAndRemove(InteriorTaskRow& row) {
 
 }  // namespace
 
-void InteriorWin::onCreate() {
-  BaseUI::onCreate();
+void InteriorWin::created() {
   interiorTaskBox = get("interiorTaskBox")->attach<View>();
   leagueTaskBox = get("leagueTaskBox");
   interiorList = interiorTaskBox->get("AnchorRight/interiorBox/interiorGridBox/interiorList");
   leagueTaskList = leagueTaskBox->get("leagueBox/leagueGridBox/leagueTaskList");
 }
 
-void InteriorWin::onStart() {
-  BaseUI::onStart();
+void InteriorWin::started() {
   for (const auto& [taskType, path] : kTabs) onTap(path, [this, type = taskType] { chooseType(type); });
   interiorTaskBox->onTap("AnchorRight/refreshBt", [this] { refreshEarly(); });
   interiorTaskBox->onTap("AnchorRight/buyTaskBt", [this] { buyTasks(); });

@@ -20,8 +20,8 @@ class InteriorWin final : public Window<InteriorWin> {
   void claimTask(GuildRow& row);
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
 
   void chooseType(int taskType);

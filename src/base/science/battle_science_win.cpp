@@ -53,8 +53,7 @@ std::string ItemBattleScienceList::picture() const {
   return concat(science_config::GetObj(dataVo->science_id)->Pic, isLock ? "_0" : dataVo->lv > 0 ? "_2" : "_1");
 }
 
-void BattleScienceWin::onStart() {
-  BaseUI::onStart();
+void BattleScienceWin::started() {
   movePanel = get("AnchorCenter/scienceBox/movePanel");
   scienceUpBox = get("AnchorCenter/scienceUpBox")->attach<View>();
   scienceUpBox->setText("noScienceTips", Inter(text::NoSciencePoints));

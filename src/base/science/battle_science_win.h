@@ -24,7 +24,7 @@ class BattleScienceWin final : public Window<BattleScienceWin> {
  private:
   using Item = Handle<ItemBattleScienceList>;
 
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
 
   void showTree(const recv_science_science_list& reply);

@@ -84,8 +84,7 @@ Ref<proto_goods_info> ItemScienceCivilizedWinScienceList::material() const {
   return dataVo->need_goods_list.empty() ? nullptr : dataVo->need_goods_list.front();
 }
 
-void ScienceCivilizedWin::onStart() {
-  BaseUI::onStart();
+void ScienceCivilizedWin::started() {
   scienceList = get("AnchorCenter/scienceListBox/scienceListGridBox/scienceList");
   for (int sortId = 1; sortId <= kKinds; ++sortId) onTap(tabPath(sortId), [this, sortId] { chooseType(sortId); });
   bindInfoBox();

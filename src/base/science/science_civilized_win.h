@@ -32,7 +32,7 @@ class ScienceCivilizedWin final : public Window<ScienceCivilizedWin> {
   void showScienceInfo(Handle<Row> row);
 
  private:
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void bindInfoBox();
   void bindUpgradeBox();

@@ -43,14 +43,12 @@ class ItemModuleWinChooseList final : public View {
 
 }  // namespace
 
-void ModuleWin::onCreate() {
-  BaseUI::onCreate();
+void ModuleWin::created() {
   upgradeBox = get("AnchorCenter/upgradeBox")->attach<View>();
   chooseBox = get("AnchorCenter/chooseBox");
 }
 
-void ModuleWin::onStart() {
-  BaseUI::onStart();
+void ModuleWin::started() {
   for (const auto row : build_config::GetList()) {
     if (row->BuildSortId == BuildSort::Module)
       onTap(slotPath(row->Id), [this, buildId = row->Id] { chooseSlot(buildId); });

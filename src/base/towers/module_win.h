@@ -14,8 +14,8 @@ class ModuleWin final : public Window<ModuleWin> {
   void install(int equipId);
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
 
   Ref<proto_build_info> slotOf(int buildId) const;

@@ -92,8 +92,7 @@ class ItemSpaceTowerUpgradeWinQualityList final : public View {
 
 }  // namespace
 
-void SpaceTowerChooseWin::onStart() {
-  BaseUI::onStart();
+void SpaceTowerChooseWin::started() {
   onTap("goBt", [this] {
     if (goToDefenceBuilding()) closeWin();
   });
@@ -105,8 +104,7 @@ void SpaceTowerChooseWin::refreshData() {
   get<Label>("maxNumLab")->color = countTowers() < Common::maxTowerNum ? ColorType::NoColor : ColorType::YellowColor;
 }
 
-void SpaceTowerInfoWin::onStart() {
-  BaseUI::onStart();
+void SpaceTowerInfoWin::started() {
   const Build& tower = Common::nowBuild;
   setText("nameLab", tower.buildName);
   setText("lvNumLab", concat("Lv.", tower.lv));
@@ -123,8 +121,7 @@ void SpaceTowerInfoWin::onUpdate() {
   setFill("hpBarImg", ratio(Common::nowBuild->nowHp, Common::nowBuild->maxHp));
 }
 
-void SpaceTowerUpgradeWin::onStart() {
-  BaseUI::onStart();
+void SpaceTowerUpgradeWin::started() {
   onTap("AnchorCenter/upgradeBox/upgradeBt", [this] {
     if (const auto kind = chosenKind()) requestDefenceUpgrade(*kind);
   });
@@ -142,10 +139,7 @@ void SpaceTowerUpgradeWin::onStart() {
   showRangeSwitch(isRangeShown());
 }
 
-void SpaceTowerUpgradeWin::closeWin() {
-  BaseUI::closeWin();
-  Windows::refresh(WinName::SpaceTowerChooseWin);
-}
+void SpaceTowerUpgradeWin::closing() { Windows::refresh(WinName::SpaceTowerChooseWin); }
 
 void SpaceTowerUpgradeWin::showRangeSwitch(bool isOn) {
   setSprite("AnchorCenter/rangeSwitchBt", isOn ? "Common_ChooseBt1" : "Common_ChooseBt0");

@@ -12,12 +12,12 @@ class SpaceTowerChooseWin final : public Window<SpaceTowerChooseWin> {
   void refreshData() override;
 
  private:
-  void onStart() override;
+  void started() override;
 };
 
 /// The values of the tower in Common::nowBuild.
 class SpaceTowerInfoWin final : public Window<SpaceTowerInfoWin> {
-  void onStart() override;
+  void started() override;
   /// Follows a repair.
   void onUpdate() override;
 };
@@ -26,10 +26,10 @@ class SpaceTowerInfoWin final : public Window<SpaceTowerInfoWin> {
 class SpaceTowerUpgradeWin final : public Window<SpaceTowerUpgradeWin> {
  public:
   void refreshData() override;
-  void closeWin() override;
 
  private:
-  void onStart() override;
+  void closing() override;
+  void started() override;
   void chooseKind(int buildId);
   Ref<proto_build_info> chosenKind() const;
   void showUpgrade(const proto_build_info& kind, bool hasNextLevel);

@@ -55,8 +55,7 @@ struct BuildInfoWin::Effect {
   float max;
 };
 
-void BuildInfoWin::onCreate() {
-  BaseUI::onCreate();
+void BuildInfoWin::created() {
   onTap(kLevelUpButton, [this] { levelUp(); });
 }
 

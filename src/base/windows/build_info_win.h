@@ -16,7 +16,7 @@ class BuildInfoWin final : public Window<BuildInfoWin> {
  private:
   struct Effect;
 
-  void onCreate() override;
+  void created() override;
   void showBuilding(const Build& build);
   void showEffect(std::string_view panelName, const Effect& effect);
   void showUpgrade(const Build& build);

@@ -54,10 +54,7 @@ class ItemBuildListWinBuildList final : public View {
 
 }  // namespace
 
-void BuildListWin::onStart() {
-  BaseUI::onStart();
-  initData();
-}
+void BuildListWin::started() { initData(); }
 
 void BuildListWin::initData() {
   auto jobs = Common::allBuildItemVos.filter(hasJob);

@@ -10,7 +10,7 @@ class BuildListWin final : public Window<BuildListWin> {
   void initData();
 
  private:
-  void onStart() override;
+  void started() override;
 };
 
 }  // namespace pelundo

@@ -69,16 +69,14 @@ void BuildingSpeedUpWin::open(const BuildJob& job) {
   if (auto* window = ensureWindow<BuildingSpeedUpWin>()) window->initData(job);
 }
 
-void BuildingSpeedUpWin::onCreate() {
-  BaseUI::onCreate();
+void BuildingSpeedUpWin::created() {
   addRows(ItemSort::AddBuildSpeed);
   // The tutorial addresses the rows by these names.
   int place = 0;
   for (Row& row : allItemList) row.node().setName(concat(row.node().name(), ++place));
 }
 
-void BuildingSpeedUpWin::onStart() {
-  BaseUI::onStart();
+void BuildingSpeedUpWin::started() {
   if (job_.missionId == 0) stopAndClose();
 }
 
@@ -106,8 +104,7 @@ void BuildingSpeedUpWin::useItem(int itemId, int count) {
   Net::send(send_fast_build_up{.mission_id = job_.missionId, .item_id = itemId, .item_num = count});
 }
 
-void RepairSpeedUpWin::onStart() {
-  BaseUI::onStart();
+void RepairSpeedUpWin::started() {
   if (!Common::nowBuild) return closeWin();
   setText(kTitle, concat(Common::nowBuild->buildName, " Lv.", Common::nowBuild->lv));
   addRows(ItemSort::BuildRepair);

@@ -54,8 +54,8 @@ class BuildingSpeedUpWin final : public Window<BuildingSpeedUpWin, SpeedUpWin> {
   const BuildJob& job() const { return job_; }
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void tick() override;
   void useItem(int itemId, int count) override;
   void pointAtBestItem();
@@ -65,7 +65,7 @@ class BuildingSpeedUpWin final : public Window<BuildingSpeedUpWin, SpeedUpWin> {
 
 /// Shortens the repair of the building in Common::nowBuild.
 class RepairSpeedUpWin final : public Window<RepairSpeedUpWin, SpeedUpWin> {
-  void onStart() override;
+  void started() override;
   void tick() override;
   void useItem(int itemId, int count) override;
 };

@@ -59,8 +59,7 @@ void ItemChallengeWinChallengeList::refresh(const Ref<proto_hero_info>& captain)
   setActive("haveEmployTip", isHave);
 }
 
-void ChallengeWin::onStart() {
-  BaseUI::onStart();
+void ChallengeWin::started() {
   onTap("AnchorCenter/addChallengeTime", [this] {
     IncClass::confirmWin(Inter(text::AskBuyChallenges, buyChallengeNeedMoney),
                          {this, [] { Net::send(send_buy_atk_hero_famous::kId); }});
@@ -73,10 +72,7 @@ void ChallengeWin::clickCloseWin() {
   closeWin();
 }
 
-void ChallengeWin::closeWin() {
-  playButtonSound();
-  WindowBase::closeWin();
-}
+void ChallengeWin::closing() { playButtonSound(); }
 
 void ChallengeWin::requestData(const ServerData& frame) {
   handle(

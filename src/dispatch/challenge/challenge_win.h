@@ -23,10 +23,11 @@ class ItemChallengeWinChallengeList final : public View {
 class ChallengeWin final : public Window<ChallengeWin> {
  public:
   void requestData(const ServerData& frame) override;
-  void closeWin() override;
 
  private:
-  void onStart() override;
+  void created() override { closesAtOnce = true; }
+  void started() override;
+  void closing() override;
   void clickCloseWin() override;
   void showList(const recv_get_hero_famous_list& reply);
   void showAttempts(int allowed);

@@ -13,7 +13,7 @@ constexpr int kWarningSeconds = 8;
 
 }  // namespace
 
-void BattleWarningWin::onCreate() {
+void BattleWarningWin::created() {
   onTap("enterBattleBt", [this] { enterBattle(); });
   onTap("autoBattleBt", [this] { closeWin(); });
 }

@@ -11,7 +11,7 @@ class BattleWarningWin final : public PlainWindow<BattleWarningWin>, public IBat
   void initData(Ref<recv_battle_open> push) override;
 
  private:
-  void onCreate() override;
+  void created() override;
   void countDown();
   void enterBattle();
 

@@ -14,8 +14,7 @@ constexpr int kDefenceCards = 5;
 
 }  // namespace
 
-void DefensSettingWin::onCreate() {
-  BaseUI::onCreate();
+void DefensSettingWin::created() {
   for (int place = 1; place <= kDefenceCards; ++place) {
     cards_.push_back(get(fmt::format("itemArenaChangeRigList{}", place))->ensure<ItemRigHero>());
   }

@@ -14,7 +14,7 @@ class DefensSettingWin final : public Window<DefensSettingWin> {
   void requestData(const ServerData& frame) override;
 
  private:
-  void onCreate() override;
+  void created() override;
   void showFleet(const recv_get_city_def& reply);
 
   List<Handle<ItemRigHero>> cards_;

@@ -68,13 +68,13 @@ void pointOutWantedCaptain(ItemBattleListWinBattleList& row) {
 
 }  // namespace
 
-void BattleListWin::onCreate() {
+void BattleListWin::created() {
   moveBox = get("panelBox/moveBox");
   battleList = moveBox->get("battleBox/listBox/gridBox/battleList");
   gatherList = moveBox->get("gatherBox/listBox/gridBox/gatherList");
 }
 
-void BattleListWin::onStart() {
+void BattleListWin::started() {
   onClick("clickBox", [this] { slideOut(); });
   for (const ListTab& tab : kListTabs) onTap(*moveBox->get(tab.button), [this, id = tab.id] { openTab(id); });
   onTap(*moveBox->get("fortressBox/helpBt"), [] { IncClass::showHelpWin(WinName::FortressInfoListWin, ""); });
@@ -120,9 +120,8 @@ void BattleListWin::slideOut() {
               {.ease = Ease::In, .onDone = {this, [this] { closeWin(); }}});
 }
 
-void BattleListWin::closeWin() {
+void BattleListWin::closing() {
   if (SysWin::Instance) SysWin::Instance->showBattleListButtons(true);
-  WindowBase::closeWin();
 }
 
 void BattleListWin::requestData(const ServerData& frame) {

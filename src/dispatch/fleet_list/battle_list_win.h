@@ -18,7 +18,6 @@ class BattleListWin final : public PlainWindow<BattleListWin>, public IBattleLis
  public:
   bool showsGatherings() const override;
   void refreshData() override;
-  void closeWin() override;
   void requestData(const ServerData& frame) override;
 
   /// The power and hulls of one fleet's ships.
@@ -26,10 +25,11 @@ class BattleListWin final : public PlainWindow<BattleListWin>, public IBattleLis
   void hideRigList();
 
  private:
+  void closing() override;
   using FleetRow = Handle<ItemBattleListWinBattleList>;
 
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
 
   void openTab(int tab);
   void slideOut();

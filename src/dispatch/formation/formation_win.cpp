@@ -38,8 +38,7 @@ std::string setIcon(int tier, bool isLit) { return fmt::format("Icon_Buff_{}_{}"
 
 }  // namespace
 
-void FormationWin::onCreate() {
-  BaseUI::onCreate();
+void FormationWin::created() {
   Formations::findMaxLv();
   for (int position = 0; position < kPositionCount; ++position) {
     const auto marker = get(fmt::format("board/position{}", position + 1));
@@ -54,10 +53,7 @@ void FormationWin::onCreate() {
   bindBoxes();
 }
 
-void FormationWin::onStart() {
-  BaseUI::onStart();
-  Net::send(send_get_formation_list{});
-}
+void FormationWin::started() { Net::send(send_get_formation_list{}); }
 
 void FormationWin::onUpdate() {
   for (const auto& marker : markers_) marker->node().setPosition(keptOnBoard(marker->node().position()));

@@ -12,8 +12,8 @@ class FormationWin final : public Window<FormationWin> {
   void requestData(const ServerData& frame) override;
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
   void onUpdate() override;
 
   // The board.

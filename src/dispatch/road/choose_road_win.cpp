@@ -51,15 +51,13 @@ int holdingCamp(const proto_area_info& area) {
 
 }  // namespace
 
-void ChooseRoadWin::onCreate() {
-  BaseUI::onCreate();
+void ChooseRoadWin::created() {
   preMapSize = Common::mapSize;
   confirmBt = get<Button>("AnchorBottomRight/confirmBt");
   resetBt = get<Button>("AnchorBottomRight/resetBt");
 }
 
-void ChooseRoadWin::onStart() {
-  BaseUI::onStart();
+void ChooseRoadWin::started() {
   copyEnds();
   if (!IncClass::checkisAllowChooseRoad(fromAreaId, toAreaId)) {
     IncClass::tipTextWin(text::NoRouteToArea);
@@ -321,16 +319,14 @@ void ChooseRoadWin::setStarSizes() {
   if (toTip) putTip(toTip, "ToTip", toAreaId);
 }
 
-void ChooseRoadWin::closeWin() {
-  BaseUI::closeWin();
+void ChooseRoadWin::closing() {
   Common::mapSize = preMapSize;
   Main::Instance->setScale();
   if (starLayer) starLayer->destroy();
 }
 
-void ChooseRoadWin::onDestroy() {
+void ChooseRoadWin::destroyed() {
   if (starLayer) starLayer->destroy();
-  BaseUI::onDestroy();
 }
 
 Handle<Node> ChooseRoadWin::markerOf(int areaId) const {

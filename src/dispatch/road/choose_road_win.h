@@ -20,7 +20,6 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
 
   /// Adds the node's area to the route, when the rules allow it.
   void chooseStellar(ItemStellar& item);
-  void closeWin() override;
   void setStarSizes() override;
 
   /// The two ends, read from the dispatch window at the start and on every reset; without it, as the opener set them.
@@ -32,10 +31,11 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
   List<Ref<proto_area_info>> areaVos;
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void closing() override;
+  void created() override;
+  void started() override;
   void onUpdate() override;
-  void onDestroy() override;
+  void destroyed() override;
   void requestData(const ServerData& frame) override;
 
   void copyEnds();

@@ -49,8 +49,7 @@ bool refuse(int textId) {
 
 }  // namespace
 
-void WarWin::onStart() {
-  BaseUI::onStart();
+void WarWin::started() {
   isMapBattle = Common::battleMapSortId > 0 || isBattleType({LeagueBusiness, Stand, Trading, AttackLocation});
   toAreaId = Common::battleAreaId;
   makeInfoBox();
@@ -228,9 +227,7 @@ void WarWin::goBattle() {
   closeWin();
 }
 
-void WarWin::closeWin() {
-  if (isClosing()) return;
-  BaseUI::closeWin();
+void WarWin::closing() {
   Net::send(send_team_log_out{});
   refreshOpeners();
   Common::resetBattleTarget();

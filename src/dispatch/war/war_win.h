@@ -19,7 +19,6 @@ class WarWin final : public Window<WarWin> {
   static constexpr int kSlots = 5;
 
   void refreshData() override;
-  void closeWin() override;
   /// Redraws the choice and asks the server for its price.
   void sendNeedBattleRes();
   void refreshBattlePoint();
@@ -30,10 +29,11 @@ class WarWin final : public Window<WarWin> {
   int toAreaId = 0;
 
  private:
+  void closing() override;
   using Card = Handle<ItemWarHeroList>;
 
   // war_win.cpp: the life cycle, the checks and the order
-  void onStart() override;
+  void started() override;
   void onUpdate() override;
   void requestData(const ServerData& frame) override;
   void makeInfoBox();

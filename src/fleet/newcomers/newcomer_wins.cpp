@@ -12,6 +12,8 @@
 namespace pelundo {
 namespace {
 
+bool isInTutorial() { return Common::userVo->new_step != 0; }
+
 constexpr float kUnskippableSeconds = 2;
 constexpr int kFlagshipType = 5;
 
@@ -38,19 +40,14 @@ void offerCaptainForNewShip() {
 
 }  // namespace
 
-void NewcomerWin::onCreate() {
-  BaseUI::onCreate();
-  session = Main::Instance;
-}
+NewcomerWin::NewcomerWin(std::string_view name) : BaseUI(name), session(Main::Instance) {}
 
-void NewcomerWin::onDestroy() {
-  BaseUI::onDestroy();
+void NewcomerWin::destroyed() {
   // On the main object's timer, so that nothing opens when this window goes because the whole session does.
   if (session) session->after(0, presentNext);
 }
 
-void NewHeroWin::onCreate() {
-  NewcomerWin::onCreate();
+void NewHeroWin::created() {
   onClick("clickBox", [this] { clickCloseWin(); });
 }
 
@@ -59,8 +56,7 @@ void NewHeroWin::initData(Ref<Goods> hero) {
   setSprite("headImg", hero->icon);
 }
 
-void NewItemWin::onCreate() {
-  NewcomerWin::onCreate();
+void NewItemWin::created() {
   onClick("clickPanel/clickBox", [this] { closeWin(); });
 }
 
@@ -77,11 +73,10 @@ void NewItemWin::showMovie(const std::string& name, const std::string& pic, int 
   });
 }
 
-void NewItemWin::closeWin() {
-  const bool isInTutorial = Common::userVo->new_step != 0;
-  if (!isAllowClose && !isInTutorial) return;
-  NewcomerWin::closeWin();
-  if (!isInTutorial) offerCaptainForNewShip();
+bool NewItemWin::mayClose() { return isAllowClose || isInTutorial(); }
+
+void NewItemWin::closing() {
+  if (!isInTutorial()) offerCaptainForNewShip();
 }
 
 }  // namespace pelundo

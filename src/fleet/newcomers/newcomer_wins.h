@@ -10,12 +10,12 @@ class Main;
 /// Presents something that the player has just got. When it has gone the next in the queue follows, captains first.
 class NewcomerWin : public BaseUI {
  protected:
-  using BaseUI::BaseUI;
-
-  void onCreate() override;
-  void onDestroy() override;
+  explicit NewcomerWin(std::string_view name);
 
  private:
+  void destroyed() final;
+
+  /// The session that the window was made in.
   Handle<Main> session;
 };
 
@@ -25,19 +25,20 @@ class NewHeroWin final : public Window<NewHeroWin, NewcomerWin>, public INewHero
   void initData(Ref<Goods> hero) override;
 
  private:
-  void onCreate() override;
+  void created() override;
 };
 
 /// Presents a new ship. IncClass::showNewItemWin opens it.
 class NewItemWin final : public Window<NewItemWin, NewcomerWin>, public INewItemWin {
  public:
   void showMovie(const std::string& name, const std::string& pic, int rigTypeId) override;
-  /// Outside the tutorial it does nothing during the first seconds.
-  void closeWin() override;
   void requestData(const ServerData&) override {}
 
  private:
-  void onCreate() override;
+  void created() override;
+  /// Outside the tutorial a close is refused during the first seconds.
+  bool mayClose() override;
+  void closing() override;
 
   bool isAllowClose = false;
 };

@@ -70,8 +70,7 @@ void showQualities(Node& list, const ItemEquipShipInfoWinList& slot) {
 
 }  // namespace
 
-void ShipInfoWin::onCreate() {
-  BaseUI::onCreate();
+void ShipInfoWin::created() {
   shipBox = get("AnchorLeft/shipBox")->attach<View>();
   infoBox = get("AnchorRight/infoBox")->attach<View>();
   shipBox->onTap("playBt", [this] { showVideoBox(); });
@@ -85,8 +84,7 @@ void ShipInfoWin::onCreate() {
   bindClosing(get("AnchorCenter/videoBox"));
 }
 
-void ShipInfoWin::onStart() {
-  BaseUI::onStart();
+void ShipInfoWin::started() {
   // The opener's record may be a short one; the fighters are offered once the full record has come.
   shipBox->setActive("uavInfoBt", false);
 }

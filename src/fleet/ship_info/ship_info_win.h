@@ -20,8 +20,8 @@ class ShipInfoWin final : public Window<ShipInfoWin>, public IShipInfoWin {
  private:
   using Slot = ItemEquipShipInfoWinList;
 
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
 
   void showIdentity();
   void showBaseValues(const proto_rig_base_info& values);

@@ -6,8 +6,7 @@
 
 namespace pelundo {
 
-void SpecialSkillWin::onCreate() {
-  BaseUI::onCreate();
+void SpecialSkillWin::created() {
   onClick("clickBox", [this] { closeWin(); });
 }
 

@@ -12,7 +12,7 @@ class SpecialSkillWin final : public Window<SpecialSkillWin>, public ISpecialSki
   void initData(int skillId, const std::string& name, const std::string& info) override;
 
  private:
-  void onCreate() override;
+  void created() override;
 };
 
 }  // namespace pelundo

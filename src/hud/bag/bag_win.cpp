@@ -44,8 +44,7 @@ constexpr BagTab kTabs[] = {
 
 }  // namespace
 
-void BagWin::onCreate() {
-  BaseUI::onCreate();
+void BagWin::created() {
   bagList = get("AnchorCenter/listBox/bagListBox/bagListGridBox/bagList");
   nowTab = &kTabs[0];
   for (const BagTab& tab : kTabs) onTap(tab.button, [this, &tab] { clickGetItemList(tab); });
@@ -127,8 +126,7 @@ void BagWin::requestData(const ServerData& frame) {
       [](const recv_sell_goods& reply) { IncClass::getBackResult(reply.result); });
 }
 
-void BagWin::closeWin() {
-  BaseUI::closeWin();
+void BagWin::closing() {
   Windows::refresh(WinName::StrengthenWin);
   if (auto* factory = opened<IRigFactoryWin>()) factory->refreshRigInfo();
   Windows::refresh(WinName::BuildInfoWin);

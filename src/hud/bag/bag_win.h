@@ -14,12 +14,12 @@ struct BagTab;
 class BagWin final : public Window<BagWin> {
  public:
   void refreshData() override;
-  void closeWin() override;
 
  private:
+  void closing() override;
   using Row = ItemBagWinBagList;
 
-  void onCreate() override;
+  void created() override;
   void requestData(const ServerData& frame) override;
 
   // The list: bag_win.cpp

@@ -55,8 +55,7 @@ class ItemBuffWinBuffList final : public View {
 
 }  // namespace
 
-void BuffWin::onStart() {
-  BaseUI::onStart();
+void BuffWin::started() {
   if (!SysWin::Instance) return;
   const auto buffList = get("buffListBox/buffGridBox/buffList");
   for (const auto& icon : rowsOf<ItemBuffIcon>(SysWin::Instance->buffListBox)) {
@@ -64,8 +63,7 @@ void BuffWin::onStart() {
   }
 }
 
-void BuffTipWin::onStart() {
-  BaseUI::onStart();
+void BuffTipWin::started() {
   onPress(*clickBox, [this](bool isDown) {
     if (isDown) closeWin();
   });

@@ -8,7 +8,7 @@ struct Goods;
 
 /// Lists the effects whose icons the HUD showed when it opened.
 class BuffWin final : public Window<BuffWin> {
-  void onStart() override;
+  void started() override;
 };
 
 /// One buff with its countdown, until a press or the end of its time.
@@ -17,7 +17,7 @@ class BuffTipWin final : public Window<BuffTipWin> {
   void initData(Ref<Goods> goodsVo, int secondsLeft);
 
  private:
-  void onStart() override;
+  void started() override;
   void showTime(int secondsLeft);
 
   int timeNum = 0;

@@ -25,8 +25,7 @@ void doSetLanguage(const std::string& code) {
 
 }  // namespace
 
-void LanguageChangeWin::onStart() {
-  BaseUI::onStart();
+void LanguageChangeWin::started() {
   languageList = get("languageListBox/languageListGridBox/languageList");
   for (const Handle<Node>& row : languageList->children()) {
     const auto choose = [this, code = codeOf(*row)] { setLanguage(code); };

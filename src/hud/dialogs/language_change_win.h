@@ -6,7 +6,7 @@ namespace pelundo {
 
 /// Chooses the language of the interface, which takes effect by starting again from the login.
 class LanguageChangeWin final : public Window<LanguageChangeWin> {
-  void onStart() override;
+  void started() override;
   void setLanguage(const std::string& code);
   void confirmSetLanguage();
 

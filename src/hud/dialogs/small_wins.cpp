@@ -21,20 +21,17 @@ void showEvaluate() {
 
 }  // namespace
 
-void ExitGameWin::onStart() {
-  BaseUI::onStart();
+void ExitGameWin::started() {
   onClick("exitBt", IncClass::exitGame);
   onTap("badBt", [this] { showAnswer(*this); });
 }
 
-void EvaluateWin::onStart() {
-  BaseUI::onStart();
+void EvaluateWin::started() {
   onTap("goodBt", showEvaluate);
   onTap("badBt", [this] { showAnswer(*this); });
 }
 
-void GmWin::onStart() {
-  BaseUI::onStart();
+void GmWin::started() {
   onTap("addBt", [this] { sendChat(); });
   get<Input>("inputLab")->setFocus(true);
 }

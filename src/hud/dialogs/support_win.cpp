@@ -97,8 +97,7 @@ class ItemSupportWinQuestionList final : public View {
   Question dataVo;
 };
 
-void SupportWin::onStart() {
-  BaseUI::onStart();
+void SupportWin::started() {
   questionList = get("questionListBox/questionListGridBox/questionList");
   addBox = get("addBox");
   infoBox = get("infoBox");

@@ -10,7 +10,7 @@ class ItemSupportWinQuestionList;
 
 /// The player's questions to customer support, and their threads. All of it lives on the web server.
 class SupportWin final : public Window<SupportWin> {
-  void onStart() override;
+  void started() override;
 
   void reload();
   Task loadQuestions();

@@ -39,8 +39,7 @@ class ItemGoodsWinGetWaysListBt final : public View {
 
 }  // namespace
 
-void ItemGoodsWin::onCreate() {
-  BaseUI::onCreate();
+void ItemGoodsWin::created() {
   goodsInfoBox = get("goodsGridList/goodsInfoBox")->attach<View>();
   getWaysBox = get("goodsGridList/getWaysBox");
   onClick(*clickBox, [this] { clickCloseWin(); });

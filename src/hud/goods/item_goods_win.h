@@ -17,7 +17,7 @@ class ItemGoodsWin final : public Window<ItemGoodsWin>, public IItemGoodsWin {
   void gotoGet(const Way& way);
 
  private:
-  void onCreate() override;
+  void created() override;
   void showPicture();
 
   Handle<View> goodsInfoBox;

@@ -54,8 +54,7 @@ class GiftBox final : public View {
 
 }  // namespace
 
-void ShareWin::onStart() {
-  BaseUI::onStart();
+void ShareWin::started() {
   for (int channel = 1; channel <= kChannels; ++channel) {
     onTap(concat("AnchorBottomRight/shareBt", channel), [channel] { doShare(channel); });
   }

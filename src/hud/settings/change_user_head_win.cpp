@@ -68,8 +68,7 @@ class ItemChangeUserHeadWinHeadList final : public View {
   Ref<proto_user_pic_info> dataVo;
 };
 
-void ChangeUserHeadWin::onStart() {
-  BaseUI::onStart();
+void ChangeUserHeadWin::started() {
   onTap("confirmBt", [this] { sendChangeHead(); });
   Net::send(send_get_user_pic{});
 }

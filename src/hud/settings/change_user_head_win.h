@@ -13,7 +13,7 @@ class ChangeUserHeadWin final : public Window<ChangeUserHeadWin> {
   void requestData(const ServerData& frame) override;
 
  private:
-  void onStart() override;
+  void started() override;
   void getHeadList(const recv_get_user_pic& reply);
   void chooseHead(Handle<ItemChangeUserHeadWinHeadList> row);
   void sendChangeHead();

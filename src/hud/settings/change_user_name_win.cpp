@@ -43,8 +43,7 @@ bool buyOne(RowRef<shop_config> row) {
 
 }  // namespace
 
-void ChangeUserNameWin::onCreate() {
-  BaseUI::onCreate();
+void ChangeUserNameWin::created() {
   inputName = get<Input>("editNameBox/inputName");
   inputName->onChange = {this, [this] { onInputChange(); }};
   inputName->onSubmit = {this, [this] { setUserName(); }};
@@ -62,8 +61,7 @@ void ChangeUserNameWin::onCreate() {
   onTap("buyBt", [this] { buyItem(); });
 }
 
-void ChangeUserNameWin::onStart() {
-  BaseUI::onStart();
+void ChangeUserNameWin::started() {
   setText("nameBt/nameLab", Common::userVo->my_user_name);
   inputName->setText(Common::userVo->my_user_name);
   showCodeName(Common::userVo->user_nickname());

@@ -14,8 +14,8 @@ class ChangeUserNameWin final : public Window<ChangeUserNameWin> {
   void refreshData() override;
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
 
   Handle<Input> codeField(int place) const;
   void showCodeName(const std::string& codeName);

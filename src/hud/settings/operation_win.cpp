@@ -104,8 +104,7 @@ void logOut() {
 
 }  // namespace
 
-void OperationWin::onCreate() {
-  BaseUI::onCreate();
+void OperationWin::created() {
   operationList = get("operationListBox/operationListGridBox/operationList");
   bindCard();
   bindMenu();
@@ -114,8 +113,7 @@ void OperationWin::onCreate() {
   bindAccountBox();
 }
 
-void OperationWin::onStart() {
-  BaseUI::onStart();
+void OperationWin::started() {
   entry(kTransfer)->setActive(mayTransfer());
   entry(kCommunity)->setActive(hasCommunity() && IncClass::tipUnlockFun(FunId::isOpenJoinGroup));
   entry(kExit)->setActive(platform::device().kind == platform::DeviceKind::Desktop);

@@ -19,8 +19,8 @@ class OperationWin final : public Window<OperationWin>, public IOperationWin, pu
   void showServerTime(const std::string& text) override { setText("serverTimeLab", text); }
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void created() override;
+  void started() override;
 
   // The card and the menu
   void bindCard();

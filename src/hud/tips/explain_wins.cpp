@@ -24,18 +24,14 @@ std::string holderLine(const recv_map_ui_get_city_list& area) {
 
 }  // namespace
 
-void DesTipWin::onStart() {
-  BaseUI::onStart();
-  get("box")->setPosition(kDescriptionPlace);
-}
+void DesTipWin::started() { get("box")->setPosition(kDescriptionPlace); }
 
 void DesTipWin::initData(const std::string& name, const std::string& description) {
   setText("box/nameLab", name);
   setText("box/desLab", description);
 }
 
-void HelpWin::onStart() {
-  BaseUI::onStart();
+void HelpWin::started() {
   for (const auto path : {"clickBox", "plate", "infoListBox", "infoListBox/infoListGridBox/infoLab"}) {
     onClick(path, [this] { clickCloseWin(); });
   }

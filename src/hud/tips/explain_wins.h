@@ -11,10 +11,10 @@ namespace pelundo {
 class DesTipWin final : public Window<DesTipWin>, public IDesTipWin {
  public:
   void initData(const std::string& name, const std::string& description) override;
-  void closeWin() override { node().destroy(); }
 
  private:
-  void onStart() override;
+  void created() override { closesAtOnce = true; }
+  void started() override;
 };
 
 /// A help text, which a tap anywhere closes.
@@ -25,7 +25,7 @@ class HelpWin final : public Window<HelpWin>, public IHelpWin {
   void initData(const std::string& winName, const std::string& boxName) override;
 
  private:
-  void onStart() override;
+  void started() override;
   void onUpdate() override;
 };
 

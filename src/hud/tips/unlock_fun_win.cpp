@@ -32,8 +32,7 @@ void UnlockFunWin::announceWhenIdle() {
   if (auto* popup = openWindow<UnlockFunWin>()) popup->initData(Common::newUnlockFunId);
 }
 
-void UnlockFunWin::onStart() {
-  BaseUI::onStart();
+void UnlockFunWin::started() {
   onClick(*clickBox, [this] { clickCloseWin(); });
 }
 
@@ -41,7 +40,7 @@ void UnlockFunWin::initData(int id) {
   funId = id;
   Common::newUnlockFunId = 0;
   const int index = Common::funList.findIndex([&](const Fun& fun) { return fun.funId == funId; });
-  if (index < 0) return BaseUI::closeWin();
+  if (index < 0) return leave();
 
   setText("nameLab", Common::funList[index].funName);
   setSprite("funImg", Common::funList[index].funIcon);
@@ -55,9 +54,9 @@ void UnlockFunWin::beginTimer() {
   after(kFadeSeconds, [this] { closeWin(); });
 }
 
-void UnlockFunWin::closeWin() {
-  if (!isAllowClose || isClosing()) return;
-  BaseUI::closeWin();
+void UnlockFunWin::closing() {
+  // A function that the list does not know closes it before anything was announced.
+  if (!isAllowClose) return;
   cancelTimers();
   IncClass::closeAllWin();
   startTutorialOf(funId);

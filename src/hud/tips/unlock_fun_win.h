@@ -11,11 +11,12 @@ class UnlockFunWin final : public Window<UnlockFunWin> {
   static void announceWhenIdle();
 
   void initData(int funId);
-  /// Refused until the fade has begun.
-  void closeWin() override;
 
  private:
-  void onStart() override;
+  void started() override;
+  /// Refused until the fade has begun.
+  bool mayClose() override { return isAllowClose; }
+  void closing() override;
   void beginTimer();
 
   int funId = 0;

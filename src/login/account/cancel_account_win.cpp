@@ -16,8 +16,7 @@ constexpr char kNotAgreed[] = "Img_Choose_0";
 
 }  // namespace
 
-void CancelAccountWin::onStart() {
-  BaseUI::onStart();
+void CancelAccountWin::started() {
   infoBox = get("AnchorCenter/infoBox")->attach<View>();
   infoBox->setText("nameLab", Common::userVo->my_user_name);
   infoBox->setText("infoBox2/codeBt/btLab", Inter(text::SendCode));

@@ -6,7 +6,7 @@ namespace pelundo {
 
 /// Asks for the account to be deleted after a waiting time, or withdraws that request.
 class CancelAccountWin final : public Window<CancelAccountWin> {
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void refData(int deletionTime);
   void tick();

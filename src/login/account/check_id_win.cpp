@@ -116,8 +116,7 @@ void registerAgeRules() {
   onPush(checkIdBack, refreshOnlineTimeBack);
 }
 
-void CheckIdWin::onStart() {
-  BaseUI::onStart();
+void CheckIdWin::started() {
   onTap("confirmBt", [this] { clickSend(); });
 }
 
@@ -142,16 +141,17 @@ Task CheckIdWin::doCheckId(std::string name, std::string idNumber) {
   }
 }
 
-void CheckIdWin::closeWin() {
-  if (isAllowClose) return BaseUI::closeWin();
-  if (Common::userAge < 0 || Common::userAge >= kAdultAge) return;
+bool CheckIdWin::mayClose() {
+  if (isAllowClose) return true;
+  if (Common::userAge < 0 || Common::userAge >= kAdultAge) return false;
   const char* reason = Common::userAge == 0 ? "未进行实名认证将无法再进行游戏，请先进行实名认证!"
                                             : "未满18周岁的用户限制周五、周六、周日及法定节假日可游戏1小时!";
   // Over the login window nothing else would take this one away.
   IncClass::confirmWin(concat(reason, kCancelLeaves), {}, Callback<>(this, [this] {
-                         if (Windows::isOpen(WinName::LoginWin)) BaseUI::closeWin();
+                         if (Windows::isOpen(WinName::LoginWin)) leave();
                          returnToLogin();
                        }));
+  return false;
 }
 
 }  // namespace pelundo

@@ -9,11 +9,11 @@ namespace pelundo {
 class CheckIdWin final : public Window<CheckIdWin>, public ICheckIdWin {
  public:
   void showBoyTip() override { setActive("timeLab", true); }
-  /// While the check is compulsory this only offers the way back to the login.
-  void closeWin() override;
 
  private:
-  void onStart() override;
+  void started() override;
+  /// While the check is compulsory a close only offers the way back to the login.
+  bool mayClose() override;
   void clickSend();
   Task doCheckId(std::string name, std::string idNumber);
 };

@@ -33,8 +33,7 @@ void SafeWin::initData(Mode mode) {
             PlatCode::AppStoreList.contains(code) || PlatCode::GooglePlayList.contains(code));
 }
 
-void SafeWin::onStart() {
-  BaseUI::onStart();
+void SafeWin::started() {
   for (const char* path : {"mailBox/closeBt", "setPasswordBox/closeBt"}) onClick(path, [this] { clickCloseWin(); });
   for (const char* path : {"removeMailBox/closeBt", "removeMailBox/clickBox"}) onClick(path, [this] { closeWin(); });
   for (const std::string_view box : kMailBoxes)

@@ -14,7 +14,7 @@ class SafeWin final : public Window<SafeWin>, public ISafeWin {
   void initData(Mode mode) override;
 
  private:
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
 
   std::string typed(std::string_view inputPath) const;

@@ -37,8 +37,7 @@ bool SDK_MyPay::alPay() {
   return openOrderPage("alipay", "get_pay_order?out_trade_no={0}&total_amount={1}&body={2}&passback_params={3}");
 }
 
-void PayChooseWin::onStart() {
-  BaseUI::onStart();
+void PayChooseWin::started() {
   onTap("wechatBt", [this] { payWith(SDK_MyPay::wxPay); });
   onTap("alipayBt", [this] { payWith(SDK_MyPay::alPay); });
   setText("serverNameLab", Common::serverName);
@@ -52,8 +51,7 @@ void PayChooseWin::payWith(bool (*wallet)()) {
   closeWin();
 }
 
-void PayChooseWin::onDestroy() {
-  BaseUI::onDestroy();
+void PayChooseWin::destroyed() {
   if (!hasHandedOver) Common::isPaying = false;
 }
 

@@ -17,8 +17,8 @@ bool alPay();
 
 /// Shows an order and lets the player choose the wallet that pays for it.
 class PayChooseWin final : public Window<PayChooseWin> {
-  void onStart() override;
-  void onDestroy() override;
+  void started() override;
+  void destroyed() override;
   void payWith(bool (*wallet)());
 
   bool hasHandedOver = false;

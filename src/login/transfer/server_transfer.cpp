@@ -47,8 +47,7 @@ void checkAndTransfer(const Tracked& owner, bool isFree, int serverId) {
 
 }  // namespace
 
-void ServerCountdownWin::onStart() {
-  BaseUI::onStart();
+void ServerCountdownWin::started() {
   onTap("closeBox/transferBt", [] { Net::send(send_get_transfer_server_list{}); });
   every(kWaitTimer, 0, 1, [this] { destroyTimer(); });
 }
@@ -101,8 +100,7 @@ void ItemServerTransferWinServerList::choose(bool isChoose) {
   get<Button>()->setNormalSprite(isChoose ? "ListImg_1" : "ListImg_0");
 }
 
-void ServerTransferWin::onStart() {
-  BaseUI::onStart();
+void ServerTransferWin::started() {
   onTap("confirmBt", [this] { confirmTransfer(); });
   Net::send(send_get_transfer_server_list{});
 }
@@ -148,8 +146,7 @@ void ServerTransferWin::confirmTransfer() {
                                                   }});
 }
 
-void ServerTransferWaitWin::onStart() {
-  BaseUI::onStart();
+void ServerTransferWaitWin::started() {
   onTap(clickBox, [this] { showGameTip(); });
   onTap("reLoginBt", returnToLogin);
   setText("stateLab", Inter(text::TransferUnderWay));

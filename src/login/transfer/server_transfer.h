@@ -9,7 +9,7 @@ namespace pelundo {
 
 /// Counts down to the closing of this server, and offers the way to one that goes on.
 class ServerCountdownWin final : public Window<ServerCountdownWin> {
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void destroyTimer();
   void showBox(std::string_view box, const std::string& info, int secondsLeft);
@@ -31,7 +31,7 @@ class ServerTransferWin final : public Window<ServerTransferWin> {
   void chooseItem(ItemServerTransferWinServerList& item);
 
  private:
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void getServerList(const recv_get_transfer_server_list& reply);
   bool showCost(const proto_goods_info& cost);
@@ -45,7 +45,7 @@ class ServerTransferWin final : public Window<ServerTransferWin> {
 class ServerTransferWaitWin final : public Window<ServerTransferWaitWin> {
   static constexpr int NeedTime = 30;
 
-  void onStart() override;
+  void started() override;
   void requestData(const ServerData& frame) override;
   void timer();
   void transferBack(const recv_transfer_server& reply);

@@ -160,8 +160,7 @@ void ItemNearMapWinNearList::goLocation() {
   Windows::close(WinName::NearMapWin);
 }
 
-void NearMapWin::onStart() {
-  BaseUI::onStart();
+void NearMapWin::started() {
   for (int tab = 1; tab <= kTabCount; ++tab) onTap(tabPath(tab), [this, tab] { chooseItemSort(tab); });
   const int wanted = std::exchange(Common::autoOpenNearMapWinSort, 1);
   chooseItemSort(wanted >= 1 && wanted < kTabCount ? wanted : kTabCount);

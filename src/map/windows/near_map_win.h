@@ -28,7 +28,7 @@ class NearMapWin final : public Window<NearMapWin>, public INearMapWin {
   void deleteMapItem(int64_t id, int sortId) override;
 
  private:
-  void onStart() override;
+  void started() override;
 
   void chooseItemSort(int tab);
   void loadNearItem();

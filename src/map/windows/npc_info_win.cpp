@@ -71,8 +71,7 @@ bool isWarAllowedIn(int areaId) { return IncClass::checkIsAllowWar(Common::userV
 
 }  // namespace
 
-void NpcInfoWin::onStart() {
-  BaseUI::onStart();
+void NpcInfoWin::started() {
   openedFrom_ = Common::nowMapItem;
   Common::nowMapVo = dataVo = chosenObject();
   if (!dataVo) return closeWin();
@@ -82,8 +81,7 @@ void NpcInfoWin::onStart() {
 }
 
 // This comes a moment after the closing, by when the player may have chosen another object.
-void NpcInfoWin::onDestroy() {
-  BaseUI::onDestroy();
+void NpcInfoWin::destroyed() {
   if (Common::nowMapItem == openedFrom_) Common::nowMapItem = nullptr;
   if (Common::nowMapVo == dataVo) Common::nowMapVo = nullptr;
 }

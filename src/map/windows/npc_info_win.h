@@ -21,8 +21,8 @@ class NpcInfoWin final : public Window<NpcInfoWin> {
   void atkGate();
 
  private:
-  void onStart() override;
-  void onDestroy() override;
+  void started() override;
+  void destroyed() override;
 
   void bindButtons();
   void chooseParts();

@@ -51,8 +51,7 @@ void ItemPositionListWinPositionList::doDel() {
   node().destroy();
 }
 
-void PositionListWin::onCreate() {
-  BaseUI::onCreate();
+void PositionListWin::created() {
   onClick("positionBox/closeBt", [this] { clickCloseWin(); });
   onClick("editPositionBox/closeBt", [this] { IncClass::closeMiniWin(get("editPositionBox/closeBt")); });
   onTap("editPositionBox/confirmBt", [this] { sendEdit(); });

@@ -31,7 +31,7 @@ class PositionListWin final : public Window<PositionListWin> {
  private:
   using Row = ItemPositionListWinPositionList;
 
-  void onCreate() override;
+  void created() override;
   void initData();
   void getPositionList(const recv_get_record_posi_list& reply);
   void addEditBack(const recv_edit_record_posi& reply);

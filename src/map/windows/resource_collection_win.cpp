@@ -18,8 +18,7 @@ const char* pictureOfDeposit(int sortId) {
 
 }  // namespace
 
-void ResourceCollectionWin::onStart() {
-  BaseUI::onStart();
+void ResourceCollectionWin::started() {
   dataVo = chosenObject();
   if (!dataVo) return closeWin();
   onTap("positionBox/positionLab", [this] { gotoMap(); });

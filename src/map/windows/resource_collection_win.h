@@ -11,7 +11,7 @@ class ResourceCollectionWin final : public Window<ResourceCollectionWin> {
   void requestData(const ServerData& frame) override;
 
  private:
-  void onStart() override;
+  void started() override;
   void openWarWin();
   void gotoMap();
 

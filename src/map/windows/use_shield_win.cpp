@@ -7,8 +7,7 @@
 
 namespace pelundo {
 
-void UseShieldWin::onStart() {
-  BaseUI::onStart();
+void UseShieldWin::started() {
   for (const auto item : item_config::GetList()) {
     if (item->Item_Sort_Id == ItemSort::Shield) addShield(item->Id);
   }

@@ -13,7 +13,7 @@ class RaidInvadeSkillWin final : public Window<RaidInvadeSkillWin>, public IRaid
   void setMp(int energy) override;
 
  private:
-  void onStart() override;
+  void started() override;
 };
 
 /// Each invader's score, share of the group's score, and share of the currency of each goal.
@@ -26,7 +26,7 @@ class RaidRewardWin final : public Window<RaidRewardWin>, public IRaidRewardWin 
 
 /// How an invasion is fought. A tap anywhere closes it.
 class RaidHelpWin final : public Window<RaidHelpWin> {
-  void onStart() override;
+  void started() override;
 };
 
 }  // namespace pelundo

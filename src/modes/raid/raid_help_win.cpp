@@ -4,8 +4,7 @@
 
 namespace pelundo {
 
-void RaidHelpWin::onStart() {
-  BaseUI::onStart();
+void RaidHelpWin::started() {
   onClick(clickBox, [this] { clickCloseWin(); });
   const auto invasion = fb_type_config::GetObj(fb_type_config_lib::Intrusion_Fb);
   setText("infoListBox/infoListGridBox/infoLab", replaceAll(invasion->Info(), "\\n", "\n"));

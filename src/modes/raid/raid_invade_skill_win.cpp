@@ -70,8 +70,7 @@ class ItemRaidInvadeSkillWinSkillList final : public View {
 
 }  // namespace
 
-void RaidInvadeSkillWin::onStart() {
-  BaseUI::onStart();
+void RaidInvadeSkillWin::started() {
   setText("haveEnergyNumLab", nowMp);
   Net::send(send_get_battle_skill{.battle_id = Common::battleId});
 }

@@ -22,8 +22,7 @@ constexpr TabLook kTabs[] = {{"mailBt", "mailBox"}, {"reportBt", "reportBox"}, {
 
 }  // namespace
 
-void BattleReportListWin::onStart() {
-  BaseUI::onStart();
+void BattleReportListWin::started() {
   for (std::size_t index = 0; index < std::size(kTabs); ++index) {
     onTap(kTabs[index].button, [this, index] { chooseBox(static_cast<Tab>(index)); });
   }

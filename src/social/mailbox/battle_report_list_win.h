@@ -61,7 +61,7 @@ class BattleReportListWin final : public Window<BattleReportListWin> {
  private:
   enum class Tab { Mails, Reports, LeagueReports };
 
-  void onStart() override;
+  void started() override;
   void bindMailControls();
   void bindReportControls();
   void chooseBox(Tab tab);

@@ -37,8 +37,7 @@ std::int64_t countOfGoodsWon(const Ref<proto_user_report_info>& player) {
 
 }  // namespace
 
-void BattleReportWin::onCreate() {
-  BaseUI::onCreate();
+void BattleReportWin::created() {
   for (const char* path : {"waitBox/closeBt", "pvpReportPanel/closeBt", "gvgReportPanel/btList/btBox2/closeBt"}) {
     onClick(path, [this] { clickCloseWin(); });
   }
@@ -51,15 +50,12 @@ void BattleReportWin::onCreate() {
         [this] { Net::send(send_get_plunder_report{.is_index = isIndex, .battle_id = Common::battleId}); });
 }
 
-void BattleReportWin::onStart() {
-  BaseUI::onStart();
+void BattleReportWin::started() {
   Windows::close(WinName::RaidInvadeSkillWin);
   getBattleReport();
 }
 
-void BattleReportWin::closeWin() {
-  if (isClosing()) return;
-  BaseUI::closeWin();
+void BattleReportWin::closing() {
   cancelTimers();
   if (Windows::isActive(WinName::Battle)) Windows::close(WinName::Battle);
   Main::Instance->getGoodsMovieList.append(showGoodsVos);

@@ -12,12 +12,12 @@ struct recv_get_battle_report;
 /// The result that ends every battle: the player's own, or that of all sides. Closing it leaves the battle.
 class BattleReportWin final : public Window<BattleReportWin>, public IBattleReportWin {
  public:
-  void closeWin() override;
   void requestData(const ServerData& frame) override;
 
  private:
-  void onCreate() override;
-  void onStart() override;
+  void closing() override;
+  void created() override;
+  void started() override;
 
   void getBattleReport();
   void getBattleReport(const recv_get_battle_report& reply);
