@@ -178,6 +178,19 @@ TEST_F(CityTest, TheCivilizationsCapAndTheTopLevelEachSayWhyThereIsNoUpgrade) {
   }
 }
 
+TEST_F(CityTest, TheUpgradeFormGivesTheGainOfHitPointsAndTheDetailFormNone) {
+  const Record record = building(BuildId::Science, 4);
+  record->max_hp = 400;
+  record->next_max_hp = 500;
+  merge({record});
+  Common::nowBuild = build("scienceBox");
+  Common::nowBuild->nowHp = 350;
+  for (const bool isShowUp : {true, false}) {
+    ensureWindow<BuildInfoWin>()->initData(isShowUp);
+    EXPECT_EQ(textAt("BuildInfoWin/hpNumLab"), isShowUp ? "350/400[46C714](+100)[-]" : "350/400");
+  }
+}
+
 TEST_F(CityTest, AnItemThatThePlayerCannotPayIsNeitherBoughtNorUsed) {
   Common::userVo->money = 1;
   BuildingSpeedUpWin::open(BuildJob{.missionId = 7, .lastTime = 60, .needTime = 60});

@@ -82,7 +82,8 @@ void BuildInfoWin::showBuilding(const Build& build) {
   setSprite("buildInfoImg", build.picture());
   setText("buildLv", levelText(build.lv));
 
-  const std::string gain = isShowUp ? colored(ColorType::Green, concat("(+", build.dataVo->next_max_hp, ")")) : "";
+  const int hpGain = build.dataVo->next_max_hp - build.maxHp;
+  const std::string gain = isShowUp ? colored(ColorType::Green, concat("(+", hpGain, ")")) : "";
   setText("hpNumLab", concat(build.nowHp, "/", build.maxHp, gain));
   setFill("hpBarImg", ratio(build.nowHp, build.maxHp));
 }
