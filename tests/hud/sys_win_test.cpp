@@ -191,9 +191,14 @@ TEST_F(HudTest, TheMainTaskTipsLargeStepsAndIsClaimedWhenFinished) {
 TEST_F(HudTest, AnUnlockedFunctionIsAnnouncedInTheBaseAndStartsItsTutorial) {
   constexpr int kArena = 5;
   registerFake<WinName::NewGuideWin, GuideFake>();
-  unlock_fun_config& row = editRow(unlock_fun_config::GetObj(kArena));
+  // The row of a function is the one with its FunId, whatever the row's own Id.
+  unlock_fun_config& row = editRow(unlock_fun_config::GetObj(kArena + 1));
+  unlock_fun_config& keyedLikeIt = editRow(unlock_fun_config::GetObj(kArena));
+  std::swap(row.FunId, keyedLikeIt.FunId);
   row.NewGuideStep = 4;
   row.NewGuideSortId = 9;
+  keyedLikeIt.NewGuideStep = 7;
+  keyedLikeIt.NewGuideSortId = 3;
   Common::newUnlockFunId = kArena;
   frames(2);
   EXPECT_FALSE(UnlockFunWin::Instance);

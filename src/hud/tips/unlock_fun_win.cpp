@@ -15,7 +15,7 @@ constexpr float kShownSeconds = 3.5F;
 constexpr float kFadeSeconds = 2;
 
 void startTutorialOf(int funId) {
-  const auto row = unlock_fun_config::find(funId);
+  const auto row = unlock_fun_config::findFirst([&](const auto& each) { return each.FunId == funId; });
   if (!row) return;
   Common::userVo->new_step = row->NewGuideStep;
   Common::userVo->new_step_sortid = row->NewGuideSortId;
