@@ -36,6 +36,10 @@ int showMapLocationX(float mapX) { return ceilToInt(mapX / Common::MapGridWidth)
 
 int showMapLocationY(float mapY) { return ceilToInt(mapY / Common::MapGridHeight); }
 
+std::string placeName(int areaId, int x, int y) {
+  return concat(map_area_config::GetObj(areaId)->Name(), "(", x, ",", y, ")");
+}
+
 std::string getShareLocation(std::string_view info) {
   constexpr std::string_view kBefore = "<ls>[";
   const auto start = info.find(kBefore);
@@ -53,8 +57,8 @@ std::string replaceChatLocation(const std::string& info) {
   if (!place) return info;
 
   const std::string words = info.substr(0, open) + info.substr(close);
-  const std::string spelt = concat(map_area_config::GetObj(place->areaId)->Name(), "(", place->x, ",", place->y, ")");
-  return replaceAll(replaceAll(words, kOpen, ""), kClose, "") + colored(kPlaceColor, spelt);
+  return replaceAll(replaceAll(words, kOpen, ""), kClose, "") +
+         colored(kPlaceColor, placeName(place->areaId, place->x, place->y));
 }
 
 }  // namespace pelundo::IncClass

@@ -25,6 +25,7 @@
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rig_repair_info.h"
+#include "tables/map_area_config.h"
 #include "tables/planet_config.h"
 #include "texts/dispatch/war.h"
 #include "texts/map/orders.h"
@@ -409,6 +410,20 @@ TEST_F(WarWinTest, AParkedTeamGoesByItsIdAndAStartInAnotherAreaForgetsTheRoute) 
   ASSERT_TRUE(order);
   EXPECT_EQ(order->team_id, 2);
   EXPECT_TRUE(order->hero_id_list.empty());
+}
+
+TEST_F(WarWinTest, StartAndTargetReadAsTheAreaFollowedByItsCoordinates) {
+  Common::userVo->my_area_id = kHomeAreaId;
+  Common::userVo->my_x = 4000;
+  Common::userVo->my_y = 6001;
+  Common::battleMapX = 12;
+  Common::battleMapY = 34;
+  openWar();
+  const std::string area = map_area_config::GetObj(kHomeAreaId)->Name();
+  EXPECT_EQ(textAt(infoPart("startLocationLab")), area + "(20,31)");
+  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + "(12,34)");
+  receive(recv_team_get_battle_res{.x = 2000, .y = 2201});
+  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + "(10,12)");
 }
 
 TEST_F(WarWinTest, ADeclinedOrFailedPurchaseLeavesNoQuickMarchItem) {

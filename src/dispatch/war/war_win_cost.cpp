@@ -75,8 +75,7 @@ void WarWin::showStartOrRouteHint() {
 }
 
 void WarWin::showTarget() {
-  setInfo("targetLocationLab",
-          Inter(text::TeamLocation, map_area_config::GetObj(toAreaId)->Name(), Common::battleMapX, Common::battleMapY));
+  setInfo("targetLocationLab", IncClass::placeName(toAreaId, Common::battleMapX, Common::battleMapY));
   setInfo("targetPowerLab", toText(Common::battleTargetPower));
   showInfo("targetPowerLab", Common::battleTargetPower > 0);
 }

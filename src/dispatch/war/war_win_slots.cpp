@@ -30,9 +30,9 @@ std::string presetButton(int number) {
 
 std::string presetKey(int number) { return concat(PrefsName::ofPlayer(PrefsName::TeamNum), "_", number); }
 
-std::string placeText(int areaId, int x, int y) {
-  return Inter(text::TeamLocation, map_area_config::GetObj(areaId)->Name(), IncClass::showMapLocationX(x),
-               IncClass::showMapLocationY(y));
+/// A place in map units, as the start of a march reads it.
+std::string startPlace(int areaId, int x, int y) {
+  return IncClass::placeName(areaId, IncClass::showMapLocationX(x), IncClass::showMapLocationY(y));
 }
 
 void markTeamRow(View& row, bool isChosen) {
@@ -177,7 +177,7 @@ void WarWin::setTeamMode(bool isOn) {
   toAreaId = Common::battleAreaId;
   roadList.clear();
   nowTeam = nullptr;
-  setInfo("startLocationLab", isOn ? "-" : placeText(fromAreaId, user.my_x, user.my_y));
+  setInfo("startLocationLab", isOn ? "-" : startPlace(fromAreaId, user.my_x, user.my_y));
   if (isOn) {
     Net::send(send_get_team_list{IncClass::checkIsIndexArea(fromAreaId)});
   } else if (isBattleType({BattleType::March})) {
@@ -198,7 +198,9 @@ void WarWin::addTeamRow(const Ref<proto_team_info>& team) {
   const Handle<View> row = addRowFrom<View>("ItemWarWinTeamList", list);
   row->node().setName(concat("ItemWarWinTeamList", list->childCount()));
   row->setText("teamNumLab", team->team_num);
-  row->setText("locationLab", concat("[u]", placeText(team->map_area_id, team->x, team->y), "[-]"));
+  const std::string place = Inter(text::TeamLocation, map_area_config::GetObj(team->map_area_id)->Name(),
+                                  IncClass::showMapLocationX(team->x), IncClass::showMapLocationY(team->y));
+  row->setText("locationLab", concat("[u]", place, "[-]"));
   std::int64_t power = 0;
   for (int index = 0; index < std::min(team->hero_list.size(), kSlots); ++index) {
     const auto card = row->get(concat("itemRigHero", index + 1))->ensure<ItemRigHero>();
@@ -226,7 +228,7 @@ void WarWin::chooseTeam(const Ref<proto_team_info>& team, View& row) {
   nowTeamRow = &row;
   nowTeam = team;
   if (std::exchange(fromAreaId, team->map_area_id) != team->map_area_id) roadList.clear();
-  setInfo("startLocationLab", placeText(fromAreaId, team->x, team->y));
+  setInfo("startLocationLab", startPlace(fromAreaId, team->x, team->y));
   sendNeedBattleRes();
 }
 
