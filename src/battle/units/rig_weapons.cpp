@@ -32,6 +32,9 @@ bool drawMiss(int hitsLeft, int shotsLeft) {
   return hitsLeft < shotsLeft && (hitsLeft == 0 || Random::shared().chance(0.5F));
 }
 
+/// The further targets are hit once for the whole order, by the shot that is fired last.
+HitList lastShotCarries(const FireOrder& order, int shotsLeft) { return shotsLeft == 1 ? order.targetList : HitList{}; }
+
 }  // namespace
 
 /// Holds back the unit's death while a weapon sequence runs, however that ends.
@@ -132,9 +135,11 @@ Task Rig::bulletSalvo(Ref<FirePoint> mount, FireOrder order) {
   shot.hit = order.hit.share(hitsLeft);
 
   for (int shotsLeft = shotsOf(*mount); shotsLeft > 0; --shotsLeft) {
-    if (!order.hit.targetRig) co_return order.landKills(this);
+    // A salvo cut short still shows its further targets, which only its last shot would have carried.
+    if (!order.hit.targetRig) co_return order.landFurtherHits(this);
     const Handle<Bullet> bullet = field.cache.addBullet(mount->effectName);
     if (!bullet) co_return showAsDirectHit(order);
+    shot.targetList = lastShotCarries(order, shotsLeft);
     const bool isMiss = drawMiss(hitsLeft, shotsLeft) || order.isNeedMiss;
     shot.hit.isKill = !isMiss && --hitsLeft == 0 && order.hit.isKill;
     bullet->moveTo(*this, mount, shot, isMiss);
@@ -169,6 +174,7 @@ Task Rig::missileVolley(Ref<FirePoint> mount, FireOrder order) {
   shot.hit = order.hit.share(shotsOf(*mount));
   for (int left = shotsOf(*mount); left > 0; --left) {
     shot.hit.isKill = left == 1 && order.hit.isKill;
+    shot.targetList = lastShotCarries(order, left);
     fireMissile(shot);
     co_await waitSeconds(mount->fireTime * Random::shared().range(1.0F, 1.5F) / 1000);
   }
