@@ -95,6 +95,67 @@ TEST_F(FieldTest, ALaserOutlivesItsSenderAndKillsItsFurtherTargets) {
   EXPECT_FALSE(otherFoe) << "although its shares round down to nothing";
 }
 
+TEST_F(FieldTest, ASalvoOrVolleyHitsItsFurtherTargetOnceWithItsLastShot) {
+  const auto further = [] {
+    Action hit = entry(3, -100);
+    hit->build_game_money = 40;
+    return hit;
+  };
+  const struct {
+    const char* kind;
+    PracticeField::Mount mount;
+    bool isNeedMiss, isCutShort;
+  } cases[] = {{"salvo", kGun, false, false},
+               {"salvo that misses", kGun, true, false},
+               {"salvo whose target dies", kGun, false, true},
+               {"volley", kRack, false, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.kind);
+    lineUp();
+    field.plunder = 0;
+    ours->findMount(each.mount)->fireNum = 3;
+    ours->findMount(each.mount)->fireTime = 1000;
+    if (each.mount == kRack) {
+      const Action main = entry(2, -300);
+      main->target_list = {further()};
+      field.play(skill(SkillId::MissileSwarm, {main}));
+    } else {
+      Record record = attack(1, 2, kGun, -300);
+      record.is_need_miss = each.isNeedMiss;
+      record.target_list = {further()};
+      field.play(record);
+    }
+    if (!each.isNeedMiss) {
+      while (foe->nowHp == 1000) loop.runFrame();
+      EXPECT_EQ(otherFoe->nowHp, 1000) << "the first shot has landed, the last not yet";
+    }
+    if (each.isCutShort) foe->readyDead();
+    wait(5);
+    EXPECT_EQ(otherFoe->nowHp, 900);
+    EXPECT_NEAR(field.plunder, 40, 0.01);
+  }
+}
+
+TEST_F(FieldTest, ALaserDealsWhatItsStepsLeftOfAFurtherHitAtItsEnd) {
+  // Over 60 steps the whole-number share of -50 is 0, and that of -130 and of -131 is -2.
+  const struct { int hitHp, lasers, left; } cases[] = {{-50, 1, 950}, {-130, 1, 870}, {-50, 2, 950}, {-131, 3, 869}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(concat(each.hitHp, " carried by ", each.lasers));
+    lineUp();
+    field.plunder = 0;
+    ours->findMount(kLaser)->fireTime = 1000;
+    const Ref<HitRig> shared = makeRef(HitRig{.targetRig = otherFoe, .hitHp = static_cast<float>(each.hitHp)});
+    shared->loot.gameMoney = 30;
+    for (int laser = 0; laser < each.lasers; ++laser) {
+      ours->fireLaser({kLaser, {.targetRig = foe, .hitHp = -60}, {shared}});
+    }
+    wait(1.5);
+    EXPECT_EQ(otherFoe->nowHp, each.left);
+    EXPECT_NEAR(field.plunder, 30, 0.01);
+    EXPECT_EQ(shown("Skill_10"), 0) << "nothing shows the target as immune";
+  }
+}
+
 TEST_F(FieldTest, TheQueueKeepsItsPaceAndWaitsFiveTimesForAMissingSender) {
   for (int i = 0; i < 60; ++i) field.play(attack(1, 2, kSkill, -1));
   while (foe->nowHp == 1000) loop.runFrame();

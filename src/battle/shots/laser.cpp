@@ -28,6 +28,22 @@ void countAsDealt(HitRig& hit, const HitRig& share) {
 /// A hit of 0 is never complete: every step shows that the target is immune.
 bool isComplete(const HitRig& hit) { return hit.hitHp != 0 && std::abs(hit.hitHpNow) >= std::abs(hit.hitHp); }
 
+/// What is left of a further target's hit once the whole-number steps have been dealt.
+void dealRemainder(HitRig& further) {
+  if (!further.targetRig || further.targetRig->isDestroy) return;
+  const auto due = [](float total, float dealt) { return dealt < total ? total - dealt : 0; };
+  const HitRig rest{
+      .hitHp = isComplete(further) ? 0 : further.hitHp - further.hitHpNow,
+      .loot = {due(further.loot.gameMoney, further.lootNow.gameMoney),
+               due(further.loot.particle, further.lootNow.particle), due(further.loot.metal, further.lootNow.metal)}};
+  // A change of 0 would show the target as immune.
+  if (rest.hitHp != 0) further.targetRig->changeHp(rest.hitHp);
+  if (rest.loot.gameMoney > 0 || rest.loot.particle > 0 || rest.loot.metal > 0) {
+    further.targetRig->field.getRewardRes(rest.loot.gameMoney, rest.loot.particle, rest.loot.metal, further.targetRig);
+  }
+  countAsDealt(further, rest);
+}
+
 }  // namespace
 
 void Laser::onCreate() { body_ = find("body"); }
@@ -79,19 +95,26 @@ bool Laser::fireHit() {
   return goesOn;
 }
 
-// The amounts dealt are kept in the entry, so the lasers of a chain together stop at its total.
+// The amounts dealt are kept in the entry, so the lasers of a chain together stop at its total. A step counts only
+// what it shows: the loot of a step whose whole-number share of hit points is 0 is left for the end.
 void Laser::dealFurther(HitRig& further) const {
   HitRig share = further.share(movieAllFrame_);
   share.hitHp = std::trunc(share.hitHp);
+  if (const float left = further.hitHp - further.hitHpNow; std::abs(share.hitHp) > std::abs(left)) share.hitHp = left;
+  share.loot = lootStillDue(further, share.loot);
   if (further.isKill && further.hitHpNow <= further.hitHp) further.targetRig->readyDead(sendHero);
-  if (further.hitHp == 0 || (!isComplete(further) && share.hitHp != 0)) share.land();
-  countAsDealt(further, share);
+  if (further.hitHp == 0 || (!isComplete(further) && share.hitHp != 0)) {
+    share.land();
+    countAsDealt(further, share);
+  }
 }
 
+// The steps deal whole numbers to the further targets; what they leave over comes at the end, before the deaths.
 void Laser::walkEnd() {
   const FireOrder ended = std::move(order);
   if (hitMovie_) hitMovie_->recycle();
   recycle();
+  for (const Ref<HitRig>& further : ended.targetList) dealRemainder(*further);
   ended.landKills(sendHero);
 }
 
