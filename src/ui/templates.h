@@ -21,6 +21,15 @@ Handle<Node> make(std::string_view name, Node& parent);
 
 bool exists(std::string_view name);
 
+/// Where a template is written, and what its root is written as: "Dialog", "Card", or the name of a component.
+struct Origin {
+  std::string file;
+  int line = 0;
+  std::string kind;
+};
+/// Throws when there is no such template.
+Origin originOf(std::string_view name);
+
 /// Builds the template ahead of its first use.
 void preload(std::string_view name);
 

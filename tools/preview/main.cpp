@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/main_loop.h"
 #include "engine/panel.h"
@@ -22,6 +24,7 @@ struct Options {
   std::vector<std::string> hidden;
   double seconds = 0.5;
   bool printsPaths = false;
+  std::filesystem::path pathListFile;
   std::filesystem::path folder = platform::device().assetFolder.parent_path() / "previews";
 };
 
@@ -38,6 +41,41 @@ void printPaths(const Node& parent, const std::string& prefix) {
     fmt::print("  {}{}{}\n", prefix, child->name(), child->active() ? "" : " (hidden)");
     printPaths(child, prefix + child->name() + "/");
   }
+}
+
+void collectPaths(const Node& parent, const std::string& prefix, nlohmann::json& paths) {
+  for (const Handle<Node>& child : parent.children()) {
+    if (child->name().empty()) continue;
+    const std::string path = prefix + child->name();
+    paths.push_back(path);
+    collectPaths(child, path + "/", paths);
+  }
+}
+
+/// Writes every template's origin and the paths of its named nodes, as they are once it is shown, to a JSON file:
+/// {"BagWin": {"file": "assets/layouts/hud/BagWin.xml", "line": 2, "kind": "Screen", "paths": ["AnchorCenter", ...]}}.
+/// A template that cannot be built is listed with its "fault" instead of paths.
+int writePathList(MainLoop& loop, const std::filesystem::path& file) {
+  nlohmann::json list = nlohmann::json::object();
+  Node& root = loop.stage().root();
+  for (const std::string& name : templates::names()) {
+    const templates::Origin origin = templates::originOf(name);
+    nlohmann::json& entry = list[name];
+    entry = {{"file", origin.file}, {"line", origin.line}, {"kind", origin.kind}};
+    root.destroyChildren();
+    try {
+      const Handle<Node> made = templates::make(name, root);
+      made->setActive(true);
+      nlohmann::json paths = nlohmann::json::array();
+      collectPaths(made, {}, paths);
+      entry["paths"] = std::move(paths);
+    } catch (const std::exception& error) {
+      entry["fault"] = error.what();
+    }
+  }
+  root.destroyChildren();
+  std::ofstream(file) << list.dump(1) << '\n';
+  return 0;
 }
 
 /// Gives what is wrong with the template.
@@ -65,6 +103,7 @@ std::vector<std::string> preview(MainLoop& loop, const std::string& name, const 
 int run(const Options& options) {
   FaultWatch faults;
   MainLoop loop(MainLoop::Mode::Stepped, {.width = options.size.first, .height = options.size.second});
+  if (!options.pathListFile.empty()) return writePathList(loop, options.pathListFile);
   templates::showSamples(true);
   bool isClean = true;
   for (const std::string& name : options.templates) {
@@ -83,7 +122,9 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   pelundo::Options options;
   CLI::App app("Draws templates to PNG files and audits them.");
-  app.add_option("templates", options.templates, "The templates to draw")->required();
+  CLI::Option* listing =
+      app.add_option("--path-list", options.pathListFile, "Write the node paths of every template to this JSON file");
+  app.add_option("templates", options.templates, "The templates to draw")->excludes(listing);
   app.add_option("--size", options.size, "The screen, as WIDTHxHEIGHT")->delimiter('x');
   app.add_option("--show", options.shown, "Paths of hidden nodes to show")->delimiter(',')->allow_extra_args(false);
   app.add_option("--hide", options.hidden, "Paths of nodes to hide")->delimiter(',')->allow_extra_args(false);
@@ -91,5 +132,9 @@ int main(int argc, char** argv) {
   app.add_flag("--paths", options.printsPaths, "Print the path of every named node");
   app.add_option("--out", options.folder, "The folder for the pictures");
   CLI11_PARSE(app, argc, argv);
+  if (options.templates.empty() && options.pathListFile.empty()) {
+    fmt::print(stderr, "Name the templates to draw, or give --path-list.\n");
+    return 2;
+  }
   return pelundo::run(options);
 }

@@ -97,6 +97,13 @@ Handle<Node> make(std::string_view name, Node& parent) { return prototypeOf(name
 
 bool exists(std::string_view name) { return library().hasTemplate(name); }
 
+Origin originOf(std::string_view name) {
+  const std::optional<layout::Library::Template> written = library().findTemplate(name);
+  if (!written) fail(fmt::format("there is no template \"{}\"", name));
+  const layout::Source& source = written->element.source;
+  return {.file = source.file, .line = source.line, .kind = written->element.tag};
+}
+
 void preload(std::string_view name) { prototypeOf(name); }
 
 void load(std::string_view name, Callback<bool> done) { stage().root().attach<Loader>(name, std::move(done)); }
