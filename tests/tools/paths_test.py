@@ -1,0 +1,135 @@
+"""The check of widget paths and window facts, on a small tree of its own."""
+
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/lint"))
+
+import paths  # noqa: E402
+
+FILES = {
+    "src/app/win_name.h": """
+        namespace pelundo::WinName {
+        inline constexpr std::string_view BagWin = "BagWin";
+        inline constexpr std::string_view ShareWin = "ShareWin";
+        inline constexpr std::string_view StoryWin = "StoryWin";
+        inline constexpr std::string_view ChatWin = "ChatWindow";
+        }
+        """,
+    "src/net/router.cpp": """
+        const Groups kGroups = {
+            {127, {"BagWin", "StoryWin"}},
+            {128, {"ShareWn"}},
+        };
+        """,
+    "src/hud/feature.cpp": """
+        void registerHud() { registerWindows<BagWin, LostWin>(); }
+        """,
+    "src/hud/bag_win.h": """
+        class ItemBagCell final : public View {
+         public:
+          void initData(int count) {
+            setText("numLab", count);
+            setText("countLab", count);
+          }
+        };
+
+        class ItemGone final : public View {};
+
+        class BagWin final : public Window<BagWin> {
+         private:
+          void onCreate() override;
+          void showTab(View& box, std::string_view tabPath);
+
+          Handle<View> infoBox;
+        };
+
+        class LostWin final : public Window<LostWin> {};
+        """,
+    "src/hud/bag_win.cpp": """
+        namespace {
+        constexpr std::string_view kList = "AnchorCenter/list";
+        }
+
+        void BagWin::onCreate() {
+          infoBox = get("AnchorCenter/infoBox")->attach<View>();
+          infoBox->setText("nameLab", "Metal");
+          infoBox->setText("AnchorCenter/nameLab", "Metal");
+          onTap(concat("tab", 3), [] {});
+          onTap(concat("tabs", 3), [] {});
+          for (const auto name : {"sortBt", "sellBt"}) onTap(name, [] {});
+          if (find("redPoint")) return;
+          if (find("ItemBagCell/numLab")) return;
+          addRow<ItemBagCell>(get(kList), 1);
+          addRow<ItemGone>(get(kList));
+          showTab(*infoBox, "nameLab");
+          showTab(*this, "nameLab");
+          Windows::get("Whatever");
+          somewhere->setText("anything", 1);
+        }
+
+        void BagWin::showTab(View& box, std::string_view tabPath) { box.setActive(tabPath, true); }
+        """,
+}
+
+LAYOUTS = {
+    "BagWin": {"file": "assets/layouts/hud/BagWin.xml", "line": 2, "kind": "Screen",
+               "paths": ["AnchorCenter", "AnchorCenter/infoBox", "AnchorCenter/infoBox/nameLab", "AnchorCenter/list",
+                         "tab1", "tab2", "sortBt"]},
+    "ItemBagCell": {"file": "assets/layouts/hud/BagWin.xml", "line": 9, "kind": "Card", "paths": ["numLab"]},
+    "ShareWin": {"file": "assets/layouts/hud/ShareWin.xml", "line": 2, "kind": "Dialog", "paths": []},
+    "RelicWin": {"file": "assets/layouts/relic/RelicWin.xml", "line": 2, "kind": "Dialog", "paths": []},
+}
+
+
+class PathsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        root = Path(cls.folder.name)
+        for name, text in FILES.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(textwrap.dedent(text))
+        cls.faults, cls.checker = paths.check_tree(root, LAYOUTS)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def assertFault(self, place, *parts):
+        found = [fault for fault in self.faults if fault.startswith(place + ": ")]
+        self.assertTrue(any(all(part in fault for part in parts) for fault in found),
+                        f"no fault at {place} with {parts}; all:\n" + "\n".join(self.faults))
+
+    def test_wrong_paths_name_the_place_and_the_nearest(self):
+        self.assertFault("src/hud/bag_win.h:6", 'setText("countLab"): no such node in ItemBagCell; nearest: numLab')
+        self.assertFault("src/hud/bag_win.cpp:9", 'setText("AnchorCenter/nameLab"): no such node in BagWin under '
+                         "AnchorCenter/infoBox", "nearest: AnchorCenter/infoBox/nameLab")
+        self.assertFault("src/hud/bag_win.cpp:11", 'onTap("tabs*")', "nearest: tab2, tab1")
+        self.assertFault("src/hud/bag_win.cpp:12", 'onTap("sellBt")')
+        self.assertFault("src/hud/bag_win.cpp:13", 'find("redPoint")')
+        self.assertFault("src/hud/bag_win.cpp:18", 'showTab("nameLab"): no such node in BagWin;')
+
+    def test_paths_that_are_held_or_cannot_be_placed_pass(self):
+        path_faults = [fault for fault in self.faults if "no such node" in fault]
+        self.assertEqual(len(path_faults), 6, "\n".join(path_faults))
+        # Of the calls, only `somewhere->setText` has no known owner; Windows::get is no look-up of a node.
+        self.assertEqual([(source.path.name, name) for source, _, name in self.checker.skipped],
+                         [("bag_win.cpp", "setText")])
+
+    def test_window_facts(self):
+        self.assertFault("src/app/win_name.h:6", 'WinName::ChatWin stands for "ChatWindow"')
+        self.assertFault("src/net/router.cpp:4", '"ShareWn" is no window of app/win_name.h; nearest: ShareWin')
+        self.assertFault("src/hud/bag_win.h:20", "window class LostWin is not in app/win_name.h")
+        self.assertFault("src/hud/bag_win.h:20", 'window class LostWin has no layout: there is no template "LostWin"')
+        self.assertFault("assets/layouts/hud/ShareWin.xml:2", "the window ShareWin has a layout but no class")
+        self.assertFault("src/hud/bag_win.cpp:16", "row class ItemGone has no template of its name")
+        # A window still to come, and a layout of a feature that registers no windows yet, are no faults.
+        self.assertFalse([fault for fault in self.faults if "StoryWin" in fault or "RelicWin" in fault])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,250 @@
+"""Reads enough of the C++ sources to say which class each function body belongs to, and what its calls pass.
+
+This is no parser: it masks comments and strings, matches braces, and reads the heads before them. Whatever it cannot
+place (a body of unknown owner, an argument that is not text) is left for the checks to skip.
+"""
+
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+IDENT = re.compile(r"[A-Za-z_]\w*")
+CLASS_HEAD = re.compile(r"(?:^|[\s;{}])(?:template\s*<[^;{}]*>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?(?::(?!:)([^{;]*))?$", re.S)
+QUALIFIED_NAME = re.compile(r"(\w+)(?:\s*<[^<>()]*>)?\s*::\s*(~?\w+|operator\s*\S+)\s*\($")
+CONSTANT = re.compile(
+    r"constexpr\s+(?:std::string_view|const\s+char\s*\*|char)\s+(k[A-Z]\w*)(?:\[\])?\s*=\s*\"((?:[^\"\\]|\\.)*)\"\s*;")
+BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+)\s*(?:<([^{]*?)>)?\s*(?:,|$)")
+
+
+@dataclass
+class Body:
+    """A function body: where it is, the class it is a member of (or None), the head before it, and the function's
+    name and parameters (their text and name) when the head is a function's."""
+    file: Path
+    start: int
+    end: int
+    owner: str | None
+    head: str
+    name: str = ""
+    params: list = field(default_factory=list)
+
+
+@dataclass
+class ClassInfo:
+    name: str
+    file: Path
+    line: int
+    bases: list = field(default_factory=list)  # (name, template arguments or "")
+    span: tuple = (0, 0)  # of the body, in the file
+
+
+@dataclass
+class Source:
+    path: Path
+    text: str  # as written
+    masked: str  # comments blanked, and the insides of strings and characters replaced by "x"
+    lines: list  # offsets at which lines start
+
+    def line_of(self, offset):
+        low, high = 0, len(self.lines)
+        while high - low > 1:
+            middle = (low + high) // 2
+            if self.lines[middle] <= offset:
+                low = middle
+            else:
+                high = middle
+        return low + 1
+
+
+TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|(?<![\w\'])\'(?:[^\'\\\n]|\\.)*\'', re.S)
+
+
+def mask(text):
+    """The text with comments blanked and the insides of strings and characters replaced by "x", keeping every offset
+    and line break."""
+    def blank(m):
+        token = m.group(0)
+        if token.startswith("//") or token.startswith("/*"):
+            return re.sub(r"[^\n]", " ", token)
+        first = token.index('"(') + 2 if token.startswith("R") else 1
+        last = len(token) - (len(m.group(1) or "") + 2 if token.startswith("R") else 1)
+        return token[:first] + re.sub(r"[^\n]", "x", token[first:last]) + token[last:]
+    return TOKEN.sub(blank, text)
+
+
+def read_source(path):
+    text = path.read_text()
+    lines = [0] + [m.end() for m in re.finditer("\n", text)]
+    return Source(path, text, mask(text), lines)
+
+
+def matching(masked, start, opening="{", closing="}"):
+    """The offset just after the bracket that closes the one at `start`."""
+    depth = 0
+    for i in range(start, len(masked)):
+        c = masked[i]
+        if c == opening:
+            depth += 1
+        elif c == closing:
+            depth -= 1
+            if depth == 0:
+                return i + 1
+    return len(masked)
+
+
+def matching_back(masked, end, opening="(", closing=")"):
+    """The offset of the bracket that opens the one that closes just before `end`."""
+    depth = 0
+    for i in range(end - 1, -1, -1):
+        c = masked[i]
+        if c == closing:
+            depth += 1
+        elif c == opening:
+            depth -= 1
+            if depth == 0:
+                return i
+    return 0
+
+
+def split_arguments(masked, start):
+    """The spans of the arguments of the call whose "(" is at `start`, and the offset after its ")"."""
+    spans, depth, begin = [], 0, start + 1
+    angle = 0
+    for i in range(start, len(masked)):
+        c = masked[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                if masked[begin:i].strip():
+                    spans.append((begin, i))
+                return spans, i + 1
+        elif c == "," and depth == 1 and angle == 0:
+            spans.append((begin, i))
+            begin = i + 1
+    return spans, len(masked)
+
+
+def parse_bases(text):
+    bases = []
+    depth, begin = 0, 0
+    for i, c in enumerate(text + ","):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == "," and depth == 0:
+            part = text[begin:i].strip()
+            begin = i + 1
+            part = re.sub(r"^(public|protected|private)\s+", "", part)
+            part = re.sub(r"^virtual\s+", "", part)
+            m = re.match(r"([\w:]+)\s*(?:<(.*)>)?$", part, re.S)
+            if m:
+                bases.append((m.group(1).split("::")[-1], (m.group(2) or "").strip()))
+    return bases
+
+
+FUNCTION_END = re.compile(r"(\)|\])\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$")
+
+
+class Scan:
+    """The classes and function bodies of a set of sources."""
+
+    def __init__(self, paths):
+        self.sources = [read_source(p) for p in paths]
+        self._by_path = {source.path: source for source in self.sources}
+        self.classes = {}  # name -> ClassInfo; a name declared twice keeps the first
+        self.bodies = []
+        self.constants = {}  # name -> set of values
+        for source in self.sources:
+            self._walk(source, 0, len(source.masked), None)
+            for m in CONSTANT.finditer(source.text):
+                self.constants.setdefault(m.group(1), set()).add(m.group(2))
+        self.single_constants = {name: sorted(values) for name, values in self.constants.items() if len(values) == 1}
+
+    def _walk(self, source, start, end, owner):
+        masked = source.masked
+        boundary = start
+        i = start
+        while i < end:
+            c = masked[i]
+            if c in ";}":
+                boundary = i + 1
+                i += 1
+                continue
+            if c != "{":
+                i += 1
+                continue
+            head = masked[boundary:i]
+            close = matching(masked, i)
+            stripped = head.rstrip()
+            klass = CLASS_HEAD.search(stripped)
+            if klass and not re.search(r"\benum\s+(class|struct)\s+\w+", stripped[-200:]):
+                name = klass.group(2)
+                if name not in self.classes:
+                    self.classes[name] = ClassInfo(name, source.path, source.line_of(i),
+                                                   parse_bases(klass.group(4) or ""), (i + 1, close - 1))
+                self._walk(source, i + 1, close - 1, name)
+            elif re.search(r"\bnamespace\b[^()]*$", stripped) or stripped.endswith('extern "C"'):
+                self._walk(source, i + 1, close - 1, owner)
+            elif re.search(r"\)\s*:(?!:)", stripped) and re.search(r"[\w>]$", stripped) and "(" in stripped:
+                # A brace of a constructor's initialiser list: the body comes later.
+                i = close
+                continue
+            elif FUNCTION_END.search(stripped):
+                body = Body(source.path, i, close, self._owner_of(stripped, owner), stripped)
+                self._name_parameters(source, body, boundary)
+                self.bodies.append(body)
+            i = close
+            boundary = close
+
+    @staticmethod
+    def _name_parameters(source, body, head_start):
+        masked = source.masked
+        m = re.search(r"\)\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$",
+                      masked[head_start:body.start])
+        if not m:
+            return
+        close = head_start + m.start() + 1
+        init = re.search(r"\)\s*:(?!:)", masked[head_start:close])
+        if init:
+            close = head_start + init.start() + 1
+        open_paren = matching_back(masked, close)
+        name = re.search(r"(~?\w+)\s*(?:<[^<>()]*>)?\s*$", masked[head_start:open_paren])
+        if name and masked[open_paren - 1:open_paren] != "]":
+            body.name = name.group(1)
+        for start, end in split_arguments(masked, open_paren)[0]:
+            text = masked[start:end].strip()
+            found = re.search(r"(\w+)\s*(?:=.*)?$", text, re.S)
+            body.params.append((text, found.group(1) if found else ""))
+
+    @staticmethod
+    def _owner_of(head, owner):
+        # The parameter list is the last balanced "(...)" before the qualifiers; what precedes it names the function.
+        m = re.search(r"\)\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$", head)
+        close = m.start() + 1 if m else len(head)
+        # A constructor's initialiser list: go back to the parameters.
+        init = re.search(r"\)\s*:(?!:)", head)
+        if init and init.start() + 1 < close:
+            close = init.start() + 1
+        open_paren = matching_back(head, close)
+        qualified = QUALIFIED_NAME.search(head[:open_paren + 1])
+        if qualified:
+            return qualified.group(1)
+        return owner
+
+    def class_at(self, path, offset):
+        """The innermost class whose body holds the offset."""
+        found = None
+        for info in self.classes.values():
+            if info.file == path and info.span[0] <= offset < info.span[1]:
+                if not found or info.span[0] > found.span[0]:
+                    found = info
+        return found
+
+    def __contains__(self, path):
+        return path in self._by_path
+
+    def source_of(self, path):
+        return self._by_path[path]

@@ -1,0 +1,103 @@
+"""Keeps the places that name windows in agreement: the list of names, the router's table, the window rules, the
+classes, their registration and the layouts.
+
+- A name of `app/win_name.h` is the text that it stands for, and the router and the rules name only windows of that list.
+- A window class is on that list under its own name, is registered, and has a template of its name.
+- A window's template (one on the list, or a `Dialog` or `Screen`) has a class once its feature's folder registers
+  windows. Names of windows still to come stand in the lists while neither a class nor a layout exists.
+- A row made with `addRow<Row>` or `fillRows<Row>` has a template of its class's name; `addRowFrom<Row>("Name")`,
+  `addTemplate("Name")` and `templates::make("Name")` name one that exists.
+"""
+
+import difflib
+import re
+
+WINDOW_KINDS = {"Dialog", "Screen"}
+WIN_NAME = re.compile(r"inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*\"(\w*)\"\s*;")
+STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def check(root, layouts, scan, checker):
+    faults = []
+
+    def fault(path, offset, message):
+        faults.append(f"{path.relative_to(root)}:{scan.source_of(path).line_of(offset)}: {message}")
+
+    def nearest(name, names):
+        close = difflib.get_close_matches(name, names, n=3, cutoff=0.6)
+        return f"; nearest: {', '.join(close)}" if close else ""
+
+    # The list of names
+    list_file = root / "src/app/win_name.h"
+    names = {}
+    for m in WIN_NAME.finditer(scan.source_of(list_file).text):
+        names[m.group(2)] = m.start()
+        if m.group(1) != m.group(2):
+            fault(list_file, m.start(), f"WinName::{m.group(1)} stands for \"{m.group(2)}\": a window has one name")
+
+    # The router and the rules
+    for relative in ("src/net/router.cpp", "src/app/window_rules.cpp"):
+        if (root / relative) not in scan:
+            continue
+        source = scan.source_of(root / relative)
+        for m in STRING.finditer(source.text):
+            if source.masked[m.start() - 1:m.start()] == "#" or re.search(r"#\s*include\s*$",
+                                                                           source.text[:m.start()].rsplit("\n", 1)[-1]):
+                continue
+            if m.group(1) not in names:
+                fault(source.path, m.start(), f"\"{m.group(1)}\" is no window of app/win_name.h{nearest(m.group(1), names)}")
+
+    # The classes and their registration
+    windows = {}
+    for name, info in scan.classes.items():
+        for base, arguments in info.bases:
+            if base in ("Window", "PlainWindow") and arguments.split(",")[0].strip() == name:
+                windows[name] = info
+    registered = {}
+    made_by_code = set()
+    for source in scan.sources:
+        for m in re.finditer(r"\bregister(?:Windows|Scene)\s*<([^<>]*)>\s*\(", source.masked):
+            for name in m.group(1).split(","):
+                registered.setdefault(name.strip(), (source.path, m.start()))
+        for m in re.finditer(r"addChild\s*\(\s*\"(\w+)\"\s*\)\s*->\s*attach\s*<\s*(\w+)\s*>", source.text):
+            made_by_code.add(m.group(2))
+    for name, info in sorted(windows.items()):
+        if name not in names:
+            fault(info.file, scan_offset(scan, info), f"window class {name} is not in app/win_name.h"
+                  f"{nearest(name, names)}")
+        if name in made_by_code:
+            continue
+        if name not in registered:
+            fault(info.file, scan_offset(scan, info), f"window class {name} is registered by no feature")
+        elif name not in layouts:
+            fault(info.file, scan_offset(scan, info), f"window class {name} has no layout: there is no template "
+                  f"\"{name}\"{nearest(name, layouts)}")
+
+    # Layouts of windows without a class, in features that are built
+    building = {path.relative_to(root / "src").parts[0] for path, _ in registered.values()}
+    for name, entry in sorted(layouts.items()):
+        if name in windows or not (name in names or entry.get("kind") in WINDOW_KINDS):
+            continue
+        parts = entry["file"].split("/")
+        feature = parts[2] if len(parts) > 3 and parts[0] == "assets" else None
+        if feature in building:
+            faults.append(f"{entry['file']}:{entry['line']}: the window {name} has a layout but no class, and "
+                          f"{feature}/ registers its windows{nearest(name, windows)}")
+
+    # Rows and the templates that code makes by name
+    for source in scan.sources:
+        for m in re.finditer(r"\b(addRow|fillRows)\s*<\s*(\w+)\s*>\s*\(", source.masked):
+            row = m.group(2)
+            if row in scan.classes and row not in layouts and not re.search(r"template\s*<[^;{}]*\b" + row + r"\b",
+                                                                             source.masked[:m.start()][-2000:]):
+                fault(source.path, m.start(), f"row class {row} has no template of its name{nearest(row, layouts)}")
+        for m in re.finditer(r"\b(?:addRowFrom\s*<\s*\w+\s*>|addTemplate|templates::make|templates::preload)\s*\(\s*"
+                             r"\"(\w+)\"", source.text):
+            if m.group(1) not in layouts:
+                fault(source.path, m.start(), f"there is no template \"{m.group(1)}\"{nearest(m.group(1), layouts)}")
+    return faults
+
+
+def scan_offset(scan, info):
+    source = scan.source_of(info.file)
+    return source.lines[info.line - 1]
