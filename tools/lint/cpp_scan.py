@@ -78,52 +78,82 @@ def read_source(path):
     return Source(path, text, mask(text), lines)
 
 
-def matching(masked, start, opening="{", closing="}"):
-    """The offset just after the bracket that closes the one at `start`."""
+def nesting(masked, start=0):
+    """Each offset from `start` with its character and how deep it lies in brackets: a bracket counts as outside."""
     depth = 0
     for i in range(start, len(masked)):
+        c = masked[i]
+        if c in ")]}":
+            depth -= 1
+        yield i, c, depth
+        if c in "([{":
+            depth += 1
+
+
+def _balance(masked, offsets, opening, closing):
+    depth = 0
+    for i in offsets:
         c = masked[i]
         if c == opening:
             depth += 1
         elif c == closing:
             depth -= 1
             if depth == 0:
-                return i + 1
-    return len(masked)
+                return i
+    return None
+
+
+def matching(masked, start, opening="{", closing="}"):
+    """The offset just after the bracket that closes the one at `start`."""
+    found = _balance(masked, range(start, len(masked)), opening, closing)
+    return len(masked) if found is None else found + 1
 
 
 def matching_back(masked, end, opening="(", closing=")"):
     """The offset of the bracket that opens the one that closes just before `end`."""
-    depth = 0
-    for i in range(end - 1, -1, -1):
-        c = masked[i]
-        if c == closing:
-            depth += 1
-        elif c == opening:
-            depth -= 1
-            if depth == 0:
-                return i
-    return 0
+    found = _balance(masked, range(end - 1, -1, -1), closing, opening)
+    return found or 0
 
 
 def split_arguments(masked, start):
     """The spans of the arguments of the call whose "(" is at `start`, and the offset after its ")"."""
-    spans, depth, begin = [], 0, start + 1
-    angle = 0
-    for i in range(start, len(masked)):
-        c = masked[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-            if depth == 0:
-                if masked[begin:i].strip():
-                    spans.append((begin, i))
-                return spans, i + 1
-        elif c == "," and depth == 1 and angle == 0:
+    spans, begin = [], start + 1
+    for i, c, depth in nesting(masked, start + 1):
+        if depth < 0:
+            if masked[begin:i].strip():
+                spans.append((begin, i))
+            return spans, i + 1
+        if c == "," and depth == 0:
             spans.append((begin, i))
             begin = i + 1
     return spans, len(masked)
+
+
+def statement_end(masked, start):
+    """Where the expression that starts at `start` ends: at a ";" or "," or at the bracket that closes around it."""
+    for i, c, depth in nesting(masked, start):
+        if depth < 0 or (depth == 0 and c in ";,"):
+            return i
+    return len(masked)
+
+
+def top_level(masked, character, start=0):
+    """The first `character` outside brackets, "::" aside."""
+    for i, c, depth in nesting(masked, start):
+        if c == character and depth == 0 and masked[i - 1:i + 1] != "::" and masked[i:i + 2] != "::":
+            return i
+    return None
+
+
+def split_top(text, masked, separator):
+    """The pieces of `text` between separators outside brackets, as (text, masked) pairs."""
+    parts, begin = [], 0
+    for i, c, depth in nesting(masked):
+        if c == separator and depth == 0:
+            parts.append((text[begin:i], masked[begin:i]))
+            begin = i + 1
+    parts.append((text[begin:], masked[begin:]))
+    return parts
 
 
 def parse_bases(text):

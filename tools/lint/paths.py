@@ -241,8 +241,9 @@ class Checker:
             arguments, _ = cpp_scan.split_arguments(masked, open_paren)
             if not arguments:
                 return base
-            paths = self.patterns(source, *arguments[0], body)
-            if base is None or not paths:
+            # A name made at run time still puts the node below the receiver: in one of its families.
+            paths = self.patterns(source, *arguments[0], body) or [WILD]
+            if base is None:
                 return None
             return {(template, join(prefix, path)) for template, prefix in base for path in paths}
         if name in ("addRow", "fillRows", "rowsOf") and m.group(3):
@@ -258,7 +259,7 @@ class Checker:
             last = m
         if last:
             value_start = body.start + last.end()
-            found = self.resolve(source, value_start, statement_end(masked, value_start), body, depth + 1)
+            found = self.resolve(source, value_start, cpp_scan.statement_end(masked, value_start), body, depth + 1)
             if found is not None:
                 return found
             declared = self._declared_class(text[:last.start()], name)
@@ -275,8 +276,10 @@ class Checker:
         return self._member(body.owner, name, depth)
 
     @staticmethod
-    def _declares(text, name):
-        return re.search(r"[\w>&*]\s*[&*]?\s*\b" + name + r"\s*(?:[=;,){:\[]|$)", text) is not None
+    def _declares(text, name, among_members=False):
+        """Whether the text declares the name; among members, also as one of a list: `Handle<Node> a, b;`."""
+        before = r"[\w>&*,]" if among_members else r"[\w>&*]"
+        return re.search(before + r"\s*[&*]?\s*\b" + name + r"\s*(?:[=;,){:\[]|$)", text) is not None
 
     def _declared_class(self, text, name):
         found = None
@@ -294,7 +297,7 @@ class Checker:
         if key in self._member_cache:
             return self._member_cache[key]
         self._member_cache[key] = None
-        if not any(self._declares(self._class_text(klass), name) for klass in self._ancestry(owner)):
+        if not any(self._declares(self._class_text(klass), name, True) for klass in self._ancestry(owner)):
             return None
         results = []
         for klass in self._ancestry(owner):
@@ -305,7 +308,7 @@ class Checker:
                     if self._declares(text[:m.start()], name):
                         continue  # a local of the same name
                     value_start = body.start + m.end()
-                    results.append(self.resolve(source, value_start, statement_end(source.masked, value_start), body,
+                    results.append(self.resolve(source, value_start, cpp_scan.statement_end(source.masked, value_start), body,
                                                 depth + 1))
         found = None
         if results and all(result is not None for result in results):
@@ -369,7 +372,7 @@ class Checker:
             statement = body.start + m.end()
             while masked[statement] in " \t\n":
                 statement += 1
-            ends = cpp_scan.matching(masked, statement) if masked[statement] == "{" else statement_end(masked, statement)
+            ends = cpp_scan.matching(masked, statement) if masked[statement] == "{" else cpp_scan.statement_end(masked, statement)
             if ends >= offset:
                 loops[m.group(1)] = [STRING.fullmatch(item).group(1) for item in items]
         return {**values, **loops} if loops else values
@@ -479,21 +482,6 @@ def code_names(scan):
     return names
 
 
-def statement_end(masked, start):
-    depth = 0
-    for i in range(start, len(masked)):
-        c = masked[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            if depth == 0:
-                return i
-            depth -= 1
-        elif depth == 0 and c in ";,":
-            return i
-    return len(masked)
-
-
 def receiver_start(masked, end):
     """Where the postfix expression that ends at `end` (before a "->" or ".") begins."""
     i = end
@@ -538,45 +526,18 @@ def receiver_start(masked, end):
         return i
 
 
-def top_level(masked, character, start=0):
-    depth = 0
-    for i in range(start, len(masked)):
-        c = masked[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-        elif c == character and depth == 0 and masked[i - 1:i + 1] != "::" and masked[i:i + 2] != "::":
-            return i
-    return None
-
-
-def split_top(text, masked, separator):
-    parts, depth, begin = [], 0, 0
-    for i, c in enumerate(masked):
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            depth -= 1
-        elif c == separator and depth == 0:
-            parts.append((text[begin:i], masked[begin:i]))
-            begin = i + 1
-    parts.append((text[begin:], masked[begin:]))
-    return parts
-
-
 def alternatives(text, masked, values):
     """The texts that an expression may give, WILD standing for what it computes; None when it is no text written
     here."""
-    question = top_level(masked, "?")
+    question = cpp_scan.top_level(masked, "?")
     if question is not None:
-        colon = top_level(masked, ":", question + 1)
+        colon = cpp_scan.top_level(masked, ":", question + 1)
         if colon is None:
             return None
         first = alternatives(text[question + 1:colon], masked[question + 1:colon], values)
         second = alternatives(text[colon + 1:], masked[colon + 1:], values)
         return first + second if first is not None and second is not None else None
-    parts = split_top(text, masked, "+")
+    parts = cpp_scan.split_top(text, masked, "+")
     if len(parts) > 1:
         return joined(parts, values)
     stripped = text.strip()
@@ -592,7 +553,7 @@ def alternatives(text, masked, values):
     m = re.fullmatch(r"concat\s*\((.*)\)", stripped, re.S)
     if m:
         inner = offset + m.start(1)
-        return joined(split_top(text[inner:inner + len(m.group(1))], masked[inner:inner + len(m.group(1))], ","),
+        return joined(cpp_scan.split_top(text[inner:inner + len(m.group(1))], masked[inner:inner + len(m.group(1))], ","),
                       values)
     m = re.fullmatch(r'fmt::format\s*\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,.*)?\)', stripped, re.S)
     if m:
