@@ -28,7 +28,7 @@ void cacheTranslation(const std::string& digest, const std::string& translation)
 
 void IncClass::transTxt(int type, Button& transBt, Label& label, const std::string& source, bool& isTrans) {
   isTrans = !isTrans;
-  transBt.setNormalSprite(isTrans ? "Chat_Translate_1" : "Chat_Translate_0");
+  transBt.sprite()->setOn(isTrans);
   if (!isTrans) return label.setText(source);
 
   const std::string digest = getMd5Hash(source);

@@ -1,6 +1,7 @@
 #include "app/view.h"
 
 #include "app/sound.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -11,6 +12,21 @@ void View::setLabelText(std::string_view path, const std::string& text) { get<La
 void View::setSprite(std::string_view path, std::string_view pictureName) { get<Sprite>(path)->setSprite(pictureName); }
 
 void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFill(amount); }
+
+void View::setOn(std::string_view path, bool isOn) { setState(path, isOn ? LookState::On : LookState::Off); }
+
+namespace {
+
+Handle<Sprite> lookOf(const Node& target) {
+  const auto button = target.find<Button>();
+  return button ? button->sprite() : target.get<Sprite>();
+}
+
+}  // namespace
+
+void View::setState(std::string_view path, LookState state) { lookOf(*get(path))->setState(state); }
+
+bool View::isOn(std::string_view path) const { return lookOf(*get(path))->state() == LookState::On; }
 
 void View::onTap(Node& target, std::function<void()> handler) {
   onClick(target, [handler = std::move(handler)] {

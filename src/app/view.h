@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "support/strings.h"
+#include "ui/look_state.h"
 
 namespace pelundo {
 
@@ -20,6 +21,11 @@ class View : public Component {
   void setSprite(std::string_view path, std::string_view pictureName);
   /// How much of the bar at `path` shows, from 0 to 1.
   void setFill(std::string_view path, float amount);
+  /// Shows the on or off look that the layout gives the sprite or button at `path` (its `on` picture).
+  void setOn(std::string_view path, bool isOn);
+  /// The same for the off, on and locked looks.
+  void setState(std::string_view path, LookState state);
+  bool isOn(std::string_view path) const;
 
   /// As `onClick`, with the usual button sound first.
   void onTap(std::string_view path, std::function<void()> handler) { onTap(*get(path), std::move(handler)); }

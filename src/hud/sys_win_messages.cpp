@@ -158,7 +158,7 @@ void SysWin::getBuffList(const recv_get_guild_eff_list& reply) {
 void SysWin::refreshTeamRaidState(const recv_ref_index_room& reply) {
   const int now = Common::userVo->system_time;
   const bool isRaidTime = reply.fb_begin_time < now && now < reply.fb_end_time;
-  teamBt->setNormalSprite(reply.is_open ? "RD_Team_1" : "RD_Team_0");
+  teamBt->sprite()->setOn(reply.is_open);
   teamBt->setActive("redPoint", isFunOpen(FunId::isOpenRaidTeam) && isRaidTime && !reply.is_open);
 
   cancelTimer(kRaidStateTimer);

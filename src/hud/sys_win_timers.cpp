@@ -71,7 +71,7 @@ void SysWin::shieldTimer() {
   if (!Common::myCityVo) return;
   const int secondsLeft = shieldSecondsLeft();
   setActive("AnchorTopLeft/shieldBt", true);
-  setSprite("AnchorTopLeft/shieldBt", secondsLeft > 0 ? "Bt_Shield_1" : "Bt_Shield_0");
+  setOn("AnchorTopLeft/shieldBt", secondsLeft > 0);
   setActive("AnchorTopLeft/shieldBt/timeLab", secondsLeft > 0);
   setText("AnchorTopLeft/shieldBt/timeLab", IncClass::secondToTime(secondsLeft));
 }

@@ -20,7 +20,7 @@ void ItemNoticeWinList::initData(const std::string& rawTitle, const std::string&
 }
 
 void ItemNoticeWinList::choose(bool isChoose) {
-  get<Button>()->setNormalSprite(isChoose ? "TypeBt_1" : "TypeBt_0");
+  setOn("", isChoose);
   get<Label>("noteTitleLab")->color = isChoose ? ColorType::NoColor : ColorType::BigWhiteGrayColor;
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/draw_list.h"
 #include "engine/resources.h"
+#include "support/fault.h"
 #include "support/numbers.h"
+#include "support/strings.h"
 
 namespace pelundo {
 namespace {
@@ -98,6 +100,18 @@ void Sprite::setSprite(std::string_view name) {
 void Sprite::setPicture(const Picture* picture) {
   picture_ = picture;
   name_ = picture ? std::string_view(picture->name) : std::string_view();
+}
+
+void Sprite::setLooks(std::string_view off, std::string_view on, std::string_view locked) {
+  looks_ = {std::string(off), std::string(on), std::string(locked.empty() ? off : locked)};
+  setState(state_);
+}
+
+void Sprite::setState(LookState state) {
+  const std::string& look = looks_[static_cast<int>(state)];
+  if (looks_[static_cast<int>(LookState::On)].empty()) fail(concat(node().path(), " has no picture for being on"));
+  state_ = state;
+  setSprite(look);
 }
 
 void Sprite::useNativeSize() {

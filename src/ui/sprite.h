@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "ui/look_state.h"
 #include "ui/widget.h"
 
 namespace pelundo {
@@ -33,6 +35,13 @@ class Sprite final : public Copyable<Sprite, Widget> {
   /// Gives the node the picture's own size.
   void useNativeSize();
 
+  /// The pictures of its looks; a locked look without a picture of its own shows the off one.
+  void setLooks(std::string_view off, std::string_view on, std::string_view locked);
+  /// Shows the picture of a look. A sprite that has no `on` picture throws: the look would not change.
+  void setState(LookState state);
+  void setOn(bool isOn) { setState(isOn ? LookState::On : LookState::Off); }
+  LookState state() const { return state_; }
+
   /// How much of the picture shows, from 0 to 1. Any value may be given; NaN is 0.
   float fill() const { return fill_; }
   void setFill(float amount);
@@ -53,6 +62,8 @@ class Sprite final : public Copyable<Sprite, Widget> {
 
   std::string name_;
   const Picture* picture_ = nullptr;
+  std::array<std::string, 3> looks_;
+  LookState state_ = LookState::Off;
   float fill_ = 1;
 };
 

@@ -197,13 +197,14 @@ TEST_F(Wording, MailAddresses) {
 TEST_F(Wording, ATranslationIsAskedForOnceAndKeptUnderTheWholeText) {
   Node& row = Main::Instance->node().addChild("row");
   Node& buttonNode = row.addChild("transBt");
-  buttonNode.attach<Sprite>();
+  buttonNode.attach<Sprite>()->setLooks("Chat_Translate_0", "Chat_Translate_1", "");
   const auto button = buttonNode.attach<Button>();
   const auto label = row.addChild("label")->attach<Label>();
   const std::string source(1200, 'x');
   bool isTrans = false;
 
   transTxt(2, button, label, source, isTrans);
+  EXPECT_EQ(button->normalSprite(), "Chat_Translate_1");
   const auto request = takeSent<send_chat_translate>();
   EXPECT_EQ(request->info, source.substr(0, 1000));
   EXPECT_EQ(request->key, getMd5Hash(source));

@@ -6,6 +6,7 @@
 #include "expected_faults.h"
 #include "ui/label.h"
 #include "ui/screen_audit.h"
+#include "ui/sprite.h"
 #include "ui/templates.h"
 
 namespace pelundo {
@@ -189,6 +190,27 @@ TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {
     stage.input().handle(platform::PointerEvent{phase, platform::Pointer::MouseLeft, wording});
   }
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Layout, AControlShowsTheLooksThatItsLayoutNames) {
+  make(R"(<Row name="@"><Toggle name="tick"/>
+            <Pressable name="kind" image="Common_ChooseBt0" on="Common_ChooseBt1" locked="Common_ChooseBt2"/>
+            <Sprite name="plain" image="Common_ChooseBt0"/></Row>)");
+  const auto tick = made->get<Sprite>("tick");
+  tick->setOn(true);
+  EXPECT_EQ(tick->spriteName(), "Common_ChooseBt1");
+  tick->setState(LookState::Locked);  // no picture of its own: it looks off
+  EXPECT_EQ(tick->spriteName(), "Common_ChooseBt0");
+
+  const auto kind = made->get<Sprite>("kind");
+  for (const auto& [state, picture] : {std::pair{LookState::Locked, "Common_ChooseBt2"},
+                                       std::pair{LookState::On, "Common_ChooseBt1"},
+                                       std::pair{LookState::Off, "Common_ChooseBt0"}}) {
+    kind->setState(state);
+    EXPECT_EQ(kind->spriteName(), picture);
+    EXPECT_EQ(kind->state(), state);
+  }
+  EXPECT_THROW(made->get<Sprite>("plain")->setOn(true), std::exception);
 }
 
 TEST_F(Layout, AMotionPlaysFromEachShowing) {

@@ -1,6 +1,5 @@
 #include "app/dialogs/confirm_win.h"
 
-#include "app/constants/pictures.h"
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "platform/preferences.h"
@@ -42,10 +41,8 @@ void ConfirmWin::cancel() {
   cancelFun();
 }
 
-void ConfirmWin::toggleNoTip() {
-  get<Button>("noTipBt")->setNormalSprite(isNoTipOn() ? SpriteName::ChooseNo : SpriteName::ChooseYes);
-}
+void ConfirmWin::toggleNoTip() { setOn("noTipBt", !isNoTipOn()); }
 
-bool ConfirmWin::isNoTipOn() const { return get<Button>("noTipBt")->normalSprite() == SpriteName::ChooseYes; }
+bool ConfirmWin::isNoTipOn() const { return isOn("noTipBt"); }
 
 }  // namespace pelundo

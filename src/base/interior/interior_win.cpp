@@ -76,8 +76,7 @@ void InteriorWin::chooseType(int taskType) {
   nowTaskType = taskType;
   interiorTaskBox->setActive(taskType == kOwn);
   leagueTaskBox->setActive(taskType == kGuild);
-  for (const auto& [each, path] : kTabs)
-    get<Button>(path)->setNormalSprite(each == taskType ? "Bottom_Type1_1" : "Bottom_Type1_0");
+  for (const auto& [each, path] : kTabs) setOn(path, each == taskType);
   askForList();
 }
 

@@ -158,7 +158,7 @@ void BattleScienceWin::showLine(const Item& item, int otherId, const Node& other
     line->setSiblingIndex(0);
     stretchLine(line, item->node().position(), other.position());
   }
-  line->get<Sprite>()->setSprite(isLit ? "Line1" : "Line0");
+  line->get<Sprite>()->setOn(isLit);
 }
 
 void BattleScienceWin::showScienceUpBox(ItemBattleScienceList& item) {

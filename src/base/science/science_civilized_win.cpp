@@ -64,9 +64,7 @@ void ItemScienceCivilizedWinScienceList::initData(Ref<proto_science_info> scienc
   onTap("", [this] { ScienceCivilizedWin::Instance->showScienceInfo(this); });
 }
 
-void ItemScienceCivilizedWinScienceList::choose(bool isChosen) {
-  get<Button>()->setNormalSprite(isChosen ? "Main_ChooseList" : "Main_ListBg");
-}
+void ItemScienceCivilizedWinScienceList::choose(bool isChosen) { setOn("", isChosen); }
 
 bool ItemScienceCivilizedWinScienceList::isAllowUnlock() const { return isLock() && dataVo->open_task_info->is_finish; }
 

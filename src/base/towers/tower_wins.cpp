@@ -141,9 +141,7 @@ void SpaceTowerUpgradeWin::started() {
 
 void SpaceTowerUpgradeWin::closing() { Windows::refresh(WinName::SpaceTowerChooseWin); }
 
-void SpaceTowerUpgradeWin::showRangeSwitch(bool isOn) {
-  setSprite("AnchorCenter/rangeSwitchBt", isOn ? "Common_ChooseBt1" : "Common_ChooseBt0");
-}
+void SpaceTowerUpgradeWin::showRangeSwitch(bool isOn) { setOn("AnchorCenter/rangeSwitchBt", isOn); }
 
 void SpaceTowerUpgradeWin::refreshData() {
   BaseUI::refreshData();

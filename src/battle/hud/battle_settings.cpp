@@ -59,7 +59,7 @@ void BattleSettings::onCreate() {
 
 void BattleSettings::showChecks() {
   for (const Option& option : {kNames, kRanges, kScreenShake, kVibration, kHideEffects}) {
-    setSprite(option.path(), option.isOn() ? "Language_ChooseBt_1" : "Language_ChooseBt_0");
+    setOn(option.path(), option.isOn());
   }
 }
 

@@ -31,18 +31,17 @@ constexpr int ToPoint = 5;
 constexpr int Formation = 6;
 }  // namespace MoveType
 
-/// A button of the command panel, whose picture is its state.
+/// A button of the command panel, whose look is its state.
 struct Switch {
   std::string_view name;
-  std::string_view picture;
 
-  void set(Node& panel, bool isOn) const { panel.get<Button>(name)->setNormalSprite(concat(picture, isOn ? 1 : 0)); }
-  bool isOn(Node& panel) const { return panel.get<Button>(name)->normalSprite() == concat(picture, 1); }
+  void set(Node& panel, bool isOn) const { panel.get<Button>(name)->sprite()->setOn(isOn); }
+  bool isOn(Node& panel) const { return panel.get<Button>(name)->sprite()->state() == LookState::On; }
 };
-constexpr Switch kChooseAll{"battleActionBt2", "FunctionBt1_"};
-constexpr Switch kAutoBattle{"battleActionBt1", "FunctionBt2_"};
-constexpr Switch kAutoSkill{"autoBattleBt", "FunctionBt3_"};
-constexpr Switch kKeepFormation{"keepFormationBt", "FunctionBt4_"};
+constexpr Switch kChooseAll{"battleActionBt2"};
+constexpr Switch kAutoBattle{"battleActionBt1"};
+constexpr Switch kAutoSkill{"autoBattleBt"};
+constexpr Switch kKeepFormation{"keepFormationBt"};
 
 }  // namespace
 

@@ -41,7 +41,7 @@ void ItemChallengeWinChallengeList::initData(const Ref<proto_hero_info>& captain
 void ItemChallengeWinChallengeList::refresh(const Ref<proto_hero_info>& captain) {
   dataVo = captain;
   const int friendliness = captain->good_num;
-  setSprite("", friendliness > 0 ? "ListImg_1" : "ListImg_0");
+  setOn("", friendliness > 0);
   setText("heroGrowthNum", int{captain->growing_value});
   setText("friendlyNum", toText(friendliness) + "/" + toText(kFullFriendliness));
   setFill("friendlyBar", static_cast<float>(friendliness) / kFullFriendliness);

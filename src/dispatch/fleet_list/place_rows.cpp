@@ -87,7 +87,7 @@ void ItemBattleListWinGatherList::lookAtPlanet() {
 
 void ItemBattleListWinFortressList::initData(const Ref<proto_world_camp_fort_info>& fortress) {
   const int state = fortress->state;
-  setSprite("bg", state == kFortressStanding ? "FortressListBg_1" : "FortressListBg_0");
+  setOn("bg", state == kFortressStanding);
   setSprite("fortressImg", fmt::format("FortressImg{}", fortress->world_camp_id));
   setSprite("campImg", fmt::format("league{}", fortress->guild_icon));
   setText("campNameLab", world_camp_config::GetObj(fortress->world_camp_id)->Name());

@@ -115,7 +115,7 @@ void FormationWin::chooseFormation(int number) {
   }
   if (number > formations_.formationVos.size()) return;
   for (int each = 1; each <= kFormationCount; ++each) {
-    get<Button>(tabPath(each))->setNormalSprite(each == number ? "Bt_Push_1" : "Bt_Push_2");
+    setOn(tabPath(each), each == number);
   }
   formations_.nowFormationVo = formations_.formationVos[number - 1];
   showFormation();

@@ -130,8 +130,7 @@ void FormationWin::showChangeBox() {
     row->node().setAlpha(isUsable ? 1 : kMissingAlpha);
     row->onTap("", [this, tactic] { showTacticsInfo(tactic); });
     for (const auto& formation : formations_.formationVos) {
-      row->setSprite(fmt::format("useStateBox/useImg{}", formation->id),
-                     timesLoaded(*formation, tactic->Id) > 0 ? "UseImg_1" : "UseImg_0");
+      row->setOn(fmt::format("useStateBox/useImg{}", formation->id), timesLoaded(*formation, tactic->Id) > 0);
     }
     if (isUsable && best && tactic->MiniSortId == best->MiniSortId && tactic->Lv > best->Lv) {
       best = tactic;

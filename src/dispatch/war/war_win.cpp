@@ -19,8 +19,6 @@ namespace {
 
 using namespace BattleType;
 
-constexpr char kToggleOn[] = "Right_ChooseBt_1";
-constexpr char kToggleOff[] = "Right_ChooseBt_0";
 constexpr int kBossEventId = 2;
 /// The raiders that are meant to be met with five ships.
 constexpr int kFullFleetEnemy = 111;
@@ -130,12 +128,12 @@ void WarWin::showInfo(std::string_view name, bool isShown) {
 }
 
 void WarWin::setToggle(std::string_view name, bool isOn) {
-  if (const auto toggle = infoBox->find<Button>(name)) toggle->setNormalSprite(isOn ? kToggleOn : kToggleOff);
+  if (const auto toggle = infoBox->find<Button>(name)) toggle->sprite()->setOn(isOn);
 }
 
 bool WarWin::isToggled(std::string_view name, bool ifAbsent) const {
   const auto toggle = infoBox->find<Button>(name);
-  return toggle ? toggle->normalSprite() == kToggleOn : ifAbsent;
+  return toggle ? toggle->sprite()->state() == LookState::On : ifAbsent;
 }
 
 void WarWin::requestData(const ServerData& frame) {

@@ -139,8 +139,7 @@ bool WarWin::passesFilter(const ItemWarHeroList& row) const {
 void WarWin::chooseShipSort(int rigTypeId) {
   nowRigTypeId = rigTypeId;
   for (int type = 0; type <= kShipTypes; ++type) {
-    get<Button>("heroBox/" + filterButton(type))
-        ->setNormalSprite(type == rigTypeId ? "Bt_ShipTypeScreen_1" : "Bt_ShipTypeScreen_0");
+    setOn("heroBox/" + filterButton(type), type == rigTypeId);
   }
   setText("heroBox/shipTypeLab", rigTypeId == 0 ? Inter(text::AllShipTypes) : IncClass::getRigTypeName(rigTypeId));
   sortHero();

@@ -94,7 +94,7 @@ void WarWin::chooseFormation(int id) {
   nowFormationId = id;
   for (int each = 1; each <= kFormations; ++each) {
     const bool isLocked = formations->num < each;
-    get<Button>(typePath(each))->setNormalSprite(concat("Formation_DownListBt_", each == id ? 2 : isLocked ? 0 : 1));
+    setState(typePath(each), each == id ? LookState::On : isLocked ? LookState::Locked : LookState::Off);
     setText(typePath(each) + "/typeLab", formation_config::GetObj(each)->Name());
     setActive(typePath(each) + "/typeLab", !isLocked);
     setActive(typePath(each) + "/lockLab", isLocked);

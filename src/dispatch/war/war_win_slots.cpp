@@ -138,7 +138,7 @@ void WarWin::readyByFirePower() {
 void WarWin::choosePreset(int number) {
   nowTeamNum = number;
   for (int each = 0; each <= kPresets; ++each) {
-    get<Button>(presetButton(each))->setNormalSprite(each == number ? "Team_GropBt_1" : "Team_GropBt_0");
+    setOn(presetButton(each), each == number);
   }
   clearSlots();
   const auto ids = split(number == 0 ? "" : platform::preferences().getString(presetKey(number)), ",");

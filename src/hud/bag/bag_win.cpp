@@ -95,7 +95,7 @@ void BagWin::clickGetItemList(const BagTab& tab) {
 
 void BagWin::showTab() {
   for (const BagTab& tab : kTabs) {
-    get<Button>(tab.button)->setNormalSprite(&tab == nowTab ? "Bottom_Common2_1" : "Bottom_Common2_0");
+    setOn(tab.button, &tab == nowTab);
   }
   for (const auto& row : allGoodsVos) row->setActive(nowTab->shows(*row->goodsVo));
   allGoodsVos.sortBy([this](const auto& row) { return nowTab->keyOf(*row->goodsVo); });

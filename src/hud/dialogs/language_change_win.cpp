@@ -1,7 +1,6 @@
 #include "hud/dialogs/language_change_win.h"
 
 #include "app/connection.h"
-#include "app/constants/pictures.h"
 #include "app/state/login.h"
 #include "config/language.h"
 #include "texts/hud/settings.h"
@@ -40,7 +39,7 @@ void LanguageChangeWin::started() {
 void LanguageChangeWin::setLanguage(const std::string& code) {
   chosenCode = code;
   for (const Handle<Node>& row : languageList->children()) {
-    row->get<Sprite>("chooseBt")->setSprite(codeOf(*row) == code ? SpriteName::ChooseBtOn : SpriteName::ChooseBtOff);
+    row->get<Sprite>("chooseBt")->setOn(codeOf(*row) == code);
   }
 }
 

@@ -92,7 +92,7 @@ class ItemSupportWinQuestionList final : public View {
     setActive("replyImg", question.isReply());
   }
 
-  void choose(bool isChosen) { setSprite("", isChosen ? "TypeBt_1" : "TypeBt_0"); }
+  void choose(bool isChosen) { setOn("", isChosen); }
 
   Question dataVo;
 };

@@ -56,7 +56,7 @@ class ItemGetResTipsWinWayList final : public View {
     const bool isEnable = isUnlocked(way.type);
     setText("btLab", way.label);
     get<Label>("btLab")->color = isEnable ? ColorType::NoColor : ColorType::WhiteGrayColor;
-    get<Button>()->setNormalSprite(isEnable ? "ListBt_1" : "ListBt_0");
+    setOn("", isEnable);
     setActive("goImg", isEnable);
     setActive("lockImg", !isEnable);
     setActive("redPoint", way.type == WayType::PowerGift);

@@ -11,9 +11,6 @@
 namespace pelundo {
 namespace {
 
-constexpr char kPushOn[] = "Push_ChooseBt_1";
-constexpr char kPushOff[] = "Push_ChooseBt_0";
-
 /// A row of the push box. It stands for a flag of the record or, without one, for a type of event.
 struct PushSwitch {
   std::string_view key;
@@ -69,7 +66,7 @@ struct DeviceSwitch {
     return concat("settingBox/settingListBox/settingListGridBox/settingList/", row, "/chooseBt");
   }
   bool isOn() const { return platform::preferences().getInt(preference, fallback) != 0; }
-  void show(View& window) const { window.setSprite(path(), isOn() ? "Setting_Open" : "Setting_Close"); }
+  void show(View& window) const { window.setOn(path(), isOn()); }
 
   void flip(View& window) const {
     platform::preferences().setInt(preference, isOn() ? 0 : 1);
@@ -85,9 +82,7 @@ constexpr DeviceSwitch kBattleWarning{"battleWarningBt", PrefsName::BattleWarnin
 
 void OperationWin::bindSwitches() {
   for (const PushSwitch& each : kPushSwitches) {
-    onTap(each.path(), [button = get<Button>(each.path())] {
-      button->setNormalSprite(button->normalSprite() == kPushOn ? kPushOff : kPushOn);
-    });
+    onTap(each.path(), [this, path = each.path()] { setOn(path, !isOn(path)); });
   }
   onTap("pushBox/closeBt", [this] { closePushBox(); });
 
@@ -106,13 +101,12 @@ void OperationWin::bindSwitches() {
 void OperationWin::showPushBox() {
   if (!Common::userVo->set_info) Common::userVo->set_info = makeRef<proto_set_info>();
   setActive("pushBox", true);
-  for (const PushSwitch& each : kPushSwitches)
-    setSprite(each.path(), each.isOn(*Common::userVo->set_info) ? kPushOn : kPushOff);
+  for (const PushSwitch& each : kPushSwitches) setOn(each.path(), each.isOn(*Common::userVo->set_info));
 }
 
 void OperationWin::closePushBox() {
   const Ref<proto_set_info> switches = Common::userVo->set_info;
-  for (const PushSwitch& each : kPushSwitches) each.set(*switches, get<Button>(each.path())->normalSprite() == kPushOn);
+  for (const PushSwitch& each : kPushSwitches) each.set(*switches, isOn(each.path()));
   Net::send(send_user_set{.set_info = switches});
   setActive("pushBox", false);
 }

@@ -96,9 +96,7 @@ void ItemServerTransferWinServerList::initData(Ref<proto_transfer_server_info> s
   onTap("", [this] { ServerTransferWin::Instance->chooseItem(*this); });
 }
 
-void ItemServerTransferWinServerList::choose(bool isChoose) {
-  get<Button>()->setNormalSprite(isChoose ? "ListImg_1" : "ListImg_0");
-}
+void ItemServerTransferWinServerList::choose(bool isChoose) { setOn("", isChoose); }
 
 void ServerTransferWin::started() {
   onTap("confirmBt", [this] { confirmTransfer(); });

@@ -43,7 +43,7 @@ void BattleReportListWin::chooseBox(Tab tab) {
   shownTab = tab;
   for (std::size_t index = 0; index < std::size(kTabs); ++index) {
     const bool isChosen = static_cast<Tab>(index) == tab;
-    get<Button>(kTabs[index].button)->setNormalSprite(isChosen ? "Bottom_Type1_1" : "Bottom_Type1_0");
+    setOn(kTabs[index].button, isChosen);
     setActive(kTabs[index].box, isChosen);
   }
   setText("winNameLab", get<Label>(concat(kTabs[static_cast<int>(tab)].button, "/titleLab"))->text());

@@ -90,9 +90,7 @@ void ItemBattleReportListWinMailList::clickChoose() {
   if (BattleReportListWin::Instance) BattleReportListWin::Instance.get()->chooseMail(*this);
 }
 
-void ItemBattleReportListWinMailList::choose(bool isChosen) {
-  get<Button>()->setNormalSprite(isChosen ? "ListBt_1" : "ListBt_0");
-}
+void ItemBattleReportListWinMailList::choose(bool isChosen) { setOn("", isChosen); }
 
 void ItemBattleReportListWinMailList::deleteMail() {
   SoundAction::PlayUISound(SoundName::AllButton);

@@ -171,9 +171,7 @@ void ItemBattleReportListWinReportList::clickChoose() {
   }
 }
 
-void ItemBattleReportListWinReportList::choose(bool isChosen) {
-  get<Button>()->setNormalSprite(isChosen ? "ListBt_1" : "ListBt_0");
-}
+void ItemBattleReportListWinReportList::choose(bool isChosen) { setOn("", isChosen); }
 
 void BattleReportListWin::bindReportControls() {
   for (const auto panel : {kReportPanel, kLeaguePanel}) {

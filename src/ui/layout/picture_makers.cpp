@@ -62,6 +62,10 @@ Sprite& attachSprite(const Making& making, Fit usualFit) {
   const Settings& settings = making.settings;
   Sprite& sprite = making.node->attach<Sprite>();
   if (pictureOf(settings, "image")) sprite.setSprite(settings.text("image"));
+  if (pictureOf(settings, "on")) {
+    const std::string locked = pictureOf(settings, "locked") ? settings.text("locked") : "";
+    sprite.setLooks(settings.text("image"), settings.text("on"), locked);
+  }
   if (pictureOf(settings, "sample") && making.withSamples) sprite.setSprite(settings.text("sample"));
   readAnimation(settings, *making.node);
   const bool stretches = settings.has("fill") || (sprite.picture() && sprite.picture()->hasBorder());
