@@ -126,7 +126,7 @@ std::vector<Event> Display::takeEvents() {
   reader.pixelsPerPoint = pixelsPerPoint(state_->window.get());
   if (const Vec2 now = size(); now != reader.screenSize && now.x > 0 && now.y > 0) {
     reader.screenSize = now;
-    events.push_back(ResizeEvent{now});
+    events.emplace_back(std::in_place_type<ResizeEvent>, now);
   }
   for (SDL_Event raw; SDL_PeepEvents(&raw, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
     if (auto event = reader.read(raw)) events.push_back(std::move(*event));

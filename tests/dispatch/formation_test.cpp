@@ -136,7 +136,9 @@ TEST_F(FormationTest, TheLargestKindEarnsTheSetBonus) {
     SCOPED_TRACE(testing::PrintToString(each.loaded));
     reopen({formation(1, each.loaded)});
     EXPECT_EQ(isShown("FormationWin/buffBt"), !each.buffIcon.empty());
-    if (!each.buffIcon.empty()) EXPECT_EQ(ClientTest::at<Sprite>("FormationWin/buffBt")->spriteName(), each.buffIcon);
+    if (!each.buffIcon.empty()) {
+      EXPECT_EQ(ClientTest::at<Sprite>("FormationWin/buffBt")->spriteName(), each.buffIcon);
+    }
     std::string lit;
     std::string boosted;
     for (int row = 1; row <= 3; ++row) {

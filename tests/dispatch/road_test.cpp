@@ -140,8 +140,11 @@ TEST_F(RoadTest, AnAreaJoinsTheRouteOnlyByALaneFromItsEndAndUnderTheRulesOfTheLi
     choose({each.tapped});
     EXPECT_EQ(ChooseRoadWin::Instance->areaIdVos, each.route);
     const std::string wasTold = told();
-    if (each.told == 0) EXPECT_EQ(wasTold, "");
-    if (each.told != 0) EXPECT_THAT(wasTold, testing::HasSubstr(Inter(each.told)));
+    if (each.told == 0) {
+      EXPECT_EQ(wasTold, "");
+    } else {
+      EXPECT_THAT(wasTold, testing::HasSubstr(Inter(each.told)));
+    }
     Windows::close(WinName::ChooseRoadWin);
     wait(0.5);
   }
