@@ -35,6 +35,7 @@ bool setAside(const std::filesystem::path& file) {
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void Preferences::load() {
+  removeDrafts(file_);
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
   const json content = json::parse(tryReadFile(file_).value_or(""), nullptr, false);

@@ -14,7 +14,8 @@ class Preferences {
  public:
   /// A store that lives in memory only.
   Preferences() = default;
-  /// Reads `file` if it exists. A damaged one is moved aside, and the store starts empty.
+  /// Reads `file` if it exists. A damaged one is moved aside, and the store starts empty. Drafts that a kill during a
+  /// save left beside it are removed.
   explicit Preferences(std::filesystem::path file);
 
   std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,17 @@
 
 namespace pelundo {
 namespace {
+
+/// A draft is the file's name, a dot, and the six letters or digits that mkstemp puts in place of these.
+constexpr std::string_view kDraftEnding = ".XXXXXX";
+
+bool isDraftOf(const std::filesystem::path& candidate, const std::filesystem::path& path) {
+  const std::string name = candidate.filename().string();
+  const std::string base = path.filename().string();
+  if (name.size() != base.size() + kDraftEnding.size() || !name.starts_with(base + '.')) return false;
+  return std::all_of(name.begin() + std::ssize(base) + 1, name.end(),
+                     [](unsigned char letter) { return std::isalnum(letter); });
+}
 
 bool writeAll(int file, std::string_view content) {
   while (!content.empty()) {
@@ -44,7 +57,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
   std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be made.
   std::filesystem::create_directories(path.parent_path(), ignored);
 
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + std::string(kDraftEnding);
   const int file = ::mkstemp(draft.data());
   const bool written =
       file >= 0 && writeAll(file, content) && ::fsync(file) == 0 && ::rename(draft.c_str(), path.c_str()) == 0;
@@ -53,6 +66,17 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
   if (written) return;
   if (file >= 0) ::unlink(draft.c_str());
   fail(fmt::format("cannot write {}: {}", path.string(), std::strerror(reason)));
+}
+
+void removeDrafts(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (isDraftOf(entry->path(), path) && entry->is_regular_file(ignored)) {
+      std::filesystem::remove(entry->path(), ignored);
+    }
+  }
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -15,6 +15,9 @@ std::string readFile(const std::filesystem::path& path);
 /// Makes the folder if need be. Whenever the program is killed, the file is either the old one or the new one.
 /// Only the user may read it. Throws when it cannot be written.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+/// Removes the drafts that a kill during `writeFileAtomically` of this path left beside it. Call it before anybody
+/// writes the path.
+void removeDrafts(const std::filesystem::path& path);
 
 /// A new folder that is removed, with all it holds, when this object goes.
 class TemporaryFolder {

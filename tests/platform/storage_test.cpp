@@ -80,6 +80,24 @@ TEST_F(PreferencesTest, AKillDuringASaveLeavesAWholeFile) {
   EXPECT_TRUE(Preferences(file).getString("bulk") == bulk);
 }
 
+TEST_F(PreferencesTest, TheDraftsOfSavesThatAKillCutShortAreRemovedAtStart) {
+  writeFileAtomically(file, R"({"round": 7})");
+  const std::vector<std::string> drafts{"preferences.json.a8Kq2Z", "preferences.json.000000"};
+  const std::vector<std::string> others{"preferences.json.damaged", "preferences.json.a8Kq2", "preferences.json.a8-q2Z",
+                                        "other.json.a8Kq2Z"};
+  for (const auto& name : drafts) writeFileAtomically(folder.path() / name, R"({"round": 6})");
+  for (const auto& name : others) writeFileAtomically(folder.path() / name, "{}");
+
+  EXPECT_EQ(Preferences(file).getInt("round"), 7);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected = others;
+  expected.push_back("preferences.json");
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(PreferencesTest, ASaveThatFailsIsReportedOnceAndTheValuesStay) {
   writeFileAtomically(file, "{}");
   Preferences store(file / "below a file");
