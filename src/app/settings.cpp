@@ -5,6 +5,7 @@
 #include "app/json_text.h"
 #include "platform/browser.h"
 #include "support/fault.h"
+#include "support/files.h"
 #include "support/strings.h"
 
 namespace pelundo {
@@ -95,15 +96,24 @@ void readDeployment(Settings& settings, const json& file) {
   settings.PushAppSecret = optional(file, "PushAppSecret");
 }
 
-}  // namespace
-
-Settings Settings::parse(std::string_view config, std::string_view deployment) {
-  json file = parseObject(deployment, "deployment.json");
-  file.update(parseObject(config, "config.json"));
+/// The deployment's keys, overridden by those of the build.
+Settings fromObjects(const json& config, json file) {
+  file.update(config);
   Settings settings;
   readBuild(settings, file);
   readDeployment(settings, file);
   return settings;
+}
+
+}  // namespace
+
+Settings Settings::parse(std::string_view config, std::string_view deployment) {
+  return fromObjects(parseObject(config, "config.json"), parseObject(deployment, "deployment.json"));
+}
+
+Settings Settings::read(const std::filesystem::path& config, const std::filesystem::path& deployment) {
+  return fromObjects(parseObject(readFile(config), config.string()),
+                     parseObject(readFile(deployment), deployment.string()));
 }
 
 void Settings::useWebBase(std::string_view base) { cn = en = ru = jp = kr = {checkedBase("--web", base), ""}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ struct Settings {
   /// From the texts of config.json and deployment.json; a key of the first overrides the second.
   /// Throws a line fit for the player, naming the key that is missing or wrong.
   static Settings parse(std::string_view config, std::string_view deployment);
+  /// As `parse`, from these files; a fault names the file it lies in.
+  static Settings read(const std::filesystem::path& config, const std::filesystem::path& deployment);
 
   /// Sends every region to one base, without backups. Throws when it is not a web address.
   void useWebBase(std::string_view base);

@@ -6,7 +6,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/fault.h"
-#include "support/files.h"
 #include "support/log.h"
 #include "ui/templates.h"
 
@@ -16,7 +15,7 @@ namespace {
 void readSettings(const ClientOptions& options) {
   const std::filesystem::path& assets = platform::device().assetFolder;
   const std::filesystem::path config = options.config.empty() ? assets / "config.json" : options.config;
-  settings() = Settings::parse(readFile(config), readFile(assets / "deployment.json"));
+  settings() = Settings::read(config, assets / "deployment.json");
   if (!options.web.empty()) settings().useWebBase(options.web);
 }
 

@@ -10,6 +10,7 @@
 #include "harness/fake_features.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "support/files.h"
 
 namespace pelundo {
 namespace {
@@ -41,6 +42,15 @@ TEST(Settings, ABrokenOneIsRefusedByTheNameOfItsKey) {
   }
   EXPECT_THAT([] { Settings::parse("{", "{}"); }, testing::ThrowsMessage<Failure>(HasSubstr("config.json")));
   EXPECT_EQ(shippedWith({{"PlatCode", "1111"}}).PlatCode, 1111);
+}
+
+TEST(Settings, AFileThatIsNoObjectIsNamedAsGiven) {
+  const TemporaryFolder folder;
+  writeFileAtomically(folder.path() / "mine.json", "[1]");
+  writeFileAtomically(folder.path() / "deployment.json", *resources::readFile("deployment.json"));
+  EXPECT_THAT([&] { Settings::read(folder.path() / "mine.json", folder.path() / "deployment.json"); },
+              testing::ThrowsMessage<Failure>(
+                  testing::StrEq((folder.path() / "mine.json").string() + " is not a JSON object")));
 }
 
 TEST_F(StartUpTest, TheOpeningComesOnlyOnTheFirstRun) {
