@@ -241,7 +241,11 @@ TEST_F(Layout, ABackgroundLoadAnswersLaterAndOnlyALivingOwner) {
 }
 
 TEST_F(Layout, AFaultGivesItsFileLineAndReason) {
-  const std::pair<const char*, const char*> cases[] = {
+  std::string nest;
+  for (int depth = 0; depth < 30000; ++depth) nest += "<Node>";
+  for (int depth = 0; depth < 30000; ++depth) nest += "</Node>";
+  const std::pair<std::string, const char*> cases[] = {
+      {nest, "nested more than 100 deep"},
       {R"(<Label colour="red"/>)", R"(unknown attribute "colour")"},
       {R"(<Button txet="Go"/>)", R"(unknown attribute "txet")"},
       {R"(<Lable/>)", "unknown element <Lable>"},
@@ -263,7 +267,7 @@ TEST_F(Layout, AFaultGivesItsFileLineAndReason) {
   for (const auto& [line, reason] : cases) {
     EXPECT_THAT([&] { make(fmt::format("<Node name=\"@\">\n\n{}\n</Node>", line)); },
                 testing::ThrowsMessage<Failure>(testing::AllOf(testing::StartsWith("test.xml:3: "), HasSubstr(reason))))
-        << line;
+        << line.substr(0, 60);
   }
 }
 

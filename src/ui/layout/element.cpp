@@ -8,6 +8,9 @@
 namespace pelundo::layout {
 namespace {
 
+/// Far deeper than any layout needs, and shallow enough that reading, building and freeing it stay within the stack.
+constexpr int kDeepestNesting = 100;
+
 /// Turns parsed XML into elements that know their line.
 class XmlReader {
  public:
@@ -22,8 +25,11 @@ class XmlReader {
     return {file_, static_cast<int>(linesBefore) + 1, {}};
   }
 
-  Element read(const pugi::xml_node& node) const {
+  Element read(const pugi::xml_node& node, int depth = 1) const {
     Element element{node.name(), sourceAt(node.offset_debug()), {}, {}};
+    if (depth > kDeepestNesting) {
+      throw LayoutError(element.source, fmt::format("elements are nested more than {} deep", kDeepestNesting));
+    }
     for (const pugi::xml_attribute& attribute : node.attributes()) {
       if (element.has(attribute.name())) {
         throw LayoutError(element.source, fmt::format("\"{}\" is given twice", attribute.name()));
@@ -34,7 +40,7 @@ class XmlReader {
       if (child.type() != pugi::node_element) {
         throw LayoutError(element.source, "loose text; wording goes into an attribute such as text=\"...\"");
       }
-      element.children.push_back(read(child));
+      element.children.push_back(read(child, depth + 1));
     }
     return element;
   }
