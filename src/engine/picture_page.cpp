@@ -8,9 +8,7 @@ namespace {
 constexpr int kFramesKeptIdle = 600;
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
-  platform::Image image = platform::Image::load(file);
-  if (image.width != width || image.height != height) fail(file.string() + " is not the size that its index gives");
-  return image;
+  return platform::Image::load(file, width, height);
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <mutex>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/sdl.h"
+#include "support/fault.h"
 
 namespace pelundo::platform {
 namespace {
@@ -21,6 +29,20 @@ void startDecoder() {
 Pixel premultiplied(Pixel straight) {
   const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
   return {scale(straight.r), scale(straight.g), scale(straight.b), straight.a};
+}
+
+/// The width and height in a PNG's header: its signature, then the first chunk, which must be the header.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::filesystem::path& file) {
+  constexpr std::string_view kStart{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16};
+  std::array<char, 24> header{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(header.data(), header.size()) || std::string_view(header.data(), kStart.size()) != kStart) return {};
+  const auto bigEndian = [&](int at) {
+    std::uint32_t value = 0;
+    for (int byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<unsigned char>(header[byte]);
+    return value;
+  };
+  return std::pair{bigEndian(16), bigEndian(20)};
 }
 
 }  // namespace
@@ -39,6 +61,20 @@ Image Image::load(const std::filesystem::path& file) {
   for (int y = 0; y < image.height; ++y) {
     const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
     std::transform(row, row + image.width, &image.at(0, y), premultiplied);
+  }
+  return image;
+}
+
+Image Image::load(const std::filesystem::path& file, int width, int height) {
+  const auto size = pngSize(file);
+  if (!size) pelundo::fail("Cannot read the picture " + file.string() + ": it is no PNG");
+  if (size->first != static_cast<std::uint32_t>(width) || size->second != static_cast<std::uint32_t>(height)) {
+    pelundo::fail(fmt::format("The picture {} is {}x{}, not the {}x{} that its index gives", file.string(), size->first,
+                              size->second, width, height));
+  }
+  Image image = load(file);
+  if (image.width != width || image.height != height) {
+    pelundo::fail("The picture " + file.string() + " is not the size that its header gives");
   }
   return image;
 }

@@ -31,6 +31,9 @@ struct Image {
 
   /// Throws when the file is missing or no picture. Safe on any thread.
   static Image load(const std::filesystem::path& file);
+  /// As `load`, for a PNG that must be `width` by `height`: its header is checked first, so a file that claims to be
+  /// larger is refused before anything is decoded.
+  static Image load(const std::filesystem::path& file, int width, int height);
   /// Writes an opaque PNG, as if the image lay on black. Throws when it cannot.
   void savePng(const std::filesystem::path& file) const;
 

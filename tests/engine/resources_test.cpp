@@ -25,6 +25,27 @@ constexpr const char* kIndex = R"({
   "sequences": {"test_blink": {"fps": 4, "frames": ["test_blink_0", "test_blink_1"]}},
   "aliases": {"test_lit": "test_blink_1"}})";
 
+/// A PNG chunk: its length, type, data and check sum.
+std::string pngChunk(std::string_view type, std::string_view data) {
+  const auto bigEndian = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  std::uint32_t sum = 0xFFFFFFFF;
+  for (const unsigned char byte : concat(type, data)) {
+    sum ^= byte;
+    for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (0xEDB88320 & (0 - (sum & 1)));
+  }
+  return concat(bigEndian(data.size()), type, data, bigEndian(~sum));
+}
+
+/// A few bytes that claim a grey picture of 60000 by 60000 pixels.
+std::string hugeSmallPng() {
+  using namespace std::string_literals;
+  return concat("\x89PNG\r\n\x1A\n"s, pngChunk("IHDR", "\0\0\xEA\x60\0\0\xEA\x60\1\0\0\0\0"s),
+                pngChunk("IDAT", "\x78\x9C\x63\0\0\0\1\0\1"s), pngChunk("IEND", ""));
+}
+
 /// An asset folder of its own.
 class Resources : public testing::Test {
  protected:
@@ -81,6 +102,10 @@ TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
   addArt(kIndex);
   writeFileAtomically(folder.path() / "page.png", "no picture");
   EXPECT_THAT(decode, ThrowsMessage<std::exception>(HasSubstr("page.png")));
+  addArt(kIndex);
+  writeFileAtomically(folder.path() / "page.png", hugeSmallPng());
+  EXPECT_THAT(decode,
+              ThrowsMessage<std::exception>(HasSubstr("page.png is 60000x60000, not the 8x4 that its index gives")));
 }
 
 TEST_F(Resources, ALoadCallsBackLaterUnlessItsRequesterHasGone) {
