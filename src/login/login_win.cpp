@@ -25,8 +25,6 @@ namespace {
 
 using platform::preferences;
 
-constexpr char chooseImgOk[] = "Bottom_ChooseBt_1";
-constexpr char chooseImgNo[] = "Bottom_ChooseBt_0";
 constexpr char kAgreementMark[] = "AnchorCenter/agreementChooseBox/chooseBox/chooseImg";
 constexpr int kServiceText = 1;
 constexpr int kPrivacyText = 2;
@@ -129,8 +127,8 @@ void LoginWin::setUpAgreement() {
 
   Node& row = get("AnchorCenter/agreementChooseBox");
   row.setActive(isChineseBuild());
-  setSprite(kAgreementMark, Common::IsTest ? chooseImgOk : chooseImgNo);
-  onClick(row.get("chooseBox"), [this] { setSprite(kAgreementMark, isAgreementTicked() ? chooseImgNo : chooseImgOk); });
+  setOn(kAgreementMark, Common::IsTest);
+  onClick(row.get("chooseBox"), [this] { setOn(kAgreementMark, !isAgreementTicked()); });
   onTap(row.get("serviceBt"), [this] { showAgreementText(kServiceText); });
   onTap(row.get("privacyBt"), [this] { showAgreementText(kPrivacyText); });
   onTap("AnchorCenter/agreementInfoBox/closeBt", [this] { setActive("AnchorCenter/agreementInfoBox", false); });
@@ -156,7 +154,7 @@ void LoginWin::showAgreementText(int number) {
   view->scrollToStart();
 }
 
-bool LoginWin::isAgreementTicked() const { return get<Sprite>(kAgreementMark)->spriteName() == chooseImgOk; }
+bool LoginWin::isAgreementTicked() const { return isOn(kAgreementMark); }
 
 void LoginWin::showBuildsParts() {
   setActive("AnchorTopLeft/problemBt", Common::PlatCode != PlatCode::SDK_Quick);

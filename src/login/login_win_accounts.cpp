@@ -16,8 +16,6 @@
 namespace pelundo {
 namespace {
 
-constexpr char kPasswordHidden[] = "PasswordImg_0";
-constexpr char kPasswordShown[] = "PasswordImg_1";
 constexpr int kShortestCredential = 6;
 constexpr int kVisitorCredentialLength = 18;
 constexpr int kPhoneNumberLength = 11;
@@ -71,8 +69,8 @@ void LoginWin::setUpAccountBoxes() {
 
 void LoginWin::bindPasswordEye(Node& box) {
   onTap(box.get("showPasswordBt"), [eye = box.get<Sprite>("showPasswordBt"), input = secretInput(box)] {
-    input->password = eye->spriteName() == kPasswordShown;
-    eye->setSprite(input->password ? kPasswordHidden : kPasswordShown);
+    input->password = eye->state() == LookState::On;
+    eye->setOn(!input->password);
   });
 }
 

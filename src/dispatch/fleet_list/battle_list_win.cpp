@@ -39,13 +39,12 @@ constexpr int kFortressTab = 2;
 struct ListTab {
   int id;
   std::string_view button;
-  std::string_view picture;
   std::string_view box;
 };
 
-constexpr ListTab kListTabs[] = {{kFleetTab, "shipInfoBt", "ShipInfoBt_", "battleBox"},
-                                 {kGatheringTab, "gatherBt", "GatherBt_", "gatherBox"},
-                                 {kFortressTab, "fortressBt", "FortressBt_", "fortressBox"}};
+constexpr ListTab kListTabs[] = {{kFleetTab, "shipInfoBt", "battleBox"},
+                                 {kGatheringTab, "gatherBt", "gatherBox"},
+                                 {kFortressTab, "fortressBt", "fortressBox"}};
 
 /// One ship in the details of a fleet.
 class ItemBattleListWinShipInfoList final : public View {
@@ -96,7 +95,7 @@ void BattleListWin::openTab(int tab) {
   setActive("clickBox", true);
   tween::move(*moveBox, {0, moveBox->position().y}, kSlideSeconds, {.ease = Ease::Out});
   for (const ListTab& each : kListTabs) {
-    moveBox->get<Sprite>(each.button)->setSprite(fmt::format("{}{}", each.picture, each.id == tab ? 1 : 0));
+    moveBox->get<Sprite>(each.button)->setOn(each.id == tab);
     moveBox->get(each.box)->setActive(each.id == tab);
   }
 

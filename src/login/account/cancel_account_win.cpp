@@ -9,12 +9,7 @@
 #include "ui/widgets.h"
 
 namespace pelundo {
-namespace {
-
-constexpr char kAgreed[] = "Img_Choose_1";
-constexpr char kNotAgreed[] = "Img_Choose_0";
-
-}  // namespace
+namespace {}  // namespace
 
 void CancelAccountWin::started() {
   infoBox = get("AnchorCenter/infoBox")->attach<View>();
@@ -65,8 +60,9 @@ void CancelAccountWin::tick() {
 }
 
 void CancelAccountWin::toggleAgreement() {
-  const bool isAgreed = infoBox->get<Sprite>("agreeBox/chooseBt")->spriteName() != kAgreed;
-  infoBox->setSprite("agreeBox/chooseBt", isAgreed ? kAgreed : kNotAgreed);
+  const auto tick = infoBox->get<Sprite>("agreeBox/chooseBt");
+  const bool isAgreed = tick->state() != LookState::On;
+  tick->setOn(isAgreed);
   infoBox->get<Button>("infoBox2/confirmBt")->setEnabled(isAgreed);
 }
 
