@@ -203,9 +203,9 @@ TEST_F(Layout, AControlShowsTheLooksThatItsLayoutNames) {
   EXPECT_EQ(tick->spriteName(), "Common_ChooseBt0");
 
   const auto kind = made->get<Sprite>("kind");
-  for (const auto& [state, picture] : {std::pair{LookState::Locked, "Common_ChooseBt2"},
-                                       std::pair{LookState::On, "Common_ChooseBt1"},
-                                       std::pair{LookState::Off, "Common_ChooseBt0"}}) {
+  for (const auto& [state, picture] :
+       {std::pair{LookState::Locked, "Common_ChooseBt2"}, std::pair{LookState::On, "Common_ChooseBt1"},
+        std::pair{LookState::Off, "Common_ChooseBt0"}}) {
     kind->setState(state);
     EXPECT_EQ(kind->spriteName(), picture);
     EXPECT_EQ(kind->state(), state);
