@@ -69,6 +69,9 @@ FILES = {
           showTab(*this, "nameLab");
           Windows::get("Whatever");
           somewhere->setText("anything", 1);
+          get<Label>("sortBt")->setText("Sort");
+          for (const auto& row : get(kList)->children()) row->setActive("numLab", false);
+          for (const auto& row : get(kList)->children()) row->setActive("nameLab", false);
         }
 
         void BagWin::showTab(View& box, std::string_view tabPath) { box.setActive(tabPath, true); }
@@ -78,7 +81,8 @@ FILES = {
 LAYOUTS = {
     "BagWin": {"file": "assets/layouts/hud/BagWin.xml", "line": 2, "kind": "Screen",
                "paths": ["AnchorCenter", "AnchorCenter/infoBox", "AnchorCenter/infoBox/nameLab", "AnchorCenter/list",
-                         "tab1", "tab2", "sortBt"]},
+                         "tab1", "tab2", "sortBt"],
+               "components": {"sortBt": ["Sprite", "Button"], "AnchorCenter/infoBox/nameLab": ["Label"]}},
     "ItemBagCell": {"file": "assets/layouts/hud/BagWin.xml", "line": 9, "kind": "Card", "paths": ["numLab"]},
     "ShareWin": {"file": "assets/layouts/hud/ShareWin.xml", "line": 2, "kind": "Dialog", "paths": []},
     "RelicWin": {"file": "assets/layouts/relic/RelicWin.xml", "line": 2, "kind": "Dialog", "paths": []},
@@ -112,10 +116,15 @@ class PathsTest(unittest.TestCase):
         self.assertFault("src/hud/bag_win.cpp:12", 'onTap("sellBt")')
         self.assertFault("src/hud/bag_win.cpp:13", 'find("redPoint")')
         self.assertFault("src/hud/bag_win.cpp:18", 'showTab("nameLab"): no such node in BagWin;')
+        self.assertFault("src/hud/bag_win.cpp:21", 'get<Label>("sortBt"): the node sortBt of BagWin has no Label, '
+                         "only Sprite, Button")
+        # A row of the list may be any template; none holds nameLab.
+        self.assertFault("src/hud/bag_win.cpp:23", 'setActive("nameLab"): no such node in BagWin under '
+                         "AnchorCenter/list/*")
 
     def test_paths_that_are_held_or_cannot_be_placed_pass(self):
         path_faults = [fault for fault in self.faults if "no such node" in fault]
-        self.assertEqual(len(path_faults), 6, "\n".join(path_faults))
+        self.assertEqual(len(path_faults), 7, "\n".join(path_faults))
         # Of the calls, only `somewhere->setText` has no known owner; Windows::get is no look-up of a node.
         self.assertEqual([(source.path.name, name) for source, _, name in self.checker.skipped],
                          [("bag_win.cpp", "setText")])

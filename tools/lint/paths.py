@@ -34,11 +34,13 @@ PATH_CALLS = {"get": (0, 1), "find": (0, 1), "setText": (0, 2), "setSprite": (0,
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # A path is text in which WILD stands for a part made at run time.
 WILD = "\x00"
+# A child of a node as code walks them: one of the layout's, or a row that code made there.
+CHILD = "\x01"
 MOST_ALTERNATIVES = 32
 
 
 def shown(path):
-    return path.replace(WILD, "*")
+    return path.replace(WILD, "*").replace(CHILD, "*")
 
 
 def join(prefix, path):
@@ -48,7 +50,8 @@ def join(prefix, path):
 
 
 def path_regex(path):
-    return re.compile(".+".join(re.escape(piece) for piece in path.split(WILD)))
+    pattern = ".+".join(re.escape(piece) for piece in path.split(WILD))
+    return re.compile(pattern.replace(re.escape(CHILD), "[^/]+").replace(CHILD, "[^/]+"))
 
 
 class Checker:
@@ -56,6 +59,7 @@ class Checker:
         self.root = root
         self.layouts = layouts
         self.paths = {name: set(entry.get("paths", [])) for name, entry in layouts.items()}
+        self.components = {name: entry.get("components", {}) for name, entry in layouts.items()}
         self.scan = scan
         self.faults = []
         self.checked = 0
@@ -75,6 +79,13 @@ class Checker:
         self._param_cache = {}
         self.helpers = {}  # name -> {owner class or file: (index of the path, arguments required, receiver)}
         self._find_path_helpers()
+        self.layout_classes = set()
+        for found in self.components.values():
+            for classes in found.values():
+                for klass in classes:
+                    self.layout_classes |= set(self._ancestry(klass)) | {klass}
+        self.attached_by_code = {m.group(1) for source in scan.sources if not source.path.is_relative_to(root / "src/ui")
+                                 for m in re.finditer(r"\b(?:attach|ensure)\s*<\s*(?:\w+::)*(\w+)\s*>", source.masked)}
         self.contexts = {}
         self.partly_known = set()
         self._find_contexts()
@@ -221,6 +232,8 @@ class Checker:
             return own or None
         if re.fullmatch(r"[A-Za-z_]\w*", expression):
             return self._variable(source, expression, start, body, depth)
+        if expression.endswith("]"):
+            return self.resolve(source, start, cpp_scan.matching_back(masked, end, "[", "]"), body, depth + 1)
         if not expression.endswith(")"):
             return None
         open_paren = cpp_scan.matching_back(masked, end)
@@ -237,6 +250,9 @@ class Checker:
             base = own or None
         if name in ("attach", "ensure", "component", "node"):
             return base if operator else None
+        if name == "children" and operator:
+            # One of the children, as an element of the list or of a loop over it.
+            return {(template, join(prefix, CHILD)) for template, prefix in base} if base else None
         if name in ("get", "find"):
             arguments, _ = cpp_scan.split_arguments(masked, open_paren)
             if not arguments:
@@ -264,6 +280,15 @@ class Checker:
                 return found
             declared = self._declared_class(text[:last.start()], name)
             return self.contexts_of(declared) or None if declared else None
+        # The variable of a loop over nodes.
+        loop = None
+        for m in re.finditer(r"\bfor\s*\([^;:()]*?\b" + name + r"\s*:(?!:)", text):
+            loop = m
+        if loop:
+            close = cpp_scan.statement_end(masked, body.start + loop.end())
+            found = self.resolve(source, body.start + loop.end(), close, body, depth + 1)
+            if found is not None:
+                return found
         # A parameter takes its place from the calls of the function; a local or a parameter may have a row's class.
         declared = self._declared_class(body.head + " " + text, name)
         if declared:
@@ -381,7 +406,8 @@ class Checker:
 
     def check_calls(self):
         names = set(PATH_CALLS) | set(self.helpers)
-        call = re.compile(r"(?<![\w:])(" + "|".join(sorted(names, key=len, reverse=True)) + r")\s*(?:<[^;(){}]*>)?\s*\(")
+        call = re.compile(r"(?<![\w:])(" + "|".join(sorted(names, key=len, reverse=True)) +
+                          r")\s*(?:<\s*([^;(){}]*?)\s*>)?\s*\(")
         for body in self.scan.bodies:
             source = self.scan.source_of(body.file)
             masked = source.masked
@@ -412,6 +438,8 @@ class Checker:
                 self.checked += 1
                 for path in paths:
                     self._check(source, m.start(), name, path, places)
+                    if name == "get" and m.group(2):
+                        self._check_class(source, m.start(), path, places, m.group(2).split("::")[-1])
 
     def _form(self, name, body, on_receiver):
         """How the call takes its path: (index, arguments required, index of the receiver argument or None)."""
@@ -431,7 +459,8 @@ class Checker:
         places = sorted((template, prefix) for template, prefix in places if template in self.paths)
         for template, prefix in places:
             full = join(prefix, path)
-            if self._holds(template, full) or (name == "find" and self._may_be_added(template, full)):
+            if self._holds(template, full) or ((name == "find" or CHILD in prefix) and
+                                               self._may_be_added(template, full, name == "find")):
                 return
         if not places:
             return
@@ -442,24 +471,46 @@ class Checker:
         self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: {name}(\"{shown(path)}\"):"
                            f" no such node in {where}; nearest: {self._nearest(template, join(prefix, path))}")
 
+    def _check_class(self, source, offset, path, places, wanted):
+        """`get<Label>("nameLab")` also needs a Label there. Only classes that the layouts give are checked, and only
+        those that no code attaches by itself."""
+        if wanted not in self.layout_classes or wanted in self.attached_by_code:
+            return
+        held = []
+        for template, prefix in sorted(places):
+            if template not in self.paths:
+                continue
+            full = join(prefix, path)
+            regex = path_regex(full)
+            for node, classes in self.components.get(template, {}).items():
+                if node == full or ((WILD in full or CHILD in full) and regex.fullmatch(node)):
+                    held.append((template, node, classes))
+        if not held or any(any(self.derives(klass, wanted) for klass in classes) for _, _, classes in held):
+            return
+        template, node, classes = held[0]
+        self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: get<{wanted}>"
+                           f"(\"{shown(path)}\"): the node {node} of {template} has no {wanted}, only "
+                           f"{', '.join(classes)}")
+
     def _holds(self, template, path):
-        if WILD not in path:
+        if WILD not in path and CHILD not in path:
             return path == "" or path in self.paths[template]
         regex = path_regex(path)
         return any(regex.fullmatch(held) for held in self.paths[template])
 
-    def _may_be_added(self, template, path):
-        """Whether a find may meet what code adds at run time: a template made under a node of the layout, or a node
-        that the code names somewhere else."""
+    def _may_be_added(self, template, path, named_by_code):
+        """Whether a look-up may meet what code adds at run time: a template made under a node of the layout (any
+        template, for a child that code walks to), or, for a find, a node that the code names somewhere else."""
         segments = path.split("/")
         for cut in range(len(segments)):
             if cut and not self._holds(template, "/".join(segments[:cut])):
                 break
             made, rest = segments[cut], "/".join(segments[cut + 1:])
-            if made in self.paths and (not rest or self._holds(made, rest)):
+            rows = self.paths if made == CHILD else [made] if made in self.paths else []
+            if any(not rest or self._holds(row, rest) for row in rows):
                 return True
         last = segments[-1]
-        return WILD not in last and last in self.code_names
+        return named_by_code and WILD not in last and CHILD not in last and last in self.code_names
 
     def _nearest(self, template, path):
         wanted = shown(path)
@@ -613,14 +664,11 @@ def main():
     faults += found
     if "--skipped" in sys.argv:
         for source, offset, name in checker.skipped:
-            print(f"{source.path.relative_to(ROOT)}:{source.line_of(offset)}: {name}: owner unknown", file=sys.stderr)
-    print(f"{checker.checked} look-ups by path checked, {len(checker.skipped)} of unknown owner skipped",
-          file=sys.stderr)
+            print(f"{source.path.relative_to(ROOT)}:{source.line_of(offset)}: {name}: owner unknown")
     for fault in faults:
         print(fault)
-    sys.stdout.flush()
-    if faults:
-        print(f"{len(faults)} faults in widget paths and window facts", file=sys.stderr)
+    print(f"{checker.checked} look-ups by path checked, {len(checker.skipped)} of unknown owner skipped"
+          + (f"; {len(faults)} faults in widget paths and window facts" if faults else ""))
     return 1 if faults else 0
 
 

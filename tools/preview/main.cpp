@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cxxabi.h>
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/component.h"
 #include "engine/main_loop.h"
 #include "engine/panel.h"
 #include "platform/device.h"
@@ -43,17 +45,33 @@ void printPaths(const Node& parent, const std::string& prefix) {
   }
 }
 
-void collectPaths(const Node& parent, const std::string& prefix, nlohmann::json& paths) {
+/// The class of a component, without its namespaces: "Label", "ScrollView".
+std::string classOf(const Component& component) {
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string full = name ? name.get() : typeid(component).name();
+  return full.substr(full.rfind("::") == std::string::npos ? 0 : full.rfind("::") + 2);
+}
+
+void collectComponents(const Node& node, const std::string& path, nlohmann::json& components) {
+  nlohmann::json classes = nlohmann::json::array();
+  for (const Handle<Component>& component : node.components()) classes.push_back(classOf(*component));
+  if (!classes.empty()) components[path] = std::move(classes);
+}
+
+void collectPaths(const Node& parent, const std::string& prefix, nlohmann::json& paths, nlohmann::json& components) {
   for (const Handle<Node>& child : parent.children()) {
     if (child->name().empty()) continue;
     const std::string path = prefix + child->name();
     paths.push_back(path);
-    collectPaths(child, path + "/", paths);
+    collectComponents(child, path, components);
+    collectPaths(child, path + "/", paths, components);
   }
 }
 
 /// Writes every template's origin and the paths of its named nodes, as they are once it is shown, to a JSON file:
-/// {"BagWin": {"file": "assets/layouts/hud/BagWin.xml", "line": 2, "kind": "Screen", "paths": ["AnchorCenter", ...]}}.
+/// {"BagWin": {"file": "assets/layouts/hud/BagWin.xml", "line": 2, "kind": "Screen", "paths": ["AnchorCenter", ...],
+///             "components": {"": ["Panel"], "AnchorCenter/closeBt": ["Sprite", "Button"], ...}}}.
 /// A template that cannot be built is listed with its "fault" instead of paths.
 int writePathList(MainLoop& loop, const std::filesystem::path& file) {
   nlohmann::json list = nlohmann::json::object();
@@ -67,8 +85,11 @@ int writePathList(MainLoop& loop, const std::filesystem::path& file) {
       const Handle<Node> made = templates::make(name, root);
       made->setActive(true);
       nlohmann::json paths = nlohmann::json::array();
-      collectPaths(made, {}, paths);
+      nlohmann::json components = nlohmann::json::object();
+      collectComponents(made, "", components);
+      collectPaths(made, {}, paths, components);
       entry["paths"] = std::move(paths);
+      entry["components"] = std::move(components);
     } catch (const std::exception& error) {
       entry["fault"] = error.what();
     }
