@@ -191,6 +191,12 @@ class Scan:
             self._walk(source, 0, len(source.masked), None)
             for m in CONSTANT.finditer(source.text):
                 self.constants.setdefault(m.group(1), set()).add(m.group(2))
+        # Other names of classes: `using Slot = ItemEquipShipInfoWinList;`. A name given two meanings means neither.
+        aliases = {}
+        for source in self.sources:
+            for m in re.finditer(r"\busing\s+(\w+)\s*=\s*(?:\w+::)*(\w+)\s*;", source.masked):
+                aliases.setdefault(m.group(1), set()).add(m.group(2))
+        self.aliases = {name: next(iter(meant)) for name, meant in aliases.items() if len(meant) == 1}
         self.single_constants = {name: sorted(values) for name, values in self.constants.items() if len(values) == 1}
 
     def _walk(self, source, start, end, owner):

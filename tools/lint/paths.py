@@ -170,7 +170,7 @@ class Checker:
             source = self.scan.source_of(body.file)
             for m in re.finditer(r"(->|\.)\s*(?:template\s+)?(attach|ensure)\s*<\s*(\w+)\s*>\s*\(", source.masked[
                                  body.start:body.end]):
-                klass = m.group(3)
+                klass = self.scan.aliases.get(m.group(3), m.group(3))
                 if klass not in FRAMEWORK and self.is_component(klass):
                     attaches.append((body, source, body.start + m.start(), klass))
         for _ in range(6):
@@ -244,7 +244,7 @@ class Checker:
         name, operator = m.group(2), m.group(1)
         if operator:
             base = self.resolve(source, start, start + m.start(), body, depth + 1)
-        elif re.search(r"::\s*$", callee[:m.start()]):
+        elif re.search(r"::\s*$", callee[:m.start()]) and name != "make":
             return None
         else:
             base = own or None
@@ -264,6 +264,11 @@ class Checker:
             return {(template, join(prefix, path)) for template, prefix in base for path in paths}
         if name in ("addRow", "fillRows", "rowsOf") and m.group(3):
             return self.contexts_of(m.group(3)) or None
+        if name in ("addRowFrom", "addTemplate", "make") and (name != "make" or callee[:m.start()].endswith("::")):
+            # A copy of a template named here.
+            arguments, _ = cpp_scan.split_arguments(masked, open_paren)
+            made = self.patterns(source, *arguments[0], body) if arguments else None
+            return {(template, "") for template in made if template in self.paths} or None if made else None
         return None
 
     def _variable(self, source, name, offset, body, depth):
