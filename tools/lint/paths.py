@@ -58,7 +58,8 @@ class Checker:
     def __init__(self, layouts, scan, root=ROOT):
         self.root = root
         self.layouts = layouts
-        self.paths = {name: set(entry.get("paths", [])) for name, entry in layouts.items()}
+        # A template that cannot be built is reported once, by the listing; it holds no paths to check against.
+        self.paths = {name: set(entry["paths"]) for name, entry in layouts.items() if "paths" in entry}
         self.components = {name: entry.get("components", {}) for name, entry in layouts.items()}
         self.scan = scan
         self.faults = []
