@@ -28,9 +28,11 @@ ROOT = Path(__file__).resolve().parents[2]
 FRAMEWORK = {"Component", "View", "WindowBase", "BaseUI", "BaseItem", "Window", "PlainWindow", "Copyable", "Visual",
              "Widget", "Node"}
 # Calls that take a path, as (the index of the path, the fewest arguments of that form): a label's own setText(text)
-# or a node's setActive(bool) takes none. Helpers that pass a path on are found in the sources.
+# or a node's setActive(bool) takes none. Those that the framework's classes declare with a parameter `path` or
+# `…Path` are added from the sources, and so are helpers that pass a path on.
 PATH_CALLS = {"get": (0, 1), "find": (0, 1), "setText": (0, 2), "setSprite": (0, 2), "setFill": (0, 2),
               "onTap": (0, 2), "onClick": (0, 2), "onPress": (0, 2), "setActive": (0, 2), "bindBoxHelp": (0, 1)}
+DECLARATION = re.compile(r"\b(\w+)\s*\(([^()]*\bstd::string_view\s+\w*(?:path|Path)\b[^()]*)\)")
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # A path is text in which WILD stands for a part made at run time.
 WILD = "\x00"
@@ -78,6 +80,8 @@ class Checker:
                 self._derived.setdefault(base, set()).add(info.name)
         self._member_cache = {}
         self._param_cache = {}
+        self.path_calls = dict(PATH_CALLS)
+        self._find_framework_calls()
         self.helpers = {}  # name -> {owner class or file: (index of the path, arguments required, receiver)}
         self._find_path_helpers()
         self.layout_classes = set()
@@ -131,6 +135,14 @@ class Checker:
         self._class_texts[name] = "".join(text)
         return self._class_texts[name]
 
+    def _find_framework_calls(self):
+        for klass in FRAMEWORK:
+            for m in DECLARATION.finditer(self._class_text(klass)):
+                params = m.group(2).split(",")
+                index = next(i for i, param in enumerate(params) if re.search(r"(path|Path)\b\s*(=.*)?$", param))
+                required = max(index + 1, sum("=" not in param for param in params))
+                self.path_calls.setdefault(m.group(1), (index, required))
+
     def _find_path_helpers(self):
         """Helpers that hand a path parameter straight to a look-up, on their own node or on a node parameter:
 
@@ -138,9 +150,9 @@ class Checker:
               view.setSprite(path, tactic->Icon);
 
         A call `showTactic(*this, "viewBox/tacticsImg", ...)` is then checked as that look-up would be."""
-        framework = "|".join(PATH_CALLS)
+        framework = "|".join(self.path_calls)
         for body in self.scan.bodies:
-            if not body.name or body.name in PATH_CALLS:
+            if not body.name or body.name in self.path_calls:
                 continue
             names = [name for _, name in body.params]
             text = self.scan.source_of(body.file).masked[body.start:body.end]
@@ -295,6 +307,10 @@ class Checker:
             found = self.resolve(source, body.start + loop.end(), close, body, depth + 1)
             if found is not None:
                 return found
+        # A parameter of a lambda kept in a variable takes its place from the calls of that variable.
+        lambda_place = self._lambda_parameter(source, name, offset, body, depth)
+        if lambda_place is not None:
+            return lambda_place or None
         # A parameter takes its place from the calls of the function; a local or a parameter may have a row's class.
         declared = self._declared_class(body.head + " " + text, name)
         if declared:
@@ -305,6 +321,28 @@ class Checker:
         if self._declares(text, name):
             return None
         return self._member(body.owner, name, depth)
+
+    def _lambda_parameter(self, source, name, offset, body, depth):
+        """The places of `name` as a parameter of `auto f = [...](... name ...) {...}` around the offset, from the calls
+        `f(...)`: None when it is no such parameter, and an empty set when none of the calls can be placed."""
+        masked = source.masked
+        for m in re.finditer(r"(\w+)\s*=\s*\[[^\]]*\]\s*\(", masked[body.start:offset]):
+            open_paren = body.start + m.end() - 1
+            params, after = cpp_scan.split_arguments(masked, open_paren)
+            names = [re.search(r"(\w+)\s*$", masked[a:b]) for a, b in params]
+            names = [found.group(1) if found else "" for found in names]
+            if name not in names:
+                continue
+            brace = masked.find("{", after)
+            if brace < 0 or not brace < offset < cpp_scan.matching(masked, brace):
+                continue
+            index, found = names.index(name), set()
+            for call in re.finditer(r"(?<![\w.>])" + m.group(1) + r"\s*\(", masked[brace:body.end]):
+                arguments, _ = cpp_scan.split_arguments(masked, brace + call.end() - 1)
+                if len(arguments) > index:
+                    found |= self.resolve(source, *arguments[index], body, depth + 1) or set()
+            return found
+        return None
 
     @staticmethod
     def _declares(text, name, among_members=False):
@@ -411,7 +449,7 @@ class Checker:
     # The check
 
     def check_calls(self):
-        names = set(PATH_CALLS) | set(self.helpers)
+        names = set(self.path_calls) | set(self.helpers)
         call = re.compile(r"(?<![\w:])(" + "|".join(sorted(names, key=len, reverse=True)) +
                           r")\s*(?:<\s*([^;(){}]*?)\s*>)?\s*\(")
         for body in self.scan.bodies:
@@ -426,9 +464,12 @@ class Checker:
                     continue
                 index, required, receiver = form
                 arguments, _ = cpp_scan.split_arguments(masked, m.end() - 1)
-                if len(arguments) <= index or len(arguments) < required:
+                if name == "get" and not arguments and m.group(2):
+                    paths = [""]  # get<Button>(): the component on the node itself
+                elif len(arguments) <= index or len(arguments) < required:
                     continue
-                paths = self.patterns(source, *arguments[index], body)
+                else:
+                    paths = self.patterns(source, *arguments[index], body)
                 if not paths:
                     continue
                 if receiver is not None:
@@ -449,8 +490,8 @@ class Checker:
 
     def _form(self, name, body, on_receiver):
         """How the call takes its path: (index, arguments required, index of the receiver argument or None)."""
-        if name in PATH_CALLS:
-            return PATH_CALLS[name] + (None,)
+        if name in self.path_calls:
+            return self.path_calls[name] + (None,)
         forms = self.helpers[name]
         if on_receiver:
             return next(iter(forms.values())) if len(forms) == 1 else None
@@ -494,9 +535,10 @@ class Checker:
         if not held or any(any(self.derives(klass, wanted) for klass in classes) for _, _, classes in held):
             return
         template, node, classes = held[0]
-        self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: get<{wanted}>"
-                           f"(\"{shown(path)}\"): the node {node} of {template} has no {wanted}, only "
-                           f"{', '.join(classes)}")
+        call = f"get<{wanted}>(\"{shown(path)}\")" if path else f"get<{wanted}>()"
+        where = f"the node {node} of {template}" if node else f"the root of {template}"
+        self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: {call}: {where} has no "
+                           f"{wanted}, only {', '.join(classes)}")
 
     def _holds(self, template, path):
         if WILD not in path and CHILD not in path:
