@@ -43,6 +43,7 @@ FILES = {
          private:
           void onCreate() override;
           void showTab(View& box, std::string_view tabPath);
+          View& box(std::string_view name);
 
           Handle<View> infoBox;
         };
@@ -52,6 +53,7 @@ FILES = {
     "src/hud/bag_win.cpp": """
         namespace {
         constexpr std::string_view kList = "AnchorCenter/list";
+        constexpr std::array kTabs{"tab1", "tab3"};
         }
 
         void BagWin::onCreate() {
@@ -72,7 +74,12 @@ FILES = {
           get<Label>("sortBt")->setText("Sort");
           for (const auto& row : get(kList)->children()) row->setActive("numLab", false);
           for (const auto& row : get(kList)->children()) row->setActive("nameLab", false);
+          box("infoBox").setText("nameLab", 1);
+          box("infoBox").setText("countLab", 1);
+          for (const auto tab : kTabs) setActive(tab, true);
         }
+
+        View& BagWin::box(std::string_view name) { return get("AnchorCenter")->get(name)->ensure<View>(); }
 
         void BagWin::showTab(View& box, std::string_view tabPath) { box.setActive(tabPath, true); }
         """,
@@ -110,21 +117,25 @@ class PathsTest(unittest.TestCase):
 
     def test_wrong_paths_name_the_place_and_the_nearest(self):
         self.assertFault("src/hud/bag_win.h:6", 'setText("countLab"): no such node in ItemBagCell; nearest: numLab')
-        self.assertFault("src/hud/bag_win.cpp:9", 'setText("AnchorCenter/nameLab"): no such node in BagWin under '
+        self.assertFault("src/hud/bag_win.cpp:10", 'setText("AnchorCenter/nameLab"): no such node in BagWin under '
                          "AnchorCenter/infoBox", "nearest: AnchorCenter/infoBox/nameLab")
-        self.assertFault("src/hud/bag_win.cpp:11", 'onTap("tabs*")', "nearest: tab2, tab1")
-        self.assertFault("src/hud/bag_win.cpp:12", 'onTap("sellBt")')
-        self.assertFault("src/hud/bag_win.cpp:13", 'find("redPoint")')
-        self.assertFault("src/hud/bag_win.cpp:18", 'showTab("nameLab"): no such node in BagWin;')
-        self.assertFault("src/hud/bag_win.cpp:21", 'get<Label>("sortBt"): the node sortBt of BagWin has no Label, '
+        self.assertFault("src/hud/bag_win.cpp:12", 'onTap("tabs*")', "nearest: tab2, tab1")
+        self.assertFault("src/hud/bag_win.cpp:13", 'onTap("sellBt")')
+        self.assertFault("src/hud/bag_win.cpp:14", 'find("redPoint")')
+        self.assertFault("src/hud/bag_win.cpp:19", 'showTab("nameLab"): no such node in BagWin;')
+        self.assertFault("src/hud/bag_win.cpp:22", 'get<Label>("sortBt"): the node sortBt of BagWin has no Label, '
                          "only Sprite, Button")
         # A row of the list may be any template; none holds nameLab.
-        self.assertFault("src/hud/bag_win.cpp:23", 'setActive("nameLab"): no such node in BagWin under '
+        self.assertFault("src/hud/bag_win.cpp:24", 'setActive("nameLab"): no such node in BagWin under '
                          "AnchorCenter/list/*")
+        # A helper's node, and a loop over a list of names.
+        self.assertFault("src/hud/bag_win.cpp:26", 'setText("countLab"): no such node in BagWin under '
+                         "AnchorCenter/infoBox;")
+        self.assertFault("src/hud/bag_win.cpp:27", 'setActive("tab3")')
 
     def test_paths_that_are_held_or_cannot_be_placed_pass(self):
         path_faults = [fault for fault in self.faults if "no such node" in fault]
-        self.assertEqual(len(path_faults), 7, "\n".join(path_faults))
+        self.assertEqual(len(path_faults), 9, "\n".join(path_faults))
         # Of the calls, only `somewhere->setText` has no known owner; Windows::get is no look-up of a node.
         self.assertEqual([(source.path.name, name) for source, _, name in self.checker.skipped],
                          [("bag_win.cpp", "setText")])
@@ -132,10 +143,10 @@ class PathsTest(unittest.TestCase):
     def test_window_facts(self):
         self.assertFault("src/app/win_name.h:6", 'WinName::ChatWin stands for "ChatWindow"')
         self.assertFault("src/net/router.cpp:4", '"ShareWn" is no window of app/win_name.h; nearest: ShareWin')
-        self.assertFault("src/hud/bag_win.h:20", "window class LostWin is not in app/win_name.h")
-        self.assertFault("src/hud/bag_win.h:20", 'window class LostWin has no layout: there is no template "LostWin"')
+        self.assertFault("src/hud/bag_win.h:21", "window class LostWin is not in app/win_name.h")
+        self.assertFault("src/hud/bag_win.h:21", 'window class LostWin has no layout: there is no template "LostWin"')
         self.assertFault("assets/layouts/hud/ShareWin.xml:2", "the window ShareWin has a layout but no class")
-        self.assertFault("src/hud/bag_win.cpp:16", "row class ItemGone has no template of its name")
+        self.assertFault("src/hud/bag_win.cpp:17", "row class ItemGone has no template of its name")
         # A window still to come, and a layout of a feature that registers no windows yet, are no faults.
         self.assertFalse([fault for fault in self.faults if "StoryWin" in fault or "RelicWin" in fault])
 

@@ -191,6 +191,15 @@ class Scan:
             self._walk(source, 0, len(source.masked), None)
             for m in CONSTANT.finditer(source.text):
                 self.constants.setdefault(m.group(1), set()).add(m.group(2))
+        # Arrays of texts, for the loops over them: constexpr std::array kBoxes{"a", "b"};
+        arrays = {}
+        for source in self.sources:
+            for m in re.finditer(r"constexpr\s+(?:std::array(?:\s*<[^<>]*>)?|std::string_view|const\s+char\s*\*)\s+"
+                                 r"(k[A-Z]\w*)(?:\[\d*\])?\s*=?\s*\{([^{}]*)\}\s*;", source.text):
+                items = [item.strip() for item in m.group(2).split(",") if item.strip()]
+                if items and all(re.fullmatch(r'"(?:[^"\\]|\\.)*"', item) for item in items):
+                    arrays.setdefault(m.group(1), []).append([item[1:-1] for item in items])
+        self.arrays = {name: found[0] for name, found in arrays.items() if len(found) == 1}
         # Other names of classes: `using Slot = ItemEquipShipInfoWinList;`. A name given two meanings means neither.
         aliases = {}
         for source in self.sources:

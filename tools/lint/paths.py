@@ -80,6 +80,7 @@ class Checker:
                 self._derived.setdefault(base, set()).add(info.name)
         self._member_cache = {}
         self._param_cache = {}
+        self._bindings = {}  # (file, start of a helper's body) -> its text parameters, while a call of it is read
         self.path_calls = dict(PATH_CALLS)
         self._find_framework_calls()
         self.helpers = {}  # name -> {owner class or file: (index of the path, arguments required, receiver)}
@@ -282,7 +283,41 @@ class Checker:
             arguments, _ = cpp_scan.split_arguments(masked, open_paren)
             made = self.patterns(source, *arguments[0], body) if arguments else None
             return {(template, "") for template in made if template in self.paths} or None if made else None
+        if not operator:
+            return self._returned(source, open_paren, name, body, depth)
         return None
+
+    def _returned(self, source, open_paren, name, body, depth):
+        """The places of what a helper of the caller's class or file returns, `return side->get(boxName)...;`, with the
+        call's texts for its text parameters."""
+        helpers = [helper for helper in self.bodies_of.get(body.owner, []) + self.bodies_in.get(body.file, [])
+                   if helper.name == name and helper is not body]
+        if len({(helper.file, helper.start) for helper in helpers}) != 1:
+            return None
+        helper = helpers[0]
+        helper_source = self.scan.source_of(helper.file)
+        returns = list(re.finditer(r"\breturn\b", helper_source.masked[helper.start:helper.end]))
+        if len(returns) != 1:
+            return None
+        arguments, _ = cpp_scan.split_arguments(source.masked, open_paren)
+        bound = {}
+        for (param, param_name), argument in zip(helper.params, arguments):
+            if "string" in param:
+                found = self.patterns(source, *argument, body)
+                if found:
+                    bound[param_name] = found
+        value_start = helper.start + returns[0].end()
+        value_end = cpp_scan.statement_end(helper_source.masked, value_start)
+        key = (helper.file, helper.start)
+        outer = self._bindings.get(key)
+        self._bindings[key] = bound
+        try:
+            return self.resolve(helper_source, value_start, value_end, helper, depth + 1)
+        finally:
+            if outer is None:
+                del self._bindings[key]
+            else:
+                self._bindings[key] = outer
 
     def _variable(self, source, name, offset, body, depth):
         masked = source.masked
@@ -431,19 +466,28 @@ class Checker:
         """What the names at `offset` may stand for: constants, and the variables of the loops over written names that
         hold it."""
         values = self.scan.single_constants
-        loops = {}
+        loops = dict(self._bindings.get((body.file, body.start), {}))
         masked = source.masked
         for m in re.finditer(r"for\s*\(\s*(?:const\s+)?(?:auto|std::string(?:_view)?|const\s+char\s*\*)\s*&?\s*(\w+)"
-                             r"\s*:\s*\{([^{}]*)\}\s*\)", source.text[body.start:offset]):
-            items = [item.strip() for item in m.group(2).split(",")]
-            if not all(STRING.fullmatch(item) for item in items):
-                continue
+                             r"\s*:\s*(?:\{([^{}]*)\}|(k[A-Z]\w*))\s*\)", source.text[body.start:offset]):
+            if m.group(3):
+                items = self.scan.arrays.get(m.group(3))
+                if not items:
+                    continue
+            else:
+                items = [item.strip() for item in m.group(2).split(",")]
+                if not all(STRING.fullmatch(item) for item in items):
+                    continue
+                items = [STRING.fullmatch(item).group(1) for item in items]
             statement = body.start + m.end()
             while masked[statement] in " \t\n":
                 statement += 1
-            ends = cpp_scan.matching(masked, statement) if masked[statement] == "{" else cpp_scan.statement_end(masked, statement)
+            if masked[statement] == "{":
+                ends = cpp_scan.matching(masked, statement)
+            else:
+                ends = cpp_scan.statement_end(masked, statement)
             if ends >= offset:
-                loops[m.group(1)] = [STRING.fullmatch(item).group(1) for item in items]
+                loops[m.group(1)] = items
         return {**values, **loops} if loops else values
 
     # The check
@@ -513,6 +557,8 @@ class Checker:
             return
         template, prefix = places[0]
         where = template + (f" under {shown(prefix)}" if prefix else "")
+        if prefix and WILD not in prefix and CHILD not in prefix and not self._holds(template, prefix):
+            where += f", which {template} does not hold either"
         if len(places) > 1:
             where += f" (nor in {len(places) - 1} other places of this class)"
         self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: {name}(\"{shown(path)}\"):"
