@@ -8,12 +8,10 @@ import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
-IDENT = re.compile(r"[A-Za-z_]\w*")
 CLASS_HEAD = re.compile(r"(?:^|[\s;{}])(?:template\s*<[^;{}]*>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?(?::(?!:)([^{;]*))?$", re.S)
 QUALIFIED_NAME = re.compile(r"(\w+)(?:\s*<[^<>()]*>)?\s*::\s*(~?\w+|operator\s*\S+)\s*\($")
 CONSTANT = re.compile(
     r"constexpr\s+(?:std::string_view|const\s+char\s*\*|char)\s+(k[A-Z]\w*)(?:\[\])?\s*=\s*\"((?:[^\"\\]|\\.)*)\"\s*;")
-BASE = re.compile(r"(?:public|protected|private)?\s*(?:virtual\s+)?([\w:]+)\s*(?:<([^{]*?)>)?\s*(?:,|$)")
 
 
 @dataclass
@@ -175,7 +173,9 @@ def parse_bases(text):
     return bases
 
 
-FUNCTION_END = re.compile(r"(\)|\])\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$")
+# The end of a function's head: its parameters, then qualifiers or a trailing return type.
+QUALIFIERS = r"\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$"
+FUNCTION_END = re.compile(r"(\)|\])" + QUALIFIERS)
 
 
 class Scan:
@@ -238,55 +238,40 @@ class Scan:
                 i = close
                 continue
             elif FUNCTION_END.search(stripped):
-                body = Body(source.path, i, close, self._owner_of(stripped, owner), stripped)
-                self._name_parameters(source, body, boundary)
-                self.bodies.append(body)
+                self.bodies.append(self._body(source, boundary, i, close, owner))
             i = close
             boundary = close
 
     @staticmethod
-    def _name_parameters(source, body, head_start):
+    def _body(source, head_start, start, end, owner):
+        """The body at `start`, with the class, name and parameters that its head gives: `void BagWin::bind(View& box)`
+        is a member of BagWin even out of its class; a lambda's head names nothing."""
         masked = source.masked
-        m = re.search(r"\)\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$",
-                      masked[head_start:body.start])
+        head = masked[head_start:start].rstrip()
+        body = Body(source.path, start, end, owner, head)
+        m = re.search(r"\)" + QUALIFIERS, head)
         if not m:
-            return
+            return body
         close = head_start + m.start() + 1
-        init = re.search(r"\)\s*:(?!:)", masked[head_start:close])
+        # A constructor's initialiser list: go back to the parameters.
+        init = re.search(r"\)\s*:(?!:)", head[:m.start() + 1])
         if init:
             close = head_start + init.start() + 1
         open_paren = matching_back(masked, close)
-        name = re.search(r"(~?\w+)\s*(?:<[^<>()]*>)?\s*$", masked[head_start:open_paren])
-        if name and masked[open_paren - 1:open_paren] != "]":
+        if masked[open_paren - 1:open_paren] == "]":
+            return body
+        before = masked[head_start:open_paren + 1]
+        qualified = QUALIFIED_NAME.search(before)
+        if qualified:
+            body.owner = qualified.group(1)
+        name = re.search(r"(~?\w+)\s*(?:<[^<>()]*>)?\s*\($", before)
+        if name:
             body.name = name.group(1)
-        for start, end in split_arguments(masked, open_paren)[0]:
-            text = masked[start:end].strip()
+        for argument_start, argument_end in split_arguments(masked, open_paren)[0]:
+            text = masked[argument_start:argument_end].strip()
             found = re.search(r"(\w+)\s*(?:=.*)?$", text, re.S)
             body.params.append((text, found.group(1) if found else ""))
-
-    @staticmethod
-    def _owner_of(head, owner):
-        # The parameter list is the last balanced "(...)" before the qualifiers; what precedes it names the function.
-        m = re.search(r"\)\s*(?:const\s*|override\s*|final\s*|noexcept\s*|mutable\s*|->\s*[\w:<>,\s&*]+?\s*)*$", head)
-        close = m.start() + 1 if m else len(head)
-        # A constructor's initialiser list: go back to the parameters.
-        init = re.search(r"\)\s*:(?!:)", head)
-        if init and init.start() + 1 < close:
-            close = init.start() + 1
-        open_paren = matching_back(head, close)
-        qualified = QUALIFIED_NAME.search(head[:open_paren + 1])
-        if qualified:
-            return qualified.group(1)
-        return owner
-
-    def class_at(self, path, offset):
-        """The innermost class whose body holds the offset."""
-        found = None
-        for info in self.classes.values():
-            if info.file == path and info.span[0] <= offset < info.span[1]:
-                if not found or info.span[0] > found.span[0]:
-                    found = info
-        return found
+        return body
 
     def __contains__(self, path):
         return path in self._by_path

@@ -53,7 +53,7 @@ def join(prefix, path):
 
 def path_regex(path):
     pattern = ".+".join(re.escape(piece) for piece in path.split(WILD))
-    return re.compile(pattern.replace(re.escape(CHILD), "[^/]+").replace(CHILD, "[^/]+"))
+    return re.compile(pattern.replace(CHILD, "[^/]+"))
 
 
 class Checker:
