@@ -77,6 +77,7 @@ FILES = {
           box("infoBox").setText("nameLab", 1);
           box("infoBox").setText("countLab", 1);
           for (const auto tab : kTabs) setActive(tab, true);
+          setText("sortBt", "Sort");
         }
 
         View& BagWin::box(std::string_view name) { return get("AnchorCenter")->get(name)->ensure<View>(); }
@@ -125,6 +126,7 @@ class PathsTest(unittest.TestCase):
         self.assertFault("src/hud/bag_win.cpp:19", 'showTab("nameLab"): no such node in BagWin;')
         self.assertFault("src/hud/bag_win.cpp:22", 'get<Label>("sortBt"): the node sortBt of BagWin has no Label, '
                          "only Sprite, Button")
+        self.assertFault("src/hud/bag_win.cpp:28", 'setText("sortBt"): the node sortBt of BagWin has no Label')
         # A row of the list may be any template; none holds nameLab.
         self.assertFault("src/hud/bag_win.cpp:24", 'setActive("nameLab"): no such node in BagWin under '
                          "AnchorCenter/list/*")

@@ -32,6 +32,9 @@ FRAMEWORK = {"Component", "View", "WindowBase", "BaseUI", "BaseItem", "Window", 
 # `…Path` are added from the sources, and so are helpers that pass a path on.
 PATH_CALLS = {"get": (0, 1), "find": (0, 1), "setText": (0, 2), "setSprite": (0, 2), "setFill": (0, 2),
               "onTap": (0, 2), "onClick": (0, 2), "onPress": (0, 2), "setActive": (0, 2), "bindBoxHelp": (0, 1)}
+# What a view's call needs on the node at its path.
+VIEW_NEEDS = {"setText": ["Label"], "setSprite": ["Sprite"], "setFill": ["Sprite"], "setOn": ["Button", "Sprite"],
+              "setState": ["Button", "Sprite"], "isOn": ["Button", "Sprite"]}
 DECLARATION = re.compile(r"\b(\w+)\s*\(([^()]*\bstd::string_view\s+\w*(?:path|Path)\b[^()]*)\)")
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # A path is text in which WILD stands for a part made at run time.
@@ -530,7 +533,12 @@ class Checker:
                 for path in paths:
                     self._check(source, m.start(), name, path, places)
                     if name == "get" and m.group(2):
-                        self._check_class(source, m.start(), path, places, m.group(2).split("::")[-1])
+                        wanted = m.group(2).split("::")[-1]
+                        written = f"get<{wanted}>(\"{shown(path)}\")" if path else f"get<{wanted}>()"
+                        self._check_class(source, m.start(), written, path, places, [wanted])
+                    elif name in VIEW_NEEDS and receiver is None:
+                        self._check_class(source, m.start(), f"{name}(\"{shown(path)}\")", path, places,
+                                          VIEW_NEEDS[name])
 
     def _form(self, name, body, on_receiver):
         """How the call takes its path: (index, arguments required, index of the receiver argument or None)."""
@@ -564,10 +572,11 @@ class Checker:
         self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: {name}(\"{shown(path)}\"):"
                            f" no such node in {where}; nearest: {self._nearest(template, join(prefix, path))}")
 
-    def _check_class(self, source, offset, path, places, wanted):
-        """`get<Label>("nameLab")` also needs a Label there. Only classes that the layouts give are checked, and only
-        those that no code attaches by itself."""
-        if wanted not in self.layout_classes or wanted in self.attached_by_code:
+    def _check_class(self, source, offset, call, path, places, wanted):
+        """`get<Label>("nameLab")` also needs a Label there, and `setText("nameLab", ...)` too. Only classes that the
+        layouts give are checked, and only those that no code attaches by itself."""
+        wanted = [klass for klass in wanted if klass in self.layout_classes and klass not in self.attached_by_code]
+        if not wanted:
             return
         held = []
         for template, prefix in sorted(places):
@@ -575,16 +584,15 @@ class Checker:
                 continue
             full = join(prefix, path)
             regex = path_regex(full)
-            for node, classes in self.components.get(template, {}).items():
+            for node in [""] + sorted(self.paths[template]):
                 if node == full or ((WILD in full or CHILD in full) and regex.fullmatch(node)):
-                    held.append((template, node, classes))
-        if not held or any(any(self.derives(klass, wanted) for klass in classes) for _, _, classes in held):
+                    held.append((template, node, self.components[template].get(node, [])))
+        if not held or any(self.derives(klass, want) for _, _, classes in held for klass in classes for want in wanted):
             return
         template, node, classes = held[0]
-        call = f"get<{wanted}>(\"{shown(path)}\")" if path else f"get<{wanted}>()"
         where = f"the node {node} of {template}" if node else f"the root of {template}"
         self.faults.append(f"{source.path.relative_to(self.root)}:{source.line_of(offset)}: {call}: {where} has no "
-                           f"{wanted}, only {', '.join(classes)}")
+                           f"{' or '.join(wanted)}, only {', '.join(classes) or 'no component'}")
 
     def _holds(self, template, path):
         if WILD not in path and CHILD not in path:
