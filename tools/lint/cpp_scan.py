@@ -8,7 +8,8 @@ import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
-CLASS_HEAD = re.compile(r"(?:^|[\s;{}])(?:template\s*<[^;{}]*>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?(?::(?!:)([^{;]*))?$", re.S)
+CLASS_HEAD = re.compile(r"(?:^|[\s;{}])(?:template\s*<[^;{}]*>\s*)?(class|struct)\s+(\w+)\s*(final\s*)?"
+                        r"(?::(?!:)([^{;]*))?$", re.S)
 QUALIFIED_NAME = re.compile(r"(\w+)(?:\s*<[^<>()]*>)?\s*::\s*(~?\w+|operator\s*\S+)\s*\($")
 CONSTANT = re.compile(
     r"constexpr\s+(?:std::string_view|const\s+char\s*\*|char)\s+(k[A-Z]\w*)(?:\[\])?\s*=\s*\"((?:[^\"\\]|\\.)*)\"\s*;")
@@ -54,7 +55,8 @@ class Source:
         return low + 1
 
 
-TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|(?<![\w\'])\'(?:[^\'\\\n]|\\.)*\'', re.S)
+TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"'
+                   r"|(?<![\w'])'(?:[^'\\\n]|\\.)*'", re.S)
 
 
 def mask(text):

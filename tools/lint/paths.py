@@ -6,9 +6,9 @@
 Every template's node paths come from the layout loader itself (`BUILD/preview --path-list`). A call such as
 `setText("infoBox/nameLab", ...)` in a member of `BagWin` is resolved against the template `BagWin`; one made on a box
 (`goodsInfoBox = get("goodsInfoBox")->attach<View>()`) against that node; one in a row class against the row's
-template. A path built at run time (`concat("server", n)`, `"equip" + n`, `fmt::format("slot{}", n)`) must match at least
-one node of the family. Calls whose owner cannot be known are skipped; `--skipped` lists them. The window facts are
-checked in window_facts.py.
+template. A path built at run time (`concat("server", n)`, `"equip" + n`, `fmt::format("slot{}", n)`) must match at
+least one node of the family. Calls whose owner cannot be known are skipped; `--skipped` lists them. The window facts
+are checked in window_facts.py.
 """
 
 import difflib
@@ -93,8 +93,10 @@ class Checker:
             for classes in found.values():
                 for klass in classes:
                     self.layout_classes |= set(self._ancestry(klass)) | {klass}
-        self.attached_by_code = {m.group(1) for source in scan.sources if not source.path.is_relative_to(root / "src/ui")
-                                 for m in re.finditer(r"\b(?:attach|ensure)\s*<\s*(?:\w+::)*(\w+)\s*>", source.masked)}
+        attach = re.compile(r"\b(?:attach|ensure)\s*<\s*(?:\w+::)*(\w+)\s*>")
+        self.attached_by_code = {m.group(1) for source in scan.sources
+                                 if not source.path.is_relative_to(root / "src/ui")
+                                 for m in attach.finditer(source.masked)}
         self.contexts = {}
         self.partly_known = set()
         self._find_contexts()
@@ -415,8 +417,8 @@ class Checker:
                     if self._declares(text[:m.start()], name):
                         continue  # a local of the same name
                     value_start = body.start + m.end()
-                    results.append(self.resolve(source, value_start, cpp_scan.statement_end(source.masked, value_start), body,
-                                                depth + 1))
+                    value_end = cpp_scan.statement_end(source.masked, value_start)
+                    results.append(self.resolve(source, value_start, value_end, body, depth + 1))
         found = None
         if results and all(result is not None for result in results):
             found = set().union(*results)
@@ -706,8 +708,8 @@ def alternatives(text, masked, values):
     m = re.fullmatch(r"concat\s*\((.*)\)", stripped, re.S)
     if m:
         inner = offset + m.start(1)
-        return joined(cpp_scan.split_top(text[inner:inner + len(m.group(1))], masked[inner:inner + len(m.group(1))], ","),
-                      values)
+        inside = slice(inner, inner + len(m.group(1)))
+        return joined(cpp_scan.split_top(text[inside], masked[inside], ","), values)
     m = re.fullmatch(r'fmt::format\s*\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,.*)?\)', stripped, re.S)
     if m:
         return [re.sub(r"\{[^{}]*\}", WILD, m.group(1))]
@@ -748,7 +750,7 @@ def check_tree(root, layouts):
         layouts = layouts()
     checker = Checker(layouts, scan, root)
     checker.check_calls()
-    return checker.faults + window_facts.check(root, layouts, scan, checker), checker
+    return checker.faults + window_facts.check(root, layouts, scan), checker
 
 
 def main():

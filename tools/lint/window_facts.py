@@ -1,7 +1,8 @@
 """Keeps the places that name windows in agreement: the list of names, the router's table, the window rules, the
 classes, their registration and the layouts.
 
-- A name of `app/win_name.h` is the text that it stands for, and the router and the rules name only windows of that list.
+- A name of `app/win_name.h` is the text that it stands for, and the router and the rules name only windows of that
+  list.
 - A window class is on that list under its own name, is registered, and has a template of its name.
 - A window's template (one on the list, or a `Dialog` or `Screen`) has a class once its feature's folder registers
   windows. Names of windows still to come stand in the lists while neither a class nor a layout exists.
@@ -17,7 +18,8 @@ WIN_NAME = re.compile(r"inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*\"(\
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
-def check(root, layouts, scan, checker):
+def check(root, layouts, scan):
+    """The faults, as "file:line: reason", of the sources that `scan` has read under `root`, against the templates."""
     faults = []
 
     def fault(path, offset, message):
@@ -41,11 +43,11 @@ def check(root, layouts, scan, checker):
             continue
         source = scan.source_of(root / relative)
         for m in STRING.finditer(source.text):
-            if source.masked[m.start() - 1:m.start()] == "#" or re.search(r"#\s*include\s*$",
-                                                                           source.text[:m.start()].rsplit("\n", 1)[-1]):
+            if re.search(r"#\s*include\s*$", source.text[:m.start()].rsplit("\n", 1)[-1]):
                 continue
             if m.group(1) not in names:
-                fault(source.path, m.start(), f"\"{m.group(1)}\" is no window of app/win_name.h{nearest(m.group(1), names)}")
+                fault(source.path, m.start(),
+                      f"\"{m.group(1)}\" is no window of app/win_name.h{nearest(m.group(1), names)}")
 
     # The classes and their registration
     windows = {}
@@ -53,28 +55,28 @@ def check(root, layouts, scan, checker):
         for base, arguments in info.bases:
             if base in ("Window", "PlainWindow") and arguments.split(",")[0].strip() == name:
                 windows[name] = info
-    registered = {}
+    registered = set()
+    building = set()  # the folders that register windows
     made_by_code = set()
     for source in scan.sources:
         for m in re.finditer(r"\bregister(?:Windows|Scene)\s*<([^<>]*)>\s*\(", source.masked):
-            for name in m.group(1).split(","):
-                registered.setdefault(name.strip(), (source.path, m.start()))
+            registered |= {name.strip() for name in m.group(1).split(",")}
+            building.add(source.path.relative_to(root / "src").parts[0])
         for m in re.finditer(r"addChild\s*\(\s*\"(\w+)\"\s*\)\s*->\s*attach\s*<\s*(\w+)\s*>", source.text):
             made_by_code.add(m.group(2))
     for name, info in sorted(windows.items()):
         if name not in names:
-            fault(info.file, scan_offset(scan, info), f"window class {name} is not in app/win_name.h"
+            fault(info.file, class_offset(scan, info), f"window class {name} is not in app/win_name.h"
                   f"{nearest(name, names)}")
         if name in made_by_code:
             continue
         if name not in registered:
-            fault(info.file, scan_offset(scan, info), f"window class {name} is registered by no feature")
+            fault(info.file, class_offset(scan, info), f"window class {name} is registered by no feature")
         elif name not in layouts:
-            fault(info.file, scan_offset(scan, info), f"window class {name} has no layout: there is no template "
+            fault(info.file, class_offset(scan, info), f"window class {name} has no layout: there is no template "
                   f"\"{name}\"{nearest(name, layouts)}")
 
     # Layouts of windows without a class, in features that are built
-    building = {path.relative_to(root / "src").parts[0] for path, _ in registered.values()}
     for name, entry in sorted(layouts.items()):
         if name in windows or not (name in names or entry.get("kind") in WINDOW_KINDS):
             continue
@@ -98,6 +100,5 @@ def check(root, layouts, scan, checker):
     return faults
 
 
-def scan_offset(scan, info):
-    source = scan.source_of(info.file)
-    return source.lines[info.line - 1]
+def class_offset(scan, info):
+    return scan.source_of(info.file).lines[info.line - 1]
