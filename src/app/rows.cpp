@@ -16,7 +16,12 @@ void BaseItem::onStart() { tween::fade(node(), 1, kRowFadeSeconds); }
 Handle<Node> addTemplate(std::string_view name, RowParent parent) { return templates::make(name, parent.node()); }
 
 void IncClass::autoGrid(Grid& grid, int cellWidth) {
-  const float room = grid.node().size().x;
+  constexpr float kListMargin = 20;
+  grid.reposition();
+  // A list's grid lies in its content, which lies in the view that shows it.
+  const Handle<Node> content = grid.node().parent();
+  const Handle<Node> view = content ? content->parent() : nullptr;
+  const float room = (view ? view->size().x : grid.node().size().x) - kListMargin;
   const int columns = std::max(1, floorToInt(ratio(room, cellWidth > 0 ? cellWidth : grid.cellWidth())));
   grid.setPerLine(columns);
   grid.setCellWidth(room / columns);

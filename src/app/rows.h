@@ -82,7 +82,8 @@ void chooseRow(Handle<Row>& chosen, Row& row) {
 
 namespace IncClass {
 
-/// Spreads as many columns over the grid's width as fit, each at least `cellWidth` wide (0: as wide as they are now).
+/// Spreads as many columns as fit over the width of the view two levels up, less 20, each at least `cellWidth` wide
+/// (0: as wide as they are now). At least one column.
 void autoGrid(Grid& grid, int cellWidth);
 /// Keeps the left and right edges of `item` at `distance` within those of `box`.
 void setAutoAnchor(Node& item, Node& box, int distance);

@@ -71,7 +71,9 @@ struct Help : FakeWindow, IHelpWin {
 struct WindowsTest : HelperTest {
   static void SetUpTestSuite() {
     templates::add(R"(<Layouts>
-      <Dialog name="SampleWin" title="Sample" help="helpBt"><Grid name="list" size="400 200" cell="100 40"/></Dialog>
+      <Dialog name="SampleWin" title="Sample" help="helpBt">
+        <Stack name="listBox" size="360 220"><Stack name="gridBox" size="fill"><Grid name="list" size="400 200" cell="100 40"/></Stack></Stack>
+      </Dialog>
       <Stack name="ItemSampleRow" size="100 40"><Label name="numLab"/></Stack>
       <Dialog name="BoxesWin" title="Boxes">
         <Popup name="detailBox" title="Detail" layer="2"/>
@@ -357,16 +359,22 @@ TEST_F(WindowsTest, APushThatDoesNotDecodeIsDropped) {
 }
 
 TEST_F(WindowsTest, RowsAreMadeFromTheirTemplateAndAGridKeepsAtLeastOneColumn) {
-  const auto list = open<SampleWin>().get<Grid>("list");
+  const auto list = open<SampleWin>().get<Grid>("listBox/gridBox/list");
   fillRows<ItemSampleRow>(list, List<int>{1, 2, 3}, std::string("h"));
   const auto rows = fillRows<ItemSampleRow>(list, List<int>{5, 6}, std::string("m"));
   EXPECT_EQ(rows, rowsOf<ItemSampleRow>(list));
-  EXPECT_EQ(textsIn("SampleWin/list"), "5m\n6m");
+  EXPECT_EQ(textsIn("SampleWin/listBox/gridBox/list"), "5m\n6m");
 
-  IncClass::autoGrid(list, 120);
-  EXPECT_EQ(list->perLine(), 3);
-  IncClass::autoGrid(list, 5000);
-  EXPECT_EQ(list->perLine(), 1);
+  // The list's view is 360 wide, which leaves 340 for the cells.
+  const struct {
+    int cellWidth, perLine;
+    float spread;
+  } cases[] = {{120, 2, 170}, {0, 2, 170}, {5000, 1, 340}};
+  for (const auto& each : cases) {
+    IncClass::autoGrid(list, each.cellWidth);
+    EXPECT_EQ(list->perLine(), each.perLine) << each.cellWidth;
+    EXPECT_FLOAT_EQ(list->cellWidth(), each.spread) << each.cellWidth;
+  }
 }
 
 }  // namespace
