@@ -14,6 +14,7 @@ namespace pelundo {
 namespace {
 
 const std::string kSides = "BattleReportWin/gvgReportPanel/gvgReportListBox/gvgReportGridBox/gvgReportList";
+const std::string kPlunder = "BattleReportWin/resourceBox/resourceGridBox/resourceList";
 
 struct CountingBattle : FakeWindow, IBattle {
   using FakeWindow::FakeWindow;
@@ -104,6 +105,24 @@ TEST_F(BattleReportTest, GainsHoldTheCountersAndClosingLeavesTheBattleWithTheCup
   EXPECT_FALSE(Windows::isOpen(WinName::Battle));
   ASSERT_EQ(Main::Instance->getGoodsMovieList.size(), 1);
   EXPECT_EQ(Main::Instance->getGoodsMovieList.front()->num, 20);
+}
+
+TEST_F(BattleReportTest, ThePlunderRanksPutTheGreatestHaulFirst) {
+  const auto haul = [](const char* name, int gameMoney, int metal) {
+    auto entry = player(0, name, 1);
+    entry->goods_list = {goods(GoodsSort::GameMoney, gameMoney), goods(GoodsSort::Metal, metal)};
+    entry->plunder_list = entry->goods_list;
+    return entry;
+  };
+  receive(recv_get_plunder_report{
+      .user_list = {haul("Tarek", 4100, 6200), haul("Me", 12400, 18600), haul("Pia", 6200, 4100)}});
+  std::vector<std::string> ranks;
+  for (const auto& row : rowsOf<ItemBattleReportWinResourceList>(at(kPlunder))) {
+    ranks.push_back(concat(row->get<Label>("rankNumLab")->text(), " ", row->get<Label>("userNameLab")->text(), " ",
+                           row->get<Label>("gameMoneyNumLab")->text()));
+  }
+  EXPECT_THAT(ranks, testing::ElementsAre("1 Me 12400", "2 Tarek 4100", "3 Pia 6200"))
+      << "equal hauls keep their order";
 }
 
 }  // namespace

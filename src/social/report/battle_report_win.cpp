@@ -171,7 +171,8 @@ void BattleReportWin::getResourceInfo(List<Ref<proto_user_report_info>> players)
   setActive("resourceBox", true);
   const auto list = get("resourceBox/resourceGridBox/resourceList");
   IncClass::DisUiGrid(list);
-  players.sortBy(countOfGoodsWon);
+  // The greatest haul ranks first; equal ones keep the order of the reply.
+  players.sortByDescending(countOfGoodsWon);
   int rank = 0;
   for (const auto& player : players) addRow<ItemBattleReportWinResourceList>(list, player, ++rank);
 }
