@@ -1,5 +1,6 @@
 // The way in: the web login, the game login and the keep-alive.
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/constants/goods.h"
@@ -56,10 +57,16 @@ void logIn(Game& game, const send_login& request) {
   game.send(recv_login{.is_user = true});
 }
 
-/// The client counts a collection up by itself, and then asks for the true amount.
+/// The client counts a collection up by itself, and then asks for the true amount. It names the resource by its
+/// resource sort, which numbers them otherwise than the goods sorts do.
 void sendStock(Game& game, const send_ref_user_info& request) {
-  game.send(recv_ref_user_info{.ref_list = {game.player().stockEntry(request.goods_sort_id)},
-                               .log_type = GetItemWayType::BuildRes});
+  static const std::map<int, int> kGoodsSortOf{{ResSort::GameMoney, GoodsSort::GameMoney},
+                                               {ResSort::Metal, GoodsSort::Metal},
+                                               {ResSort::Particle, GoodsSort::Particle}};
+  const auto sort = kGoodsSortOf.find(request.goods_sort_id);
+  if (sort == kGoodsSortOf.end()) return;
+  game.send(
+      recv_ref_user_info{.ref_list = {game.player().stockEntry(sort->second)}, .log_type = GetItemWayType::BuildRes});
 }
 
 const Rules kRules{WebRule{"/Login/login", webLogin}, logIn, sendBag, sendTime, sendStock};

@@ -237,11 +237,18 @@ class Monkey {
   double onlineAt_ = 0;
 };
 
+/// A client handler may fail under random play, but the stand-in has to answer whatever the client asks.
+void pardonClientFaults(Pilot& pilot) {
+  for (const std::string& fault : pilot.pardonFaults()) {
+    if (fault.find("stand-in: ") != std::string::npos) fail(concat("the stand-in, not the client, failed: ", fault));
+  }
+}
+
 void monkey(Pilot& pilot, Arguments& arguments) {
   Monkey monkey(pilot, parseLong(arguments.word()));
   for (int steps = parseInt(arguments.word()); steps > 0; --steps) monkey.step();
   monkey.finish();
-  pilot.pardonFaults();
+  pardonClientFaults(pilot);
   calm(pilot);
   testHud(pilot);
 }
