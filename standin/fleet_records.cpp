@@ -1,5 +1,7 @@
 // Ships, cores and captains. The tables give their frame; the sums that a real server would do are made up here.
 
+#include <cmath>
+
 #include "app/constants/goods.h"
 #include "standin/goods.h"
 #include "support/strings.h"
@@ -122,6 +124,19 @@ Ref<proto_magic_base_info> valuesOf(const magic_up_config& row) {
 }
 
 }  // namespace
+
+void sharePower(const List<Ref<proto_rig_info>>& ships, int total) {
+  if (ships.empty()) return;
+  double own = 0;
+  for (const auto& ship : ships) own += ship->power;
+  int left = total;
+  for (int index = 0; index + 1 < ships.size(); ++index) {
+    const double share = own > 0 ? ships[index]->power / own : 1.0 / ships.size();
+    ships[index]->power = static_cast<int>(std::floor(share * total));
+    left -= ships[index]->power;
+  }
+  ships.back()->power = left;
+}
 
 void refit(proto_rig_info& ship) {
   const auto equipment = ship.base_info->equip_list;

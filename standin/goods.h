@@ -12,6 +12,8 @@ Ref<proto_goods_info> makeGoods(int goodsSort, int goodsId, int num);
 Ref<proto_rig_info> makeShip(int rigId, int equipLv = 1);
 /// Works a ship's values out again from its row, equipment and core, and mends its hull.
 void refit(proto_rig_info& ship);
+/// Gives the ships powers that add up to `total`, in the proportions of their own; the last takes what rounding leaves.
+void sharePower(const List<Ref<proto_rig_info>>& ships, int total);
 
 /// A core of this `magic_config` row, in no ship.
 Ref<proto_magic_info> makeCore(int magicId, int level);

@@ -13,6 +13,7 @@ struct BattleOutcome {
   bool isWin = false;
   List<std::int64_t> captainIds;  ///< Each fought on its own ship.
   List<int> enemyRigIds;          ///< One entry for each enemy ship.
+  int enemyPower = 0;             ///< Shared out over the enemy's ships; 0 leaves each the power of its class.
   std::string enemyName = "Raiders";
   List<Ref<proto_goods_info>> loot;
   int captainExp = 0;

@@ -33,8 +33,9 @@ class Skirmish {
   };
 
   /// `stage` gives the battle's id, kind and scenery. The captains, each with its ship, attack for the first camp's
-  /// first user; the defenders are made to match them.
-  Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains);
+  /// first user. The defenders are made to match them, and are reinforced later, unless `defenders` names the classes
+  /// of their flagships: then those stand, as strong together as a matching side, and alone.
+  Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {});
 
   /// The battle as it stands now.
   Ref<proto_battle_info> describe() const;
@@ -83,6 +84,7 @@ class Skirmish {
   List<Ref<Unit>> units_;
   /// The mean hull of the attacking flagships, by which the defenders are measured.
   float parHp_ = 0;
+  bool isReinforced_ = true;
   int round_ = 0;
   List<int> calledSkills_;
   /// What has happened since the last round was given out.

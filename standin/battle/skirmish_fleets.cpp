@@ -75,8 +75,8 @@ proto_battle_army_info flagshipOf(const proto_rig_info& ship) {
 
 }  // namespace
 
-Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains)
-    : stage_(std::move(stage)), random_(stage_.battle_id) {
+Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders)
+    : stage_(std::move(stage)), random_(stage_.battle_id), isReinforced_(defenders.empty()) {
   stage_.width = toInt(kMapSize.x);
   stage_.height = toInt(kMapSize.y);
   stage_.end_time = kTimeLimitSeconds;
@@ -86,8 +86,14 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   }
   // The client's view comes to rest on the last captain, so that one takes the tip.
   for (int index = 0; index < fleets; ++index) addAttacker(*captains[index], fleets - 1 - index);
-  for (int index = 0; index < fleets; ++index) {
-    addDefender(index < kMarauders ? kMarauder : kRaider, kDefenderStations[index] - kDefendersRun, 1);
+  if (defenders.empty()) {
+    for (int index = 0; index < fleets; ++index) {
+      addDefender(index < kMarauders ? kMarauder : kRaider, kDefenderStations[index] - kDefendersRun, 1);
+    }
+  }
+  const int guards = std::min(defenders.size(), kDefenderStations.size());
+  for (int index = 0; index < guards; ++index) {
+    addDefender(defenders[index], kDefenderStations[index] - kDefendersRun, std::min(1.0F, ratio(fleets, guards)));
   }
   // A stage may hold flagships of its own, at places from the middle of the map: too many for the player.
   for (const auto& extra : std::exchange(stage_.army_list, {})) {
@@ -144,7 +150,7 @@ Skirmish::Unit& Skirmish::addUnit(proto_battle_army_info record, Vec2 place, flo
 }
 
 Ref<recv_battle_ref_team_info> Skirmish::beginRound() {
-  if (++round_ != kWaveRound) return nullptr;
+  if (++round_ != kWaveRound || !isReinforced_) return nullptr;
   const int first = units_.size();
   addDefender(kDreadnought, kWavePlace, kWaveToughness);
   auto wave = makeRef(recv_battle_ref_team_info{.atk_round = round_});

@@ -25,6 +25,8 @@ constexpr int kMoveOrder = 5;
 struct Fight {
   Skirmish skirmish;
   List<std::int64_t> captainIds;
+  /// The power that the player was shown for the enemy, or 0 when each ship keeps its own.
+  int enemyPower = 0;
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
@@ -37,7 +39,8 @@ Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
   return fight && !fight->isSettled ? fight : nullptr;
 }
 
-Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds) {
+Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds,
+                     const List<int>& defenders = {}) {
   Player& player = game.player();
   if (stage.camps_list.empty()) {
     const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
@@ -45,7 +48,7 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
   }
   List<Ref<proto_hero_info>> captains;
   for (const std::int64_t id : captainIds) captains.push_back(player.withShip(player.captain(id)));
-  return game.state<Fights>()[stage.battle_id] = makeRef(Fight{Skirmish(stage, captains), captainIds});
+  return game.state<Fights>()[stage.battle_id] = makeRef(Fight{Skirmish(stage, captains, defenders), captainIds});
 }
 
 Ref<Fight> ensureFight(Game& game, std::int64_t battleId) {
@@ -67,6 +70,7 @@ BattleOutcome outcomeOf(const Fight& fight) {
                         .battleType = stage.battle_type,
                         .isWin = fight.skirmish.isWon(),
                         .captainIds = fight.captainIds,
+                        .enemyPower = fight.enemyPower,
                         .captainExp = kCaptainExp};
   for (const auto& unit : fight.skirmish.units()) {
     const bool isEnemy = unit->record.camps == Skirmish::kDefenders;
@@ -112,14 +116,19 @@ void playAfter(Game& game, const Ref<Fight>& fight, double seconds) {
   });
 }
 
+/// The fleet meets the guards that a scout of its target sees.
 void beginMarchFight(Game& game, const Ref<March>& march) {
-  const bool isCity = march->target->sort_id == MapItemSort::City;
+  const proto_map_info& target = *march->target;
+  const bool isCity = target.sort_id == MapItemSort::City;
+  List<int> guards;
+  for (const auto& ship : guardsOf(target)) guards.push_back(ship->rig_id);
   const Ref<Fight> fight = makeFight(game,
                                      {.battle_id = march->battleId,
-                                      .map_area_id = march->target->map_area_id,
+                                      .map_area_id = target.map_area_id,
                                       .battle_type = isCity ? BattleType::Server_MapCity : BattleType::Server_MapRes,
-                                      .map_battle_id = static_cast<int>(march->target->id % kBackgrounds) + 1},
-                                     march->captainIds);
+                                      .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1},
+                                     march->captainIds, guards);
+  if (!guards.empty()) fight->enemyPower = target.power;
   fight->nextRound = game.jobs.after(kUnwatchedSeconds, [&game, fight] { finish(game, *fight); });
   const auto isShown = [](const auto& entry) {
     return entry.second && entry.second->isWatched && !entry.second->isSettled;

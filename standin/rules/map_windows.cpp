@@ -16,8 +16,6 @@ constexpr int kDepositPerLevel = 24000;
 constexpr int kStockPerLevel = 1800;
 /// The repair kits for a whole hull.
 constexpr int kKitsPerHull = 32;
-constexpr int kFirstRaiderClass = 51;
-constexpr int kRaiderClasses = 2;
 constexpr int kLootKinds = 3;
 
 /// A ship of the player's, with what its repair in the field costs.
@@ -30,23 +28,13 @@ Ref<proto_rig_info> withRepairCost(Player& player, const Ref<proto_rig_info>& sh
 }
 
 List<Ref<proto_rig_info>> shipsOf(Game& game, const proto_map_info& object) {
+  const Ref<March> march = game.state<Marches>().find(object.id);
+  if (!march) return guardsOf(object);
   List<Ref<proto_rig_info>> ships;
-  if (const Ref<March> march = game.state<Marches>().find(object.id)) {
-    Player& player = game.player();
-    for (const std::int64_t captainId : march->captainIds) {
-      if (const auto ship = player.ship(player.captain(captainId)->user_rig_id)) {
-        ships.push_back(withRepairCost(player, ship));
-      }
-    }
-  } else if (object.team_info) {
-    for (const auto& place : object.team_info->rig_list) {
-      ships.push_back(makeShip(place->rig_id));
-      ships.back()->hero_info = makeCaptain(place->posi);
-    }
-  } else if (object.sort_id != MapItemSort::Box) {
-    const int rank = std::clamp(1 + object.lv / 3, 1, 4);
-    for (int index = 0; index < 2 + object.lv / 3; ++index) {
-      ships.push_back(makeShip(100 * (kFirstRaiderClass + index % kRaiderClasses) + rank));
+  Player& player = game.player();
+  for (const std::int64_t captainId : march->captainIds) {
+    if (const auto ship = player.ship(player.captain(captainId)->user_rig_id)) {
+      ships.push_back(withRepairCost(player, ship));
     }
   }
   return ships;

@@ -151,6 +151,7 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
     captains.push_back(giveExp(*captain, outcome.captainExp));
   }
   for (const int rigId : outcome.enemyRigIds) enemies.push_back(makeShip(rigId));
+  if (outcome.enemyPower > 0) sharePower(enemies, outcome.enemyPower);
 
   const auto own = sideReport(kOwnSide, fleet, enemies, outcome.isWin);
   own->user_id = player.user.user_id;

@@ -2,6 +2,7 @@
 
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "standin/goods.h"
 #include "support/strings.h"
 #include "tables/map_area_config.h"
 #include "tables/map_res_config.h"
@@ -16,6 +17,10 @@ constexpr float kScatterCell = 950;
 constexpr float kElbowRoom = 430;
 constexpr int kDepositRange = 200;
 constexpr int kPowerPerSquaredLevel = 580;
+constexpr int kFirstRaiderClass = 51;
+constexpr int kRaiderClasses = 2;
+/// The stations that a battle has for one side's flagships.
+constexpr int kMostGuards = 5;
 /// Gates stand on a circle this far towards the area's border.
 constexpr float kGateReach = 0.36F;
 constexpr float kGoldenAngle = 137.5F;
@@ -46,6 +51,24 @@ void applyRow(proto_map_info& object) {
 }
 
 }  // namespace
+
+List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
+  List<Ref<proto_rig_info>> guards;
+  if (object.team_info) {
+    for (const auto& place : object.team_info->rig_list) {
+      if (guards.size() == kMostGuards) break;
+      guards.push_back(makeShip(place->rig_id));
+      guards.back()->hero_info = makeCaptain(place->posi);
+    }
+  } else if (object.sort_id != MapItemSort::Box) {
+    const int rank = std::clamp(1 + object.lv / 3, 1, 4);
+    for (int index = 0; index < std::min(2 + object.lv / 3, kMostGuards); ++index) {
+      guards.push_back(makeShip(100 * (kFirstRaiderClass + index % kRaiderClasses) + rank));
+    }
+  }
+  if (object.power > 0) sharePower(guards, object.power);
+  return guards;
+}
 
 World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@map_objects")) {
   const proto_user_info& user = game.player().user;

@@ -53,6 +53,10 @@ class World {
   std::int64_t lastId = 2'000'000;
 };
 
+/// The flagships that an attack on the object meets, as a scout sees them: a fleet's own, none at a box, else raiders
+/// of the object's level. No more than a battle has room for, and with powers that add up to the object's.
+List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object);
+
 /// Writes a journey that starts now into a `proto_map_team_info` or a `proto_map_city_info`, and gives its seconds.
 template <class Info>
 int setCourse(Info& info, Vec2 from, Vec2 to, float speed) {

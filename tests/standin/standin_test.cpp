@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "expected_faults.h"
 #include "net/net.h"
@@ -12,6 +13,9 @@
 #include "platform/http.h"
 #include "protocol/100_login.h"
 #include "protocol/103_buildings.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/114_mail.h"
+#include "protocol/128_map_info.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
@@ -132,6 +136,56 @@ TEST_F(StandinTest, PushesWhatARuleChangesBeforeItsReply) {
   clock.advance(0.01);
   EXPECT_THAT(arrivals(), ElementsAre(20002));
   EXPECT_EQ(newest[20002], json(R"({"ref_list": [{"key": "metal", "value": "501"}], "log_type": 19})"));
+}
+
+TEST_F(StandinTest, APickUpIsRefreshedByTheResourceSortThatItNames) {
+  server.editPlayer(json(R"({"game_money": 111, "metal": 222, "particle": 333})"));
+  ask(send_login{});
+  const struct {
+    std::int8_t resSort;
+    const char* refreshed;
+  } cases[] = {{2, R"([{"key": "game_money", "value": "111"}])"},
+               {4, R"([{"key": "metal", "value": "222"}])"},
+               {5, R"([{"key": "particle", "value": "333"}])"}};
+  for (const auto& each : cases) {
+    EXPECT_THAT(ask(send_ref_user_info{.goods_sort_id = each.resSort}), ElementsAre(20002)) << each.resSort;
+    EXPECT_EQ(newest[20002]["ref_list"], json(each.refreshed)) << each.resSort;
+  }
+  EXPECT_THAT(ask(send_ref_user_info{.goods_sort_id = 7}), IsEmpty());
+}
+
+TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
+  constexpr std::int64_t kRaiders = 300001;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_map_ui_probe_map_info{.id = kRaiders});
+  const WireJson scout = newest[12802];
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(proto_team_atk{.hero_id_list = {captains[0]["user_hero_id"], captains[1]["user_hero_id"]},
+                                         .one2 = kRaiders,
+                                         .map_area_id = 2})});
+  for (int minute = 0; minute < 30; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_get_battle_report_list{});
+  const WireJson report = newest[11400]["report_list"][0];
+  ASSERT_EQ(report["battle_type"], BattleType::Server_MapRes);
+
+  const auto shipsOf = [](const WireJson& ships) {
+    std::vector<std::pair<int, int>> kinds;
+    for (const WireJson& ship : ships) kinds.emplace_back(ship["rig_id"], ship["power"]);
+    return kinds;
+  };
+  const auto seen = shipsOf(scout["user_list"][0]["hero_list"]);
+  EXPECT_EQ(shipsOf(report["user_list"][1]["rig_list"]), seen);
+  int power = 0;
+  for (const auto& [kind, each] : seen) power += each;
+  EXPECT_EQ(power, scout["fire_power"]);
+  EXPECT_EQ(scout["fire_power"], 5220) << "a raider of level 3";
+  EXPECT_EQ(seen.size(), 3);
 }
 
 TEST_F(StandinTest, AKeptFixtureStaysChanged) {
