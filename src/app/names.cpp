@@ -58,7 +58,7 @@ std::string getServerName(int serverId) {
   return getServerLanguage(concat("my_service_name_", serverId == 0 ? Common::serverId : serverId));
 }
 
-std::string getRigTypeName(int rigTypeId) { return Inter(text::ShipTypeAny + rigTypeId); }
+std::string getRigTypeName(int rigTypeId) { return Inter(text::ShipTypeFrigate - 1 + rigTypeId); }
 
 std::string getCivilizationName(int level) {
   constexpr int kTopLevel = text::Civilization3 - text::Civilization0;

@@ -1,12 +1,15 @@
 #include "fleet/feature.h"
 
 #include "app/registry.h"
+#include "fleet/captains/employ_hero_win.h"
+#include "fleet/captains/general_win.h"
+#include "fleet/captains/hero_win.h"
 #include "fleet/newcomers/newcomer_wins.h"
 #include "fleet/ship_info/ship_info_win.h"
 #include "fleet/ship_info/special_skill_win.h"
 
 namespace pelundo {
 
-void registerFleet() { registerWindows<NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>(); }
+void registerFleet() { registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>(); }
 
 }  // namespace pelundo

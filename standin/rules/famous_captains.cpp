@@ -1,10 +1,11 @@
-// The famous captains: challenging them, buying attempts, and recruiting them.
+// The famous captains: challenging them, buying attempts, gifts, and recruiting them.
 
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/139_famous_captains.h"
 #include "protocol/200_main.h"
 #include "standin/rules.h"
+#include "tables/item_config.h"
 #include "texts/results/base.h"
 
 namespace pelundo::standin {
@@ -60,7 +61,30 @@ void recruit(Game& game, const send_recruito_famous& request) {
   game.send(recv_recruito_famous{.hero_id = request.hero_id});
 }
 
-const Rules kRules{listLegends, buyAttempt, challenge, recruit};
+void showLegend(Game& game, const send_get_hero_famous_info& request) {
+  const auto captain = game.state<Legends>().captain(request.hero_id);
+  game.send(recv_get_hero_famous_info{captain ? captain : makeRef<proto_hero_info>()});
+}
+
+/// A gift raises friendliness by its worth, up to what that kind of gift can reach.
+void giveGift(Game& game, const send_hero_famous_lib_send_item& request) {
+  const auto captain = game.state<Legends>().captain(request.hero_id);
+  const auto gift = item_config::find(request.item_id);
+  if (!captain) return game.send(recv_hero_famous_lib_send_item{text::FamousCaptainUnknown});
+  if (!gift || gift->Item_Sort_Id != ItemSort::HeroGift) {
+    return game.send(recv_hero_famous_lib_send_item{text::FamousCaptainWrongGift});
+  }
+  if (captain->good_num >= std::min(gift->MaxNum, kFullFriendliness)) {
+    return game.send(recv_hero_famous_lib_send_item{text::FamousCaptainAtMax, captain->good_num});
+  }
+  if (const int refusal = game.player().spend({{GoodsSort::Item, request.item_id, 1}})) {
+    return game.send(recv_hero_famous_lib_send_item{refusal, captain->good_num});
+  }
+  captain->good_num = std::min(captain->good_num + gift->Num, kFullFriendliness);
+  game.send(recv_hero_famous_lib_send_item{0, captain->good_num});
+}
+
+const Rules kRules{listLegends, buyAttempt, challenge, recruit, showLegend, giveGift};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -1,0 +1,121 @@
+// The recruitment board: three offers of captains, refreshed for free now and then, or for gems.
+
+#include "app/constants/goods.h"
+#include "protocol/118_recruitment.h"
+#include "protocol/200_main.h"
+#include "standin/jobs.h"
+#include "standin/rules.h"
+#include "tables/hero_config.h"
+#include "texts/results/base.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kMostCaptains = 20;
+constexpr int kRefreshPrice = 50;
+constexpr int kSecondsBetweenFreeRefreshes = 2 * 3600;
+constexpr int kCreditsPerRank = 15000;
+/// Offers that do not wait: how long each position's offer stays, 0 for one that waits.
+constexpr int kOfferSeconds[] = {0, 5400, 0};
+/// The famous captain whom the board points to.
+constexpr int kFamousCaptain = 13;
+/// Refreshes since the last offer of a rare captain, and the most there can be before one comes.
+constexpr int kRefreshesSinceRare = 4;
+constexpr int kRefreshesUntilRare = 10;
+
+/// Captains that the board offers, round after round.
+constexpr int kOfferedCaptains[][3] = {{2, 10, 6}, {3, 12, 14}, {1, 5, 16}, {6, 9, 2}};
+
+struct Board {
+  Board() { deal(); }
+
+  void deal() {
+    const auto& round = kOfferedCaptains[dealt++ % std::size(kOfferedCaptains)];
+    offers.clear();
+    gifts.clear();
+    expiries.clear();
+    for (int posi = 0; posi < 3; ++posi) {
+      auto offer = makeCaptain(round[posi], 1);
+      offer->user_hero_id = 90000 + 10 * dealt + posi;
+      offer->posi = posi;
+      offer->game_money = kCreditsPerRank * offer->hero_rank;
+      offers.push_back(offer);
+      expiries[posi] = kOfferSeconds[posi] > 0 ? now() + kOfferSeconds[posi] : 0;
+    }
+    // The middle offer brings two manuals; the last one, a gift for a famous captain.
+    gifts.push_back(makeGoods(GoodsSort::Item, 6, 2));
+    gifts.back()->position = 1;
+    gifts.push_back(makeGoods(GoodsSort::Item, 40, 1));
+    gifts.back()->position = 2;
+  }
+
+  List<Ref<proto_hero_info>> offers;
+  List<Ref<proto_goods_info>> gifts;
+  std::map<int, int> expiries;
+  int nextFreeRefresh = 0;
+  int refreshes = kRefreshesSinceRare;
+  int dealt = 0;
+};
+
+int shipsOfType(const Player& player, int rigTypeId) {
+  return player.ships.filter([&](const auto& ship) { return ship->rig_type_id == rigTypeId; }).size();
+}
+
+void showBoard(Game& game, const send_hero_root_list&) {
+  auto& board = game.state<Board>();
+  const Player& player = game.player();
+  recv_hero_root_list reply{
+      .goods_list = board.gifts,
+      .ref_time = std::max(0, board.nextFreeRefresh - now()),
+      .max_num = kMostCaptains,
+      .now_num = player.captains.size(),
+      .need_money = kRefreshPrice,
+      .hero_famous_id = kFamousCaptain,
+      .rank_now_num = board.refreshes,
+      .rank_max_num = kRefreshesUntilRare,
+  };
+  for (const auto& offer : board.offers) {
+    const int expiry = board.expiries[offer->posi];
+    if (expiry > 0 && expiry <= now()) continue;
+    auto shown = makeRef(*offer);
+    shown->last_time = expiry > 0 ? expiry - now() : 0;
+    shown->rig_type_num = shipsOfType(player, offer->rig_type_id);
+    reply.hero_list.push_back(shown);
+  }
+  game.send(reply);
+}
+
+void refresh(Game& game, const send_update_hero_root&) {
+  auto& board = game.state<Board>();
+  if (board.nextFreeRefresh > now()) {
+    if (const int refusal = game.player().spend({{GoodsSort::Money, 0, kRefreshPrice}})) {
+      return game.send(recv_update_hero_root{refusal});
+    }
+  } else {
+    board.nextFreeRefresh = now() + kSecondsBetweenFreeRefreshes;
+  }
+  board.refreshes = std::min(board.refreshes + 1, kRefreshesUntilRare);
+  board.deal();
+  game.send(recv_update_hero_root{});
+  showBoard(game, {});
+}
+
+void recruit(Game& game, const send_recruit_hero& request) {
+  auto& board = game.state<Board>();
+  Player& player = game.player();
+  const auto offer = board.offers.find([&](const auto& each) { return each->user_hero_id == request.id; });
+  if (!offer) return game.send(recv_recruit_hero{.result = text::CaptainUnavailable});
+  if (player.captains.size() >= kMostCaptains) return game.send(recv_recruit_hero{.result = text::CaptainQuartersFull});
+  if (const int refusal = player.spend({{GoodsSort::GameMoney, 0, offer->game_money}})) {
+    return game.send(recv_recruit_hero{.result = refusal});
+  }
+  player.addCaptain(offer->hero_id);
+  board.offers.remove(offer);
+  game.send(recv_goods_list_message{.goods_list = {makeGoods(GoodsSort::Hero, offer->hero_id, 1)}});
+  game.send(recv_recruit_hero{.position = offer->posi});
+}
+
+const Rules kRules{showBoard, refresh, recruit};
+
+}  // namespace
+}  // namespace pelundo::standin
