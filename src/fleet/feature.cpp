@@ -10,6 +10,8 @@
 
 namespace pelundo {
 
-void registerFleet() { registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>(); }
+void registerFleet() {
+  registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
+}
 
 }  // namespace pelundo

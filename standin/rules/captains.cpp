@@ -93,7 +93,8 @@ void board(Game& game, const send_hero_update_rig& request) {
   const auto captain = player.captain(request.user_hero_id);
   const auto ship = player.ship(request.user_rig_id);
   if (const int refusal = refusalFor(captain)) return game.send(recv_hero_update_rig{refusal});
-  if (!ship || ship->rig_type_id != captain->rig_type_id) return game.send(recv_hero_update_rig{text::ShipNotForCaptain});
+  if (!ship || ship->rig_type_id != captain->rig_type_id)
+    return game.send(recv_hero_update_rig{text::ShipNotForCaptain});
   List<Ref<proto_hero_info>> changed{captain};
   if (const auto former = player.captains.find([&](auto& each) { return each->user_rig_id == ship->user_rig_id; })) {
     if (former->state != 0) return game.send(recv_hero_update_rig{text::CaptainNotFree});
@@ -173,7 +174,8 @@ recv_get_hero_baptize_info washInfo(Game& game, const Ref<proto_hero_info>& capt
       .now_exp = retraining.masterExp,
       .max_exp = masterLevels()[std::max(level, 1) - 1]->max_exp,
   };
-  if (retraining.pending.contains(captain->user_hero_id)) info.baptize_list = retraining.pending.at(captain->user_hero_id);
+  if (retraining.pending.contains(captain->user_hero_id))
+    info.baptize_list = retraining.pending.at(captain->user_hero_id);
   return info;
 }
 
@@ -187,7 +189,8 @@ Ref<proto_baptize_info> retrained(Game& game, const proto_baptize_info& line) {
   auto drawn = makeRef(line);
   if (line.islock) return drawn;
   drawn->skill_id = kFirstWashSkill + game.random.range(0, kWashSkills);
-  drawn->num = static_cast<float>(roundHalfToEven(1000 * game.random.range(0.01F, std::max(line.max_num, 0.02F))) / 1000);
+  drawn->num =
+      static_cast<float>(roundHalfToEven(1000 * game.random.range(0.01F, std::max(line.max_num, 0.02F))) / 1000);
   return drawn;
 }
 
@@ -196,8 +199,8 @@ void wash(Game& game, const send_baptize_hero& request) {
   if (!captain) return game.send(recv_baptize_hero{text::CaptainUnavailable});
   const auto info = washInfo(game, captain);
   const int items = kWashBaseItems + info.need_item_num;
-  if (const int refusal = game.player().spend({{GoodsSort::GameMoney, 0, info.need_goods_list.front()->num},
-                                                {GoodsSort::Item, kWashItem, items}})) {
+  if (const int refusal = game.player().spend(
+          {{GoodsSort::GameMoney, 0, info.need_goods_list.front()->num}, {GoodsSort::Item, kWashItem, items}})) {
     return game.send(recv_baptize_hero{refusal});
   }
   auto& retraining = game.state<Retraining>();
@@ -211,10 +214,11 @@ void wash(Game& game, const send_baptize_hero& request) {
 
 void lockLine(Game& game, const send_lock_hero_baptize& request) {
   const auto captain = game.player().captain(request.user_hero_id);
-  const auto line = captain ? captain->baptize_list.find([&](auto& each) { return each->posi == request.position; })
-                            : nullptr;
+  const auto line =
+      captain ? captain->baptize_list.find([&](auto& each) { return each->posi == request.position; }) : nullptr;
   if (!line) return game.send(recv_lock_hero_baptize{.result = text::BadRequest});
-  const bool leavesNoneOpen = request.is_lock && !line->islock && lockedLines(*captain) + 1 >= captain->baptize_list.size();
+  const bool leavesNoneOpen =
+      request.is_lock && !line->islock && lockedLines(*captain) + 1 >= captain->baptize_list.size();
   if (leavesNoneOpen) {
     return game.send(recv_lock_hero_baptize{.need_item_num = kWashItemsPerLock * lockedLines(*captain),
                                             .result = text::WashLastLineOpen});

@@ -31,9 +31,7 @@ constexpr std::string_view kRefreshTimer = "refreshTimer";
 constexpr std::string_view kOfferTimer = "timer";
 constexpr std::string_view kBottom = "AnchorBottomRight/";
 
-Color priceColor(int price) {
-  return Common::userVo->game_money < price ? ColorType::RedColor : ColorType::NoColor;
-}
+Color priceColor(int price) { return Common::userVo->game_money < price ? ColorType::RedColor : ColorType::NoColor; }
 
 }  // namespace
 
@@ -64,8 +62,8 @@ void ItemEmployHero::initData(Ref<proto_hero_info> record, Ref<proto_goods_info>
   setText("employBox/heroQuality3", record->hero_perceive);
   const std::string typeName = IncClass::getRigTypeName(record->rig_type_id);
   setText("employBox/myRigLab", Inter(text::ShipsOfTypeOwned, typeName));
-  setText("employBox/myRigNum", colored(record->rig_type_num < 1 ? ColorType::WhiteGray : ColorType::Green,
-                                                  toText(record->rig_type_num)));
+  setText("employBox/myRigNum",
+          colored(record->rig_type_num < 1 ? ColorType::WhiteGray : ColorType::Green, toText(record->rig_type_num)));
   setText("employBox/heroSkill", typeName);
   refreshGamemoneyColor();
   const bool isTimed = record->last_time > 0;

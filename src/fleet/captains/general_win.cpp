@@ -46,7 +46,8 @@ void GeneralWin::started() {
 
 /// The famous captains' group is shared with their challenge list, which takes what is not this window's.
 void GeneralWin::requestData(const ServerData& frame) {
-  const bool isOwn = frame.HeadData == recv_get_hero_famous_info::kId || frame.HeadData == recv_hero_famous_lib_send_item::kId;
+  const bool isOwn =
+      frame.HeadData == recv_get_hero_famous_info::kId || frame.HeadData == recv_hero_famous_lib_send_item::kId;
   if (!isOwn) {
     if (auto* challenges = Windows::find(WinName::ChallengeWin)) challenges->requestData(frame);
     return;

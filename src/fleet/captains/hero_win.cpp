@@ -18,8 +18,8 @@
 #include "tables/skill_config.h"
 #include "texts/fleet/captains.h"
 #include "texts/fleet/cards.h"
-#include "ui/grid.h"
 #include "ui/button.h"
+#include "ui/grid.h"
 #include "ui/input.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
@@ -136,7 +136,8 @@ void HeroWin::created() {
 }
 
 void HeroWin::started() {
-  for (const std::string_view box : {"heroWashBox", "changeRigBox", "useExpBox", "changeNameBox"}) setActive(box, false);
+  for (const std::string_view box : {"heroWashBox", "changeRigBox", "useExpBox", "changeNameBox"})
+    setActive(box, false);
   setActive("heroWashBox/leftBox/washSaveBt", false);
   if (Common::autoOpenHeroRigType > 0) nowRigTypeId = Common::autoOpenHeroRigType;
   chooseShipSort(nowRigTypeId);

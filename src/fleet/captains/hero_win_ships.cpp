@@ -1,7 +1,7 @@
 // The list of ships that the chosen captain may board, and the ways to get one.
 
-#include "app/contracts/hud.h"
 #include "app/colors.h"
+#include "app/contracts/hud.h"
 #include "app/goods.h"
 #include "app/hints.h"
 #include "app/openers.h"

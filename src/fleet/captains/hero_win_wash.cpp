@@ -75,8 +75,7 @@ void HeroWin::showWashBox() {
     return;
   }
   setActive(kBox, true);
-  setText(concat(kTop, "heroName"),
-          IncClass::rankColor(IncClass::getHeroName(nowHeroItem->dataVo), nowHeroItem->rank));
+  setText(concat(kTop, "heroName"), IncClass::rankColor(IncClass::getHeroName(nowHeroItem->dataVo), nowHeroItem->rank));
   setSprite(concat(kTop, "heroIcon"), nowHeroItem->heroPic);
   pendingLocks.clear();
   clearWashSlots();
@@ -163,17 +162,20 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
 
 int HeroWin::washBaseItems() const {
   if (!_washVo) return 0;
-  const auto entry = _washVo->need_goods_list.find([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; });
+  const auto entry =
+      _washVo->need_goods_list.find([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; });
   return entry ? entry->num : 0;
 }
 
 Ref<Goods> HeroWin::washGoods() const {
-  const auto entry = _washVo->need_goods_list.find([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; });
+  const auto entry =
+      _washVo->need_goods_list.find([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; });
   return IncClass::getGoodsVo(entry);
 }
 
 void HeroWin::showWashItem(int needNum) {
-  if (!_washVo || !_washVo->need_goods_list.any([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; }))
+  if (!_washVo ||
+      !_washVo->need_goods_list.any([](const auto& each) { return each->goods_sort_id == GoodsSort::Item; }))
     return;
   const auto goods = washGoods();
   goods->needNum = needNum;
