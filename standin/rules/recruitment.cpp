@@ -18,7 +18,7 @@ constexpr int kCreditsPerRank = 15000;
 /// Offers that do not wait: how long each position's offer stays, 0 for one that waits.
 constexpr int kOfferSeconds[] = {0, 5400, 0};
 /// The famous captain whom the board points to.
-constexpr int kFamousCaptain = 13;
+constexpr int kFamousCaptain = 12;
 /// Refreshes since the last offer of a rare captain, and the most there can be before one comes.
 constexpr int kRefreshesSinceRare = 4;
 constexpr int kRefreshesUntilRare = 10;

@@ -1,0 +1,196 @@
+#include "app/common.h"
+#include "fleet/captains/employ_hero_win.h"
+#include "fleet/captains/hero_win.h"
+#include "fleet/feature.h"
+#include "harness/client_test.h"
+#include "protocol/118_recruitment.h"
+#include "protocol/200_main.h"
+#include "ui/button.h"
+
+namespace pelundo {
+namespace {
+
+const std::string kWin = "HeroWin/";
+const std::string kList = "HeroWin/AnchorTopLeft/heroListBox/heroGridBox/heroList";
+const std::string kInfo = "HeroWin/AnchorCenter/mainBox/heroInfoBox/";
+const std::string kBooks = "HeroWin/useExpBox/";
+const std::string kLeft = "HeroWin/heroWashBox/leftBox/";
+
+constexpr int kCadetManual = 5;
+
+struct CaptainsTest : ClientTest {
+  CaptainsTest() : ClientTest({registerFleet}) {}
+
+  static Ref<proto_hero_info> captain(std::int64_t id, int level, int type, int rank = 3) {
+    return makeRef(proto_hero_info{.hero_id = 1,
+                                   .hero_pic = "captain_1",
+                                   .hero_lv = level,
+                                   .user_hero_id = id,
+                                   .hero_rank = rank,
+                                   .rig_type_id = type,
+                                   .max_exp = 920,
+                                   .now_exp = 276});
+  }
+
+  void openWith(List<Ref<proto_hero_info>> captains, List<Ref<proto_user_rig_type_num>> freeShips = {}) {
+    open<HeroWin>();
+    takeSent<send_get_hero_list>();
+    receive(recv_get_hero_list{.max_num = 20, .hero_list = captains, .rig_type_list = freeShips});
+    wait(0.5);
+  }
+
+  /// The row at `index` of the list, which is sorted by level.
+  std::string rowPath(int index) const { return concat(kList, "/", at(kList)->child(index)->name()); }
+
+  void openBooks() {
+    tap(kInfo + "useExpBt");
+    wait(0.5);
+  }
+
+  std::string bookRow() const {
+    return concat(kBooks, "useExpListBox/useExpGridBox/useExpList/",
+                  at(kBooks + "useExpListBox/useExpGridBox/useExpList")->child(0)->name());
+  }
+
+  void pressBook(bool down) { at(bookRow() + "/useBt")->press(down); }
+
+  void giveBooks(int num) {
+    receive(recv_ref_user_bag{{makeRef(proto_goods_info{
+        .user_bag_id = 700, .goods_id = kCadetManual, .goods_sort_id = 2, .num = num, .sort_id = 4})}});
+    wait(0.1);
+  }
+};
+
+/// A captain whom the list lacks is skipped: the captains after him, the choice and the free ships are still shown.
+TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
+  openWith({captain(11, 9, 1), captain(12, 5, 3)});
+  auto raised = captain(12, 6, 3);
+  raised->now_exp = 10;
+  receive(recv_hero_ref_hero{.hero_list = {captain(99, 4, 2), raised},
+                             .rig_type_list = {makeRef(proto_user_rig_type_num{3, 2})}});
+  wait(0.2);
+  EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.6");
+  EXPECT_TRUE(isShown(rowPath(1) + "/redPoint"));
+  EXPECT_FALSE(isShown(rowPath(0) + "/redPoint"));
+}
+
+/// A refused report of books clears the report in flight, tips, and shows the record's experience and the bag's books.
+TEST_F(CaptainsTest, ARefusedBookReportShowsTheRecordAgain) {
+  giveBooks(24);
+  openWith({captain(11, 4, 3)});
+  openBooks();
+  EXPECT_EQ(textAt(kBooks + "topBox/heroExp"), "276/920");
+  pressBook(true);
+  pressBook(false);
+  EXPECT_EQ(takeSent<send_hero_use_exp_item>()->num, 1);
+  EXPECT_EQ(textAt(kBooks + "topBox/heroExp"), "776/920");
+  EXPECT_EQ(textAt(bookRow() + "/itemGoods/goodsNum"), "Owned: 23");
+
+  receive(recv_hero_use_exp_item{.result = 2403});
+  wait(0.5);
+  EXPECT_EQ(tip(), Inter(2403));
+  EXPECT_EQ(textAt(kBooks + "topBox/heroExp"), "276/920");
+  EXPECT_EQ(textAt(bookRow() + "/itemGoods/goodsNum"), "Owned: 24");
+
+  // The report is no longer in flight: the next press uses a book again.
+  pressBook(true);
+  pressBook(false);
+  const auto next = takeSent<send_hero_use_exp_item>();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->num, 1);
+  EXPECT_EQ(textAt(kBooks + "topBox/heroExp"), "776/920");
+}
+
+/// Held, the books come one at the press, the next at the 31st step, then one a step; the release reports them all.
+TEST_F(CaptainsTest, HoldingABookStreamsAfterThirtySteps) {
+  auto patient = captain(11, 4, 3);
+  patient->max_exp = 1000000;
+  patient->now_exp = 0;
+  giveBooks(100);
+  openWith({patient});
+  openBooks();
+  const std::string exp = kBooks + "topBox/heroExp";
+  pressBook(true);
+  EXPECT_EQ(textAt(exp), "500/1000000");
+  frames(30);
+  EXPECT_EQ(textAt(exp), "500/1000000");
+  frames(1);
+  EXPECT_EQ(textAt(exp), "1000/1000000");
+  frames(3);
+  EXPECT_EQ(textAt(exp), "2500/1000000");
+  pressBook(false);
+  EXPECT_EQ(takeSent<send_hero_use_exp_item>()->num, 5);
+}
+
+struct WashTest : CaptainsTest {
+  void openWash() {
+    auto veteran = captain(11, 20, 4);
+    veteran->baptize_list = {makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 1}),
+                             makeRef(proto_baptize_info{.skill_id = 2101, .num = 12, .max_num = 20, .posi = 2})};
+    openWith({veteran});
+    tap(kInfo + "washBt");
+    takeSent<send_get_hero_baptize_info>();
+    receive(recv_get_hero_baptize_info{
+        .need_goods_list = {makeRef(proto_goods_info{.goods_sort_id = 4, .num = 36000}),
+                            makeRef(proto_goods_info{.goods_id = 21, .goods_sort_id = 2, .num = 3})},
+        .now_exp = 100,
+        .max_exp = 1000});
+    wait(0.5);
+  }
+
+  std::string lockSprite(int slot) const {
+    return at<Button>(concat(kLeft, "washBox", slot, "/lockBt"))->normalSprite();
+  }
+
+  std::string itemCount() const { return textAt("HeroWin/heroWashBox/rightBox/itemGoods/goodsNum"); }
+};
+
+TEST_F(WashTest, LinesShowTheirValueAsThePlayerReadsIt) {
+  openWash();
+  EXPECT_EQ(textAt(kLeft + "washBox1/numLab"), "[2CFF72]Gunnery  3.5%[-]  20.0% (max)");
+  EXPECT_EQ(textAt(kLeft + "washBox2/numLab"), "[E452FF]Wolf Pack  12[-]  20 (max)");
+  EXPECT_FALSE(isShown(kLeft + "washBox3/lockBt"));
+}
+
+/// A refused lock comes off again; an accepted one sets the need, which a retraining keeps.
+TEST_F(WashTest, ARefusedLockIsUndoneAndTheNeedOfALockStays) {
+  openWash();
+  EXPECT_EQ(itemCount(), "[FF2525]0/3[-]");
+  tap(kLeft + "washBox1/lockBt");
+  const auto asked = takeSent<send_lock_hero_baptize>();
+  EXPECT_EQ(asked->position, 1);
+  EXPECT_TRUE(asked->is_lock);
+  EXPECT_EQ(lockSprite(1), "Wash_LockImg_1");
+  receive(recv_lock_hero_baptize{.need_item_num = 2});
+  wait(0.2);
+  EXPECT_EQ(itemCount(), "[FF2525]0/5[-]");
+
+  tap(kLeft + "washBox2/lockBt");
+  EXPECT_EQ(lockSprite(2), "Wash_LockImg_1");
+  receive(recv_lock_hero_baptize{.need_item_num = 2, .result = 2410});
+  wait(0.2);
+  EXPECT_EQ(lockSprite(2), "Wash_LockImg_0");
+  EXPECT_EQ(lockSprite(1), "Wash_LockImg_1");
+
+  receive(recv_baptize_hero{});
+  wait(0.2);
+  EXPECT_EQ(itemCount(), "[FF2525]0/5[-]");
+  EXPECT_TRUE(isShown(kLeft + "washSaveBt"));
+}
+
+/// A refused refresh brings no offers, so the buttons must answer again.
+TEST_F(CaptainsTest, ARefusedRefreshLeavesTheButtonsWorking) {
+  open<EmployHeroWin>();
+  takeSent<send_hero_root_list>();
+  receive(recv_hero_root_list{.max_num = 20, .now_num = 3});
+  wait(0.5);
+  tap("EmployHeroWin/AnchorBottomRight/freeRefreshBt");
+  EXPECT_TRUE(takeSent<send_update_hero_root>());
+  receive(recv_update_hero_root{.result = 2005});
+  wait(0.2);
+  tap("EmployHeroWin/AnchorBottomRight/freeRefreshBt");
+  EXPECT_TRUE(takeSent<send_update_hero_root>());
+}
+
+}  // namespace
+}  // namespace pelundo
