@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/window.h"
+#include "fleet/fleet_codes.h"
 #include "protocol/110_captains.h"
 #include "tables/shop_config.h"
 
@@ -8,16 +9,6 @@ namespace pelundo {
 
 class ItemGoods;
 struct Goods;
-
-/// Where a captain is, as the server's `state` of a captain says. Only a free captain boards, leaves or is dismissed.
-namespace HeroState {
-inline constexpr int Free = 0;
-inline constexpr int Out = 1;
-inline constexpr int BusinessTask = 6;
-inline constexpr int Sneak = 7;
-inline constexpr int AcorssRaidTeam = 8;
-inline constexpr int AncientRelic = 9;
-}  // namespace HeroState
 
 /// One captain of the list, with the values of his record that the window works on.
 class ItemHeroWinHeroList final : public View {
