@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/common.h"
 #include "app/main.h"
+#include "app/rows.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
 #include "base/build_codes.h"
 #include "base/city_win.h"
 #include "engine/draw_list.h"

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/common.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "bench_client.h"
 #include "dispatch/feature.h"
 #include "dispatch/road/choose_road_win.h"

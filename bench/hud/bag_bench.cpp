@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "app/common.h"
+#include "app/constants/goods.h"
 #include "app/player_bag.h"
+#include "app/state/data.h"
 #include "bench_client.h"
 #include "hud/bag/bag_win.h"
 #include "hud/feature.h"

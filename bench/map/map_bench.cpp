@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "app/common.h"
 #include "app/main.h"
+#include "app/rows.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "app/state/world.h"
 #include "engine/draw_list.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -12,6 +15,7 @@
 #include "map/map_objects.h"
 #include "platform/http.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "support/random.h"
 
 namespace pelundo {

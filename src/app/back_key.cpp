@@ -1,7 +1,10 @@
 #include "app/back_key.h"
 
 #include "app/constants/platform.h"
+#include "app/dialogs.h"
 #include "app/main.h"
+#include "app/names/hud.h"
+#include "app/rows.h"
 #include "app/state/build.h"
 #include "app/window.h"
 #include "app/window_rules.h"

@@ -3,6 +3,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/hud.h"
 #include "app/dialogs.h"
+#include "app/names/app.h"
 #include "app/prefs_name.h"
 #include "app/red_points.h"
 #include "app/sound.h"

@@ -3,8 +3,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "app/win_name.h"
-
 namespace pelundo {
 
 /// What an earlier folder may ask of a later one. The interfaces lie in app/contracts/, one file per feature.

@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include "app/constants/goods.h"
+#include "app/contracts/dispatch.h"
 #include "app/contracts/hud.h"
+#include "app/contracts/login.h"
 #include "app/contracts/quests.h"
 #include "app/dialogs/confirm_win.h"
 #include "app/dialogs/confirm_yes_win.h"
@@ -11,6 +13,8 @@
 #include "app/prefs_name.h"
 #include "app/skill_info.h"
 #include "app/state/build.h"
+#include "app/tips.h"
+#include "app/window.h"
 #include "platform/preferences.h"
 #include "tables/build_sort_config.h"
 #include "tables/skill_config.h"

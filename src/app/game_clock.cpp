@@ -2,16 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "app/common.h"
 #include "app/connection.h"
+#include "app/contracts/battle.h"
+#include "app/contracts/dispatch.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/modes.h"
 #include "app/contracts/shared.h"
 #include "app/feature_pushes.h"
 #include "app/main.h"
+#include "app/names/app.h"
+#include "app/names/guild.h"
+#include "app/names/shop.h"
+#include "app/state/chat.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "engine/stage.h"
 #include "net/net.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "texts/app/shell.h"
 
 namespace pelundo {

@@ -1,6 +1,7 @@
 #include "app/goods.h"
 
 #include "app/attributes.h"
+#include "app/constants/goods.h"
 #include "app/goods_counts.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"

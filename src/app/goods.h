@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/constants/goods.h"
 #include "app/equip_eff.h"
 #include "support/list.h"
 #include "support/ref.h"

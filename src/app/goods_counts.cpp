@@ -9,6 +9,7 @@
 #include "app/state/payment.h"
 #include "app/state/player.h"
 #include "app/store.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "net/net.h"

@@ -3,6 +3,7 @@
 #include "app/contracts/quests.h"
 #include "app/rows.h"
 #include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/navigation.h"
 #include "app/windows.h"
 #include "engine/tween.h"

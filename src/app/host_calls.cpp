@@ -9,6 +9,7 @@
 #include "app/registry.h"
 #include "app/state/login.h"
 #include "app/state/payment.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "platform/browser.h"
 #include "platform/preferences.h"

@@ -2,6 +2,7 @@
 
 #include "app/amounts.h"
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/openers.h"
 #include "app/rows.h"
 #include "app/sound.h"

@@ -1,11 +1,13 @@
 #include "app/notices.h"
 
+#include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
 #include "app/item_goods.h"
 #include "app/main.h"
 #include "app/openers.h"
 #include "app/rows.h"
 #include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/windows.h"
 #include "engine/stage.h"

@@ -1,6 +1,7 @@
 #include "app/openers.h"
 
 #include "app/constants/battle.h"
+#include "app/contracts/battle.h"
 #include "app/contracts/fleet.h"
 #include "app/contracts/guild.h"
 #include "app/contracts/hud.h"
@@ -8,6 +9,10 @@
 #include "app/contracts/quests.h"
 #include "app/contracts/shop.h"
 #include "app/item_data.h"
+#include "app/names/fleet.h"
+#include "app/names/guild.h"
+#include "app/names/modes.h"
+#include "app/names/shop.h"
 #include "app/sound.h"
 #include "app/state/battle.h"
 #include "app/state/navigation.h"

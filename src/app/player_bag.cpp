@@ -2,11 +2,22 @@
 
 #include <array>
 
-#include "app/dialogs.h"
+#include "app/constants/goods.h"
+#include "app/contracts/dispatch.h"
+#include "app/contracts/galaxy.h"
+#include "app/contracts/shop.h"
+#include "app/contracts/social.h"
 #include "app/goods.h"
 #include "app/goods_counts.h"
 #include "app/main.h"
+#include "app/names/base.h"
+#include "app/names/dispatch.h"
+#include "app/names/fleet.h"
+#include "app/names/guild.h"
+#include "app/names/hud.h"
+#include "app/names/shop.h"
 #include "app/state/data.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "protocol/200_main.h"
 #include "tables/log_type_config.h"

@@ -2,9 +2,11 @@
 
 #include "app/amounts.h"
 #include "app/constants/goods.h"
+#include "app/contracts/dispatch.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/shared.h"
 #include "app/main.h"
+#include "app/names/guild.h"
 #include "app/openers.h"
 #include "app/state/data.h"
 #include "app/state/player.h"

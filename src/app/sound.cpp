@@ -1,6 +1,7 @@
 #include "app/sound.h"
 
 #include "app/prefs_name.h"
+#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "engine/node.h"
 #include "engine/sound.h"

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/sound_name.h"
-
 namespace pelundo {
 
 class Node;

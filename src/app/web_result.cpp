@@ -1,6 +1,6 @@
 #include "app/web_result.h"
 
-#include "app/dialogs.h"
+#include "app/window.h"
 #include "engine/web.h"
 #include "support/numbers.h"
 

@@ -1,16 +1,22 @@
 #pragma once
 
-// What a window's source needs: its base, the other windows, its rows, sounds, tips, texts and the connection.
+// What every window's source needs: its base, the reach of other windows by type, texts and the connection. Rows,
+// questions and tips, sounds and the names of windows are included by the sources that use them.
 
 #include "app/base_ui.h"
-#include "app/dialogs.h"
-#include "app/rows.h"
-#include "app/sound.h"
+#include "app/class_name.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "net/net.h"
 
 namespace pelundo {
+
+namespace IncClass {
+/// For replies that nobody handles: tips a `result` above 0.
+void getResult(const Message& reply);
+/// True for 0. Any other result is tipped.
+bool getBackResult(int result);
+}  // namespace IncClass
 
 /// Decodes a frame and calls the handler that takes its class, as `const recv_x&` or, to keep it, `Ref<recv_x>`.
 /// Any other reply has its result shown.

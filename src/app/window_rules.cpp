@@ -2,7 +2,33 @@
 
 #include <algorithm>
 
-#include "app/win_name.h"
+#include "app/contracts/base.h"
+#include "app/contracts/battle.h"
+#include "app/contracts/dispatch.h"
+#include "app/contracts/fleet.h"
+#include "app/contracts/galaxy.h"
+#include "app/contracts/guild.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/login.h"
+#include "app/contracts/map.h"
+#include "app/contracts/modes.h"
+#include "app/contracts/quests.h"
+#include "app/contracts/shop.h"
+#include "app/contracts/social.h"
+#include "app/names/app.h"
+#include "app/names/base.h"
+#include "app/names/campwar.h"
+#include "app/names/dispatch.h"
+#include "app/names/fleet.h"
+#include "app/names/galaxy.h"
+#include "app/names/guild.h"
+#include "app/names/hud.h"
+#include "app/names/login.h"
+#include "app/names/map.h"
+#include "app/names/modes.h"
+#include "app/names/quests.h"
+#include "app/names/shop.h"
+#include "app/names/social.h"
 
 namespace pelundo::WindowRules {
 namespace {

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/class_name.h"
-#include "app/win_name.h"
 #include "app/window_base.h"
 
 namespace pelundo {

@@ -2,10 +2,13 @@
 
 #include "app/constants/goods.h"
 #include "app/goods.h"
+#include "app/names/base.h"
+#include "app/rows.h"
 #include "app/rules.h"
 #include "app/state/base.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/window.h"
 #include "base/build_rules.h"
 #include "base/windows/speed_up_wins.h"

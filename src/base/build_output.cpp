@@ -1,6 +1,10 @@
 // What the core, the mine and the well produce, and its flight to the HUD.
 
+#include "app/contracts/hud.h"
+#include "app/dialogs.h"
 #include "app/navigation.h"
+#include "app/rows.h"
+#include "app/sound.h"
 #include "app/sound_name.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"

@@ -1,9 +1,11 @@
 #include "base/build_rules.h"
 
 #include "app/colors.h"
+#include "app/names/base.h"
 #include "app/navigation.h"
 #include "app/rules.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "app/window.h"
 #include "protocol/proto_build_info.h"
 #include "protocol/proto_user_info.h"

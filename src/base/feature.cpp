@@ -1,5 +1,6 @@
 #include "base/feature.h"
 
+#include "app/names/app.h"
 #include "app/registry.h"
 #include "app/state/base.h"
 #include "base/build.h"

@@ -1,6 +1,7 @@
 #include "dispatch/item_enemy_list.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "protocol/proto_rig_num_info.h"
 #include "protocol/proto_rig_posi_info.h"

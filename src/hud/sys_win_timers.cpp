@@ -1,11 +1,16 @@
 // The HUD's countdowns and the marquee.
 
-#include "app/common.h"
 #include "app/constants/map.h"
+#include "app/contracts/battle.h"
 #include "app/contracts/login.h"
 #include "app/map_location.h"
+#include "app/rows.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "hud/buffs/item_buff_icon.h"
 #include "hud/sys_win.h"
 #include "hud/sys_win_rules.h"

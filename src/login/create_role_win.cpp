@@ -1,6 +1,7 @@
 #include "login/create_role_win.h"
 
 #include "app/state/login.h"
+#include "app/tips.h"
 #include "config/word_filter.h"
 #include "protocol/101_role.h"
 #include "protocol/166_portrait.h"

@@ -1,6 +1,9 @@
 #include "login/cut_scene.h"
 
+#include "app/contracts/login.h"
+#include "app/names/login.h"
 #include "app/prefs_name.h"
+#include "app/sound.h"
 #include "config/language.h"
 #include "engine/tween.h"
 #include "platform/preferences.h"

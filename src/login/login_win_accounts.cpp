@@ -3,8 +3,10 @@
 #include <random>
 
 #include "app/code_button.h"
+#include "app/dialogs.h"
 #include "app/prefs_name.h"
 #include "app/state/web.h"
+#include "app/tips.h"
 #include "login/login_win.h"
 #include "login/regions.h"
 #include "platform/preferences.h"

@@ -1,8 +1,14 @@
 // From the chosen server into the game: the version check, the game server's login, and the automatic entry.
 
+#include "app/contracts/login.h"
+#include "app/contracts/map.h"
+#include "app/dialogs.h"
+#include "app/names/app.h"
 #include "app/prefs_name.h"
+#include "app/sound.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "config/language.h"
 #include "config/table_source.h"
 #include "login/bridges/sdk_class.h"

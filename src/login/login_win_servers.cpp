@@ -1,10 +1,12 @@
 // The login window's server box: the regions, their servers, and the account's roles on the chosen one.
 
+#include "app/rows.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/store.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "login/login_win.h"
 #include "login/regions.h"
 #include "texts/login/login.h"

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/contracts/login.h"
+#include "app/dialogs.h"
 #include "app/json_text.h"
 #include "app/prefs_name.h"
 #include "app/state/login.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"
 #include "app/state/web.h"
+#include "app/tips.h"
 #include "config/language.h"
 #include "login/bridges/sdk_q.h"
 #include "login/login_win.h"

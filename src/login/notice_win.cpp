@@ -1,6 +1,7 @@
 #include "login/notice_win.h"
 
 #include "app/colors.h"
+#include "app/rows.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "login/login_records.h"

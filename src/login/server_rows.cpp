@@ -1,6 +1,8 @@
 #include "login/server_rows.h"
 
+#include "app/rows.h"
 #include "app/state/login.h"
+#include "app/tips.h"
 #include "login/login_win.h"
 #include "texts/login/login.h"
 

@@ -1,9 +1,14 @@
 #include "login/wait_win.h"
 
-#include "app/common.h"
 #include "app/connection.h"
+#include "app/dialogs.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "config/language.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "texts/app/shell.h"
 
 namespace pelundo {

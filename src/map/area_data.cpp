@@ -1,9 +1,11 @@
 #include "map/area_data.h"
 
-#include "app/common.h"
+#include "app/contracts/modes.h"
 #include "app/contracts/social.h"
 #include "app/feature_pushes.h"
 #include "app/main.h"
+#include "app/sound.h"
+#include "app/state/world.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
 #include "protocol/200_main.h"

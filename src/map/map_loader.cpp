@@ -1,14 +1,18 @@
 // Which of the area's records get a widget, and when.
 
-#include "app/common.h"
 #include "app/contracts/login.h"
 #include "app/contracts/modes.h"
 #include "app/navigation.h"
+#include "app/rows.h"
+#include "app/state/navigation.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "engine/stage.h"
 #include "map/area_data.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 
 namespace pelundo {
 namespace {

@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common.h"
 #include "app/constants/platform.h"
 #include "app/json_text.h"
 #include "app/main.h"
 #include "app/prefs_name.h"
 #include "app/pushes.h"
 #include "app/registry.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
+#include "app/tips.h"
 #include "login/bridges/purchaser.h"
 #include "login/bridges/sdk_android.h"
 #include "platform/device.h"

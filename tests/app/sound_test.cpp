@@ -1,6 +1,9 @@
 #include "engine/sound.h"
 
 #include "app/prefs_name.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
+#include "app/state/player.h"
 #include "harness/client_test.h"
 #include "platform/preferences.h"
 

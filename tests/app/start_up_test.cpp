@@ -1,7 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "app/contracts/login.h"
+#include "app/names/login.h"
 #include "app/prefs_name.h"
 #include "app/settings.h"
+#include "app/state/build.h"
+#include "app/state/data.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "app/state/web.h"
 #include "app/table_download.h"
 #include "config/language.h"
@@ -10,6 +16,7 @@
 #include "harness/fake_features.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "protocol/proto_user_info.h"
 #include "support/files.h"
 
 namespace pelundo {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/state/screen.h"
 #include "battle/skill_id.h"
 #include "expected_faults.h"
 #include "practice_field.h"

@@ -1,3 +1,5 @@
+#include "app/state/battle.h"
+#include "app/state/screen.h"
 #include "field_fixture.h"
 #include "ui/label.h"
 

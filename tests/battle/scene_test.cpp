@@ -3,7 +3,11 @@
 #include <optional>
 #include <set>
 
+#include "app/contracts/social.h"
+#include "app/names/app.h"
 #include "app/openers.h"
+#include "app/state/battle.h"
+#include "app/state/screen.h"
 #include "battle/battle.h"
 #include "battle/feature.h"
 #include "battle/shots/cache.h"

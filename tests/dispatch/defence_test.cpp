@@ -1,4 +1,6 @@
+#include "app/constants/goods.h"
 #include "app/goods.h"
+#include "app/rows.h"
 #include "dispatch/defence/defens_setting_win.h"
 #include "dispatch/feature.h"
 #include "dispatch/item_enemy_list.h"

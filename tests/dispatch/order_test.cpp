@@ -1,11 +1,12 @@
 #include <nlohmann/json.hpp>
 
-#include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/modes.h"
+#include "app/contracts/quests.h"
 #include "app/prefs_name.h"
+#include "app/state/battle.h"
 #include "dispatch/feature.h"
 #include "dispatch/war/order.h"
 #include "harness/fake_features.h"

@@ -1,5 +1,7 @@
 #include "texts/fleet/cards.h"
+#include "app/contracts/fleet.h"
 #include "app/names.h"
+#include "app/rows.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "fleet/feature.h"
 #include "harness/client_test.h"

@@ -1,9 +1,14 @@
 #include "harness/client_test.h"
 
 #include "app/feature.h"
+#include "app/names/app.h"
 #include "app/prefs_name.h"
 #include "app/registry.h"
+#include "app/rows.h"
 #include "app/settings.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "app/time_formats.h"
 #include "app/unlock.h"
 #include "engine/resources.h"
@@ -13,6 +18,7 @@
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "protocol/proto_user_info.h"
 #include "support/random.h"
 #include "ui/label.h"
 
@@ -164,6 +170,9 @@ std::string ClientTest::textsIn(std::string_view path) const {
   }
   return join(texts, "\n");
 }
+
+std::string ClientTest::tip() const { return textsIn(WinName::WordTipWin); }
+std::string ClientTest::question() const { return textsIn(WinName::ConfirmWin); }
 
 void ClientTest::tap(Node& target) {
   const Vec2 pixel = target.screenBox().centre();

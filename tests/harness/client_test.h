@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "app/common.h"
 #include "app/main.h"
 #include "app/window.h"
 #include "config/table_row.h"
@@ -108,8 +107,8 @@ class ClientTest : public testing::Test {
   /// The texts of all shown labels at and below `path`, a line each.
   std::string textsIn(std::string_view path) const;
   /// The floating tip's text, and the open question's; empty when there is none.
-  std::string tip() const { return textsIn(WinName::WordTipWin); }
-  std::string question() const { return textsIn(WinName::ConfirmWin); }
+  std::string tip() const;
+  std::string question() const;
 
   /// Clicks where the node is on screen, then runs a frame. The test fails when something else is in the way.
   void tap(std::string_view path) { tap(*at(path)); }

@@ -25,8 +25,8 @@ struct HelperTest : ClientTest {
 
   static Calls takeCalls() { return FakeWindow::takeCalls(); }
   /// The floating tip, which is then removed.
-  std::string takeTip() { return takeText(WinName::WordTipWin, "AnchorTop/tipInfo"); }
-  std::string takeModalTip() { return takeText(WinName::TipWin, "infoListBox/infoListGridBox/tipInfo"); }
+  std::string takeTip();
+  std::string takeModalTip();
 
   /// "sort x count" for each goods that waits for its notice. The queue is emptied.
   static Calls takeQueued() {

@@ -3,9 +3,19 @@
 #include <functional>
 #include <vector>
 
-#include "app/common.h"
 #include "app/sound.h"
+#include "app/state/base.h"
+#include "app/state/battle.h"
+#include "app/state/build.h"
+#include "app/state/chat.h"
+#include "app/state/data.h"
+#include "app/state/login.h"
+#include "app/state/navigation.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
 #include "app/state/web.h"
+#include "app/state/world.h"
 #include "net/net.h"
 #include "protocol/200_main.h"
 

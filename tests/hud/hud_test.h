@@ -1,6 +1,9 @@
 #pragma once
 
-#include "app/common.h"
+#include "app/state/battle.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "app/state/world.h"
 #include "harness/fake_features.h"
 #include "hud/feature.h"
 #include "hud/sys_win.h"

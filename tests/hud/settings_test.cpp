@@ -2,6 +2,8 @@
 #include "app/contracts/login.h"
 #include "app/prefs_name.h"
 #include "app/saved_accounts.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
 #include "config/language.h"
 #include "config/word_filter.h"
 #include "hud/dialogs/support_win.h"

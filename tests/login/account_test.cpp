@@ -1,15 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "app/common.h"
 #include "app/contracts/login.h"
 #include "app/prefs_name.h"
 #include "app/saved_accounts.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "harness/client_test.h"
 #include "login/account/id_card.h"
 #include "login/feature.h"
 #include "login/login_records.h"
 #include "platform/credentials.h"
 #include "platform/preferences.h"
+#include "protocol/proto_user_info.h"
 
 namespace pelundo {
 namespace {

@@ -1,5 +1,7 @@
 #include "map_test.h"
 
+#include "app/state/world.h"
+
 namespace pelundo {
 namespace {
 

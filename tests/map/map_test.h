@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/contracts/modes.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/fake_features.h"
@@ -11,6 +13,7 @@
 #include "map/ring/map_item_act_box.h"
 #include "protocol/108_map.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "ui/button.h"
 
 namespace pelundo {

@@ -1,3 +1,5 @@
+#include "app/rows.h"
+#include "app/state/player.h"
 #include "harness/client_test.h"
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"

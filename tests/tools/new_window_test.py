@@ -14,12 +14,11 @@ class NewWindow(unittest.TestCase):
     def setUp(self):
         self.tree = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.tree)
-        for part in ["tools/new_window", "src/net/router.cpp", "src/guild/feature.cpp", "src/app/win_name.h"]:
+        for part in ["tools/new_window", "src/net/router.cpp", "src/guild/feature.cpp"]:
             (self.tree / part).parent.mkdir(parents=True, exist_ok=True)
             shutil.copy(ROOT / part, self.tree / part)
         shutil.copytree(ROOT / "schema/protocol/messages", self.tree / "schema/protocol/messages")
-        if (ROOT / "src/app/names").is_dir():
-            shutil.copytree(ROOT / "src/app/names", self.tree / "src/app/names")
+        shutil.copytree(ROOT / "src/app/names", self.tree / "src/app/names")
         (self.tree / "standin/fixtures").mkdir(parents=True)
 
     def run_tool(self, *arguments):
@@ -30,8 +29,7 @@ class NewWindow(unittest.TestCase):
         return (self.tree / part).read_text()
 
     def names_file(self):
-        names = self.tree / "src/app/names/guild.h"
-        return names if names.exists() else self.tree / "src/app/win_name.h"
+        return self.tree / "src/app/names/guild.h"
 
     def test_a_window_is_written_named_registered_answered_and_visited(self):
         run = self.run_tool("guild", "LeagueTryWin", "--asks", "get_hero_list", "--title", "Try")

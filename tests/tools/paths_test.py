@@ -11,12 +11,19 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/lint"))
 import paths  # noqa: E402
 
 FILES = {
-    "src/app/win_name.h": """
+    "src/app/names/hud.h": """
         namespace pelundo::WinName {
         inline constexpr std::string_view BagWin = "BagWin";
         inline constexpr std::string_view ShareWin = "ShareWin";
         inline constexpr std::string_view StoryWin = "StoryWin";
         inline constexpr std::string_view ChatWin = "ChatWindow";
+        }
+        """,
+    "src/app/contracts/hud.h": """
+        namespace pelundo {
+        namespace WinName {
+        inline constexpr std::string_view BagWin = "BagWin";
+        }
         }
         """,
     "src/net/router.cpp": """
@@ -143,9 +150,10 @@ class PathsTest(unittest.TestCase):
                          [("bag_win.cpp", "setText")])
 
     def test_window_facts(self):
-        self.assertFault("src/app/win_name.h:6", 'WinName::ChatWin stands for "ChatWindow"')
-        self.assertFault("src/net/router.cpp:4", '"ShareWn" is no window of app/win_name.h; nearest: ShareWin')
-        self.assertFault("src/hud/bag_win.h:21", "window class LostWin is not in app/win_name.h")
+        self.assertFault("src/app/names/hud.h:6", 'WinName::ChatWin stands for "ChatWindow"')
+        self.assertFault("src/app/contracts/hud.h:4", "WinName::BagWin is also named in src/app/names/hud.h")
+        self.assertFault("src/net/router.cpp:4", '"ShareWn" is no window of app/names/; nearest: ShareWin')
+        self.assertFault("src/hud/bag_win.h:21", "window class LostWin is not in app/names/")
         self.assertFault("src/hud/bag_win.h:21", 'window class LostWin has no layout: there is no template "LostWin"')
         self.assertFault("assets/layouts/hud/ShareWin.xml:2", "the window ShareWin has a layout but no class")
         self.assertFault("src/hud/bag_win.cpp:17", "row class ItemGone has no template of its name")

@@ -1,8 +1,8 @@
 """Keeps the places that name windows in agreement: the list of names, the router's table, the window rules, the
 classes, their registration and the layouts.
 
-- A name of `app/win_name.h` is the text that it stands for, and the router and the rules name only windows of that
-  list.
+- A name of `app/names/` or `app/contracts/` is the text that it stands for and lies in one file, and the router and
+  the rules name only windows of those lists.
 - A window class is on that list under its own name, is registered, and has a template of its name.
 - A window's template (one on the list, or a `Dialog` or `Screen`) has a class once its feature's folder registers
   windows. Names of windows still to come stand in the lists while neither a class nor a layout exists.
@@ -29,13 +29,19 @@ def check(root, layouts, scan):
         close = difflib.get_close_matches(name, names, n=3, cutoff=0.6)
         return f"; nearest: {', '.join(close)}" if close else ""
 
-    # The list of names
-    list_file = root / "src/app/win_name.h"
+    # The lists of names: each feature's, and those beside the contracts
     names = {}
-    for m in WIN_NAME.finditer(scan.source_of(list_file).text):
-        names[m.group(2)] = m.start()
-        if m.group(1) != m.group(2):
-            fault(list_file, m.start(), f"WinName::{m.group(1)} stands for \"{m.group(2)}\": a window has one name")
+    homes = {}
+    for list_file in [*sorted((root / "src/app/names").glob("*.h")), *sorted((root / "src/app/contracts").glob("*.h"))]:
+        if list_file not in scan:
+            continue
+        for m in WIN_NAME.finditer(scan.source_of(list_file).text):
+            names[m.group(2)] = m.start()
+            if m.group(1) != m.group(2):
+                fault(list_file, m.start(), f"WinName::{m.group(1)} stands for \"{m.group(2)}\": a window has one name")
+            home = homes.setdefault(m.group(1), list_file)
+            if home != list_file:
+                fault(list_file, m.start(), f"WinName::{m.group(1)} is also named in {home.relative_to(root)}")
 
     # The router and the rules
     for relative in ("src/net/router.cpp", "src/app/window_rules.cpp"):
@@ -47,7 +53,7 @@ def check(root, layouts, scan):
                 continue
             if m.group(1) not in names:
                 fault(source.path, m.start(),
-                      f"\"{m.group(1)}\" is no window of app/win_name.h{nearest(m.group(1), names)}")
+                      f"\"{m.group(1)}\" is no window of app/names/{nearest(m.group(1), names)}")
 
     # The classes and their registration
     windows = {}
@@ -66,7 +72,7 @@ def check(root, layouts, scan):
             made_by_code.add(m.group(2))
     for name, info in sorted(windows.items()):
         if name not in names:
-            fault(info.file, class_offset(scan, info), f"window class {name} is not in app/win_name.h"
+            fault(info.file, class_offset(scan, info), f"window class {name} is not in app/names/"
                   f"{nearest(name, names)}")
         if name in made_by_code:
             continue

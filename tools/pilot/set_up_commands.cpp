@@ -1,5 +1,6 @@
 // Ways into the game, and short cuts to a window or a state.
 
+#include "app/contracts/login.h"
 #include "app/dialogs.h"
 #include "app/item_data.h"
 #include "app/main.h"
@@ -9,6 +10,7 @@
 #include "app/state/build.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "config/language.h"
 #include "engine/scenes.h"

@@ -8,7 +8,12 @@
 
 #include "app/back_key.h"
 #include "app/base_ui.h"
+#include "app/contracts/battle.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/login.h"
 #include "app/main.h"
+#include "app/names/app.h"
+#include "app/names/login.h"
 #include "app/rows.h"
 #include "app/window_rules.h"
 #include "app/windows.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "app/contract.h"
@@ -8,6 +9,10 @@
 #include "support/handle.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view CityWin = "CityWin";
+}  // namespace WinName
 
 class Button;
 class Node;

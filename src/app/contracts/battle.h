@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/contract.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view Battle = "Battle";
+}  // namespace WinName
 
 /// The battle scene. It is an IChatLine too.
 struct IBattle : Contract {

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/contract.h"
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view BaseBattleWin = "BaseBattleWin";
+inline constexpr std::string_view BattleListWin = "BattleListWin";
+inline constexpr std::string_view BattleWarningWin = "BattleWarningWin";
+inline constexpr std::string_view ManorWin = "ManorWin";
+inline constexpr std::string_view RaidWin = "RaidWin";
+}  // namespace WinName
 
 struct recv_battle_open;
 

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/contract.h"
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view NewHeroWin = "NewHeroWin";
+inline constexpr std::string_view NewItemWin = "NewItemWin";
+inline constexpr std::string_view RigFactoryWin = "RigFactoryWin";
+inline constexpr std::string_view ShipInfoWin = "ShipInfoWin";
+inline constexpr std::string_view SpecialSkillWin = "SpecialSkillWin";
+inline constexpr std::string_view StrengthenWin = "StrengthenWin";
+}  // namespace WinName
 
 struct Goods;
 struct proto_baptize_info;

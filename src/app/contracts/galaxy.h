@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/contract.h"
 #include "support/list.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view CivilizationMapWin = "CivilizationMapWin";
+inline constexpr std::string_view CivilizationTravelWin = "CivilizationTravelWin";
+inline constexpr std::string_view ManorBuildWin = "ManorBuildWin";
+inline constexpr std::string_view TradingWin = "TradingWin";
+}  // namespace WinName
 
 /// A window that shows stars: CivilizationMapWin and ChooseRoadWin.
 struct IStarChart : Contract {

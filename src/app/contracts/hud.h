@@ -1,11 +1,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/contract.h"
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view DesTipWin = "DesTipWin";
+inline constexpr std::string_view GetResTipsWin = "GetResTipsWin";
+inline constexpr std::string_view HelpWin = "HelpWin";
+inline constexpr std::string_view ItemGoodsWin = "ItemGoodsWin";
+inline constexpr std::string_view MapTipWin = "MapTipWin";
+inline constexpr std::string_view OperationWin = "OperationWin";
+inline constexpr std::string_view SysWin = "SysWin";
+}  // namespace WinName
 
 class ItemGoods;
 struct Goods;

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/contract.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view CheckIdWin = "CheckIdWin";
+inline constexpr std::string_view LoadingWin = "LoadingWin";
+inline constexpr std::string_view LoginWin = "LoginWin";
+inline constexpr std::string_view NoticeWin = "NoticeWin";
+inline constexpr std::string_view SafeWin = "SafeWin";
+inline constexpr std::string_view WaitWin = "WaitWin";
+}  // namespace WinName
 
 class Node;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "app/contract.h"
@@ -8,6 +9,12 @@
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view Map = "Map";
+inline constexpr std::string_view GatherInfoWin = "GatherInfoWin";
+inline constexpr std::string_view NearMapWin = "NearMapWin";
+}  // namespace WinName
 
 struct proto_map_info;
 struct recv_planet_build_atk_team;

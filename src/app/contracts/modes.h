@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "app/contract.h"
 #include "support/handle.h"
@@ -8,6 +9,19 @@
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view AncientRelicEndWin = "AncientRelicEndWin";
+inline constexpr std::string_view AncientRelicSysWin = "AncientRelicSysWin";
+inline constexpr std::string_view BossCrossSysWin = "BossCrossSysWin";
+inline constexpr std::string_view ChessWin = "ChessWin";
+inline constexpr std::string_view RaidConfirmWin = "RaidConfirmWin";
+inline constexpr std::string_view RaidEndWin = "RaidEndWin";
+inline constexpr std::string_view RaidInvadeSkillWin = "RaidInvadeSkillWin";
+inline constexpr std::string_view RaidRewardWin = "RaidRewardWin";
+inline constexpr std::string_view RaidRoomWin = "RaidRoomWin";
+inline constexpr std::string_view TeamChatWin = "TeamChatWin";
+}  // namespace WinName
 
 class MapItem;
 class Node;

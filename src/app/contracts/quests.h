@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/contract.h"
 #include "config/table_row.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view NewGuideWin = "NewGuideWin";
+inline constexpr std::string_view TalkWin = "TalkWin";
+}  // namespace WinName
 
 struct new_guide_config;
 

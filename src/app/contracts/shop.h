@@ -1,8 +1,20 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/contract.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view BattlePassWin = "BattlePassWin";
+inline constexpr std::string_view BoxWin = "BoxWin";
+inline constexpr std::string_view BuyResWin = "BuyResWin";
+inline constexpr std::string_view BuyRmbWin = "BuyRmbWin";
+inline constexpr std::string_view GoBuyRmbWin = "GoBuyRmbWin";
+inline constexpr std::string_view PromotionWin = "PromotionWin";
+inline constexpr std::string_view VipUpgradeWin = "VipUpgradeWin";
+}  // namespace WinName
 
 struct IBoxWin : Contract {
   static constexpr auto window = WinName::BoxWin;

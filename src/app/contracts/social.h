@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/contract.h"
 #include "support/ref.h"
 
 namespace pelundo {
+
+namespace WinName {
+inline constexpr std::string_view ApplyFriendWin = "ApplyFriendWin";
+inline constexpr std::string_view BattleReportWin = "BattleReportWin";
+inline constexpr std::string_view UnderAttackWin = "UnderAttackWin";
+inline constexpr std::string_view UserInfoWin = "UserInfoWin";
+}  // namespace WinName
 
 struct ItemData;
 struct proto_map_info;

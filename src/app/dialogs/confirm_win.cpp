@@ -1,5 +1,6 @@
 #include "app/dialogs/confirm_win.h"
 
+#include "app/names/app.h"
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "platform/preferences.h"

@@ -1,5 +1,6 @@
 #include "app/dialogs/confirm_yes_win.h"
 
+#include "app/tips.h"
 #include "engine/stage.h"
 #include "texts/app/questions.h"
 #include "ui/input.h"

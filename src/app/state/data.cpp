@@ -1,6 +1,15 @@
-#include "app/common.h"
+#include "app/state/data.h"
 #include "app/prefs_name.h"
+#include "app/state/base.h"
+#include "app/state/battle.h"
+#include "app/state/login.h"
+#include "app/state/navigation.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "app/state/world.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "support/strings.h"
 
 namespace pelundo {

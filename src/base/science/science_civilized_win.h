@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rows.h"
 #include "app/window.h"
 #include "protocol/111_research.h"
 

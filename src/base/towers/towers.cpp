@@ -1,9 +1,9 @@
 #include "base/towers/towers.h"
 
 #include "app/constants/goods.h"
-#include "app/dialogs.h"
 #include "app/navigation.h"
 #include "app/state/base.h"
+#include "app/tips.h"
 #include "base/build.h"
 #include "base/build_rules.h"
 #include "net/net.h"

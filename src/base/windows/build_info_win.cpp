@@ -1,6 +1,8 @@
 #include "base/windows/build_info_win.h"
 
 #include "app/colors.h"
+#include "app/names/base.h"
+#include "app/rows.h"
 #include "app/state/base.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"

@@ -1,6 +1,9 @@
 #include "base/windows/build_list_win.h"
 
 #include "app/goods.h"
+#include "app/names/base.h"
+#include "app/names/shop.h"
+#include "app/rows.h"
 #include "app/state/base.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"

@@ -1,6 +1,7 @@
 #include "base/windows/speed_up_wins.h"
 
 #include "app/constants/goods.h"
+#include "app/rows.h"
 #include "app/state/base.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"

@@ -1,9 +1,13 @@
 // The scene's own share of the HUD: what is shown when, the message bar, chat and the story's conditions.
 
-#include "app/common.h"
 #include "app/constants/map.h"
+#include "app/contracts/hud.h"
 #include "app/contracts/modes.h"
+#include "app/names/social.h"
 #include "app/registry.h"
+#include "app/rows.h"
+#include "app/state/battle.h"
+#include "app/state/world.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"
 #include "battle/hud/invasion_panel.h"

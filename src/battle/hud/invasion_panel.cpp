@@ -4,6 +4,8 @@
 #include "app/constants/goods.h"
 #include "app/contracts/modes.h"
 #include "app/item_goods.h"
+#include "app/names/modes.h"
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
 #include "battle/battle.h"

@@ -1,9 +1,11 @@
 #include "battle/hud/item_battle_hero_head.h"
 
 #include "app/colors.h"
+#include "app/dialogs.h"
 #include "app/prefs_name.h"
 #include "app/skill_info.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"
 #include "battle/units/rig.h"

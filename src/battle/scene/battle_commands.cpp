@@ -1,9 +1,11 @@
 // The player's orders. They are drawn and sent here; what the ships then do comes back as action records.
 
-#include "app/common.h"
 #include "app/hints.h"
 #include "app/prefs_name.h"
+#include "app/state/player.h"
+#include "app/tips.h"
 #include "app/unlock.h"
+#include "app/window.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"
 #include "battle/hud/item_battle_hero_head.h"

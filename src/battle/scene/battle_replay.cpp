@@ -1,5 +1,6 @@
 // A replay: two timelines, one of actions and one of reinforcements, both in the order of the server's rounds.
 
+#include "app/contracts/social.h"
 #include "battle/actions/action_player.h"
 #include "battle/battle.h"
 #include "texts/battle/scene.h"

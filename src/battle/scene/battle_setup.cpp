@@ -1,7 +1,8 @@
 // Laying the map out from the server's description of a battle.
 
-#include "app/common.h"
 #include "app/contracts/login.h"
+#include "app/rows.h"
+#include "app/state/player.h"
 #include "battle/battle.h"
 #include "battle/hud/invasion_panel.h"
 #include "battle/hud/plunder_box.h"

@@ -1,10 +1,12 @@
 // Making the units of a battle and of its reinforcements.
 
 #include "app/colors.h"
-#include "app/common.h"
 #include "app/contracts/quests.h"
 #include "app/names.h"
+#include "app/rows.h"
+#include "app/sound_name.h"
 #include "app/state/data.h"
+#include "app/state/player.h"
 #include "app/state/screen.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"

@@ -1,6 +1,10 @@
 #include "dispatch/defence/battle_warning_win.h"
 
+#include "app/contracts/battle.h"
+#include "app/contracts/dispatch.h"
 #include "app/names.h"
+#include "app/names/dispatch.h"
+#include "app/names/map.h"
 #include "app/openers.h"
 #include "protocol/200_main.h"
 #include "tables/battle_type_config.h"

@@ -6,6 +6,8 @@
 
 #include "app/attributes.h"
 #include "app/colors.h"
+#include "app/dialogs.h"
+#include "app/names/shop.h"
 #include "app/state/navigation.h"
 #include "engine/gesture.h"
 #include "support/numbers.h"

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/prefs_name.h"
+#include "app/rows.h"
+#include "app/sound.h"
 #include "app/sound_name.h"
+#include "app/tips.h"
 #include "dispatch/formation/formation_win.h"
 #include "platform/preferences.h"
 #include "texts/dispatch/formation.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/state/world.h"
 #include "support/numbers.h"
 #include "ui/sprite.h"
 #include "ui/stretched_line.h"

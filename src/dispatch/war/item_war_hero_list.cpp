@@ -1,12 +1,15 @@
 #include "dispatch/war/item_war_hero_list.h"
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/rows.h"
+#include "app/state/player.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/window.h"
 #include "fleet/fleet_codes.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_rig_repair_info.h"
+#include "protocol/proto_user_info.h"
 #include "ui/widgets.h"
 
 namespace pelundo {

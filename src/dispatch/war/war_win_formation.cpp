@@ -1,7 +1,9 @@
 // The dispatch window's formation box: the choice of a formation, who stands where, and the positions' bonuses.
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/dialogs.h"
+#include "app/names/shop.h"
+#include "app/state/navigation.h"
 #include "dispatch/war/war_win.h"
 #include "engine/gesture.h"
 #include "tables/formation_config.h"

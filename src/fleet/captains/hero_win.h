@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/rows.h"
 #include "app/window.h"
 #include "fleet/fleet_codes.h"
 #include "protocol/110_captains.h"

@@ -1,10 +1,13 @@
 // The list of ships that the chosen captain may board, and the ways to get one.
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/contracts/hud.h"
 #include "app/goods.h"
 #include "app/hints.h"
 #include "app/openers.h"
+#include "app/rows.h"
+#include "app/sound.h"
 #include "app/state/navigation.h"
 #include "fleet/captains/hero_win.h"
 #include "tables/magic_config.h"

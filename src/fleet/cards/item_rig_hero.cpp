@@ -1,6 +1,7 @@
 #include "fleet/cards/item_rig_hero.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/names.h"
 #include "app/openers.h"
 #include "app/sound.h"

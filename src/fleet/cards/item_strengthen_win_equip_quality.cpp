@@ -1,5 +1,7 @@
 #include "fleet/cards/item_strengthen_win_equip_quality.h"
 
+#include "app/rows.h"
+
 namespace pelundo {
 
 void ItemStrengthenWinEquipQuality::initData(const EquipEff& now, const EquipEff& next, bool isLock) {

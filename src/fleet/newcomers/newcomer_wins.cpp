@@ -1,9 +1,12 @@
 #include "fleet/newcomers/newcomer_wins.h"
 
+#include "app/dialogs.h"
 #include "app/goods.h"
 #include "app/main.h"
 #include "app/notices.h"
 #include "app/openers.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "protocol/proto_user_info.h"
 #include "tables/rig_type_config.h"

@@ -1,8 +1,11 @@
 #include "fleet/ship_info/ship_info_win.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/item_data.h"
+#include "app/names/fleet.h"
 #include "app/openers.h"
+#include "app/rows.h"
 #include "app/skill_info.h"
 #include "app/state/navigation.h"
 #include "fleet/cards/item_strengthen_win_equip_quality.h"

@@ -1,5 +1,6 @@
 #include "hud/bag/bag_rows.h"
 
+#include "app/constants/goods.h"
 #include "app/red_points.h"
 
 namespace pelundo {

@@ -2,9 +2,13 @@
 
 #include <unordered_map>
 
+#include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
+#include "app/names/base.h"
 #include "app/red_points.h"
+#include "app/rows.h"
 #include "app/state/data.h"
+#include "app/window.h"
 #include "protocol/127_bag.h"
 #include "protocol/proto_goods_info.h"
 #include "ui/button.h"

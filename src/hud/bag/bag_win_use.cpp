@@ -1,8 +1,18 @@
 // The details of the chosen goods, and what using it does.
 
+#include "app/constants/goods.h"
+#include "app/contracts/fleet.h"
+#include "app/contracts/galaxy.h"
+#include "app/names/dispatch.h"
+#include "app/names/fleet.h"
+#include "app/names/galaxy.h"
+#include "app/names/guild.h"
+#include "app/names/hud.h"
+#include "app/names/shop.h"
 #include "app/openers.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "app/unlock.h"
 #include "hud/bag/bag_win.h"
 #include "hud/bag/choice_box.h"

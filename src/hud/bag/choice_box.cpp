@@ -1,5 +1,6 @@
 #include "hud/bag/choice_box.h"
 
+#include "app/rows.h"
 #include "app/window.h"
 #include "protocol/127_bag.h"
 #include "protocol/proto_goods_info.h"

@@ -1,6 +1,8 @@
 #include "hud/buffs/buff_win.h"
 
 #include "app/goods.h"
+#include "app/names/campwar.h"
+#include "app/rows.h"
 #include "app/time_formats.h"
 #include "hud/buffs/item_buff_icon.h"
 #include "hud/sys_win.h"

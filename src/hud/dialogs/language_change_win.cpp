@@ -1,6 +1,10 @@
 #include "hud/dialogs/language_change_win.h"
 
 #include "app/connection.h"
+#include "app/contracts/login.h"
+#include "app/dialogs.h"
+#include "app/names/app.h"
+#include "app/sound.h"
 #include "app/state/login.h"
 #include "config/language.h"
 #include "texts/hud/settings.h"

@@ -2,6 +2,7 @@
 
 #include "app/contracts/login.h"
 #include "app/main.h"
+#include "app/names/hud.h"
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "protocol/123_chat.h"

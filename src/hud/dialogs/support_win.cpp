@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/colors.h"
-#include "app/common.h"
 #include "app/json_text.h"
+#include "app/rows.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "app/state/web.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/web_result.h"
 #include "engine/web.h"
 #include "protocol/125_friends.h"

@@ -1,9 +1,12 @@
 #include "hud/goods/get_res_tips_win.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/openers.h"
+#include "app/rows.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "app/unlock.h"
 #include "hud/goods/way_routes.h"
 #include "hud/goods/ways.h"

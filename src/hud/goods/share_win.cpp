@@ -1,11 +1,13 @@
 #include "hud/goods/share_win.h"
 
+#include "app/constants/goods.h"
 #include "app/contracts/login.h"
 #include "app/item_goods.h"
 #include "app/openers.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "app/state/web.h"
+#include "app/window.h"
 #include "protocol/184_share.h"
 
 namespace pelundo {

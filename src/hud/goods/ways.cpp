@@ -1,5 +1,6 @@
 #include "hud/goods/ways.h"
 
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/navigation.h"
 #include "app/state/player.h"

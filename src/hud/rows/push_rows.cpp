@@ -1,6 +1,7 @@
 #include "hud/rows/push_rows.h"
 
 #include "app/contracts/dispatch.h"
+#include "app/dialogs.h"
 #include "app/text_utils.h"
 #include "app/window.h"
 #include "protocol/131_hud.h"

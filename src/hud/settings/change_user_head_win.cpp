@@ -1,5 +1,6 @@
 #include "hud/settings/change_user_head_win.h"
 
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "protocol/166_portrait.h"
 #include "protocol/proto_user_info.h"

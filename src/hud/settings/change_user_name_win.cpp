@@ -1,11 +1,13 @@
 #include "hud/settings/change_user_name_win.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/state/limits.h"
 #include "app/state/player.h"
 #include "app/store.h"
+#include "app/tips.h"
 #include "config/word_filter.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"

@@ -1,6 +1,7 @@
 // The switches of the settings window: push notices, which the server keeps, and those kept on the device.
 
 #include "app/prefs_name.h"
+#include "app/sound.h"
 #include "app/state/player.h"
 #include "hud/settings/operation_win.h"
 #include "platform/preferences.h"

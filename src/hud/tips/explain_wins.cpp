@@ -1,8 +1,9 @@
 #include "hud/tips/explain_wins.h"
 
-#include "app/common.h"
 #include "app/constants/map.h"
 #include "app/names.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
 #include "tables/area_sort_config.h"

@@ -1,9 +1,12 @@
 #include "hud/tips/unlock_fun_win.h"
 
-#include "app/common.h"
+#include "app/contracts/base.h"
+#include "app/contracts/quests.h"
 #include "app/openers.h"
 #include "app/rules.h"
+#include "app/sound.h"
 #include "app/sound_name.h"
+#include "app/state/player.h"
 #include "engine/tween.h"
 #include "protocol/proto_user_info.h"
 #include "tables/unlock_fun_config.h"

@@ -2,16 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common.h"
 #include "app/connection.h"
+#include "app/contracts/login.h"
+#include "app/dialogs.h"
 #include "app/json_text.h"
 #include "app/main.h"
 #include "app/pushes.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "app/state/web.h"
+#include "app/tips.h"
+#include "app/window.h"
 #include "engine/web.h"
 #include "hud/sys_win.h"
 #include "login/account/id_card.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
 #include "texts/app/shell.h"
 #include "ui/input.h"
 

@@ -1,8 +1,8 @@
 #include "login/account/mail_code.h"
 
-#include "app/dialogs.h"
 #include "app/state/build.h"
 #include "app/state/web.h"
+#include "app/tips.h"
 #include "app/web_result.h"
 #include "config/language.h"
 #include "texts/login/account.h"

@@ -1,7 +1,9 @@
 #include "login/bridges/game_center_manager.h"
 
 #include "app/contracts/hud.h"
+#include "app/dialogs.h"
 #include "app/state/login.h"
+#include "app/tips.h"
 #include "login/login_win.h"
 #include "platform/phone.h"
 #include "support/log.h"

@@ -1,7 +1,10 @@
 #include "login/bridges/order.h"
 
-#include "app/common.h"
-#include "app/dialogs.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
+#include "app/tips.h"
 #include "support/strings.h"
 
 namespace pelundo {

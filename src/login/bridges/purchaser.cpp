@@ -3,6 +3,7 @@
 #include "app/contracts/shop.h"
 #include "app/dialogs.h"
 #include "app/state/payment.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "platform/device.h"

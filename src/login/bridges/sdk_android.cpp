@@ -1,12 +1,15 @@
 #include "login/bridges/sdk_android.h"
 
-#include "app/common.h"
 #include "app/goods_counts.h"
+#include "app/state/login.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
 #include "app/state/web.h"
 #include "login/bridges/order.h"
 #include "platform/browser.h"
 #include "platform/device.h"
 #include "platform/phone.h"
+#include "protocol/proto_user_info.h"
 
 namespace pelundo::SDK_Android {
 namespace {

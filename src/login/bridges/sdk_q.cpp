@@ -2,17 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common.h"
 #include "app/connection.h"
+#include "app/dialogs.h"
 #include "app/goods_counts.h"
 #include "app/host_calls.h"
 #include "app/json_text.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "login/bridges/order.h"
 #include "login/login_win.h"
 #include "platform/device.h"
 #include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "texts/app/shell.h"
 

@@ -1,12 +1,18 @@
 #include "login/bridges/web_pay.h"
 
-#include "app/common.h"
 #include "app/constants/platform.h"
+#include "app/dialogs.h"
+#include "app/names/login.h"
 #include "app/prefs_name.h"
+#include "app/state/build.h"
+#include "app/state/login.h"
+#include "app/state/payment.h"
+#include "app/state/player.h"
 #include "app/state/web.h"
 #include "login/bridges/order.h"
 #include "login/bridges/sdk_android.h"
 #include "platform/preferences.h"
+#include "protocol/proto_user_info.h"
 
 namespace pelundo {
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/screen.h"
 #include "engine/tween.h"
 

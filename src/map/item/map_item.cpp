@@ -2,14 +2,18 @@
 
 #include <set>
 
-#include "app/common.h"
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/map_names.h"
 #include "app/names.h"
+#include "app/sound.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
+#include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "tables/planet_config.h"
 #include "ui/templates.h"

@@ -1,8 +1,10 @@
 // Holding an own fleet and dragging it to where it should go. A press that moves at once pans the map instead.
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/rows.h"
 #include "app/rules.h"
+#include "app/state/world.h"
+#include "app/tips.h"
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "engine/tween.h"

@@ -1,10 +1,12 @@
 // What is written beside a map object, and how much of it shows at each zoom.
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/map_names.h"
 #include "app/names.h"
+#include "app/state/screen.h"
+#include "app/state/world.h"
 #include "app/time_formats.h"
 #include "config/texts.h"
 #include "engine/resources.h"

@@ -1,13 +1,17 @@
 // How fleets and relocating cities move between the server's records.
 
-#include "app/common.h"
 #include "app/contracts/modes.h"
+#include "app/rows.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
+#include "app/state/player.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
 #include "map/area_data.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
+#include "protocol/proto_user_info.h"
 #include "ui/stretched_line.h"
 
 namespace pelundo {

@@ -1,7 +1,9 @@
 // The rings, shields, beams and other effects around a map object.
 
 #include "app/colors.h"
-#include "app/common.h"
+#include "app/rows.h"
+#include "app/sound.h"
+#include "app/state/world.h"
 #include "app/time_formats.h"
 #include "map/effects/map_missile.h"
 #include "map/item/map_item.h"

@@ -1,10 +1,12 @@
 // The requests that send a fleet which is already on the map. Their effect comes back as pushes of the area.
 
-#include "app/common.h"
 #include "app/contracts/modes.h"
 #include "app/contracts/quests.h"
+#include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/rules.h"
+#include "app/state/world.h"
+#include "app/tips.h"
 #include "app/window.h"
 #include "map/item/map_item.h"
 #include "protocol/106_dispatch.h"

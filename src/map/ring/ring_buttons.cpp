@@ -2,8 +2,10 @@
 
 #include "map/ring/ring_buttons.h"
 
-#include "app/common.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
 #include "map/item/map_item.h"
+#include "protocol/proto_user_info.h"
 
 namespace pelundo {
 namespace {

@@ -1,10 +1,13 @@
 #include "map/windows/gather_info_win.h"
 
-#include "app/common.h"
 #include "app/names.h"
+#include "app/rows.h"
+#include "app/state/login.h"
+#include "app/state/player.h"
 #include "map/map_objects.h"
 #include "map/windows/item_member_array_list.h"
 #include "protocol/176_gatherings.h"
+#include "protocol/proto_user_info.h"
 #include "tables/world_camp_config.h"
 
 namespace pelundo {

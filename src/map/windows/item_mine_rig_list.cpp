@@ -1,5 +1,6 @@
 #include "map/windows/item_mine_rig_list.h"
 
+#include "app/constants/goods.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "map/windows/item_npc_info_win_user_near_list.h"
 #include "protocol/proto_hero_info.h"

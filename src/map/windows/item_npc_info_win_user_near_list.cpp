@@ -1,11 +1,13 @@
 #include "map/windows/item_npc_info_win_user_near_list.h"
 
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/goods_counts.h"
 #include "app/openers.h"
 #include "app/rules.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "app/window.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/128_map_info.h"

@@ -1,6 +1,7 @@
 #include "map/windows/map_target.h"
 
 #include "app/map_location.h"
+#include "app/names/dispatch.h"
 #include "app/rules.h"
 #include "app/state/battle.h"
 #include "app/state/world.h"

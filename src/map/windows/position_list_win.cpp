@@ -1,8 +1,12 @@
 #include "map/windows/position_list_win.h"
 
+#include "app/names/map.h"
+#include "app/names/social.h"
 #include "app/navigation.h"
+#include "app/rows.h"
 #include "app/state/chat.h"
 #include "app/state/limits.h"
+#include "app/tips.h"
 #include "protocol/165_bookmarks.h"
 #include "ui/input.h"
 

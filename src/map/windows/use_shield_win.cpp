@@ -1,7 +1,9 @@
 #include "map/windows/use_shield_win.h"
 
+#include "app/constants/goods.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
+#include "app/rows.h"
 #include "protocol/127_bag.h"
 #include "tables/item_config.h"
 

@@ -4,6 +4,7 @@
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/names.h"
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "config/texts.h"
 #include "protocol/proto_user_info.h"
