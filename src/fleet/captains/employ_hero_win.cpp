@@ -173,9 +173,12 @@ void EmployHeroWin::getHeroInfo(const recv_hero_root_list& reply) {
 }
 
 void EmployHeroWin::refreshTimer() {
-  if (refreshTimeNum < 1) return cancelTimer(kRefreshTimer);
-  --refreshTimeNum;
-  setText(concat(kBottom, "refreshTime"), IncClass::secondToTime(refreshTimeNum));
+  if (refreshTimeNum < 1) {
+    cancelTimer(kRefreshTimer);
+  } else {
+    --refreshTimeNum;
+    setText(concat(kBottom, "refreshTime"), IncClass::secondToTime(refreshTimeNum));
+  }
   showRefreshButtons();
 }
 

@@ -228,7 +228,7 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
     if (first) chooseHero(*first);
   }
   resetListScroll();
-  if (!asked && Common::autoOpenHeroRigType > 0) {
+  if (Common::autoOpenHeroRigType > 0) {
     Common::autoOpenHeroRigType = 0;
     IncClass::buttonTip(*get(kBoardBt));
   }
