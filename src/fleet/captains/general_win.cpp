@@ -60,12 +60,14 @@ void GeneralWin::requestData(const ServerData& frame) {
   }
   handle(
       frame, [this](const recv_get_hero_famous_info& reply) { getHeroInfo(reply); },
-      [this](const recv_hero_famous_lib_send_item& reply) {
-        if (!IncClass::getBackResult(reply.result)) return;
-        SoundAction::PlayUISound(SoundName::AddFriendly);
-        showFriendliness(reply.good_num);
-        getGiftList();
-      });
+      [this](const recv_hero_famous_lib_send_item& reply) { getGiftBack(reply); });
+}
+
+void GeneralWin::getGiftBack(const recv_hero_famous_lib_send_item& reply) {
+  if (!IncClass::getBackResult(reply.result)) return;
+  SoundAction::PlayUISound(SoundName::AddFriendly);
+  showFriendliness(reply.good_num);
+  getGiftList();
 }
 
 void GeneralWin::getHeroInfo(const recv_get_hero_famous_info& reply) {

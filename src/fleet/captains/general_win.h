@@ -20,6 +20,7 @@ class GeneralWin final : public Window<GeneralWin> {
   void getHeroInfo(const recv_get_hero_famous_info& reply);
   void showFriendliness(int friendliness);
   void getGiftList();
+  void getGiftBack(const recv_hero_famous_lib_send_item& reply);
   void sendGift(int slot);
   void buyItemAndUse(RowRef<shop_config> row);
 

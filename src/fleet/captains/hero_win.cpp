@@ -81,6 +81,7 @@ void ItemHeroWinHeroList::initData(Ref<proto_hero_info> record) {
   if (ship.rig_id > 0) {
     const auto goods = IncClass::getGoodsVo(GoodsSort::Rig, ship.rig_id);
     rigName = goods->name;
+    rigInfo = goods->info;
     rigBigPic = goods->bigPic;
     _rigRank = goods->rank;
   }
@@ -139,7 +140,7 @@ void HeroWin::created() {
   bindWashTips();
   onTap("heroWashBox/rightBox/washBt", [this] { doWash(); });
   onTap("heroWashBox/leftBox/washSaveBt", [this] { sendWashSave(); });
-  onTap("heroWashBox/topBox/helpBt", [] { IncClass::showHelpWin(WinName::HeroWin, "topBox"); });
+  onTap("heroWashBox/topBox/helpBt", [this] { showWashHelp(); });
 }
 
 void HeroWin::started() {
@@ -174,11 +175,7 @@ void HeroWin::requestData(const ServerData& frame) {
       [this](Ref<recv_get_hero_baptize_info> reply) { getHeroWashInfo(reply); },
       [this](const recv_baptize_hero& reply) { getWashBack(reply); },
       [this](const recv_lock_hero_baptize& reply) { lockWashNeedItem(reply); },
-      [this](const recv_save_baptize_hero& reply) {
-        if (!IncClass::getBackResult(reply.result)) return;
-        setActive("heroWashBox/leftBox/washSaveBt", false);
-        if (nowHeroItem) Net::send(send_get_hero_baptize_info{nowHeroItem->id});
-      });
+      [this](const recv_save_baptize_hero& reply) { saveWashBack(reply); });
 }
 
 void HeroWin::getHeroList(const recv_get_hero_list& reply) {
@@ -201,10 +198,7 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
 
   std::map<int, int> shiplessOfType;
   for (const auto& captain : captains) {
-    const auto row = addRowFrom<HeroRow>("ItemHeroWinHeroList", list, captain);
-    row->setActive(nowRigTypeId == 0 || nowRigTypeId == row->_rigTypeId);
-    row->choose(false);
-    onTap(row->node(), [this, row] { chooseHero(*row); });
+    const auto row = addUpdateHero(captain);
     if (row->_userRigId == 0) {
       row->node().setName(concat("ItemHeroListFree", row->_rigTypeId, "_", ++shiplessOfType[row->_rigTypeId]));
     }
@@ -238,7 +232,7 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
 void HeroWin::refreshHeroInfo(const recv_hero_ref_hero& push) {
   for (const auto& captain : push.hero_list) {
     if (const auto row = rowOf(captain->user_hero_id)) {
-      row->initData(captain);
+      addUpdateHero(captain, row);
     } else {
       logWarning("The captain {} of a refresh is not in the list", captain->user_hero_id);
     }
@@ -250,6 +244,18 @@ void HeroWin::refreshHeroInfo(const recv_hero_ref_hero& push) {
   setFreeShips(push.rig_type_list);
   if (nowHeroItem) showHeroInfo();
   if (isExpBoxOpen()) getExpBookItemList();
+}
+
+Handle<ItemHeroWinHeroList> HeroWin::addUpdateHero(const Ref<proto_hero_info>& record, Handle<HeroRow> row) {
+  if (row) {
+    row->initData(record);
+    return row;
+  }
+  row = addRowFrom<HeroRow>("ItemHeroWinHeroList", get(kList), record);
+  row->setActive(nowRigTypeId == 0 || nowRigTypeId == row->_rigTypeId);
+  row->choose(false);
+  onTap(row->node(), [this, row] { chooseHero(*row); });
+  return row;
 }
 
 void HeroWin::setFreeShips(const List<Ref<proto_user_rig_type_num>>& freeShips) {

@@ -29,6 +29,7 @@ class ItemHeroWinHeroList final : public View {
   std::int64_t _userRigId = 0;
   int firePower = 0;
   std::string rigName;
+  std::string rigInfo;
   std::string rigBigPic;
   int _rigRank = 0;
 };
@@ -101,6 +102,8 @@ class HeroWin final : public Window<HeroWin> {
 
   // The list and the chosen captain.
   void getHeroList(const recv_get_hero_list& reply);
+  /// A new row under the list, or the row of the captain filled again.
+  Handle<ItemHeroWinHeroList> addUpdateHero(const Ref<proto_hero_info>& record, Handle<ItemHeroWinHeroList> row = {});
   void refreshHeroInfo(const recv_hero_ref_hero& push);
   void setFreeShips(const List<Ref<proto_user_rig_type_num>>& freeShips);
   void showHeroNums();
@@ -147,6 +150,9 @@ class HeroWin final : public Window<HeroWin> {
   void lockWashNeedItem(const recv_lock_hero_baptize& reply);
   void getWashBack(const recv_baptize_hero& reply);
   void sendWashSave();
+  void saveWashBack(const recv_save_baptize_hero& reply);
+  void doSendRandomSkill();
+  void showWashHelp();
   void bindWashTips();
   bool isWashBoxOpen() const;
 

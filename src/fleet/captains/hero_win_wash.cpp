@@ -196,7 +196,11 @@ void HeroWin::doWash() {
                                   item.needNum - item.nowNum,
                                   PrefsName::ofPlayer(PrefsName::IsNoTipBuyHeroWashUseMoney));
   }
-  Net::send(send_baptize_hero{nowHeroItem->id});
+  doSendRandomSkill();
+}
+
+void HeroWin::doSendRandomSkill() {
+  if (nowHeroItem) Net::send(send_baptize_hero{nowHeroItem->id});
 }
 
 /// The shortfall is bought and the retraining asked for at once, without waiting for the purchase.
@@ -208,7 +212,7 @@ void HeroWin::buyWashItemsAndUse(RowRef<shop_config> row) {
   const std::int64_t total = std::int64_t{price} * shortfall;
   if (Common::userVo->money < total) return IncClass::tipBuyRmbWin(clampToInt(total));
   Net::send(send_buy_shop{.id = row->Id, .num = static_cast<std::int16_t>(shortfall)});
-  Net::send(send_baptize_hero{nowHeroItem->id});
+  doSendRandomSkill();
 }
 
 void HeroWin::lockWash(int slot) {
@@ -245,5 +249,14 @@ void HeroWin::getWashBack(const recv_baptize_hero& reply) {
 void HeroWin::sendWashSave() {
   if (nowHeroItem) Net::send(send_save_baptize_hero{nowHeroItem->id});
 }
+
+/// The kept talents come back with the next wash data, which redraws both columns.
+void HeroWin::saveWashBack(const recv_save_baptize_hero& reply) {
+  if (!IncClass::getBackResult(reply.result)) return;
+  setActive(concat(kLeft, "washSaveBt"), false);
+  if (nowHeroItem) Net::send(send_get_hero_baptize_info{nowHeroItem->id});
+}
+
+void HeroWin::showWashHelp() { IncClass::showHelpWin(WinName::HeroWin, "topBox"); }
 
 }  // namespace pelundo
