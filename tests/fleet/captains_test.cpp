@@ -1,8 +1,14 @@
+#include "texts/fleet/captains.h"
 #include "app/common.h"
+#include "app/constants/battle.h"
+#include "app/state/battle.h"
+#include "app/state/navigation.h"
 #include "fleet/captains/employ_hero_win.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/feature.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
+#include "protocol/106_dispatch.h"
 #include "protocol/118_recruitment.h"
 #include "protocol/200_main.h"
 #include "ui/button.h"
@@ -72,6 +78,41 @@ TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
   EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.6");
   EXPECT_TRUE(isShown(rowPath(1) + "/redPoint"));
   EXPECT_FALSE(isShown(rowPath(0) + "/redPoint"));
+}
+
+TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
+  openWith({captain(11, 30, 1, HeroWin::FamousRank), captain(12, 20, 2), captain(13, 10, 3)});
+  EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "2/20");
+  EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/superHeroNum"), "1");
+  tap(rowPath(0));
+  tap(kInfo + "changeNameBt");
+  EXPECT_EQ(tip(), Inter(text::FamousNameFixed));
+  EXPECT_FALSE(isShown("HeroWin/changeNameBox"));
+}
+
+/// The captain that another window asks for leads the list, is chosen, and the board button points at him.
+TEST_F(CaptainsTest, TheCaptainAskedForLeadsAndIsShownWhereToBoard) {
+  Common::chooseHeroId = 13;
+  auto withShip = captain(11, 30, 1);
+  withShip->user_rig_id = 900;
+  openWith({withShip, captain(12, 20, 2), captain(13, 10, 3)});
+  EXPECT_EQ(at(rowPath(0))->component<ItemHeroWinHeroList>()->id, 13);
+  EXPECT_TRUE(isShown(rowPath(0) + "/chooseImg"));
+  EXPECT_TRUE(isShown("HeroWin/AnchorCenter/mainBox/noRig/boardRigBt/ClickFrame"));
+}
+
+/// An open dispatch window is asked once for its captains: for a march by their own request.
+TEST_F(CaptainsTest, ClosingRefreshesTheCaptainsOfAnOpenDispatch) {
+  registerFake<WinName::WarWin>();
+  openFake(WinName::WarWin);
+  for (const int battleType : {BattleType::March, 1}) {
+    Common::battleTypeClient = battleType;
+    openWith({captain(11, 30, 1)});
+    HeroWin::Instance->closeWin();
+    wait(0.5);
+    EXPECT_EQ(static_cast<bool>(takeSent<send_team_expedition_hero_list>()), battleType == BattleType::March);
+    EXPECT_EQ(static_cast<bool>(takeSent<send_team_hero_list>()), battleType != BattleType::March);
+  }
 }
 
 /// A refused report of books clears the report in flight, tips, and shows the record's experience and the bag's books.
