@@ -1,6 +1,7 @@
 #include "engine/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -30,6 +31,42 @@ int shelfHeight(int height) {
   int step = 4;
   while (step * 8 <= height) step *= 2;
   return (height + step - 1) / step * step;
+}
+
+/// Outlines come in steps of a quarter of a pixel.
+constexpr float kOutlineSteps = 4;
+/// The ways that an outline spreads, as far in each.
+constexpr std::array<Vec2, 8> kOutlineWays{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7F, -0.7F}, {-0.7F, 0.7F}, {0.7F, -0.7F}, {0.7F, 0.7F}}};
+
+/// The cover of `glyph` and of its copies moved `radius` every way, laid over each other, in an image `margin` pixels
+/// larger on each side.
+Image spread(const Image& glyph, float radius, int margin) {
+  const auto coverAt = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= glyph.width || y >= glyph.height ? 0.0F : glyph.at(x, y).a / 255.0F;
+  };
+  const auto sample = [&](float x, float y) {
+    const int left = static_cast<int>(std::floor(x));
+    const int top = static_cast<int>(std::floor(y));
+    const float across = x - static_cast<float>(left);
+    const float down = y - static_cast<float>(top);
+    const float upper = coverAt(left, top) * (1 - across) + coverAt(left + 1, top) * across;
+    const float lower = coverAt(left, top + 1) * (1 - across) + coverAt(left + 1, top + 1) * across;
+    return upper * (1 - down) + lower * down;
+  };
+  Image spreadOut(glyph.width + 2 * margin, glyph.height + 2 * margin);
+  for (int y = 0; y < spreadOut.height; ++y) {
+    for (int x = 0; x < spreadOut.width; ++x) {
+      float bare = 1;
+      for (const Vec2 way : kOutlineWays) {
+        bare *= 1 - sample(static_cast<float>(x - margin) - way.x * radius,
+                           static_cast<float>(y - margin) - way.y * radius);
+      }
+      const auto cover = static_cast<std::uint8_t>(std::lround((1 - bare) * 255));
+      spreadOut.at(x, y) = {cover, cover, cover, cover};
+    }
+  }
+  return spreadOut;
 }
 
 int halved(int length, int times) { return (length + (1 << times) - 1) >> times; }
@@ -96,6 +133,26 @@ const Atlas::Glyph& Atlas::addGlyph(Typeface& face, platform::GlyphId id, int ph
 
   face.places.resize(std::max<std::size_t>(face.places.size(), (id + 1) * kPhases));
   face.places[id * kPhases + phase] = static_cast<std::uint32_t>(glyphs_.size());
+  return glyphs_.back();
+}
+
+const Atlas::Glyph& Atlas::outline(Typeface& face, platform::GlyphId id, int phase, float radius) {
+  const auto steps = static_cast<std::uint64_t>(std::lround(radius * kOutlineSteps));
+  const auto halfPixels = static_cast<std::uint64_t>(std::lround(face.pixelSize * 2));
+  const std::uint64_t key =
+      ((std::uint64_t{id} * kPhases + phase) << 24) | (halfPixels << 12) | std::min(steps, std::uint64_t{4095});
+  if (const auto known = outlines_.find(key); known != outlines_.end()) return glyphs_[known->second];
+
+  const float reach = static_cast<float>(steps) / kOutlineSteps;
+  const int margin = static_cast<int>(std::ceil(reach)) + 1;
+  const PixelRect bounds = platform::glyphBounds(id, face.pixelSize);
+  const Cell cell = add(bounds.width + 2 * margin, bounds.height + 2 * margin, [=, size = face.pixelSize] {
+    return spread(platform::paintGlyph(id, size, static_cast<float>(phase) / kPhases), reach, margin);
+  });
+  const Vec2 corner(bounds.x - margin, bounds.y - margin);
+  const Vec2 opposite(bounds.x + bounds.width + margin, bounds.y + bounds.height + margin);
+  glyphs_.push_back({cell, corner.x, corner.y, opposite.x, opposite.y});
+  outlines_.emplace(key, static_cast<std::uint32_t>(glyphs_.size() - 1));
   return glyphs_.back();
 }
 

@@ -51,6 +51,10 @@ class Atlas {
     return known ? glyphs_[face.places[slot] - 1] : addGlyph(face, id, phase);
   }
 
+  /// The glyph's outline: its shape spread by `radius` pixels every way, to lie under the glyph itself. One quad
+  /// where shifted copies would take eight.
+  const Glyph& outline(Typeface& face, platform::GlyphId id, int phase, float radius);
+
   /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again.
   void tidy();
 
@@ -98,6 +102,8 @@ class Atlas {
   std::vector<std::array<Cell, 2 * (kHalvings + 1)>> pictures_;
   std::unordered_map<int, Typeface> typefaces_;
   std::vector<Glyph> glyphs_;
+  /// Places among the glyphs, by glyph, phase, size and radius.
+  std::unordered_map<std::uint64_t, std::uint32_t> outlines_;
   Cell white_;
 };
 

@@ -69,6 +69,10 @@ struct Strips {
   }
 };
 
+/// The ways that an outline of shifted copies spreads, as far in each.
+constexpr std::array<Vec2, 8> kOutlineWays{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7F, -0.7F}, {-0.7F, 0.7F}, {0.7F, -0.7F}, {0.7F, 0.7F}}};
+
 /// Whether edges move to the nearest pixel, which keeps frames and hairlines crisp but makes slow motion jerk.
 enum class Edges { Exact, Snapped };
 
@@ -105,8 +109,10 @@ struct DrawList::Builder {
     addBox(state, atlas.white(), box, color, Edges::Snapped);
   }
 
-  void addText(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color, bool useRunColors) {
-    const float overhang = text.fontSize / 2;
+  /// With an `outline` wider than 0, the shapes spread by so many of the text's units, all in `color`.
+  void addText(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color, bool useRunColors,
+               float outline = 0) {
+    const float overhang = text.fontSize / 2 + outline;
     const Rect reach{{topLeft.x - overhang, topLeft.y - text.size.y - overhang},
                      {topLeft.x + text.size.x + overhang, topLeft.y + overhang}};
     const Vec2 scale = scaleOf(state.toScreen);
@@ -123,19 +129,23 @@ struct DrawList::Builder {
                                std::abs(text.fontSize * state.toScreen.x.x - face.pixelSize) <= 0.51F &&
                                std::abs(text.fontSize * scale.y - face.pixelSize) <= 0.51F;
     if (fitsThePixels) {
-      addSharpGlyphs(state, text, topLeft, face);
+      addSharpGlyphs(state, text, topLeft, face, outline * scale.x);
+    } else if (outline > 0) {
+      // Stretched, the shapes do not meet the pixels, and a spread one would blur: shifted copies it is.
+      for (const Vec2 way : kOutlineWays) addStretchedGlyphs(state, text, topLeft + way * outline, face);
     } else {
       addStretchedGlyphs(state, text, topLeft, face);
     }
     for (const ShapedText::Rule& rule : text.rules) {
       const Vec2 corner = topLeft + Vec2(rule.topLeft.x, -rule.topLeft.y - rule.size.y);
-      addSolid(state, {corner, corner + rule.size}, runColors[rule.run]);
+      addSolid(state, Rect{corner, corner + rule.size}.grown(outline), runColors[rule.run]);
     }
   }
 
  private:
   /// Texel for pixel: the baseline on a whole pixel, and the pen in the nearest phase of one.
-  void addSharpGlyphs(const DrawState& state, const ShapedText& text, Vec2 topLeft, Atlas::Typeface& face) {
+  void addSharpGlyphs(const DrawState& state, const ShapedText& text, Vec2 topLeft, Atlas::Typeface& face,
+                      float outlinePixels) {
     const Vec2 corner = state.toScreen.apply(topLeft);
     const float scaleX = state.toScreen.x.x;
     const float scaleY = -state.toScreen.y.y;
@@ -147,7 +157,8 @@ struct DrawList::Builder {
       const float x = nearestWhole(penX - 0.5F + 0.5F / Atlas::kPhases);
       const float y = nearestWhole(penY);
       const int phase = std::clamp(static_cast<int>((penX - x) * Atlas::kPhases + 0.5F), 0, Atlas::kPhases - 1);
-      const Atlas::Glyph& glyph = atlas.glyph(face, each.id, phase);
+      const Atlas::Glyph& glyph =
+          outlinePixels > 0 ? atlas.outline(face, each.id, phase, outlinePixels) : atlas.glyph(face, each.id, phase);
       quads.addUpright(glyph.cell, x + glyph.left, y + glyph.top, x + glyph.right, y + glyph.bottom,
                        runColors[each.run], state.clip);
     }
@@ -266,6 +277,10 @@ void DrawList::text(const DrawState& state, const ShapedText& text, Vec2 topLeft
 
 void DrawList::textSilhouette(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color) {
   builder_->addText(state, text, topLeft, color, false);
+}
+
+void DrawList::textOutline(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color, float width) {
+  builder_->addText(state, text, topLeft, color, false, width);
 }
 
 std::span<const Vertex> DrawList::vertices() const { return builder_->quads.vertices(); }

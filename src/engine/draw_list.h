@@ -67,6 +67,8 @@ class DrawList {
   void text(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color);
   /// The same shapes all in one colour, for shadows and outlines.
   void textSilhouette(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color);
+  /// The silhouette spread `width` of the text's units every way, to go under the text.
+  void textOutline(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color, float width);
 
   std::span<const platform::Vertex> vertices() const;
   std::span<const platform::Batch> batches() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/camera.h"
 #include "engine/gesture.h"
@@ -88,7 +89,7 @@ std::unique_ptr<Node> Node::copy() const {
   auto twin = std::make_unique<Node>(name_);
   twin->local_ = local_;
   twin->scale_ = scale_;
-  twin->rotation_ = rotation_;
+  twin->rotation_ = rotation();
   twin->alpha_ = alpha_;
   twin->size_ = size_;
   twin->pivot_ = pivot_;
@@ -112,7 +113,7 @@ void Node::setParent(Node& parent, Keep keep) {
     const Affine place = parent.toWorld().inverse() * toWorld();
     setPosition(place.origin);
     setRotation(angleOf(place.x));
-    setScale({glm::length(place.x), glm::dot(place.y, directionOf(rotation_ + 90))});
+    setScale({glm::length(place.x), glm::dot(place.y, directionOf(rotation() + 90))});
   }
   parent.adopt(unlink());
 }
@@ -284,13 +285,28 @@ void Node::setPosition(Vec2 position) {
 void Node::setScale(Vec2 scale) {
   if (scale == scale_ || !isFinite(scale)) return;
   scale_ = scale;
-  local_ = Affine::from(position(), rotation_, scale_);
+  local_ = Affine::from(position(), rotation(), scale_);
+}
+
+float Node::rotation() const {
+  if (std::exchange(rotationStale_, false)) {
+    const Vec2 axis = scale_.x != 0 ? local_.x / scale_.x : Vec2{local_.y.y, -local_.y.x} / scale_.y;
+    rotation_ = scale_.x == 0 && scale_.y == 0 ? rotation_ : angleOf(axis);
+  }
+  return rotation_;
 }
 
 void Node::setRotation(float degrees) {
-  if (degrees == rotation_ || !std::isfinite(degrees)) return;
+  if (degrees == rotation() || !std::isfinite(degrees)) return;
   rotation_ = degrees;
   local_ = Affine::from(position(), rotation_, scale_);
+}
+
+void Node::setHeading(Vec2 direction) {
+  if (!isFinite(direction)) return;
+  local_.x = direction * scale_.x;
+  local_.y = Vec2{-direction.y, direction.x} * scale_.y;
+  rotationStale_ = true;
 }
 
 void Node::setAlpha(float alpha) { alpha_ = clamp01(alpha); }

@@ -144,8 +144,11 @@ class Node final : public Tracked {
   Vec2 scale() const { return scale_; }
   void setScale(Vec2 scale);
   void setScale(float scale) { setScale(Vec2{scale}); }
-  float rotation() const { return rotation_; }
+  float rotation() const;
   void setRotation(float degrees);
+  /// Turns the node to face along `direction`, of length 1, without the trigonometry of an angle: for what turns
+  /// at every step. The angle is worked out only when it is asked for.
+  void setHeading(Vec2 direction);
   /// Multiplies the alpha of everything below.
   float alpha() const { return alpha_; }
   void setAlpha(float alpha);
@@ -234,6 +237,8 @@ class Node final : public Tracked {
   bool isStageRoot_ = false;
   bool destroyed_ = false;
   HitRule hitRule_ = HitRule::WithHandler;
+  /// A heading was set since `rotation_` was last worked out.
+  mutable bool rotationStale_ = false;
   Panel* panel_ = nullptr;
   /// How many of the components draw, so that a walk over the tree passes the others by without reading them; and
   /// the one that does when there is only one, so that drawing it need not look for it.
@@ -244,7 +249,7 @@ class Node final : public Tracked {
   Vec2 size_{0};
   Vec2 pivot_{0.5F};
   Vec2 scale_{1};
-  float rotation_ = 0;
+  mutable float rotation_ = 0;
   Node* parent_ = nullptr;
   std::unique_ptr<Handlers> handlers_;
   std::string name_;

@@ -18,8 +18,6 @@ using Shaped = std::shared_ptr<const ShapedText>;
 constexpr Color kDisabledColor = Color::rgb(0x8FA6C4);
 constexpr float kFitTolerance = 0.5F;
 constexpr float kEffectWidth = 1.25F;
-constexpr std::array<Vec2, 8> kOutlineWays{
-    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7F, -0.7F}, {-0.7F, 0.7F}, {0.7F, -0.7F}, {0.7F, 0.7F}}};
 
 MarkedText read(const std::string& text, const LabelStyle& style) {
   return style.markup && !style.icon ? parseMarkup(text) : MarkedText{text, {}};
@@ -207,8 +205,7 @@ void Label::draw(DrawList& list, const DrawState& state) {
   if (style_.effect == LabelStyle::Effect::Shadow) {
     list.textSilhouette(state, text, topLeft + Vec2{kEffectWidth, -kEffectWidth}, style_.effectColor);
   } else if (style_.effect == LabelStyle::Effect::Outline) {
-    for (const Vec2 way : kOutlineWays)
-      list.textSilhouette(state, text, topLeft + way * kEffectWidth, style_.effectColor);
+    list.textOutline(state, text, topLeft, style_.effectColor, kEffectWidth);
   }
   list.text(state, text, topLeft, colorFor(look, color));
 }

@@ -1,3 +1,6 @@
+#include <numbers>
+#include <set>
+
 #include "battle/shots/bullet.h"
 #include "field_fixture.h"
 
@@ -42,6 +45,37 @@ TEST_F(FieldTest, MissesAndInterceptedMissilesDoNoHarm) {
   wait(3);
   EXPECT_EQ(foe->nowHp, 1000);
   EXPECT_EQ(shown(""), 0);
+}
+
+// Each step turns the picture the way the bullet flies; a hit strays from its aim by at most 0.02 radians, a miss by
+// 0.08 to 0.2, to one side or the other.
+TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
+  for (const bool isMiss : {false, true}) {
+    SCOPED_TRACE(isMiss ? "a miss" : "a hit");
+    std::set<bool> sides;
+    for (int shot = 0; shot < 40; ++shot) {
+      const Handle<Bullet> bullet = field.cache.addBullet("Bullet_1");
+      bullet->moveTo(ours, ours->findMount(kGun), {.hit = {.targetRig = foe, .targetPosition = kGun}}, isMiss);
+      const Vec2 start = bullet->node().position();
+      const Vec2 aim = foe->getFirePoint(foe->mountOffset(kGun)) - start;
+      loop.runFrame();
+      const Vec2 flight = bullet->node().position() - start;
+      ASSERT_GT(glm::length(flight), 0);
+      EXPECT_NEAR(std::remainder(bullet->get("movie")->rotation() - angleOf(flight), 360.0F), 0, 1e-3);
+      EXPECT_NEAR(glm::length(bullet->get("movie")->toParent().x), 1, 1e-5) << "the picture keeps its size";
+
+      const float stray = std::remainder(angleOf(flight) - angleOf(aim), 360.0F) * std::numbers::pi_v<float> / 180;
+      if (isMiss) {
+        EXPECT_GE(std::abs(stray), 0.08F - 1e-4F);
+        EXPECT_LE(std::abs(stray), 0.2F + 1e-4F);
+        sides.insert(stray > 0);
+      } else {
+        EXPECT_LE(std::abs(stray), 0.02F + 1e-4F);
+      }
+      bullet->recycle();
+    }
+    if (isMiss) EXPECT_EQ(sides.size(), 2U) << "misses go to both sides";
+  }
 }
 
 TEST_F(FieldTest, ALateInterceptorLeavesTheMissilesNextFlightAlone) {

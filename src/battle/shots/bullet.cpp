@@ -1,6 +1,6 @@
 #include "battle/shots/bullet.h"
 
-#include <glm/trigonometric.hpp>
+#include <cmath>
 
 #include "app/state/screen.h"
 #include "battle/battle_field.h"
@@ -52,11 +52,14 @@ void Bullet::aim() {
   dirSpeed();
 }
 
+// A bullet that tracks aims again at every step, so its heading is turned as a vector, never through an angle.
 void Bullet::dirSpeed() {
-  distance_ = squaredDistance(node().position(), targetVec);
-  const float degrees = angleOf(targetVec - node().position()) + glm::degrees(spread(isMiss_));
-  if (movie_) movie_->setRotation(degrees);
-  velocity_ = directionOf(degrees) * mount->fireSpeed;
+  const Vec2 way = targetVec - node().position();
+  distance_ = glm::dot(way, way);
+  const Vec2 straight = distance_ > 0 ? way / std::sqrt(distance_) : Vec2{1, 0};
+  const Vec2 heading = turnedSlightly(straight, spread(isMiss_));
+  if (movie_) movie_->setHeading(heading);
+  velocity_ = heading * mount->fireSpeed;
 }
 
 void Bullet::onStep() {
