@@ -64,6 +64,7 @@ void BattleFrame(benchmark::State& state) {
 
   const auto isFlying = [](const Handle<Projectile>& shot) { return !shot->isIdle(); };
   state.counters["projectiles"] = field.effectLayer->componentsBelow<Projectile>().filter(isFlying).size();
+  state.counters["nodes"] = loop.stage().nodeCount();
   state.counters["draw_calls"] = loop.draw().drawCalls();
   state.counters["quads"] = static_cast<double>(loop.draw().vertices().size()) / 4;
 }

@@ -230,6 +230,8 @@ class Node final : public Tracked {
   void childrenChanged();
   Handlers& handlers();
 
+  // A walk over the tree reads these, up to the children, in the node's first two cache lines; with so many nodes in
+  // a battle, a third line read would cost as much as the rest of the walk.
   Affine local_;
   float alpha_ = 1;
   bool active_ = true;
@@ -244,10 +246,10 @@ class Node final : public Tracked {
   /// the one that does when there is only one, so that drawing it need not look for it.
   std::uint16_t visuals_ = 0;
   Visual* onlyVisual_ = nullptr;
-  std::vector<Attached> components_;
-  std::vector<std::unique_ptr<Node>> children_;
   Vec2 size_{0};
   Vec2 pivot_{0.5F};
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<Attached> components_;
   Vec2 scale_{1};
   mutable float rotation_ = 0;
   Node* parent_ = nullptr;

@@ -74,6 +74,14 @@ void Particles::move(Particle& particle, float seconds) const {
 
 Affine Particles::emitterToSpace() const { return space ? space->toWorld().inverse() * node().toWorld() : Affine{}; }
 
+// A streak lies along its flight, which needs no angle: the direction is the axis.
+Affine Particles::placeOf(const Particle& particle, float size) const {
+  if (effect.streak <= 0) return Affine::from(particle.position, particle.rotation, Vec2{size});
+  const float speed = glm::length(particle.velocity);
+  const Vec2 axis = speed > 0 ? particle.velocity / speed : Vec2{1, 0};
+  return {axis * size, Vec2{-axis.y, axis.x} * size, particle.position};
+}
+
 void Particles::draw(DrawList& list, const DrawState& state) {
   if (!picture_) return;
   const Affine spaceToScreen = space ? space->toScreen() : state.toScreen;
@@ -81,11 +89,9 @@ void Particles::draw(DrawList& list, const DrawState& state) {
   for (const Particle& particle : particles_) {
     const float progress = clamp01(particle.age / particle.life);
     const float size = particle.size * std::lerp(1.0F, effect.endScale, progress);
-    const float degrees = effect.streak > 0 ? angleOf(particle.velocity) : particle.rotation;
     const float appeared = progress < effect.fadeIn ? progress / effect.fadeIn : 1;
-    list.picture(
-        {spaceToScreen * Affine::from(particle.position, degrees, Vec2{size}), state.alpha * appeared, state.clip},
-        *picture_, box, {Color::mix(effect.startColor, effect.endColor, progress) * color, effect.blend});
+    list.picture({spaceToScreen * placeOf(particle, size), state.alpha * appeared, state.clip}, *picture_, box,
+                 {Color::mix(effect.startColor, effect.endColor, progress) * color, effect.blend});
   }
 }
 

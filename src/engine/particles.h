@@ -89,6 +89,8 @@ class Particles final : public Copyable<Particles, Visual> {
   void emit(float seconds);
   Particle makeParticle(const Affine& emitter);
   void move(Particle& particle, float seconds) const;
+  /// From the particle's space to the emitter's.
+  Affine placeOf(const Particle& particle, float size) const;
   Affine emitterToSpace() const;
 
   std::vector<Particle> particles_;
