@@ -2,7 +2,8 @@
 # Measures the client as a player meets it, drawn by Mesa's software rasteriser into a window that nobody sees:
 #   - the first frame: from starting the program to showing its first frame, five times;
 #   - memory resident in the base, on the map and in a battle, each after twelve seconds there;
-#   - the time that each window takes to open over the base, and the slowest ten.
+#   - the time that each window takes to open over the base, the slowest ten and the median;
+#   - memory while every window is opened and closed ten times over: after each round, the most, and the growth.
 # Build first: build release build pelundo pilot standin content. Then: bench/client.sh [BUILD FOLDER]
 
 set -euo pipefail
@@ -75,5 +76,5 @@ kill "$standin"
 standin=
 "$build/pilot" --draw --shots "$scratch" "$scratch/memory.pilot" 2> /dev/null
 
-printf 'skip-help\nenter\nwait 2\ntime-windows 10\n' > "$scratch/windows.pilot"
+printf 'skip-help\nenter\nwait 2\ntime-windows 10 10\n' > "$scratch/windows.pilot"
 "$build/pilot" --draw --shots "$scratch" "$scratch/windows.pilot" 2> /dev/null

@@ -42,6 +42,16 @@ const platform::Image& PicturePage::pixels() {
   return pixels_.get();
 }
 
+std::int64_t PicturePage::freeableBytes() const {
+  const bool decoded =
+      !file_.empty() && pixels_.valid() && pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return decoded ? std::int64_t{width_} * height_ * 4 : 0;
+}
+
+void PicturePage::release() {
+  if (freeableBytes() > 0) pixels_ = {};
+}
+
 void PicturePage::age() {
   if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
 }

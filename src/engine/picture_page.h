@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 
@@ -25,6 +26,13 @@ class PicturePage {
   const platform::Image& pixels();
   /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.
   void age();
+
+  /// The bytes of decoded pixels that could be freed and decoded again: those of a file, whose decoding is done.
+  std::int64_t freeableBytes() const;
+  /// Frames since the pixels were last asked for.
+  int idleFrames() const { return idleFrames_; }
+  /// Frees the pixels of a file now, if their decoding is done.
+  void release();
 
  private:
   std::filesystem::path file_;

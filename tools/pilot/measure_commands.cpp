@@ -45,6 +45,9 @@ double statusMebibytes(std::string_view key) {
   fail(concat("the system does not tell ", key));
 }
 
+/// Starts the kernel's count of the most resident afresh, from what is resident now.
+void resetMostResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 void memory(Pilot& pilot, Arguments& arguments) {
   const std::string label = arguments.empty() ? "memory" : arguments.rest();
   pilot.out() << label << ": " << std::lround(statusMebibytes("VmRSS:")) << " MiB resident, at most "
@@ -82,13 +85,9 @@ Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame) {
   return opening;
 }
 
-/// Opens every window in turn over the scene that is showing, and prints the slowest.
-void timeWindows(Pilot& pilot, Arguments& arguments) {
-  const int shown = arguments.empty() ? 10 : parseInt(arguments.word());
+/// Opens and closes every window that is not open, in turn, over the scene that is showing.
+std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame) {
   const std::string scene = stage().scenes().currentName();
-  double idleFrame = 0;
-  for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
-
   const auto present = openWindows();
   std::vector<Opening> openings;
   for (const std::string& name : registeredWindows()) {
@@ -105,14 +104,44 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
     }
     opening.faulted = !pilot.pardonFaults().empty();
   }
+  return openings;
+}
+
+/// Opens every window in turn over the scene that is showing, and prints the slowest of the first openings and their
+/// median. With more rounds, prints the memory resident after each, the most at any point, and the growth from the
+/// second round to the last.
+void timeWindows(Pilot& pilot, Arguments& arguments) {
+  const int shown = arguments.empty() ? 10 : parseInt(arguments.word());
+  const int rounds = arguments.empty() ? 1 : parseInt(arguments.word());
+  const std::string scene = stage().scenes().currentName();
+  double idleFrame = 0;
+  for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
+
+  resetMostResident();
+  std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
+  std::vector<double> resident{statusMebibytes("VmRSS:")};
+  for (int round = 2; round <= rounds; ++round) {
+    openEveryWindow(pilot, idleFrame);
+    resident.push_back(statusMebibytes("VmRSS:"));
+  }
 
   std::ranges::stable_sort(openings, std::ranges::greater{}, &Opening::milliseconds);
   const auto faulted = std::ranges::count_if(openings, &Opening::faulted);
+  const double median = openings.empty() ? 0 : openings[openings.size() / 2].milliseconds;
   pilot.out() << openings.size() << " windows opened over " << scene << " (an idle frame takes "
-              << fixedText(idleFrame, 2) << " ms); " << faulted << " of them met a fault\n";
+              << fixedText(idleFrame, 2) << " ms); " << faulted << " of them met a fault; the median took "
+              << fixedText(median, 1) << " ms\n";
   for (const Opening& each : openings | std::views::take(shown)) {
     pilot.out() << "  " << each.name << ": " << fixedText(each.milliseconds, 1) << " ms, longest frame "
                 << fixedText(each.longestFrame, 1) << " ms" << (each.faulted ? ", with a fault" : "") << '\n';
+  }
+  if (rounds < 2) return;
+  pilot.out() << "resident after each round, in MiB:";
+  for (const double each : resident) pilot.out() << ' ' << std::lround(each);
+  pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
+  if (rounds >= 3) {
+    pilot.out() << "growth from the second round to the last: "
+                << fixedText(100 * (resident.back() / resident[1] - 1), 1) << "%\n";
   }
 }
 
