@@ -112,6 +112,8 @@ void SpaceTowerChooseWin::refreshData() {
 }
 
 void SpaceTowerInfoWin::started() {
+  // Opened by name, with no tower chosen, there is nothing to describe.
+  if (!Common::nowBuild || !Common::nowBuild->dataVo) return closeWin();
   const Build& tower = Common::nowBuild;
   setText("nameLab", tower.buildName);
   setText("lvNumLab", concat("Lv.", tower.lv));
