@@ -21,6 +21,7 @@
 #include "app/sky_box.h"
 #include "app/state/screen.h"
 #include "app/window.h"
+#include "app/window_warm_up.h"
 #include "app/windows.h"
 #include "engine/camera.h"
 #include "engine/input_router.h"
@@ -66,6 +67,7 @@ void Main::onCreate() {
   SkyBoxCamera->depth = kSkyDepth;
   sky->attach<Panel>()->camera = SkyBoxCamera;
   skyBox = sky->attach<SkyBox>();
+  node().attach<WindowWarmUp>();
 }
 
 void Main::onStart() {

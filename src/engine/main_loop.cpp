@@ -78,6 +78,7 @@ void MainLoop::runFrame() {
   platform::http().poll();
   resources::update(draws ? resources::Loading::Decode : resources::Loading::Skip);
 
+  stage_->isWatched = draws;
   stage_->runFrame(seconds);
 
   sound::update(static_cast<float>(seconds));

@@ -50,6 +50,9 @@ class Stage {
   void setScreenPixels(Vec2 pixels);
   Affine worldToScreen(const Camera* camera) const;
 
+  /// Frames are drawn for somebody to see. Work that only the eye would miss, such as getting ready ahead, waits
+  /// for it; the main loop sets it.
+  bool isWatched = false;
   /// How fast game time runs; 0 pauses it.
   float timeScale = 1;
   /// Game time in seconds, and the length of this frame.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "support/list.h"
+
+namespace pelundo {
+
+/// Once the player has arrived in the base, builds the template of one window in each frame that has nothing else to
+/// do, so that a window's first opening costs no more than its later ones. Only while frames are shown: a scripted
+/// run opens few windows, and would pay for all of them.
+class WindowWarmUp final : public Component {
+ private:
+  void onUpdate() override;
+  bool isIdle() const;
+
+  List<std::string> names_;
+  int next_ = 0;
+};
+
+}  // namespace pelundo
