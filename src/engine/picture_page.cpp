@@ -1,11 +1,15 @@
 #include "engine/picture_page.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "support/fault.h"
 
 namespace pelundo {
 namespace {
 
 constexpr int kFramesKeptIdle = 600;
+constexpr int kFramesInUse = 60;
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
   return platform::Image::load(file, width, height);
@@ -46,6 +50,22 @@ std::int64_t PicturePage::freeableBytes() const {
   const bool decoded =
       !file_.empty() && pixels_.valid() && pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   return decoded ? std::int64_t{width_} * height_ * 4 : 0;
+}
+
+void PicturePage::bound(std::span<const std::shared_ptr<PicturePage>> pages, std::int64_t budget) {
+  std::int64_t decoded = 0;
+  for (const auto& page : pages) decoded += page->freeableBytes();
+  if (decoded <= budget) return;
+  std::vector<PicturePage*> unused;
+  for (const auto& page : pages) {
+    if (page->idleFrames_ > kFramesInUse && page->freeableBytes() > 0) unused.push_back(page.get());
+  }
+  std::ranges::sort(unused, std::ranges::greater{}, &PicturePage::idleFrames_);
+  for (PicturePage* page : unused) {
+    if (decoded <= budget) break;
+    decoded -= page->freeableBytes();
+    page->release();
+  }
 }
 
 void PicturePage::release() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <span>
 
 #include "platform/image.h"
 
@@ -26,6 +28,10 @@ class PicturePage {
   const platform::Image& pixels();
   /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.
   void age();
+
+  /// Frees the pixels of the pages unused longest, until those that could be decoded again take at most `budget`
+  /// bytes. A page used in the last second is kept whatever the budget, so what is on screen is never decoded twice.
+  static void bound(std::span<const std::shared_ptr<PicturePage>> pages, std::int64_t budget);
 
   /// The bytes of decoded pixels that could be freed and decoded again: those of a file, whose decoding is done.
   std::int64_t freeableBytes() const;

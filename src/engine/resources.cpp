@@ -138,24 +138,6 @@ const T* reportIfMissing(const T* found, std::string_view name) {
 /// Decoded pages beyond this are freed, the longest unused first, even before their time is up: opening one window
 /// after another would otherwise keep the pages of all of them.
 constexpr std::int64_t kDecodedBudget = std::int64_t{96} << 20;
-/// A page used as recently as this is kept whatever the budget, so that what is on screen is never decoded twice.
-constexpr int kFramesInUse = 60;
-
-void boundDecodedPages(const std::vector<std::shared_ptr<PicturePage>>& pages) {
-  std::int64_t decoded = 0;
-  for (const auto& page : pages) decoded += page->freeableBytes();
-  if (decoded <= kDecodedBudget) return;
-  std::vector<PicturePage*> unused;
-  for (const auto& page : pages) {
-    if (page->idleFrames() > kFramesInUse && page->freeableBytes() > 0) unused.push_back(page.get());
-  }
-  std::ranges::sort(unused, std::ranges::greater{}, &PicturePage::idleFrames);
-  for (PicturePage* page : unused) {
-    if (decoded <= kDecodedBudget) break;
-    decoded -= page->freeableBytes();
-    page->release();
-  }
-}
 
 }  // namespace
 
@@ -213,7 +195,7 @@ void update(Loading loading) {
     }
   }
   for (const auto& page : art.pages) page->age();
-  boundDecodedPages(art.pages);
+  PicturePage::bound(art.pages, kDecodedBudget);
 }
 
 }  // namespace pelundo::resources

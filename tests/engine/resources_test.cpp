@@ -86,6 +86,39 @@ TEST_F(Resources, FindsPicturesAliasesAndSequencesAndReportsTheRest) {
   EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("test_loud")));
 }
 
+// Pages of 8 by 4 pixels take 128 bytes each. Over the budget, those unused longest go first, but never one used in
+// the last second.
+TEST_F(Resources, DecodedPagesBeyondTheirBudgetGoUnusedLongestFirst) {
+  std::vector<std::shared_ptr<PicturePage>> pages;
+  for (int count = 0; count < 5; ++count)
+    pages.push_back(std::make_shared<PicturePage>(folder.path() / "page.png", 8, 4));
+  for (const auto& page : pages) page->pixels();
+  const auto age = [&](int frames, std::initializer_list<int> used) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const auto& page : pages) page->age();
+      for (const int index : used) pages[index]->prepare();
+    }
+  };
+  const auto decoded = [&] {
+    std::vector<bool> held;
+    for (const auto& page : pages) held.push_back(page->freeableBytes() > 0);
+    return held;
+  };
+  age(30, {1, 2, 3, 4});
+  age(30, {2, 3, 4});
+  age(30, {3, 4});
+  age(1, {4});
+  EXPECT_EQ(pages[0]->freeableBytes(), 128);
+
+  PicturePage::bound(pages, 5 * 128);
+  EXPECT_THAT(decoded(), ElementsAre(true, true, true, true, true)) << "within the budget";
+  PicturePage::bound(pages, 4 * 128);
+  EXPECT_THAT(decoded(), ElementsAre(false, true, true, true, true));
+  PicturePage::bound(pages, 0);
+  EXPECT_THAT(decoded(), ElementsAre(false, false, true, true, true)) << "in use in the last second";
+  EXPECT_EQ(pages[0]->pixels().at(7, 3).r, 9) << "decoded again when asked for";
+}
+
 TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
   const std::pair<const char*, const char*> damages[] = {{"}}", "}"},
                                                          {"[4, 0, 4, 4]", "[5, 0, 4, 4]"},
