@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "app/constants/battle.h"
 #include "app/main.h"
 #include "app/rows.h"
 #include "app/state/player.h"

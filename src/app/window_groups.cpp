@@ -15,6 +15,7 @@
 #include "app/names/hud.h"
 #include "app/names/map.h"
 #include "app/names/shop.h"
+#include "app/names/war.h"
 #include "app/sound.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"

@@ -29,6 +29,7 @@
 #include "app/names/quests.h"
 #include "app/names/shop.h"
 #include "app/names/social.h"
+#include "app/names/war.h"
 
 namespace pelundo::WindowRules {
 namespace {

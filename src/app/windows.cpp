@@ -8,7 +8,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/fleet.h"
 #include "app/main.h"
-#include "app/names/dispatch.h"
+#include "app/names/war.h"
 #include "app/registry.h"
 #include "app/rows.h"
 #include "app/rules.h"

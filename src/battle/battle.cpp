@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 
+#include "app/constants/battle.h"
 #include "app/contracts/base.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/hud.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/constants/battle.h"
 #include "support/list.h"
 
 namespace pelundo {

@@ -1,5 +1,6 @@
 #include "battle/battle_field.h"
 
+#include "app/constants/battle.h"
 #include "app/sound.h"
 #include "app/state/battle.h"
 #include "battle/actions/action_player.h"

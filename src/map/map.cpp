@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/contracts/hud.h"
 #include "app/dialogs.h"
 #include "app/hints.h"

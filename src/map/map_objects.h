@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "protocol/proto_map_info.h"
 #include "support/geometry.h"

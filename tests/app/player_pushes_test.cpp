@@ -1,4 +1,3 @@
-#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/dispatch.h"

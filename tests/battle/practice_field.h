@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/constants/battle.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"

@@ -1,3 +1,4 @@
+#include "app/constants/battle.h"
 #include "app/state/battle.h"
 #include "app/state/screen.h"
 #include "field_fixture.h"

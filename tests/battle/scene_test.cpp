@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "app/constants/battle.h"
 #include "app/contracts/social.h"
 #include "app/names/app.h"
 #include "app/openers.h"

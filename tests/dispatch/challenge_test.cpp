@@ -1,7 +1,7 @@
 #include "texts/dispatch/challenge.h"
 #include "app/constants/battle.h"
-#include "app/names/dispatch.h"
 #include "app/names/fleet.h"
+#include "app/names/war.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
 #include "dispatch/challenge/challenge_win.h"

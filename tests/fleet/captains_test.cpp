@@ -1,7 +1,7 @@
 #include "texts/fleet/captains.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
-#include "app/names/dispatch.h"
+#include "app/names/war.h"
 #include "app/state/battle.h"
 #include "app/state/navigation.h"
 #include "fleet/captains/employ_hero_win.h"

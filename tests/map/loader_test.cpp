@@ -1,5 +1,6 @@
 #include "map_test.h"
 
+#include "app/constants/battle.h"
 #include "app/state/world.h"
 
 namespace pelundo {

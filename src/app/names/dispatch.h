@@ -11,6 +11,5 @@ inline constexpr std::string_view ChooseRoadWin = "ChooseRoadWin";
 inline constexpr std::string_view DefensSettingWin = "DefensSettingWin";
 inline constexpr std::string_view FormationWin = "FormationWin";
 inline constexpr std::string_view MarchWin = "MarchWin";
-inline constexpr std::string_view WarWin = "WarWin";
 
 }  // namespace pelundo::WinName

@@ -1,5 +1,6 @@
 // The scene's own share of the HUD: what is shown when, the message bar, chat and the story's conditions.
 
+#include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/modes.h"

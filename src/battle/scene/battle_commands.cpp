@@ -1,5 +1,6 @@
 // The player's orders. They are drawn and sent here; what the ships then do comes back as action records.
 
+#include "app/constants/battle.h"
 #include "app/hints.h"
 #include "app/prefs_name.h"
 #include "app/state/player.h"

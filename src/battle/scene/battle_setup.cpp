@@ -1,5 +1,6 @@
 // Laying the map out from the server's description of a battle.
 
+#include "app/constants/battle.h"
 #include "app/contracts/login.h"
 #include "app/rows.h"
 #include "app/state/player.h"

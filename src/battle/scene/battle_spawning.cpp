@@ -1,6 +1,7 @@
 // Making the units of a battle and of its reinforcements.
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/contracts/quests.h"
 #include "app/names.h"
 #include "app/rows.h"

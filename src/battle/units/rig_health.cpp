@@ -1,3 +1,4 @@
+#include "app/constants/battle.h"
 #include "app/prefs_name.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/constants/battle.h"
-#include "app/names/dispatch.h"
+#include "app/names/war.h"
 #include "app/state/battle.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/168_defence.h"

@@ -9,7 +9,7 @@
 #include "app/contracts/map.h"
 #include "app/map_location.h"
 #include "app/names.h"
-#include "app/names/dispatch.h"
+#include "app/names/war.h"
 #include "app/navigation.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"

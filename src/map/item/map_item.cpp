@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/map_names.h"

@@ -1,6 +1,7 @@
 // Holding an own fleet and dragging it to where it should go. A press that moves at once pans the map instead.
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/rows.h"
 #include "app/rules.h"
 #include "app/state/world.h"

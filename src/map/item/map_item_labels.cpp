@@ -1,6 +1,7 @@
 // What is written beside a map object, and how much of it shows at each zoom.
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/map_names.h"

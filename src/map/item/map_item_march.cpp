@@ -1,5 +1,6 @@
 // How fleets and relocating cities move between the server's records.
 
+#include "app/constants/battle.h"
 #include "app/contracts/modes.h"
 #include "app/rows.h"
 #include "app/sound.h"

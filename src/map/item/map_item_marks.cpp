@@ -1,6 +1,7 @@
 // The rings, shields, beams and other effects around a map object.
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/rows.h"
 #include "app/sound.h"
 #include "app/state/world.h"

@@ -1,12 +1,13 @@
 // What the ring's attack button does, by area and by target.
 
+#include "app/constants/battle.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/galaxy.h"
 #include "app/contracts/modes.h"
 #include "app/dialogs.h"
 #include "app/map_location.h"
-#include "app/names/dispatch.h"
 #include "app/names/modes.h"
+#include "app/names/war.h"
 #include "app/openers.h"
 #include "app/rules.h"
 #include "app/state/battle.h"

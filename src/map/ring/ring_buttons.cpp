@@ -2,6 +2,7 @@
 
 #include "map/ring/ring_buttons.h"
 
+#include "app/constants/battle.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "map/item/map_item.h"

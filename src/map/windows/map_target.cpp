@@ -1,7 +1,8 @@
 #include "map/windows/map_target.h"
 
+#include "app/constants/battle.h"
 #include "app/map_location.h"
-#include "app/names/dispatch.h"
+#include "app/names/war.h"
 #include "app/rules.h"
 #include "app/state/battle.h"
 #include "app/state/world.h"

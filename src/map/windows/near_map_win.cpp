@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/map.h"
 #include "app/contracts/social.h"

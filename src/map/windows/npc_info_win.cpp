@@ -1,5 +1,6 @@
 #include "map/windows/npc_info_win.h"
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/contracts/modes.h"
 #include "app/dialogs.h"
