@@ -39,12 +39,11 @@ void ItemHeroWinRigList::initData(Ref<proto_rig_info> ship) {
   if (ship->hero_info) setSprite("heroImg", ship->hero_info->hero_pic);
   setActive("nowHeroImg", false);
 
-  const auto tapped = get("rigBigImg");
-  onTap(*tapped, [this] {
+  onTap(node(), [this] {
     if (wasHeld) return;
     if (auto* window = opened<HeroWin>()) window->sendChangeRig(dataVo->user_rig_id);
   });
-  onPress(*tapped, [this](bool isPressed) {
+  onPress(node(), [this](bool isPressed) {
     cancelTimer(kHold);
     if (!isPressed || dataVo->user_rig_id <= 0) return;
     wasHeld = false;
