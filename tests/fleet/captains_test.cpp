@@ -12,6 +12,7 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/118_recruitment.h"
 #include "protocol/200_main.h"
+#include "texts/results/base.h"
 #include "ui/button.h"
 
 namespace pelundo {
@@ -232,6 +233,62 @@ TEST_F(CaptainsTest, ARefusedRefreshLeavesTheButtonsWorking) {
   wait(0.2);
   tap("EmployHeroWin/AnchorBottomRight/freeRefreshBt");
   EXPECT_TRUE(takeSent<send_update_hero_root>());
+}
+
+}  // namespace
+}  // namespace pelundo
+
+namespace pelundo {
+namespace {
+
+const std::string kBoard = "EmployHeroWin/AnchorBottomRight/";
+
+struct RecruitmentTest : CaptainsTest {
+  static Ref<proto_hero_info> offer(int posi, int rank) {
+    auto record = captain(9000 + posi, 1, 2, rank);
+    record->posi = posi;
+    record->game_money = 100;
+    return record;
+  }
+
+  void openBoard(recv_hero_root_list reply) {
+    open<EmployHeroWin>();
+    takeSent<send_hero_root_list>();
+    receive(reply);
+    wait(0.1);
+  }
+
+  std::int64_t cardId(int card) const {
+    return at(concat("EmployHeroWin/AnchorCenter/employBox", card))->component<ItemEmployHero>()->_id;
+  }
+};
+
+TEST_F(RecruitmentTest, OffersTakeTheirCardsAndTheFreeRefreshComesWhenTheClockRunsOut) {
+  openBoard({.hero_list = {offer(5, 2), offer(0, 2), offer(1, 2)}, .ref_time = 10, .max_num = 20, .now_num = 3});
+  EXPECT_EQ(cardId(1), 9000);
+  EXPECT_EQ(cardId(2), 9001);
+  EXPECT_EQ(cardId(3), 9005);
+  EXPECT_EQ(textAt(kBoard + "refreshTime"), "00:00:09");
+  EXPECT_TRUE(isShown(kBoard + "moneyRefreshBt"));
+  EXPECT_FALSE(isShown(kBoard + "freeRefreshBt"));
+  wait(9);
+  EXPECT_FALSE(isShown(kBoard + "refreshTime"));
+  EXPECT_FALSE(isShown(kBoard + "moneyRefreshBt"));
+  EXPECT_TRUE(isShown(kBoard + "freeRefreshBt"));
+}
+
+TEST_F(RecruitmentTest, AtTheCapRecruitingLeadsToTheAcademyAndSendsNothing) {
+  openBoard({.hero_list = {offer(0, 2)}, .max_num = 20, .now_num = 20});
+  tap("EmployHeroWin/AnchorCenter/employBox1/employBox/employBt");
+  EXPECT_NE(question().find(Inter(text::CaptainQuartersFull)), std::string::npos);
+  EXPECT_FALSE(takeSent<send_recruit_hero>());
+}
+
+TEST_F(RecruitmentTest, ARareOfferIsNotRefreshedAwayUnasked) {
+  openBoard({.hero_list = {offer(0, 2), offer(1, 4)}, .max_num = 20, .now_num = 3});
+  tap(kBoard + "freeRefreshBt");
+  EXPECT_NE(question().find(Inter(text::AskRefreshRareOffer)), std::string::npos);
+  EXPECT_FALSE(takeSent<send_update_hero_root>());
 }
 
 }  // namespace
