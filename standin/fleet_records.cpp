@@ -32,7 +32,7 @@ Ref<proto_baptize_info> bonus(int skillId, float share, int slot) {
 
 List<Ref<proto_goods_info>> equipmentOf(int rigSortId, int level) {
   List<Ref<proto_goods_info>> equipment;
-  for (const auto slot : rig_position_config::findAll([&](auto& row) { return row.Rig_Sort_Id == rigSortId; })) {
+  for (const auto& slot : rig_position_config::findAll([&](auto& row) { return row.Rig_Sort_Id == rigSortId; })) {
     const auto reached =
         equip_config::findAll([&](auto& row) { return row.ParentEquipId == slot->EquipId && row.Lv <= level; });
     equipment.push_back(makeGoods(GoodsSort::Equip, reached.back()->Id, 1));

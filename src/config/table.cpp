@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -25,22 +26,33 @@ const a_base_obj* rowIn(const Index& index, const Key& key) {
   return found == index.end() ? nullptr : found->second;
 }
 
+std::atomic<int> copies{0};
+
 }  // namespace
 
 struct DesignTable::Contents {
   RowStore rows;
   std::unordered_map<std::int64_t, const a_base_obj*> byNumber;
   std::map<std::string, const a_base_obj*, std::less<>> byText;
+
+  Contents() { ++copies; }
+  Contents(const Contents&) = delete;
+  Contents& operator=(const Contents&) = delete;
+  ~Contents() { --copies; }
 };
 
 DesignTable::DesignTable(TableSpec tableSpec) : spec(tableSpec) {}
 
 DesignTable::~DesignTable() = default;
 
-const RowStore& DesignTable::GetList(const LoadRequest& request) {
+const RowStore& DesignTable::GetList(const LoadRequest& request) { return *share(request); }
+
+HeldRows DesignTable::share(const LoadRequest& request) {
   if (!held || request.isRef || request.tempjson) load(request);
-  return held->rows;
+  return {held, &held->rows};
 }
+
+int DesignTable::copiesInMemory() { return copies; }
 
 void DesignTable::load(const LoadRequest& request) {
   const bool textIsPassed = held && request.tempjson;
@@ -49,13 +61,14 @@ void DesignTable::load(const LoadRequest& request) {
     readRows(*request.tempjson, *held);
     return;
   }
-  auto fresh = std::make_unique<Contents>();
+  // Not make_shared: the rows must go with the last holder, not with the last weak count.
+  std::shared_ptr<Contents> fresh(new Contents);
   if (!readRows(textIsPassed ? *request.tempjson : IncClass::getJosnStr(spec.name, request.suffix), *fresh)) {
-    *fresh = {};
+    fresh.reset(new Contents);
     if (request.err_list) request.err_list->emplace_back();
   }
   if (held && fresh->rows.empty() && !appends) return;
-  held = everHeld.emplace_back(std::move(fresh)).get();
+  held = std::move(fresh);
 }
 
 bool DesignTable::readRows(std::string_view text, Contents& contents) const {
@@ -91,41 +104,41 @@ void DesignTable::tipBadRow(std::string_view failure, const CellReader& cells) c
   tipConfigError(fmt::format("{}. {}{}{}", failure, spec.name, keyText, isBrief ? "" : cells.columnText()));
 }
 
-const a_base_obj* DesignTable::find(std::int64_t key) {
+HeldRow DesignTable::find(std::int64_t key) {
   if (!held) load({});
-  return rowIn(held->byNumber, key);
+  return shared(rowIn(held->byNumber, key));
 }
 
-const a_base_obj* DesignTable::find(std::string_view key) {
+HeldRow DesignTable::find(std::string_view key) {
   if (!held) load({});
-  return rowIn(held->byText, key);
+  return shared(rowIn(held->byText, key));
 }
 
-const a_base_obj* DesignTable::GetObj(std::int64_t key) {
+HeldRow DesignTable::GetObj(std::int64_t key) {
   key = cutToBits(key, spec.keyBits);
-  const a_base_obj* row = key == 0 ? nullptr : find(key);
+  HeldRow row = key == 0 ? nullptr : find(key);
   return row ? row : firstRow();
 }
 
-const a_base_obj* DesignTable::GetObj(std::string_view key) {
-  const a_base_obj* row = find(key);
+HeldRow DesignTable::GetObj(std::string_view key) {
+  HeldRow row = find(key);
   return row ? row : firstRow();
 }
 
-const a_base_obj* DesignTable::firstRow() {
+HeldRow DesignTable::firstRow() {
   if (GetList().empty()) throw std::out_of_range(fmt::format("{} has no rows", spec.name));
-  return held->rows.front().get();
+  return shared(held->rows.front().get());
 }
 
 namespace row_access {
 
-const RowStore& rows(DesignTable& table) { return table.GetList(); }
+HeldRows rows(DesignTable& table) { return table.share(); }
 std::size_t count(const RowStore& rows) { return rows.size(); }
-const a_base_obj* at(const RowStore& rows, std::size_t index) { return rows.at(index).get(); }
-const a_base_obj* find(DesignTable& table, std::int64_t key) { return table.find(key); }
-const a_base_obj* find(DesignTable& table, std::string_view key) { return table.find(key); }
-const a_base_obj* findOrFirst(DesignTable& table, std::int64_t key) { return table.GetObj(key); }
-const a_base_obj* findOrFirst(DesignTable& table, std::string_view key) { return table.GetObj(key); }
+HeldRow at(const HeldRows& rows, std::size_t index) { return {rows, rows->at(index).get()}; }
+HeldRow find(DesignTable& table, std::int64_t key) { return table.find(key); }
+HeldRow find(DesignTable& table, std::string_view key) { return table.find(key); }
+HeldRow findOrFirst(DesignTable& table, std::int64_t key) { return table.GetObj(key); }
+HeldRow findOrFirst(DesignTable& table, std::string_view key) { return table.GetObj(key); }
 void throwNoRow() { fail("An absent table row was read"); }
 
 }  // namespace row_access

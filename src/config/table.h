@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,8 +39,8 @@ struct LoadRequest {
   std::vector<std::string>* err_list = nullptr;
 };
 
-/// One design table: loads its rows on first use and finds them by key. Rows and lists that were handed out stay
-/// valid after a reload.
+/// One design table: loads its rows on first use and finds them by key. A reload reads a new copy of the rows; an
+/// earlier copy stays while a `RowRef` or `RowList` of it is held, and is freed with the last of them.
 class DesignTable {
  public:
   explicit DesignTable(TableSpec spec);
@@ -49,19 +50,23 @@ class DesignTable {
   bool isLoaded() const { return held != nullptr; }
 
   /// Throws when the text is not a JSON array. A bad row is tipped, and leaves the table empty on the first load and
-  /// as it was on a later one.
+  /// as it was on a later one. The reference is good until the next reload; the handle of `share` outlasts it.
   const RowStore& GetList(const LoadRequest& request = {});
+  HeldRows share(const LoadRequest& request = {});
 
   /// The first row with this key, or null.
-  const a_base_obj* find(std::int64_t key);
-  const a_base_obj* find(std::string_view key);
+  HeldRow find(std::int64_t key);
+  HeldRow find(std::string_view key);
 
   /// As `find`, but key 0 and an unknown key give the first row. Throws when the table is empty.
-  const a_base_obj* GetObj(std::int64_t key);
-  const a_base_obj* GetObj(std::string_view key);
+  HeldRow GetObj(std::int64_t key);
+  HeldRow GetObj(std::string_view key);
 
   /// Makes the next use a first load again.
   void unload() { held = nullptr; }
+
+  /// The copies of rows that all tables keep in memory, their current ones and those still held.
+  static int copiesInMemory();
 
  private:
   struct Contents;
@@ -71,11 +76,11 @@ class DesignTable {
   bool readRows(std::string_view text, Contents& contents) const;
   void addRow(CellReader& cells, Contents& contents) const;
   void tipBadRow(std::string_view failure, const CellReader& cells) const;
-  const a_base_obj* firstRow();
+  HeldRow firstRow();
+  HeldRow shared(const a_base_obj* row) const { return row ? HeldRow(held, row) : nullptr; }
 
   TableSpec spec;
-  Contents* held = nullptr;
-  std::vector<std::unique_ptr<Contents>> everHeld;
+  std::shared_ptr<Contents> held;
 };
 
 template <class T>

@@ -15,7 +15,8 @@ namespace pelundo {
 class CellReader;
 class DesignTable;
 
-/// The base of every row class. Rows are made by their table's loader only, and live as long as the process.
+/// The base of every row class. Rows are made by their table's loader only, and live as long as a `RowRef` or
+/// `RowList` of their reading is held, or while that reading is the table's.
 struct a_base_obj {
   virtual ~a_base_obj() = default;
   virtual void readCells(CellReader& cells) = 0;
@@ -26,40 +27,44 @@ struct a_base_obj {
 };
 
 using RowStore = std::vector<std::unique_ptr<a_base_obj>>;
+/// The rows of one reading of a table, kept while anybody holds them.
+using HeldRows = std::shared_ptr<const RowStore>;
+/// One row, which keeps its reading.
+using HeldRow = std::shared_ptr<const a_base_obj>;
 
 /// What the typed views below need of a table, without its header.
 namespace row_access {
-const RowStore& rows(DesignTable& table);
+HeldRows rows(DesignTable& table);
 std::size_t count(const RowStore& rows);
-const a_base_obj* at(const RowStore& rows, std::size_t index);
-const a_base_obj* find(DesignTable& table, std::int64_t key);
-const a_base_obj* find(DesignTable& table, std::string_view key);
-const a_base_obj* findOrFirst(DesignTable& table, std::int64_t key);
-const a_base_obj* findOrFirst(DesignTable& table, std::string_view key);
+HeldRow at(const HeldRows& rows, std::size_t index);
+HeldRow find(DesignTable& table, std::int64_t key);
+HeldRow find(DesignTable& table, std::string_view key);
+HeldRow findOrFirst(DesignTable& table, std::int64_t key);
+HeldRow findOrFirst(DesignTable& table, std::string_view key);
 [[noreturn]] void throwNoRow();
 }  // namespace row_access
 
-/// A row, or none. Cheap to copy and safe to keep; reading an absent one throws.
+/// A row, or none. Cheap to copy and safe to keep, also across a reload of its table; reading an absent one throws.
 template <class T>
 class RowRef {
  public:
   RowRef() = default;
   RowRef(std::nullptr_t) {}
-  explicit RowRef(const a_base_obj* found) : row(static_cast<const T*>(found)) {}
+  explicit RowRef(HeldRow found) : row(std::static_pointer_cast<const T>(std::move(found))) {}
 
   explicit operator bool() const { return row != nullptr; }
   const T& operator*() const { return *operator->(); }
   const T* operator->() const {
     if (!row) row_access::throwNoRow();
-    return row;
+    return row.get();
   }
-  bool operator==(const RowRef&) const = default;
+  bool operator==(const RowRef& other) const { return row == other.row; }
 
  private:
-  const T* row = nullptr;
+  std::shared_ptr<const T> row;
 };
 
-/// The rows of a table in their order. Cheap to copy and safe to keep; a bad index throws.
+/// The rows of a table in their order. Cheap to copy and safe to keep, also across a reload; a bad index throws.
 template <class T>
 class RowList {
  public:
@@ -68,7 +73,7 @@ class RowList {
     using value_type = RowRef<T>;
     using difference_type = std::ptrdiff_t;
 
-    const RowStore* rows = nullptr;
+    const HeldRows* rows = nullptr;
     std::size_t index = 0;
 
     RowRef<T> operator*() const { return RowRef<T>(row_access::at(*rows, index)); }
@@ -77,16 +82,19 @@ class RowList {
     bool operator==(const Iterator&) const = default;
   };
 
-  explicit RowList(const RowStore& held) : rows(&held) {}
+  explicit RowList(HeldRows held) : rows(std::move(held)) {}
 
   int size() const { return static_cast<int>(row_access::count(*rows)); }
   bool empty() const { return size() == 0; }
-  RowRef<T> operator[](std::size_t index) const { return *Iterator{rows, index}; }
-  Iterator begin() const { return {rows, 0}; }
-  Iterator end() const { return {rows, row_access::count(*rows)}; }
+  RowRef<T> operator[](std::size_t index) const { return *Iterator{&rows, index}; }
+  /// An iterator is good while its list lives.
+  Iterator begin() const { return {&rows, 0}; }
+  Iterator end() const { return {&rows, row_access::count(*rows)}; }
+  /// The same reading of the same table.
+  bool isSameAs(const RowList& other) const { return rows == other.rows; }
 
  private:
-  const RowStore* rows;
+  HeldRows rows;
 };
 
 /// The lookups of the row class `T`. The first one loads the table.

@@ -20,22 +20,22 @@ constexpr std::string_view kWordingPrefix = "wording_";
 class TranslationIndex {
  public:
   const font_config* find(std::string_view key) {
-    DesignTable& table = font_config::table();
-    if (!table.isLoaded()) loadTranslations();
-    if (const RowStore& held = table.GetList(); &held != indexed) rebuild(held);
+    if (!font_config::table().isLoaded()) loadTranslations();
+    if (auto held = font_config::GetList(); !indexed || !held.isSameAs(*indexed)) rebuild(std::move(held));
     const auto found = rows.find(key);
     return found == rows.end() ? nullptr : found->second;
   }
 
  private:
-  void rebuild(const RowStore& held) {
-    indexed = &held;
+  /// The index keeps the copy of the rows that it points into until it is built again.
+  void rebuild(RowList<font_config> held) {
     rows.clear();
-    rows.reserve(held.size());
-    for (auto row : RowList<font_config>(held)) rows.emplace(row->key, &*row);
+    indexed = std::move(held);
+    rows.reserve(indexed->size());
+    for (auto row : *indexed) rows.emplace(row->key, &*row);
   }
 
-  const RowStore* indexed = nullptr;
+  std::optional<RowList<font_config>> indexed;
   std::unordered_map<std::string_view, const font_config*> rows;
 };
 

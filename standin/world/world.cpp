@@ -103,7 +103,7 @@ void World::populate(recv_map_ui_get_city_list& area) {
 
 // A fixture may give a planet its owner; the table says where it is.
 void World::addBodies(recv_map_ui_get_city_list& area) {
-  for (const auto row :
+  for (const auto& row :
        planet_config::findAll([&](const auto& each) { return each.Map_Area_Id == area.map_area_id; })) {
     MapObject body = area.map_list.find([&](const MapObject& object) { return object->id == row->Id; });
     if (!body) area.map_list.push_back(body = makeRef(proto_map_info{.id = row->Id, .map_area_id = area.map_area_id}));

@@ -125,6 +125,23 @@ TEST_F(TableTest, AReloadLeavesWhatWasHandedOut) {
   EXPECT_THAT(ids<rule_config>(), ElementsAre(1, 2));
 }
 
+TEST_F(TableTest, AnEarlierCopyIsFreedWithTheLastRowOrListThatHoldsIt) {
+  cache("rule_config", "[[1], [2]]");
+  std::optional held{rule_config::GetList()};
+  RowRef<rule_config> row = rule_config::GetObj(2);
+  const int loaded = DesignTable::copiesInMemory();
+  cache("rule_config", "[[3]]");
+  for (int reload = 0; reload < 3; ++reload) rule_config::table().GetList({.isRef = true});
+  EXPECT_EQ(DesignTable::copiesInMemory(), loaded + 1) << "the held copy and the current one";
+  EXPECT_EQ(row->Id, 2);
+  row = {};
+  EXPECT_EQ(DesignTable::copiesInMemory(), loaded + 1) << "the list still holds the first copy";
+  EXPECT_THAT(ids(*held), ElementsAre(1, 2));
+  held.reset();
+  EXPECT_EQ(DesignTable::copiesInMemory(), loaded);
+  EXPECT_THAT(ids<rule_config>(), ElementsAre(3));
+}
+
 TEST_F(TableTest, TheOlderLoadersKeepTheirWays) {
   cache("ancient_mp_rule_config", R"([[5,""], [1,"first"], [1,"second"]])");
   EXPECT_EQ(ancient_mp_rule_config::GetList().size(), 3);

@@ -71,6 +71,16 @@ TEST_F(TextsTest, HeldRowsFollowTheLanguageOnceItIsLoaded) {
   EXPECT_EQ(platform::preferences().getString("Laguage"), "jp");
 }
 
+TEST_F(TextsTest, TranslationsReadAgainAtEachStartKeepOneCopy) {
+  EXPECT_EQ(IncClass::getInterLanguage("goods_sort_config_name_8"), "Metal");
+  const int loaded = DesignTable::copiesInMemory();
+  for (int start = 0; start < 8; ++start) {
+    loadTranslations();
+    EXPECT_EQ(IncClass::getInterLanguage("goods_sort_config_name_8"), "Metal");
+  }
+  EXPECT_EQ(DesignTable::copiesInMemory(), loaded);
+}
+
 TEST_F(TextsTest, MissingOrBrokenTranslationsGiveWayToEnglish) {
   const TemporaryFolder noContent;
   platform::device().assetFolder = noContent.path();

@@ -47,9 +47,8 @@ class ClientTest : public testing::Test {
   /// A table's row, to be changed for this test only: `editRow(item_config::GetObj(1)).Rank = 3`.
   template <class Row>
   Row& editRow(RowRef<Row> row) {
-    Row& edited = const_cast<Row&>(*row);
-    rowRestorers_.push_back([&edited, saved = edited] { edited = saved; });
-    return edited;
+    rowRestorers_.push_back([row, saved = *row] { const_cast<Row&>(*row) = saved; });
+    return const_cast<Row&>(*row);
   }
 
   // Time

@@ -111,8 +111,8 @@ TEST_F(LoadingWinTest, ReturningToTheLoginReplacesTheMainObject) {
 
 TEST_F(LoadingWinTest, EveryShipsCardFitsAndWithoutShipsTheSwitchGoesOn) {
   const auto classes = rig_sort_config::findAll([](auto& row) { return row.IsAllowMake; });
-  for (const auto row : classes) editRow(row).IsAllowMake = false;
-  for (const auto row : classes) {
+  for (const auto& row : classes) editRow(row).IsAllowMake = false;
+  for (const auto& row : classes) {
     editRow(row).IsAllowMake = true;
     openScene(WinName::City);
     frames(2);

@@ -45,7 +45,7 @@ void SpeedUpWin::addRows(int itemSortId) {
   auto items = item_config::findAll([&](const auto& item) { return item.Item_Sort_Id == itemSortId; });
   items.sortBy([](auto item) { return item->Num; });
   const Row::Use use{this, [this](int itemId, int count) { useItem(itemId, count); }};
-  for (const auto item : items) {
+  for (const auto& item : items) {
     allItemList.push_back(addRow<Row>(get("chooseBox/chooseListBox/chooseList"), item->Id, use));
   }
 }

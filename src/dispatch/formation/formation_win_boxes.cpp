@@ -68,7 +68,7 @@ void FormationWin::bindBoxes() {
   });
 
   const auto entries = get("showAllBox/kindList")->children();
-  for (const Tactic tactic : allTactics()) {
+  for (const Tactic& tactic : allTactics()) {
     if (tactic->Lv != 1 || kinds_.size() == entries.size()) continue;
     Node& entry = *entries[kinds_.size()];
     entry.get<Sprite>("tacticsImg")->setSprite(tactic->Icon);
@@ -126,7 +126,7 @@ void FormationWin::showChangeBox() {
   const List<Tactic> owned = ownedTactics();
   Tactic best = chosenTactic();
   Handle<View> bestRow;
-  for (const Tactic tactic : owned) {
+  for (const Tactic& tactic : owned) {
     const auto row = addRowFrom<View>("ItemFormationWinTacticsList", get(kChangeList));
     const bool isUsable = formations_.getFormationItemAllowUseNum(tactic->Id) > 0;
     showTactic(*row, "tacticsImg", tactic);
@@ -179,7 +179,7 @@ void FormationWin::listKind(int kind) {
     get("showAllBox/kindList")->child(index)->get("chooseImg")->setActive(kinds_[index] == kind);
   }
   get(kOverviewList)->destroyChildren();
-  for (const Tactic tactic : allTactics()) {
+  for (const Tactic& tactic : allTactics()) {
     if (tactic->MiniSortId == kind) addOverviewRow(tactic);
   }
   if (kind != nowChooseTacticsType) get<ScrollView>("showAllBox/listBox/gridBox")->scrollToStart();

@@ -61,7 +61,7 @@ TacticGroup largestGroup(const proto_formation_info& formation) {
     if (const Tactic tactic = tacticAt(*position)) loaded.push_back(tactic);
   }
   TacticGroup largest;
-  for (const Tactic tactic : loaded) {
+  for (const Tactic& tactic : loaded) {
     const int count = loaded.filter([&](Tactic other) { return other->MiniSortId == tactic->MiniSortId; }).size();
     if (count > largest.count) largest = {tactic, count};
   }
@@ -82,7 +82,7 @@ int Formations::maxLv = 15;
 
 void Formations::findMaxLv() {
   maxLv = 0;
-  for (const Tactic tactic : allTactics()) maxLv = std::max(maxLv, tactic->Lv);
+  for (const Tactic& tactic : allTactics()) maxLv = std::max(maxLv, tactic->Lv);
 }
 
 bool Formations::canPay(std::int64_t fusions) const { return Common::userVo->game_money >= fusions * upNeedGameMoney; }

@@ -96,7 +96,7 @@ List<Way> listedWaysOf(const Goods& goods) {
 
 List<Way> dropSourcesOf(const Goods& goods) {
   List<Way> sources;
-  for (const auto drop : dropsOf(goods)) {
+  for (const auto& drop : dropsOf(goods)) {
     List<int> guildIds = idsIn(drop->GuildIdArr);
     guildIds.sortBy([](int id) { return guild_config::GetObj(id)->Rank; });
     for (const int guildId : guildIds) sources.append(sourcesInGuild(guildId, *drop));
