@@ -34,6 +34,7 @@
 #include "engine/camera.h"
 #include "hud/fortress_areas.h"
 #include "hud/rows/item_main_task.h"
+#include "hud/settings/operation_win.h"
 #include "hud/tips/unlock_fun_win.h"
 #include "protocol/ids.h"
 #include "protocol/proto_short_guild_info.h"
@@ -157,6 +158,7 @@ void SysWin::started() {
   if (Common::isInitSysWin) reportEntry();
   Main::Instance->SkyBoxCamera->setActive(true);
   setActive("AnchorTopLeft/gmBt", Common::IsTest && Common::serverId < kFirstLiveServerId);
+  offerToKeepVisitor();
 }
 
 void SysWin::onUpdate() { UnlockFunWin::announceWhenIdle(); }

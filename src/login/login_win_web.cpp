@@ -15,6 +15,7 @@
 #include "login/bridges/sdk_q.h"
 #include "login/login_win.h"
 #include "login/regions.h"
+#include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/log.h"
@@ -183,6 +184,8 @@ void LoginWin::saveAccount(const LoginVo& reply) {
     SavedAccounts::save(SavedAccounts::phoneKey(reply.tel), login);
   } else {
     SavedAccounts::save(Common::isAcccount ? PrefsName::MyRegAccount : SavedAccounts::visitorKey(), login);
+    // A visitor's password is its only key, and without a keyring it goes with this run.
+    Common::isVisitorUnkept = !Common::isAcccount && !platform::keepsSecrets();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <libsecret/secret.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,8 @@ constexpr std::chrono::seconds kPatience{2};
 struct Store {
   bool useKeyring = false;
   bool keyringIsSlow = false;
+  /// Set by a call that the keyring answered with an error, such as a bus without one.
+  std::atomic<bool> keyringRefused = false;
   std::shared_future<Secret> lastCall;
   /// An absent value is a secret known to be gone.
   std::map<std::string, Secret> known;
@@ -64,15 +67,29 @@ Secret askKeyring(std::function<Secret()> call) {
   return state.keyringIsSlow ? Secret() : state.lastCall.get();
 }
 
+/// Notes an error of a keyring call, and frees it.
+void note(GError* error) {
+  if (!error) return;
+  store().keyringRefused = true;
+  g_error_free(error);
+}
+
 }  // namespace
 
-void useSystemKeyring() { store().useKeyring = hasSessionBus(); }
+void useSystemKeyring() {
+  store().useKeyring = hasSessionBus();
+  store().keyringRefused = false;
+}
+
+bool keepsSecrets() { return store().useKeyring && !store().keyringRefused; }
 
 void storeSecret(const std::string& account, const std::string& secret) {
   store().known[account] = secret;
   askKeyring([account, secret] {
-    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Pelundo login", secret.c_str(), nullptr, nullptr,
+    GError* error = nullptr;
+    secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Pelundo login", secret.c_str(), nullptr, &error,
                                "account", account.c_str(), nullptr);
+    note(error);
     return Secret();
   });
 }
@@ -80,7 +97,9 @@ void storeSecret(const std::string& account, const std::string& secret) {
 std::optional<std::string> findSecret(const std::string& account) {
   if (const auto known = store().known.find(account); known != store().known.end()) return known->second;
   const Secret found = askKeyring([account] {
-    gchar* password = secret_password_lookup_sync(schema(), nullptr, nullptr, "account", account.c_str(), nullptr);
+    GError* error = nullptr;
+    gchar* password = secret_password_lookup_sync(schema(), nullptr, &error, "account", account.c_str(), nullptr);
+    note(error);
     const Secret secret = password ? Secret(password) : Secret();
     secret_password_free(password);
     return secret;
@@ -92,7 +111,9 @@ std::optional<std::string> findSecret(const std::string& account) {
 void forgetSecret(const std::string& account) {
   store().known[account] = std::nullopt;
   askKeyring([account] {
-    secret_password_clear_sync(schema(), nullptr, nullptr, "account", account.c_str(), nullptr);
+    GError* error = nullptr;
+    secret_password_clear_sync(schema(), nullptr, &error, "account", account.c_str(), nullptr);
+    note(error);
     return Secret();
   });
 }

@@ -9,6 +9,9 @@ namespace pelundo::platform {
 /// for the run only.
 void useSystemKeyring();
 
+/// Whether secrets outlast the run: a system keyring is in use and has refused nothing.
+bool keepsSecrets();
+
 void storeSecret(const std::string& account, const std::string& secret);
 std::optional<std::string> findSecret(const std::string& account);
 void forgetSecret(const std::string& account);

@@ -42,12 +42,12 @@ Restorers rememberInitialValues() {
            battleArenaIntervalId, userGeneralId);
   remember(Ver, AppKeyId, PlatCode, CPSCode, QuickPlatCode, ChanelIdAD, ChanelId, GoogleChanelId, IsTest, userCountry);
   remember(chatChannel, preChatChannel, chatInfo, friendUserId, chatMapSortId, chatMapId, chatResId);
-  remember(accountStr, password, openId, myOnlyOpenId, isAcccount, isMyAccount, isAutoLogin, isBindMail, BindMail,
-           isBindPhone, BindPhone, gamecenterUserName, gamecenterUserId, loginResult, loginState, isAllowEnterGame,
-           isNeedCheckId, checkIdOnlineTime, userAge, userCodePi, serverId, preServerId, initServerId, serverState,
-           serverName, serverVerStr, serverLanguage, areaCode, autoLoginServerIp, autoLoginServerPort, allServerVos,
-           allRoleVos, noticeVos, pushClientId, pushServerClientId, UpdateDownloadUrl, shareInfo, QQGroup, QQGroupKey,
-           Connect_Info);
+  remember(accountStr, password, openId, myOnlyOpenId, isAcccount, isVisitorUnkept, isMyAccount, isAutoLogin,
+           isBindMail, BindMail, isBindPhone, BindPhone, gamecenterUserName, gamecenterUserId, loginResult, loginState,
+           isAllowEnterGame, isNeedCheckId, checkIdOnlineTime, userAge, userCodePi, serverId, preServerId, initServerId,
+           serverState, serverName, serverVerStr, serverLanguage, areaCode, autoLoginServerIp, autoLoginServerPort,
+           allServerVos, allRoleVos, noticeVos, pushClientId, pushServerClientId, UpdateDownloadUrl, shareInfo, QQGroup,
+           QQGroupKey, Connect_Info);
   remember(autoOpenWin, autoOpenCoreId, autoOpenBuildId, autoOpenScienceId, autoOpenSpaceTowerBuildId,
            autoOpenBaseBattlePosition, autoOpenRigId, autoOpenNearMapWinSort, autoOpenStrengthenRigType,
            autoOpenHeroRigType, autoOpenHeroRigId, autoOpenEquipTypeId, autoOpenSkillUpRigType, autoOpenUpRigTypeId,

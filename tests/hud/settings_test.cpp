@@ -53,6 +53,26 @@ struct SettingsTest : HudTest {
   }
 };
 
+TEST_F(SettingsTest, AVisitorThatNoKeyringKeepsIsToldOnceInTheGameAndOfferedTheAccountBox) {
+  Windows::close(WinName::OperationWin);
+  wait(0.5);
+  Common::isVisitorUnkept = true;
+  hud().node().destroy();
+  open<SysWin>();
+  EXPECT_THAT(question(), HasSubstr(Inter(text::VisitorNotKept)));
+  confirm();
+  wait(0.5);
+  EXPECT_TRUE(isShown("OperationWin/accountBox/bindingBox"));
+  EXPECT_TRUE(isShown(
+      concat("OperationWin/accountBox/bindingBox/accountListBox/accountListGridBox/accountList/", "accountMy")));
+
+  Windows::close(WinName::OperationWin);
+  wait(0.5);
+  hud().node().destroy();
+  open<SysWin>();
+  EXPECT_EQ(question(), "");
+}
+
 TEST_F(SettingsTest, TheMenuFitsTheBuildAndTheAccount) {
   struct Case {
     const char* appKey;

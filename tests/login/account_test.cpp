@@ -12,6 +12,7 @@
 #include "platform/credentials.h"
 #include "platform/preferences.h"
 #include "protocol/proto_user_info.h"
+#include "ui/input.h"
 
 namespace pelundo {
 namespace {
@@ -64,6 +65,37 @@ TEST_F(AccountTest, PasswordsStayOutOfThePreferencesAndOlderEntriesAreRead) {
   platform::forgetSecretsInMemory();
   EXPECT_TRUE(SavedAccounts::has(PrefsName::MyRegAccount));
   EXPECT_FALSE(SavedAccounts::find(PrefsName::MyRegAccount));
+}
+
+/// At the login, with its terms accepted.
+struct LoginTest : AccountTest {
+  void SetUp() override {
+    platform::preferences().setInt(PrefsName::IsNoTipAgreement, 1);
+    boot();
+  }
+
+  void logInAs(const std::string& account, const std::string& password, int isUser) {
+    answerWeb("Login/login",
+              fmt::format(R"({{"code": 1, "is_user": {}, "is_limit_acc": 1, "service_list": []}})", isUser));
+    tap("LoginWin/AnchorCenter/quickLoginBox/accountList/accountBt");
+    const std::string box = "LoginWin/AnchorCenter/loginBox/accountBox/inputAccountBox/";
+    at<Input>(box + "inputid")->setText(account);
+    at<Input>(box + "inputpw")->setText(password);
+    tap(box + "loginBt");
+    wait(0.5);
+  }
+};
+
+TEST_F(LoginTest, AVisitorWhosePasswordNoKeyringKeepsIsMarkedToBeTold) {
+  logInAs("visitor1", "secret12", LoginVo::kVisitor);
+  EXPECT_TRUE(Common::isVisitorUnkept);
+  EXPECT_EQ(SavedAccounts::find(SavedAccounts::visitorKey())->password, "secret12");
+  EXPECT_EQ(platform::preferences().getString(SavedAccounts::visitorKey()), "visitor1");
+}
+
+TEST_F(LoginTest, ANamedAccountIsNotMarked) {
+  logInAs("named01", "secret12", LoginVo::kNamedAccount);
+  EXPECT_FALSE(Common::isVisitorUnkept);
 }
 
 TEST_F(AccountTest, MinorsPayWithinInclusiveLimits) {

@@ -112,6 +112,7 @@ TEST(Credentials, LastForTheRunWhenTheKeyringCannotBeReached) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
   useSystemKeyring();
   storeSecret("vega", "hunter2");
+  EXPECT_FALSE(keepsSecrets());
   storeSecret("rigel", "other");
   forgetSecret("rigel");
   EXPECT_EQ(findSecret("vega"), "hunter2");

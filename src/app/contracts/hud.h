@@ -44,6 +44,8 @@ struct IOperationWin : Contract {
   virtual void bindAccountCallBack(const std::string& account, const std::string& password, int type) = 0;
   /// Shows the entries that fit the account as it is now.
   virtual void refOperation() = 0;
+  /// Shows the box that binds a visitor account to a lasting one.
+  virtual void showAccountBox() = 0;
 };
 
 struct IHelpWin : Contract {

@@ -19,6 +19,8 @@ inline std::string password;  ///< Kept for binding the account; never stored or
 inline std::string openId;
 inline std::string myOnlyOpenId;  ///< The account's id for the real-name check.
 inline bool isAcccount = false;   ///< A registered account, not a visitor.
+/// A visitor account was made or used, and no keyring keeps its password past this run.
+inline bool isVisitorUnkept = false;
 inline bool isMyAccount = false;
 inline bool isAutoLogin = false;  ///< Log in again without asking, after a server transfer or a change of language.
 inline bool isBindMail = false;

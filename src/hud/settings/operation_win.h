@@ -16,6 +16,7 @@ class OperationWin final : public Window<OperationWin>, public IOperationWin, pu
   void requestData(const ServerData& frame) override;
   void refOperation() override;
   void bindAccountCallBack(const std::string& account, const std::string& password, int type) override;
+  void showAccountBox() override;
   void showServerTime(const std::string& text) override { setText("serverTimeLab", text); }
 
  private:
@@ -40,7 +41,6 @@ class OperationWin final : public Window<OperationWin>, public IOperationWin, pu
 
   // The account box
   void bindAccountBox();
-  void showAccountBox();
   void showAccountWays();
   void filterCredentials();
   void askToRegister();
@@ -58,5 +58,9 @@ class OperationWin final : public Window<OperationWin>, public IOperationWin, pu
   Handle<Node> registeredBox;
   Handle<Node> phoneBox;
 };
+
+/// Once after a visitor account was made or used without a keyring to keep its password: says so, and offers the
+/// account box of the settings window to bind it.
+void offerToKeepVisitor();
 
 }  // namespace pelundo

@@ -64,6 +64,12 @@ void ceaseToBeVisitor() {
 
 }  // namespace
 
+void offerToKeepVisitor() {
+  if (!std::exchange(Common::isVisitorUnkept, false) || Common::isAcccount) return;
+  IncClass::confirmWin(Inter(text::VisitorNotKept),
+                       [] { openWindow<IOperationWin>([](IOperationWin& settings) { settings.showAccountBox(); }); });
+}
+
 void OperationWin::bindAccountBox() {
   accountBox = get("accountBox");
   accountList = accountBox->get("bindingBox/accountListBox/accountListGridBox/accountList");
