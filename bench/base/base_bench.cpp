@@ -44,7 +44,7 @@ Ref<proto_build_posi_info> underRepair(int position) {
 /// there.
 recv_get_build_list fullBase() {
   recv_get_build_list base;
-  for (const auto row : build_config::findAll([](auto& each) { return each.BuildSortId < BuildSort::Module; })) {
+  for (const auto& row : build_config::findAll([](auto& each) { return each.BuildSortId < BuildSort::Module; })) {
     const auto record = building(row->Id, row->BuildSortId);
     record->posi_list = {underRepair(0)};
     if (row->Id % 3 == 0) record->mission_id = record->need_time = kJobSeconds;

@@ -90,8 +90,6 @@ class RowList {
   /// An iterator is good while its list lives.
   Iterator begin() const { return {&rows, 0}; }
   Iterator end() const { return {&rows, row_access::count(*rows)}; }
-  /// The same reading of the same table.
-  bool isSameAs(const RowList& other) const { return rows == other.rows; }
 
  private:
   HeldRows rows;

@@ -20,22 +20,26 @@ constexpr std::string_view kWordingPrefix = "wording_";
 class TranslationIndex {
  public:
   const font_config* find(std::string_view key) {
-    if (!font_config::table().isLoaded()) loadTranslations();
-    if (auto held = font_config::GetList(); !indexed || !held.isSameAs(*indexed)) rebuild(std::move(held));
+    DesignTable& table = font_config::table();
+    if (!table.isLoaded()) loadTranslations();
+    if (&table.GetList() != indexedRows) rebuild();
     const auto found = rows.find(key);
     return found == rows.end() ? nullptr : found->second;
   }
 
  private:
-  /// The index keeps the copy of the rows that it points into until it is built again.
-  void rebuild(RowList<font_config> held) {
+  /// The index keeps the copy of the rows that it points into until it is built again, so that no later copy can
+  /// take the address it compares.
+  void rebuild() {
     rows.clear();
-    indexed = std::move(held);
+    indexed = font_config::table().share();
+    indexedRows = indexed.get();
     rows.reserve(indexed->size());
-    for (auto row : *indexed) rows.emplace(row->key, &*row);
+    for (auto row : RowList<font_config>(indexed)) rows.emplace(row->key, &*row);
   }
 
-  std::optional<RowList<font_config>> indexed;
+  HeldRows indexed;
+  const RowStore* indexedRows = nullptr;
   std::unordered_map<std::string_view, const font_config*> rows;
 };
 
