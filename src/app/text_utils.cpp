@@ -8,6 +8,7 @@
 #include "support/bytes.h"
 #include "support/fault.h"
 #include "support/strings.h"
+#include "ui/markup.h"
 
 namespace pelundo::IncClass {
 namespace {
@@ -15,17 +16,18 @@ namespace {
 /// No mailbox is longer, and the matcher recurses once per character.
 constexpr std::size_t kMaxAddressLength = 254;
 
+// Names were typed by players, and a key that nothing translates is the server's own value: both are only text.
 std::string parameterText(const Ref<proto_parameter_info>& parameter) {
-  if (parameter->name_list.empty()) return getUserOrGuildName(parameter);
+  if (parameter->name_list.empty()) return escapeMarkup(getUserOrGuildName(parameter));
   List<std::string> names;
   for (const auto& entry : parameter->name_list) names.push_back(getUserOrGuildName(entry));
-  return join(names, ",");
+  return escapeMarkup(join(names, ","));
 }
 
 std::string parameterText(const std::string& key) {
   if (key.empty()) return "None";
   const std::string translation = getInterLanguageReturnKey(key);
-  return translation.empty() ? key : translation;
+  return translation.empty() || translation == key ? escapeMarkup(key) : translation;
 }
 
 template <class Parameter>

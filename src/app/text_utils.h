@@ -14,7 +14,7 @@ class WireText;
 
 namespace IncClass {
 
-/// The parameters of a server message as the player should read them.
+/// The parameters of a server message as the player should read them, ready for mark-up: names are escaped.
 List<std::string> getParameterList(const List<Ref<proto_parameter_info>>& parameters);
 List<std::string> getParameterList(const List<WireText>& keys);
 

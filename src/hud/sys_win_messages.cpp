@@ -32,6 +32,7 @@
 #include "protocol/188_guild_join.h"
 #include "protocol/proto_user_info.h"
 #include "texts/hud/hud.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -85,7 +86,8 @@ void confirmAddFriend(Node& row) {
 void confirmJoinGuild(Node& row) {
   const Handle<ItemData> invitation = row.get<ItemData>();
   const send_app_join_guild request{.user_guild_id = invitation->leagueId};
-  const std::string question = Inter(text::GuildInvitation, invitation->userName, invitation->leagueName);
+  const std::string question =
+      Inter(text::GuildInvitation, escapeMarkup(invitation->userName), escapeMarkup(invitation->leagueName));
   row.destroy();
   IncClass::confirmWin(question, Callback<>::unowned([request] { Net::send(kAcceptGuildInvitation, request); }));
 }
@@ -104,7 +106,8 @@ void createOrder(const recv_pay_moeny& reply) {
 }
 
 void tipLeagueHelp(const recv_push_build_help_user& push) {
-  Main::Instance->leagueHelpList.push_back(Inter(text::GuildHelpReceived, IncClass::getUserName(push.short_user_name)));
+  const std::string helper = escapeMarkup(IncClass::getUserName(push.short_user_name));
+  Main::Instance->leagueHelpList.push_back(Inter(text::GuildHelpReceived, helper));
 }
 
 void getRaidRoomList(Ref<recv_get_room_push_list> rooms) {

@@ -6,6 +6,8 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kLinkPrefix = "url=";
+/// What follows the opening bracket of `[[]`, the bracket that is only text.
+constexpr std::string_view kBracketTail = "[]";
 constexpr std::size_t kColorDigits = 6;
 
 std::optional<std::uint32_t> parseRgb(std::string_view tag) {
@@ -25,6 +27,11 @@ class MarkupReader {
       append(text.substr(0, open));
       if (open == std::string_view::npos) break;
       text.remove_prefix(open + 1);
+      if (text.starts_with(kBracketTail)) {
+        append("[");
+        text.remove_prefix(kBracketTail.size());
+        continue;
+      }
       const std::size_t close = text.find_first_of("[]");
       if (close != std::string_view::npos && text[close] == ']' && applyTag(text.substr(0, close))) {
         text.remove_prefix(close + 1);
@@ -85,5 +92,15 @@ class MarkupReader {
 }  // namespace
 
 MarkedText parseMarkup(std::string_view text) { return MarkupReader().read(text); }
+
+std::string escapeMarkup(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    escaped += c;
+    if (c == '[') escaped += kBracketTail;
+  }
+  return escaped;
+}
 
 }  // namespace pelundo

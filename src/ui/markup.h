@@ -33,7 +33,12 @@ struct MarkedText {
   std::vector<MarkupRun> runs;
 };
 
-/// Reads `[RRGGBB]` and `[-]`, `[u]`, `[s]`, `[i]`, `[url=…]` and their closing tags. Any other bracket is text.
+/// Reads `[RRGGBB]` and `[-]`, `[u]`, `[s]`, `[i]`, `[url=…]` and their closing tags, and `[[]`, which is one `[`.
+/// Any other bracket is text.
 MarkedText parseMarkup(std::string_view text);
+
+/// A text that mark-up shows exactly as it stands: for whatever another player typed (names, guild codes, mail).
+/// Our own tags may go around it: `colored(rgb, escapeMarkup(name))`.
+std::string escapeMarkup(std::string_view text);
 
 }  // namespace pelundo

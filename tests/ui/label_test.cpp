@@ -35,6 +35,14 @@ TEST(Markup, TagsStyleTheTextAndAnyOtherBracketPrints) {
   for (const auto& [markup, expected] : cases) EXPECT_EQ(spelled(markup), expected);
 }
 
+TEST(Markup, AnEscapedTextPrintsAsItStandsAndOurTagsAroundItStay) {
+  for (const char* typed :
+       {"[FF2525]x[-]", "[u]Vega", "Vega[-]", "[url=1|2,3]go[/url]", "[[]", "[[FF0000]T[-]]", "[]"}) {
+    EXPECT_EQ(spelled(escapeMarkup(typed)), typed);
+    EXPECT_EQ(spelled("[4BE08B]" + escapeMarkup(typed) + "[-]!"), fmt::format("<4BE08B:{}>!", typed));
+  }
+}
+
 TEST_F(Labels, TextThatIsTooLongShrinksThenWrapsOrIsCut) {
   Label& label = add<Label>({130, 24});
   label.setText("Metal");

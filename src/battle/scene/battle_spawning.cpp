@@ -23,6 +23,7 @@
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "ui/label.h"
+#include "ui/markup.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
 
@@ -81,7 +82,7 @@ UnitLook lookOf(const proto_battle_army_info& record) {
 }
 
 void paint(Rig& captain, const SideColor& side) {
-  if (captain.nameLab) captain.nameLab->setText(colored(side.tag, captain.rigName));
+  if (captain.nameLab) captain.nameLab->setText(colored(side.tag, escapeMarkup(captain.rigName)));
   if (captain.hpPro) captain.hpPro->color = side.tint;
   if (captain.miniIcon) captain.miniIcon->color = side.tint;
 }

@@ -10,6 +10,7 @@
 #include "tables/help_win_config.h"
 #include "tables/map_area_config.h"
 #include "texts/hud/hud.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kBannerSeconds = 1.8F;
 std::string holderLine(const recv_map_ui_get_city_list& area) {
   const auto planet = area.map_list.find([](const auto& item) { return item->sort_id == MapItemSort::Planet; });
   if (!planet || planet->short_guild_info->guild_id <= 0) return Inter(text::AreaUnclaimed);
-  return Inter(text::AreaHeldBy, IncClass::getGuildName(planet->short_guild_info));
+  return Inter(text::AreaHeldBy, escapeMarkup(IncClass::getGuildName(planet->short_guild_info)));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "tables/task_config.h"
 #include "texts/app/shell.h"
 #include "texts/map/windows.h"
+#include "ui/markup.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
@@ -106,7 +107,7 @@ std::string nameOf(const Record& object) {
 std::string guildLineOf(const proto_map_info& object) {
   if (object.state == ArmyState::Mine) return Inter(text::OpenToGathering);
   if (guildOf(object) == 0) return colored(ColorType::BigWhiteGray, Inter(text::NoGuild));
-  return colored(ColorType::Yellow, IncClass::getGuildName(object.short_guild_info));
+  return colored(ColorType::Yellow, escapeMarkup(IncClass::getGuildName(object.short_guild_info)));
 }
 
 std::string_view windowOf(int sortId) {

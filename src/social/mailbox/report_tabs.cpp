@@ -29,6 +29,7 @@
 #include "texts/hud/hud.h"
 #include "texts/social/mailbox.h"
 #include "ui/button.h"
+#include "ui/markup.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 
@@ -81,12 +82,12 @@ class ItemBattleReportListWinReportInfoList final : public View {
     const std::string_view box = isPlayer ? "playerBox" : "npcBox";
     if (isPlayer) {
       setSprite("playerBox/headImg", player->user_pic);
-      setText("playerBox/nameLab", IncClass::getUserName(player->short_user_name));
-      setText("playerBox/leagueNameLab", IncClass::getGuildName(player->short_guild_info));
+      setText("playerBox/nameLab", escapeMarkup(IncClass::getUserName(player->short_user_name)));
+      setText("playerBox/leagueNameLab", escapeMarkup(IncClass::getGuildName(player->short_guild_info)));
       setActive("playerBox/leagueNameLab", guildOf(*player) > 0);
       setActive("playerBox/leagueIcon", guildOf(*player) > 0);
     } else {
-      setText("npcBox/nameLab", IncClass::getGuildName(player->short_guild_info));
+      setText("npcBox/nameLab", escapeMarkup(IncClass::getGuildName(player->short_guild_info)));
     }
     setSprite(concat(box, "/leagueIcon"), concat("league", player->short_guild_info->guild_icon_id));
     std::int64_t power = 0;
@@ -111,7 +112,7 @@ class ItemBattleReportListWinLeagueReportInfoList final : public View {
     setActive("friendlyImg", isFriend);
     setActive("enemyImg", !isFriend);
     setSprite("leagueIcon", concat("league", guild->guild_icon_id));
-    setText("leagueNameLab", IncClass::getGuildName(guild));
+    setText("leagueNameLab", escapeMarkup(IncClass::getGuildName(guild)));
     setActive("leagueIcon", guild->guild_id > 0);
     setActive("leagueNameLab", guild->guild_id > 0);
     setSprite("battleStateImg", isWon ? "WIN" : "LOSS");

@@ -12,6 +12,7 @@
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "texts/app/shell.h"
+#include "ui/markup.h"
 #include "ui/sprite.h"
 #include "ui/widget_tweens.h"
 
@@ -97,14 +98,15 @@ void ItemGvgReportList::showEmblem(const proto_short_guild_info& guild) {
 }
 
 void ItemGvgReportList::showName(const std::string& name, bool isFriendly) {
-  setText("leagueName", colored(isFriendly ? kFriendlyColor : kHostileColor, name));
+  setText("leagueName", colored(isFriendly ? kFriendlyColor : kHostileColor, escapeMarkup(name)));
 }
 
 void ItemBattleReportWinDamageList::initData(const Ref<proto_user_report_info>& player, int rank) {
   const bool hasGuild = player->short_guild_info->guild_id >= kFirstGuildId;
   setText("rankNumLab", rank);
-  setText("userNameLab", IncClass::getUserName(player->short_user_name));
-  setText("leagueNameLab", hasGuild ? IncClass::getGuildName(player->short_guild_info) : Inter(text::NoGuild));
+  setText("userNameLab", escapeMarkup(IncClass::getUserName(player->short_user_name)));
+  setText("leagueNameLab",
+          hasGuild ? escapeMarkup(IncClass::getGuildName(player->short_guild_info)) : Inter(text::NoGuild));
   setText("resultNumLab", harmDealtBy(player));
 }
 
@@ -149,8 +151,8 @@ void ItemBattleReportWinKillArmyList::initData(const Ref<proto_report_rig_info>&
 void ItemBattleReportWinResourceList::initData(const Ref<proto_user_report_info>& player, int rank) {
   const auto plunder = ResourceTotals::of(player->plunder_list);
   setText("rankNumLab", rank);
-  setText("userNameLab", IncClass::getUserName(player->short_user_name));
-  setText("leagueNameLab", IncClass::getGuildName(player->short_guild_info));
+  setText("userNameLab", escapeMarkup(IncClass::getUserName(player->short_user_name)));
+  setText("leagueNameLab", escapeMarkup(IncClass::getGuildName(player->short_guild_info)));
   setText("gameMoneyNumLab", plunder.gameMoney);
   setText("particleNumLab", plunder.particle);
   setText("metalNumLab", plunder.metal);
