@@ -4,7 +4,9 @@
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"
 #include "protocol/proto_report_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_user_report_info.h"
 #include "protocol/proto_user_info.h"
 #include "social/feature.h"
 #include "social/mailbox/battle_report_list_win.h"
@@ -98,6 +100,27 @@ TEST_F(MailboxTest, AReportPanelShowsOnlyAReportOfItsOwnTab) {
   tap("BattleReportListWin/reportBt");
   EXPECT_TRUE(isShown(own));
   EXPECT_THAT(textAt(own + "/nameLab"), testing::HasSubstr("7002"));
+}
+
+// A card's stars stay in the card's top right corner, 12 pixels for each, however many there are.
+TEST_F(MailboxTest, AShipCardKeepsItsRankStarsInsideIt) {
+  List<Ref<proto_rig_info>> ships;
+  for (const int rig : {304, 503, 304}) ships.push_back(makeRef(proto_rig_info{.rig_id = rig}));
+  const auto player = makeRef(proto_user_report_info{.user_id = 100101, .rig_list = ships});
+  tap("BattleReportListWin/reportBt");
+  receive(recv_get_battle_report_list{{makeRef(proto_report_info{.battle_id = 7002, .user_list = {player}})}});
+  frames();
+  const auto cards = at<Node>("BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList/"
+                              "ItemBattleReportListWinReportInfoList/rigListBox/rigListGridBox/rigList");
+  ASSERT_EQ(cards->children().size(), 3U);
+  for (const auto& [card, stars] : {std::pair{0, 3.0F}, {1, 2.0F}, {2, 3.0F}}) {
+    const Node& cardNode = *cards->children()[card];
+    const Rect box = cardNode.screenBox();
+    const Rect starBox = cardNode.get("shipRankImg")->screenBox();
+    EXPECT_FLOAT_EQ(starBox.width(), 12 * stars) << "card " << card;
+    EXPECT_FLOAT_EQ(starBox.max.x, box.max.x - 4) << "card " << card;
+    EXPECT_GE(starBox.min.x, box.min.x) << "card " << card;
+  }
 }
 
 }  // namespace
