@@ -1,5 +1,8 @@
 #include "app/notices.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
 #include "app/item_goods.h"
@@ -38,20 +41,35 @@ class Notice : public View {
   static constexpr float kStandSeconds = 1.2F;
   static constexpr float kRiseSeconds = 1.2F;
   static constexpr float kLastAlpha = 0.4F;
+  static constexpr std::string_view kPlate = "plate";
 
   void onStart() override {
     after(kStandSeconds, [this] { leaveList(); });
   }
 
+  /// The plate stays solid, so that nothing behind shows through; what is on it fades.
   void leaveList() {
     node().setParent(Main::Instance->movieLayer, Node::Keep::WorldPlace);
-    tween::fade(node(), kLastAlpha, kRiseSeconds);
+    for (const Handle<Node>& part : node().children()) {
+      if (part->name() != kPlate) tween::fade(*part, kLastAlpha, kRiseSeconds);
+    }
     node().destroyAfter(kRiseSeconds);
     isRising = true;
   }
 
   void onUpdate() override {
-    if (isRising) moveUp(riseDistance / kRiseSeconds * stage().frameSeconds());
+    if (isRising) moveUp(std::min(riseDistance / kRiseSeconds * stage().frameSeconds(), roomAbove()));
+  }
+
+  /// Goods rise faster than help, so one that comes up under another waits there rather than covering it.
+  float roomAbove() const {
+    const auto edge = [](const Node& notice, float side) { return notice.position().y + side * notice.size().y / 2; };
+    float room = std::numeric_limits<float>::infinity();
+    for (const auto& other : rowsOf<Notice>(Main::Instance->movieLayer)) {
+      if (other->node().position().y <= node().position().y || &other->node() == &node()) continue;
+      room = std::min(room, edge(other->node(), -1) - edge(node(), 1));
+    }
+    return std::max(room, 0.0F);
   }
 
   void moveUp(float distance) { node().setY(node().position().y + distance); }

@@ -8,6 +8,7 @@
 #include "app/state/data.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"
+#include "app/tips.h"
 #include "harness/fake_features.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
@@ -179,6 +180,55 @@ TEST_F(GoodsTest, NoticesComeOneByOneNeverCoverEachOtherAndGo) {
     }
   }
   EXPECT_TRUE(notices().empty());
+}
+
+// Goods and help notices, and the floating tip over them: no plate covers another, and the plates stay solid while
+// what is on them fades to 0.4 in the 1.2 seconds of their rise.
+TEST_F(GoodsTest, NoticesAndTheTipNeverCoverEachOtherAndTheirPlatesStaySolid) {
+  const auto plates = [] {
+    std::vector<Handle<Node>> all;
+    for (const auto& layer : {Main::Instance->movieLayer, Main::Instance->tipsGoodsList}) {
+      for (const auto& notice : layer->children()) all.push_back(notice->get("plate"));
+    }
+    return all;
+  };
+  tipTextWin("A gift has arrived. Open it in your bag.");
+  for (int num = 1; num <= 6; ++num) {
+    queueMetal(num);
+    Main::Instance->leagueHelpList.push_back(concat("Vega Orlov has sped up your work ", num));
+  }
+  bool sawARisingNotice = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    frames();
+    const auto shown = plates();
+    std::optional<Rect> tip;
+    if (const auto drawn = Main::Instance->node().find("WordTipWin/AnchorTop")) {
+      for (const auto& part : drawn->children()) tip = tip ? tip->united(part->screenBox()) : part->screenBox();
+    }
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+      if (tip) EXPECT_FALSE(shown[one]->screenBox().overlaps(*tip)) << frame;
+      for (std::size_t other = one + 1; other < shown.size(); ++other) {
+        ASSERT_FALSE(shown[one]->screenBox().overlaps(shown[other]->screenBox())) << frame;
+      }
+    }
+    for (const auto& rising : Main::Instance->movieLayer->children()) {
+      sawARisingNotice = true;
+      EXPECT_FLOAT_EQ(rising->alpha(), 1) << frame;
+      EXPECT_FLOAT_EQ(rising->get("plate")->alpha(), 1) << frame;
+    }
+  }
+  EXPECT_TRUE(sawARisingNotice);
+}
+
+TEST_F(GoodsTest, ANoticeFadesWhatIsOnItToFourTenthsAsItRises) {
+  queueMetal(7);
+  while (Main::Instance->movieLayer->children().empty()) frames();
+  wait(1.2 - 1.0 / 60);
+  const auto rising = Main::Instance->movieLayer->children();
+  ASSERT_EQ(rising.size(), 1U);
+  EXPECT_NEAR(rising[0]->get("goodsNum")->alpha(), 0.4F, 0.01F);
+  EXPECT_NEAR(rising[0]->get("goodsImg")->alpha(), 0.4F, 0.01F);
+  EXPECT_FLOAT_EQ(rising[0]->get("plate")->alpha(), 1);
 }
 
 TEST_F(GoodsTest, ANoticeThatFailsDoesNotStopTheQueue) {

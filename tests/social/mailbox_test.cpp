@@ -6,8 +6,8 @@
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_short_guild_info.h"
-#include "protocol/proto_user_report_info.h"
 #include "protocol/proto_user_info.h"
+#include "protocol/proto_user_report_info.h"
 #include "social/feature.h"
 #include "social/mailbox/battle_report_list_win.h"
 #include "ui/label.h"
@@ -110,8 +110,9 @@ TEST_F(MailboxTest, AShipCardKeepsItsRankStarsInsideIt) {
   tap("BattleReportListWin/reportBt");
   receive(recv_get_battle_report_list{{makeRef(proto_report_info{.battle_id = 7002, .user_list = {player}})}});
   frames();
-  const auto cards = at<Node>("BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList/"
-                              "ItemBattleReportListWinReportInfoList/rigListBox/rigListGridBox/rigList");
+  const auto cards = at<Node>(
+      "BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList/"
+      "ItemBattleReportListWinReportInfoList/rigListBox/rigListGridBox/rigList");
   ASSERT_EQ(cards->children().size(), 3U);
   for (const auto& [card, stars] : {std::pair{0, 3.0F}, {1, 2.0F}, {2, 3.0F}}) {
     const Node& cardNode = *cards->children()[card];
