@@ -31,6 +31,10 @@ void Button::setEnabled(bool enabled) {
   showLook();
 }
 
+void Button::setGreyed(bool greyed) {
+  if (std::exchange(greyed_, greyed) != greyed) showLook();
+}
+
 void Button::onDisable() {
   hovered_ = pressed_ = false;
   showLook();
@@ -54,7 +58,10 @@ bool Button::onGesture(const Gesture& gesture) {
 }
 
 void Button::showLook() {
-  const Look look = !enabled() ? Look::Disabled : pressed_ ? Look::Pressed : hovered_ ? Look::Hover : Look::Normal;
+  const Look look = !enabled() || greyed_ ? Look::Disabled
+                    : pressed_            ? Look::Pressed
+                    : hovered_            ? Look::Hover
+                                          : Look::Normal;
   // A button may have been disabled before it was given its caption.
   if (std::exchange(shown_, look) == look && enabled()) return;
   node().responsive = enabled();

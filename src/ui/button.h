@@ -21,6 +21,8 @@ class Button : public Copyable<Button> {
 
   /// A disabled button is greyed with all that it holds, and swallows clicks.
   void setEnabled(bool enabled);
+  /// Greyed as if disabled, but still clicked: for a control whose click says why it cannot act.
+  void setGreyed(bool greyed);
 
   /// Played on a click, if not empty.
   std::string sound;
@@ -35,6 +37,7 @@ class Button : public Copyable<Button> {
   void showLook();
 
   Look shown_ = Look::Normal;
+  bool greyed_ = false;
   bool hovered_ = false;
   bool pressed_ = false;
 };

@@ -1,3 +1,4 @@
+#include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/contracts/dispatch.h"
@@ -15,9 +16,11 @@
 #include "protocol/112_missions.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_hero_info.h"
+#include "protocol/proto_mass_info.h"
 #include "protocol/proto_mission_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -224,6 +227,25 @@ TEST_F(FleetListTest, ARefreshAsksForTheTabLastTapped) {
   BattleListWin::Instance->refreshData();
   EXPECT_EQ(takeSentIds(), std::vector<MessageId>{});
   EXPECT_EQ(rows().size(), 0);
+}
+
+// A rally that the player attacks with already greys its Join, which still says why when tapped.
+TEST_F(FleetListTest, JoiningARallyTwiceIsGreyedAndExplained) {
+  open<BattleListWin>();
+  tap("BattleListWin/panelBox/moveBox/gatherBt");
+  receive(recv_get_mass_list{.mass_list = {makeRef(proto_mass_info{.planet_id = 6, .is_atk = true}),
+                                           makeRef(proto_mass_info{.planet_id = 6})}});
+  const std::string list = "BattleListWin/panelBox/moveBox/gatherBox/listBox/gridBox/gatherList";
+  const auto rows = at(list)->children();
+  ASSERT_EQ(rows.size(), 2U);
+  for (const auto& [row, look] : {std::pair{0, Look::Disabled}, {1, Look::Normal}}) {
+    const auto join = rows[row]->get<Sprite>("joinBt");
+    EXPECT_EQ(join->look, look) << row;
+    EXPECT_EQ(join->color, ColorType::NoColor) << row;
+    EXPECT_EQ(join->node().componentsBelow<Label>()[0]->look, look) << row;
+  }
+  tap(*rows[0]->get("joinBt"));
+  EXPECT_THAT(tip(), testing::HasSubstr("already"));
 }
 
 TEST_F(FleetListTest, FortressesNeedTheirFeatureAndAnAreaThatHasThem) {

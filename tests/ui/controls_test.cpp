@@ -107,6 +107,16 @@ TEST_F(Controls, AButtonChangesItsLookButNeverItsSpriteName) {
   EXPECT_EQ(caption.look, Look::Normal);
   EXPECT_EQ(clicks, 2);
 
+  button.setGreyed(true);
+  mouse(Phase::Move, {0, 0});
+  click({0, 0});
+  EXPECT_EQ(plate.look, Look::Disabled);
+  EXPECT_EQ(caption.look, Look::Disabled);
+  EXPECT_EQ(clicks, 3);
+  button.setGreyed(false);
+  EXPECT_EQ(plate.look, Look::Normal);
+  EXPECT_EQ(caption.look, Look::Normal);
+
   Node prototype;
   prototype.attach<Button>()->setEnabled(false);
   prototype.addChild("caption")->attach<Label>();

@@ -24,6 +24,7 @@
 #include "tables/world_camp_config.h"
 #include "texts/dispatch/fleet_list.h"
 #include "texts/results/fleets.h"
+#include "ui/button.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -50,7 +51,8 @@ void ItemBattleListWinGatherList::initData(Ref<proto_mass_info> rally) {
   setText("positionLab", fmt::format("[u]{}({},{})[-]", map_area_config::GetObj(dataVo->map_area_id)->Name(),
                                      IncClass::showMapLocationX(dataVo->x), IncClass::showMapLocationY(dataVo->y)));
   setActive("battleImg", dataVo->battle_id > 0);
-  get<Sprite>("joinBt")->setColor(dataVo->is_atk ? ColorType::GrayColor : ColorType::NoColor);
+  // Greyed, not dimmed to black; a tap still says that a fleet of the player's is in this attack already.
+  get<Button>("joinBt")->setGreyed(dataVo->is_atk);
   showDefender();
 }
 
