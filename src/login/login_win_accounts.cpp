@@ -43,7 +43,12 @@ void LoginWin::setUpAccountBoxes() {
   inputAccountBox = loginBox->get("accountBox/inputAccountBox");
   const Handle<Input> account = idInput(inputAccountBox);
   account->onChange = {this, [account] { account->setText(withoutBlanks(account->text())); }};
-  account->onSubmit = {this, [this] { secretInput(inputAccountBox)->setFocus(true); }};
+  // Enter in the name logs in once the password is there too, else goes on to it.
+  account->onSubmit = {this, [this] {
+                         const Handle<Input> password = secretInput(inputAccountBox);
+                         if (password->text().empty()) return password->setFocus(true);
+                         loginWithTypedAccount();
+                       }};
   secretInput(inputAccountBox)->onSubmit = {this, [this] { loginWithTypedAccount(); }};
   bindPasswordEye(inputAccountBox);
   onTap(inputAccountBox->get("loginBt"), [this] { loginWithTypedAccount(); });
