@@ -9,7 +9,6 @@
 #include "app/window.h"
 #include "protocol/proto_build_info.h"
 #include "protocol/proto_user_info.h"
-#include "support/numbers.h"
 #include "tables/build_up_config.h"
 #include "ui/label.h"
 
@@ -47,7 +46,7 @@ bool goToBuilding(int buildSortId) {
 void showCost(View& view, std::string_view path, int price, int held) {
   Label& label = view.get<Label>(path);
   label.setActive(price > 0);
-  label.setText(groupedText(price));
+  label.setText(price);
   label.setColor(held < price ? ColorType::RedColor : ColorType::NoColor);
 }
 
