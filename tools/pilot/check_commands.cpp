@@ -63,6 +63,27 @@ void disabled(Pilot& pilot, Arguments& arguments) {
   awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "is enabled" : ""; });
 }
 
+/// No shown node at one path covers one at the other on screen.
+void apart(Pilot& pilot, Arguments& arguments) {
+  const std::string first = arguments.word();
+  const std::string second = arguments.word();
+  pilot.waitWhile([&] {
+    const std::vector<Node*> ones = findNodes(first);
+    const std::vector<Node*> others = findNodes(second);
+    if (ones.empty() || others.empty()) return explainAbsence(ones.empty() ? first : second);
+    for (const Node* one : ones) {
+      for (const Node* other : others) {
+        const Rect shared = one->screenBox().intersected(other->screenBox());
+        if (!shared.empty()) {
+          return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*one), nameOf(*other), shared.width(),
+                             shared.height());
+        }
+      }
+    }
+    return std::string();
+  });
+}
+
 void count(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const int wanted = parseInt(arguments.word());
@@ -132,9 +153,9 @@ std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
 
 std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
-      {"see", see},           {"reads", reads}, {"sprite", sprite}, {"enabled", enabled},
-      {"disabled", disabled}, {"count", count}, {"gone", gone},     {"heard", heard},
-      {"browsed", browsed},   {"tree", tree},   {"shot", shot},     {"allow", allow},
+      {"see", see},           {"reads", reads}, {"sprite", sprite}, {"apart", apart}, {"enabled", enabled},
+      {"disabled", disabled}, {"count", count}, {"gone", gone},     {"heard", heard}, {"browsed", browsed},
+      {"tree", tree},         {"shot", shot},   {"allow", allow},
   };
   return kCommands;
 }
