@@ -84,6 +84,25 @@ void apart(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// Every shown node at the path, or the text of a label, lies wholly on the screen.
+void onscreen(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    const Rect screen{Vec2{0}, stage().screen().pixels};
+    for (const Node* node : nodes) {
+      const Handle<Label> label = node->component<Label>();
+      const Rect box = label ? node->toScreen().apply(label->textBox()) : node->screenBox();
+      if (!screen.contains(box)) {
+        return fmt::format("{} lies at {:.0f},{:.0f} to {:.0f},{:.0f}", nameOf(*node), box.min.x, box.min.y, box.max.x,
+                           box.max.y);
+      }
+    }
+    return std::string();
+  });
+}
+
 void count(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const int wanted = parseInt(arguments.word());
@@ -153,9 +172,9 @@ std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
 
 std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
-      {"see", see},           {"reads", reads}, {"sprite", sprite}, {"apart", apart}, {"enabled", enabled},
-      {"disabled", disabled}, {"count", count}, {"gone", gone},     {"heard", heard}, {"browsed", browsed},
-      {"tree", tree},         {"shot", shot},   {"allow", allow},
+      {"see", see},         {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
+      {"enabled", enabled}, {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
+      {"browsed", browsed}, {"tree", tree},         {"shot", shot},     {"allow", allow},
   };
   return kCommands;
 }

@@ -15,6 +15,7 @@
 #include "dispatch/stars/item_stellar.h"
 #include "dispatch/war/war_win.h"
 #include "engine/panel.h"
+#include "engine/stage.h"
 #include "engine/tween.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
@@ -22,6 +23,7 @@
 #include "texts/app/shell.h"
 #include "texts/dispatch/road.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
@@ -32,7 +34,8 @@ namespace {
 constexpr char kChooseImg[] = "ItemChooseRoadWinChooseImg";
 constexpr char kRoadLine[] = "roadLine_";
 constexpr char kClosedLane[] = "LockLineImg";
-constexpr Vec2 kTipAbove{0, 70};
+/// The start and target tags sit at the top right of their area's ring, where no other area's name lies.
+constexpr Vec2 kTipBeside{82, 40};
 constexpr float kGlideSeconds = 0.6F;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr float kOpenLaneThickness = 3;
@@ -195,7 +198,7 @@ void ChooseRoadWin::putTip(Handle<Node>& tip, std::string_view templateName, int
   const Handle<Node> marker = markerOf(areaId);
   if (!marker) return;
   if (!tip) tip = addTemplate(templateName, movePanel);
-  tip->setPosition(placeOf(*marker) + kTipAbove * Common::mapSize);
+  tip->setPosition(placeOf(*marker) + kTipBeside * Common::mapSize);
 }
 
 void ChooseRoadWin::stopBlinking() {
@@ -287,6 +290,29 @@ void ChooseRoadWin::onUpdate() {
   if (isClosing()) return;
   zoom();
   keepInView();
+  keepNamesOnScreen();
+}
+
+// The name of an area at the side of the screen slides along it, so that it can be read while its area shows.
+void ChooseRoadWin::keepNamesOnScreen() {
+  constexpr float kEdge = 8;
+  const Screen& screen = stage().screen();
+  const float left = kEdge * screen.scale;
+  const float right = screen.pixels.x - left;
+  for (const auto& stellar : stellarItemVos) {
+    const Handle<Label> nameLab = stellar->find<Label>("nameLab");
+    if (!nameLab) continue;
+    Label& name = *nameLab;
+    Node& node = name.node();
+    node.setX(0);
+    const float areaX = stellar->node().screenBox().centre().x;
+    if (areaX < 0 || areaX > screen.pixels.x) continue;
+    const Rect box = node.toScreen().apply(name.textBox());
+    const float shift = box.min.x < left ? left - box.min.x : box.max.x > right ? right - box.max.x : 0;
+    if (shift == 0) continue;
+    const Node& parent = *node.parent();
+    node.setX(parent.fromScreen(box.centre() + Vec2{shift, 0}).x - parent.fromScreen(box.centre()).x);
+  }
 }
 
 void ChooseRoadWin::zoom() {

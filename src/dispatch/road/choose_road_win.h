@@ -51,6 +51,7 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
   void reset();
   void zoom();
   void keepInView();
+  void keepNamesOnScreen();
 
   bool isComplete() const;
   bool isClosedToPlayer(const ItemStellar& item) const;
