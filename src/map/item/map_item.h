@@ -96,6 +96,7 @@ class MapItem final : public IMapItem {
 
   // map_item_labels.cpp
   void showNames();
+  void giveWayToRing();
   void showRelicRival();
   void showState();
   void showCountdown(int seconds);

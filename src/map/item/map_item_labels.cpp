@@ -13,6 +13,8 @@
 #include "engine/resources.h"
 #include "engine/tween.h"
 #include "map/item/map_item.h"
+#include "map/map.h"
+#include "map/ring/map_item_act_box.h"
 #include "protocol/200_main.h"
 #include "texts/map/scene.h"
 
@@ -82,6 +84,23 @@ void MapItem::showNames() {
     mapItemName->setText(isFleet(sortId) || sortId == MapItemSort::City ? userName : name);
   }
   if (record.city_info) IncClass::setWantedColor(mapItemName, record.city_info->wanted_num);
+}
+
+/// While the action ring is open over another object, the names that its buttons would cover step out of sight.
+void MapItem::giveWayToRing() {
+  const Handle<MapItemActBox> ring = Map::Instance ? Map::Instance->mapItemActBox : nullptr;
+  Node& names = mapItemLvBg->node();
+  bool isCovered = false;
+  if (ring && ring->node().activeInTree() && !ring->isOn(*this) && names.activeInTree()) {
+    for (const Handle<Node>& part : names.children()) {
+      if (!part->activeInTree()) continue;
+      // A label's box is wider than its words.
+      const Handle<Label> words = part->component<Label>();
+      if (ring->covers(words ? part->toScreen().apply(words->textBox()) : part->screenBox())) isCovered = true;
+    }
+  }
+  names.setAlpha(isCovered ? 0 : 1);
+  names.setHittable(!isCovered);
 }
 
 /// In the relic other guilds' fleets go by their guild and score, in red when they outrank the player's.

@@ -139,6 +139,13 @@ void MapItemActBox::show(Handle<MapItem> item) {
   launch(kFanTask, fanOut(buildButtonVos, kFanDrop));
 }
 
+bool MapItemActBox::covers(const Rect& box) const {
+  return std::ranges::any_of(kSlots, [&](const Slot& slot) {
+    const Handle<Node> button = find(slot.name);
+    return button && button->activeInTree() && button->screenBox().overlaps(box);
+  });
+}
+
 void MapItemActBox::hideActBox() {
   setActive(false);
   if (const Handle<MapItem> chosen = Map::Instance->nowMapItem) chosen->cancelChoose();

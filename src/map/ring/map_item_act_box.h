@@ -16,6 +16,8 @@ class MapItemActBox final : public View {
   void show(Handle<MapItem> item);
   void hideActBox();
   bool isOn(const MapItem& item) const { return object_.get() == &item; }
+  /// One of the shown buttons lies over this box on screen.
+  bool covers(const Rect& box) const;
 
   /// Asks what moving the city to this place costs; the map hands the answer to `setMoveCost`.
   static void askMoveCost(Vec2 place);
