@@ -11,6 +11,7 @@
 #include "harness/fake_window.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/118_recruitment.h"
+#include "protocol/119_promotion.h"
 #include "protocol/200_main.h"
 #include "texts/results/base.h"
 #include "ui/button.h"
@@ -219,6 +220,27 @@ TEST_F(WashTest, ARefusedLockIsUndoneAndTheNeedOfALockStays) {
   wait(0.2);
   EXPECT_EQ(itemCount(), "[FF2525]0/5[-]");
   EXPECT_TRUE(isShown(kLeft + "washSaveBt"));
+}
+
+/// With 3 of 5 orders, the 2 missing are bought and the retraining asked for at once.
+TEST_F(WashTest, TheMissingOrdersAreBoughtWithTheRetraining) {
+  Common::userVo->game_money = 100000;
+  Common::userVo->money = 1000;
+  receive(recv_ref_user_bag{
+      {makeRef(proto_goods_info{.user_bag_id = 701, .goods_id = 21, .goods_sort_id = 2, .num = 3, .sort_id = 21})}});
+  openWash();
+  tap(kLeft + "washBox1/lockBt");
+  receive(recv_lock_hero_baptize{.need_item_num = 2});
+  wait(0.2);
+  takeSentIds();
+  tap("HeroWin/heroWashBox/rightBox/washBt");
+  EXPECT_NE(question().find("2"), std::string::npos);
+  at("ConfirmWin/confirmBt")->click();
+  const auto bought = takeSent<send_buy_shop>();
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->id, 21);
+  EXPECT_EQ(bought->num, 2);
+  EXPECT_TRUE(takeSent<send_baptize_hero>());
 }
 
 /// A refused refresh brings no offers, so the buttons must answer again.
