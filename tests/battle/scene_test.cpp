@@ -16,6 +16,7 @@
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"
+#include "protocol/proto_short_user_name.h"
 #include "social/feature.h"
 #include "support/random.h"
 #include "texts/battle/scene.h"
@@ -275,6 +276,19 @@ TEST_F(BattleSceneTest, ASpectatorSeesEachPlayerInAColourUntilTheyRunOut) {
   EXPECT_THAT(battle.selectRig(2)->nameLab->text(), testing::StartsWith("[d02bff]"));
   for (const int id : {8, 10}) EXPECT_THAT(battle.selectRig(id)->nameLab->text(), testing::StartsWith("[9ca420]"));
   EXPECT_TRUE(battle.myRigList.empty());
+}
+
+// Another player's name over his captain reads as he typed it, in his side's colour.
+TEST_F(BattleSceneTest, ACaptainsOwnerNameIsTextNeverMarkUp) {
+  Battle& battle = enter(OpenBattleType::Live);
+  const auto info = field({captain(1, kOurs, kUserId), captain(2, kTheirs, kUserId + 1)});
+  info->camps_list.back()->user_list.front()->short_user_name = makeRef(proto_short_user_name{
+      .is_no_key = true, .stored_user_name = "[00FF00]x[-] [u]", .stored_user_nickname = "[00FF00]x[-] [u]"});
+  receive(recv_get_battle_info{info});
+  wait(0.5);
+  const Label& name = *battle.selectRig(2)->nameLab;
+  EXPECT_EQ(name.plainText(), "[00FF00]x[-] [u]");
+  EXPECT_THAT(name.text(), testing::StartsWith("[CD3D3D]"));
 }
 
 TEST_F(BattleSceneTest, AReinforcementOfAKnownIdUpdatesItsUnit) {
