@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "hand_copy.h"
 #include "net/frame.h"
-#include "protocol/200_main.h"
+#include "protobuf_area.h"
 #include "protocol/codec.h"
 #include "protocol/deep_copy.h"
 #include "support/strings.h"
@@ -50,19 +51,49 @@ void measure(benchmark::State& state, Make make) {
   }
 }
 
+/// The area as it arrives: every lazy record present, as the encoder sends them.
+Ref<Area> receivedArea(const benchmark::State& state) { return proto_config::decode<Area>(areaBody(state)); }
+
 void AreaDecode(benchmark::State& state) {
   const Bytes body = areaBody(state);
+  state.counters["bytes"] = static_cast<double>(body.size());
   measure(state, [&] { return proto_config::decode<Area>(body); });
 }
 
-void AreaDeepCopy(benchmark::State& state) {
-  const auto area = proto_config::decode<Area>(areaBody(state));
-  measure(state, [&] { return deepCopy(area); });
+void ProtobufDecode(benchmark::State& state) {
+  const std::string body = toProtobuf(*receivedArea(state)).SerializeAsString();
+  state.counters["bytes"] = static_cast<double>(body.size());
+  measure(state, [&] {
+    auto area = std::make_unique<pb::recv_map_ui_get_city_list>();
+    if (!area->ParseFromString(body)) state.SkipWithError("Protocol Buffers could not read its own body");
+    return area;
+  });
 }
 
 void AreaEncode(benchmark::State& state) {
-  const auto area = proto_config::decode<Area>(areaBody(state));
+  const auto area = receivedArea(state);
   measure(state, [&] { return proto_config::encode(*area); });
+}
+
+void ProtobufEncode(benchmark::State& state) {
+  const auto area = toProtobuf(*receivedArea(state));
+  measure(state, [&] { return area.SerializeAsString(); });
+}
+
+/// Both copies must give what was copied, byte for byte on the wire.
+template <class Copy>
+void measureCopy(benchmark::State& state, Copy copy) {
+  const auto area = receivedArea(state);
+  if (proto_config::encode(*copy(area)) != proto_config::encode(*area)) state.SkipWithError("the copy differs");
+  measure(state, [&] { return copy(area); });
+}
+
+void AreaDeepCopy(benchmark::State& state) {
+  measureCopy(state, [](const Ref<Area>& area) { return deepCopy(area); });
+}
+
+void AreaHandCopy(benchmark::State& state) {
+  measureCopy(state, [](const Ref<Area>& area) { return handCopy(*area); });
 }
 
 void FrameBurst(benchmark::State& state) {
@@ -85,8 +116,11 @@ void twoSizes(benchmark::internal::Benchmark* measured) {
 }
 
 BENCHMARK(AreaDecode)->Apply(twoSizes);
-BENCHMARK(AreaDeepCopy)->Apply(twoSizes);
+BENCHMARK(ProtobufDecode)->Apply(twoSizes);
 BENCHMARK(AreaEncode)->Apply(twoSizes);
+BENCHMARK(ProtobufEncode)->Apply(twoSizes);
+BENCHMARK(AreaDeepCopy)->Apply(twoSizes);
+BENCHMARK(AreaHandCopy)->Apply(twoSizes);
 BENCHMARK(FrameBurst)->Apply(twoSizes);
 
 }  // namespace

@@ -28,8 +28,12 @@ class LazyRef {
   T& operator*() const { return *ref(); }
   T* operator->() const { return &*ref(); }
 
+  /// The record as it stands, absent or not, for the codec and copies that must not make one.
+  const Ref<T>& peek() const { return held; }
+  Ref<T>& peek() { return held; }
+
  private:
-  mutable Ref<T> held;  // The only member: the codec reaches it at the field's own address.
+  mutable Ref<T> held;  // The only member: the wire's JSON form reaches it at the field's own address.
 };
 
 }  // namespace pelundo
