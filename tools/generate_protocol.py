@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Turns schema/protocol into C++: plain structs in headers, and the field tables that the codec walks.
+"""Turns schema/protocol into C++: plain structs in headers, the field tables that describe them, and for each class
+its reader, writer and deep copy, which handle its fields one after another in straight lines.
 
 usage: generate_protocol.py SCHEMA_DIR OUT_DIR
 
@@ -11,16 +12,18 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-# wire type: (C++ type, WireType)
+# wire type: (C++ type, WireType, the reader's and writer's function)
 SCALARS = {
-    "int8": ("int", "Int8"),
-    "int16": ("int", "Int16"),
-    "int32": ("int", "Int32"),
-    "int64": ("std::int64_t", "Int64"),
-    "float": ("float", "Float"),
-    "bool": ("bool", "Bool"),
-    "string": ("WireText", "Text"),
+    "int8": ("int", "Int8", "int8"),
+    "int16": ("int", "Int16", "int16"),
+    "int32": ("int", "Int32", "int32"),
+    "int64": ("std::int64_t", "Int64", "int64"),
+    "float": ("float", "Float", "float32"),
+    "bool": ("bool", "Bool", "flag"),
+    "string": ("WireText", "Text", "text"),
 }
+# Classes in each generated source of readers, writers and copies, so that they compile side by side.
+CODEC_CHUNK = 100
 GETTERS = {
     "": "Plain",
     "lazy": "Lazy",
@@ -119,7 +122,11 @@ def struct(cls):
     for item in filter(cls.has_getter, cls.fields):
         flag = ", is_no_key" if item.getter.endswith("is_no_key") else ""
         lines.append(f"  std::string {item.name}() const {{ return translatedText({cls.member(item)}{flag}); }}")
-    return "\n".join(lines) + "\n};\n"
+    lines.append("};")
+    lines.append(f"void readFields(WireReader& in, {cls.name}& to, int depth);")
+    lines.append(f"void writeFields(WireWriter& out, const {cls.name}& from, int depth);")
+    lines.append(f"void copyFields(const {cls.name}& from, {cls.name}& to, int depth);")
+    return "\n".join(lines) + "\n"
 
 
 def struct_header(name, members, classes):
@@ -154,6 +161,61 @@ def table_source(members, nested, extra=""):
     return BANNER + in_namespace(includes, body + "\n".join(class_table(cls, nested) for cls in members) + extra)
 
 
+def read_line(cls, item):
+    member = f"to.{cls.member(item)}"
+    if item.is_record:
+        return f"in.{'records' if item.is_list else 'record'}({member}, depth + 1);"
+    call = SCALARS[item.type][2]
+    if item.is_list:
+        return f"in.texts({member});" if item.type == "string" else f"in.values<&WireReader::{call}>({member});"
+    return f"in.text({member});" if item.type == "string" else f"{member} = in.{call}();"
+
+
+def write_line(cls, item):
+    member, name = f"from.{cls.member(item)}", f'"{item.name}"'
+    if item.is_record:
+        return f"out.records({member}, {name}, depth + 1);" if item.is_list else f"out.record({member}, depth + 1);"
+    call = SCALARS[item.type][2]
+    if item.is_list:
+        kind = "texts" if item.type == "string" else f"values<&WireWriter::{call}>"
+        return f"out.{kind}({member}, {name});"
+    if item.getter.startswith("translated"):
+        flag = ", from.is_no_key" if item.getter.endswith("is_no_key") else ""
+        return f"out.translated({member}, {name}{flag});"
+    return f"out.text({member}, {name});" if item.type == "string" else f"out.{call}({member});"
+
+
+def copy_line(cls, item):
+    member = cls.member(item)
+    if item.is_record:
+        return f"copyRecord{'s' if item.is_list else ''}(from.{member}, to.{member}, depth + 1);"
+    return f"to.{member} = from.{member};"
+
+
+def function(signature, cls, lines):
+    body = "".join(f"  {line}\n" for line in [f"checkNesting({cls.name}::kClass, depth);", *lines])
+    return f"{signature} {{\n{body}}}\n"
+
+
+def codec_functions(cls):
+    # A class without fields leaves its objects' names unused.
+    some = bool(cls.fields)
+    named = lambda text, name: f"{text} {name}" if some else text
+    return "\n".join([
+        function(f"void readFields({named('WireReader&', 'in')}, {named(cls.name + '&', 'to')}, int depth)", cls,
+                 [read_line(cls, item) for item in cls.fields]),
+        function(f"void writeFields({named('WireWriter&', 'out')}, {named('const ' + cls.name + '&', 'from')}, int depth)",
+                 cls, [write_line(cls, item) for item in cls.fields]),
+        function(f"void copyFields({named('const ' + cls.name + '&', 'from')}, {named(cls.name + '&', 'to')}, int depth)",
+                 cls, [copy_line(cls, item) for item in cls.fields]),
+    ])
+
+
+def codec_source(members):
+    includes = ["deep_copy", "wire_writer", *sorted({cls.header for cls in members})]
+    return BANNER + in_namespace(includes, "\n".join(map(codec_functions, members)))
+
+
 def class_list(function, members):
     rows = "".join(f"      &{cls.name}::kClass,\n" for cls in members)
     return (
@@ -180,6 +242,8 @@ def generate(classes):
     files["records.cpp"] = table_source(records, nested, class_list("recordClasses", records))
     files["replies.cpp"] = table_source(replies, nested, class_list("replyClasses", replies))
     files["requests.cpp"] = table_source(requests, nested, class_list("requestClasses", requests))
+    for start in range(0, len(by_name), CODEC_CHUNK):
+        files[f"codec_{start // CODEC_CHUNK:02}.cpp"] = codec_source(by_name[start : start + CODEC_CHUNK])
     return files
 
 

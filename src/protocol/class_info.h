@@ -44,6 +44,9 @@ struct ClassInfo {
   std::size_t size;
   void (*construct)(void* memory);
   void (*destroy)(void* object);
+  /// The class's own reader and writer of its fields, at a depth of nesting.
+  void (*read)(WireReader& in, void* object, int depth);
+  void (*write)(WireWriter& out, const void* object, int depth);
   const RecordAccess* access;  ///< only for the classes that a field can hold
 
   const FieldInfo* findField(std::string_view fieldName) const;

@@ -1,18 +1,36 @@
 #pragma once
 
-#include "protocol/field_types.h"
+#include "protocol/nesting.h"
 
 namespace pelundo {
 
-/// Fills the new object `copy` from `original`, with a record of its own for each one that the original holds.
-void copyFields(const ClassInfo& info, const void* original, void* copy);
+// What the generated copies are made of.
+
+template <class T>
+void copyRecord(const Ref<T>& original, Ref<T>& copy, int depth) {
+  if (!original) return;
+  copy = makeRef<T>();
+  copyFields(*original.get(), *copy.get(), depth);
+}
+
+template <class T>
+void copyRecord(const LazyRef<T>& original, LazyRef<T>& copy, int depth) {
+  copyRecord(original.peek(), copy.peek(), depth);
+}
+
+template <class T>
+void copyRecords(const List<Ref<T>>& original, List<Ref<T>>& copy, int depth) {
+  const auto& records = original.items();
+  auto& copies = copy.items();
+  copies.resize(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) copyRecord(records[i], copies[i], depth);
+}
 
 /// A copy that shares nothing with the original. Plain copying of a message or record shares its nested records.
 template <class T>
 Ref<T> deepCopy(const Ref<T>& original) {
-  if (!original) return {};
-  Ref<T> copy = makeRef<T>();
-  copyFields(T::kClass, original.get(), copy.get());
+  Ref<T> copy;
+  copyRecord(original, copy, 0);
   return copy;
 }
 

@@ -11,6 +11,8 @@ namespace pelundo {
 using MessageId = std::uint16_t;
 
 struct ClassInfo;
+class WireReader;
+class WireWriter;
 
 /// A record field that is never absent to its readers: the first read of an absent one stores an empty record.
 template <class T>

@@ -17,6 +17,11 @@ class WireText : public std::string {
   WireText(std::string text) : std::string(std::move(text)), stored(true) {}
 
   bool isSet() const { return stored || !empty(); }
+  /// Replaces the text, which is then set even when empty.
+  void set(std::string_view text) {
+    assign(text);
+    stored = true;
+  }
 
  private:
   bool stored = false;

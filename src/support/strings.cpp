@@ -147,7 +147,7 @@ void appendCharacter(std::string& text, char32_t character) {
 }
 
 std::string validUtf8(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; })) return std::string(text);
+  if (isAscii(text)) return std::string(text);
   std::string result;
   for (std::size_t at = 0; at < text.size();) appendCharacter(result, nextCharacter(text, at));
   return result;

@@ -70,6 +70,12 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 char32_t nextCharacter(std::string_view text, std::size_t& offset);
 void appendCharacter(std::string& text, char32_t character);
 std::string validUtf8(std::string_view text);
+/// True when every byte is below 0x80, so that the text is valid UTF-8 as it stands.
+inline bool isAscii(std::string_view text) {
+  unsigned char high = 0;
+  for (const char byte : text) high |= static_cast<unsigned char>(byte);
+  return high < 0x80;
+}
 
 std::u16string toUtf16(std::string_view text);
 /// Half a surrogate pair becomes U+FFFD.
