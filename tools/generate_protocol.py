@@ -171,18 +171,25 @@ def read_line(cls, item):
     return f"in.text({member});" if item.type == "string" else f"{member} = in.{call}();"
 
 
-def write_line(cls, item):
+def write_step(cls, item):
     member, name = f"from.{cls.member(item)}", f'"{item.name}"'
     if item.is_record:
-        return f"out.records({member}, {name}, depth + 1);" if item.is_list else f"out.record({member}, depth + 1);"
+        return f"records(at, {member}, {name}, depth + 1)" if item.is_list else f"record(at, {member}, depth + 1)"
     call = SCALARS[item.type][2]
     if item.is_list:
         kind = "texts" if item.type == "string" else f"values<&WireWriter::{call}>"
-        return f"out.{kind}({member}, {name});"
+        return f"{kind}(at, {member}, {name})"
     if item.getter.startswith("translated"):
         flag = ", from.is_no_key" if item.getter.endswith("is_no_key") else ""
-        return f"out.translated({member}, {name}{flag});"
-    return f"out.text({member}, {name});" if item.type == "string" else f"out.{call}({member});"
+        return f"translated(at, {member}, {name}{flag})"
+    return f"text(at, {member}, {name})" if item.type == "string" else f"{call}(at, {member})"
+
+
+def write_lines(cls):
+    if not cls.fields:
+        return []
+    steps = [f"at = out.{write_step(cls, item)};" for item in cls.fields]
+    return ["WireWriter::Place at = out.place();", *steps, "out.moveTo(at);"]
 
 
 def copy_line(cls, item):
@@ -205,7 +212,7 @@ def codec_functions(cls):
         function(f"void readFields({named('WireReader&', 'in')}, {named(cls.name + '&', 'to')}, int depth)", cls,
                  [read_line(cls, item) for item in cls.fields]),
         function(f"void writeFields({named('WireWriter&', 'out')}, {named('const ' + cls.name + '&', 'from')}, int depth)",
-                 cls, [write_line(cls, item) for item in cls.fields]),
+                 cls, write_lines(cls)),
         function(f"void copyFields({named('const ' + cls.name + '&', 'from')}, {named(cls.name + '&', 'to')}, int depth)",
                  cls, [copy_line(cls, item) for item in cls.fields]),
     ])
@@ -214,6 +221,25 @@ def codec_functions(cls):
 def codec_source(members):
     includes = ["deep_copy", "wire_writer", *sorted({cls.header for cls in members})]
     return BANNER + in_namespace(includes, "\n".join(map(codec_functions, members)))
+
+
+def held_first(classes, by_name):
+    """Every class after the records that it holds, and near them, so that the compiler can fold a record's small
+    reader into its holder's."""
+    placed, order = set(), []
+
+    def place(cls):
+        if cls.name in placed:
+            return
+        placed.add(cls.name)
+        for item in cls.fields:
+            if item.is_record:
+                place(classes[item.type])
+        order.append(cls)
+
+    for cls in by_name:
+        place(cls)
+    return order
 
 
 def class_list(function, members):
@@ -242,8 +268,9 @@ def generate(classes):
     files["records.cpp"] = table_source(records, nested, class_list("recordClasses", records))
     files["replies.cpp"] = table_source(replies, nested, class_list("replyClasses", replies))
     files["requests.cpp"] = table_source(requests, nested, class_list("requestClasses", requests))
-    for start in range(0, len(by_name), CODEC_CHUNK):
-        files[f"codec_{start // CODEC_CHUNK:02}.cpp"] = codec_source(by_name[start : start + CODEC_CHUNK])
+    in_use = held_first(classes, by_name)
+    for start in range(0, len(in_use), CODEC_CHUNK):
+        files[f"codec_{start // CODEC_CHUNK:02}.cpp"] = codec_source(in_use[start : start + CODEC_CHUNK])
     return files
 
 

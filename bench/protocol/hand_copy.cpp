@@ -35,39 +35,38 @@ void fill(const proto_short_guild_info& from, proto_short_guild_info& to) {
 }
 
 template <class T>
-Ref<T> copied(const Ref<T>& from) {
-  if (!from) return {};
-  Ref<T> to = makeRef<T>();
-  fill(*from, *to);
-  return to;
+void copy(const Ref<T>& from, Ref<T>& to) {
+  if (!from) return;
+  to = makeRef<T>();
+  fill(*from.get(), *to.get());
 }
 
 template <class T>
-Ref<T> copied(const LazyRef<T>& from) {
-  return copied(from.peek());
+void copy(const LazyRef<T>& from, LazyRef<T>& to) {
+  copy(from.peek(), to.peek());
 }
 
 template <class T>
-void copyList(const List<Ref<T>>& from, List<Ref<T>>& to) {
-  to.reserve(from.items().size());
-  for (const Ref<T>& record : from.items()) to.push_back(copied(record));
+void copy(const List<Ref<T>>& from, List<Ref<T>>& to) {
+  to.resize(from.items().size());
+  for (std::size_t i = 0; i < from.items().size(); ++i) copy(from.items()[i], to.items()[i]);
 }
 
 void fill(const proto_short_user_info& from, proto_short_user_info& to) {
   to.user_pic = from.user_pic;
   to.user_id = from.user_id;
-  to.short_user_name = copied(from.short_user_name);
-  to.short_guild_info = copied(from.short_guild_info);
+  copy(from.short_user_name, to.short_user_name);
+  copy(from.short_guild_info, to.short_guild_info);
   to.world_camp_id = from.world_camp_id;
 }
 
 void fill(const proto_user_ask_info& from, proto_user_ask_info& to) {
   to.user_id = from.user_id;
   to.world_camp_id = from.world_camp_id;
-  to.short_user_name = copied(from.short_user_name);
+  copy(from.short_user_name, to.short_user_name);
   to.user_pic = from.user_pic;
   to.user_power = from.user_power;
-  to.short_guild_info = copied(from.short_guild_info);
+  copy(from.short_guild_info, to.short_guild_info);
   to.time = from.time;
   to.vip_lv = from.vip_lv;
 }
@@ -78,8 +77,8 @@ void fill(const proto_area_x_y_info& from, proto_area_x_y_info& to) {
   to.y = from.y;
   to.id = from.id;
   to.user_id = from.user_id;
-  to.short_user_name = copied(from.short_user_name);
-  to.short_guild_info = copied(from.short_guild_info);
+  copy(from.short_user_name, to.short_user_name);
+  copy(from.short_guild_info, to.short_guild_info);
 }
 
 void fill(const proto_map_atk_info& from, proto_map_atk_info& to) {
@@ -89,7 +88,7 @@ void fill(const proto_map_atk_info& from, proto_map_atk_info& to) {
 
 void fill(const proto_map_battle_info& from, proto_map_battle_info& to) {
   to.battle_id = from.battle_id;
-  copyList(from.battle_user_list, to.battle_user_list);
+  copy(from.battle_user_list, to.battle_user_list);
 }
 
 void fill(const proto_map_city_info& from, proto_map_city_info& to) {
@@ -101,7 +100,7 @@ void fill(const proto_map_city_info& from, proto_map_city_info& to) {
   to.shield_time = from.shield_time;
   to.wanted_num = from.wanted_num;
   to.user_pic = from.user_pic;
-  to.short_user_name = copied(from.short_user_name);
+  copy(from.short_user_name, to.short_user_name);
 }
 
 void fill(const proto_map_planet_line_info& from, proto_map_planet_line_info& to) {
@@ -125,7 +124,7 @@ void fill(const proto_map_team_info& from, proto_map_team_info& to) {
   to.team_num = from.team_num;
   to.tid = from.tid;
   to.tsort_id = from.tsort_id;
-  copyList(from.rig_list, to.rig_list);
+  copy(from.rig_list, to.rig_list);
   to.begin_time = from.begin_time;
   to.end_time = from.end_time;
   to.speed = from.speed;
@@ -135,7 +134,7 @@ void fill(const proto_map_team_info& from, proto_map_team_info& to) {
   to.shield_time = from.shield_time;
   to.score = from.score;
   to.user_pic = from.user_pic;
-  to.short_user_name = copied(from.short_user_name);
+  copy(from.short_user_name, to.short_user_name);
   to.is_goods = from.is_goods;
 }
 
@@ -149,39 +148,39 @@ void fill(const proto_map_info& from, proto_map_info& to) {
   to.lv = from.lv;
   to.power = from.power;
   to.task_id = from.task_id;
-  to.short_guild_info = copied(from.short_guild_info);
-  to.have_user_info = copied(from.have_user_info);
+  copy(from.short_guild_info, to.short_guild_info);
+  copy(from.have_user_info, to.have_user_info);
   to.atk_area = from.atk_area;
   to.mission_id = from.mission_id;
   to.user_id = from.user_id;
-  to.planet_line_info = copied(from.planet_line_info);
+  copy(from.planet_line_info, to.planet_line_info);
   to.world_camp_id_list = from.world_camp_id_list;
   to.last_end_time = from.last_end_time;
   to.state = from.state;
-  to.battle_info = copied(from.battle_info);
-  to.atk_info = copied(from.atk_info);
-  to.team_info = copied(from.team_info);
-  to.city_info = copied(from.city_info);
+  copy(from.battle_info, to.battle_info);
+  copy(from.atk_info, to.atk_info);
+  copy(from.team_info, to.team_info);
+  copy(from.city_info, to.city_info);
   to.is_update = from.is_update;
   to.dis = from.dis;
   to.is_make = from.is_make;
   to.pick_id_list = from.pick_id_list;
-  copyList(from.area_x_y_list, to.area_x_y_list);
+  copy(from.area_x_y_list, to.area_x_y_list);
 }
 
 }  // namespace
 
 Ref<recv_map_ui_get_city_list> handCopy(const recv_map_ui_get_city_list& area) {
-  auto copy = makeRef<recv_map_ui_get_city_list>();
-  copy->map_area_id = area.map_area_id;
-  copy->height = area.height;
-  copy->width = area.width;
-  copy->is_unlock = area.is_unlock;
-  copyList(area.map_list, copy->map_list);
-  copyList(area.task_map_list, copy->task_map_list);
-  copy->world_camp_id = area.world_camp_id;
-  copy->t_world_camp_id = area.t_world_camp_id;
-  return copy;
+  auto result = makeRef<recv_map_ui_get_city_list>();
+  result->map_area_id = area.map_area_id;
+  result->height = area.height;
+  result->width = area.width;
+  result->is_unlock = area.is_unlock;
+  copy(area.map_list, result->map_list);
+  copy(area.task_map_list, result->task_map_list);
+  result->world_camp_id = area.world_camp_id;
+  result->t_world_camp_id = area.t_world_camp_id;
+  return result;
 }
 
 }  // namespace pelundo

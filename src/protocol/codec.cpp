@@ -24,7 +24,8 @@ Message decodeAs(const ClassInfo* info, ByteView body) { return info ? getobj(*i
 
 void AddBuf(const ClassInfo& info, const void* object, Bytes& body, Texts texts) {
   WireWriter out(body, texts);
-  if (out.marker(object != nullptr)) info.write(out, object, 0);
+  out.moveTo(out.marker(out.place(), object != nullptr));
+  if (object) info.write(out, object, 0);
 }
 
 Message getobj(const ClassInfo& info, ByteView body) {

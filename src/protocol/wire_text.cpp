@@ -11,6 +11,8 @@ void setKeyTranslator(std::function<std::string(const std::string& key)> transla
   keyTranslator = std::move(translator);
 }
 
+bool hasKeyTranslator() { return static_cast<bool>(keyTranslator); }
+
 std::string translatedText(const std::string& stored, bool isNoKey) {
   return isNoKey || stored.empty() || !keyTranslator ? stored : keyTranslator(stored);
 }

@@ -19,7 +19,12 @@ class WireText : public std::string {
   bool isSet() const { return stored || !empty(); }
   /// Replaces the text, which is then set even when empty.
   void set(std::string_view text) {
-    assign(text);
+    // Made whole and moved in, which is cheaper than assigning into this one; most texts that arrive are empty.
+    if (text.empty()) {
+      clear();
+    } else {
+      std::string::operator=(std::string(text));
+    }
     stored = true;
   }
 
@@ -29,6 +34,8 @@ class WireText : public std::string {
 
 /// Installs the lookup behind the translated fields. Without one, every text stands for itself.
 void setKeyTranslator(std::function<std::string(const std::string& key)> translator);
+
+bool hasKeyTranslator();
 
 /// What a translated field shows: the translation of the stored text, unless its record says that it is no key.
 std::string translatedText(const std::string& stored, bool isNoKey = false);

@@ -1,9 +1,12 @@
 #pragma once
 
 // What the generated writers are made of: each class writes its fields in order with these, in straight lines.
+//
+// Every step takes the place to write at and gives the place after it. A generated writer keeps that place in a local
+// variable: bytes written through a pointer could change any member, so a place kept in the writer would be read back
+// from memory after every byte.
 
 #include <cstring>
-#include <limits>
 
 #include "protocol/codec.h"
 #include "protocol/wire_reader.h"
@@ -15,116 +18,128 @@ namespace pelundo {
 /// Appends objects to a body, which it grows ahead of need and trims when it is done.
 class WireWriter {
  public:
+  using Place = std::uint8_t*;
+
   WireWriter(Bytes& body, proto_config::Texts texts)
       : body(body), next(body.data() + body.size()), end(next), translating(texts == proto_config::Texts::Translated) {}
-  ~WireWriter() { body.resize(used()); }
+  ~WireWriter() { body.resize(static_cast<std::size_t>(next - body.data())); }
   WireWriter(const WireWriter&) = delete;
   WireWriter& operator=(const WireWriter&) = delete;
 
-  bool marker(bool present) {
-    *claim(1) = present ? 1 : 0;
-    return present;
-  }
-  void int8(int value) { put(static_cast<std::int8_t>(value)); }
-  void int16(int value) { put(static_cast<std::int16_t>(value)); }
-  void int32(int value) { markedNumber(static_cast<std::int32_t>(value)); }
-  void int64(std::int64_t value) { markedNumber(value); }
-  void float32(float value) { put(value); }
-  void flag(bool value) { marker(value); }
+  /// Where a class's writer starts, and where it leaves the body when it is done.
+  Place place() const { return next; }
+  void moveTo(Place at) { next = at; }
 
-  void text(const WireText& text, const char* field) {
-    if (marker(text.isSet())) chars(text, field);
+  Place marker(Place at, bool present) {
+    at = room(at, 1);
+    *at = present ? 1 : 0;
+    return at + 1;
+  }
+  Place int8(Place at, int value) { return put(at, static_cast<std::int8_t>(value)); }
+  Place int16(Place at, int value) { return put(at, static_cast<std::int16_t>(value)); }
+  Place int32(Place at, int value) { return markedNumber(at, static_cast<std::int32_t>(value)); }
+  Place int64(Place at, std::int64_t value) { return markedNumber(at, value); }
+  Place float32(Place at, float value) { return put(at, value); }
+  Place flag(Place at, bool value) { return marker(at, value); }
+
+  Place text(Place at, const WireText& text, const char* field) {
+    return text.isSet() ? chars(at, text, field) : marker(at, false);
   }
   /// A translated field goes as the player reads it, unless the body is for a client, which translates it itself.
-  void translated(const WireText& stored, const char* field, bool isNoKey = false) {
-    if (!translating || stored.empty() || isNoKey) return text(stored, field);
-    marker(true);
-    chars(translatedText(stored), field);
+  Place translated(Place at, const WireText& stored, const char* field, bool isNoKey = false) {
+    if (!translating || stored.empty() || isNoKey || !hasKeyTranslator()) return text(at, stored, field);
+    return chars(at, translatedText(stored), field);
   }
 
   template <auto write, class T>
-  void values(const List<T>& list, const char* field) {
+  Place values(Place at, const List<T>& list, const char* field) {
     const auto& items = list.items();
-    count(items.size(), field);
-    for (const T& item : items) {
-      marker(true);
-      (this->*write)(item);
-    }
+    at = count(at, items.size(), field);
+    for (const T& item : items) at = (this->*write)(marker(at, true), item);
+    return at;
   }
 
-  void texts(const List<WireText>& list, const char* field) {
+  Place texts(Place at, const List<WireText>& list, const char* field) {
     const auto& items = list.items();
-    count(items.size(), field);
-    for (const WireText& item : items) {
-      if (marker(item.isSet())) text(item, field);
-    }
+    at = count(at, items.size(), field);
+    for (const WireText& item : items) at = item.isSet() ? text(marker(at, true), item, field) : marker(at, false);
+    return at;
   }
 
   template <class T>
-  void record(const Ref<T>& ref, int depth) {
-    if (marker(static_cast<bool>(ref))) writeFields(*this, *ref.get(), depth);
+  Place record(Place at, const Ref<T>& ref, int depth) {
+    at = marker(at, static_cast<bool>(ref));
+    if (!ref) return at;
+    moveTo(at);
+    writeFields(*this, *ref.get(), depth);
+    return place();
   }
   /// A lazy record is never sent as absent: it is made, and stays in its object.
   template <class T>
-  void record(const LazyRef<T>& lazy, int depth) {
-    record(lazy.ref(), depth);
+  Place record(Place at, const LazyRef<T>& lazy, int depth) {
+    return record(at, lazy.ref(), depth);
   }
 
   template <class T>
-  void records(const List<Ref<T>>& list, const char* field, int depth) {
+  Place records(Place at, const List<Ref<T>>& list, const char* field, int depth) {
     const auto& items = list.items();
-    count(items.size(), field);
-    for (const Ref<T>& item : items) record(item, depth);
+    at = count(at, items.size(), field);
+    for (const Ref<T>& item : items) at = record(at, item, depth);
+    return at;
   }
 
  private:
-  void count(std::size_t count, const char* field) {
-    if (count > std::numeric_limits<std::uint16_t>::max()) [[unlikely]]
+  Place count(Place at, std::size_t count, const char* field) {
+    const auto narrow = static_cast<std::uint16_t>(count);
+    if (narrow != count) [[unlikely]]
       failTooLong(field, count);
-    put(static_cast<std::uint16_t>(count));
+    return put(at, narrow);
   }
 
-  void chars(std::string_view text, const char* field) {
-    count(text.size(), field);
-    if (!text.empty()) std::memcpy(claim(text.size()), text.data(), text.size());
+  /// A set text: its marker, length and bytes, with one look at the room left.
+  Place chars(Place at, std::string_view text, const char* field) {
+    const auto size = static_cast<std::uint16_t>(text.size());
+    if (size != text.size()) [[unlikely]]
+      failTooLong(field, text.size());
+    at = room(at, 1 + sizeof size + size);
+    at[0] = 1;
+    std::memcpy(at + 1, &size, sizeof size);
+    std::memcpy(at + 1 + sizeof size, text.data(), size);
+    return at + 1 + sizeof size + size;
   }
 
   /// `00` for zero, else `01` and the number: both written at once, and only the marker kept for zero.
   template <class Number>
-  void markedNumber(Number value) {
-    room(1 + sizeof value);
-    next[0] = value != 0 ? 1 : 0;
-    std::memcpy(next + 1, &value, sizeof value);
-    next += value != 0 ? 1 + sizeof value : 1;
+  Place markedNumber(Place at, Number value) {
+    at = room(at, 1 + sizeof value);
+    at[0] = value != 0 ? 1 : 0;
+    std::memcpy(at + 1, &value, sizeof value);
+    return at + (value != 0 ? 1 + sizeof value : 1);
   }
 
   template <class Number>
-  void put(Number value) {
-    std::memcpy(claim(sizeof value), &value, sizeof value);
+  Place put(Place at, Number value) {
+    at = room(at, sizeof value);
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
   }
 
-  std::uint8_t* claim(std::size_t count) {
-    room(count);
-    return std::exchange(next, next + count);
+  Place room(Place at, std::size_t count) {
+    if (static_cast<std::size_t>(end - at) < count) [[unlikely]]
+      return grow(at, count);
+    return at;
   }
 
-  void room(std::size_t count) {
-    if (static_cast<std::size_t>(end - next) < count) [[unlikely]]
-      grow(count);
-  }
-
-  [[gnu::noinline]] void grow(std::size_t count) {
-    const std::size_t kept = used();
+  [[gnu::noinline]] Place grow(Place at, std::size_t count) {
+    const auto kept = static_cast<std::size_t>(at - body.data());
     body.resize(2 * (kept + count));
-    next = body.data() + kept;
     end = body.data() + body.size();
+    return body.data() + kept;
   }
-
-  std::size_t used() const { return static_cast<std::size_t>(next - body.data()); }
 
   Bytes& body;
-  std::uint8_t* next;
-  std::uint8_t* end;
+  Place next;
+  Place end;
   bool translating;
 };
 
