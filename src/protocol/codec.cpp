@@ -23,9 +23,16 @@ Message decodeAs(const ClassInfo* info, ByteView body) { return info ? getobj(*i
 }  // namespace
 
 void AddBuf(const ClassInfo& info, const void* object, Bytes& body, Texts texts) {
-  WireWriter out(body, texts);
-  out.moveTo(out.marker(out.place(), object != nullptr));
-  if (object) info.write(out, object, 0);
+  const std::size_t kept = body.size();
+  try {
+    WireWriter out(body, texts);
+    out.moveTo(out.marker(out.place(), object != nullptr));
+    if (object) info.write(out, object, 0);
+    out.finish();
+  } catch (...) {
+    body.resize(kept);
+    throw;
+  }
 }
 
 Message getobj(const ClassInfo& info, ByteView body) {

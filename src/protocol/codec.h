@@ -20,6 +20,7 @@ namespace proto_config {
 enum class Texts { Translated, Stored };
 
 /// Appends the object, which may be null. Absent lazy records are made and stay in it.
+/// When it fails, the body is left as it was.
 void AddBuf(const ClassInfo& info, const void* object, Bytes& body, Texts texts = Texts::Translated);
 
 /// Nothing for an empty body or an absent object. Bytes after the object are ignored.

@@ -30,9 +30,8 @@ constexpr ClassInfo describe(const char* name, MessageId id, std::span<const Fie
       .construct = [](void* memory) { new (memory) T(); },
       .destroy = [](void* object) { static_cast<T*>(object)->~T(); },
       .read = [](WireReader& in, void* object, int depth) { readFields(in, *static_cast<T*>(object), depth); },
-      .write = [](WireWriter& out, const void* object, int depth) {
-        writeFields(out, *static_cast<const T*>(object), depth);
-      },
+      .write = [](WireWriter& out, const void* object,
+                  int depth) { writeFields(out, *static_cast<const T*>(object), depth); },
       .access = access,
   };
 }

@@ -15,20 +15,21 @@ namespace pelundo {
 
 [[noreturn]] void failTooLong(const char* field, std::size_t count);
 
-/// Appends objects to a body, which it grows ahead of need and trims when it is done.
+/// Appends objects to a body, which it grows ahead of need.
 class WireWriter {
  public:
   using Place = std::uint8_t*;
 
   WireWriter(Bytes& body, proto_config::Texts texts)
       : body(body), next(body.data() + body.size()), end(next), translating(texts == proto_config::Texts::Translated) {}
-  ~WireWriter() { body.resize(static_cast<std::size_t>(next - body.data())); }
   WireWriter(const WireWriter&) = delete;
   WireWriter& operator=(const WireWriter&) = delete;
 
   /// Where a class's writer starts, and where it leaves the body when it is done.
   Place place() const { return next; }
   void moveTo(Place at) { next = at; }
+  /// Trims the room grown ahead. Until then the body holds it, and after a failure its owner cuts it back.
+  void finish() { body.resize(static_cast<std::size_t>(next - body.data())); }
 
   Place marker(Place at, bool present) {
     at = room(at, 1);

@@ -125,7 +125,10 @@ TEST(Codec, RefusesWhatTheWireCannotHold) {
   list.id_list.resize(65535);
   EXPECT_EQ(decode<send_delete_discuss_info>(encode(list))->id_list.size(), 65535);
   list.id_list.push_back(0);
-  EXPECT_THROW(encode(list), CodecError);
+  list.id = 1;
+  Bytes body = {7};
+  EXPECT_THROW(proto_config::AddBuf(list.kClass, &list, body), CodecError);
+  EXPECT_EQ(body, Bytes{7});
 
   EXPECT_EQ(encode(send_discuss_user_info{.info = std::string(65535, 'x')}).size(), 65540U);
   EXPECT_THROW(encode(send_discuss_user_info{.info = std::string(65536, 'x')}), CodecError);
