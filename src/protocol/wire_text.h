@@ -35,6 +35,7 @@ class WireText : public std::string {
 /// Installs the lookup behind the translated fields. Without one, every text stands for itself.
 void setKeyTranslator(std::function<std::string(const std::string& key)> translator);
 
+/// Whether one is installed, so that a writer can skip translating when none is.
 bool hasKeyTranslator();
 
 /// What a translated field shows: the translation of the stored text, unless its record says that it is no key.
