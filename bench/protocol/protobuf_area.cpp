@@ -10,31 +10,20 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Reflection;
 
+/// Sets a field, or adds to it when it is repeated.
 template <class T>
-void setValue(const Reflection& reflection, google::protobuf::Message& out, const FieldDescriptor* to, const T& value) {
+void put(const Reflection& reflection, google::protobuf::Message& out, const FieldDescriptor* to, const T& value) {
+  const bool adds = to->is_repeated();
   if constexpr (std::is_same_v<T, WireText>) {
-    reflection.SetString(&out, to, value);
+    adds ? reflection.AddString(&out, to, value) : reflection.SetString(&out, to, value);
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    reflection.SetInt64(&out, to, value);
+    adds ? reflection.AddInt64(&out, to, value) : reflection.SetInt64(&out, to, value);
   } else if constexpr (std::is_same_v<T, float>) {
-    reflection.SetFloat(&out, to, value);
+    adds ? reflection.AddFloat(&out, to, value) : reflection.SetFloat(&out, to, value);
   } else if constexpr (std::is_same_v<T, bool>) {
     reflection.SetBool(&out, to, value);
   } else {
-    reflection.SetInt32(&out, to, value);
-  }
-}
-
-template <class T>
-void addValue(const Reflection& reflection, google::protobuf::Message& out, const FieldDescriptor* to, const T& value) {
-  if constexpr (std::is_same_v<T, WireText>) {
-    reflection.AddString(&out, to, value);
-  } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    reflection.AddInt64(&out, to, value);
-  } else if constexpr (std::is_same_v<T, float>) {
-    reflection.AddFloat(&out, to, value);
-  } else {
-    reflection.AddInt32(&out, to, value);
+    adds ? reflection.AddInt32(&out, to, value) : reflection.SetInt32(&out, to, value);
   }
 }
 
@@ -58,9 +47,9 @@ void fill(const ClassInfo& info, const void* object, google::protobuf::Message& 
       continue;
     }
     withValueType(field.type, [&]<class T>(std::type_identity<T>) {
-      if (!field.isList) return setValue(reflection, out, to, *static_cast<const T*>(place));
+      if (!field.isList) return put(reflection, out, to, *static_cast<const T*>(place));
       if constexpr (!std::is_same_v<T, bool>) {
-        for (const T& value : static_cast<const List<T>*>(place)->items()) addValue(reflection, out, to, value);
+        for (const T& value : static_cast<const List<T>*>(place)->items()) put(reflection, out, to, value);
       }
     });
   }
