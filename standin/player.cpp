@@ -64,6 +64,8 @@ Player::Player(Game& game) : user(*game.named<proto_user_info>("@player")) {
   for (const WireJson& entry : game.json("@fleet")) {
     const auto ship = entry.contains("rig_id") ? addShip(entry["rig_id"], entry.value("equip_lv", 1)) : nullptr;
     if (entry.contains("magic_id")) fitCore(*ship, makeCore(entry["magic_id"], entry.at("magic_lv")));
+    // What is left of the hull after the fights before the session.
+    if (entry.contains("hull")) ship->now_hp = toInt(entry["hull"].get<float>() * ship->base_info->max_hp);
     const auto captain = entry.contains("hero_id") ? addCaptain(entry["hero_id"], entry.at("hero_lv")) : nullptr;
     if (ship && captain) captain->user_rig_id = ship->user_rig_id;
   }

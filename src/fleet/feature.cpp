@@ -5,6 +5,7 @@
 #include "fleet/captains/general_win.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/newcomers/newcomer_wins.h"
+#include "fleet/repair/repair_win.h"
 #include "fleet/ship_info/ship_info_win.h"
 #include "fleet/ship_info/special_skill_win.h"
 
@@ -12,6 +13,7 @@ namespace pelundo {
 
 void registerFleet() {
   registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
+  registerWindows<RepairWin>();
 }
 
 }  // namespace pelundo
