@@ -1,5 +1,6 @@
 #include "fleet/repair/repair_win.h"
 #include "app/prefs_name.h"
+#include "app/rows.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "fleet/feature.h"

@@ -4,6 +4,7 @@
 
 #include "app/colors.h"
 #include "app/constants/goods.h"
+#include "app/contracts/map.h"
 #include "app/dialogs.h"
 #include "app/goods.h"
 #include "app/goods_counts.h"
@@ -15,6 +16,7 @@
 #include "app/state/player.h"
 #include "app/store.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/windows.h"
 #include "config/texts.h"
 #include "net/net.h"
