@@ -154,8 +154,8 @@ void Base::applyLevel(proto_build_info& building) const {
   const int id = kFirstBuildingId + building.build_id;
   building.id = building.lv > 0 ? id : isArmament(building) ? 0 : -id;
   building.max_hp = level.Hp;
-  // A building tells what the next level adds, a tower what it comes to.
-  building.next_max_hp = sort == kTowerSort ? next.Hp : std::max(0, next.Hp - level.Hp);
+  // The next level's whole hull: the upgrade form shows what it adds.
+  building.next_max_hp = next.Hp;
   building.next_need_time = next.NeedTime > 0 ? std::max(kShortestJob, next.NeedTime / kHaste) : 0;
   building.need_game_money = next.NeedGameMoney;
   building.need_met = next.NeedMetal;
