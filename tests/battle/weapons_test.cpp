@@ -74,7 +74,9 @@ TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
       }
       bullet->recycle();
     }
-    if (isMiss) EXPECT_EQ(sides.size(), 2U) << "misses go to both sides";
+    if (isMiss) {
+      EXPECT_EQ(sides.size(), 2U) << "misses go to both sides";
+    }
   }
 }
 
