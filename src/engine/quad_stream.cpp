@@ -79,6 +79,12 @@ void QuadStream::addUpright(Atlas::Cell cell, float x0, float y0, float x1, floa
 
 void QuadStream::addConvex(platform::Texture* texture, std::span<const Vertex> corners, const Rect& clip) {
   if (corners.size() > kMaxCorners) fail("A shape has too many corners");
+  // Most shapes are turned pictures within the clip: they go as they are, without an outline to cut.
+  const auto isInside = [&clip](const Vertex& corner) { return clip.contains(Vec2(corner.x, corner.y)); };
+  if (corners.size() == 4 && std::ranges::all_of(corners, isInside)) {
+    std::ranges::copy(corners, addQuad(texture));
+    return;
+  }
   Outline outline;
   bool inside = true;
   for (const Vertex& corner : corners) {
