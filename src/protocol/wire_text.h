@@ -19,11 +19,11 @@ class WireText : public std::string {
   bool isSet() const { return stored || !empty(); }
   /// Replaces the text, which is then set even when empty.
   void set(std::string_view text) {
-    // Made whole and moved in, which is cheaper than assigning into this one; most texts that arrive are empty.
+    // Most texts that arrive are empty, and clearing is cheaper than assigning nothing.
     if (text.empty()) {
       clear();
     } else {
-      std::string::operator=(std::string(text));
+      assign(text);
     }
     stored = true;
   }
