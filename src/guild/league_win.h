@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/window.h"
+#include "protocol/122_guild.h"
+#include "tables/guild_post_config.h"
+#include "ui/button.h"
+
+namespace pelundo {
+
+class ItemLeagueWinMemberList;
+class ItemLeagueWinSetJobBt;
+
+/// The home window of the player's guild: its panel and notice, and the boxes of members, posts and applications.
+class LeagueWin final : public Window<LeagueWin> {
+ public:
+  void requestData(const ServerData& frame) override;
+  void refreshData() override;
+
+  /// The post of the player changed by a push: the record follows, so that no refresh puts the old one back.
+  void takePost(int post);
+
+  void showJobSetBox(ItemLeagueWinMemberList& row);
+  void chooseSetJob(ItemLeagueWinSetJobBt& button);
+  void delMemberItem(ItemLeagueWinMemberList& row);
+  void sendGetApplyList();
+
+  Ref<proto_user_guild_info> myLeagueInfoVo;
+  bool isLoadOver = false;
+
+ private:
+  void created() override;
+  void started() override;
+  void closing() override;
+
+  // The panel, notice and recruit note.
+  void getLeagueInfo(const recv_get_guild_info& reply);
+  void refreshLeagueInfo(const recv_ref_guild_info& push);
+  void showCivilization();
+  void showNotes(bool intoEditors);
+  void editLeagueNote();
+  void onInputChangeNoteEdit(std::string_view path);
+  void changeConditionEdit(int chosen);
+  void showCondition();
+  void openProfile(int type);
+
+  // Members, posts and applications.
+  void bindMembers();
+  void showMemberList();
+  Task loadMembers();
+  void sortMembers(int rising, int falling, std::string_view button, std::string_view other, bool byWeekHonor);
+  void refreshLeagueMemberList(const recv_ref_guild_member_list& push);
+  void sendSetJob();
+  void showApplyList();
+  void getMemberApplyList(const recv_get_user_guild_app_list& reply);
+  void refreshApplyList(const recv_update_user_guild_app& reply);
+  void getUserCityInfo(const recv_get_user_city_info& reply);
+
+  std::int8_t condition = 0;
+  int leaderMapAreaId = 0;
+  /// The texts that the notice and recruit editors were last filled from, to tell whether the player changed them.
+  std::string shownInfo, shownInfoDes;
+
+  Handle<ItemLeagueWinMemberList> nowChooseMemberItem;
+  List<Handle<ItemLeagueWinMemberList>> allMemberItemVos;
+  int _memberSortType = 0;
+  Handle<ItemLeagueWinSetJobBt> nowSetJobBtItem;
+};
+
+/// A member in the member box, with what the player's post allows on it.
+class ItemLeagueWinMemberList final : public View {
+ public:
+  void initData(Ref<proto_guild_member_info> member);
+
+  Ref<proto_guild_member_info> dataVo;
+  RowRef<guild_post_config> guildPostConfigVo;
+
+ private:
+  void onCreate() override;
+  void gotoMap();
+  void doLeave();
+};
+
+/// One post of the appointing box.
+class ItemLeagueWinSetJobBt final : public View {
+ public:
+  void initData(RowRef<guild_post_config> post);
+  void choose(bool isChosen) { setOn("", isChosen); }
+  bool mayChoose() const;
+
+  RowRef<guild_post_config> guildPostConfigVo;
+};
+
+/// An application to join.
+class ItemLeagueWinMemberApplyList final : public View {
+ public:
+  void initData(Ref<proto_guild_app_info> application);
+
+  std::int64_t _id = 0;
+};
+
+}  // namespace pelundo

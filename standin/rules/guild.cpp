@@ -1,0 +1,341 @@
+// The player's guild: its record, members and applications. Every request is checked against the sender's post, as
+// the server does; a refused change of post brings the member back as it was.
+
+#include "app/constants/guild.h"
+#include "protocol/122_guild.h"
+#include "protocol/200_main.h"
+#include "standin/jobs.h"
+#include "standin/rules.h"
+#include "support/numbers.h"
+#include "support/strings.h"
+#include "tables/guild_post_config.h"
+#include "texts/results/guild.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kGuildLevel = 6;
+constexpr int kLeaderArea = 3;
+constexpr int kSecondsUntilNewApplicant = 20;
+
+struct Member {
+  const char* name;
+  const char* nickname;
+  const char* pic;
+  int post;
+  int weekHonor;
+  int civilization;
+  bool online;
+  int titleArea;
+};
+
+/// The leader first; the player is added among them.
+constexpr Member kMembers[] = {
+    {"Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 4820, 61, true, 4},
+    {"Oren Maddox", "E1ORM3310", "10003", LeaguePost::Cabinet, 3900, 44, false, 0},
+    {"Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 3120, 52, true, 0},
+    {"Tamsin Crowe", "E1TMC5520", "10004", LeaguePost::Assistant, 2950, 38, true, 0},
+    {"Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 2410, 33, false, 2},
+    {"Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 2260, 29, true, 0},
+    {"Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 1980, 35, false, 0},
+    {"Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 1750, 27, true, 0},
+    {"Silas Brandt", "E1SLB8814", "10005", LeaguePost::Member, 1520, 24, false, 0},
+    {"Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 1410, 31, false, 0},
+    {"Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 1190, 19, true, 0},
+    {"Lyra Quill", "E1LYQ1146", "10006", LeaguePost::Member, 980, 22, false, 0},
+    {"Bram Tolliver", "E1BRT7263", "10009", LeaguePost::Member, 760, 16, false, 0},
+    {"Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 540, 12, false, 0},
+};
+
+struct Applicant {
+  const char* name;
+  const char* nickname;
+  const char* pic;
+  int power;
+};
+
+constexpr Applicant kApplicants[] = {
+    {"Corin Vale", "E1CRV4410", "10003", 21400},
+    {"Wren Hollis", "E1WRH2286", "10008", 18750},
+    {"Ezra Lindqvist", "E1EZL6093", "10005", 26900},
+};
+/// Applicants there at the start; the next comes on a timer.
+constexpr int kFirstApplicants = 2;
+
+Ref<proto_short_user_name> nameOf(const char* name, const char* nickname) {
+  return makeRef<proto_short_user_name>(proto_short_user_name{
+      .is_no_key = true, .stored_user_name = name, .stored_user_nickname = nickname, .server_language = "en"});
+}
+
+bool hasPower(int post, int power) {
+  const auto row = guild_post_config::findFirst([&](const auto& each) { return each.Id == post; });
+  if (!row) return false;
+  switch (power) {
+    case LeaguePower::Crown: return row->Crown;
+    case LeaguePower::Job_Change: return row->Job_Change;
+    case LeaguePower::IsUpdate_GuildInfo: return row->IsUpdate_GuildInfo;
+    case LeaguePower::IsExE_App: return row->IsExE_App;
+    case LeaguePower::Fired: return row->Fired;
+    case LeaguePower::Talk_Notice: return row->Talk_Notice;
+    default: return false;
+  }
+}
+
+/// How many may hold an officer post at this guild level; no limit for posts without quotas.
+int quotaOf(int post, int level) {
+  const auto row = guild_post_config::findFirst([&](const auto& each) { return each.Id == post; });
+  if (!row || row->EffInfo.empty()) return post == LeaguePost::Head ? 1 : 1000;
+  for (const auto& pair : split(row->EffInfo, '|')) {
+    const auto parts = split(pair, ',');
+    if (parts.size() == 2 && parseInt(parts[0]) == level) return parseInt(parts[1]);
+  }
+  return 0;
+}
+
+struct Guild {
+  explicit Guild(Game& game) : game(game) {
+    const Player& player = game.player();
+    record->id = player.user.short_guild_info->guild_id;
+    record->short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{
+        .is_no_key = true,
+        .stored_guild_name = player.user.short_guild_info->guild_name(),
+        .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
+        .server_language = "en"});
+    record->icon_id = player.user.short_guild_info->guild_icon_id;
+    record->short_user_name = nameOf(kMembers[0].name, kMembers[0].nickname);
+    record->user_pic = kMembers[0].pic;
+    record->lv = kGuildLevel;
+    record->info = "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
+                   "every upgrade: we answer.";
+    record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
+    record->condition = 1;
+    record->planet_num = 3;
+    record->now_league_money = 84200;
+    record->max_league_money = 150000;
+    record->now_active = 6420;
+    record->need_active = 9000;
+    record->now_civilization_num = 96;
+    record->max_civilization_num = 100;
+    record->donate_num_max = 5;
+    record->donate_game_money = 10000;
+    std::int64_t id = 100600;
+    for (const Member& each : kMembers) {
+      const int since = (++id % 7) * 3600 + 1200;
+      members.push_back(makeRef<proto_guild_member_info>(proto_guild_member_info{
+          .user_id = id,
+          .short_user_name = nameOf(each.name, each.nickname),
+          .user_pic = each.pic,
+          .post = static_cast<std::int16_t>(each.post),
+          .guild_honor = each.weekHonor * 6,
+          .week_honor = each.weekHonor,
+          .login_time = each.online ? 0 : since,
+          .is_online = each.online,
+          .planet_map_area_id = each.titleArea,
+          .civilization_num = each.civilization,
+          .map_area_id = each.online ? 2 + static_cast<int>(id % 3) : 0,
+          .x = each.online ? 8000 + static_cast<int>(id % 17) * 310 : 0,
+          .y = each.online ? 9000 + static_cast<int>(id % 13) * 270 : 0,
+      }));
+      if (members.size() == 2) members.push_back(self());
+    }
+    for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
+    game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
+  }
+
+  Ref<proto_guild_member_info> self() {
+    const Player& player = game.player();
+    return makeRef<proto_guild_member_info>(proto_guild_member_info{
+        .user_id = player.user.user_id,
+        .short_user_name = player.shortName(),
+        .user_pic = player.user.user_pic,
+        .post = static_cast<std::int16_t>(player.user.guild_post),
+        .guild_honor = player.user.guild_honor,
+        .week_honor = 2680,
+        .is_online = true,
+        .civilization_num = 40,
+        .map_area_id = player.user.my_area_id,
+        .x = player.user.my_x,
+        .y = player.user.my_y,
+    });
+  }
+
+  void addApplicant() {
+    if (nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
+    const Applicant& each = kApplicants[nextApplicant++];
+    applications.push_back(makeRef<proto_guild_app_info>(proto_guild_app_info{
+        .short_user_name = nameOf(each.name, each.nickname),
+        .user_pic = each.pic,
+        .id = 200700 + nextApplicant,
+        .power = each.power}));
+  }
+
+  Ref<proto_guild_member_info> member(std::int64_t userId) const {
+    return members.find([&](const auto& each) { return each->user_id == userId; });
+  }
+
+  int postOf(std::int64_t userId) const {
+    const auto found = member(userId);
+    return found ? found->post : 0;
+  }
+
+  int holders(int post) const {
+    return members.filter([&](const auto& each) { return each->post == post; }).size();
+  }
+
+  /// The record as the player sees it now.
+  Ref<proto_user_guild_info> shown() const {
+    auto copy = makeRef(*record);
+    copy->member_list = members;
+    copy->now_num = static_cast<std::int16_t>(members.size());
+    copy->now_post = static_cast<std::int8_t>(game.player().user.guild_post);
+    return copy;
+  }
+
+  void pushMembers(const List<Ref<proto_guild_member_info>>& changed) {
+    game.send(recv_ref_guild_member_list{.member_list = changed,
+                                         .now_num = static_cast<std::int16_t>(members.size()),
+                                         .now_civilization_num = record->now_civilization_num,
+                                         .max_civilization_num = record->max_civilization_num});
+  }
+
+  /// The player's own post moved: the record of the player and the guild push say so.
+  void setOwnPost(int post) {
+    Player& player = game.player();
+    player.user.guild_post = post;
+    if (const auto own = member(player.user.user_id)) own->post = static_cast<std::int16_t>(post);
+    game.send(recv_ref_proto_short_guild_info{.short_guild_info = player.user.short_guild_info,
+                                               .guild_post = static_cast<std::int16_t>(post)});
+  }
+
+  Game& game;
+  Ref<proto_user_guild_info> record = makeRef<proto_user_guild_info>();
+  List<Ref<proto_guild_member_info>> members;
+  List<Ref<proto_guild_app_info>> applications;
+  int nextApplicant = 0;
+};
+
+bool inGuild(Game& game) { return game.player().user.short_guild_info->guild_id > 0; }
+
+int ownPost(Game& game) { return inGuild(game) ? game.player().user.guild_post : 0; }
+
+void getGuildInfo(Game& game, const send_get_guild_info&) {
+  if (!inGuild(game)) return game.send(recv_get_guild_info{});
+  game.send(recv_get_guild_info{.user_guild_info = game.state<Guild>().shown()});
+}
+
+void getLeaderArea(Game& game, const send_get_guild_head_area_info&) {
+  game.send(recv_get_guild_head_area_info{.map_area_id = kLeaderArea});
+}
+
+void getApplications(Game& game, const send_get_user_guild_app_list&) {
+  if (!inGuild(game)) return game.send(recv_get_user_guild_app_list{});
+  game.send(recv_get_user_guild_app_list{.app_list = game.state<Guild>().applications});
+}
+
+void answerApplication(Game& game, const send_update_user_guild_app& request) {
+  auto& guild = game.state<Guild>();
+  const auto reply = [&](int result) {
+    game.send(recv_update_user_guild_app{.result = result, .user_guild_appid = request.user_guild_appid});
+  };
+  if (!hasPower(ownPost(game), LeaguePower::IsExE_App)) return reply(text::GuildNoPermission);
+  const auto application = guild.applications.find([&](const auto& each) { return each->id == request.user_guild_appid; });
+  if (!application) return reply(text::GuildMemberUnknown);
+  guild.applications.remove(application);
+  reply(0);
+  if (!request.isok) return;
+  const auto joined = makeRef<proto_guild_member_info>(proto_guild_member_info{
+      .user_id = application->id + 1000,
+      .short_user_name = application->short_user_name,
+      .user_pic = application->user_pic,
+      .post = LeaguePost::Member,
+      .is_online = true,
+      .civilization_num = 14,
+  });
+  guild.members.push_back(joined);
+  guild.pushMembers({joined});
+}
+
+void updateGuildInfo(Game& game, const send_update_guild_info& request) {
+  if (!hasPower(ownPost(game), LeaguePower::IsUpdate_GuildInfo)) {
+    return game.send(recv_update_guild_info{.result = text::GuildNoPermission});
+  }
+  auto& record = *game.state<Guild>().record;
+  record.info = request.info;
+  record.info_des = request.info_Des;
+  record.condition = request.condition;
+  game.send(recv_update_guild_info{});
+}
+
+/// Changes of post have no reply: a refused one gives the member back unchanged.
+void updatePost(Game& game, const send_update_guild_post& request) {
+  auto& guild = game.state<Guild>();
+  const auto target = guild.member(request.user_id);
+  if (!target) return;
+  const int post = ownPost(game);
+  const bool isSelf = request.user_id == game.player().user.user_id;
+  const auto refuse = [&] { guild.pushMembers({target}); };
+  if (request.type == 1) {
+    const bool mayAppoint = hasPower(post, LeaguePower::Job_Change) && !isSelf &&
+                            request.post_id != LeaguePost::Head && target->post != LeaguePost::Head &&
+                            guild_post_config::findFirst([&](const auto& row) { return row.Id == request.post_id; });
+    if (!mayAppoint) return refuse();
+    if (target->post != request.post_id && guild.holders(request.post_id) >= quotaOf(request.post_id, kGuildLevel)) {
+      return refuse();
+    }
+    target->post = static_cast<std::int16_t>(request.post_id);
+    return guild.pushMembers({target});
+  }
+  if (request.type == 3) {
+    if (!hasPower(post, LeaguePower::Crown) || isSelf) return refuse();
+    target->post = LeaguePost::Head;
+    guild.pushMembers({target});
+    guild.setOwnPost(LeaguePost::Member);
+    return guild.pushMembers({guild.member(game.player().user.user_id)});
+  }
+  if (request.type == 4) {
+    const bool mayRemove = hasPower(post, LeaguePower::Fired) && !isSelf && target->post != LeaguePost::Head &&
+                           target->planet_map_area_id < 1;
+    if (!mayRemove) return refuse();
+    guild.members.remove(target);
+    return guild.pushMembers({});
+  }
+  refuse();
+}
+
+void quitGuild(Game& game, const send_quit_guild&) {
+  Player& player = game.player();
+  if (!inGuild(game) || player.user.guild_post == LeaguePost::Head) return;
+  auto& guild = game.state<Guild>();
+  if (const auto own = guild.member(player.user.user_id)) guild.members.remove(own);
+  player.user.short_guild_info = makeRef<proto_short_guild_info>();
+  player.user.guild_post = 0;
+  game.send(recv_ref_proto_short_guild_info{.short_guild_info = player.user.short_guild_info, .guild_post = 0});
+}
+
+void quitPlanetTitle(Game& game, const send_quit_planet_head&) {
+  auto& guild = game.state<Guild>();
+  const auto own = guild.member(game.player().user.user_id);
+  if (!own || own->planet_map_area_id < 1) return game.send(recv_quit_planet_head{.result = text::GuildCannotLeave});
+  own->planet_map_area_id = 0;
+  game.send(recv_quit_planet_head{});
+  guild.pushMembers({own});
+}
+
+void getCityInfo(Game& game, const send_get_user_city_info& request) {
+  const auto found = game.state<Guild>().member(request.user_id);
+  if (!found) return game.send(recv_get_user_city_info{});
+  auto city = makeRef<proto_user_convey_info>();
+  city->user_id = found->user_id;
+  city->short_user_name = found->short_user_name;
+  city->user_pic = found->user_pic;
+  city->short_guild_info = game.player().user.short_guild_info;
+  game.send(recv_get_user_city_info{.user_info = city, .map_info = makeRef<proto_map_info>()});
+}
+
+void closeGuild(Game&, const send_guild_close&) {}
+
+const Rules kRules{getGuildInfo,   getLeaderArea, getApplications, answerApplication, updateGuildInfo,
+                   updatePost,     quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild};
+
+}  // namespace
+}  // namespace pelundo::standin
