@@ -5,8 +5,6 @@
 
 namespace pelundo {
 
-void registerGuild() {
-  registerWindows<LeagueWin>();
-}
+void registerGuild() { registerWindows<LeagueWin>(); }
 
 }  // namespace pelundo

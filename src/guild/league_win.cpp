@@ -6,7 +6,14 @@
 #include "app/dialogs.h"
 #include "app/fun_id.h"
 #include "app/names.h"
+#include "app/names/campwar.h"
+#include "app/names/galaxy.h"
+#include "app/names/guild.h"
+#include "app/names/hud.h"
+#include "app/names/social.h"
 #include "app/rules.h"
+#include "app/sound.h"
+#include "app/tips.h"
 #include "app/unlock.h"
 #include "app/windows.h"
 #include "config/word_filter.h"
@@ -37,7 +44,7 @@ bool hasPower(int power) { return IncClass::checkLeaguePower(userVo->guild_post,
 
 void LeagueWin::created() {
   for (const auto post : guild_post_config::GetList()) {
-    get(concat("jobSetBox/jobChooseBox/setBt_", post->Id))->attach<ItemLeagueWinSetJobBt>();
+    get(concat("memberBox/jobSetBox/jobChooseBox/setBt_", post->Id))->attach<ItemLeagueWinSetJobBt>();
   }
   if (userVo->short_guild_info->guild_id == 0) {
     openWindow(WinName::JoinLeagueWin);
@@ -65,8 +72,8 @@ void LeagueWin::created() {
     Common::showRankType = 2;
     openWindow(WinName::UserRankWin);
   });
-  for (const std::string_view box : {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox",
-                                     "jobSetBox"}) {
+  for (const std::string_view box :
+       {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox", "memberBox/jobSetBox"}) {
     const auto button = get(concat(box, "/closeBt"));
     onClick(*button, [button] { IncClass::closeMiniWin(*button); });
   }
@@ -74,7 +81,7 @@ void LeagueWin::created() {
 }
 
 void LeagueWin::started() {
-  for (const std::string_view box : {"jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox"}) {
+  for (const std::string_view box : {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox"}) {
     setActive(box, false);
   }
   setActive("AnchorLeft/mainInfoBox/infoList/infoBox1/transportBt", false);
@@ -112,6 +119,7 @@ void LeagueWin::getLeagueInfo(const recv_get_guild_info& reply) {
   isLoadOver = true;
   Net::send(send_get_guild_head_area_info{});
   myLeagueInfoVo = reply.user_guild_info;
+  seenPost = userVo->guild_post;
   shownInfo.clear();
   shownInfoDes.clear();
   if (myLeagueInfoVo->now_post == LeaguePost::Head && !Windows::isOpen(WinName::CodeNameWin) &&
@@ -153,7 +161,10 @@ void LeagueWin::refreshData() {
   record.short_guild_name->stored_guild_name = guild.stored_guild_name;
   record.short_guild_name->stored_guild_nickname = guild.stored_guild_nickname;
   record.short_guild_name->is_no_key = guild.is_no_key;
+  // A post that a push has set since the last refresh is newer than the record's.
+  if (userVo->guild_post != seenPost) record.now_post = static_cast<std::int8_t>(userVo->guild_post);
   if (userVo->guild_post != record.now_post) userVo->guild_post = record.now_post;
+  seenPost = userVo->guild_post;
 
   setActive("AnchorLeft/mainInfoBox/renameBt", hasPower(LeaguePower::Rename));
   const auto area = map_area_config::GetObj(userVo->my_area_id);
@@ -168,9 +179,10 @@ void LeagueWin::refreshData() {
   setText("AnchorLeft/mainInfoBox/infoList/infoBox1/leaderNameLab", IncClass::getUserName(record.short_user_name));
   showCivilization();
   setText("AnchorLeft/mainInfoBox/lvNumLab", concat("Lv.", record.lv));
-  setText("AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab", concat(record.now_league_money, "/", record.max_league_money));
+  setText("AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab",
+          concat(record.now_league_money, "/", record.max_league_money));
   setText("AnchorLeft/mainInfoBox/expLab", record.need_active < 1 ? Inter(text::GuildLevelTop, record.lv)
-                                                       : concat(record.now_active, "/", record.need_active));
+                                                                  : concat(record.now_active, "/", record.need_active));
   setSprite("AnchorLeft/mainInfoBox/iconImg", concat("league", record.icon_id));
   if (const auto camp = world_camp_config::GetObj(userVo->world_camp_id)) {
     setSprite("AnchorLeft/mainInfoBox/campImg", camp->CampBigImg);

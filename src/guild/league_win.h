@@ -57,6 +57,8 @@ class LeagueWin final : public Window<LeagueWin> {
 
   std::int8_t condition = 0;
   int leaderMapAreaId = 0;
+  /// The player's post as the last refresh left it.
+  int seenPost = 0;
   /// The texts that the notice and recruit editors were last filled from, to tell whether the player changed them.
   std::string shownInfo, shownInfoDes;
 

@@ -3,14 +3,21 @@
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
+#include "app/contracts/dispatch.h"
 #include "app/contracts/social.h"
 #include "app/dialogs.h"
 #include "app/map_location.h"
 #include "app/names.h"
+#include "app/names/campwar.h"
+#include "app/names/galaxy.h"
+#include "app/names/guild.h"
+#include "app/names/social.h"
 #include "app/navigation.h"
 #include "app/rows.h"
 #include "app/rules.h"
+#include "app/sound.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "guild/league_win.h"
 #include "tables/map_area_config.h"
 #include "tables/planet_config.h"
@@ -25,7 +32,8 @@ namespace {
 using Common::userVo;
 
 constexpr std::string_view kMemberGrid = "memberBox/memberListBox/memberGridListBox/memberList";
-constexpr std::string_view kApplyGrid = "memberApplyListBox/applyBox/memberApplyBox/memberApplyGridListBox/memberApplyList";
+constexpr std::string_view kApplyGrid =
+    "memberApplyListBox/applyBox/memberApplyBox/memberApplyGridListBox/memberApplyList";
 
 bool hasPower(int power) { return IncClass::checkLeaguePower(userVo->guild_post, power, false); }
 
@@ -52,10 +60,11 @@ bool isOfficer(int post) {
 void LeagueWin::bindMembers() {
   onTap("AnchorRight/funList/memberBt", [this] { showMemberList(); });
   onTap("AnchorLeft/mainInfoBox/miniFunList/applyBt", [this] { showApplyList(); });
-  onTap("memberBox/weekHonorBt", [this] { sortMembers(1, 2, "memberBox/weekHonorBt", "memberBox/civilizationBt", true); });
+  onTap("memberBox/weekHonorBt",
+        [this] { sortMembers(1, 2, "memberBox/weekHonorBt", "memberBox/civilizationBt", true); });
   onTap("memberBox/civilizationBt",
         [this] { sortMembers(3, 4, "memberBox/civilizationBt", "memberBox/weekHonorBt", false); });
-  onTap("jobSetBox/confirmBt", [this] { sendSetJob(); });
+  onTap("memberBox/jobSetBox/confirmBt", [this] { sendSetJob(); });
 }
 
 void LeagueWin::showMemberList() {
@@ -126,7 +135,8 @@ void LeagueWin::refreshLeagueMemberList(const recv_ref_guild_member_list& push) 
       record.member_list.push_back(pushed);
     }
     if (!get("memberBox")->active()) continue;
-    const auto row = allMemberItemVos.find([&](const auto& each) { return each && each->dataVo->user_id == pushed->user_id; });
+    const auto row =
+        allMemberItemVos.find([&](const auto& each) { return each && each->dataVo->user_id == pushed->user_id; });
     if (row) {
       row->initData(pushed);
     } else if (pushed->post >= 1) {
@@ -139,18 +149,20 @@ void LeagueWin::refreshLeagueMemberList(const recv_ref_guild_member_list& push) 
 void LeagueWin::showJobSetBox(ItemLeagueWinMemberList& row) {
   nowChooseMemberItem = Handle<ItemLeagueWinMemberList>(row);
   nowSetJobBtItem = {};
-  setActive("jobSetBox", true);
+  setActive("memberBox/jobSetBox", true);
   for (const auto post : guild_post_config::GetList()) {
-    get(concat("jobSetBox/jobChooseBox/setBt_", post->Id))->component<ItemLeagueWinSetJobBt>()->initData(post);
+    get(concat("memberBox/jobSetBox/jobChooseBox/setBt_", post->Id))
+        ->component<ItemLeagueWinSetJobBt>()
+        ->initData(post);
   }
-  setActive("jobSetBox/confirmBt", false);
+  setActive("memberBox/jobSetBox/confirmBt", false);
   const auto& member = *row.dataVo;
-  setText("jobSetBox/nowJobNameLab", guild_post_config::GetObj(member.post)->Name());
-  setSprite("jobSetBox/headImg", member.user_pic);
-  setText("jobSetBox/nameLab", IncClass::getUserName(member.short_user_name));
-  setText("jobSetBox/weekHonorNumLab", Inter(text::WeekHonorOf, member.week_honor));
-  setText("jobSetBox/allHonorNumLab", Inter(text::TotalHonorOf, member.guild_honor));
-  setText("jobSetBox/infoListBox/infoListGridBox/infoLab", "");
+  setText("memberBox/jobSetBox/nowJobNameLab", guild_post_config::GetObj(member.post)->Name());
+  setSprite("memberBox/jobSetBox/headImg", member.user_pic);
+  setText("memberBox/jobSetBox/nameLab", IncClass::getUserName(member.short_user_name));
+  setText("memberBox/jobSetBox/weekHonorNumLab", Inter(text::WeekHonorOf, member.week_honor));
+  setText("memberBox/jobSetBox/allHonorNumLab", Inter(text::TotalHonorOf, member.guild_honor));
+  setText("memberBox/jobSetBox/infoListBox/infoListGridBox/infoLab", "");
 }
 
 void LeagueWin::chooseSetJob(ItemLeagueWinSetJobBt& button) {
@@ -158,8 +170,8 @@ void LeagueWin::chooseSetJob(ItemLeagueWinSetJobBt& button) {
   if (nowSetJobBtItem) nowSetJobBtItem->choose(false);
   nowSetJobBtItem = Handle<ItemLeagueWinSetJobBt>(button);
   button.choose(true);
-  setActive("jobSetBox/confirmBt", true);
-  setText("jobSetBox/infoListBox/infoListGridBox/infoLab", button.guildPostConfigVo->Job_Info());
+  setActive("memberBox/jobSetBox/confirmBt", true);
+  setText("memberBox/jobSetBox/infoListBox/infoListGridBox/infoLab", button.guildPostConfigVo->Job_Info());
 }
 
 void LeagueWin::sendSetJob() {
@@ -170,12 +182,13 @@ void LeagueWin::sendSetJob() {
   if (!nowSetJobBtItem->mayChoose()) return;
   const bool isHead = post->Id == LeaguePost::Head;
   const std::string question =
-      isHead ? Inter(text::HandOverAsk) : Inter(text::AppointAsk, IncClass::getUserName(member->short_user_name), post->Name());
+      isHead ? Inter(text::HandOverAsk)
+             : Inter(text::AppointAsk, IncClass::getUserName(member->short_user_name), post->Name());
   IncClass::confirmWin(question, {this, [this, isHead, post, member] {
                                     Net::send(send_update_guild_post{.user_id = member->user_id,
                                                                      .type = static_cast<std::int8_t>(isHead ? 3 : 1),
                                                                      .post_id = post->Id});
-                                    setActive("jobSetBox", false);
+                                    setActive("memberBox/jobSetBox", false);
                                   }});
 }
 
@@ -262,8 +275,8 @@ void ItemLeagueWinMemberList::initData(Ref<proto_guild_member_info> member) {
   setText("nameLab", IncClass::getUserName(data.short_user_name));
   setText("weekHonorNumLab", data.week_honor);
   setText("civilizationNumLab", data.civilization_num);
-  const std::string offline = hasPower(LeaguePower::Fired) ? IncClass::secondToTimeInof(data.login_time)
-                                                           : Inter(text::MemberOffline);
+  const std::string offline =
+      hasPower(LeaguePower::Fired) ? IncClass::secondToTimeInof(data.login_time) : Inter(text::MemberOffline);
   setText("stateLab", data.is_online ? colored(ColorType::Green, Inter(text::MemberOnline))
                                      : colored(ColorType::BigWhiteGray, offline));
 }
@@ -288,25 +301,27 @@ void ItemLeagueWinMemberList::doLeave() {
                                    {this, [] { Net::send(send_quit_planet_head{.is_quit = true}); }});
   }
   if (!holdsTitle) {
-    return IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(member->short_user_name)), {this, [this, member] {
-                                  Net::send(send_update_guild_post{.user_id = member->user_id, .type = 4});
-                                  if (LeagueWin::Instance) LeagueWin::Instance->delMemberItem(*this);
-                                }});
+    return IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(member->short_user_name)),
+                                {this, [this, member] {
+                                   Net::send(send_update_guild_post{.user_id = member->user_id, .type = 4});
+                                   if (LeagueWin::Instance) LeagueWin::Instance->delMemberItem(*this);
+                                 }});
   }
-  IncClass::confirmYesWin(Inter(text::ExpelTitleHolderAsk, title), {this, [member] {
-                            const auto capital = planet_config::findFirst([&](const auto& planet) {
-                              return planet.Map_Sort_Id == 8 && planet.Map_Area_Id == member->planet_map_area_id;
-                            });
-                            if (capital) Common::autoOpenManorPlanetId = capital->Id;
-                            openWindow(WinName::ManorWin);
-                          }});
+  IncClass::confirmYesWin(Inter(text::ExpelTitleHolderAsk, title),
+                          {this, [member] {
+                             const auto capital = planet_config::findFirst([&](const auto& planet) {
+                               return planet.Map_Sort_Id == 8 && planet.Map_Area_Id == member->planet_map_area_id;
+                             });
+                             if (capital) Common::autoOpenManorPlanetId = capital->Id;
+                             openWindow(WinName::ManorWin);
+                           }});
 }
 
 // The post buttons.
 
 bool ItemLeagueWinSetJobBt::mayChoose() const {
-  const int power = guildPostConfigVo && guildPostConfigVo->Id == LeaguePost::Head ? LeaguePower::Crown
-                                                                                   : LeaguePower::Job_Change;
+  const int power =
+      guildPostConfigVo && guildPostConfigVo->Id == LeaguePost::Head ? LeaguePower::Crown : LeaguePower::Job_Change;
   return hasPower(power);
 }
 

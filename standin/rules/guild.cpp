@@ -96,17 +96,18 @@ struct Guild {
   explicit Guild(Game& game) : game(game) {
     const Player& player = game.player();
     record->id = player.user.short_guild_info->guild_id;
-    record->short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{
-        .is_no_key = true,
-        .stored_guild_name = player.user.short_guild_info->guild_name(),
-        .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
-        .server_language = "en"});
+    record->short_guild_name = makeRef<proto_short_guild_name>(
+        proto_short_guild_name{.is_no_key = true,
+                               .stored_guild_name = player.user.short_guild_info->guild_name(),
+                               .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
+                               .server_language = "en"});
     record->icon_id = player.user.short_guild_info->guild_icon_id;
     record->short_user_name = nameOf(kMembers[0].name, kMembers[0].nickname);
     record->user_pic = kMembers[0].pic;
     record->lv = kGuildLevel;
-    record->info = "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
-                   "every upgrade: we answer.";
+    record->info =
+        "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
+        "every upgrade: we answer.";
     record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
     record->condition = 1;
     record->planet_num = 3;
@@ -162,11 +163,11 @@ struct Guild {
   void addApplicant() {
     if (nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
     const Applicant& each = kApplicants[nextApplicant++];
-    applications.push_back(makeRef<proto_guild_app_info>(proto_guild_app_info{
-        .short_user_name = nameOf(each.name, each.nickname),
-        .user_pic = each.pic,
-        .id = 200700 + nextApplicant,
-        .power = each.power}));
+    applications.push_back(
+        makeRef<proto_guild_app_info>(proto_guild_app_info{.short_user_name = nameOf(each.name, each.nickname),
+                                                           .user_pic = each.pic,
+                                                           .id = 200700 + nextApplicant,
+                                                           .power = each.power}));
   }
 
   Ref<proto_guild_member_info> member(std::int64_t userId) const {
@@ -204,7 +205,7 @@ struct Guild {
     player.user.guild_post = post;
     if (const auto own = member(player.user.user_id)) own->post = static_cast<std::int16_t>(post);
     game.send(recv_ref_proto_short_guild_info{.short_guild_info = player.user.short_guild_info,
-                                               .guild_post = static_cast<std::int16_t>(post)});
+                                              .guild_post = static_cast<std::int16_t>(post)});
   }
 
   Game& game;
@@ -238,7 +239,8 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
     game.send(recv_update_user_guild_app{.result = result, .user_guild_appid = request.user_guild_appid});
   };
   if (!hasPower(ownPost(game), LeaguePower::IsExE_App)) return reply(text::GuildNoPermission);
-  const auto application = guild.applications.find([&](const auto& each) { return each->id == request.user_guild_appid; });
+  const auto application =
+      guild.applications.find([&](const auto& each) { return each->id == request.user_guild_appid; });
   if (!application) return reply(text::GuildMemberUnknown);
   guild.applications.remove(application);
   reply(0);
@@ -275,8 +277,8 @@ void updatePost(Game& game, const send_update_guild_post& request) {
   const bool isSelf = request.user_id == game.player().user.user_id;
   const auto refuse = [&] { guild.pushMembers({target}); };
   if (request.type == 1) {
-    const bool mayAppoint = hasPower(post, LeaguePower::Job_Change) && !isSelf &&
-                            request.post_id != LeaguePost::Head && target->post != LeaguePost::Head &&
+    const bool mayAppoint = hasPower(post, LeaguePower::Job_Change) && !isSelf && request.post_id != LeaguePost::Head &&
+                            target->post != LeaguePost::Head &&
                             guild_post_config::findFirst([&](const auto& row) { return row.Id == request.post_id; });
     if (!mayAppoint) return refuse();
     if (target->post != request.post_id && guild.holders(request.post_id) >= quotaOf(request.post_id, kGuildLevel)) {
@@ -334,8 +336,8 @@ void getCityInfo(Game& game, const send_get_user_city_info& request) {
 
 void closeGuild(Game&, const send_guild_close&) {}
 
-const Rules kRules{getGuildInfo,   getLeaderArea, getApplications, answerApplication, updateGuildInfo,
-                   updatePost,     quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild};
+const Rules kRules{getGuildInfo, getLeaderArea, getApplications, answerApplication, updateGuildInfo,
+                   updatePost,   quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -15,6 +15,7 @@
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/114_mail.h"
+#include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
@@ -27,6 +28,7 @@
 #include "support/files.h"
 #include "support/strings.h"
 #include "texts/results/general.h"
+#include "texts/results/guild.h"
 
 namespace pelundo::standin {
 namespace {
@@ -273,6 +275,46 @@ TEST(FixtureFiles, MistakesAreNamed) {
     writeFileAtomically(folder.path() / "b.json", content);
     EXPECT_THAT([&] { Fixtures(folder.path()).check(); }, testing::ThrowsMessage<Failure>(HasSubstr(complaint)));
   }
+}
+
+TEST_F(StandinTest, EveryGuildRequestIsCheckedAgainstTheSendersPost) {
+  constexpr std::int64_t kLeader = 100601, kDeputy = 100602, kTitleHolder = 100605, kMember = 100606;
+  ask(send_login{});
+  const auto postIn = [this](std::int64_t userId) {
+    for (const auto& member : newest[12213]["member_list"]) {
+      if (member["user_id"] == userId) return member["post"].get<int>();
+    }
+    return -1;
+  };
+  // The player is a deputy: no handing over of the leadership, no removing the leader or a planet's lord.
+  struct Refused {
+    send_update_guild_post request;
+    int post;
+  };
+  for (const Refused& each :
+       {Refused{{.user_id = kMember, .type = 3, .post_id = 3}, 1}, Refused{{.user_id = kLeader, .type = 4}, 3},
+        Refused{{.user_id = kTitleHolder, .type = 4}, 5}, Refused{{.user_id = kMember, .type = 1, .post_id = 2}, 1},
+        Refused{{.user_id = kLeader, .type = 1, .post_id = 5}, 3}}) {
+    EXPECT_THAT(ask(each.request), ElementsAre(12213)) << each.request.user_id;
+    EXPECT_EQ(postIn(each.request.user_id), each.post) << each.request.user_id;
+  }
+  // Within the quota an appointment goes through; removing a plain member too.
+  ask(send_update_guild_post{.user_id = kMember, .type = 1, .post_id = 5});
+  EXPECT_EQ(postIn(kMember), 5);
+  ask(send_update_guild_post{.user_id = kDeputy, .type = 4});
+  EXPECT_EQ(newest[12213]["now_num"], 14);
+
+  EXPECT_THAT(ask(send_get_user_guild_app_list{}), ElementsAre(12205));
+  const std::int64_t applicant = newest[12205]["app_list"][0]["id"];
+  EXPECT_THAT(ask(send_update_user_guild_app{.user_guild_appid = applicant, .isok = true}), ElementsAre(12207, 12213));
+  EXPECT_EQ(newest[12207]["result"], 0);
+
+  // Out of the guild, nothing more is allowed.
+  EXPECT_THAT(ask(send_quit_guild{}), testing::Contains(20051));
+  ask(send_update_guild_info{.info = "x"});
+  EXPECT_EQ(newest[12208]["result"], text::GuildNoPermission);
+  ask(send_update_user_guild_app{.user_guild_appid = applicant + 1, .isok = true});
+  EXPECT_EQ(newest[12207]["result"], text::GuildNoPermission);
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+#include "guild/league_win.h"
+#include "app/common.h"
+#include "app/constants/guild.h"
+#include "app/rows.h"
+#include "guild/feature.h"
+#include "harness/client_test.h"
+#include "protocol/200_main.h"
+#include "ui/input.h"
+
+namespace pelundo {
+namespace {
+
+const std::string kNotice = "LeagueWin/AnchorRight/noteBox/noteListBox/noteGridListBox/noteInfoLab";
+const std::string kNoticeInput = "LeagueWin/editNoteBox/inputLeagueNote";
+const std::string kRecruitInput = "LeagueWin/memberApplyListBox/editNoteBox/inputLeagueNote";
+const std::string kNoteBt = "LeagueWin/AnchorRight/noteBox/leagueNoteBt";
+const std::string kMembers = "LeagueWin/memberBox/memberListBox/memberGridListBox/memberList";
+
+constexpr std::int64_t kOther = 900;
+
+struct LeagueWinTest : ClientTest {
+  LeagueWinTest() : ClientTest({registerGuild}) {}
+
+  static Ref<proto_guild_member_info> member(std::int64_t id, int post) {
+    return makeRef(proto_guild_member_info{
+        .user_id = id, .short_user_name = makeRef<proto_short_user_name>(), .post = static_cast<std::int16_t>(post)});
+  }
+
+  /// The window with the record that the server sends, the player holding `post`.
+  void openAs(int post) {
+    Common::userVo->short_guild_info->guild_id = 5;
+    Common::userVo->guild_post = post;
+    open<LeagueWin>();
+    takeSent<send_get_guild_info>();
+    auto record = makeRef(proto_user_guild_info{.short_guild_name = makeRef<proto_short_guild_name>(),
+                                                .short_user_name = makeRef<proto_short_user_name>(),
+                                                .lv = 6,
+                                                .info = "Old notice",
+                                                .info_des = "Old note",
+                                                .condition = 1,
+                                                .now_post = static_cast<std::int8_t>(post)});
+    record->member_list = {member(Common::userId, post), member(kOther, LeaguePost::Member)};
+    receive(recv_get_guild_info{.user_guild_info = record});
+    wait(0.5);
+  }
+
+  void fundsPush() {
+    receive(recv_ref_guild_info{.user_guild_info = makeRef(proto_user_guild_info{.now_league_money = 10})});
+  }
+
+  Input& input(const std::string& path) { return *at<Input>(path); }
+
+  /// A control of the member's row.
+  Node& rowPart(std::int64_t userId, std::string_view path) const {
+    const auto row = rowsOf<ItemLeagueWinMemberList>(*at(kMembers)).find([&](const auto& each) {
+      return each->dataVo->user_id == userId;
+    });
+    return *row->get(path);
+  }
+};
+
+TEST_F(LeagueWinTest, ASavedNoticeOutlivesTheNextRefreshAndAnOpenEditorKeepsItsText) {
+  openAs(LeaguePost::Cabinet);
+  tap(kNoteBt);
+  input(kNoticeInput).setText("Rally at dawn");
+  tap("LeagueWin/editNoteBox/saveBt");
+  const auto sent = takeSent<send_update_guild_info>();
+  EXPECT_EQ(sent->info, "Rally at dawn");
+  EXPECT_EQ(sent->info_Des, "Old note");
+
+  fundsPush();
+  EXPECT_EQ(textAt(kNotice), "Rally at dawn");
+  EXPECT_EQ(input(kNoticeInput).text(), "Rally at dawn");
+
+  // A refresh while the player types leaves the text alone, and the next condition tap sends it.
+  tap(kNoteBt);
+  input(kNoticeInput).setText("Rally at dusk");
+  fundsPush();
+  EXPECT_EQ(input(kNoticeInput).text(), "Rally at dusk");
+  tap("LeagueWin/editNoteBox/closeBt");
+  tap("LeagueWin/AnchorLeft/mainInfoBox/miniFunList/applyBt");
+  tap("LeagueWin/memberApplyListBox/recruitInfoBox/anybodyBt");
+  const auto condition = takeSent<send_update_guild_info>();
+  EXPECT_EQ(condition->condition, 0);
+  EXPECT_EQ(condition->info, "Rally at dusk");
+}
+
+TEST_F(LeagueWinTest, SavingWithoutThePowerSendsNothingButClosesTheEditor) {
+  openAs(LeaguePost::Assistant);
+  EXPECT_FALSE(isShown(kNoteBt));
+  at("LeagueWin/editNoteBox")->setActive(true);
+  tap("LeagueWin/editNoteBox/saveBt");
+  EXPECT_FALSE(takeSent<send_update_guild_info>());
+  EXPECT_FALSE(isShown("LeagueWin/editNoteBox"));
+}
+
+TEST_F(LeagueWinTest, APushedPostHoldsOverTheRecordsOldOne) {
+  openAs(LeaguePost::Cabinet);
+  EXPECT_TRUE(isShown(kNoteBt));
+
+  // Demoted by the guild push: the next refresh keeps the new post.
+  receive(recv_ref_proto_short_guild_info{.short_guild_info = Common::userVo->short_guild_info,
+                                          .guild_post = LeaguePost::Member});
+  fundsPush();
+  EXPECT_EQ(Common::userVo->guild_post, LeaguePost::Member);
+  EXPECT_FALSE(isShown(kNoteBt));
+
+  // Promoted by the member push, with the member box closed.
+  receive(recv_ref_guild_member_list{.member_list = {member(Common::userId, LeaguePost::Head)}});
+  fundsPush();
+  EXPECT_EQ(Common::userVo->guild_post, LeaguePost::Head);
+  EXPECT_TRUE(isShown("LeagueWin/AnchorLeft/mainInfoBox/renameBt"));
+}
+
+TEST_F(LeagueWinTest, AMemberRowOffersWhatThePostAllows) {
+  struct Case {
+    int post;
+    bool appoint, remove;
+  };
+  for (const Case& each : {Case{LeaguePost::Member, false, false}, Case{LeaguePost::Cabinet, true, true},
+                           Case{LeaguePost::Assistant, false, false}, Case{LeaguePost::Head, true, true}}) {
+    openAs(each.post);
+    tap("LeagueWin/AnchorRight/funList/memberBt");
+    frames(4);
+    ASSERT_EQ(at(kMembers)->children().size(), 2U);
+    EXPECT_EQ(rowPart(kOther, "funList/jobSetBt").active(), each.appoint) << each.post;
+    EXPECT_EQ(rowPart(kOther, "funList/leaveBt").active(), each.remove) << each.post;
+    EXPECT_TRUE(rowPart(Common::userId, "funList/leaveBt").active()) << each.post;
+    EXPECT_FALSE(rowPart(Common::userId, "funList/jobSetBt").active()) << each.post;
+    at("LeagueWin")->destroy();
+    frames();
+  }
+}
+
+TEST_F(LeagueWinTest, ADemotionWithTheAppointingBoxOpenRefusesTheNextPress) {
+  openAs(LeaguePost::Cabinet);
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  tap(rowPart(kOther, "funBt"));
+  tap(rowPart(kOther, "funList/jobSetBt"));
+  tap("LeagueWin/memberBox/jobSetBox/jobChooseBox/setBt_5");
+  EXPECT_TRUE(isShown("LeagueWin/memberBox/jobSetBox/confirmBt"));
+  receive(recv_ref_guild_member_list{.member_list = {member(Common::userId, LeaguePost::Member)}});
+  tap("LeagueWin/memberBox/jobSetBox/confirmBt");
+  EXPECT_EQ(question(), "");
+  EXPECT_FALSE(takeSent<send_update_guild_post>());
+}
+
+}  // namespace
+}  // namespace pelundo
