@@ -1,10 +1,11 @@
 #include "guild/feature.h"
 
 #include "app/registry.h"
+#include "guild/join_league_win.h"
 #include "guild/league_win.h"
 
 namespace pelundo {
 
-void registerGuild() { registerWindows<LeagueWin>(); }
+void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin>(); }
 
 }  // namespace pelundo

@@ -2,7 +2,9 @@
 // the server does; a refused change of post brings the member back as it was.
 
 #include "app/constants/guild.h"
+#include "app/constants/goods.h"
 #include "protocol/122_guild.h"
+#include "protocol/188_guild_join.h"
 #include "protocol/200_main.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
@@ -93,7 +95,14 @@ int quotaOf(int post, int level) {
 }
 
 struct Guild {
-  explicit Guild(Game& game) : game(game) {
+  explicit Guild(Game& game) : game(game) { seed(true); }
+
+  /// The record of the player's guild, with its roster, or with the player alone in a guild just founded.
+  void seed(bool withRoster) {
+    record = makeRef<proto_user_guild_info>();
+    members.clear();
+    applications.clear();
+    nextApplicant = 0;
     const Player& player = game.player();
     record->id = player.user.short_guild_info->guild_id;
     record->short_guild_name = makeRef<proto_short_guild_name>(
@@ -119,6 +128,18 @@ struct Guild {
     record->max_civilization_num = 100;
     record->donate_num_max = 5;
     record->donate_game_money = 10000;
+    if (!withRoster) {
+      record->lv = 1;
+      record->planet_num = 0;
+      record->now_league_money = 0;
+      record->now_active = 0;
+      record->need_active = 1200;
+      record->now_civilization_num = 40;
+      record->short_user_name = player.shortName();
+      record->user_pic = player.user.user_pic;
+      members.push_back(self());
+      return;
+    }
     std::int64_t id = 100600;
     for (const Member& each : kMembers) {
       const int since = (++id % 7) * 3600 + 1200;
@@ -209,7 +230,7 @@ struct Guild {
   }
 
   Game& game;
-  Ref<proto_user_guild_info> record = makeRef<proto_user_guild_info>();
+  Ref<proto_user_guild_info> record;
   List<Ref<proto_guild_member_info>> members;
   List<Ref<proto_guild_app_info>> applications;
   int nextApplicant = 0;
@@ -304,6 +325,8 @@ void updatePost(Game& game, const send_update_guild_post& request) {
   refuse();
 }
 
+void startJoinCoolDown(Game& game);
+
 void quitGuild(Game& game, const send_quit_guild&) {
   Player& player = game.player();
   if (!inGuild(game) || player.user.guild_post == LeaguePost::Head) return;
@@ -311,6 +334,7 @@ void quitGuild(Game& game, const send_quit_guild&) {
   if (const auto own = guild.member(player.user.user_id)) guild.members.remove(own);
   player.user.short_guild_info = makeRef<proto_short_guild_info>();
   player.user.guild_post = 0;
+  startJoinCoolDown(game);
   game.send(recv_ref_proto_short_guild_info{.short_guild_info = player.user.short_guild_info, .guild_post = 0});
 }
 
@@ -336,8 +360,149 @@ void getCityInfo(Game& game, const send_get_user_city_info& request) {
 
 void closeGuild(Game&, const send_guild_close&) {}
 
+// The guilds that a guildless player may join.
+
+constexpr int kFoundingCost = 150000;
+constexpr int kSecondsBeforeJoiningAgain = 30;
+constexpr int kShortestCode = 3, kLongestCode = 4, kLongestName = 21;
+
+struct Listed {
+  std::int64_t id;
+  const char* name;
+  const char* code;
+  const char* language;
+  int icon, lv, condition, room;
+  const char* leader;
+  const char* note;
+};
+
+constexpr Listed kListed[] = {
+    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, "Hale Corwin",
+     "Friendly and active. Help requests answered within minutes; no fleet left alone."},
+    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, "Sera Vantis",
+     "We fight for the north gate every weekend. Power 20,000 and above, please apply."},
+    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael",
+     "A full roster of veterans. A place opens now and then."},
+    {100514, "Sternenwacht", "STW", "de", 4, 6, 1, 12600, "Lena Kraus",
+     "Wir spielen jeden Abend. Alle sind willkommen."},
+};
+
+struct GuildList {
+  explicit GuildList(Game&) {
+    for (const Listed& each : kListed) {
+      guilds.push_back(makeRef<proto_user_guild_info>(proto_user_guild_info{
+          .id = each.id,
+          .short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
+                                                                                     .stored_guild_name = each.name,
+                                                                                     .stored_guild_nickname = each.code,
+                                                                                     .server_language = each.language}),
+          .short_user_name = nameOf(each.leader, each.leader),
+          .lv = each.lv,
+          .info_des = each.note,
+          .icon_id = static_cast<std::int16_t>(each.icon),
+          .condition = static_cast<std::int8_t>(each.condition),
+          .now_civilization_num = 20000 - each.room,
+          .max_civilization_num = 20000,
+      }));
+    }
+  }
+
+  List<Ref<proto_user_guild_info>> guilds;
+  List<std::int64_t> applied;
+  int joinAgainAt = 0;
+};
+
+int roomLeft(const proto_user_guild_info& guild) { return guild.max_civilization_num - guild.now_civilization_num; }
+
+int secondsUntilJoining(Game& game) { return std::max(0, game.state<GuildList>().joinAgainAt - now()); }
+
+void getGuildList(Game& game, const send_get_guild_list&) {
+  auto& list = game.state<GuildList>();
+  recv_get_guild_list reply{.need_game_money = kFoundingCost, .last_time = secondsUntilJoining(game)};
+  for (const auto& guild : list.guilds) {
+    auto shown = makeRef(*guild);
+    shown->is_doing = list.applied.contains(guild->id);
+    reply.guild_list.push_back(shown);
+    reply.icon_list.push_back(guild->icon_id);
+  }
+  game.send(reply);
+}
+
+/// The player enters a guild: the record of the player and the guild push say so.
+void enter(Game& game, const Ref<proto_short_guild_info>& guild, int post) {
+  Player& player = game.player();
+  player.user.short_guild_info = guild;
+  player.user.guild_post = post;
+  game.state<Guild>().seed(post != LeaguePost::Head);
+  game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild, .guild_post = static_cast<std::int16_t>(post)});
+}
+
+void applyToGuild(Game& game, const send_app_join_guild& request) {
+  auto& list = game.state<GuildList>();
+  if (inGuild(game)) return game.send(recv_app_join_guild{.result = text::AlreadyInGuild});
+  if (secondsUntilJoining(game) > 0) return game.send(recv_app_join_guild{.result = text::GuildJoinWait});
+  const auto guild = list.guilds.find([&](const auto& each) { return each->id == request.user_guild_id; });
+  if (!guild) return game.send(recv_app_join_guild{.result = text::GuildNotRecruiting});
+  if (roomLeft(*guild) < game.player().user.exp) return game.send(recv_app_join_guild{.result = text::GuildFull});
+  if (guild->condition == 1) {
+    if (list.applied.contains(guild->id)) return game.send(recv_app_join_guild{.result = text::GuildAlreadyApplied});
+    list.applied.push_back(guild->id);
+    return game.send(recv_app_join_guild{});
+  }
+  enter(game,
+        makeRef<proto_short_guild_info>(
+            proto_short_guild_info{.is_no_key = true,
+                                   .guild_id = guild->id,
+                                   .stored_guild_name = guild->short_guild_name->stored_guild_name,
+                                   .stored_guild_nickname = guild->short_guild_name->stored_guild_nickname,
+                                   .guild_icon_id = guild->icon_id,
+                                   .server_language = guild->short_guild_name->server_language,
+                                   .world_camp_id = game.player().user.world_camp_id}),
+        LeaguePost::Member);
+  game.send(recv_app_join_guild{});
+}
+
+void createGuild(Game& game, const send_create_guild& request) {
+  auto& list = game.state<GuildList>();
+  const auto refuse = [&](int result) { game.send(recv_create_guild{.result = result}); };
+  if (inGuild(game)) return refuse(text::AlreadyInGuild);
+  if (secondsUntilJoining(game) > 0) return refuse(text::GuildJoinWait);
+  const std::string name = request.guild_name;
+  const std::string code = request.nickname;
+  const int codeLength = utf16Length(code);
+  const bool isNameTaken = list.guilds.any([&](const auto& guild) {
+    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
+  });
+  if (name.empty() || static_cast<int>(name.size()) > kLongestName || codeLength < kShortestCode ||
+      codeLength > kLongestCode || isNameTaken) {
+    return refuse(text::GuildNameTaken);
+  }
+  if (request.guild_icon < 1 ||
+      list.guilds.any([&](const auto& guild) { return guild->icon_id == request.guild_icon; })) {
+    return refuse(text::GuildEmblemInvalid);
+  }
+  if (const int refusal = game.player().spend({{GoodsSort::GameMoney, 0, kFoundingCost}})) return refuse(refusal);
+  enter(game,
+        makeRef<proto_short_guild_info>(proto_short_guild_info{.is_no_key = true,
+                                                               .guild_id = 100590,
+                                                               .stored_guild_name = name,
+                                                               .stored_guild_nickname = code,
+                                                               .guild_icon_id = request.guild_icon,
+                                                               .server_language = "en",
+                                                               .world_camp_id = game.player().user.world_camp_id}),
+        LeaguePost::Head);
+  auto& record = *game.state<Guild>().record;
+  record.info = request.info;
+  record.info_des = request.info_des;
+  record.condition = request.condition;
+  refuse(0);
+}
+
+void startJoinCoolDown(Game& game) { game.state<GuildList>().joinAgainAt = now() + kSecondsBeforeJoiningAgain; }
+
 const Rules kRules{getGuildInfo, getLeaderArea, getApplications, answerApplication, updateGuildInfo,
-                   updatePost,   quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild};
+                   updatePost,   quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild,
+                   getGuildList, applyToGuild,  createGuild};
 
 }  // namespace
 }  // namespace pelundo::standin
