@@ -72,16 +72,18 @@ void LeagueWin::created() {
     Common::showRankType = 2;
     openWindow(WinName::UserRankWin);
   });
-  for (const std::string_view box :
-       {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox", "memberBox/jobSetBox"}) {
+  for (const std::string_view box : {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox",
+                                     "memberBox/jobSetBox", "giveLeagueMoneyBox", "recordBox"}) {
     const auto button = get(concat(box, "/closeBt"));
     onClick(*button, [button] { IncClass::closeMiniWin(*button); });
   }
   bindMembers();
+  bindRecords();
 }
 
 void LeagueWin::started() {
-  for (const std::string_view box : {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox"}) {
+  for (const std::string_view box :
+       {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox", "giveLeagueMoneyBox", "recordBox"}) {
     setActive(box, false);
   }
   setActive("AnchorLeft/mainInfoBox/infoList/infoBox1/transportBt", false);
@@ -191,6 +193,10 @@ void LeagueWin::refreshData() {
   showNotes(true);
   condition = record.condition;
   showCondition();
+  auto cost = get<Label>("giveLeagueMoneyBox/donateBt/needNumLab");
+  cost->setText(toText(record.donate_game_money));
+  cost->setColor(userVo->game_money < record.donate_game_money ? ColorType::RedColor : ColorType::NoColor);
+  showDonation();
 }
 
 void LeagueWin::showCivilization() {

@@ -43,6 +43,14 @@ class LeagueWin final : public Window<LeagueWin> {
   void showCondition();
   void openProfile(int type);
 
+  // The donation box and the log.
+  void bindRecords();
+  void showGiveMoneyBox();
+  void showDonation();
+  void doNateTimer();
+  void sendGiveMoney();
+  void showRecordBox();
+
   // Members, posts and applications.
   void bindMembers();
   void showMemberList();
@@ -65,6 +73,8 @@ class LeagueWin final : public Window<LeagueWin> {
   Handle<ItemLeagueWinMemberList> nowChooseMemberItem;
   List<Handle<ItemLeagueWinMemberList>> allMemberItemVos;
   int _memberSortType = 0;
+  /// What each donation gives, whatever the record says it costs.
+  static constexpr int giveGameToleagueHonor = 10000;
   Handle<ItemLeagueWinSetJobBt> nowSetJobBtItem;
 };
 

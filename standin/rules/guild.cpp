@@ -19,6 +19,11 @@ namespace {
 constexpr int kGuildLevel = 6;
 constexpr int kLeaderArea = 3;
 constexpr int kSecondsUntilNewApplicant = 20;
+constexpr int kDonationCost = 10000;
+constexpr int kDonationHonor = 100;
+constexpr int kSecondsBetweenDonations = 60;
+/// The sentences of the guild log.
+constexpr int kLogDonated = 100703, kLogJoined = 100704, kLogAppointed = 100705;
 
 struct Member {
   const char* name;
@@ -160,8 +165,21 @@ struct Guild {
       }));
       if (members.size() == 2) members.push_back(self());
     }
+    record->donate_goods_list = {makeGoods(GoodsSort::LeagueHonor, 0, 100), makeGoods(GoodsSort::Item, 2, 1)};
+    const int day = 24 * 3600;
+    record->log_list = {
+        log(now() - 3 * 3600, kLogDonated, {"Vega Solenne", "10000"}),
+        log(now() - 5 * 3600, kLogJoined, {"Nell Ashgrove"}),
+        log(now() - day - 600, kLogAppointed, {"Tamsin Crowe", "General"}),
+        log(now() - 2 * day, kLogDonated, {"Ilsa Reyes", "10000"}),
+    };
     for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
     game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
+  }
+
+  static Ref<proto_guild_log_info> log(int time, int keyId, List<WireText> parameters) {
+    return makeRef<proto_guild_log_info>(
+        proto_guild_log_info{.time = time, .key_id = keyId, .parameter_list = std::move(parameters)});
   }
 
   Ref<proto_guild_member_info> self() {
@@ -210,6 +228,8 @@ struct Guild {
     copy->member_list = members;
     copy->now_num = static_cast<std::int16_t>(members.size());
     copy->now_post = static_cast<std::int8_t>(game.player().user.guild_post);
+    // Kept as the moment of the next donation, sent as the seconds until then.
+    copy->donate_time = std::max(0, record->donate_time - now());
     return copy;
   }
 
@@ -360,6 +380,25 @@ void getCityInfo(Game& game, const send_get_user_city_info& request) {
 
 void closeGuild(Game&, const send_guild_close&) {}
 
+void donate(Game& game, const send_guild_donate&) {
+  if (!inGuild(game)) return;
+  auto& guild = game.state<Guild>();
+  auto& record = *guild.record;
+  const int waited = record.donate_time - now();
+  if (record.donate_num >= record.donate_num_max || waited > 0) return;
+  Player& player = game.player();
+  if (player.spend({{GoodsSort::GameMoney, 0, kDonationCost}}) != 0) return;
+  player.gain({GoodsSort::LeagueHonor, 0, kDonationHonor});
+  record.donate_num += 1;
+  record.donate_time = now() + kSecondsBetweenDonations;
+  record.now_league_money = std::min(record.max_league_money, record.now_league_money + kDonationCost);
+  const auto entry = Guild::log(now(), kLogDonated, {player.user.my_user_name, toText(kDonationCost)});
+  record.log_list.push_back(entry);
+  const auto pushed = guild.shown();
+  game.send(recv_ref_guild_info{.user_guild_info = pushed, .user_id = player.user.user_id});
+  game.send(recv_ref_guild_log_list{.log_list = {entry}});
+}
+
 // The guilds that a guildless player may join.
 
 constexpr int kFoundingCost = 150000;
@@ -500,9 +539,9 @@ void createGuild(Game& game, const send_create_guild& request) {
 
 void startJoinCoolDown(Game& game) { game.state<GuildList>().joinAgainAt = now() + kSecondsBeforeJoiningAgain; }
 
-const Rules kRules{getGuildInfo, getLeaderArea, getApplications, answerApplication, updateGuildInfo,
-                   updatePost,   quitGuild,     quitPlanetTitle, getCityInfo,       closeGuild,
-                   getGuildList, applyToGuild,  createGuild};
+const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
+                   quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        getGuildList,    applyToGuild,
+                   createGuild,  donate};
 
 }  // namespace
 }  // namespace pelundo::standin
