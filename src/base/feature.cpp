@@ -20,6 +20,7 @@ namespace {
 struct Builds final : IBuilds {
   std::vector<IBuild*> buildings() override { return living(Common::allBuildItemVos); }
   std::vector<IBuild*> fortresses() override { return living(Common::allFortressBuildItemVos); }
+  IBuild* selected() override { return Common::nowBuild ? Common::nowBuild.get() : nullptr; }
 
   static std::vector<IBuild*> living(const List<Handle<Build>>& handles) {
     std::vector<IBuild*> builds;

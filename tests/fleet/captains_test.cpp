@@ -1,6 +1,9 @@
 #include "texts/fleet/captains.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
+#include "app/contracts/base.h"
+#include "app/names/base.h"
+#include "app/names/fleet.h"
 #include "app/names/war.h"
 #include "app/state/battle.h"
 #include "app/state/navigation.h"
@@ -297,13 +300,48 @@ TEST_F(RecruitmentTest, OffersTakeTheirCardsAndTheFreeRefreshComesWhenTheClockRu
   EXPECT_FALSE(isShown(kBoard + "refreshTime"));
   EXPECT_FALSE(isShown(kBoard + "moneyRefreshBt"));
   EXPECT_TRUE(isShown(kBoard + "freeRefreshBt"));
+  // Any place but the first two is the third card's, below zero too.
+  receive(recv_hero_root_list{.hero_list = {offer(0, 2), offer(-1, 2)}, .max_num = 20, .now_num = 3});
+  EXPECT_EQ(cardId(1), 9000);
+  EXPECT_EQ(cardId(3), 8999);
 }
 
+/// The base's selected building, as the base would give it.
+struct SelectedBuilding final : IBuilds {
+  std::vector<IBuild*> buildings() override { return {}; }
+  std::vector<IBuild*> fortresses() override { return {}; }
+  IBuild* selected() override { return &build; }
+  IBuild build;
+};
+
+struct FakeBuildInfoWin final : FakeOf<WindowBase>, IBuildInfoWin {
+  using FakeOf::FakeOf;
+  void initData(bool isShowUp) override { note("initData", isShowUp ? "up" : "now"); }
+};
+
+/// At the cap the Academy's level is the way on: shown at once when the base has it selected, else found in the base.
 TEST_F(RecruitmentTest, AtTheCapRecruitingLeadsToTheAcademyAndSendsNothing) {
-  openBoard({.hero_list = {offer(0, 2)}, .max_num = 20, .now_num = 20});
-  tap("EmployHeroWin/AnchorCenter/employBox1/employBox/employBt");
-  EXPECT_NE(question().find(Inter(text::CaptainQuartersFull)), std::string::npos);
-  EXPECT_FALSE(takeSent<send_recruit_hero>());
+  registerFake<WinName::BuildInfoWin, FakeBuildInfoWin>();
+  auto builds = std::make_unique<SelectedBuilding>();
+  IBuild& selected = builds->build;
+  provide<IBuilds>(std::move(builds));
+  for (const int selectedSort : {3, 5}) {
+    selected.buildSortId = selectedSort;
+    Common::autoOpenBuildId = 0;
+    FakeCalls::takeCalls();
+    openBoard({.hero_list = {offer(0, 2)}, .max_num = 20, .now_num = 20});
+    tap("EmployHeroWin/AnchorCenter/employBox1/employBox/employBt");
+    EXPECT_NE(question().find(Inter(text::CaptainQuartersFull)), std::string::npos);
+    at("ConfirmWin/confirmBt")->click();
+    wait(0.5);
+    EXPECT_FALSE(takeSent<send_recruit_hero>());
+    EXPECT_FALSE(Windows::isOpen(WinName::EmployHeroWin));
+    const bool isAcademy = selectedSort == 5;
+    EXPECT_EQ(Common::autoOpenBuildId, isAcademy ? 0 : 5);
+    EXPECT_EQ(FakeCalls::takeCalls(), isAcademy ? FakeCalls::Calls{"BuildInfoWin.initData now"} : FakeCalls::Calls{});
+    Windows::close(WinName::BuildInfoWin);
+    wait(0.5);
+  }
 }
 
 TEST_F(RecruitmentTest, ARareOfferIsNotRefreshedAwayUnasked) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/contract.h"
+#include "app/names/base.h"
 #include "app/view.h"
 #include "support/handle.h"
 
@@ -35,11 +36,21 @@ class IBuild : public View {
 struct IBuilds : Contract {
   virtual std::vector<IBuild*> buildings() = 0;
   virtual std::vector<IBuild*> fortresses() = 0;
+  /// Common::nowBuild, or null.
+  virtual IBuild* selected() { return nullptr; }
 };
 
 /// Common::allBuildItemVos and Common::allFortressBuildItemVos; do not keep the result beyond the frame.
 std::vector<IBuild*> allBuilds();
 std::vector<IBuild*> allFortressBuilds();
+/// The building whose buttons the base shows, or null.
+IBuild* selectedBuild();
+
+/// The selected building's details, or with `isShowUp` its next level.
+struct IBuildInfoWin : Contract {
+  static constexpr auto window = WinName::BuildInfoWin;
+  virtual void initData(bool isShowUp) = 0;
+};
 
 /// The base.
 struct ICityWin : Contract {

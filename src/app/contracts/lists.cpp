@@ -13,6 +13,11 @@ std::vector<IBuild*> allBuilds() {
   return builds ? builds->buildings() : std::vector<IBuild*>{};
 }
 
+IBuild* selectedBuild() {
+  auto* builds = service<IBuilds>();
+  return builds ? builds->selected() : nullptr;
+}
+
 std::vector<IBuild*> allFortressBuilds() {
   auto* builds = service<IBuilds>();
   return builds ? builds->fortresses() : std::vector<IBuild*>{};

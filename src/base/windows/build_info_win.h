@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/base.h"
 #include "app/window.h"
 
 namespace pelundo {
@@ -8,9 +9,9 @@ class Build;
 struct proto_build_front_info;
 
 /// The building in Common::nowBuild: what it does now or, in the upgrade form, what its next level brings and costs.
-class BuildInfoWin final : public Window<BuildInfoWin> {
+class BuildInfoWin final : public Window<BuildInfoWin>, public IBuildInfoWin {
  public:
-  void initData(bool isShowUp);
+  void initData(bool isShowUp) override;
   void refreshData() override;
 
  private:

@@ -5,6 +5,7 @@
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
+#include "app/contracts/base.h"
 #include "app/dialogs.h"
 #include "app/goods.h"
 #include "app/item_goods.h"
@@ -144,7 +145,8 @@ void EmployHeroWin::requestData(const ServerData& frame) {
       });
 }
 
-ItemEmployHero& EmployHeroWin::cardAt(int posi) { return *cards[std::clamp(posi, 0, kCards - 1)]; }
+/// 0 is the first card, 1 the second, and any other place the third.
+ItemEmployHero& EmployHeroWin::cardAt(int posi) { return *cards[posi == 0 || posi == 1 ? posi : kCards - 1]; }
 
 void EmployHeroWin::getHeroInfo(const recv_hero_root_list& reply) {
   isRefreshing = false;
@@ -214,8 +216,14 @@ void EmployHeroWin::employHeroReturn(const recv_recruit_hero& reply) {
   refreshData();
 }
 
+/// The Academy's next level, at once when the base has it selected, else by way of the base.
 void EmployHeroWin::openBuildLvBox() {
-  IncClass::openBuildLvBox(kAcademySort);
+  const IBuild* selected = selectedBuild();
+  if (selected && selected->buildSortId == kAcademySort) {
+    openWindow<IBuildInfoWin>([](auto& window) { window.initData(false); });
+  } else {
+    IncClass::openBuildLvBox(kAcademySort);
+  }
   closeWin();
 }
 
