@@ -1,0 +1,93 @@
+#include "social/chat/chat_markup.h"
+
+#include "app/map_location.h"
+#include "app/names.h"
+#include "app/constants/map.h"
+#include "protocol/proto_chat_info.h"
+#include "protocol/proto_private_chat_info.h"
+#include "protocol/proto_short_user_name.h"
+#include "support/numbers.h"
+#include "support/strings.h"
+#include "tables/map_area_config.h"
+#include "tables/map_res_config.h"
+#include "tables/planet_config.h"
+#include "tables/planet_line_config.h"
+#include "ui/markup.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::string_view kOpen = "<ls>";
+constexpr std::string_view kClose = "<le>";
+constexpr std::string_view kLinkColor = "[FFD33C]";
+
+std::string withoutTags(std::string_view text) { return replaceAll(replaceAll(text, kOpen, ""), kClose, ""); }
+
+/// What stands before the first tag and after it, as typed.
+std::string wordsAround(const std::string& info) {
+  const auto open = info.find(kOpen);
+  const auto close = info.find(kClose);
+  if (open == std::string::npos || close == std::string::npos || close < open) return withoutTags(info);
+  return withoutTags(info.substr(0, open) + info.substr(close));
+}
+
+}  // namespace
+
+std::optional<SharedPlace> parseSharedPlace(const std::string& info) {
+  if (info.find(kOpen) == std::string::npos || info.find(kClose) == std::string::npos) return std::nullopt;
+  const auto fields = split(IncClass::getShareLocation(info), ',');
+  if (fields.size() != 3) return std::nullopt;
+  const auto areaId = tryParse<int>(fields[0]);
+  const auto x = tryParse<int>(fields[1]);
+  const auto y = tryParse<int>(fields[2]);
+  if (!areaId || !x || !y) return std::nullopt;
+  return SharedPlace{*areaId, *x, *y};
+}
+
+ChatText drawChatText(const std::string& info, const std::string& prefix, LinkForm form) {
+  ChatText drawn{.place = parseSharedPlace(info)};
+  if (!drawn.place) {
+    drawn.text = escapeMarkup(withoutTags(info));
+    return drawn;
+  }
+  const SharedPlace& place = *drawn.place;
+  drawn.text = concat(escapeMarkup(wordsAround(info)), prefix.empty() ? "" : concat("[", escapeMarkup(prefix), "] "),
+                      kLinkColor, "[u][url=1]", escapeMarkup(map_area_config::GetObj(place.areaId)->Name()),
+                      form == LinkForm::Notice ? "-(" : "(", place.x, ",", place.y, ")[/url][/u][-]");
+  return drawn;
+}
+
+std::string placePrefix(int mapSortId, int resId, const std::string& resName) {
+  if (mapSortId < 1) return resName;
+  switch (mapSortId) {
+    case MapItemSort::Planet:
+    case MapItemSort::SmallPlanet:
+    case MapItemSort::Sun:
+      return planet_config::GetObj(resId)->Name();
+    case MapItemSort::StarGate:
+      return planet_line_config::GetObj(resId)->Name;
+    default:
+      return map_res_config::GetObj(resId)->Name();
+  }
+}
+
+std::string placePrefix(const proto_chat_info& message) {
+  return placePrefix(message.map_sort_id, message.res_id, IncClass::getUserName(message.res_name));
+}
+
+std::string placePrefix(const proto_private_chat_info& message) {
+  return placePrefix(message.map_sort_id, message.res_id, IncClass::getUserName(message.res_name));
+}
+
+std::string tickerText(const std::string& info) {
+  const auto open = info.find(kOpen);
+  const auto close = info.find(kClose);
+  if (open == std::string::npos || close == std::string::npos || close < open) return escapeMarkup(info);
+  // The place alone, in the ticker's form; a tag that is not read leaves the whole text as it stands.
+  const std::string tag = concat("<ls>[", IncClass::getShareLocation(info), "]<le>");
+  const std::string place = IncClass::replaceChatLocation(tag);
+  if (place == tag) return escapeMarkup(info);
+  return escapeMarkup(wordsAround(info)) + place;
+}
+
+}  // namespace pelundo

@@ -1,0 +1,416 @@
+// Chat with a cast of other players: a history on every channel, talk of their own on a seeded clock, the player's
+// own lines sent back to all, friends who answer in private, searches, translations, the team room and reports.
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
+#include "protocol/131_hud.h"
+#include "protocol/190_team_chat.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_chat_battle_info.h"
+#include "protocol/proto_chat_info.h"
+#include "protocol/proto_chat_user_info.h"
+#include "protocol/proto_friend_info.h"
+#include "protocol/proto_parameter_info.h"
+#include "protocol/proto_private_chat_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_user_info.h"
+#include "protocol/proto_short_user_name.h"
+#include "protocol/proto_user_ask_info.h"
+#include "standin/rules.h"
+#include "support/numbers.h"
+#include "support/strings.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kHistoryLines = 40;
+constexpr int kHistorySpacing = 173;  ///< Seconds between two lines of the history.
+constexpr int kWorld = 0;
+constexpr int kGuild = 1;
+constexpr int kCamp = 5;
+constexpr std::int64_t kSharedBattles[] = {7002, 7101};
+constexpr int kOrionReach = 2;
+constexpr int kFortBattleNotice = 38;
+constexpr int kFortNoticeAge = 181;
+constexpr int kCallNotice = 52;
+constexpr int kAnsweredNotice = 51;
+/// The text that a call for help names: "Fortress defence".
+constexpr int kCallTextId = 6425;
+constexpr double kTalkEvery = 4;
+constexpr double kFriendAsksAfter = 20;
+constexpr double kTranslationDelay = 1.5;
+constexpr double kPrivateAnswerAfter = 2;
+constexpr double kTeamAnswerAfter = 2;
+constexpr int kNoticeShare = 6;   ///< One line in this many is a notice.
+constexpr int kReportShare = 11;  ///< One line in this many shares a report.
+
+using Speaker = Ref<proto_chat_user_info>;
+
+Ref<proto_parameter_info> plain(std::string text) {
+  return makeRef(proto_parameter_info{.is_no_key = true, .stored_name = text, .stored_nickname_info = text});
+}
+
+std::string nameOf(const Speaker& speaker) {
+  const proto_short_user_name& name = *speaker->short_user_info->short_user_name;
+  return name.server_language == "en" ? name.user_name() : name.user_nickname();
+}
+
+Ref<proto_friend_info> friendOf(const Speaker& speaker, int time) {
+  const proto_short_user_info& user = *speaker->short_user_info;
+  return makeRef(proto_friend_info{.short_guild_info = user.short_guild_info.ref(),
+                                   .short_user_name = user.short_user_name.ref(),
+                                   .user_id = user.user_id,
+                                   .user_pic = user.user_pic,
+                                   .time = time,
+                                   .vip_lv = speaker->vip_lv,
+                                   .is_online = true});
+}
+
+struct Chat {
+  explicit Chat(Game& game)
+      : world(game.namedList<proto_chat_user_info>("@chat_world_cast")),
+        guild(game.namedList<proto_chat_user_info>("@chat_guild_cast")),
+        camp(game.namedList<proto_chat_user_info>("@chat_camp_cast")),
+        worldLines(game.json("@chat_world_lines")),
+        guildLines(game.json("@chat_guild_lines")),
+        campLines(game.json("@chat_camp_lines")),
+        privateLines(game.json("@chat_private_lines")),
+        replies(game.json("@chat_replies")) {
+    everyone = world;
+    for (const auto& list : {guild, camp}) {
+      for (const Speaker& speaker : list) {
+        if (!findSpeaker(speaker->short_user_info->user_id)) everyone.push_back(speaker);
+      }
+    }
+    const int start = now() - kHistoryLines * kHistorySpacing;
+    for (int index = 0; index < kHistoryLines; ++index) {
+      const int time = start + index * kHistorySpacing;
+      history.push_back(talk(kWorld, index, time));
+      history.push_back(talk(kGuild, index, time + 20));
+      history.push_back(notice(index, time + 40));
+      history.push_back(talk(kCamp, index, time + 60));
+      history.push_back(share(kWorld, index, time + 80));
+    }
+    history.push_back(guildNotice(kFortBattleNotice, {plain("Kael Draven")}, now() - kFortNoticeAge));
+    history.push_back(guildNotice(kFortBattleNotice, {plain("Ione Tarn")}, now() - 60));
+  }
+
+  Speaker findSpeaker(std::int64_t userId) const {
+    return everyone.find([&](const Speaker& each) { return each->short_user_info->user_id == userId; });
+  }
+
+  /// "{place}" in a line becomes the tag of a spot near the speaker's friends.
+  Ref<proto_chat_info> line(int sort, const Speaker& speaker, std::string text, int time, int seed) {
+    auto message = makeRef(proto_chat_info{.time = time, .chat_sort = sort});
+    message->user_id = speaker->short_user_info->user_id;
+    message->user_info = speaker;
+    if (const auto at = text.find("{place}"); at != std::string::npos) {
+      const int x = 46 + seed % 12;
+      const int y = 44 + (seed * 7) % 10;
+      text.replace(at, std::string_view("{place}").size(), concat("<ls>[", kOrionReach, ",", x, ",", y, "]<le>"));
+      if (seed % 2 == 0) message->res_name = speaker->short_user_info->short_user_name.ref();
+    }
+    message->content = text;
+    return message;
+  }
+
+  Ref<proto_chat_info> talk(int sort, int index, int time) {
+    const List<Speaker>& cast = sort == kWorld ? world : sort == kGuild ? guild : camp;
+    const WireJson& lines = sort == kWorld ? worldLines : sort == kGuild ? guildLines : campLines;
+    const Speaker& speaker = cast[index % cast.size()];
+    return line(sort, speaker, lines[static_cast<std::size_t>(index) % lines.size()].get<std::string>(), time, index);
+  }
+
+  Ref<proto_chat_info> share(int sort, int index, int time) {
+    const Speaker& speaker = (sort == kWorld ? world : guild)[index % (sort == kWorld ? world : guild).size()];
+    auto message = makeRef(proto_chat_info{.chat_type = 1, .time = time, .chat_sort = sort});
+    message->user_id = speaker->short_user_info->user_id;
+    message->user_info = speaker;
+    message->battle_id = kSharedBattles[index % 2];
+    message->content = toText(message->battle_id);
+    const Speaker& me = guild[0];
+    message->atk_battle_info =
+        makeRef(proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
+                                       .short_user_name = makeRef(proto_short_user_name{
+                                           .is_no_key = true, .stored_user_name = "Nova Hale", .stored_user_nickname = "Nova Hale",
+                                           .server_language = "en"})});
+    message->def_battle_info =
+        makeRef(proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
+                                       .short_user_name = makeRef(proto_short_user_name{
+                                           .is_no_key = true, .stored_user_name = "Vex Orlan", .stored_user_nickname = "Vex Orlan",
+                                           .server_language = "en"})});
+    return message;
+  }
+
+  /// The system feed: finds, builds and records of the cast.
+  Ref<proto_chat_info> notice(int index, int time) {
+    static constexpr int kNotices[] = {11, 12, 14, 16, 18};
+    const Speaker& speaker = everyone[index % everyone.size()];
+    auto message = makeRef(proto_chat_info{.time = time, .chat_sort = kWorld, .notice_id = kNotices[index % 5]});
+    message->parameter_list = {plain(nameOf(speaker)), plain(index % 2 == 0 ? "a Nebula Cruiser" : "4"),
+                               plain("3")};
+    if (index % 8 == 7) {
+      message->notice_id = 0;
+      message->content = "Server maintenance tonight at 02:00. Fleets in flight will land safely.";
+    }
+    return message;
+  }
+
+  Ref<proto_chat_info> guildNotice(int id, List<Ref<proto_parameter_info>> parameters, int time) {
+    auto message = makeRef(proto_chat_info{.time = time, .chat_sort = kGuild, .notice_id = id});
+    message->parameter_list = std::move(parameters);
+    message->tool_id = 3;
+    return message;
+  }
+
+  List<Speaker> world, guild, camp, everyone;
+  WireJson worldLines, guildLines, campLines, privateLines, replies;
+  List<Ref<proto_chat_info>> history;
+  std::map<std::int64_t, List<Ref<proto_private_chat_info>>> privates;
+  std::set<std::int64_t> reported;
+  int said = 0;
+  bool isTalking = false;
+};
+
+void pushLine(Game& game, Ref<proto_chat_info> message) {
+  game.state<Chat>().history.push_back(message);
+  game.send(recv_world_chat{.content_list = {std::move(message)}});
+}
+
+/// One line of the cast, then the next a few seconds later.
+void talkOn(Game& game) {
+  Chat& chat = game.state<Chat>();
+  const int turn = ++chat.said;
+  const int sort = game.random.chance(0.5F) ? kWorld : kGuild;
+  Ref<proto_chat_info> message;
+  if (turn % kReportShare == 0) {
+    message = chat.share(sort, turn, now());
+  } else if (turn % kNoticeShare == 0) {
+    message = sort == kWorld ? chat.notice(turn, now())
+                             : chat.guildNotice(turn % 2 ? kCallNotice : kAnsweredNotice,
+                                                {plain(nameOf(chat.guild[turn % chat.guild.size()])), plain("Starward"),
+                                                 plain(toText(kCallTextId))},
+                                                now());
+  } else {
+    message = chat.talk(sort, game.random.range(0, 1000), now());
+  }
+  pushLine(game, message);
+  game.jobs.after(kTalkEvery + game.random.range(0.0F, 3.0F), [&game] { talkOn(game); });
+}
+
+void listChat(Game& game, const send_get_chat_list&) {
+  Chat& chat = game.state<Chat>();
+  game.send(recv_get_chat_list{.chat_list = chat.history});
+  if (std::exchange(chat.isTalking, true)) return;
+  game.jobs.after(kTalkEvery, [&game] { talkOn(game); });
+  // One of the guild would like to be friends.
+  game.jobs.after(kFriendAsksAfter, [&game] {
+    const Speaker tess = game.state<Chat>().findSpeaker(100205);
+    const proto_short_user_info& user = *tess->short_user_info;
+    if (game.player().user.friend_id_list.contains(user.user_id)) return;
+    game.send(recv_friend_ask{.ask_list = {makeRef(proto_user_ask_info{.user_id = user.user_id,
+                                                                       .short_user_name = user.short_user_name.ref(),
+                                                                       .user_pic = user.user_pic,
+                                                                       .user_power = 21400,
+                                                                       .short_guild_info = user.short_guild_info.ref(),
+                                                                       .time = now(),
+                                                                       .vip_lv = tess->vip_lv})}});
+  });
+}
+
+/// The player's own line reaches everyone, the player too, by the push; the request has no reply.
+void sayInChat(Game& game, const send_send_chat_info& request) {
+  const proto_user_info& user = game.player().user;
+  auto self = makeRef(proto_chat_user_info{.vip_lv = user.vip_lv, .post = user.guild_post});
+  self->short_user_info = makeRef(proto_short_user_info{
+      .user_pic = user.user_pic,
+      .user_id = user.user_id,
+      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                       .stored_user_name = user.my_user_name,
+                                                       .stored_user_nickname = user.my_user_name,
+                                                       .server_language = user.server_language}),
+      .short_guild_info = user.short_guild_info.ref()});
+  auto message = makeRef(proto_chat_info{.time = now(),
+                                         .res_id = request.res_id,
+                                         .map_sort_id = request.map_sort_id,
+                                         .content = request.content,
+                                         .chat_sort = request.chat_sort,
+                                         .user_id = user.user_id});
+  message->user_info = self;
+  pushLine(game, message);
+}
+
+void pushFriendLists(Game& game) {
+  const proto_user_info& user = game.player().user;
+  game.send(recv_ref_friend_back{.friend_id_list = user.friend_id_list, .back_id_list = user.back_id_list});
+}
+
+void listFriends(Game& game, const send_get_friend_list&) {
+  Chat& chat = game.state<Chat>();
+  const proto_user_info& user = game.player().user;
+  recv_get_friend_list reply{.friend_max = 50};
+  int time = now();
+  for (const std::int64_t id : user.friend_id_list) {
+    if (const Speaker speaker = chat.findSpeaker(id)) {
+      auto record = friendOf(speaker, time -= 3600);
+      record->is_red = id == 100103 && chat.privates[id].empty();
+      reply.friend_list.push_back(record);
+    }
+  }
+  for (const std::int64_t id : user.back_id_list) {
+    if (const Speaker speaker = chat.findSpeaker(id)) reply.back_list.push_back(friendOf(speaker, time));
+  }
+  game.send(reply);
+}
+
+void changeFriends(Game& game, const send_add_friend& request) {
+  proto_user_info& user = game.player().user;
+  const bool isBlacklist = request.type == 1;
+  List<std::int64_t>& ids = isBlacklist ? user.back_id_list : user.friend_id_list;
+  const bool adds = request.state == 0;
+  if (!game.state<Chat>().findSpeaker(request.user_id)) return game.send(recv_add_friend{.result = 1});
+  if (adds && ids.contains(request.user_id)) return game.send(recv_add_friend{.result = 1});
+  ids.removeIf([&](std::int64_t id) { return id == request.user_id; });
+  if (adds) ids.push_back(request.user_id);
+  if (isBlacklist && adds) user.friend_id_list.removeIf([&](std::int64_t id) { return id == request.user_id; });
+  game.send(recv_add_friend{});
+  pushFriendLists(game);
+}
+
+void answerFriendAsk(Game& game, const send_agree_user_friend_ask& request) {
+  proto_user_info& user = game.player().user;
+  if (request.is_ok && !user.friend_id_list.contains(request.t_user_id)) user.friend_id_list.push_back(request.t_user_id);
+  game.send(recv_agree_user_friend_ask{});
+  if (request.is_ok) pushFriendLists(game);
+}
+
+/// A part of a name, in either of its spellings, without regard to case.
+void searchPlayers(Game& game, const send_search_user_list& request) {
+  Chat& chat = game.state<Chat>();
+  const std::string wanted = toLowerAscii(request.name);
+  recv_search_user_list reply;
+  for (const Speaker& speaker : chat.everyone) {
+    const proto_short_user_name& name = *speaker->short_user_info->short_user_name;
+    if (toLowerAscii(name.user_name()).find(wanted) == std::string::npos &&
+        toLowerAscii(name.user_nickname()).find(wanted) == std::string::npos) {
+      continue;
+    }
+    auto found = friendOf(speaker, now());
+    found->is_my_friend = game.player().user.friend_id_list.contains(speaker->short_user_info->user_id);
+    reply.user_list.push_back(found);
+  }
+  game.send(reply);
+}
+
+List<Ref<proto_private_chat_info>>& privateWith(Game& game, std::int64_t userId) {
+  Chat& chat = game.state<Chat>();
+  auto& lines = chat.privates[userId];
+  if (lines.empty() && chat.findSpeaker(userId)) {
+    const int start = now() - 7200;
+    for (std::size_t index = 0; index < chat.privateLines.size(); ++index) {
+      const bool isMine = index % 2 == 1;
+      lines.push_back(makeRef(proto_private_chat_info{.time = start + static_cast<int>(index) * 600,
+                                                      .content = chat.privateLines[index].get<std::string>(),
+                                                      .user_id = isMine ? game.player().user.user_id : userId,
+                                                      .is_read = true}));
+    }
+  }
+  return lines;
+}
+
+void listPrivate(Game& game, const send_get_private_chat_info& request) {
+  game.send(recv_get_private_chat_info{.chat_info_list = privateWith(game, request.user_id)});
+}
+
+/// The friend answers with two lines in one second, and another friend writes at the same time.
+void sayInPrivate(Game& game, const send_private_chat& request) {
+  const proto_user_info& user = game.player().user;
+  if (!user.friend_id_list.contains(request.user_id)) return game.send(recv_private_chat{.result = 1});
+  privateWith(game, request.user_id)
+      .push_back(makeRef(proto_private_chat_info{
+          .time = now(), .content = request.content, .user_id = user.user_id, .is_read = true}));
+  game.send(recv_private_chat{.content = request.content});
+  const std::int64_t friendId = request.user_id;
+  game.jobs.after(kPrivateAnswerAfter, [&game, friendId] {
+    Chat& chat = game.state<Chat>();
+    const int time = now();
+    const std::size_t turn = static_cast<std::size_t>(chat.said++);
+    for (const std::string& text : {chat.replies[turn % chat.replies.size()].get<std::string>(),
+                                   chat.replies[(turn + 1) % chat.replies.size()].get<std::string>()}) {
+      auto line = makeRef(proto_private_chat_info{.time = time, .content = text, .user_id = friendId});
+      privateWith(game, friendId).push_back(line);
+      game.send(recv_ref_private_chat_info{.chat_info = line});
+    }
+    for (const std::int64_t other : game.player().user.friend_id_list) {
+      if (other == friendId || !chat.findSpeaker(other)) continue;
+      auto line = makeRef(proto_private_chat_info{.time = time, .content = "Are you around?", .user_id = other});
+      privateWith(game, other).push_back(line);
+      game.send(recv_ref_private_chat_info{.chat_info = line});
+      break;
+    }
+  });
+}
+
+/// A translation in brackets, a moment later.
+void translate(Game& game, const send_chat_translate& request) {
+  recv_chat_translate reply{.to = request.to, .info = concat("(", request.to, ") ", request.info), .type = request.type,
+                            .key = request.key};
+  game.jobs.after(kTranslationDelay, [&game, reply] { game.send(reply); });
+}
+
+void listTeamChat(Game& game, const send_get_index_chat_list&) {
+  Chat& chat = game.state<Chat>();
+  recv_get_index_chat_list reply;
+  const int start = now() - 300;
+  for (int index = 0; index < 4; ++index) {
+    auto message = chat.line(2, chat.guild[index % chat.guild.size()],
+                             chat.replies[static_cast<std::size_t>(index) % chat.replies.size()].get<std::string>(),
+                             start + index * 60, index);
+    message->content = toText(message->content);
+    reply.chat_list.push_back(message);
+  }
+  game.send(reply);
+}
+
+/// The line comes back to the room, and one of the team answers.
+void sayInTeam(Game& game, const send_send_index_chat_info& request) {
+  Chat& chat = game.state<Chat>();
+  const proto_user_info& user = game.player().user;
+  auto self = makeRef(proto_chat_user_info{.vip_lv = user.vip_lv});
+  self->short_user_info = makeRef(proto_short_user_info{
+      .user_pic = user.user_pic,
+      .user_id = user.user_id,
+      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                       .stored_user_name = user.my_user_name,
+                                                       .stored_user_nickname = user.my_user_name,
+                                                       .server_language = user.server_language})});
+  auto mine = makeRef(proto_chat_info{.time = now(), .content = request.content, .chat_sort = 2, .user_id = user.user_id});
+  mine->user_info = self;
+  game.send(recv_index_world_chat{.content_list = {mine}});
+  const std::size_t turn = static_cast<std::size_t>(chat.said++);
+  game.jobs.after(kTeamAnswerAfter, [&game, turn] {
+    Chat& chat = game.state<Chat>();
+    game.send(recv_index_world_chat{
+        .content_list = {chat.line(2, chat.guild[turn % chat.guild.size()],
+                                   chat.replies[turn % chat.replies.size()].get<std::string>(), now(), 1)}});
+  });
+}
+
+/// Support takes one report of each player; a second is refused with the id of a text.
+WireJson reportPlayer(Game& game, const Query& query) {
+  constexpr int kAlreadyReported = 6426;
+  const auto found = query.find("report_player_id");
+  if (found == query.end()) return toText(kAlreadyReported);
+  if (!game.state<Chat>().reported.insert(parseLong(found->second)).second) return toText(kAlreadyReported);
+  return "0";
+}
+
+const Rules kRules{listChat,      sayInChat,   listFriends,  changeFriends, answerFriendAsk,
+                   searchPlayers, listPrivate, sayInPrivate, translate,     listTeamChat,
+                   sayInTeam,     WebRule{"/ServerData/add_usesr_report", reportPlayer}};
+
+}  // namespace
+}  // namespace pelundo::standin
