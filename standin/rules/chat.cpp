@@ -132,16 +132,18 @@ struct Chat {
     message->battle_id = kSharedBattles[index % 2];
     message->content = toText(message->battle_id);
     const Speaker& me = guild[0];
-    message->atk_battle_info =
-        makeRef(proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
-                                       .short_user_name = makeRef(proto_short_user_name{
-                                           .is_no_key = true, .stored_user_name = "Nova Hale", .stored_user_nickname = "Nova Hale",
-                                           .server_language = "en"})});
-    message->def_battle_info =
-        makeRef(proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
-                                       .short_user_name = makeRef(proto_short_user_name{
-                                           .is_no_key = true, .stored_user_name = "Vex Orlan", .stored_user_nickname = "Vex Orlan",
-                                           .server_language = "en"})});
+    message->atk_battle_info = makeRef(
+        proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
+                               .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                                                .stored_user_name = "Nova Hale",
+                                                                                .stored_user_nickname = "Nova Hale",
+                                                                                .server_language = "en"})});
+    message->def_battle_info = makeRef(
+        proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
+                               .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                                                .stored_user_name = "Vex Orlan",
+                                                                                .stored_user_nickname = "Vex Orlan",
+                                                                                .server_language = "en"})});
     return message;
   }
 
@@ -150,8 +152,7 @@ struct Chat {
     static constexpr int kNotices[] = {11, 12, 14, 16, 18};
     const Speaker& speaker = everyone[index % everyone.size()];
     auto message = makeRef(proto_chat_info{.time = time, .chat_sort = kWorld, .notice_id = kNotices[index % 5]});
-    message->parameter_list = {plain(nameOf(speaker)), plain(index % 2 == 0 ? "a Nebula Cruiser" : "4"),
-                               plain("3")};
+    message->parameter_list = {plain(nameOf(speaker)), plain(index % 2 == 0 ? "a Nebula Cruiser" : "4"), plain("3")};
     if (index % 8 == 7) {
       message->notice_id = 0;
       message->content = "Server maintenance tonight at 02:00. Fleets in flight will land safely.";
@@ -225,14 +226,14 @@ void listChat(Game& game, const send_get_chat_list&) {
 void sayInChat(Game& game, const send_send_chat_info& request) {
   const proto_user_info& user = game.player().user;
   auto self = makeRef(proto_chat_user_info{.vip_lv = user.vip_lv, .post = user.guild_post});
-  self->short_user_info = makeRef(proto_short_user_info{
-      .user_pic = user.user_pic,
-      .user_id = user.user_id,
-      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
-                                                       .stored_user_name = user.my_user_name,
-                                                       .stored_user_nickname = user.my_user_name,
-                                                       .server_language = user.server_language}),
-      .short_guild_info = user.short_guild_info.ref()});
+  self->short_user_info = makeRef(
+      proto_short_user_info{.user_pic = user.user_pic,
+                            .user_id = user.user_id,
+                            .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                                             .stored_user_name = user.my_user_name,
+                                                                             .stored_user_nickname = user.my_user_name,
+                                                                             .server_language = user.server_language}),
+                            .short_guild_info = user.short_guild_info.ref()});
   auto message = makeRef(proto_chat_info{.time = now(),
                                          .res_id = request.res_id,
                                          .map_sort_id = request.map_sort_id,
@@ -282,7 +283,8 @@ void changeFriends(Game& game, const send_add_friend& request) {
 
 void answerFriendAsk(Game& game, const send_agree_user_friend_ask& request) {
   proto_user_info& user = game.player().user;
-  if (request.is_ok && !user.friend_id_list.contains(request.t_user_id)) user.friend_id_list.push_back(request.t_user_id);
+  if (request.is_ok && !user.friend_id_list.contains(request.t_user_id))
+    user.friend_id_list.push_back(request.t_user_id);
   game.send(recv_agree_user_friend_ask{});
   if (request.is_ok) pushFriendLists(game);
 }
@@ -339,7 +341,7 @@ void sayInPrivate(Game& game, const send_private_chat& request) {
     const int time = now();
     const std::size_t turn = static_cast<std::size_t>(chat.said++);
     for (const std::string& text : {chat.replies[turn % chat.replies.size()].get<std::string>(),
-                                   chat.replies[(turn + 1) % chat.replies.size()].get<std::string>()}) {
+                                    chat.replies[(turn + 1) % chat.replies.size()].get<std::string>()}) {
       auto line = makeRef(proto_private_chat_info{.time = time, .content = text, .user_id = friendId});
       privateWith(game, friendId).push_back(line);
       game.send(recv_ref_private_chat_info{.chat_info = line});
@@ -356,8 +358,8 @@ void sayInPrivate(Game& game, const send_private_chat& request) {
 
 /// A translation in brackets, a moment later.
 void translate(Game& game, const send_chat_translate& request) {
-  recv_chat_translate reply{.to = request.to, .info = concat("(", request.to, ") ", request.info), .type = request.type,
-                            .key = request.key};
+  recv_chat_translate reply{
+      .to = request.to, .info = concat("(", request.to, ") ", request.info), .type = request.type, .key = request.key};
   game.jobs.after(kTranslationDelay, [&game, reply] { game.send(reply); });
 }
 
@@ -387,7 +389,8 @@ void sayInTeam(Game& game, const send_send_index_chat_info& request) {
                                                        .stored_user_name = user.my_user_name,
                                                        .stored_user_nickname = user.my_user_name,
                                                        .server_language = user.server_language})});
-  auto mine = makeRef(proto_chat_info{.time = now(), .content = request.content, .chat_sort = 2, .user_id = user.user_id});
+  auto mine =
+      makeRef(proto_chat_info{.time = now(), .content = request.content, .chat_sort = 2, .user_id = user.user_id});
   mine->user_info = self;
   game.send(recv_index_world_chat{.content_list = {mine}});
   const std::size_t turn = static_cast<std::size_t>(chat.said++);
@@ -408,9 +411,9 @@ WireJson reportPlayer(Game& game, const Query& query) {
   return "0";
 }
 
-const Rules kRules{listChat,      sayInChat,   listFriends,  changeFriends, answerFriendAsk,
-                   searchPlayers, listPrivate, sayInPrivate, translate,     listTeamChat,
-                   sayInTeam,     WebRule{"/ServerData/add_usesr_report", reportPlayer}};
+const Rules kRules{listChat,        sayInChat,     listFriends, changeFriends,
+                   answerFriendAsk, searchPlayers, listPrivate, sayInPrivate,
+                   translate,       listTeamChat,  sayInTeam,   WebRule{"/ServerData/add_usesr_report", reportPlayer}};
 
 }  // namespace
 }  // namespace pelundo::standin

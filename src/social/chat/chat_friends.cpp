@@ -47,9 +47,8 @@ void ItemChatWinFriendList::initData(Ref<proto_friend_info> friendVo) {
   onTap(node(), [this] {
     if (ChatWin::Instance) ChatWin::Instance->chooseFriend(*this);
   });
-  onTap("headImg", [this] {
-    openWindow<HeadFunctionWin>([this](HeadFunctionWin& window) { window.initData(*this); });
-  });
+  onTap("headImg",
+        [this] { openWindow<HeadFunctionWin>([this](HeadFunctionWin& window) { window.initData(*this); }); });
 }
 
 void ItemChatWinFriendList::choose(bool isChosen) { setActive("chooseImg", isChosen); }
@@ -149,9 +148,9 @@ void ChatWin::relayoutFriends() { get<Grid>(kFriendList)->reposition(); }
 void ChatWin::delFriend() {
   if (!nowChoosePlayer) return;
   const std::int64_t userId = nowChoosePlayer->dataVo->user_id;
-  IncClass::confirmWin(Inter(text::ChatDeleteFriend), Callback<>{this, [userId] {
-                         Net::send(send_add_friend{.user_id = userId, .type = 0, .state = 1});
-                       }});
+  IncClass::confirmWin(
+      Inter(text::ChatDeleteFriend),
+      Callback<>{this, [userId] { Net::send(send_add_friend{.user_id = userId, .type = 0, .state = 1}); }});
 }
 
 void ChatWin::addDelFriendBack(const recv_add_friend& reply) {

@@ -1,8 +1,8 @@
 #include "social/chat/chat_markup.h"
 
+#include "app/constants/map.h"
 #include "app/map_location.h"
 #include "app/names.h"
-#include "app/constants/map.h"
 #include "protocol/proto_chat_info.h"
 #include "protocol/proto_private_chat_info.h"
 #include "protocol/proto_short_user_name.h"
@@ -62,12 +62,9 @@ std::string placePrefix(int mapSortId, int resId, const std::string& resName) {
   switch (mapSortId) {
     case MapItemSort::Planet:
     case MapItemSort::SmallPlanet:
-    case MapItemSort::Sun:
-      return planet_config::GetObj(resId)->Name();
-    case MapItemSort::StarGate:
-      return planet_line_config::GetObj(resId)->Name;
-    default:
-      return map_res_config::GetObj(resId)->Name();
+    case MapItemSort::Sun: return planet_config::GetObj(resId)->Name();
+    case MapItemSort::StarGate: return planet_line_config::GetObj(resId)->Name;
+    default: return map_res_config::GetObj(resId)->Name();
   }
 }
 

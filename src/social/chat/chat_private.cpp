@@ -38,10 +38,8 @@ void ChatWin::pushPrivateChat(const Ref<proto_private_chat_info>& message) {
 
 void ChatWin::privateChatBack(const recv_private_chat& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
-  addPlayerPrivateChat(makeRef(proto_private_chat_info{.time = Common::userVo->system_time,
-                                                       .content = reply.content,
-                                                       .user_id = Common::userId,
-                                                       .is_read = true}));
+  addPlayerPrivateChat(makeRef(proto_private_chat_info{
+      .time = Common::userVo->system_time, .content = reply.content, .user_id = Common::userId, .is_read = true}));
 }
 
 // A row is drawn again only for the very same line: two lines of one second, or of two senders, both stay.

@@ -72,7 +72,7 @@ void getChatInfo(const recv_world_chat& push) {
       }
     }
     const std::string line = message->chat_type == 1 ? concat(color, Inter(text::ChatSharedBattle, name), "[-]")
-                                                      : concat(color, "[[]", name, "][-]", text);
+                                                     : concat(color, "[[]", name, "][-]", text);
     Common::chatChannel = message->chat_sort;
     showChatLine(line);
   }

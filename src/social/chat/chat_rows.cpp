@@ -2,6 +2,7 @@
 
 #include "social/chat/chat_rows.h"
 
+#include "app/constants/guild.h"
 #include "app/dialogs.h"
 #include "app/names.h"
 #include "app/navigation.h"
@@ -16,7 +17,6 @@
 #include "app/time_formats.h"
 #include "app/translation.h"
 #include "app/windows.h"
-#include "app/constants/guild.h"
 #include "config/language.h"
 #include "config/texts.h"
 #include "net/net.h"
@@ -323,15 +323,15 @@ void BaseChat::transChat() {
 
 void BaseChat::showFunctionBox() {
   SoundAction::PlayUISound(SoundName::AllButton);
-  openWindow<HeadFunctionWin>([userId = _userId, name = _name, guild = _leagueName, icon = _leagueIconId,
-                               pic = _userHeadPic](HeadFunctionWin& window) {
-    window.initData(userId, name, guild, icon, pic);
-  });
+  openWindow<HeadFunctionWin>(
+      [userId = _userId, name = _name, guild = _leagueName, icon = _leagueIconId,
+       pic = _userHeadPic](HeadFunctionWin& window) { window.initData(userId, name, guild, icon, pic); });
 }
 
 void BaseChat::lookView() {
   SoundAction::PlayUISound(SoundName::AllButton);
-  const auto notice = dataVo && dataVo->notice_id > 0 ? notice_config::find(dataVo->notice_id) : RowRef<notice_config>{};
+  const auto notice =
+      dataVo && dataVo->notice_id > 0 ? notice_config::find(dataVo->notice_id) : RowRef<notice_config>{};
   if (notice && notice->IsBaseBattle) {
     const int now = Common::userVo->system_time;
     const auto event = Common::activeList.find([](const auto& each) { return each->type == kFortBattleEvent; });

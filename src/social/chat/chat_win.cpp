@@ -2,6 +2,8 @@
 
 #include "social/chat/chat_win.h"
 
+#include "app/constants/guild.h"
+#include "app/constants/platform.h"
 #include "app/dialogs.h"
 #include "app/names.h"
 #include "app/sound.h"
@@ -11,8 +13,6 @@
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
-#include "app/constants/guild.h"
-#include "app/constants/platform.h"
 #include "config/texts.h"
 #include "config/word_filter.h"
 #include "engine/input_router.h"
@@ -60,10 +60,13 @@ constexpr std::array<Tab, 6> kTabs{{
 }};
 
 constexpr std::array<std::string_view, ChatWin::kListCount> kListPaths{
-    "chatListBox/worldChatListBox/worldChatListGridBox/chatList",  "chatListBox/leagueChatListBox/leagueChatListGridBox/chatList",
+    "chatListBox/worldChatListBox/worldChatListGridBox/chatList",
+    "chatListBox/leagueChatListBox/leagueChatListGridBox/chatList",
     "chatListBox/guildSysBox/guildSysListBox/guildSysListGridBox/guildSysList",
-    "chatListBox/systemChatListBox/systemChatListGridBox/chatList", "chatListBox/campChatListBox/campChatListGridBox/chatList",
-    "chatListBox/friendChatListBox/friendChatListGridBox/chatList", "chatListBox/reportChatListBox/reportChatListGridBox/chatList",
+    "chatListBox/systemChatListBox/systemChatListGridBox/chatList",
+    "chatListBox/campChatListBox/campChatListGridBox/chatList",
+    "chatListBox/friendChatListBox/friendChatListGridBox/chatList",
+    "chatListBox/reportChatListBox/reportChatListGridBox/chatList",
 };
 
 constexpr std::string_view kInput = "chatBox/AnchorBottomLeft/inputChatTxt";
@@ -147,16 +150,16 @@ void ChatWin::requestData(const ServerData& frame) {
       [this](const recv_private_chat& reply) { privateChatBack(reply); },
       [this](const recv_get_friend_list& reply) { getFriendList(reply); },
       [this](const recv_add_friend& reply) { addDelFriendBack(reply); },
-      [this](const recv_search_user_list& reply) { findUserList(reply); },
-      [](const recv_ref_friend_list&) {}, [](const recv_get_team_chat_list&) {});
+      [this](const recv_search_user_list& reply) { findUserList(reply); }, [](const recv_ref_friend_list&) {},
+      [](const recv_get_team_chat_list&) {});
 }
 
 void ChatWin::changeChatChanel(std::string_view tab) {
   if (tab == "leagueChatBt" && Common::userVo->short_guild_info->guild_id == 0) {
     return IncClass::tipTextWin(Inter(text::NeedsGuild));
   }
-  if (tab == "campChatBt" && (Common::userVo->guild_post == LeaguePost::Member ||
-                              Common::userVo->short_guild_info->guild_id == 0)) {
+  if (tab == "campChatBt" &&
+      (Common::userVo->guild_post == LeaguePost::Member || Common::userVo->short_guild_info->guild_id == 0)) {
     return IncClass::tipWin(Inter(text::ChatCampForOfficers));
   }
   doChangeChanel(tab);
@@ -197,9 +200,12 @@ void ChatWin::doChangeChanel(std::string_view tab) {
 
 // A list is filled from the history once; a second look at a tab, or a tab switch mid-way, starts nothing new.
 void ChatWin::startLoader(int channel) {
-  const ListId id = channel == 0 ? World : channel == 1 ? League : channel == 3 ? System : channel == 5 ? Camp
-                    : channel == 6                                                          ? Report
-                                                                                            : kListCount;
+  const ListId id = channel == 0   ? World
+                    : channel == 1 ? League
+                    : channel == 3 ? System
+                    : channel == 5 ? Camp
+                    : channel == 6 ? Report
+                                   : kListCount;
   if (id == kListCount || chatVos.empty() || std::exchange(lists[id].isLoaded, true)) return;
   if (id == League) lists[GuildSys].isLoaded = true;
   launch(concat("loadChat", channel), loadChat(channel));
@@ -270,7 +276,8 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
                    ? std::string(message->content)
                    : IncClass::stringFormat(message->content, IncClass::getParameterList(message->parameter_list));
   row->_name = IncClass::getUserName(user.short_user_name);
-  const bool capsAge = AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);
+  const bool capsAge =
+      AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);
   row->_time = IncClass::secondToTimeInof(capsAge && age > kOneDay ? kOneDay : age);
   row->_leagueName = IncClass::getGuildName(user.short_guild_info);
   row->_leagueIconId = user.short_guild_info->guild_icon_id;

@@ -49,14 +49,13 @@ void ReportWin::sendReport() {
 
 // The service answers 0 for a report taken, or the id of a text that says why not.
 void ReportWin::sendUrl() {
-  platform::HttpRequest request =
-      Common::AddReportUrl.request(_userId, Common::userId, Common::serverId, _type, _info);
+  platform::HttpRequest request = Common::AddReportUrl.request(_userId, Common::userId, Common::serverId, _type, _info);
   request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;system:2019");
   request.timeoutSeconds = kTimeoutSeconds;
   requestResult(*this, request, {this, [this] {
-                  IncClass::tipTextWin(Inter(text::ReportSent));
-                  closeWin();
-                }});
+                                   IncClass::tipTextWin(Inter(text::ReportSent));
+                                   closeWin();
+                                 }});
 }
 
 }  // namespace pelundo
