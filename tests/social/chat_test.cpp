@@ -1,0 +1,194 @@
+#include "app/main.h"
+#include "app/state/player.h"
+#include "app/text_utils.h"
+#include "config/texts.h"
+#include "harness/client_test.h"
+#include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
+#include "protocol/190_team_chat.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_chat_info.h"
+#include "protocol/proto_chat_user_info.h"
+#include "protocol/proto_friend_info.h"
+#include "protocol/proto_parameter_info.h"
+#include "protocol/proto_private_chat_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_user_info.h"
+#include "protocol/proto_short_user_name.h"
+#include "protocol/proto_user_info.h"
+#include "social/chat/chat_win.h"
+#include "social/feature.h"
+#include "social/team_chat/team_chat_win.h"
+#include "tables/notice_config.h"
+#include "texts/social/chat_win.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::int64_t kVega = 100102;
+constexpr std::int64_t kOren = 100103;
+constexpr std::string_view kRows = "ChatWin/chatBox/chatListBox/";
+
+Ref<proto_chat_user_info> sender(std::int64_t userId, const std::string& name) {
+  auto user = makeRef(proto_chat_user_info{.vip_lv = 2});
+  user->short_user_info = makeRef(proto_short_user_info{
+      .user_pic = "10003",
+      .user_id = userId,
+      .short_user_name = makeRef(proto_short_user_name{
+          .is_no_key = true, .stored_user_name = name, .stored_user_nickname = name, .server_language = "en"})});
+  return user;
+}
+
+Ref<proto_chat_info> line(int sort, std::int64_t userId, const std::string& content, int time = 1000) {
+  auto message = makeRef(proto_chat_info{.time = time, .content = content, .chat_sort = sort, .user_id = userId});
+  message->user_info = sender(userId, concat("Player ", userId));
+  return message;
+}
+
+struct ChatTest : ClientTest {
+  ChatTest() : ClientTest({registerSocial}) {}
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    Common::userVo->short_guild_info->guild_id = 7;
+    Common::userVo->guild_post = 2;
+    Common::userVo->system_time = 2000;
+  }
+
+  ChatWin& openChat(const List<Ref<proto_chat_info>>& history = {}) {
+    ChatWin& chat = open<ChatWin>();
+    EXPECT_TRUE(takeSent<send_get_chat_list>());
+    receive(recv_get_chat_list{.chat_list = history});
+    return chat;
+  }
+
+  /// The texts of a list's rows, oldest first.
+  std::vector<std::string> texts(std::string_view list) {
+    std::vector<std::string> shown;
+    for (const auto& child : at(concat(kRows, list))->children()) {
+      if (const auto text = child->find<Label>("chatTxt")) shown.push_back(text->plainText());
+    }
+    return shown;
+  }
+
+  bool guildMarked() { return isShown("ChatWin/chatBox/AnchorTopLeft/leagueChatBt/redPoint"); }
+};
+
+constexpr std::string_view kWorld = "worldChatListBox/worldChatListGridBox/chatList";
+constexpr std::string_view kGuild = "leagueChatListBox/leagueChatListGridBox/chatList";
+constexpr std::string_view kPrivate = "friendChatListBox/friendChatListGridBox/chatList";
+
+// Switching tabs while the history comes in fills each list once, and a line pushed meanwhile stays below the history.
+TEST_F(ChatTest, EachListHoldsEachMessageOnceWithTheHistoryAbovePushes) {
+  List<Ref<proto_chat_info>> history;
+  for (int index = 0; index < 4; ++index) {
+    history.push_back(line(0, kVega, concat("world ", index), 1000 + index));
+    history.push_back(line(1, kOren, concat("guild ", index), 1000 + index));
+  }
+  openChat(history);
+  frames(2);
+  tap("ChatWin/chatBox/AnchorTopLeft/leagueChatBt");
+  receive(recv_world_chat{.content_list = {line(1, kVega, "pushed to the guild", 1900)}});
+  frames(1);
+  tap("ChatWin/chatBox/AnchorTopLeft/worldChatBt");
+  frames(12);
+  tap("ChatWin/chatBox/AnchorTopLeft/leagueChatBt");
+  frames(12);
+
+  EXPECT_THAT(texts(kWorld), testing::ElementsAre("world 0", "world 1", "world 2", "world 3"));
+  EXPECT_THAT(texts(kGuild), testing::ElementsAre("guild 0", "guild 1", "guild 2", "guild 3", "pushed to the guild"));
+}
+
+// A push into a tab never shown does not keep that tab from its history.
+TEST_F(ChatTest, APushIntoAnUnvisitedTabLeavesItsHistoryToCome) {
+  openChat({line(1, kOren, "from the history", 1000)});
+  receive(recv_world_chat{.content_list = {line(1, kVega, "pushed", 1900)}});
+  tap("ChatWin/chatBox/AnchorTopLeft/leagueChatBt");
+  frames(4);
+  EXPECT_THAT(texts(kGuild), testing::ElementsAre("from the history", "pushed"));
+}
+
+// Pushes only light the guild tab's mark; a world line after a guild one keeps it, and the guild tab puts it out.
+TEST_F(ChatTest, TheGuildMarkStaysUntilTheGuildTabShows) {
+  openChat();
+  EXPECT_FALSE(guildMarked());
+  receive(recv_world_chat{.content_list = {line(1, kVega, "guild news")}});
+  EXPECT_TRUE(guildMarked());
+  receive(recv_world_chat{.content_list = {line(0, kOren, "world chatter")}});
+  EXPECT_TRUE(guildMarked());
+  tap("ChatWin/chatBox/AnchorTopLeft/leagueChatBt");
+  EXPECT_FALSE(guildMarked());
+}
+
+// Two lines of one second stay two rows, from one sender or from two; only the very same line is drawn again.
+TEST_F(ChatTest, PrivateLinesOfOneSecondAllStay) {
+  Common::myFriendVos = {kVega, kOren};
+  openChat();
+  tap("ChatWin/chatBox/AnchorTopLeft/friendBt");
+  ASSERT_TRUE(takeSent<send_get_friend_list>());
+  receive(recv_get_friend_list{.friend_list = {makeRef(proto_friend_info{.user_id = kVega, .time = 5})}});
+  ASSERT_EQ(takeSent<send_get_private_chat_info>()->user_id, kVega);
+  receive(recv_get_private_chat_info{});
+  for (const auto& [userId, content] : {std::pair{kVega, "first"}, {kVega, "second"}, {kVega, "second"}}) {
+    receive(recv_ref_private_chat_info{
+        .chat_info = makeRef(proto_private_chat_info{.time = 1500, .content = content, .user_id = userId})});
+  }
+  receive(recv_private_chat{.content = "mine"});
+  EXPECT_THAT(texts(kPrivate), testing::ElementsAre("first", "second", "mine"));
+}
+
+// A translation reaches every row whose text it translates, not only the first.
+TEST_F(ChatTest, ATranslationReachesEveryRowOfItsText) {
+  openChat();
+  receive(recv_world_chat{.content_list = {line(0, kVega, "hola", 1100), line(0, kOren, "hola", 1200)}});
+  receive(recv_chat_translate{.to = "en", .info = "hello", .type = 1, .key = IncClass::getMd5Hash("hola")});
+  EXPECT_THAT(texts(kWorld), testing::ElementsAre("hello", "hello"));
+}
+
+// Whatever a player typed reads as typed: colours, ends of colour, underlines and links do nothing.
+TEST_F(ChatTest, TypedMarkupReadsAsTyped) {
+  openChat();
+  receive(recv_world_chat{.content_list = {line(0, kVega, "[FF2525]red[-] [u]under[/u] [url=1]link[/url]")}});
+  EXPECT_THAT(texts(kWorld), testing::ElementsAre("[FF2525]red[-] [u]under[/u] [url=1]link[/url]"));
+}
+
+// A fort-battle notice of the guild lasts three minutes.
+TEST_F(ChatTest, AFortBattleNoticeOlderThanThreeMinutesIsDropped) {
+  const auto fortNotice = notice_config::findFirst([](const auto& row) { return row.IsBaseBattle; });
+  ASSERT_TRUE(fortNotice);
+  openChat();
+  for (const int age : {180, 181}) {
+    auto notice = line(1, 0, "", 2000 - age);
+    notice->notice_id = fortNotice->Id;
+    notice->parameter_list = {makeRef(proto_parameter_info{.is_no_key = true, .stored_name = concat("age ", age)})};
+    receive(recv_world_chat{.content_list = {notice}});
+  }
+  EXPECT_EQ(
+      at("ChatWin/chatBox/chatListBox/guildSysBox/guildSysListBox/guildSysListGridBox/guildSysList")->childCount(), 1);
+}
+
+struct TeamChatTest : ClientTest {
+  TeamChatTest() : ClientTest({registerSocial}) {}
+
+  std::string shortLabel() { return at<Label>("TeamChatWin/chatNormalBox/chatBg/chatLab")->text(); }
+};
+
+// The short label ends with the newest line from the first batch on; a notice that cannot be filled shows as written.
+TEST_F(TeamChatTest, TheShortLabelEndsWithTheNewestLine) {
+  open<TeamChatWin>();
+  ASSERT_TRUE(takeSent<send_get_index_chat_list>());
+  receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "one", 10), line(2, kOren, "two", 20)}});
+  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-]one\n[70D5FF]Player 100103:[-]two");
+
+  const auto notice =
+      notice_config::findFirst([](const auto& row) { return row.Info().find("{2}") != std::string::npos; });
+  ASSERT_TRUE(notice);
+  auto unfilled = line(2, 0, "");
+  unfilled->notice_id = notice->Id;
+  receive(recv_index_world_chat{.content_list = {unfilled}});
+  EXPECT_EQ(shortLabel(), concat("[70D5FF]Player 100103:[-]two\n", notice->Info()));
+}
+
+}  // namespace
+}  // namespace pelundo
