@@ -85,6 +85,9 @@ void ChatWin::bindFriendControls() {
   onTap(concat(kFriendButtons, "blackBt"), [this] { showBlackListBox(); });
   onTap(concat(kFriendButtons, "delBt"), [this] { delFriend(); });
   onTap("addFriendBox/findBt", [this] { sendFindFriend(); });
+  for (const std::string_view box : {"addFriendBox", "blackBox"}) {
+    onTap(concat(box, "/closeBt"), [this, box] { IncClass::closeMiniWin(*get(concat(box, "/closeBt"))); });
+  }
 }
 
 Ref<proto_friend_info> ChatWin::findFriendRecord(std::int64_t userId) const {

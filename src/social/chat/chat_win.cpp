@@ -102,6 +102,7 @@ void ChatWin::created() {
     lists[id].view = lists[id].list->parent()->component<ScrollView>();
   }
   onTap("clickBox", [this] { closeWin(); });
+  onTap("chatBox/AnchorTopLeft/closeBt", [this] { closeWin(); });
   for (const Tab& tab : kTabs) {
     onTap(tabPath(tab.button), [this, button = tab.button] { changeChatChanel(button); });
   }
@@ -170,7 +171,8 @@ void ChatWin::changeChatChanel(std::string_view tab) {
 void ChatWin::doChangeChanel(std::string_view tab) {
   for (const Tab& each : kTabs) {
     const bool isShown = each.button == tab;
-    setActive(concat("chatBox/", each.view), isShown);
+    // The clip goes with its list, so that a hidden list's clip takes no taps.
+    get(concat("chatBox/", each.view))->parent()->setActive(isShown);
     setOn(tabPath(each.button), isShown);
   }
   setActive("chatBox/chatListBox/guildSysBox", tab == "leagueChatBt");
@@ -306,7 +308,7 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
 
 void ChatWin::loadGlobalChat(const Ref<proto_chat_info>& message) { addChatItem(message, true); }
 
-bool ChatWin::tabIsShown(ListId id) const { return lists[id].list->parent()->active(); }
+bool ChatWin::tabIsShown(ListId id) const { return lists[id].list->parent()->parent()->active(); }
 
 void ChatWin::sortList(ListId id) {
   RowList& rows = lists[id];
