@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/contract.h"
+#include "app/names/guild.h"
 #include "support/list.h"
 #include "support/ref.h"
 

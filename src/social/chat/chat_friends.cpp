@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/names.h"
+#include "app/rows.h"
 #include "app/state/chat.h"
 #include "app/state/player.h"
 #include "app/windows.h"

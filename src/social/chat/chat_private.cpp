@@ -1,6 +1,7 @@
 // The private tab's chat with the chosen friend: its history, the friend's pushes and the player's own lines.
 
 #include "app/dialogs.h"
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "protocol/125_friends.h"
 #include "protocol/proto_friend_info.h"

@@ -3,6 +3,8 @@
 #include "social/chat/chat_rows.h"
 
 #include "app/constants/guild.h"
+#include "app/contracts/battle.h"
+#include "app/contracts/dispatch.h"
 #include "app/dialogs.h"
 #include "app/names.h"
 #include "app/navigation.h"
@@ -15,6 +17,7 @@
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/translation.h"
 #include "app/windows.h"
 #include "config/language.h"

@@ -1,6 +1,7 @@
 #include "social/players/head_function_win.h"
 
 #include "app/names.h"
+#include "app/names/social.h"
 #include "app/state/chat.h"
 #include "app/state/player.h"
 #include "protocol/125_friends.h"

@@ -1,8 +1,12 @@
 #include "social/players/report_win.h"
 
+#include "app/dialogs.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "app/state/web.h"
+#include "app/tips.h"
 #include "app/web_result.h"
 #include "texts/social/report_win.h"
 #include "ui/input.h"
