@@ -3,7 +3,10 @@
 #include "app/constants/map.h"
 #include "app/map_location.h"
 #include "app/names.h"
+#include "app/text_utils.h"
+#include "config/texts.h"
 #include "protocol/proto_chat_info.h"
+#include "protocol/proto_parameter_info.h"
 #include "protocol/proto_private_chat_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "support/numbers.h"
@@ -20,6 +23,8 @@ namespace {
 constexpr std::string_view kOpen = "<ls>";
 constexpr std::string_view kClose = "<le>";
 constexpr std::string_view kLinkColor = "[FFD33C]";
+constexpr int kAnsweredNotice = 51;
+constexpr int kCallNotice = 52;
 
 std::string withoutTags(std::string_view text) { return replaceAll(replaceAll(text, kOpen, ""), kClose, ""); }
 
@@ -74,6 +79,18 @@ std::string placePrefix(const proto_chat_info& message) {
 
 std::string placePrefix(const proto_private_chat_info& message) {
   return placePrefix(message.map_sort_id, message.res_id, IncClass::getUserName(message.res_name));
+}
+
+List<std::string> noticeArguments(const proto_chat_info& message, bool textIds) {
+  List<std::string> arguments;
+  for (const auto& parameter : IncClass::getParameterList(message.parameter_list)) {
+    arguments.push_back(escapeMarkup(parameter));
+  }
+  const bool callsForHelp = message.notice_id == kAnsweredNotice || message.notice_id == kCallNotice;
+  if (textIds && callsForHelp && arguments.size() >= 3) {
+    arguments[2] = Inter(tryParse<int>(message.parameter_list[2]->name()).value_or(0));
+  }
+  return arguments;
 }
 
 std::string tickerText(const std::string& info) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "support/list.h"
+
 namespace pelundo {
 
 struct proto_chat_info;
@@ -34,6 +36,10 @@ ChatText drawChatText(const std::string& info, const std::string& prefix, LinkFo
 std::string placePrefix(int mapSortId, int resId, const std::string& resName);
 std::string placePrefix(const proto_chat_info& message);
 std::string placePrefix(const proto_private_chat_info& message);
+
+/// The values that fill a notice: what players typed, as it stands. With `textIds`, the third value of the notices
+/// that call for help names one of our texts, which takes its place.
+List<std::string> noticeArguments(const proto_chat_info& message, bool textIds);
 
 /// The ticker's form of another player's text: the words as they stand and the place in plain colour.
 std::string tickerText(const std::string& info);

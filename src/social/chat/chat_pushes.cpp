@@ -30,8 +30,6 @@ namespace pelundo {
 namespace {
 
 constexpr int kChatLineSeconds = 300;
-constexpr int kAnsweredNotice = 51;
-constexpr int kCallNotice = 52;
 
 bool isHidden(const proto_chat_info& message) {
   const char* key = nullptr;
@@ -43,14 +41,7 @@ bool isHidden(const proto_chat_info& message) {
 
 /// A notice of ours, filled with what players typed; its own mark-up stays.
 std::string noticeText(const notice_config& notice, const proto_chat_info& message) {
-  List<std::string> arguments;
-  for (const auto& parameter : IncClass::getParameterList(message.parameter_list)) {
-    arguments.push_back(escapeMarkup(parameter));
-  }
-  if ((message.notice_id == kAnsweredNotice || message.notice_id == kCallNotice) && arguments.size() >= 3) {
-    arguments[2] = Inter(tryParse<int>(message.parameter_list[2]->name()).value_or(0));
-  }
-  const auto filled = IncClass::tryFormat(notice.Info(), arguments);
+  const auto filled = IncClass::tryFormat(notice.Info(), noticeArguments(message, true));
   return IncClass::replaceChatLocation(filled ? *filled : notice.Info());
 }
 

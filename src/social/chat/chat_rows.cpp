@@ -60,9 +60,6 @@ constexpr int kFortBattleEvent = 10;
 constexpr std::string_view kDefaultHead = "1000";
 constexpr std::string_view kBlue = "70D5FF";
 constexpr std::string_view kGreen = "00FF6C";
-/// Notices whose third parameter names a text.
-constexpr int kAnsweredNotice = 51;
-constexpr int kCallNotice = 52;
 
 std::string named(std::string_view rgb, const std::string& name) {
   return concat("[", rgb, "]", escapeMarkup(name), "[-]");
@@ -120,6 +117,14 @@ std::string BaseChat::postMark(bool everyPostButMember) const {
   return row ? concat("[d86a35][", row->Name(), "][-]") : "";
 }
 
+void BaseChat::keepPlace(const ChatText& drawn) {
+  _isLocationShare = drawn.place.has_value();
+  if (!drawn.place) return;
+  _mapAreaId = drawn.place->areaId;
+  _mapX = drawn.place->x;
+  _mapY = drawn.place->y;
+}
+
 void BaseChat::showCachedTranslation() {
   const std::string cached = cachedTranslation(_id);
   if (cached.empty() || !chatTxt) return;
@@ -130,12 +135,7 @@ void BaseChat::showCachedTranslation() {
 
 void BaseChat::drawCommon(const std::string& nameLine, bool showsBadge) {
   const ChatText drawn = drawChatText(_info, placePrefix(*dataVo), LinkForm::Chat);
-  _isLocationShare = drawn.place.has_value();
-  if (drawn.place) {
-    _mapAreaId = drawn.place->areaId;
-    _mapX = drawn.place->x;
-    _mapY = drawn.place->y;
-  }
+  keepPlace(drawn);
   if (headImg) headImg->setSprite(_userHeadPic.empty() ? std::string(kDefaultHead) : _userHeadPic);
   if (userName) userName->setText(nameLine);
   if (vipImg && showsBadge) vipImg->setSprite(IncClass::getVipIcon(_vipLv));
@@ -167,25 +167,11 @@ void ItemChatWinChatListOther::initData(const Ref<proto_chat_info>& message) {
   if (!notice) return;
   if (userName) userName->setText(Inter(text::ChatSystemSender));
   std::string shown = notice->Info();
-  // What the players typed reads as it stands; the texts that a call for help names are ours.
-  List<std::string> arguments;
-  for (const auto& parameter : IncClass::getParameterList(message->parameter_list)) {
-    arguments.push_back(escapeMarkup(parameter));
-  }
-  if ((message->notice_id == kAnsweredNotice || message->notice_id == kCallNotice) && arguments.size() >= 3) {
-    const auto textId = tryParse<int>(message->parameter_list[2]->name());
-    arguments[2] = Inter(textId.value_or(0));
-  }
-  if (const auto filled = IncClass::tryFormat(shown, arguments)) {
+  if (const auto filled = IncClass::tryFormat(shown, noticeArguments(*message, true))) {
     const ChatText drawn = drawChatText(*filled, "", LinkForm::Notice);
     // The notice's own mark-up stays; the filled names were escaped above.
     shown = drawn.place ? drawn.text : *filled;
-    _isLocationShare = drawn.place.has_value();
-    if (drawn.place) {
-      _mapAreaId = drawn.place->areaId;
-      _mapX = drawn.place->x;
-      _mapY = drawn.place->y;
-    }
+    keepPlace(drawn);
   }
   if (chatTxt) chatTxt->setText(shown);
   _yChatInfo = shown;
@@ -237,12 +223,7 @@ void BaseChat::initData(const Ref<proto_private_chat_info>& message) {
   _id = IncClass::getMd5Hash(message->content);
   _timestamp = message->time;
   const ChatText drawn = drawChatText(message->content, placePrefix(*message), LinkForm::Chat);
-  _isLocationShare = drawn.place.has_value();
-  if (drawn.place) {
-    _mapAreaId = drawn.place->areaId;
-    _mapX = drawn.place->x;
-    _mapY = drawn.place->y;
-  }
+  keepPlace(drawn);
   _info = message->content;
   if (chatTxt) chatTxt->node().setWidth(kOwnTextWidth);
 

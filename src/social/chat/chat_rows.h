@@ -5,6 +5,7 @@
 
 #include "app/view.h"
 #include "protocol/records.h"
+#include "social/chat/chat_markup.h"
 
 namespace pelundo {
 
@@ -63,6 +64,8 @@ class BaseChat : public View {
   void transChat();
   void showFunctionBox();
   void lookView();
+  /// The place that the drawn text shares, for a press on its link.
+  void keepPlace(const ChatText& drawn);
   /// Shows a stored translation of the text.
   void showCachedTranslation();
   std::string postMark(bool everyPostButMember) const;

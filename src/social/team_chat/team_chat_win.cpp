@@ -13,6 +13,7 @@
 #include "protocol/proto_short_user_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_info.h"
+#include "social/chat/chat_markup.h"
 #include "support/log.h"
 #include "support/strings.h"
 #include "tables/notice_config.h"
@@ -36,11 +37,7 @@ std::string lineOf(const proto_chat_info& message) {
   if (message.notice_id >= 1) {
     const auto notice = notice_config::find(message.notice_id);
     if (!notice) return "";
-    List<std::string> arguments;
-    for (const auto& parameter : IncClass::getParameterList(message.parameter_list)) {
-      arguments.push_back(escapeMarkup(parameter));
-    }
-    const auto filled = IncClass::tryFormat(notice->Info(), arguments);
+    const auto filled = IncClass::tryFormat(notice->Info(), noticeArguments(message, false));
     if (!filled) logWarning("The notice {} does not fit its parameters: {}", message.notice_id, notice->Info());
     return filled ? *filled : notice->Info();
   }
