@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "app/state/chat.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
@@ -166,6 +167,24 @@ TEST_F(ChatTest, AFortBattleNoticeOlderThanThreeMinutesIsDropped) {
   }
   EXPECT_EQ(
       at("ChatWin/chatBox/chatListBox/guildSysBox/guildSysListBox/guildSysListGridBox/guildSysList")->childCount(), 1);
+}
+
+// A blocked sender shows neither in the window nor in the one-line chat; the line of another lasts its time, and then
+// the chat opens on the channel that it had before.
+TEST_F(ChatTest, BlockedSendersNeverShowAndTheLineExpires) {
+  Common::myBlackVos = {kOren};
+  Common::preChatChannel = 5;
+  openChat();
+  receive(recv_world_chat{.content_list = {line(0, kOren, "blocked")}});
+  EXPECT_TRUE(texts(kWorld).empty());
+  EXPECT_EQ(Main::Instance->chatTime, 0);
+  receive(recv_world_chat{.content_list = {line(1, kVega, "hello")}});
+  EXPECT_EQ(Main::Instance->chatTime, 300);
+  EXPECT_EQ(Common::chatChannel, 1);
+  Main::Instance->chatTime = 2;
+  wait(2.5);
+  EXPECT_EQ(Main::Instance->chatTime, 0);
+  EXPECT_EQ(Common::chatChannel, 5);
 }
 
 struct TeamChatTest : ClientTest {
