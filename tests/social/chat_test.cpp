@@ -1,5 +1,5 @@
-#include "app/main.h"
 #include "app/state/chat.h"
+#include "app/main.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
