@@ -1,9 +1,14 @@
 #include "shop/feature.h"
 
+#include "app/registry.h"
+#include "shop/buy_res_win.h"
 #include "shop/receipts.h"
 
 namespace pelundo {
 
-void registerShop() { registerReceipts(); }
+void registerShop() {
+  registerWindows<BuyResWin>();
+  registerReceipts();
+}
 
 }  // namespace pelundo
