@@ -115,7 +115,8 @@ void BuyResWin::showEntry(const proto_res_info& entry) {
 
   setText(at("buyBt/needNumLab"), entry.price);
   setText(at("getNumLab"), entry.add_res_num == 0 ? toText(entry.base_res_num)
-                                                  : concat(entry.base_res_num, colored(ColorType::Green, concat(" +", entry.add_res_num))));
+                                                  : concat(entry.base_res_num,
+                                                           colored(ColorType::Green, concat(" +", entry.add_res_num))));
   setText(at("rewardTimesLab"), concat(entry.now_crit_num, "/", entry.need_crit_num - 1));
   setActive(at("rewardTimesLab"), isOnSale);
   tween::fill(get<Sprite>(at("barImg")), critFill(entry), kBarSeconds);

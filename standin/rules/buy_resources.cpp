@@ -26,7 +26,8 @@ struct ResourceDay {
 ResourceDay& dayOf(Game& game) {
   auto& day = game.state<ResourceDay>();
   if (day.firstPrice.empty()) {
-    for (const auto& entry : game.kept<recv_get_buy_res_info>().res_list) day.firstPrice[entry->goods_sort_id] = entry->price;
+    for (const auto& entry : game.kept<recv_get_buy_res_info>().res_list)
+      day.firstPrice[entry->goods_sort_id] = entry->price;
   }
   return day;
 }
@@ -43,8 +44,8 @@ void buyResource(Game& game, const send_buy_res& request) {
   auto& day = dayOf(game);
   const auto entry = list.res_list.find([&](auto& each) { return each->goods_sort_id == request.goods_sort_id; });
   recv_buy_res reply{.goods_sort_id = request.goods_sort_id};
-  reply.result = !entry || entry->price <= 0 ? text::SaleLimitReached
-                                              : game.player().spend({{GoodsSort::Money, 0, entry->price}});
+  reply.result =
+      !entry || entry->price <= 0 ? text::SaleLimitReached : game.player().spend({{GoodsSort::Money, 0, entry->price}});
   if (reply.result != 0) return game.send(reply);
   const bool isFull = entry->now_crit_num >= entry->need_crit_num - 1;
   reply.num = isFull || game.random.chance(kLuckyChance) ? 2 : 1;

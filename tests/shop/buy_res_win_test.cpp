@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
+#include "app/openers.h"
 #include "app/state/player.h"
 #include "engine/tween.h"
 #include "harness/client_test.h"
@@ -63,8 +64,8 @@ TEST_F(BuyResWinTest, TheCounterShowsHowCloseTheBonusIs) {
 }
 
 TEST_F(BuyResWinTest, SoldOutResourcesOfferTheReset) {
-  openWith({entry(GoodsSort::GameMoney, 0, 5, 2), entry(GoodsSort::Metal, 0, 5, 1), entry(GoodsSort::Particle, 0, 5, 4)},
-           0);
+  openWith(
+      {entry(GoodsSort::GameMoney, 0, 5, 2), entry(GoodsSort::Metal, 0, 5, 1), entry(GoodsSort::Particle, 0, 5, 4)}, 0);
   for (const char* box : {"gameMoneyBox", "metalBox", "particleBox"}) {
     EXPECT_FALSE(enabled(at_(box, "buyBt"))) << box;
     EXPECT_TRUE(isShown(at_(box, "buyBt/noTips"))) << box;
@@ -107,6 +108,14 @@ TEST_F(BuyResWinTest, ABonusPurchaseIsCelebratedForFiveAndAHalfSeconds) {
   EXPECT_TRUE(Main::Instance->find(effect));
   wait(0.2);
   EXPECT_FALSE(Main::Instance->find(effect));
+}
+
+TEST_F(BuyResWinTest, TheResourceThatWasShortIsPointedAt) {
+  IncClass::openBuyResWin(GoodsSort::Metal);
+  wait(1);
+  EXPECT_TRUE(Main::Instance->find(concat(kBox, "metalBox/buyBt/ClickFrame")));
+  EXPECT_FALSE(Main::Instance->find(concat(kBox, "gameMoneyBox/buyBt/ClickFrame")));
+  EXPECT_FALSE(Main::Instance->find(concat(kBox, "particleBox/buyBt/ClickFrame")));
 }
 
 TEST_F(BuyResWinTest, TooFewGemsSendNothing) {
