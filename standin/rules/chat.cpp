@@ -152,7 +152,9 @@ struct Chat {
     static constexpr int kNotices[] = {11, 12, 14, 16, 18};
     const Speaker& speaker = everyone[index % everyone.size()];
     auto message = makeRef(proto_chat_info{.time = time, .chat_sort = kWorld, .notice_id = kNotices[index % 5]});
-    message->parameter_list = {plain(nameOf(speaker)), plain(index % 2 == 0 ? "a Nebula Cruiser" : "4"), plain("3")};
+    // What each notice names after the player: a find, a building, a captain, a VIP level; the champion none.
+    static constexpr std::string_view kNamed[] = {"a Rare Blueprint", "Shipyard", "Captain Rhea Solenne", "5", ""};
+    message->parameter_list = {plain(nameOf(speaker)), plain(std::string(kNamed[index % 5]))};
     if (index % 8 == 7) {
       message->notice_id = 0;
       message->content = "Server maintenance tonight at 02:00. Fleets in flight will land safely.";

@@ -159,9 +159,9 @@ void ItemChatWinChatListOther::initData(const Ref<proto_chat_info>& message) {
   }
   if (userName) userName->node().setActive(_userId > 0);
   setActive("sysName", _userId == 0);
+  setText("sysName", Inter(text::ChatSystemSender));
   if (!isNotice) return;
 
-  setText("sysName", Inter(text::ChatSystemSender));
   if (transBt) transBt->node().setActive(false);
   const auto notice = notice_config::find(message->notice_id);
   if (!notice) return;
