@@ -2,12 +2,13 @@
 
 #include "app/registry.h"
 #include "shop/buy_res_win.h"
+#include "shop/go_buy_rmb_win.h"
 #include "shop/receipts.h"
 
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<BuyResWin>();
+  registerWindows<BuyResWin, GoBuyRmbWin>();
   registerReceipts();
 }
 
