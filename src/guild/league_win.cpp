@@ -73,17 +73,43 @@ void LeagueWin::created() {
     openWindow(WinName::UserRankWin);
   });
   for (const std::string_view box : {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox",
-                                     "memberBox/jobSetBox", "giveLeagueMoneyBox", "recordBox"}) {
+                                     "memberBox/jobSetBox", "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox"}) {
     const auto button = get(concat(box, "/closeBt"));
     onClick(*button, [button] { IncClass::closeMiniWin(*button); });
   }
   bindMembers();
   bindRecords();
+  onTap("AnchorRight/funList/baseBattleBt", [this] { showLeagueBaseBattle(); });
+  onTap("leagueBaseBattleBox/openBt", [this] { openBaseBattle(); });
+  onTap("leagueBaseBattleBox/enterBt", [this] { enterBaseBattle(); });
+}
+
+void LeagueWin::showLeagueBaseBattle() {
+  if (!myLeagueInfoVo) return;
+  const int endTime = myLeagueInfoVo->guild_battle_fort_end_time;
+  setActive("leagueBaseBattleBox", true);
+  setActive("leagueBaseBattleBox/openBt", endTime == 0 && hasPower(LeaguePower::Activity_Stronghold));
+  setActive("leagueBaseBattleBox/enterBt", endTime > 0);
+  setActive("leagueBaseBattleBox/tipsLab", endTime < 0);
+}
+
+void LeagueWin::openBaseBattle() {
+  if (!myLeagueInfoVo) return;
+  if (myLeagueInfoVo->guild_battle_fort_end_time > 0) return enterBaseBattle();
+  if (!IncClass::checkLeaguePower(userVo->guild_post, LeaguePower::Activity_Stronghold, true)) {
+    return IncClass::tipTextWin(Inter(text::FortNeedsPower));
+  }
+  IncClass::confirmWin(Inter(text::OpenFortAsk), {this, [] { Net::send(send_open_guild_battle_fort{}); }});
+}
+
+void LeagueWin::enterBaseBattle() {
+  openWindow(WinName::LeagueBaseWin);
+  closeWin();
 }
 
 void LeagueWin::started() {
-  for (const std::string_view box :
-       {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox", "giveLeagueMoneyBox", "recordBox"}) {
+  for (const std::string_view box : {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox",
+                                     "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox"}) {
     setActive(box, false);
   }
   setActive("AnchorLeft/mainInfoBox/infoList/infoBox1/transportBt", false);
@@ -111,6 +137,9 @@ void LeagueWin::requestData(const ServerData& frame) {
       },
       [](const recv_quit_planet_head& reply) {
         if (IncClass::getBackResult(reply.result)) IncClass::tipTextWin(Inter(text::TitleGivenUp));
+      },
+      [this](const recv_open_guild_battle_fort& reply) {
+        if (IncClass::getBackResult(reply.result)) enterBaseBattle();
       },
       [this](const recv_ref_guild_log_list& push) {
         if (myLeagueInfoVo) myLeagueInfoVo->log_list.append(push.log_list);

@@ -43,6 +43,11 @@ class LeagueWin final : public Window<LeagueWin> {
   void showCondition();
   void openProfile(int type);
 
+  // The fort battle.
+  void showLeagueBaseBattle();
+  void openBaseBattle();
+  void enterBaseBattle();
+
   // The donation box and the log.
   void bindRecords();
   void showGiveMoneyBox();

@@ -92,6 +92,12 @@ Task LeagueWin::loadMembers() {
   for (const auto& member : members) {
     if (!get("memberBox")->active()) co_return;
     const auto row = addRowFrom<ItemLeagueWinMemberList>("ItemLeagueWinMemberList", *grid, member);
+    if (member->user_id == Common::userId) {
+      for (const std::string_view button :
+           {"memberApplyListBox/recruitInfoBox/anybodyBt", "memberApplyListBox/recruitInfoBox/examineBt"}) {
+        setActive(button, hasPower(LeaguePower::IsExE_App));
+      }
+    }
     allMemberItemVos.push_back(row);
     co_await nextFrame();
   }

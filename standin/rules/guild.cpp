@@ -84,6 +84,7 @@ bool hasPower(int post, int power) {
     case LeaguePower::IsExE_App: return row->IsExE_App;
     case LeaguePower::Fired: return row->Fired;
     case LeaguePower::Talk_Notice: return row->Talk_Notice;
+    case LeaguePower::Activity_Stronghold: return row->Activity_Stronghold;
     default: return false;
   }
 }
@@ -380,6 +381,15 @@ void getCityInfo(Game& game, const send_get_user_city_info& request) {
 
 void closeGuild(Game&, const send_guild_close&) {}
 
+void openFortBattle(Game& game, const send_open_guild_battle_fort&) {
+  auto& record = *game.state<Guild>().record;
+  if (!hasPower(ownPost(game), LeaguePower::Activity_Stronghold) || record.guild_battle_fort_end_time != 0) {
+    return game.send(recv_open_guild_battle_fort{.result = text::GuildNoPermission});
+  }
+  record.guild_battle_fort_end_time = now() + 3600;
+  game.send(recv_open_guild_battle_fort{});
+}
+
 void donate(Game& game, const send_guild_donate&) {
   if (!inGuild(game)) return;
   auto& guild = game.state<Guild>();
@@ -541,7 +551,7 @@ void startJoinCoolDown(Game& game) { game.state<GuildList>().joinAgainAt = now()
 
 const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
                    quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        getGuildList,    applyToGuild,
-                   createGuild,  donate};
+                   createGuild,  donate,          openFortBattle};
 
 }  // namespace
 }  // namespace pelundo::standin
