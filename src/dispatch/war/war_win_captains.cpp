@@ -53,6 +53,7 @@ void WarWin::bindCaptainList() {
   for (int type = 0; type <= kShipTypes; ++type) {
     onTap("heroBox/" + filterButton(type), [this, type] { chooseShipSort(type); });
   }
+  setOn("heroBox/" + filterButton(nowRigTypeId), true);
   onTap("heroBox/powerSortBt", [this] { changeSortType(false); });
   onTap("heroBox/speedSortBt", [this] { changeSortType(true); });
 }
