@@ -19,6 +19,7 @@
 #include "config/word_filter.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
+#include "texts/app/shell.h"
 #include "texts/guild/league_win.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -68,6 +69,10 @@ void LeagueWin::created() {
   onTap("AnchorRight/funList/taskBt", [] { openWindow(WinName::LeagueCompetitionWin); });
   onTap("AnchorRight/funList/giftBt", [] { openWindow(WinName::LeagueGiftWin); });
   onTap("AnchorRight/funList/helpBt", [] { openWindow(WinName::LeagueHelpWin); });
+  // The guild's shop and its planets have no box in this window yet: say so, as a window without a class does.
+  for (const char* tile : {"AnchorRight/funList/shopBt", "AnchorRight/funList/manorBt"}) {
+    onTap(tile, [] { IncClass::tipTextWin(Inter(text::WindowNotAvailable)); });
+  }
   onTap("AnchorLeft/mainInfoBox/miniFunList/rankBt", [] {
     Common::showRankType = 2;
     openWindow(WinName::UserRankWin);
