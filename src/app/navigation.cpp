@@ -100,7 +100,9 @@ void autoOpenWin() {
   Common::autoOpenWin.clear();
 }
 
-void gotoCityBuildPosition(IBuild& build) {
+void gotoCityBuildPosition(IBuild& build) { gotoCityPosition(build.node()); }
+
+void gotoCityPosition(const Node& place) {
   const auto* city = opened<ICityWin>();
   if (!city) return;
   const Handle<ScrollView> scroll = city->buildPanel;
@@ -111,8 +113,7 @@ void gotoCityBuildPosition(IBuild& build) {
   ground.setPosition(ground.position() + scroll->position());
   scroll->setPosition({0, 0});
   const Callback<> moveEnd{scroll.ticket(), [scroll] { scroll->momentum = ScrollView::kUsualMomentum; }};
-  tween::move(ground, -build.node().position() * city->newScaleSize, kGlideSeconds,
-              {.ease = Ease::Out, .onDone = moveEnd});
+  tween::move(ground, -place.position() * city->newScaleSize, kGlideSeconds, {.ease = Ease::Out, .onDone = moveEnd});
 }
 
 void guideToBuild(IBuild& build) {

@@ -5,6 +5,7 @@
 namespace pelundo {
 
 class IBuild;
+class Node;
 
 /// Leading the player to a building of the base or a place on the map. A target that needs another scene waits in
 /// Common until that scene has loaded.
@@ -18,6 +19,8 @@ void openBuildLvBox(int buildId);
 void autoOpenWin();
 /// Glides the base's view onto the building.
 void gotoCityBuildPosition(IBuild& build);
+/// Glides the base's view onto a place on its ground.
+void gotoCityPosition(const Node& place);
 /// Glides there, then opens the building's buttons or, when it is not built yet, hints the button that builds it.
 void guideToBuild(IBuild& build);
 

@@ -171,6 +171,7 @@ void CityWin::openBuildButtonGroup2(Node& kiosk) {
   List<std::string_view> buttons{"specialShopBt", "autoShopBt"};
   if (isFunOpen(FunId::isOpenRaidTeam)) buttons.push_back("etherBoxBt");
   IncClass::setFalseAllTip();
+  IncClass::gotoCityPosition(kiosk);
   showGroup(buttons, kiosk);
   spreadButtons();
 }
