@@ -108,7 +108,7 @@ void gotoCityPosition(const Node& place) {
   const Handle<ScrollView> scroll = city->buildPanel;
   Node& ground = city->movePanel;
 
-  // The scrolled distance passes to the ground, so that one tween of the ground centres the building.
+  // The scrolled distance passes to the ground, so that one tween of the ground centres the place.
   scroll->momentum = 0;
   ground.setPosition(ground.position() + scroll->position());
   scroll->setPosition({0, 0});
