@@ -8,10 +8,12 @@
 #include "fleet/repair/repair_win.h"
 #include "fleet/ship_info/ship_info_win.h"
 #include "fleet/ship_info/special_skill_win.h"
+#include "fleet/strengthen/strengthen_win.h"
 
 namespace pelundo {
 
 void registerFleet() {
+  registerWindows<StrengthenWin>();
   registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
   registerWindows<RepairWin>();
 }

@@ -2,7 +2,6 @@
 
 #include "app/colors.h"
 #include "app/constants/goods.h"
-#include "app/contracts/hud.h"
 #include "app/goods.h"
 #include "app/hints.h"
 #include "app/openers.h"
@@ -10,9 +9,8 @@
 #include "app/sound.h"
 #include "app/state/navigation.h"
 #include "fleet/captains/hero_win.h"
+#include "fleet/cards/ship_ways.h"
 #include "tables/magic_config.h"
-#include "tables/rig_config.h"
-#include "tables/rig_sort_config.h"
 #include "ui/grid.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -118,16 +116,7 @@ void HeroWin::sendUnloadRigList() {
   Net::send(send_hero_out_rig{nowHeroItem->id});
 }
 
-void HeroWin::openGetResTipsWin() {
-  auto* ways = openWindow<IGetResTipsWin>();
-  if (!ways || !nowHeroItem) return;
-  const int type = nowHeroItem->_rigTypeId;
-  const auto sort = rig_sort_config::findFirst([&](const auto& row) { return row.RigTypeId == type; });
-  if (!sort) return;
-  const auto ship = rig_config::findFirst([&](const auto& row) { return row.RigSortId == sort->Id; });
-  if (!ship) return;
-  ways->initData(GoodsSort::Rig, true, ship->Id);
-}
+void HeroWin::openGetResTipsWin() { openShipWays(nowHeroItem ? nowHeroItem->_rigTypeId : 0); }
 
 void HeroWin::showRigInfo() {
   if (nowHeroItem && nowHeroItem->dataVo->user_rig_id != 0) {
