@@ -136,6 +136,21 @@ TEST_F(StrengthenWinTest, ThePointsFollowTheEquipmentAndTheStocks) {
   EXPECT_FALSE(isShown("StrengthenWin/AnchorTopLeft/rigSortBt2/redPoint"));
 }
 
+TEST_F(StrengthenWinTest, APushDuringTheLoadRefillsMadeRowsAndReplacesTheRecordsStillToLoad) {
+  StrengthenWin& win = open<StrengthenWin>();
+  Common::userVo->civilization_max_rank = 4;
+  receive(recv_get_user_rig_list{.rig_list = {ship(1, 1, 300), ship(2, 1, 200), ship(3, 1, 100)}, .max_rig_num = 9});
+  ASSERT_LT(win.rigItemVos.size(), 3);
+  receive(recv_ref_rig_info{.rig_list = {ship(1, 1, 310), ship(3, 1, 120)}});
+  frames(8);
+  ASSERT_EQ(win.rigItemVos.size(), 3);
+  EXPECT_EQ(win.rigItemVos[0]->dataVo->power, 310);
+  EXPECT_EQ(win.rigItemVos[2]->dataVo->power, 120);
+  EXPECT_EQ(
+      textAt("StrengthenWin/AnchorTopRight/rigListBox/rigGridBox/rigStrengthenList/ItemRigStrengthenList3/battlePoint"),
+      "120");
+}
+
 TEST_F(StrengthenWinTest, ACaptainBackInPortNoLongerReadsAsAway) {
   auto record = ship(1, 1, 10);
   record->hero_info = makeRef(proto_hero_info{.hero_pic = "captain_1", .state = 2});

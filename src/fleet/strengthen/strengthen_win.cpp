@@ -59,7 +59,9 @@ void StrengthenWin::started() {
 void StrengthenWin::closing() { Common::autoOpenSkillUpRigType = 0; }
 
 void StrengthenWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_get_user_rig_list& reply) { getRigList(reply); });
+  handle(
+      frame, [this](const recv_get_user_rig_list& reply) { getRigList(reply); },
+      [this](const recv_ref_rig_info& reply) { refreshRigInfo(reply); });
 }
 
 void StrengthenWin::initData() {
@@ -77,13 +79,15 @@ void StrengthenWin::getRigList(const recv_get_user_rig_list& reply) {
     return left->power > right->power;
   });
   rigItemVos.clear();
+  rigsToLoad = std::move(records);
   stopTask(kLoadTask);
-  launch(kLoadTask, loadRig(std::move(records)));
+  launch(kLoadTask, loadRig());
 }
 
 /// One row a frame, so that a long fleet does not stall the window; a ship already listed costs no frame.
-Task StrengthenWin::loadRig(List<Ref<proto_rig_info>> records) {
-  for (const auto& record : records) {
+Task StrengthenWin::loadRig() {
+  for (int next = 0; next < rigsToLoad.size(); ++next) {
+    const Ref<proto_rig_info> record = rigsToLoad[next];
     const bool isListed = rigItemVos.any([&](const auto& row) { return row->_id == record->user_rig_id; });
     if (isListed) continue;
     const auto row = addRigCache(record, true);
@@ -92,7 +96,19 @@ Task StrengthenWin::loadRig(List<Ref<proto_rig_info>> records) {
     IncClass::autoGrid(*rigStrengthenList, kCellWidth);
     co_await nextFrame();
   }
+  rigsToLoad.clear();
   sortRigList();
+}
+
+/// A ship whose row the load has not made yet has its record replaced among those still to load.
+void StrengthenWin::refreshRigInfo(const recv_ref_rig_info& reply) {
+  for (const auto& record : reply.rig_list) {
+    if (addRigCache(record, false)) continue;
+    for (auto& waiting : rigsToLoad) {
+      if (waiting->user_rig_id == record->user_rig_id) waiting = record;
+    }
+  }
+  refreshRedPoint();
 }
 
 /// A new row under the grid, or the listed row of the record's ship, filled from the record.

@@ -9,6 +9,7 @@ namespace pelundo {
 
 class Grid;
 struct recv_get_user_rig_list;
+struct recv_ref_rig_info;
 
 /// The shipyard: the player's ships under five type tabs, and the box in which one of them is strengthened.
 class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin {
@@ -30,7 +31,8 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   void closing() override;
 
   void getRigList(const recv_get_user_rig_list& reply);
-  Task loadRig(List<Ref<proto_rig_info>> records);
+  Task loadRig();
+  void refreshRigInfo(const recv_ref_rig_info& reply);
   Handle<ItemRigStrengthenList> addRigCache(const Ref<proto_rig_info>& record, bool isNew);
   void sortRigList();
   void doGetRigList(int rigType);
@@ -43,6 +45,8 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   void readyOpenBuildLvBox();
   void hideStrengthenBox();
 
+  /// The records of the list, in load order, while their rows are being made.
+  List<Ref<proto_rig_info>> rigsToLoad;
   Handle<Grid> rigStrengthenList;
   Handle<Node> strengthenBox;
 };
