@@ -146,6 +146,7 @@ TEST_F(MapWindowsTest, ARepairIsBoughtOnlyWhenEveryKitCanBePaidFor) {
 
   EXPECT_TRUE(repairWith(price - 1).empty());
   EXPECT_EQ(opened<IGoBuyRmbWin>()->needBuyMoney, 1);
+  Windows::close(WinName::GoBuyRmbWin);  // the prompt covers the window, as a player would close it
   EXPECT_EQ(repairWith(price), (std::vector{send_buy_shop::kId, send_team_repair::kId}));
 }
 
