@@ -352,8 +352,7 @@ void HeroWin::showExp(int nowExp, int maxExp, float fillSeconds) {
 void HeroWin::chooseShipSort(int rigTypeId) {
   nowRigTypeId = rigTypeId;
   for (int type = 0; type < std::ssize(kTypeButtons); ++type) {
-    get<Button>(concat("AnchorTopLeft/shipSortList/", kTypeButtons[type]))
-        ->setNormalSprite(type == rigTypeId ? "Bt_ShipTypeScreen_1" : "Bt_ShipTypeScreen_0");
+    setOn(concat("AnchorTopLeft/shipSortList/", kTypeButtons[type]), type == rigTypeId);
   }
   for (const auto& row : allHeroItemVos) row->setActive(rigTypeId == 0 || row->_rigTypeId == rigTypeId);
   resetListScroll();

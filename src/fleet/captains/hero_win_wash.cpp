@@ -40,8 +40,6 @@ constexpr int kFirstWashRank = 3;
 /// A bound at least this high means that there is no further master level.
 constexpr int kNoFurtherBound = 9999999;
 constexpr float kBarSeconds = 0.3F;
-constexpr char kLocked[] = "Wash_LockImg_1";
-constexpr char kUnlocked[] = "Wash_LockImg_0";
 
 std::string slotPath(std::string_view side, int slot, std::string_view part) {
   return concat(side, "washBox", slot, "/", part);
@@ -159,7 +157,7 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
     show(kLeft, slot, line);
     setText(slotPath(kRight, slot, "numLab"), "");
     setActive(slotPath(kLeft, slot, "lockBt"), true);
-    get<Button>(slotPath(kLeft, slot, "lockBt"))->setNormalSprite(line.islock ? kLocked : kUnlocked);
+    setOn(slotPath(kLeft, slot, "lockBt"), line.islock);
   }
   setActive(concat(kLeft, "washSaveBt"), !reply->baptize_list.empty());
   for (int slot = 1; slot <= std::min(reply->baptize_list.size(), kSlots); ++slot) {
@@ -220,8 +218,8 @@ void HeroWin::buyWashItemsAndUse(RowRef<shop_config> row) {
 void HeroWin::lockWash(int slot) {
   if (!nowHeroItem) return;
   const auto button = get<Button>(slotPath(kLeft, slot, "lockBt"));
-  const bool isLock = button->normalSprite() != kLocked;
-  button->setNormalSprite(isLock ? kLocked : kUnlocked);
+  const bool isLock = button->sprite()->state() != LookState::On;
+  button->sprite()->setOn(isLock);
   Net::send(send_lock_hero_baptize{nowHeroItem->id, slot, isLock});
   pendingLocks.push_back({slot, isLock});
   if (const auto line = nowSkillList.find([&](const auto& each) { return each->posi == slot; })) line->islock = isLock;
@@ -233,7 +231,7 @@ void HeroWin::lockWashNeedItem(const recv_lock_hero_baptize& reply) {
   if (!pendingLocks.empty()) pendingLocks.removeAt(0);
   if (!IncClass::getBackResult(reply.result)) {
     if (asked.first == 0) return;
-    get<Button>(slotPath(kLeft, asked.first, "lockBt"))->setNormalSprite(asked.second ? kUnlocked : kLocked);
+    setOn(slotPath(kLeft, asked.first, "lockBt"), !asked.second);
     const auto line = nowSkillList.find([&](const auto& each) { return each->posi == asked.first; });
     if (line) line->islock = !asked.second;
     return;
