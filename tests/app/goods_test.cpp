@@ -206,7 +206,9 @@ TEST_F(GoodsTest, NoticesAndTheTipNeverCoverEachOtherAndTheirPlatesStaySolid) {
       for (const auto& part : drawn->children()) tip = tip ? tip->united(part->screenBox()) : part->screenBox();
     }
     for (std::size_t one = 0; one < shown.size(); ++one) {
-      if (tip) EXPECT_FALSE(shown[one]->screenBox().overlaps(*tip)) << frame;
+      if (tip) {
+        EXPECT_FALSE(shown[one]->screenBox().overlaps(*tip)) << frame;
+      }
       for (std::size_t other = one + 1; other < shown.size(); ++other) {
         ASSERT_FALSE(shown[one]->screenBox().overlaps(shown[other]->screenBox())) << frame;
       }

@@ -65,7 +65,9 @@ TEST_F(JoinLeagueWinTest, NamesAndCodesKeepToTheirRules) {
         Case{"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstu", "abcdefghijklmnopqrstuv"}, Case{"NV*F_", "NVF_", "NVF"},
         Case{"AB_C", "AB_C", "AB_C"}, Case{"aaaaaaaaaaaaaaaaaaa\xC3\xA9", "aaaaaaaaaaaaaaaaaaa\xC3\xA9", ""}}) {
     EXPECT_EQ(limitGuildName(each.typed), each.name) << each.typed;
-    if (!each.code.empty()) EXPECT_EQ(limitGuildCode(each.typed), each.code) << each.typed;
+    if (!each.code.empty()) {
+      EXPECT_EQ(limitGuildCode(each.typed), each.code) << each.typed;
+    }
   }
   EXPECT_EQ(limitGuildName("aaaaaaaaaaaaaaaaaaaa\xC3\xA9"), "aaaaaaaaaaaaaaaaaaaa");
 }
