@@ -2,10 +2,11 @@
 
 #include "app/registry.h"
 #include "guild/join_league_win.h"
+#include "guild/league_help_win.h"
 #include "guild/league_win.h"
 
 namespace pelundo {
 
-void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin>(); }
+void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin>(); }
 
 }  // namespace pelundo

@@ -4,6 +4,7 @@
 
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"
+#include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
 #include "standin/rules.h"
 #include "tables/item_config.h"
@@ -75,7 +76,18 @@ void askGuildForHelp(Game& game, const send_send_build_help& request) {
   if (!building) return;
   building->is_help_push |= building->mission_id == job;
   for (const auto& place : building->posi_list) place->is_help_push |= place->mission_id == job;
-  game.jobs.after(kSecondsUntilHelp, [&base, building, job] { base.hasten(building, job, kSecondsOfHelp); });
+  game.jobs.after(kSecondsUntilHelp, [&game, &base, building, job] {
+    base.hasten(building, job, kSecondsOfHelp);
+    // Two members of the guild answer, each with a notice of its own.
+    for (const auto& [name, nickname] :
+         {std::pair{"Ilsa Reyes", "E1ILR7781"}, std::pair{"Tamsin Crowe", "E1TMC5520"}}) {
+      game.send(recv_push_build_help_user{
+          .short_user_name = makeRef<proto_short_user_name>(proto_short_user_name{.is_no_key = true,
+                                                                                  .stored_user_name = name,
+                                                                                  .stored_user_nickname = nickname,
+                                                                                  .server_language = "en"})});
+    }
+  });
 }
 
 void collectOutput(Game& game, const send_get_build_res& request) {

@@ -1,0 +1,97 @@
+// Build help in the guild: the members' open requests, the player's daily count of helps, and a member who asks
+// for help a little after the start.
+
+#include "protocol/131_hud.h"
+#include "protocol/170_guild_help.h"
+#include "standin/jobs.h"
+#include "standin/rules.h"
+#include "texts/results/guild.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kSecondsUntilNewRequest = 25;
+constexpr int kHelpsPerDay = 10;
+constexpr int kSecondsUntilRenewal = 5 * 3600 + 42 * 60;
+
+struct Asker {
+  const char* name;
+  const char* nickname;
+  const char* pic;
+  int buildId, lv, now, max;
+};
+
+constexpr Asker kAskers[] = {
+    {"Ilsa Reyes", "E1ILR7781", "10008", 2, 12, 3, 8},
+    {"Rhea Calloway", "E1RHC2290", "10003", 6, 9, 5, 5},
+    {"Dax Penrose", "E1DXP9051", "10004", 4, 7, 0, 6},
+};
+/// Requests open at the start; the next comes on a timer, with the HUD's notice.
+constexpr int kFirstRequests = 2;
+
+struct BuildHelp {
+  explicit BuildHelp(Game& game) : game(game) {
+    renewAt = now() + kSecondsUntilRenewal;
+    for (int index = 0; index < kFirstRequests; ++index) add(kAskers[index]);
+    game.jobs.after(kSecondsUntilNewRequest, [this, &game] {
+      add(kAskers[kFirstRequests]);
+      game.send(recv_push_build_help{});
+    });
+  }
+
+  void add(const Asker& asker) {
+    requests.push_back(makeRef<proto_build_help_info>(proto_build_help_info{
+        .short_user_name = makeRef<proto_short_user_name>(proto_short_user_name{.is_no_key = true,
+                                                                                .stored_user_name = asker.name,
+                                                                                .stored_user_nickname = asker.nickname,
+                                                                                .server_language = "en"}),
+        .user_pic = asker.pic,
+        .lv = asker.lv,
+        .max_num = asker.max,
+        .now_num = asker.now,
+        .build_id = asker.buildId,
+        .mission_id = 400800 + static_cast<std::int64_t>(requests.size()),
+    }));
+  }
+
+  Game& game;
+  List<Ref<proto_build_help_info>> requests;
+  int given = 3;
+  int renewAt = 0;
+};
+
+void getHelpList(Game& game, const send_get_build_help_list&) {
+  auto& help = game.state<BuildHelp>();
+  game.send(recv_get_build_help_list{
+      .build_list = help.requests, .now_num = help.given, .max_num = kHelpsPerDay, .ref_time = help.renewAt});
+}
+
+/// One help for each request that still takes one, while the player has helps left; a finished request is over.
+void helpAll(Game& game, const send_build_help&) {
+  auto& help = game.state<BuildHelp>();
+  const auto open = help.requests.filter([](const auto& each) { return each->now_num < each->max_num; });
+  if (open.empty()) return game.send(recv_build_help{.result = text::GuildNobodyToHelp});
+  if (help.given >= kHelpsPerDay) return game.send(recv_build_help{.result = text::GuildHelpsUsedUp});
+  List<Ref<proto_build_help_info>> changed;
+  for (const auto& request : open) {
+    if (help.given >= kHelpsPerDay) break;
+    request->now_num += 1;
+    help.given += 1;
+    auto shown = makeRef(*request);
+    if (request->now_num >= request->max_num) {
+      shown->build_id = 0;
+      help.requests.remove(request);
+    }
+    changed.push_back(shown);
+  }
+  game.send(recv_build_help{});
+  game.send(recv_ref_build_help_list{
+      .build_list = changed, .now_num = help.given, .max_num = kHelpsPerDay, .user_id = game.player().user.user_id});
+}
+
+void closeHelp(Game&, const send_close_build_help&) {}
+
+const Rules kRules{getHelpList, helpAll, closeHelp};
+
+}  // namespace
+}  // namespace pelundo::standin
