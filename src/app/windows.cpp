@@ -146,6 +146,16 @@ WindowBase* Windows::create(std::string_view name) {
   return find(name);
 }
 
+WindowBase* Windows::place(std::string_view name, Node& parent) {
+  const WindowFactory make = findWindowFactory(name);
+  if (!make) return nullptr;
+  auto window = make();
+  WindowBase* placed = window.get();
+  addTemplate(name, parent)->attach(std::move(window));
+  logInfo("Placed {} in {}", name, parent.name());
+  return placed;
+}
+
 void openWindow(std::string_view name, SetUp setUp) {
   const bool isOpen = Windows::isOpen(name);
   if (isOpen && Common::NowWin == name) return setUpOpenWindow(name, setUp);

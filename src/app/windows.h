@@ -36,6 +36,10 @@ Interface* as(std::string_view name) {
 /// The open window, else a new one made at once, past the rules of `openWindow`. Null when it has no class.
 WindowBase* create(std::string_view name);
 
+/// Makes the window from its template as the last child of `parent`, a part of the window that holds it, and gives
+/// it. It is the newest of its name and goes with `parent`. Null when it has no class.
+WindowBase* place(std::string_view name, Node& parent);
+
 }  // namespace Windows
 
 /// Opens a window. Some are made before this returns, the others a few frames later, and many ignore a request while
@@ -87,6 +91,14 @@ template <class T>
 T* ensureWindow() {
   T* window = opened<T>();
   return window ? window : openWindow<T>();
+}
+
+/// As `Windows::place`: a panel of a later folder inside a window of yours, such as a room's chat on its "chatBox":
+///
+///     placeWindow<ITeamChatWin>(*get("AnchorBottomLeft/chatBox"));
+template <class T>
+T* placeWindow(Node& parent) {
+  return dynamic_cast<T*>(Windows::place(windowName<T>(), parent));
 }
 
 /// As `Windows::create`: for tips, questions and the wait overlay.

@@ -1,9 +1,12 @@
+#include "app/state/battle.h"
 #include "app/state/chat.h"
 #include "app/main.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
+#include "app/contracts/modes.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
 #include "protocol/190_team_chat.h"
@@ -190,7 +193,9 @@ TEST_F(ChatTest, BlockedSendersNeverShowAndTheLineExpires) {
 struct TeamChatTest : ClientTest {
   TeamChatTest() : ClientTest({registerSocial}) {}
 
-  std::string shortLabel() { return at<Label>("TeamChatWin/chatNormalBox/chatBg/chatLab")->text(); }
+  std::string shortLabel(std::string_view panel = "TeamChatWin") {
+    return at<Label>(concat(panel, "/chatNormalBox/chatBg/chatLab"))->text();
+  }
 };
 
 // The short label ends with the newest line from the first batch on; a notice that cannot be filled shows as written.
@@ -207,6 +212,22 @@ TEST_F(TeamChatTest, TheShortLabelEndsWithTheNewestLine) {
   unfilled->notice_id = notice->Id;
   receive(recv_index_world_chat{.content_list = {unfilled}});
   EXPECT_EQ(shortLabel(), concat("[70D5FF]Player 100103:[-]two\n", notice->Info()));
+}
+
+// A room's window places the panel on its chatBox with one call: the panel asks for that room's lines, takes the room's
+// pushes, and goes with the window.
+TEST_F(TeamChatTest, APlacedPanelServesItsRoomAndGoesWithItsWindow) {
+  Common::roomId = 4471;
+  auto& room = openFake(WinName::RaidRoomWin);
+  const Handle<Node> chatBox = room.node().addChild("chatBox");
+  ASSERT_TRUE(placeWindow<ITeamChatWin>(*chatBox));
+  EXPECT_EQ(takeSent<send_get_index_chat_list>()->room_id, 4471);
+  receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "ready", 10)}});
+  receive(recv_index_world_chat{.content_list = {line(2, kOren, "go", 20)}});
+  EXPECT_EQ(shortLabel("RaidRoomWin/chatBox/TeamChatWin"), "[70D5FF]Player 100102:[-]ready\n[70D5FF]Player 100103:[-]go");
+
+  room.node().destroy();
+  EXPECT_EQ(opened<ITeamChatWin>(), nullptr);
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ struct IRaidInvadeSkillWin : Contract {
   int nowMp = 0;  ///< The player's energy, set before the window starts.
 };
 
-/// The chat of a raid room. The battle makes one from its template, inside its own HUD.
+/// The chat of a team room. A window that shows one gives it a "chatBox" and, when it is made, places the panel there
+/// with `placeWindow<ITeamChatWin>(*get(".../chatBox"))` (app/windows.h); the panel asks for the room's lines by
+/// itself, and goes with that window. Null while the social feature is not registered.
 struct ITeamChatWin : Contract {
   static constexpr auto window = WinName::TeamChatWin;
   virtual void initData() = 0;

@@ -5,8 +5,6 @@
 #include "app/contracts/hud.h"
 #include "app/contracts/modes.h"
 #include "app/names/social.h"
-#include "app/registry.h"
-#include "app/rows.h"
 #include "app/state/battle.h"
 #include "app/state/world.h"
 #include "battle/battle.h"
@@ -88,16 +86,16 @@ Handle<ItemBattleHeroHead> Battle::headOf(int teamId) const {
   return myHeroHeadList.find([&](const auto& head) { return head->teamId == teamId; });
 }
 
+// A battle that a room fights shows the room's chat in place of the chat button; each battle has a panel of its own.
 void Battle::showRoomChat() {
   const int type = Common::battleTypeClient;
-  const WindowFactory makeChat = findWindowFactory(WinName::TeamChatWin);
-  const bool hasRoom = makeChat && (type == BattleType::Invade || type == BattleType::Chess);
   const Handle<Node> chatBox = get("BattleWin/BottomLeft/chatBox");
-  chatBox->setActive(hasRoom);
-  setActive(kChatButton, !hasRoom);
-  if (!hasRoom) return;
-  addTemplate(WinName::TeamChatWin, chatBox)->attach(makeChat());
-  if (auto* chat = opened<ITeamChatWin>()) chat->initData();
+  chatBox->destroyChildren();
+  ITeamChatWin* chat =
+      type == BattleType::Invade || type == BattleType::Chess ? placeWindow<ITeamChatWin>(*chatBox) : nullptr;
+  chatBox->setActive(chat != nullptr);
+  setActive(kChatButton, chat == nullptr);
+  if (chat) chat->initData();
 }
 
 void Battle::showChatLine(const std::string& text) {
