@@ -1,10 +1,10 @@
-#include "app/state/battle.h"
 #include "app/state/chat.h"
+#include "app/contracts/modes.h"
 #include "app/main.h"
+#include "app/state/battle.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
-#include "app/contracts/modes.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
 #include "protocol/123_chat.h"
@@ -224,7 +224,8 @@ TEST_F(TeamChatTest, APlacedPanelServesItsRoomAndGoesWithItsWindow) {
   EXPECT_EQ(takeSent<send_get_index_chat_list>()->room_id, 4471);
   receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "ready", 10)}});
   receive(recv_index_world_chat{.content_list = {line(2, kOren, "go", 20)}});
-  EXPECT_EQ(shortLabel("RaidRoomWin/chatBox/TeamChatWin"), "[70D5FF]Player 100102:[-]ready\n[70D5FF]Player 100103:[-]go");
+  EXPECT_EQ(shortLabel("RaidRoomWin/chatBox/TeamChatWin"),
+            "[70D5FF]Player 100102:[-]ready\n[70D5FF]Player 100103:[-]go");
 
   room.node().destroy();
   EXPECT_EQ(opened<ITeamChatWin>(), nullptr);
