@@ -2,9 +2,10 @@
 
 #include "app/registry.h"
 #include "modes/raid/raid_battle_wins.h"
+#include "modes/raid/raid_win.h"
 
 namespace pelundo {
 
-void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin>(); }
+void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin>(); }
 
 }  // namespace pelundo

@@ -5,6 +5,7 @@
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "protocol/156_invasion.h"
+#include "standin/battle/fights.h"
 #include "standin/battle/skirmish.h"
 #include "standin/reports.h"
 #include "standin/rules.h"
@@ -30,6 +31,7 @@ struct Fight {
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
+  std::function<void(bool isWin)> onEnd;
 };
 using Fights = std::map<std::int64_t, Ref<Fight>>;
 
@@ -92,6 +94,7 @@ void settle(Game& game, Fight& fight) {
   }
   storeReport(game, outcome);
   if (fight.isWatched) game.send(recv_battle_over{.battle_id = outcome.battleId});
+  if (fight.onEnd) fight.onEnd(outcome.isWin);
 }
 
 /// Plays the rest at once, unseen.
@@ -192,6 +195,16 @@ void revive(Game& game, const send_battle_revive& request) {
   }
   game.send(recv_get_invade_army_info{{makeRef(proto_invade_army_info{.id = request.my_id})}});
 }
+
+}  // namespace
+
+void beginFight(Game& game, FightPlan plan) {
+  const Ref<Fight> fight = makeFight(game, plan.stage, plan.captainIds, plan.defenders);
+  fight->onEnd = std::move(plan.onEnd);
+  fight->nextRound = game.jobs.after(plan.unwatchedSeconds, [&game, fight] { finish(game, *fight); });
+}
+
+namespace {
 
 const Rules kRules{watch, leave, sendVideo, move, attack, useSkill, nameTheDead, revive};
 [[maybe_unused]] const auto kOnFight = Marches::onFight = beginMarchFight;
