@@ -18,10 +18,10 @@
 #include "modes/raid/difficulties.h"
 #include "platform/preferences.h"
 #include "protocol/121_raids.h"
-#include "protocol/proto_user_info.h"
 #include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_fb_hard_info.h"
 #include "protocol/proto_fb_info.h"
+#include "protocol/proto_user_info.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
 #include "texts/battle/scene.h"
@@ -128,7 +128,8 @@ void RaidWin::showHard() {
   if (raidHard < names.size()) setText(info("difficultName"), names[raidHard]);
   Common::raidTypeId = raidVo->fb_type_id;
   const int kindId = raidVo->fb_type_id;
-  const auto level = fb_config::findFirst([&](const auto& row) { return row.Fb_Type_Id == kindId && row.Hard == raidHard + 1; });
+  const auto level =
+      fb_config::findFirst([&](const auto& row) { return row.Fb_Type_Id == kindId && row.Hard == raidHard + 1; });
   if (level) {
     const auto kind = fb_type_config::GetObj(level->Fb_Type_Id);
     Common::battleTUserName = kind->Name();
@@ -186,13 +187,15 @@ void RaidWin::buyAttempt(bool thenAttack) {
   if (buyNeedMoney < 1) return IncClass::tipTextWin(Inter(text::NoRaidPurchases));
   const int kindId = buttons[nowButton - 1].id;
   IncClass::confirmWin(Inter(text::AskBuyRaidAttempt, buyNeedMoney), {this, [this, kindId, thenAttack] {
-                         if (Common::userVo->money < buyNeedMoney) return IncClass::tipBuyRmbWin(buyNeedMoney);
-                         Net::send(send_buy_fb_num{.fb_id = kindId});
-                         if (!thenAttack) return;
-                         // The fight is prepared while the purchase is on its way.
-                         Common::battleTypeClient = BattleType::Raid;
-                         openWindow(WinName::WarWin);
-                       }});
+                                                                        if (Common::userVo->money < buyNeedMoney)
+                                                                          return IncClass::tipBuyRmbWin(buyNeedMoney);
+                                                                        Net::send(send_buy_fb_num{.fb_id = kindId});
+                                                                        if (!thenAttack) return;
+                                                                        // The fight is prepared while the purchase is
+                                                                        // on its way.
+                                                                        Common::battleTypeClient = BattleType::Raid;
+                                                                        openWindow(WinName::WarWin);
+                                                                      }});
 }
 
 void RaidWin::enterRunningFight() {
