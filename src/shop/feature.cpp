@@ -3,12 +3,13 @@
 #include "app/registry.h"
 #include "shop/buy_res_win.h"
 #include "shop/go_buy_rmb_win.h"
+#include "shop/promotion/promotion_win.h"
 #include "shop/receipts.h"
 
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<BuyResWin, GoBuyRmbWin>();
+  registerWindows<BuyResWin, GoBuyRmbWin, PromotionWin>();
   registerReceipts();
 }
 

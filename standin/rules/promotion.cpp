@@ -1,0 +1,72 @@
+// The shop of real-money offers: its lists, whose ships and captains come whole from the tables, the limited list that
+// changes each minute, and the free gift of the day.
+
+#include "app/constants/goods.h"
+#include "protocol/119_promotion.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_button_info.h"
+#include "standin/goods.h"
+#include "standin/rules.h"
+
+namespace pelundo::standin {
+namespace {
+
+/// Seconds until the limited list changes.
+constexpr int kLimitedListSeconds = 60;
+constexpr int kSecondsADay = 86400;
+constexpr int kGiftGems = 20;
+constexpr int kSupplyCard = 1;
+/// The red point of the shop's daily gift.
+constexpr int kGiftRedPoint = 19;
+
+/// The fixtures name their goods by sort, id and count; the client needs the whole ship or captain.
+void completeGoods(proto_pay_info& pack) {
+  for (auto& goods : pack.goods_info->goods_list) {
+    if (!goods->rig_info && !goods->hero_info) goods = makeGoods(goods->goods_sort_id, goods->goods_id, goods->num);
+  }
+}
+
+template <class Reply>
+Reply& completed(Game& game) {
+  auto& reply = game.kept<Reply>();
+  if constexpr (requires { reply.pay_list; }) {
+    for (auto& pack : reply.pay_list) completeGoods(*pack);
+  } else {
+    completeGoods(*reply.pay_info);
+  }
+  return reply;
+}
+
+void listPacks(Game& game, const send_get_gift_list&) { game.send(completed<recv_get_gift_list>(game)); }
+
+/// Only until the first payment.
+void firstPayPack(Game& game, const send_get_frist_pay_goods_list&) {
+  if (game.player().user.is_frist_pay) return game.send(recv_get_frist_pay_goods_list{});
+  game.send(completed<recv_get_frist_pay_goods_list>(game));
+}
+
+void listLimited(Game& game, const send_get_pay_game_gift_list&) {
+  auto& reply = completed<recv_get_pay_game_gift_list>(game);
+  reply.last_time = kLimitedListSeconds;
+  game.send(reply);
+}
+
+struct DailyGift {
+  int takenOnDay = -1;
+};
+
+/// Has no reply of its own: the gift shows in the bag, and its red point goes out until the next day.
+void dailyGift(Game& game, const send_receive_gift_goods&) {
+  auto& gift = game.state<DailyGift>();
+  const int today = static_cast<int>(now() / kSecondsADay);
+  if (gift.takenOnDay == today) return;
+  gift.takenOnDay = today;
+  game.player().gain({GoodsSort::Money, 0, kGiftGems});
+  game.player().gain({GoodsSort::Item, kSupplyCard, 1});
+  game.send(recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});
+}
+
+const Rules kRules{listPacks, firstPayPack, listLimited, dailyGift};
+
+}  // namespace
+}  // namespace pelundo::standin
