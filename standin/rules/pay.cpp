@@ -129,8 +129,7 @@ void appStoreReceipt(Game& game, const send_client_result& request) {
                                .pay_game_id = game.state<Orders>().open.at(request.user_pay_id).payGameId});
 }
 
-const Rules kRules{createOrder,  googleResult, amazonResult,   samsungResult,
-                   huaweiResult, webOrder,     appStoreReceipt};
+const Rules kRules{createOrder, googleResult, amazonResult, samsungResult, huaweiResult, webOrder, appStoreReceipt};
 
 }  // namespace
 }  // namespace pelundo::standin

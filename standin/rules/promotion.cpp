@@ -63,7 +63,8 @@ void dailyGift(Game& game, const send_receive_gift_goods&) {
   gift.takenOnDay = today;
   game.player().gain({GoodsSort::Money, 0, kGiftGems});
   game.player().gain({GoodsSort::Item, kSupplyCard, 1});
-  game.send(recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});
+  game.send(
+      recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});
 }
 
 const Rules kRules{listPacks, firstPayPack, listLimited, dailyGift};

@@ -69,9 +69,8 @@ void ItemPromotionWinPromotionBox1::fill() {
 }
 
 void ItemPromotionWinPromotionBox1::showEquipSkill() {
-  const auto slot = rig_position_config::findFirst([&](const auto& row) {
-    return row.Rig_Sort_Id == rigGoodsVo->rigSortId && row.Position == kClassSkillPosition;
-  });
+  const auto slot = rig_position_config::findFirst(
+      [&](const auto& row) { return row.Rig_Sort_Id == rigGoodsVo->rigSortId && row.Position == kClassSkillPosition; });
   if (!slot) return setActive("skillGridList/equipImg", false);
   const auto& fitting = *equip_config::GetObj(slot->EquipId);
   setSprite("skillGridList/equipImg", fitting.SkillPic);
