@@ -5,6 +5,7 @@
 #include "app/state/player.h"
 #include "app/store.h"
 #include "harness/client_test.h"
+#include "protocol/119_promotion.h"
 #include "protocol/proto_user_info.h"
 #include "shop/feature.h"
 #include "shop/go_buy_rmb_win.h"
@@ -42,8 +43,10 @@ TEST_F(GoBuyRmbWinTest, TopUpLeadsToTheShopsTopUpTab) {
   frames(2);
   tap("GoBuyRmbWin/confirmBt");
   wait(1);
-  EXPECT_EQ(Common::shopType, 1);
   EXPECT_FALSE(Windows::isOpen(WinName::GoBuyRmbWin));
+  ASSERT_TRUE(Windows::isOpen(WinName::PromotionWin));
+  EXPECT_TRUE(takeSent<send_get_pay_list>()) << "the shop opens on its top-up tab";
+  EXPECT_EQ(Common::shopType, 0) << "and is done with the choice";
 }
 
 }  // namespace
