@@ -2,11 +2,12 @@
 
 #include "app/registry.h"
 #include "guild/join_league_win.h"
+#include "guild/league_gift_win.h"
 #include "guild/league_help_win.h"
 #include "guild/league_win.h"
 
 namespace pelundo {
 
-void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin>(); }
+void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin>(); }
 
 }  // namespace pelundo

@@ -1,0 +1,76 @@
+#include "guild/league_gift_win.h"
+
+#include "app/common.h"
+#include "app/constants/goods.h"
+#include "guild/feature.h"
+#include "harness/client_test.h"
+#include "texts/results/guild.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::string_view kList = "LeagueGiftWin/giftBox/giftListBox/giftGridBox/giftList";
+
+struct LeagueGiftWinTest : ClientTest {
+  LeagueGiftWinTest() : ClientTest({registerGuild}) {}
+
+  static Ref<proto_goods_info> gift(std::int64_t bagId, int num, int delTime = 0) {
+    auto record = makeRef<proto_goods_info>();
+    record->goods_sort_id = GoodsSort::Item;
+    record->goods_id = 130;
+    record->num = num;
+    record->user_bag_id = bagId;
+    record->del_time = delTime;
+    return record;
+  }
+
+  int held(std::int64_t bagId) const {
+    const auto entry = Data::userBagGoodsVos.find([&](const auto& each) { return each->user_bag_id == bagId; });
+    return entry ? entry->num : 0;
+  }
+
+  void showGifts(List<Ref<proto_goods_info>> gifts) {
+    open<LeagueGiftWin>();
+    takeSent<send_get_guild_gift_info>();
+    receive(recv_get_guild_gift_info{.gift_max_score = 600, .goods_list = std::move(gifts)});
+    frames(2);
+  }
+
+  void tapGift(int index) {
+    tap(*rowsOf<ItemLeagueGiftWinList>(*at(kList))[index]->get("getBt"));
+  }
+};
+
+TEST_F(LeagueGiftWinTest, ARefusedOpenPutsTheGiftBackInTheBagAndAsksForTheList) {
+  Data::userBagGoodsVos = {gift(77, 2), gift(78, 1)};
+  showGifts({gift(77, 1), gift(77, 1), gift(78, 1)});
+  tapGift(0);
+  EXPECT_EQ(held(77), 1);
+  tapGift(1);
+  EXPECT_EQ(held(78), 0);
+  EXPECT_EQ(takeSent<send_receive_guild_gift>()->guild_gift_id, 77);
+  EXPECT_EQ(takeSent<send_receive_guild_gift>()->guild_gift_id, 78);
+
+  receive(recv_receive_guild_gift{.guild_gift_id = 77});
+  EXPECT_EQ(takeSent<send_get_guild_gift_info>(), nullptr);
+  receive(recv_receive_guild_gift{.result = text::GuildGiftGone, .guild_gift_id = 78});
+  EXPECT_EQ(held(78), 1);
+  EXPECT_EQ(held(77), 1);
+  EXPECT_NE(takeSent<send_get_guild_gift_info>(), nullptr);
+  EXPECT_EQ(tip(), Inter(text::GuildGiftGone));
+}
+
+TEST_F(LeagueGiftWinTest, AnExpiredGiftLeavesAtOnceAndOneWithoutExpiryStays) {
+  Data::userBagGoodsVos = {gift(80, 1), gift(81, 1), gift(82, 1)};
+  const int now = Common::userVo->system_time;
+  showGifts({gift(80, 1, now - 1), gift(81, 1, 0), gift(82, 1, now + 2)});
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList)).size(), 2);
+  EXPECT_EQ(held(80), 0);
+  wait(3.5);
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList)).size(), 1);
+  EXPECT_EQ(held(82), 0);
+  EXPECT_EQ(held(81), 1);
+}
+
+}  // namespace
+}  // namespace pelundo
