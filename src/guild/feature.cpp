@@ -4,10 +4,14 @@
 #include "guild/join_league_win.h"
 #include "guild/league_gift_win.h"
 #include "guild/league_help_win.h"
+#include "guild/league_info_change_win.h"
 #include "guild/league_win.h"
 
 namespace pelundo {
 
-void registerGuild() { registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin>(); }
+void registerGuild() {
+  registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin, LeagueInfoChangeWin,
+                  CodeNameWin>();
+}
 
 }  // namespace pelundo

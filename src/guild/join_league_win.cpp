@@ -1,5 +1,7 @@
 #include "guild/join_league_win.h"
 
+#include "guild/guild_icons.h"
+
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/names.h"
@@ -45,8 +47,6 @@ std::string withoutStars(std::string text) {
   std::erase(text, '*');
   return text;
 }
-
-int iconIdOf(std::string_view name) { return parseInt(name.substr(std::string_view("league").size())); }
 
 }  // namespace
 
@@ -223,9 +223,7 @@ void JoinLeagueWin::showCreateLeagueBox() {
   if (isCooling()) return IncClass::tipWin(Inter(text::GuildJoinWait, IncClass::secondToTime(infoVo.last_time)));
   setActive("createLeagueBox", true);
   auto icons = get(kIcons);
-  for (const int taken : infoVo.icon_list) {
-    if (auto icon = icons->find(concat("league", taken))) icon->setActive(false);
-  }
+  hideTakenIcons(*icons, infoVo.icon_list);
   for (Node& icon : icons->children()) {
     if (auto marker = icon.find("ItemChooseLeagueIcon")) marker->destroy();
   }
@@ -247,11 +245,7 @@ void JoinLeagueWin::showCreateLeagueBox() {
 
 void JoinLeagueWin::changeLeagueIcon(int iconId) {
   readyChangeIconId = iconId;
-  auto icons = get(kIcons);
-  for (Node& icon : icons->children()) {
-    if (auto marker = icon.find("ItemChooseLeagueIcon")) marker->destroy();
-  }
-  addTemplate("ItemChooseLeagueIcon", *icons->get(concat("league", iconId)));
+  markIcon(*get(kIcons), iconId, "ItemChooseLeagueIcon");
 }
 
 void JoinLeagueWin::onInputChange() {

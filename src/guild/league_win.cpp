@@ -17,6 +17,7 @@
 #include "app/unlock.h"
 #include "app/windows.h"
 #include "config/word_filter.h"
+#include "guild/league_info_change_win.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
 #include "texts/app/shell.h"
@@ -211,7 +212,8 @@ void LeagueWin::refreshData() {
   setActive("AnchorRight/noteBox/leagueNoteBt", hasPower(LeaguePower::IsUpdate_GuildInfo));
 
   setText("AnchorLeft/mainInfoBox/leagueNameLab", record.short_guild_name->guild_name());
-  setText("AnchorLeft/mainInfoBox/leagueCodeLab", concat("[", record.short_guild_name->guild_nickname(), "]"));
+  const std::string code = record.short_guild_name->guild_nickname();
+  setText("AnchorLeft/mainInfoBox/leagueCodeLab", code.empty() ? "" : concat("[", code, "]"));
   setText("AnchorLeft/mainInfoBox/infoList/infoBox1/leaderNameLab", IncClass::getUserName(record.short_user_name));
   showCivilization();
   setText("AnchorLeft/mainInfoBox/lvNumLab", concat("Lv.", record.lv));
@@ -295,8 +297,7 @@ void LeagueWin::showCondition() {
 
 void LeagueWin::openProfile(int type) {
   if (!IncClass::checkLeaguePower(userVo->guild_post, LeaguePower::Rename, true)) return;
-  (void)type;
-  openWindow(WinName::LeagueInfoChangeWin);
+  openWindow<LeagueInfoChangeWin>([type](LeagueInfoChangeWin& window) { window._type = type; });
 }
 
 }  // namespace pelundo

@@ -85,6 +85,9 @@ bool hasPower(int post, int power) {
     case LeaguePower::Fired: return row->Fired;
     case LeaguePower::Talk_Notice: return row->Talk_Notice;
     case LeaguePower::Activity_Stronghold: return row->Activity_Stronghold;
+    case LeaguePower::Shop_Buff: return row->Shop_Buff;
+    case LeaguePower::Rename: return row->Rename;
+    case LeaguePower::Agreement: return row->Agreement;
     default: return false;
   }
 }
@@ -146,14 +149,21 @@ struct Guild {
       members.push_back(self());
       return;
     }
+    // A player who leads the guild takes the leader's place; the leader of the roster serves as a steward.
+    const bool leads = player.user.guild_post == LeaguePost::Head;
+    if (leads) {
+      record->short_user_name = player.shortName();
+      record->user_pic = player.user.user_pic;
+    }
     std::int64_t id = 100600;
     for (const Member& each : kMembers) {
       const int since = (++id % 7) * 3600 + 1200;
+      const int post = leads && each.post == LeaguePost::Head ? LeaguePost::General : each.post;
       members.push_back(makeRef<proto_guild_member_info>(proto_guild_member_info{
           .user_id = id,
           .short_user_name = nameOf(each.name, each.nickname),
           .user_pic = each.pic,
-          .post = static_cast<std::int16_t>(each.post),
+          .post = static_cast<std::int16_t>(post),
           .guild_honor = each.weekHonor * 6,
           .week_honor = each.weekHonor,
           .login_time = each.online ? 0 : since,
@@ -549,9 +559,78 @@ void createGuild(Game& game, const send_create_guild& request) {
 
 void startJoinCoolDown(Game& game) { game.state<GuildList>().joinAgainAt = now() + kSecondsBeforeJoiningAgain; }
 
+// The guild's name, short code and emblem.
+
+/// The emblems of the other guilds.
+void getTakenIcons(Game& game, const send_get_use_icon_list&) {
+  recv_get_use_icon_list reply;
+  for (const auto& guild : game.state<GuildList>().guilds) reply.icon_list.push_back(guild->icon_id);
+  game.send(reply);
+}
+
+/// The player's guild under its new identity, for the player's record, the guild's record and the push.
+void renameGuild(Game& game, const std::string& name, const std::string& code, int icon) {
+  Player& player = game.player();
+  auto guild = makeRef(*player.user.short_guild_info);
+  guild->is_no_key = true;
+  guild->stored_guild_name = name;
+  guild->stored_guild_nickname = code;
+  guild->guild_icon_id = static_cast<std::int16_t>(icon);
+  player.user.short_guild_info = guild;
+  auto& record = *game.state<Guild>().record;
+  record.short_guild_name->stored_guild_name = name;
+  record.short_guild_name->stored_guild_nickname = code;
+  record.icon_id = static_cast<std::int16_t>(icon);
+  game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild,
+                                            .guild_post = static_cast<std::int16_t>(player.user.guild_post)});
+}
+
+bool isCodeValid(const std::string& code) {
+  const int length = utf16Length(code);
+  return length >= kShortestCode && length <= kLongestCode;
+}
+
+/// A change of name, code or emblem costs one rename card; only a post with the power may make it.
+void updateGuildName(Game& game, const send_update_guild_name& request) {
+  const auto refuse = [&](int result) { game.send(recv_update_guild_name{.result = result}); };
+  if (!inGuild(game)) return refuse(text::NotInGuild);
+  if (!hasPower(ownPost(game), LeaguePower::Rename)) return refuse(text::GuildNoPermission);
+  const std::string name = request.guild_name;
+  const std::string code = request.guild_nickname;
+  const auto& list = game.state<GuildList>().guilds;
+  const bool isTaken = list.any([&](const auto& guild) {
+    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
+  });
+  if (name.empty() || static_cast<int>(name.size()) > kLongestName || !isCodeValid(code) || isTaken) {
+    return refuse(text::GuildNameTaken);
+  }
+  if (request.icon_id < 1 || list.any([&](const auto& guild) { return guild->icon_id == request.icon_id; })) {
+    return refuse(text::GuildEmblemInvalid);
+  }
+  if (const int refusal = game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeLeagueName, 1}})) {
+    return refuse(refusal);
+  }
+  renameGuild(game, name, code, request.icon_id);
+  refuse(0);
+}
+
+/// The leader gives a guild that has none its short code, once.
+void setGuildCode(Game& game, const send_update_guild_nickname& request) {
+  const auto refuse = [&](int result) { game.send(recv_update_guild_nickname{.result = result}); };
+  const auto& guild = *game.player().user.short_guild_info;
+  if (ownPost(game) != LeaguePost::Head) return refuse(text::GuildNoPermission);
+  if (!guild.guild_nickname().empty()) return refuse(text::GuildNoPermission);
+  const std::string code = request.nickname;
+  const bool isTaken = game.state<GuildList>().guilds.any(
+      [&](const auto& each) { return each->short_guild_name->stored_guild_nickname == code; });
+  if (!isCodeValid(code) || isTaken) return refuse(text::GuildNameTaken);
+  renameGuild(game, guild.guild_name(), code, guild.guild_icon_id);
+  refuse(0);
+}
+
 const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
                    quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        getGuildList,    applyToGuild,
-                   createGuild,  donate,          openFortBattle};
+                   createGuild,  donate,          openFortBattle,  getTakenIcons,     updateGuildName, setGuildCode};
 
 }  // namespace
 }  // namespace pelundo::standin
