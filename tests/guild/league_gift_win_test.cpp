@@ -36,9 +36,7 @@ struct LeagueGiftWinTest : ClientTest {
     frames(2);
   }
 
-  void tapGift(int index) {
-    tap(*rowsOf<ItemLeagueGiftWinList>(*at(kList))[index]->get("getBt"));
-  }
+  void tapGift(int index) { tap(*rowsOf<ItemLeagueGiftWinList>(*at(kList))[index]->get("getBt")); }
 };
 
 TEST_F(LeagueGiftWinTest, ARefusedOpenPutsTheGiftBackInTheBagAndAsksForTheList) {
