@@ -32,13 +32,14 @@ struct LeagueWinTest : ClientTest {
     Common::userVo->guild_post = post;
     open<LeagueWin>();
     takeSent<send_get_guild_info>();
-    auto record = makeRef(proto_user_guild_info{.short_guild_name = makeRef<proto_short_guild_name>(),
-                                                .short_user_name = makeRef<proto_short_user_name>(),
-                                                .lv = 6,
-                                                .info = "Old notice",
-                                                .info_des = "Old note",
-                                                .condition = 1,
-                                                .now_post = static_cast<std::int8_t>(post)});
+    auto record = makeRef(
+        proto_user_guild_info{.short_guild_name = makeRef(proto_short_guild_name{.stored_guild_nickname = "STW"}),
+                              .short_user_name = makeRef<proto_short_user_name>(),
+                              .lv = 6,
+                              .info = "Old notice",
+                              .info_des = "Old note",
+                              .condition = 1,
+                              .now_post = static_cast<std::int8_t>(post)});
     record->member_list = {member(Common::userId, post), member(kOther, LeaguePost::Member)};
     receive(recv_get_guild_info{.user_guild_info = record});
     wait(0.5);
