@@ -16,12 +16,16 @@ namespace {
 /// No mailbox is longer, and the matcher recurses once per character.
 constexpr std::size_t kMaxAddressLength = 254;
 
-// Names were typed by players, and a key that nothing translates is the server's own value: both are only text.
-std::string parameterText(const Ref<proto_parameter_info>& parameter) {
-  if (parameter->name_list.empty()) return escapeMarkup(getUserOrGuildName(parameter));
+std::string rawParameterText(const Ref<proto_parameter_info>& parameter) {
+  if (parameter->name_list.empty()) return getUserOrGuildName(parameter);
   List<std::string> names;
   for (const auto& entry : parameter->name_list) names.push_back(getUserOrGuildName(entry));
-  return escapeMarkup(join(names, ","));
+  return join(names, ",");
+}
+
+// Names were typed by players, and a key that nothing translates is the server's own value: both are only text.
+std::string parameterText(const Ref<proto_parameter_info>& parameter) {
+  return escapeMarkup(rawParameterText(parameter));
 }
 
 std::string parameterText(const std::string& key) {
@@ -44,6 +48,12 @@ List<std::string> getParameterList(const List<Ref<proto_parameter_info>>& parame
 }
 
 List<std::string> getParameterList(const List<WireText>& keys) { return parameterTexts(keys); }
+
+List<std::string> getParameterTexts(const List<Ref<proto_parameter_info>>& parameters) {
+  List<std::string> texts;
+  for (const auto& parameter : parameters) texts.push_back(rawParameterText(parameter));
+  return texts;
+}
 
 std::optional<std::string> tryFormat(std::string_view pattern, const List<std::string>& arguments) {
   try {

@@ -17,6 +17,9 @@ namespace IncClass {
 /// The parameters of a server message as the player should read them, ready for mark-up: names are escaped.
 List<std::string> getParameterList(const List<Ref<proto_parameter_info>>& parameters);
 List<std::string> getParameterList(const List<WireText>& keys);
+/// The names as they stand, for a text that is escaped as a whole where it is shown (chat, whose texts carry tags of
+/// shared places).
+List<std::string> getParameterTexts(const List<Ref<proto_parameter_info>>& parameters);
 
 /// `content` filled with the parameters; empty when they do not fit it.
 std::string addSystemTip(std::string_view content, const List<Ref<proto_parameter_info>>& parameters);

@@ -7,11 +7,11 @@
 namespace pelundo {
 
 void requestResult(const Tracked& owner, const platform::HttpRequest& request, Callback<> onSuccess,
-                   Callback<> onNoAnswer) {
-  web::get(request, {&owner, [onSuccess, onNoAnswer](const web::Response& response) {
+                   Callback<> onNoAnswer, Callback<> onOther) {
+  web::get(request, {&owner, [onSuccess, onNoAnswer, onOther](const web::Response& response) {
                        if (!response.ok()) return onNoAnswer();
                        const auto result = tryParse<int>(response.body);
-                       if (result && IncClass::getBackResult(*result)) onSuccess();
+                       result && IncClass::getBackResult(*result) ? onSuccess() : onOther();
                      }});
 }
 

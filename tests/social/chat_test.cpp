@@ -3,7 +3,12 @@
 #include "app/main.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
+#include "app/state/build.h"
+#include "app/names/app.h"
+#include "app/names/social.h"
+#include "app/state/world.h"
 #include "app/text_utils.h"
+#include "app/time_formats.h"
 #include "config/texts.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
@@ -21,10 +26,13 @@
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_info.h"
 #include "social/chat/chat_win.h"
+#include "social/players/head_function_win.h"
+#include "social/players/report_win.h"
 #include "social/feature.h"
 #include "social/team_chat/team_chat_win.h"
 #include "tables/notice_config.h"
 #include "texts/social/chat_win.h"
+#include "ui/input.h"
 #include "ui/label.h"
 
 namespace pelundo {
@@ -188,6 +196,221 @@ TEST_F(ChatTest, BlockedSendersNeverShowAndTheLineExpires) {
   wait(2.5);
   EXPECT_EQ(Main::Instance->chatTime, 0);
   EXPECT_EQ(Common::chatChannel, 5);
+}
+
+constexpr std::string_view kSystem = "systemChatListBox/systemChatListGridBox/chatList";
+constexpr std::string_view kCamp = "campChatListBox/campChatListGridBox/chatList";
+constexpr std::string_view kReports = "reportChatListBox/reportChatListGridBox/chatList";
+constexpr std::string_view kTabs = "ChatWin/chatBox/AnchorTopLeft/";
+
+Ref<proto_parameter_info> typed(const std::string& text) {
+  return makeRef(proto_parameter_info{.is_no_key = true, .stored_name = text, .stored_nickname_info = text});
+}
+
+Ref<proto_chat_info> notice(int sort, int noticeId, List<Ref<proto_parameter_info>> parameters, int time = 1000) {
+  auto message = line(sort, 0, "", time);
+  message->notice_id = noticeId;
+  message->parameter_list = std::move(parameters);
+  return message;
+}
+
+std::string plainAt(const Node& row, std::string_view path) { return row.get<Label>(path)->plainText(); }
+
+// Names, guild names and the values of notices read as typed, once: no tag of theirs acts, and none shows escaped.
+TEST_F(ChatTest, OtherPlayersNamesAndNoticeValuesReadAsTyped) {
+  openChat();
+  auto red = line(0, kVega, "hi");
+  red->user_info->short_user_info->short_user_name->stored_user_name = "[FF2525]Vega[-]";
+  auto camp = line(5, kOren, "camp talk");
+  camp->user_info->short_user_info->short_guild_info = makeRef(proto_short_guild_info{
+      .is_no_key = true, .guild_id = 9, .stored_guild_name = "[u]Veil", .stored_guild_nickname = "[u]Veil"});
+  receive(recv_world_chat{.content_list = {red, notice(1, 11, {typed("[00FF00]Kael"), typed("[url=1]gold")}), camp}});
+
+  const auto world = at(concat(kRows, kWorld))->children();
+  ASSERT_EQ(world.size(), 1U);
+  EXPECT_EQ(plainAt(*world[0], "userName"), "[FF2525]Vega[-]");
+  EXPECT_THAT(texts("guildSysBox/guildSysListBox/guildSysListGridBox/guildSysList"),
+              testing::ElementsAre("[00FF00]Kael found [url=1]gold in a supply box!"));
+  EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(0), "userName"), "[[u]Veil]Player 100103");
+}
+
+// A notice whose value is a shared place links it, in the notice's form, and reads the rest as typed.
+TEST_F(ChatTest, ANoticeLinksThePlaceThatItsValuesShare) {
+  openChat();
+  receive(recv_world_chat{.content_list = {notice(0, 53, {typed("<ls>[2,50,47]<le>")})}});
+  tap(concat(kTabs, "systemChatBt"));
+  EXPECT_THAT(texts(kSystem), testing::ElementsAre("A warlord has appeared in !Orion Reach-(50,47)"));
+}
+
+// Only the head of another player opens the player's popup: the system's and the player's own do nothing.
+TEST_F(ChatTest, OnlyAnotherPlayersHeadOpensThePopup) {
+  openChat();
+  struct Case {
+    std::int64_t userId;
+    std::string_view tab;
+    std::string_view list;
+    bool opens;
+  };
+  for (const Case& each : {Case{0, "systemChatBt", kSystem, false}, Case{Common::userId, "worldChatBt", kWorld, false},
+                           Case{kVega, "worldChatBt", kWorld, true}}) {
+    SCOPED_TRACE(each.userId);
+    receive(recv_world_chat{.content_list = {line(0, each.userId, concat("from ", each.userId))}});
+    tap(concat(kTabs, each.tab));
+    frames(2);
+    tap(*at(concat(kRows, each.list))->children().back()->get("headImg"));
+    EXPECT_EQ(static_cast<bool>(HeadFunctionWin::Instance), each.opens);
+    if (HeadFunctionWin::Instance) {
+      EXPECT_EQ(HeadFunctionWin::Instance->_userId, kVega);
+      HeadFunctionWin::Instance->node().destroy();
+    }
+  }
+}
+
+// A press on a link moves the map only to a place that the row read from its tag, and one that fits the map.
+TEST_F(ChatTest, OnlyAReadPlaceThatFitsTheMapMovesIt) {
+  struct Case {
+    std::string content;
+    bool moves;
+  };
+  for (const Case& each : {Case{"[url=1]Click here[/url]", false}, Case{"<ls>[2,20000000,5]<le>", false},
+                           Case{"<ls>[2,50,47]<le>", true}}) {
+    SCOPED_TRACE(each.content);
+    Common::moveMapX = Common::moveMapY = 0;
+    openChat();
+    receive(recv_world_chat{.content_list = {line(0, kVega, each.content)}});
+    frames(2);
+    const Handle<Label> text = at(concat(kRows, kWorld))->child(0)->get<Label>("chatTxt");
+    const Rect box = text->node().screenBox();
+    Vec2 pixel = box.centre();
+    for (float x = box.min.x; x < box.max.x; x += 2) {
+      if (text->linkAt({x, pixel.y}) == "1") {
+        pixel.x = x + 4;
+        break;
+      }
+    }
+    for (const auto phase : {platform::PointerPhase::Down, platform::PointerPhase::Up}) {
+      loop().send(platform::PointerEvent{.phase = phase, .position = pixel});
+    }
+    frames(2);
+    EXPECT_EQ(!ChatWin::Instance || ChatWin::Instance->isClosing(), each.moves);
+    EXPECT_EQ(Common::moveMapX, each.moves ? 10000 : 0);
+    EXPECT_EQ(Common::moveMapY, each.moves ? 9400 : 0);
+    if (ChatWin::Instance) ChatWin::Instance->node().destroy();
+    frames(1);
+  }
+}
+
+// The guild tab wants a guild; the camp tab wants a guild and a post above a member's.
+TEST_F(ChatTest, TheGuildAndCampTabsAreRefusedAsTheirRulesSay) {
+  struct Case {
+    int guildId;
+    int post;
+    std::string_view tab;
+    std::string refusal;
+  };
+  for (const Case& each : {Case{0, 0, "leagueChatBt", Inter(4105)}, Case{0, 0, "campChatBt", Inter(6536)},
+                           Case{7, 1, "campChatBt", Inter(6536)}, Case{7, 2, "campChatBt", ""},
+                           Case{7, 1, "leagueChatBt", ""}}) {
+    SCOPED_TRACE(concat(each.tab, " ", each.guildId, " ", each.post));
+    Common::userVo->short_guild_info->guild_id = each.guildId;
+    Common::userVo->guild_post = each.post;
+    ChatWin& chat = openChat();
+    tap(concat(kTabs, each.tab));
+    const std::string shown = each.tab == "leagueChatBt" ? tip() : textsIn(WinName::TipWin);
+    if (each.refusal.empty()) {
+      EXPECT_EQ(chat.chatChannel, each.tab == "leagueChatBt" ? 1 : 5);
+    } else {
+      EXPECT_EQ(chat.chatChannel, 0);
+      EXPECT_THAT(shown, testing::HasSubstr(each.refusal));
+    }
+    for (const auto name : {WinName::ChatWin, WinName::TipWin, WinName::WordTipWin}) {
+      if (auto* window = Windows::find(name)) window->node().destroy();
+    }
+    frames(1);
+  }
+}
+
+// Enter sends as the button does; a second line within three seconds waits with its text, and blanks send nothing
+// and start no wait.
+TEST_F(ChatTest, SendingWaitsThreeSecondsBetweenLines) {
+  openChat();
+  const Handle<Input> input = at<Input>("ChatWin/chatBox/AnchorBottomLeft/inputChatTxt");
+  input->setText("   ");
+  pressKey(platform::Key::Enter);
+  EXPECT_FALSE(takeSent<send_send_chat_info>());
+  input->setText("first");
+  pressKey(platform::Key::Enter);
+  EXPECT_EQ(takeSent<send_send_chat_info>()->content, "first");
+  EXPECT_EQ(input->text(), "");
+
+  input->setText("second");
+  wait(2.9);
+  tap("ChatWin/chatBox/AnchorBottomLeft/sendChatBt");
+  EXPECT_FALSE(takeSent<send_send_chat_info>());
+  EXPECT_EQ(tip(), Inter(622));
+  EXPECT_EQ(input->text(), "second");
+  wait(0.2);
+  tap("ChatWin/chatBox/AnchorBottomLeft/sendChatBt");
+  EXPECT_EQ(takeSent<send_send_chat_info>()->content, "second");
+}
+
+// On the builds of two regions no age reads more than a day.
+TEST_F(ChatTest, TwoRegionsShowNoAgeAboveADay) {
+  const int threeDays = 3 * 86400;
+  for (const auto& [appKey, age] : {std::pair{"Pelundo_1", 86400}, {"Pelundo_Google", 86400}, {"Pelundo_PC", threeDays}}) {
+    SCOPED_TRACE(appKey);
+    Common::AppKeyId = appKey;
+    openChat();
+    receive(recv_world_chat{.content_list = {line(0, kVega, "old news", 2000 - threeDays)}});
+    EXPECT_EQ(at(concat(kRows, kWorld))->child(0)->get<Label>("timeLab")->text(), IncClass::secondToTimeInof(age));
+    ChatWin::Instance->node().destroy();
+    frames(1);
+  }
+}
+
+// The shared reports' history comes whole, even when the player leaves the tab while it loads; a share pushed while
+// another tab shows is not listed.
+TEST_F(ChatTest, TheReportsHistoryComesWholeAfterALeaveMidWay) {
+  Common::chatChannel = 6;
+  List<Ref<proto_chat_info>> history;
+  for (int index = 1; index <= 4; ++index) {
+    auto share = line(0, kVega, toText(7000 + index), 1000 + index);
+    share->battle_id = 7000 + index;
+    share->chat_type = 1;
+    history.push_back(share);
+  }
+  openChat(history);
+  frames(1);
+  tap(concat(kTabs, "worldChatBt"));
+  auto pushed = line(0, kOren, "7009", 1900);
+  pushed->battle_id = 7009;
+  receive(recv_world_chat{.content_list = {pushed}});
+  frames(8);
+  tap(concat(kTabs, "reportBt"));
+  frames(8);
+  EXPECT_EQ(at(concat(kRows, kReports))->childCount(), 4);
+  EXPECT_TRUE(texts(kWorld).empty());
+}
+
+// A report waits for the answer to the last before another goes; a refusal lets the player try again.
+TEST_F(ChatTest, OneReportGoesAtATime) {
+  answerWeb("add_usesr_report", "1615");
+  ReportWin& report = open<ReportWin>();
+  report.initData(kVega, "Vega");
+  tap("ReportWin/chooseBt1");
+  const Handle<Node> confirm = at("ReportWin/confirmBt");
+  const Vec2 pixel = confirm->screenBox().centre();
+  for (int press = 0; press < 2; ++press) {
+    for (const auto phase : {platform::PointerPhase::Down, platform::PointerPhase::Up}) {
+      loop().send(platform::PointerEvent{.phase = phase, .position = pixel});
+    }
+  }
+  frames(2);
+  EXPECT_EQ(webRequests("add_usesr_report").size(), 1U);
+  EXPECT_EQ(tip(), Inter(1615));
+  tap(*confirm);
+  frames(2);
+  EXPECT_EQ(webRequests("add_usesr_report").size(), 2U);
 }
 
 struct TeamChatTest : ClientTest {

@@ -82,10 +82,7 @@ std::string placePrefix(const proto_private_chat_info& message) {
 }
 
 List<std::string> noticeArguments(const proto_chat_info& message, bool textIds) {
-  List<std::string> arguments;
-  for (const auto& parameter : IncClass::getParameterList(message.parameter_list)) {
-    arguments.push_back(escapeMarkup(parameter));
-  }
+  List<std::string> arguments = IncClass::getParameterTexts(message.parameter_list);
   const bool callsForHelp = message.notice_id == kAnsweredNotice || message.notice_id == kCallNotice;
   if (textIds && callsForHelp && arguments.size() >= 3) {
     arguments[2] = Inter(tryParse<int>(message.parameter_list[2]->name()).value_or(0));

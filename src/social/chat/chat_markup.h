@@ -37,8 +37,9 @@ std::string placePrefix(int mapSortId, int resId, const std::string& resName);
 std::string placePrefix(const proto_chat_info& message);
 std::string placePrefix(const proto_private_chat_info& message);
 
-/// The values that fill a notice: what players typed, as it stands. With `textIds`, the third value of the notices
-/// that call for help names one of our texts, which takes its place.
+/// The values that fill a notice, as they stand: the filled notice is escaped as a whole where it is drawn, after its
+/// shared place is read. With `textIds`, the third value of the notices that call for help names one of our texts,
+/// which takes its place.
 List<std::string> noticeArguments(const proto_chat_info& message, bool textIds);
 
 /// The ticker's form of another player's text: the words as they stand and the place in plain colour.

@@ -39,10 +39,10 @@ bool isHidden(const proto_chat_info& message) {
   return key && platform::preferences().getInt(key) == 1;
 }
 
-/// A notice of ours, filled with what players typed; its own mark-up stays.
+/// A notice of ours, filled with what players typed, which reads as typed.
 std::string noticeText(const notice_config& notice, const proto_chat_info& message) {
   const auto filled = IncClass::tryFormat(notice.Info(), noticeArguments(message, true));
-  return IncClass::replaceChatLocation(filled ? *filled : notice.Info());
+  return filled ? tickerText(*filled) : notice.Info();
 }
 
 }  // namespace

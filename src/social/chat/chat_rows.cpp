@@ -166,11 +166,11 @@ void ItemChatWinChatListOther::initData(const Ref<proto_chat_info>& message) {
   const auto notice = notice_config::find(message->notice_id);
   if (!notice) return;
   if (userName) userName->setText(Inter(text::ChatSystemSender));
+  // A notice that its values do not fit shows as it is written.
   std::string shown = notice->Info();
   if (const auto filled = IncClass::tryFormat(shown, noticeArguments(*message, true))) {
     const ChatText drawn = drawChatText(*filled, "", LinkForm::Notice);
-    // The notice's own mark-up stays; the filled names were escaped above.
-    shown = drawn.place ? drawn.text : *filled;
+    shown = drawn.text;
     keepPlace(drawn);
   }
   if (chatTxt) chatTxt->setText(shown);
@@ -273,6 +273,11 @@ void BaseChat::clickChatTxt() {
   SoundAction::PlayUISound(SoundName::AllButton);
   if (!chatTxt || chatTxt->linkUnderPointer() != "1" || !_isLocationShare) return;
   if (battleShows()) return IncClass::tipTextWin(Inter(text::ChatNotInBattle));
+  gotoPlace();
+}
+
+// A place too far out for the map is no place.
+void BaseChat::gotoPlace() {
   const std::int64_t mapX = std::int64_t{_mapX} * kMapUnitsPerCell;
   const std::int64_t mapY = std::int64_t{_mapY} * kMapUnitsPerCell;
   if (!std::in_range<int>(mapX) || !std::in_range<int>(mapY)) return;
@@ -327,7 +332,7 @@ void BaseChat::lookView() {
   }
   if (battleShows()) return IncClass::tipTextWin(Inter(text::ChatNotInBattle));
   if (!_isLocationShare || map_area_config::GetObj(_mapAreaId)->Area_Sort == 0) return;
-  clickChatTxt();
+  gotoPlace();
 }
 
 }  // namespace pelundo

@@ -61,6 +61,8 @@ class BaseChat : public View {
   void drawCommon(const std::string& nameLine, bool showsBadge);
   /// A press on the text: the link of a shared place, if there is one.
   void clickChatTxt();
+  /// To the shared place, and away from the chat.
+  void gotoPlace();
   void transChat();
   void showFunctionBox();
   void lookView();

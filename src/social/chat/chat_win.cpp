@@ -221,12 +221,12 @@ Task ChatWin::loadChat(int channel) {
   const List<Ref<proto_chat_info>> history = chatVos;
   for (const Ref<proto_chat_info>& message : history) {
     if (!takesHistory(channel, *message)) continue;
-    if (!addChatItem(message, false)) continue;
+    if (!addChatItem(message, false, channel)) continue;
     co_await nextFrame();
   }
 }
 
-Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool isRefresh) {
+Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf) {
   if (Common::myBlackVos.contains(message->user_id)) return nullptr;
 
   std::string_view rowName;
@@ -234,7 +234,9 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
   const bool isShare = message->battle_id >= 1;
   if (isShare) {
     rowName = "ItemChatWinChatListShare";
-    if (message->chat_sort == 0 && tabIsShown(Report)) id = Report;
+    // A pushed share is listed only while the reports show; their history fills the list even once the player has
+    // moved on to another tab.
+    if (message->chat_sort == 0 && (isRefresh ? tabIsShown(Report) : historyOf == 6)) id = Report;
     if (message->chat_sort == 1) id = GuildSys;
   } else if (message->chat_sort == 5) {
     rowName = isMine(*message) ? "ItemChatWinChatListMe" : "ItemChatWinCampOther";
@@ -280,7 +282,7 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
   row->_userId = message->user_id;
   row->_info = message->parameter_list.empty()
                    ? std::string(message->content)
-                   : IncClass::stringFormat(message->content, IncClass::getParameterList(message->parameter_list));
+                   : IncClass::stringFormat(message->content, IncClass::getParameterTexts(message->parameter_list));
   row->_name = IncClass::getUserName(user.short_user_name);
   const bool capsAge =
       AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);

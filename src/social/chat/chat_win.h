@@ -92,8 +92,9 @@ class ChatWin final : public Window<ChatWin> {
   /// The history of one channel, one row a frame.
   Task loadChat(int channel);
   void startLoader(int channel);
-  /// Makes the row of a public message in its list; null when the message is not shown.
-  Handle<BaseChat> addChatItem(const Ref<proto_chat_info>& message, bool isRefresh);
+  /// Makes the row of a public message in its list; null when the message is not shown. `historyOf` is the channel
+  /// whose history the message comes in, -1 for a push.
+  Handle<BaseChat> addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf = -1);
   /// Stacks the rows of a list from the newest, at the bottom, upwards.
   void sortList(ListId id);
   void sortList();

@@ -48,7 +48,7 @@ void ReportWin::sendReport() {
   SoundAction::PlayUISound(SoundName::AllButton);
   _info = _type == kReasons ? get<Input>(kInput)->text() : "";
   if (isOn("chooseBt4") && _info.empty()) return IncClass::tipTextWin(Inter(text::ReportNeedsReason));
-  sendUrl();
+  if (!isSending) sendUrl();
 }
 
 // The service answers 0 for a report taken, or the id of a text that says why not.
@@ -56,10 +56,13 @@ void ReportWin::sendUrl() {
   platform::HttpRequest request = Common::AddReportUrl.request(_userId, Common::userId, Common::serverId, _type, _info);
   request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;system:2019");
   request.timeoutSeconds = kTimeoutSeconds;
+  isSending = true;
+  const Callback<> answered{this, [this] { isSending = false; }};
   requestResult(*this, request, {this, [this] {
                                    IncClass::tipTextWin(Inter(text::ReportSent));
                                    closeWin();
-                                 }});
+                                 }},
+                answered, answered);
 }
 
 }  // namespace pelundo

@@ -22,6 +22,9 @@ class ReportWin final : public Window<ReportWin> {
   void chooseType(int type);
   void sendReport();
   void sendUrl();
+
+  /// A report is on its way: the confirm button waits for its answer.
+  bool isSending = false;
 };
 
 }  // namespace pelundo

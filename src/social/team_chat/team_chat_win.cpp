@@ -39,7 +39,7 @@ std::string lineOf(const proto_chat_info& message) {
     if (!notice) return "";
     const auto filled = IncClass::tryFormat(notice->Info(), noticeArguments(message, false));
     if (!filled) logWarning("The notice {} does not fit its parameters: {}", message.notice_id, notice->Info());
-    return filled ? *filled : notice->Info();
+    return filled ? escapeMarkup(*filled) : notice->Info();
   }
   const proto_short_user_name& name = *message.user_info->short_user_info->short_user_name;
   std::string text = escapeMarkup(message.content);
