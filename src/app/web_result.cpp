@@ -11,7 +11,7 @@ void requestResult(const Tracked& owner, const platform::HttpRequest& request, C
   web::get(request, {&owner, [onSuccess, onNoAnswer, onOther](const web::Response& response) {
                        if (!response.ok()) return onNoAnswer();
                        const auto result = tryParse<int>(response.body);
-                       result && IncClass::getBackResult(*result) ? onSuccess() : onOther();
+                       result&& IncClass::getBackResult(*result) ? onSuccess() : onOther();
                      }});
 }
 

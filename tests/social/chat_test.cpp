@@ -1,11 +1,11 @@
 #include "app/state/chat.h"
 #include "app/contracts/modes.h"
 #include "app/main.h"
-#include "app/state/battle.h"
-#include "app/state/player.h"
-#include "app/state/build.h"
 #include "app/names/app.h"
 #include "app/names/social.h"
+#include "app/state/battle.h"
+#include "app/state/build.h"
+#include "app/state/player.h"
 #include "app/state/world.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
@@ -26,9 +26,9 @@
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_info.h"
 #include "social/chat/chat_win.h"
+#include "social/feature.h"
 #include "social/players/head_function_win.h"
 #include "social/players/report_win.h"
-#include "social/feature.h"
 #include "social/team_chat/team_chat_win.h"
 #include "tables/notice_config.h"
 #include "texts/social/chat_win.h"
@@ -308,9 +308,9 @@ TEST_F(ChatTest, TheGuildAndCampTabsAreRefusedAsTheirRulesSay) {
     std::string_view tab;
     std::string refusal;
   };
-  for (const Case& each : {Case{0, 0, "leagueChatBt", Inter(4105)}, Case{0, 0, "campChatBt", Inter(6536)},
-                           Case{7, 1, "campChatBt", Inter(6536)}, Case{7, 2, "campChatBt", ""},
-                           Case{7, 1, "leagueChatBt", ""}}) {
+  for (const Case& each :
+       {Case{0, 0, "leagueChatBt", Inter(4105)}, Case{0, 0, "campChatBt", Inter(6536)},
+        Case{7, 1, "campChatBt", Inter(6536)}, Case{7, 2, "campChatBt", ""}, Case{7, 1, "leagueChatBt", ""}}) {
     SCOPED_TRACE(concat(each.tab, " ", each.guildId, " ", each.post));
     Common::userVo->short_guild_info->guild_id = each.guildId;
     Common::userVo->guild_post = each.post;
@@ -357,7 +357,8 @@ TEST_F(ChatTest, SendingWaitsThreeSecondsBetweenLines) {
 // On the builds of two regions no age reads more than a day.
 TEST_F(ChatTest, TwoRegionsShowNoAgeAboveADay) {
   const int threeDays = 3 * 86400;
-  for (const auto& [appKey, age] : {std::pair{"Pelundo_1", 86400}, {"Pelundo_Google", 86400}, {"Pelundo_PC", threeDays}}) {
+  for (const auto& [appKey, age] :
+       {std::pair{"Pelundo_1", 86400}, {"Pelundo_Google", 86400}, {"Pelundo_PC", threeDays}}) {
     SCOPED_TRACE(appKey);
     Common::AppKeyId = appKey;
     openChat();

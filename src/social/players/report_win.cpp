@@ -58,10 +58,12 @@ void ReportWin::sendUrl() {
   request.timeoutSeconds = kTimeoutSeconds;
   isSending = true;
   const Callback<> answered{this, [this] { isSending = false; }};
-  requestResult(*this, request, {this, [this] {
-                                   IncClass::tipTextWin(Inter(text::ReportSent));
-                                   closeWin();
-                                 }},
+  requestResult(*this, request,
+                {this,
+                 [this] {
+                   IncClass::tipTextWin(Inter(text::ReportSent));
+                   closeWin();
+                 }},
                 answered, answered);
 }
 
