@@ -5,11 +5,13 @@
 #include "shop/go_buy_rmb_win.h"
 #include "shop/promotion/promotion_win.h"
 #include "shop/receipts.h"
+#include "shop/special/special_shop_win.h"
+#include "shop/vip/vip_win.h"
 
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<BuyResWin, GoBuyRmbWin, PromotionWin>();
+  registerWindows<BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin, VipUpgradeWin>();
   registerReceipts();
 }
 

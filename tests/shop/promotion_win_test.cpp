@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/state/navigation.h"
+#include "harness/client_test.h"
+#include "protocol/119_promotion.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_pay_info.h"
+#include "shop/feature.h"
+#include "shop/promotion/promotion_win.h"
+
+namespace pelundo {
+namespace {
+
+constexpr char kList[] = "PromotionWin/AnchorTop/giftListBox/giftGridBox/giftList";
+
+Ref<proto_pay_info> limitedOffer(int payGameId) {
+  return makeRef(
+      proto_pay_info{.goods_info = makeRef<proto_goods_info>(), .pay_game_id = payGameId, .state = 4, .gift_type = 3});
+}
+
+struct PromotionWinTest : ClientTest {
+  PromotionWinTest() : ClientTest({registerShop}) {}
+
+  void openLimitedTab() {
+    Common::shopType = 2;
+    open<PromotionWin>();
+    frames(2);
+    ASSERT_TRUE(takeSent<send_get_pay_game_gift_list>());
+  }
+  int rows() const { return static_cast<int>(at(kList)->children().size()); }
+};
+
+TEST_F(PromotionWinTest, ARefreshedLimitedListReplacesTheRowsEvenWhileTheyAreBeingMade) {
+  openLimitedTab();
+  receive(
+      recv_get_pay_game_gift_list{.pay_list = {limitedOffer(12), limitedOffer(13), limitedOffer(14)}, .last_time = 3});
+  frames(1);
+  receive(recv_get_pay_game_gift_list{.pay_list = {limitedOffer(15), limitedOffer(16)}, .last_time = 3});
+  frames(6);
+  EXPECT_EQ(rows(), 2);
+  // The countdown asks again at its fourth tick.
+  wait(2.5);
+  EXPECT_FALSE(takeSent<send_get_pay_game_gift_list>());
+  wait(1);
+  EXPECT_TRUE(takeSent<send_get_pay_game_gift_list>());
+}
+
+TEST_F(PromotionWinTest, AListWithoutTimeLeftIsNotAskedForAgain) {
+  openLimitedTab();
+  receive(recv_get_pay_game_gift_list{.pay_list = {limitedOffer(12)}, .last_time = 0});
+  wait(5);
+  EXPECT_FALSE(takeSent<send_get_pay_game_gift_list>());
+}
+
+TEST_F(PromotionWinTest, TheCountdownAsksOnlyWhileTheLimitedTabShows) {
+  openLimitedTab();
+  receive(recv_get_pay_game_gift_list{.pay_list = {limitedOffer(12)}, .last_time = 2});
+  frames(3);
+  tap("PromotionWin/AnchorTopLeft/typeList/crystalTypeBt");
+  EXPECT_TRUE(takeSent<send_get_pay_list>());
+  wait(5);
+  EXPECT_FALSE(takeSent<send_get_pay_game_gift_list>());
+}
+
+}  // namespace
+}  // namespace pelundo
