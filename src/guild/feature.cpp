@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "guild/join_league_win.h"
+#include "guild/league_agreement_win.h"
 #include "guild/league_gift_win.h"
 #include "guild/league_help_win.h"
 #include "guild/league_info_change_win.h"
@@ -11,7 +12,7 @@ namespace pelundo {
 
 void registerGuild() {
   registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin, LeagueInfoChangeWin,
-                  CodeNameWin>();
+                  CodeNameWin, LeagueAgreementWin>();
 }
 
 }  // namespace pelundo

@@ -70,6 +70,7 @@ void LeagueWin::created() {
   onTap("AnchorRight/funList/taskBt", [] { openWindow(WinName::LeagueCompetitionWin); });
   onTap("AnchorRight/funList/giftBt", [] { openWindow(WinName::LeagueGiftWin); });
   onTap("AnchorRight/funList/helpBt", [] { openWindow(WinName::LeagueHelpWin); });
+  onTap("AnchorRight/funList/agreementBt", [] { openWindow(WinName::LeagueAgreementWin); });
   // The guild's shop and its planets have no box in this window yet: say so, as a window without a class does.
   for (const char* tile : {"AnchorRight/funList/shopBt", "AnchorRight/funList/manorBt"}) {
     onTap(tile, [] { IncClass::tipTextWin(Inter(text::WindowNotAvailable)); });

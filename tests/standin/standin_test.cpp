@@ -17,6 +17,7 @@
 #include "protocol/114_mail.h"
 #include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
+#include "protocol/138_guild_agreements.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
@@ -315,6 +316,28 @@ TEST_F(StandinTest, EveryGuildRequestIsCheckedAgainstTheSendersPost) {
   EXPECT_EQ(newest[12208]["result"], text::GuildNoPermission);
   ask(send_update_user_guild_app{.user_guild_appid = applicant + 1, .isok = true});
   EXPECT_EQ(newest[12207]["result"], text::GuildNoPermission);
+}
+
+TEST_F(StandinTest, RenamingAndAgreementsAskForTheirPowers) {
+  ask(send_login{});
+  // A deputy may neither rename the guild nor give it its code, but makes agreements.
+  ask(send_update_guild_name{.guild_name = "New Name", .guild_nickname = "NEW", .icon_id = 20});
+  EXPECT_EQ(newest[12209]["result"], text::GuildNoPermission);
+  ask(send_update_guild_nickname{.nickname = "NEW"});
+  EXPECT_EQ(newest[12214]["result"], text::GuildNoPermission);
+  ask(send_get_guild_agreement_list{});
+  const std::int64_t invitation = newest[13800]["guild_agreement_tlist"][2]["id"];
+  EXPECT_THAT(ask(send_guild_agreement_invitation{.guild_id = 100513, .agreement_id_list = {2}}),
+              ElementsAre(13802, 13804));
+  EXPECT_EQ(newest[13802]["result"], 0);
+  EXPECT_EQ(newest[13804]["guild_agreement_list"][0]["state"], 2);
+
+  // Out of the guild, none of it.
+  ask(send_quit_guild{});
+  ask(send_guild_agreement_answer{.id = invitation, .is_ok = true});
+  EXPECT_EQ(newest[13803]["result"], text::GuildNoPermission);
+  ask(send_guild_agreement_invitation{.guild_id = 100515});
+  EXPECT_EQ(newest[13802]["result"], text::GuildNoPermission);
 }
 
 }  // namespace
