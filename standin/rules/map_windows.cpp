@@ -4,8 +4,11 @@
 #include "app/constants/map.h"
 #include "protocol/128_map_info.h"
 #include "protocol/165_bookmarks.h"
+#include "standin/base/base.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "tables/build_config.h"
+#include "tables/build_posi_config.h"
 #include "texts/results/fleets.h"
 
 namespace pelundo::standin {
@@ -56,10 +59,120 @@ List<Ref<proto_goods_info>> cargoOf(Game& game, const proto_map_info& object) {
   return cargo;
 }
 
+// Cities. What a scout tells of a rival's city grows with each probe, up to the third, and fades after a while. The
+// owner sees everything of his own.
+
+constexpr int kOwnSpyLv = 99;
+constexpr int kMostSpyLv = 3;
+constexpr int kSpySeconds = 30 * 60;
+constexpr int kSpyRenewalGems = 50;
+constexpr int kMoneyPerLevel = 1800;
+constexpr int kMetalPerLevel = 2600;
+constexpr int kParticlePerLevel = 500;
+constexpr int kTowerPlaces = 12;
+
+/// The level of the player's scouts on each city, and until when it holds.
+struct Spying {
+  struct Level {
+    int num = 0;
+    int until = 0;
+  };
+  std::map<std::int64_t, Level> byCity;
+};
+
+bool isOwnCity(Game& game, const proto_map_info& object) { return object.user_id == game.player().user.user_id; }
+
+/// A resource as the server books it: older entries of lower ranks first, the current stock last.
+void addStock(List<Ref<proto_goods_info>>& goods, int sort, int num) {
+  for (const int rank : {1, 3, 2}) {
+    auto entry = makeGoods(sort, 0, rank == 3 ? num : num * rank / 4);
+    entry->rank = rank;
+    goods.push_back(entry);
+  }
+}
+
+/// The station of the player's own base: its towers where the base has put them up.
+List<Ref<proto_user_build_convey_info>> ownStation(Game& game) {
+  List<Ref<proto_user_build_convey_info>> station;
+  for (const auto& kind : game.state<Base>().current()) {
+    if (build_config::GetObj(kind->build_id)->BuildSortId != Base::kTowerSort) continue;
+    auto entry = makeRef(proto_user_build_convey_info{.build_id = kind->build_id, .equip_id_list = kind->equip_id_list});
+    for (const auto& place : kind->posi_list) {
+      const auto spot = build_posi_config::GetObj(place->id);
+      entry->posi_list.push_back(makeRef(proto_build_posi_info{.id = place->id, .x = spot->X, .y = spot->Y}));
+    }
+    station.push_back(entry);
+  }
+  return station;
+}
+
+/// A rival's station: a tower on every place its level has opened, the kinds taking turns.
+List<Ref<proto_user_build_convey_info>> rivalStation(const proto_map_info& city) {
+  const auto kinds = build_config::findAll([](const auto& row) { return row.BuildSortId == Base::kTowerSort; });
+  List<Ref<proto_user_build_convey_info>> station;
+  for (const auto& kind : kinds) {
+    station.push_back(makeRef(proto_user_build_convey_info{.build_id = kind->Id, .equip_id_list = {kind->EquipId}}));
+  }
+  const int places = std::min(kTowerPlaces, 3 + city.lv);
+  for (int place = 1; place <= places && !station.empty(); ++place) {
+    const auto spot = build_posi_config::GetObj(place);
+    station[(place + static_cast<int>(city.id)) % station.size()]->posi_list.push_back(
+        makeRef(proto_build_posi_info{.id = place, .x = spot->X, .y = spot->Y}));
+  }
+  return station;
+}
+
+void scoutCity(Game& game, const proto_map_info& city, recv_map_ui_probe_map_info& report) {
+  const proto_user_info& player = game.player().user;
+  proto_index_fort_team_info team{.hero_list = guardsOf(city), .user_id = city.user_id};
+  team.user_pic = city.city_info->user_pic;
+  report.user_list = {makeRef(team)};
+  if (isOwnCity(game, city)) {
+    report.spy_num = kOwnSpyLv;
+    report.fire_power = player.fire_power;
+    addStock(report.goods_list, GoodsSort::GameMoney, player.game_money);
+    addStock(report.goods_list, GoodsSort::Metal, player.metal);
+    addStock(report.goods_list, GoodsSort::Particle, player.particle);
+    report.build_list = ownStation(game);
+    return;
+  }
+  const Spying::Level level = game.state<Spying>().byCity[city.id];
+  report.spy_num = level.num;
+  report.spy_time = level.until;
+  report.fire_power = city.power;
+  addStock(report.goods_list, GoodsSort::GameMoney, city.lv * kMoneyPerLevel);
+  addStock(report.goods_list, GoodsSort::Metal, city.lv * kMetalPerLevel);
+  addStock(report.goods_list, GoodsSort::Particle, city.lv * kParticlePerLevel);
+  report.build_list = rivalStation(city);
+}
+
+/// A probe raises the level by one; the highest level is only renewed, for gems.
+void probeCity(Game& game, const send_map_ui_probe& request) {
+  const MapObject city = game.state<World>().find(request.id);
+  if (!city || city->sort_id != MapItemSort::City || isOwnCity(game, *city)) return game.send(recv_map_ui_probe{});
+  Spying::Level& level = game.state<Spying>().byCity[city->id];
+  if (level.until < now()) level.num = 0;
+  if (level.num >= kMostSpyLv && !request.is_money) {
+    return game.send(recv_map_ui_probe{.need_money = kSpyRenewalGems});
+  }
+  const List<Amount> price = level.num >= kMostSpyLv ? List<Amount>{{GoodsSort::Money, 0, kSpyRenewalGems}}
+                                                      : List<Amount>{{GoodsSort::Item, GoodsIdEum::Detect, 1}};
+  if (const int result = game.player().spend(price)) return game.send(recv_map_ui_probe{.result = result});
+  level.num = std::min(kMostSpyLv, level.num + 1);
+  level.until = now() + kSpySeconds;
+  game.send(recv_map_ui_probe{});
+  game.state<World>().publish(city);
+}
+
 void scout(Game& game, const send_map_ui_probe_map_info& request) {
   recv_map_ui_probe_map_info report{.spy_lv = -1, .id = request.id, .map_sort_id = request.map_sort_id};
   const MapObject object = game.state<World>().find(request.id);
   if (!object) return game.send(report);
+  if (object->sort_id == MapItemSort::City && object->city_info) {
+    report.spy_lv = kSpyLv;
+    scoutCity(game, *object, report);
+    return game.send(report);
+  }
 
   proto_index_fort_team_info team{.hero_list = shipsOf(game, *object), .user_id = object->user_id};
   if (object->team_info) team.user_pic = object->team_info->user_pic;
@@ -96,7 +209,7 @@ void editBookmark(Game& game, const send_edit_record_posi& request) {
   game.send(recv_edit_record_posi{.is_edit = request.is_edit, .record_posi_info = wanted});
 }
 
-const Rules kRules{scout, repairInTheField, editBookmark};
+const Rules kRules{scout, probeCity, repairInTheField, editBookmark};
 
 }  // namespace
 }  // namespace pelundo::standin

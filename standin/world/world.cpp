@@ -19,6 +19,9 @@ constexpr int kDepositRange = 200;
 constexpr int kPowerPerSquaredLevel = 580;
 constexpr int kFirstRaiderClass = 51;
 constexpr int kRaiderClasses = 2;
+/// The classes of ship that commanders fly.
+constexpr int kPlayerClasses = 16;
+constexpr int kCommanderShips = 5;
 /// The stations that a battle has for one side's flagships.
 constexpr int kMostGuards = 5;
 /// Gates stand on a circle this far towards the area's border.
@@ -59,6 +62,14 @@ List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
       if (guards.size() == kMostGuards) break;
       guards.push_back(makeShip(place->rig_id));
       guards.back()->hero_info = makeCaptain(place->posi);
+    }
+  } else if (object.sort_id == MapItemSort::City && object.user_id > 0) {
+    // A commander's city is held by a fleet of his own, its kinds different from one commander to the next.
+    const int rank = std::clamp(1 + object.lv / 3, 1, 4);
+    for (int index = 0; index < kCommanderShips; ++index) {
+      const int kind = 1 + static_cast<int>((object.user_id + 5 * index) % kPlayerClasses);
+      guards.push_back(makeShip(100 * kind + rank));
+      guards.back()->hero_info = makeCaptain(kind);
     }
   } else if (object.sort_id != MapItemSort::Box) {
     const int rank = std::clamp(1 + object.lv / 3, 1, 4);

@@ -124,5 +124,49 @@ TEST_F(MailboxTest, AShipCardKeepsItsRankStarsInsideIt) {
   }
 }
 
+// A mail of a kind that has no wording in the player's language stays in the box with its own title, or its kind's
+// number, and with its goods; nothing is sent to delete it.
+TEST_F(MailboxTest, AMailOfAnUnwordedKindKeepsItsOwnTitleAndGoods) {
+  constexpr int kUnwordedKind = 74;
+  const auto metal = makeRef(proto_goods_info{.goods_sort_id = 8, .num = 3000});
+  receive(recv_get_mail_list{{
+      makeRef(proto_mail_info{.id = 9005, .mail_id = kUnwordedKind, .title = "Relief convoy", .goods_list = {metal}}),
+      makeRef(proto_mail_info{.id = 9006, .mail_id = kUnwordedKind, .time = -1, .is_read = true}),
+  }});
+  std::vector<std::string> titles;
+  for (const auto& row :
+       rowsOf<ItemBattleReportListWinMailList>(at("BattleReportListWin/mailBox/mailListBox/mailGridBox/mailList"))) {
+    titles.push_back(row->title);
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("Relief convoy", "74"));
+  EXPECT_THAT(textAt("BattleReportListWin/mailBox/maxMailNumLab"), testing::HasSubstr("2/50"));
+  EXPECT_TRUE(isShown("BattleReportListWin/mailBox/mailInfoBox/pickBt"));
+  EXPECT_TRUE(isShown("BattleReportListWin/mailBox/pickAllBt"));
+  EXPECT_THAT(takeSentIds(), testing::Not(testing::Contains(MessageId{12503})));
+  EXPECT_FALSE(takeSent<send_mail_ui_delete>());
+}
+
+// Every answer lists a report tab anew: a late answer to an earlier tap shows no report twice, and the report that the
+// player chose stays chosen.
+TEST_F(MailboxTest, EachReportListAnswerReplacesTheRows) {
+  const auto reports = [](std::initializer_list<std::int64_t> ids) {
+    List<Ref<proto_report_info>> all;
+    for (const std::int64_t id : ids) all.push_back(makeRef(proto_report_info{.battle_id = id, .is_read = true}));
+    return all;
+  };
+  const std::string list = "BattleReportListWin/reportBox/reportListBox/reportListGridBox/reportList";
+  tap("BattleReportListWin/reportBt");
+  receive(recv_get_battle_report_list{reports({7001, 7002, 7003})});
+  tap(*at<Node>(list)->children()[1]);
+  receive(recv_get_battle_report_list{reports({7001, 7002, 7003})});
+  EXPECT_EQ(at<Node>(list)->childCount(), 3);
+  EXPECT_THAT(textAt("BattleReportListWin/reportBox/reportInfoBox/nameLab"), testing::HasSubstr("7002"));
+
+  // A chosen report that the new answer no longer holds gives way to the first.
+  receive(recv_get_battle_report_list{reports({7004, 7001})});
+  EXPECT_EQ(at<Node>(list)->childCount(), 2);
+  EXPECT_THAT(textAt("BattleReportListWin/reportBox/reportInfoBox/nameLab"), testing::HasSubstr("7004"));
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -19,13 +19,10 @@ class ItemBattleReportListWinMailList final : public View {
   /// Opens the mail in the window.
   void clickChoose();
   void choose(bool isChosen);
-  /// Drops a mail that cannot be shown, and tells the server to delete it.
-  void deleteMail();
 
   Ref<proto_mail_info> dataVo;
   std::string title;
   std::string info;
-  bool isRemoved = false;
 };
 
 /// One battle report in the list of either report tab.
@@ -54,7 +51,6 @@ class BattleReportListWin final : public Window<BattleReportListWin> {
   void requestData(const ServerData& frame) override;
 
   void chooseMail(ItemBattleReportListWinMailList& item);
-  void removeMailRow(ItemBattleReportListWinMailList& item);
   void showMyBattleReportInfo(ItemBattleReportListWinReportList& item);
   void showLeagueReportInfo(ItemBattleReportListWinReportList& item);
 
@@ -86,7 +82,8 @@ class BattleReportListWin final : public Window<BattleReportListWin> {
   void getLeagueReportList(const recv_guild_report_list& reply);
   template <class Row>
   void listReports(std::string_view box, std::string_view panel, const List<Ref<proto_report_info>>& reports,
-                   List<Handle<ItemBattleReportListWinReportList>>& kept, Tab tab);
+                   List<Handle<ItemBattleReportListWinReportList>>& kept,
+                   Handle<ItemBattleReportListWinReportList>& chosen, Tab tab);
   void sendShareReport(int chatSort);
   void viewBattle(int battleTypeClient);
 

@@ -6,8 +6,6 @@
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
-#include "app/sound.h"
-#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
@@ -27,8 +25,6 @@ namespace {
 
 constexpr int kMaxMailNum = 50;
 constexpr float kFullishShare = 0.8F;
-/// The id under which a mail that cannot be shown is deleted.
-constexpr MessageId kDropMailId = 12503;
 constexpr std::string_view kMailList = "mailBox/mailListBox/mailGridBox/mailList";
 constexpr std::string_view kInfoBox = "mailBox/mailInfoBox";
 
@@ -55,8 +51,12 @@ void ItemBattleReportListWinMailList::initData(Ref<proto_mail_info> mail) {
   if (mail->mail_id >= 1) {
     if (const auto row = mail_config::find(mail->mail_id)) {
       icon = row->TypeIcon;
-      title = row->Title();
-      if (title.empty()) return deleteMail();
+      // A kind that has no wording in this language keeps the mail's own title, or at least its number, and its goods.
+      if (const std::string worded = row->Title(); !worded.empty()) {
+        title = worded;
+      } else if (title.empty()) {
+        title = toText(mail->mail_id);
+      }
       // A text that its arguments do not fit leaves the mail's own text, rather than showing its placeholders.
       const auto fill = [&](const List<std::string>& arguments) {
         if (auto filled = IncClass::tryFormat(row->Info(), arguments)) {
@@ -69,7 +69,7 @@ void ItemBattleReportListWinMailList::initData(Ref<proto_mail_info> mail) {
         if (!mail->parameter_list_new.empty()) {
           fill(IncClass::getParameterList(mail->parameter_list_new));
         } else if (mail->parameter_list.empty()) {
-          info = row->Info();
+          if (!row->Info().empty()) info = row->Info();
         } else {
           fill(IncClass::getParameterList(mail->parameter_list));
         }
@@ -92,13 +92,6 @@ void ItemBattleReportListWinMailList::clickChoose() {
 
 void ItemBattleReportListWinMailList::choose(bool isChosen) { setOn("", isChosen); }
 
-void ItemBattleReportListWinMailList::deleteMail() {
-  SoundAction::PlayUISound(SoundName::AllButton);
-  isRemoved = true;
-  Net::send(kDropMailId, send_mail_ui_delete{.id_list = {dataVo->id}});
-  if (BattleReportListWin::Instance) BattleReportListWin::Instance.get()->removeMailRow(*this);
-}
-
 void BattleReportListWin::bindMailControls() {
   onTap("mailBox/pickAllBt", [this] { pickAllMail(); });
   onTap("mailBox/deleteAllBt", [this] { deleteAllMail(); });
@@ -117,7 +110,7 @@ void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
   sorted.sortBy(sortKey);
   for (const auto& mail : sorted) {
     const auto row = addRow<ItemBattleReportListWinMailList>(list, mail);
-    if (!row || row->isRemoved) continue;
+    if (!row) continue;
     if (!mailVos.any([&](const auto& kept) { return kept->dataVo->id == mail->id; })) mailVos.push_back(row);
   }
   setActive(kInfoBox, !mailVos.empty());
@@ -126,8 +119,6 @@ void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
   if (shownTab == Tab::Mails) openFirstMail();
   showMailCount();
 }
-
-void BattleReportListWin::removeMailRow(ItemBattleReportListWinMailList& item) { item.node().destroy(); }
 
 void BattleReportListWin::chooseMail(ItemBattleReportListWinMailList& item) {
   chooseRow(nowChooseMailItem, item);

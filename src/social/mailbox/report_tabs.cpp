@@ -186,31 +186,41 @@ void BattleReportListWin::bindReportControls() {
   onTap("shareBox/closeBt", [this] { setActive("shareBox", false); });
 }
 
-// A reply's reports are all added to the grid, but a report that the tab holds already is not kept twice.
+// Each reply lists the tab anew, so that a late answer to an earlier tap shows no report twice. A report that was chosen
+// and is still listed stays chosen; otherwise the first is opened while the tab is up.
 template <class Row>
 void BattleReportListWin::listReports(std::string_view box, std::string_view panel,
                                       const List<Ref<proto_report_info>>& reports,
-                                      List<Handle<ItemBattleReportListWinReportList>>& kept, Tab tab) {
+                                      List<Handle<ItemBattleReportListWinReportList>>& kept,
+                                      Handle<ItemBattleReportListWinReportList>& chosen, Tab tab) {
   setActive(concat(box, "/noTips"), reports.empty());
   setActive(panel, !reports.empty());
   const std::string name{box.substr(0, box.size() - std::string_view("Box").size())};
   const auto list = get(concat(box, "/", name, "ListBox/", name, "ListGridBox/", name, "List"));
-  Handle<ItemBattleReportListWinReportList> first;
+  const std::int64_t chosenId = chosen ? chosen->dataVo->battle_id : 0;
+  list->destroyChildren();
+  kept.clear();
+  chosen = nullptr;
   for (const auto& report : reports) {
-    const Handle<ItemBattleReportListWinReportList> row = addRow<Row>(list, report);
-    if (!first) first = row;
-    if (!kept.any([&](const auto& each) { return each->dataVo->battle_id == report->battle_id; })) kept.push_back(row);
+    if (kept.any([&](const auto& each) { return each->dataVo->battle_id == report->battle_id; })) continue;
+    kept.push_back(addRow<Row>(list, report));
   }
-  if (first && shownTab == tab) first->clickChoose();
+  Handle<ItemBattleReportListWinReportList> opened =
+      kept.find([&](const auto& row) { return chosenId != 0 && row->dataVo->battle_id == chosenId; });
+  if (opened && shownTab != tab) return chooseRow(chosen, *opened);
+  if (!opened && !kept.empty()) opened = kept.front();
+  if (opened && shownTab == tab) opened->clickChoose();
 }
 
 void BattleReportListWin::getBattleReportList(const recv_get_battle_report_list& reply) {
-  listReports<ItemBattleReportListWinReportList>("reportBox", kReportPanel, reply.report_list, reportVos, Tab::Reports);
+  listReports<ItemBattleReportListWinReportList>("reportBox", kReportPanel, reply.report_list, reportVos,
+                                                 nowChooseReportListItem, Tab::Reports);
 }
 
 void BattleReportListWin::getLeagueReportList(const recv_guild_report_list& reply) {
   listReports<ItemBattleReportListWinLeagueReportList>("leagueReportBox", kLeaguePanel, reply.report_list,
-                                                       leagueReportVos, Tab::LeagueReports);
+                                                       leagueReportVos, nowChooseLeagueReportListItem,
+                                                       Tab::LeagueReports);
 }
 
 void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportList& item) {

@@ -1,0 +1,126 @@
+// The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his guild
+// stand among them, and the cities near the base belong to some of the commanders.
+
+#include "protocol/149_ranks.h"
+#include "protocol/proto_guild_rank_info.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_rank_info.h"
+#include "protocol/proto_short_user_info.h"
+#include "standin/goods.h"
+#include "standin/rules.h"
+#include "support/strings.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kCommanders = 50;
+constexpr int kGuilds = 30;
+constexpr int kFleets = 20;
+constexpr int kShipsInFleet = 5;
+constexpr int kPlayerClasses = 16;
+constexpr int kCamps = 5;
+constexpr int kFirstRankId = 100400;
+constexpr int kTopPower = 160000;
+constexpr int kPowerStep = 3000;
+
+constexpr const char* kFirstNames[] = {"Kael",  "Ione", "Oren",  "Sable", "Tor",  "Vega",  "Mira",  "Dace",  "Lio",
+                                       "Rhea",  "Juno", "Cass",  "Bram",  "Nyx",  "Pell",  "Aric",  "Zara",  "Fen",
+                                       "Hollis", "Ezra", "Wren",  "Tamsin", "Ivo", "Sorrel", "Quill"};
+constexpr const char* kLastNames[] = {"Draven", "Tarn", "Kask", "Quinn", "Vanek", "Marsh", "Oduya", "Halloran",
+                                      "Strand", "Ashby", "Corvin", "Lenz", "Mbeki",  "Sato", "Ferro", "Vale"};
+constexpr const char* kGuildWords[] = {"Iron",  "Far",   "Rim",    "Void",  "Solar",  "Crimson", "Silent", "Ember",
+                                       "Azure", "Hollow", "Broken", "Last",  "Bright", "Deep",    "Outer",  "Grey"};
+constexpr const char* kGuildNouns[] = {"Veil",    "Lanterns", "Sentinels", "Wardens", "Compact", "Talons",
+                                       "Reavers", "Choir",    "Armada",    "Spiral",  "Covenant"};
+
+template <std::size_t N>
+const char* pick(const char* const (&words)[N], int index) {
+  return words[index % N];
+}
+
+Ref<proto_short_user_name> nameOf(const std::string& name) {
+  return makeRef(proto_short_user_name{
+      .is_no_key = true, .stored_user_name = name, .stored_user_nickname = name, .server_language = "en"});
+}
+
+std::string commanderName(int index) {
+  return concat(pick(kFirstNames, index), " ", pick(kLastNames, index * 7 + index / 16));
+}
+
+int powerAt(int rank) { return kTopPower - kPowerStep * rank; }
+
+Ref<proto_rank_info> commanderAt(Game& game, int rank, int myRank) {
+  const proto_user_info& player = game.player().user;
+  auto entry = makeRef(proto_rank_info{.rank = rank, .power = powerAt(rank), .user_id = kFirstRankId + rank});
+  auto info = makeRef(proto_short_user_info{.user_id = entry->user_id, .world_camp_id = rank % kCamps});
+  info->short_user_name = nameOf(commanderName(rank));
+  if (rank == myRank) {
+    entry->user_id = info->user_id = player.user_id;
+    entry->power = player.fire_power;
+    info->short_user_name = game.player().shortName();
+    info->world_camp_id = player.world_camp_id;
+  }
+  entry->short_user_info = info;
+  return entry;
+}
+
+/// Where the player's power puts him.
+int myRankIn(Game& game) {
+  int rank = 1;
+  while (rank < kCommanders && powerAt(rank) > game.player().user.fire_power) ++rank;
+  return rank;
+}
+
+void rankCommanders(Game& game, const send_get_rank_info&) {
+  recv_get_rank_info reply{.my_rank = myRankIn(game)};
+  for (int rank = 1; rank <= kCommanders; ++rank) reply.user_list.push_back(commanderAt(game, rank, reply.my_rank));
+  game.send(reply);
+}
+
+void rankGuilds(Game& game, const send_get_guild_rank_info&) {
+  const proto_user_info& player = game.player().user;
+  recv_get_guild_rank_info reply;
+  for (int rank = 1; rank <= kGuilds; ++rank) {
+    auto guild = makeRef(proto_short_guild_info{.is_no_key = true,
+                                                .guild_id = 100600 + rank,
+                                                .guild_icon_id = (rank * 5) % 25,
+                                                .server_language = "en",
+                                                .world_camp_id = (rank + 2) % kCamps});
+    guild->stored_guild_name = concat(pick(kGuildWords, rank * 3), " ", pick(kGuildNouns, rank));
+    guild->stored_guild_nickname = guild->stored_guild_name;
+    // The player's guild stands fourth.
+    if (rank == 4) guild = player.short_guild_info;
+    reply.guild_list.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guild,
+                                                             .short_user_name = nameOf(commanderName(rank * 3)),
+                                                             .user_id = kFirstRankId + rank * 3,
+                                                             .rank = rank,
+                                                             .lv = std::max(1, 12 - rank / 3),
+                                                             .power = 30 * powerAt(rank),
+                                                             .user_num = std::max(8, 50 - rank)}));
+  }
+  game.send(reply);
+}
+
+/// The server ranks its fleets once an hour, so the powers of now no longer quite follow the ranks.
+void rankFleets(Game& game, const send_get_team_power_rank_list&) {
+  recv_get_team_power_rank_list reply;
+  for (int rank = 1; rank <= kFleets; ++rank) {
+    auto fleet = commanderAt(game, rank * 2, 0);
+    fleet->rank = rank;
+    fleet->power = powerAt(rank) / 2 + (rank % 4 == 1 ? 9000 : 0);
+    const int grade = std::clamp(6 - rank / 4, 2, 6);
+    for (int slot = 0; slot < kShipsInFleet; ++slot) {
+      const int kind = 1 + (rank * 3 + slot * 5) % kPlayerClasses;
+      auto captain = makeCaptain(kind, 40 - rank);
+      captain->user_rig_info = makeShip(100 * kind + grade);
+      fleet->hero_list.push_back(captain);
+    }
+    reply.user_list.push_back(fleet);
+  }
+  game.send(reply);
+}
+
+const Rules kRules{rankCommanders, rankGuilds, rankFleets};
+
+}  // namespace
+}  // namespace pelundo::standin

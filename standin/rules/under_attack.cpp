@@ -1,0 +1,85 @@
+// Raids on the player's base. The base asks at its start and after each reconnect; the server answers only when the base
+// was attacked since its last answer, since every answer tells the player so.
+
+#include "app/constants/goods.h"
+#include "protocol/103_buildings.h"
+#include "protocol/proto_user_atk_info.h"
+#include "standin/rules.h"
+
+namespace pelundo::standin {
+namespace {
+
+/// A raid now and then, while the player plays. The base hears of it when it next asks.
+constexpr double kRaidSeconds = 20 * 60;
+constexpr int kMostRaiders = 5;
+/// What one raider carries off at most, of each resource.
+constexpr int kMostLoot = 4000;
+
+struct Raider {
+  const char* name;
+  std::int64_t userId;
+  const char* pic;
+  int camp;
+  int power;
+};
+
+/// The commanders whose cities stand near the base, and two from further off.
+constexpr Raider kRaiders[] = {
+    {"Kael Draven", 100201, "10005", 3, 52300}, {"Ione Tarn", 100202, "10008", 2, 17800},
+    {"Oren Kask", 100203, "10007", 0, 31200},   {"Sable Quinn", 100301, "10010", 3, 44100},
+    {"Tor Vanek", 100302, "10012", 4, 38800},
+};
+
+struct Raids {
+  explicit Raids(Game& game) : game(game) { every(); }
+
+  void attack(int raider, int secondsAgo) {
+    const Raider& who = kRaiders[raider];
+    auto name = makeRef(proto_short_user_name{
+        .is_no_key = true, .stored_user_name = who.name, .stored_user_nickname = who.name, .server_language = "en"});
+    attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
+                                                  .world_camp_id = who.camp,
+                                                  .short_user_name = name,
+                                                  .user_pic = who.pic,
+                                                  .time = now() - secondsAgo,
+                                                  .num = 1,
+                                                  .power = who.power}));
+    proto_user_info& player = game.player().user;
+    const auto take = [&](int& stock, int& lost) {
+      const int loot = std::min(stock, game.random.range(kMostLoot / 4, kMostLoot + 1));
+      stock -= loot;
+      lost += loot;
+    };
+    take(player.particle, particle);
+    take(player.metal, metal);
+    take(player.game_money, gameMoney);
+  }
+
+  void every() {
+    game.jobs.after(kRaidSeconds, [this] {
+      const int raiders = game.random.range(1, kMostRaiders + 1);
+      for (int each = 0; each < raiders; ++each) attack(game.random.range(0, std::ssize(kRaiders)), 60 * each);
+      every();
+    });
+  }
+
+  Game& game;
+  List<Ref<proto_user_atk_info>> attacks;
+  int particle = 0;
+  int metal = 0;
+  int gameMoney = 0;
+};
+
+void reportRaids(Game& game, const send_get_user_atk_info&) {
+  Raids& raids = game.state<Raids>();
+  if (raids.attacks.empty()) return;
+  game.send(recv_get_user_atk_info{.report_list = std::exchange(raids.attacks, {}),
+                                   .particle_num = std::exchange(raids.particle, 0),
+                                   .metal_num = std::exchange(raids.metal, 0),
+                                   .game_money_num = std::exchange(raids.gameMoney, 0)});
+}
+
+const Rules kRules{reportRaids};
+
+}  // namespace
+}  // namespace pelundo::standin
