@@ -96,7 +96,8 @@ List<Ref<proto_user_build_convey_info>> ownStation(Game& game) {
   List<Ref<proto_user_build_convey_info>> station;
   for (const auto& kind : game.state<Base>().current()) {
     if (build_config::GetObj(kind->build_id)->BuildSortId != Base::kTowerSort) continue;
-    auto entry = makeRef(proto_user_build_convey_info{.build_id = kind->build_id, .equip_id_list = kind->equip_id_list});
+    auto entry =
+        makeRef(proto_user_build_convey_info{.build_id = kind->build_id, .equip_id_list = kind->equip_id_list});
     for (const auto& place : kind->posi_list) {
       const auto spot = build_posi_config::GetObj(place->id);
       entry->posi_list.push_back(makeRef(proto_build_posi_info{.id = place->id, .x = spot->X, .y = spot->Y}));
@@ -156,7 +157,7 @@ void probeCity(Game& game, const send_map_ui_probe& request) {
     return game.send(recv_map_ui_probe{.need_money = kSpyRenewalGems});
   }
   const List<Amount> price = level.num >= kMostSpyLv ? List<Amount>{{GoodsSort::Money, 0, kSpyRenewalGems}}
-                                                      : List<Amount>{{GoodsSort::Item, GoodsIdEum::Detect, 1}};
+                                                     : List<Amount>{{GoodsSort::Item, GoodsIdEum::Detect, 1}};
   if (const int result = game.player().spend(price)) return game.send(recv_map_ui_probe{.result = result});
   level.num = std::min(kMostSpyLv, level.num + 1);
   level.until = now() + kSpySeconds;

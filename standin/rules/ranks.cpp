@@ -1,5 +1,5 @@
-// The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his guild
-// stand among them, and the cities near the base belong to some of the commanders.
+// The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his
+// guild stand among them, and the cities near the base belong to some of the commanders.
 
 #include "protocol/149_ranks.h"
 #include "protocol/proto_guild_rank_info.h"
@@ -23,13 +23,13 @@ constexpr int kFirstRankId = 100400;
 constexpr int kTopPower = 160000;
 constexpr int kPowerStep = 3000;
 
-constexpr const char* kFirstNames[] = {"Kael",  "Ione", "Oren",  "Sable", "Tor",  "Vega",  "Mira",  "Dace",  "Lio",
-                                       "Rhea",  "Juno", "Cass",  "Bram",  "Nyx",  "Pell",  "Aric",  "Zara",  "Fen",
-                                       "Hollis", "Ezra", "Wren",  "Tamsin", "Ivo", "Sorrel", "Quill"};
-constexpr const char* kLastNames[] = {"Draven", "Tarn", "Kask", "Quinn", "Vanek", "Marsh", "Oduya", "Halloran",
-                                      "Strand", "Ashby", "Corvin", "Lenz", "Mbeki",  "Sato", "Ferro", "Vale"};
-constexpr const char* kGuildWords[] = {"Iron",  "Far",   "Rim",    "Void",  "Solar",  "Crimson", "Silent", "Ember",
-                                       "Azure", "Hollow", "Broken", "Last",  "Bright", "Deep",    "Outer",  "Grey"};
+constexpr const char* kFirstNames[] = {"Kael",   "Ione", "Oren", "Sable",  "Tor", "Vega",   "Mira", "Dace", "Lio",
+                                       "Rhea",   "Juno", "Cass", "Bram",   "Nyx", "Pell",   "Aric", "Zara", "Fen",
+                                       "Hollis", "Ezra", "Wren", "Tamsin", "Ivo", "Sorrel", "Quill"};
+constexpr const char* kLastNames[] = {"Draven", "Tarn",  "Kask",   "Quinn", "Vanek", "Marsh", "Oduya", "Halloran",
+                                      "Strand", "Ashby", "Corvin", "Lenz",  "Mbeki", "Sato",  "Ferro", "Vale"};
+constexpr const char* kGuildWords[] = {"Iron",  "Far",    "Rim",    "Void", "Solar",  "Crimson", "Silent", "Ember",
+                                       "Azure", "Hollow", "Broken", "Last", "Bright", "Deep",    "Outer",  "Grey"};
 constexpr const char* kGuildNouns[] = {"Veil",    "Lanterns", "Sentinels", "Wardens", "Compact", "Talons",
                                        "Reavers", "Choir",    "Armada",    "Spiral",  "Covenant"};
 

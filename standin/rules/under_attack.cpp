@@ -1,5 +1,5 @@
-// Raids on the player's base. The base asks at its start and after each reconnect; the server answers only when the base
-// was attacked since its last answer, since every answer tells the player so.
+// Raids on the player's base. The base asks at its start and after each reconnect; the server answers only when the
+// base was attacked since its last answer, since every answer tells the player so.
 
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"

@@ -186,8 +186,8 @@ void BattleReportListWin::bindReportControls() {
   onTap("shareBox/closeBt", [this] { setActive("shareBox", false); });
 }
 
-// Each reply lists the tab anew, so that a late answer to an earlier tap shows no report twice. A report that was chosen
-// and is still listed stays chosen; otherwise the first is opened while the tab is up.
+// Each reply lists the tab anew, so that a late answer to an earlier tap shows no report twice. A report that was
+// chosen and is still listed stays chosen; otherwise the first is opened while the tab is up.
 template <class Row>
 void BattleReportListWin::listReports(std::string_view box, std::string_view panel,
                                       const List<Ref<proto_report_info>>& reports,
