@@ -96,7 +96,7 @@ const Route kRoutesByGroup[] = {
     {175, {"LeagueBaseWin"}},
     {176, {"GatherInfoWin"}},
     {177, {"CoreDeviceWin"}},
-    {179, {"TaskWin"}},
+    {179, {"TaskWin", "CaptainAssessmentWin"}},
     {180, {"ArenaWin"}},
     {181, {"WorldCampWin"}},
     {182, {"WormholeBattleWin"}},

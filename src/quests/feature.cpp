@@ -1,9 +1,17 @@
 #include "quests/feature.h"
 
+#include <memory>
+
 #include "app/registry.h"
+#include "quests/tasks/captain_assessment_win.h"
+#include "quests/tasks/task_routes.h"
+#include "quests/tasks/task_win.h"
 
 namespace pelundo {
 
-void registerQuests() {}
+void registerQuests() {
+  registerWindows<TaskWin, CaptainAssessmentWin>();
+  provide<ITaskRoutes>(std::make_unique<TaskRoutes>());
+}
 
 }  // namespace pelundo

@@ -1,10 +1,10 @@
 // The two kinds of research: the one that is fed, and the battle tree that is bought with points.
 
 #include "app/constants/goods.h"
-#include "protocol/105_tasks.h"
 #include "protocol/111_research.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/science_tasks.h"
 #include "tables/material_config.h"
 
 namespace pelundo::standin {
@@ -76,14 +76,6 @@ void renewCounter(Game& game, const send_science_counter&) {
   game.send(recv_science_counter{.counter_info = listOf(game, kCivil).counter_info});
 }
 
-void unlock(Game& game, const send_task_receive& request) {
-  for (const Science& science : listOf(game, kCivil).science_list) {
-    if (!science->open_task_info || science->open_task_info->task_id != request.task_id) continue;
-    science->open_task_info = nullptr;
-    game.send(recv_science_ref{.science_list = {science}});
-  }
-}
-
 void reset(Game& game, const send_reset_science& request) {
   if (request.is_ask) return game.send(recv_reset_science{.need_money = kResetPrice});
   const int result = game.player().spend({{GoodsSort::Money, 0, kResetPrice}});
@@ -93,7 +85,16 @@ void reset(Game& game, const send_reset_science& request) {
   game.send(recv_reset_science{.result = result});
 }
 
-const Rules kRules{sendList, raise, feed, renewCounter, unlock, reset};
+const Rules kRules{sendList, raise, feed, renewCounter, reset};
 
 }  // namespace
+
+void unlockSciencesOf(Game& game, int taskId) {
+  for (const Science& science : listOf(game, kCivil).science_list) {
+    if (!science->open_task_info || science->open_task_info->task_id != taskId) continue;
+    science->open_task_info = nullptr;
+    game.send(recv_science_ref{.science_list = {science}});
+  }
+}
+
 }  // namespace pelundo::standin
