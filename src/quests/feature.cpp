@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/registry.h"
+#include "quests/story/history_win.h"
 #include "quests/tasks/captain_assessment_win.h"
 #include "quests/tasks/task_routes.h"
 #include "quests/tasks/task_win.h"
@@ -10,7 +11,7 @@
 namespace pelundo {
 
 void registerQuests() {
-  registerWindows<TaskWin, CaptainAssessmentWin>();
+  registerWindows<TaskWin, CaptainAssessmentWin, HistoryWin>();
   provide<ITaskRoutes>(std::make_unique<TaskRoutes>());
 }
 

@@ -55,9 +55,8 @@ void finishSoon(Game& game, const Task& task) {
 
 /// The main task after this one, or none.
 Task nextMainTask(int taskId) {
-  const auto row = task_config::findFirst([taskId](const task_config& each) {
-    return each.Task_TypeId == kMain && each.Id > taskId;
-  });
+  const auto row = task_config::findFirst(
+      [taskId](const task_config& each) { return each.Task_TypeId == kMain && each.Id > taskId; });
   if (!row) return nullptr;
   return makeRef(proto_task_info{.tool_id = row->Tool,
                                  .need_num = std::max(row->NeedNum, 1),
@@ -102,7 +101,8 @@ void openChest(Game& game, const send_receive_active& request) {
   const auto chest = chests.find([&](const auto& each) { return each->need_active == request.active_num; });
   if (!chest) return game.send(recv_receive_active{.result = text::NotEnoughActivity});
   if (chest->is_get) return game.send(recv_receive_active{.result = text::TaskAlreadyClaimed});
-  if (claimedPoints(game) < chest->need_active) return game.send(recv_receive_active{.result = text::NotEnoughActivity});
+  if (claimedPoints(game) < chest->need_active)
+    return game.send(recv_receive_active{.result = text::NotEnoughActivity});
   chest->is_get = true;
   game.player().gain(chest->goods_list);
   game.send(recv_receive_active{});
@@ -124,8 +124,8 @@ int refusalOfTask(Game& game, const Ref<proto_task_day_type_info>& day, const Ta
 
 void claimDayTask(Game& game, const send_receive_task_day& request) {
   const auto day = dayOf(game, request.day_num);
-  const Task task = day ? day->task_list.find([&](const Task& each) { return each->task_id == request.task_id; })
-                        : nullptr;
+  const Task task =
+      day ? day->task_list.find([&](const Task& each) { return each->task_id == request.task_id; }) : nullptr;
   const int result = refusalOfTask(game, day, task);
   if (result == 0) {
     task->is_receive = true;
@@ -169,18 +169,16 @@ void claimPolicyTask(Game& game, const send_receive_task_policy& request) {
 
 void claimStage(Game& game, const send_receive_policy& request) {
   auto& list = policies(game);
-  const auto stage = list.find([&](const auto& each) {
-    return each->type == request.type && each->stage_num == request.stage_num;
-  });
+  const auto stage =
+      list.find([&](const auto& each) { return each->type == request.type && each->stage_num == request.stage_num; });
   if (!stage || stage->task_list.empty()) return game.send(recv_receive_policy{.result = text::TaskNotFinished});
   if (stage->task_list.any([](const Task& task) { return !task->is_receive; })) {
     return game.send(recv_receive_policy{.result = text::TaskNotFinished});
   }
   game.player().gain(stage->goods_list);
   const auto stages = game.namedList<proto_policy_info>("@policy_stages");
-  auto next = stages.find([&](const auto& each) {
-    return each->type == request.type && each->stage_num == request.stage_num + 1;
-  });
+  auto next = stages.find(
+      [&](const auto& each) { return each->type == request.type && each->stage_num == request.stage_num + 1; });
   // After the last stage the kind stays, with no tasks: it is complete.
   if (!next) next = makeRef(proto_policy_info{.type = request.type, .stage_num = request.stage_num + 1});
   list.remove(stage);

@@ -63,8 +63,8 @@ void markClaimed(proto_task_day_type_info& day, int taskId) {
 
 const CaptainDays::Kind CaptainDays::kTaskWin{
     "ItemTaskWinCaptainTaskList", "captainBox/captainTaskListBox/captainTaskListGridBox/captainTaskList", kStoreBuilds};
-const CaptainDays::Kind CaptainDays::kAssessment{
-    "ItemCaptainAssessmentWinTaskList", "taskBox/taskListBox/taskListGridBox/taskList", kPlayBuilds};
+const CaptainDays::Kind CaptainDays::kAssessment{"ItemCaptainAssessmentWinTaskList",
+                                                 "taskBox/taskListBox/taskListGridBox/taskList", kPlayBuilds};
 
 // The day button.
 
@@ -117,15 +117,13 @@ void ItemTaskWinCaptainTaskList::initData(Ref<proto_task_info> task) {
   setActive("AnchorRight/goBt", !dataVo->is_finish);
   setActive("AnchorRight/rewardBt", dataVo->is_finish && !dataVo->is_receive);
   setActive("AnchorRight/receivedTips", dataVo->is_receive);
-  setText("taskDes", concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/",
-                            dataVo->need_num, ")"));
+  setText("taskDes",
+          concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
   const Handle<Node> goodsList = get("AnchorRight/goodsList");
   goodsList->destroyChildren();
   for (const auto& goods : dataVo->goods_list) addRow<ItemGoods>(goodsList, goods);
   if (!isTimerPending("goodsList")) {
-    every("goodsList", 0, kGoodsListSeconds, [goodsList] {
-      goodsList->setPosition({goodsList->position().x, 0});
-    });
+    every("goodsList", 0, kGoodsListSeconds, [goodsList] { goodsList->setPosition({goodsList->position().x, 0}); });
   }
 }
 

@@ -7,8 +7,8 @@
 #include "app/contracts/dispatch.h"
 #include "app/contracts/fleet.h"
 #include "app/contracts/galaxy.h"
-#include "app/contracts/shop.h"
 #include "app/contracts/map.h"
+#include "app/contracts/shop.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/names/app.h"
@@ -288,9 +288,8 @@ void showShipWays(int toolId) {
     ways->initData(kShipGoods, true, rig_config::GetObj(rigId)->Id);
     return;
   }
-  openWindow<IGetResTipsWin>([rigId](IGetResTipsWin& ways) {
-    ways.initData(kShipGoods, true, rig_config::GetObj(rigId)->Id);
-  });
+  openWindow<IGetResTipsWin>(
+      [rigId](IGetResTipsWin& ways) { ways.initData(kShipGoods, true, rig_config::GetObj(rigId)->Id); });
 }
 
 void useItems(int toolId) {

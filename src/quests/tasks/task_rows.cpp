@@ -93,7 +93,8 @@ void ItemTaskWinDailyTaskList::initData(Ref<proto_task_info> task) {
   setText("activeNum", dataVo->active_num);
   setText("taskDesLab", IncClass::getTaskTitle(dataVo, *taskConfigVo));
   setText("taskProgressLab", progress());
-  setText("gameMoneyNumLab", IncClass::conversionResNum(IncClass::getGoodsNum(dataVo->goods_list, GoodsSort::GameMoney)));
+  setText("gameMoneyNumLab",
+          IncClass::conversionResNum(IncClass::getGoodsNum(dataVo->goods_list, GoodsSort::GameMoney)));
   setText("metalNumLab", IncClass::conversionResNum(IncClass::getGoodsNum(dataVo->goods_list, GoodsSort::Metal)));
 }
 
@@ -117,8 +118,8 @@ void ItemTaskWinPolicyTaskList::initData(Ref<proto_task_info> task, int stage, i
   setActive("rewardBt", dataVo->is_finish && !dataVo->is_receive);
   setActive("receivedTips", dataVo->is_receive);
   setActive("goBt", !dataVo->is_finish);
-  setText("infoLab", concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/",
-                            dataVo->need_num, ")"));
+  setText("infoLab",
+          concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
 }
 
 void ItemTaskWinPolicyTaskList::getReward() {

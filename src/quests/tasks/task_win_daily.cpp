@@ -34,7 +34,8 @@ List<Ref<proto_task_info>> inShownOrder(List<Ref<proto_task_info>> tasks) {
 }
 
 std::string chestPath(int chest, std::string_view part = {}) {
-  return part.empty() ? concat(kRewardBox, "/dailyGoodsBt", chest) : concat(kRewardBox, "/dailyGoodsBt", chest, "/", part);
+  return part.empty() ? concat(kRewardBox, "/dailyGoodsBt", chest)
+                      : concat(kRewardBox, "/dailyGoodsBt", chest, "/", part);
 }
 
 }  // namespace
@@ -129,7 +130,8 @@ void TaskWin::showChests() {
   for (int index = 0; index < kChests; ++index) {
     const int number = index + 1;
     // A chest that the server never listed has no threshold to reach.
-    isAllow[index] = isListed[index] && allActiveNum >= needActiveNumArr[index] && !find(chestPath(number, "pickImg"))->active();
+    isAllow[index] =
+        isListed[index] && allActiveNum >= needActiveNumArr[index] && !find(chestPath(number, "pickImg"))->active();
     setActive(chestPath(number, "redPoint"), isAllow[index]);
     get<Button>(chestPath(number))->setEnabled(isAllow[index]);
   }

@@ -48,7 +48,9 @@ void TaskWin::bindPolicyTab() {
 
 void TaskWin::getPolicyTaskList(const recv_get_policy_task_list& reply) {
   policyVos = reply.policy_list;
-  const auto hasType = [this](int type) { return policyVos.any([type](const auto& each) { return each->type == type; }); };
+  const auto hasType = [this](int type) {
+    return policyVos.any([type](const auto& each) { return each->type == type; });
+  };
   clickChooseType(hasType(1) ? 1 : hasType(2) ? 2 : 3);
 }
 
@@ -90,9 +92,8 @@ void TaskWin::refreshPolicy() {
   get<Button>(rewardBt)->setEnabled(hasTasks && isDone);
   setText(concat(kBox, "/policyBox/titleLab"), Inter(text::PolicyStage, nowPolicyVo->stage_num));
   for (int type = 1; type <= kPolicyTypes; ++type) {
-    const bool isWaiting = policyVos.any([type](const auto& each) {
-      return each->type == type && hasSomethingToClaim(*each);
-    });
+    const bool isWaiting =
+        policyVos.any([type](const auto& each) { return each->type == type && hasSomethingToClaim(*each); });
     setActive(typeButton(type, "redPoint"), isWaiting);
   }
 }
