@@ -32,11 +32,15 @@ install_packages() {
 }
 
 # build PRESET FOLDER [TARGET...]
+# PELUNDO_JOBS caps the compilers and tests that run at once (all cores when unset); on a machine that others share,
+# none starts while the load is above the number of cores.
+jobs() { echo "${PELUNDO_JOBS:-$(nproc)}"; }
+
 build() {
   local preset=$1 folder=$2
   shift 2
   if [[ ! -f $folder/build.ninja ]]; then
     CXX=${CXX:-$(command -v clang++-19 || echo c++)} cmake --preset "$preset" --log-level=WARNING > /dev/null
   fi
-  cmake --build "$folder" ${1:+--target "$@"}
+  cmake --build "$folder" -j "$(jobs)" ${1:+--target "$@"} -- -l "$(nproc)"
 }
