@@ -25,18 +25,36 @@ constexpr int kTalentSkills = 2100;
 constexpr int kFirstTalentedRank = 3;
 /// The speed that one point of an engine or a core gives.
 constexpr float kThrust = 200;
+// Materials of the upgrades.
+constexpr int kAlloy = 1;
+constexpr int kGear = 2;
+constexpr int kLogicBoard = 3;
+constexpr int kLens = 4;
+constexpr int kPowerCell = 5;
+constexpr int kBoundPlasma = 6;
 
 Ref<proto_baptize_info> bonus(int skillId, float share, int slot) {
   return makeRef(proto_baptize_info{.skill_id = skillId, .num = share, .max_num = 0.2F, .posi = slot});
 }
 
-List<Ref<proto_goods_info>> equipmentOf(int rigSortId, int level) {
+/// The rank of ship at which a position opens: the first three at once, the engine at the second, the rest later.
+int openingRankOf(int position) { return position <= 2 ? 1 : position - 1; }
+
+List<Ref<proto_goods_info>> equipmentOf(int rigSortId, int level, int shipRank) {
   List<Ref<proto_goods_info>> equipment;
   for (const auto& slot : rig_position_config::findAll([&](auto& row) { return row.Rig_Sort_Id == rigSortId; })) {
+    const int opensAt = openingRankOf(slot->Position);
+    const auto parent = equip_config::find(slot->EquipId);
+    const bool isSkill = parent->SkillId > 0;
+    const int cap = isSkill ? std::min(2 * shipRank, 18) : 5 * shipRank;
+    // A new ship's skill is still locked at level 0; its other modules start at 1.
+    const int wanted = std::max(opensAt > shipRank ? 1 : std::min(level, cap), isSkill ? 0 : 1);
     const auto reached =
-        equip_config::findAll([&](auto& row) { return row.ParentEquipId == slot->EquipId && row.Lv <= level; });
+        equip_config::findAll([&](auto& row) { return row.ParentEquipId == parent->ParentEquipId && row.Lv <= wanted; });
     equipment.push_back(makeGoods(GoodsSort::Equip, reached.back()->Id, 1));
     equipment.back()->position = slot->Position;
+    equipment.back()->rig_rank = opensAt;
+    priceNextLevel(*equipment.back());
   }
   return equipment;
 }
@@ -123,7 +141,39 @@ Ref<proto_magic_base_info> valuesOf(const magic_up_config& row) {
                                        .army_hp = row.Army_Hp});
 }
 
+/// What the next rank costs, gives back when scrapped and when recast, and what its hull will be.
+void priceShip(proto_rig_info& ship) {
+  const auto next = rig_config::findFirst(
+      [&](auto& row) { return row.RigSortId == ship.rig_sort_id && row.Rank == ship.rig_rank + 1; });
+  ship.up_game_money = 25000 * ship.rig_rank;
+  ship.mat_list = {makeRef(proto_drop_goods_info{.goods_id = ship.rig_rank < 4 ? kPowerCell : kBoundPlasma,
+                                                 .goods_sort_id = GoodsSort::Material,
+                                                 .num = 3 * ship.rig_rank})};
+  ship.next_base_info = makeRef(next ? bareHullOf(*next) : *ship.base_info);
+  if (next) {
+    ship.next_base_info->fire = ship.base_info->fire * (1.5F + 0.5F * next->Rank) / (1.5F + 0.5F * ship.rig_rank);
+    ship.next_base_info->army_num = ship.base_info->army_num + (ship.base_info->army_num > 0 ? 1 : 0);
+    ship.next_base_info->max_hp += ship.base_info->max_hp - bareHullOf(*rig_config::find(ship.rig_id)).max_hp;
+    ship.next_base_info->speed = ship.base_info->speed;
+  }
+  int levels = 0;
+  for (const auto& fitted : ship.base_info->equip_list) levels += std::max(0, fitted->lv - 1);
+  ship.dec_goods_list = {makeGoods(GoodsSort::Metal, 0, 4000 * ship.rig_rank),
+                         makeGoods(GoodsSort::Material, 100 + ship.rig_sort_id, 2 * ship.rig_rank)};
+  if (levels > 0) ship.dec_goods_list.push_back(makeGoods(GoodsSort::Material, kAlloy, levels));
+  ship.recast_goods_list = {makeGoods(GoodsSort::Metal, 0, 300 * levels + 1000),
+                            makeGoods(GoodsSort::Material, kAlloy, levels / 2 + 1)};
+  ship.recast_money = 60 * ship.rig_rank;
+}
+
 }  // namespace
+
+void priceNextLevel(proto_goods_info& fitted) {
+  const bool isSkill = fitted.skill_id > 0;
+  fitted.up_game_money = isSkill ? 2000 + 800 * fitted.lv : 300 + 120 * fitted.lv * fitted.rank;
+  const int material = isSkill ? kLens : fitted.rank <= 2 ? kAlloy : fitted.rank == 3 ? kGear : kLogicBoard;
+  fitted.up_mat_info = makeRef(proto_up_mat_info{.goods_id = material, .need_num = 1 + fitted.lv / (isSkill ? 2 : 6)});
+}
 
 void sharePower(const List<Ref<proto_rig_info>>& ships, int total) {
   if (ships.empty()) return;
@@ -148,6 +198,7 @@ void refit(proto_rig_info& ship) {
   if (ship.magic_info) addCore(ship, *ship.magic_info->now_magic_info);
   ship.power = ship.base_info->power = ship.base_info->max_hp / 2 + toInt(10 * ship.base_info->fire);
   ship.now_hp = ship.base_info->max_hp;
+  priceShip(ship);
 }
 
 Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
@@ -156,7 +207,7 @@ Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
       .rig_id = rigId,
       .rig_sort_id = row->RigSortId,
       .rig_type_id = row->RigTypeId,
-      .base_info = makeRef(proto_rig_base_info{.equip_list = equipmentOf(row->RigSortId, equipLv)}),
+      .base_info = makeRef(proto_rig_base_info{.equip_list = equipmentOf(row->RigSortId, equipLv, row->Rank)}),
       .passive_skill_list = passiveSkillsOf(*row),
       .special_list = specialsOf(*row),
       .rig_rank = row->Rank,

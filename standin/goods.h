@@ -10,6 +10,8 @@ Ref<proto_goods_info> makeGoods(int goodsSort, int goodsId, int num);
 
 /// A whole, unowned ship of this `rig_config` row, with the equipment of its class at `equipLv` or its last level.
 Ref<proto_rig_info> makeShip(int rigId, int equipLv = 1);
+/// What raising a module by one level costs.
+void priceNextLevel(proto_goods_info& fitted);
 /// Works a ship's values out again from its row, equipment and core, and mends its hull.
 void refit(proto_rig_info& ship);
 /// Gives the ships powers that add up to `total`, in the proportions of their own; the last takes what rounding leaves.

@@ -9,6 +9,7 @@
 #include "app/skill_info.h"
 #include "app/state/navigation.h"
 #include "fleet/cards/item_strengthen_win_equip_quality.h"
+#include "fleet/cards/ship_gauges.h"
 #include "fleet/fleet_codes.h"
 #include "fleet/ship_info/item_equip_ship_info_win_list.h"
 #include "protocol/proto_rig_info.h"
@@ -29,37 +30,6 @@ namespace {
 constexpr std::string_view kDetailBoxes[] = {"uavInfoBox", "skillBox", "equipBox"};
 constexpr int kSpecialLines = 3;
 constexpr int kTopSkillLv = 18;
-constexpr float kSureHit = 4;
-
-/// A bar with its value in a label below it.
-struct Gauge {
-  std::string_view bar;
-  std::string_view label;
-  std::string text;
-  float fill;
-};
-
-void showGauges(View& box, std::initializer_list<Gauge> gauges) {
-  for (const Gauge& gauge : gauges) {
-    box.setFill(gauge.bar, gauge.fill);
-    box.setText(concat(gauge.bar, "/", gauge.label), gauge.text);
-  }
-}
-
-std::string percentText(float share) { return fixedText(share * 100, 0); }
-
-std::string hitText(float hit) { return hit > kSureHit ? Inter(text::SureHit) : percentText(hit); }
-
-/// The group of slots for a type of equipment; 0 for an unknown type.
-int slotGroupOf(int equipTypeId) {
-  switch (equipTypeId) {
-    case EquipType::Weapon:
-    case EquipType::Army: return 1;
-    case EquipType::Armor: return 2;
-    case EquipType::Propeller: return 3;
-    default: return 0;
-  }
-}
 
 Ref<proto_rig_base_info> baseValuesOf(const proto_rig_info& ship) {
   return ship.base_info ? ship.base_info : makeRef<proto_rig_base_info>();
@@ -118,17 +88,8 @@ void ShipInfoWin::showIdentity() {
 }
 
 void ShipInfoWin::showBaseValues(const proto_rig_base_info& values) {
-  showGauges(infoBox->get("attrBox")->ensure<View>(),
-             {
-                 {"atkPro", "atkNum", fixedText(values.fire, 0) + "/s", values.fire / 2000},
-                 {"hpPro", "hpNum", toText(values.max_hp), ratio(values.max_hp, 30000)},
-                 {"speedPro", "speedNum", toText(values.speed), ratio(values.speed, 1000)},
-                 {"hitRatePro", "hitRateNum", hitText(values.hit), values.hit / 4},
-                 {"rangePro", "rangeNum", toText(values.range), ratio(values.range, 1500)},
-                 {"dodgePro", "dodgeNum", percentText(values.dodge), values.dodge / 2.5F},
-                 {"capacityPro", "capacityNum", toText(values.pick_num), ratio(values.pick_num, 15000)},
-                 {"miningSpeedPro", "miningSpeedNum", fixedText(values.pick_speed, 1) + "/s", values.pick_speed / 10},
-             });
+  showShipGauges(infoBox->get("attrBox")->ensure<View>(), values.fire, values.max_hp, values.speed, values.hit,
+                 values.range, values.dodge, values.pick_num, values.pick_speed);
 }
 
 void ShipInfoWin::showSpecialValues() {
@@ -174,14 +135,10 @@ void ShipInfoWin::loadEquip(List<Ref<proto_goods_info>> equipment) {
   for (const auto& slot : shipBox->get("equipList")->children()) slot->setActive(false);
   equipment.sortBy([this](const auto& fitted) { return rigGoodsVo->rank < fitted->rig_rank; });
 
-  std::map<int, int> filledByGroup;
-  std::string lastSlotPath;
+  EquipSlotPicker slots;
   for (const auto& fitted : equipment) {
     const bool isSkill = fitted->skill_id >= 1;
-    if (const int group = isSkill ? 0 : slotGroupOf(IncClass::getGoodsVo(fitted)->equipTypeId)) {
-      lastSlotPath = concat("equipList/equip", group, "_", ++filledByGroup[group]);
-    }
-    const std::string path = isSkill ? "skillBt" : lastSlotPath;
+    const std::string path = slots.pathFor(isSkill, IncClass::getGoodsVo(fitted)->equipTypeId);
     if (path.empty() || !shipBox->find(path)) {
       logWarning("A fitted module has no slot to show it in");
       continue;
@@ -222,13 +179,7 @@ void ShipInfoWin::showUavInfoBox() {
   const proto_army_base_info& craft = *rigDataVo->army_base_info;
   View& box = showOnly("uavInfoBox");
   box.setText("numBox/fighterNum", baseValuesOf(*rigDataVo)->army_num);
-  showGauges(box, {
-                      {"atkPro", "fighterAtkNum", fixedText(craft.army_atk, 1) + "/s", craft.army_atk / 150},
-                      {"hpPro", "fighterHpNum", toText(craft.army_hp), ratio(craft.army_hp, 1500)},
-                      {"hitRatePro", "fighterHitNum", hitText(craft.army_hit), craft.army_hit / 2},
-                      {"rangePro", "fighterRangeNum", toText(craft.army_range), craft.army_range / 800},
-                      {"dodgePro", "fighterDodgeNum", percentText(craft.army_dodge), craft.army_dodge / 2},
-                  });
+  showCraftGauges(box, craft);
 }
 
 void ShipInfoWin::showVideoBox() {

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "fleet/cards/ship_ways.h"
 #include "protocol/115_ships.h"
+#include "app/item_data.h"
 #include "tables/rig_type_config.h"
 #include "texts/fleet/strengthen.h"
 #include "ui/grid.h"
@@ -32,6 +33,15 @@ std::string tabOf(int rigType) { return concat("AnchorTopLeft/rigSortBt", rigTyp
 void StrengthenWin::created() {
   rigStrengthenList = get<Grid>(concat(kGridView, "/rigStrengthenList"));
   strengthenBox = get("AnchorCenter/strengthenBox");
+  shipBox = strengthenBox->get("AnchorLeft/shipBox")->attach<View>();
+  infoBox = strengthenBox->get("AnchorRight/infoBox")->attach<View>();
+  for (Handle<View>* box : {&equipBox, &skillBox, &upgradeBox, &uavInfoBox}) {
+    const std::string_view name = box == &equipBox     ? "equipBox"
+                                  : box == &skillBox   ? "skillBox"
+                                  : box == &upgradeBox ? "upgradeBox"
+                                                       : "uavInfoBox";
+    *box = strengthenBox->get(concat("AnchorRight/", name))->attach<View>();
+  }
   for (int rigType = 1; rigType <= kRigTypes; ++rigType) {
     onTap(tabOf(rigType), [this, rigType] { doGetRigList(rigType); });
     setText(concat(tabOf(rigType), "/title"), rig_type_config::GetObj(rigType)->Name());
@@ -40,10 +50,31 @@ void StrengthenWin::created() {
   onTap("AnchorBottomLeft/balanceBt", [this] { setActive("AnchorCenter/balanceBox", true); });
   onTap("AnchorCenter/noRigTips/goBt", [this] { openGetResTipsWin(); });
   onTap(*strengthenBox->get("AnchorTopLeft/closeBt"), [this] { hideStrengthenBox(); });
-  for (const char* control : {"closeBt", "clickBox"}) {
-    const auto button = get(concat("AnchorCenter/balanceBox/", control));
-    onClick(*button, [button] { IncClass::closeMiniWin(*button); });
+
+  shipBox->onTap("addHeroBt", [this] { openHeroWin(); });
+  shipBox->onTap("uavInfoBt", [this] { showUavInfoBox(); });
+  shipBox->onTap("playBt", [this] { showVideoBox(); });
+  shipBox->onTap("upgradeBt", [this] { showUpgradeBox(); });
+  upgradeBox->onTap("upgradeBt", [this] { sendUpRig(); });
+  for (const char* skill : {"skillEffBt1", "skillEffBt2"}) {
+    const auto button = shipBox->get(skill);
+    shipBox->onTap(*button, [button] { IncClass::showSpecialSkillWin(*button); });
   }
+  bindEquipSlots();
+  bindMiniBoxes();
+}
+
+/// The small boxes close by their own button or by a tap beside them.
+void StrengthenWin::bindMiniBoxes() {
+  const auto bind = [this](Node& box, std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+      const auto button = box.get(control);
+      onClick(*button, [button] { IncClass::closeMiniWin(*button); });
+    }
+  };
+  bind(*get("AnchorCenter/balanceBox"), {"closeBt", "clickBox"});
+  for (Handle<View> box : {equipBox, skillBox, upgradeBox, uavInfoBox}) bind(box->node(), {"closeBt", "clickBox"});
+  bind(*strengthenBox->get("AnchorCenter/videoBox"), {"closeBt", "clickBox"});
 }
 
 void StrengthenWin::started() {
@@ -52,6 +83,9 @@ void StrengthenWin::started() {
        {"AnchorCenter/noRigTips", "AnchorCenter/strengthenBox", "AnchorTopLeft/buildUpBt", "AnchorCenter/balanceBox"}) {
     setActive(box, false);
   }
+  showSideBox("");
+  strengthenBox->get("AnchorCenter/videoBox")->setActive(false);
+  skillBox->setActive("unlockBt", false);
   setOn(tabOf(_rigType), true);
   Net::send(send_get_user_rig_list{});
 }
@@ -61,11 +95,21 @@ void StrengthenWin::closing() { Common::autoOpenSkillUpRigType = 0; }
 void StrengthenWin::requestData(const ServerData& frame) {
   handle(
       frame, [this](const recv_get_user_rig_list& reply) { getRigList(reply); },
-      [this](const recv_ref_rig_info& reply) { refreshRigInfo(reply); });
+      [this](const recv_ref_rig_info& reply) { refreshRigInfo(reply); },
+      [this](const recv_up_rig_rank& reply) { rigLvUp(reply); },
+      [this](const recv_up_user_rig_equip& reply) { equipLvUp(reply); });
+}
+
+void StrengthenWin::refreshData() {
+  Window::refreshData();
+  if (!nowRigItem || !strengthenBox->active()) return;
+  doShowInfo(*nowRigItem, false);
+  if (upgradeBox->active()) showUpgradeBox();
 }
 
 void StrengthenWin::initData() {
   strengthenBox->setActive(false);
+  showSideBox("");
   sortRigList();
 }
 
@@ -91,6 +135,8 @@ Task StrengthenWin::loadRig() {
     const bool isListed = rigItemVos.any([&](const auto& row) { return row->_id == record->user_rig_id; });
     if (isListed) continue;
     const auto row = addRigCache(record, true);
+    row->initData(maxStrengthenLv);
+    row->onTap(row->node(), [this, row] { showRigInfo(*row); });
     rigItemVos.push_back(row);
     row->setActive(row->_rigTypeId == _rigType);
     IncClass::autoGrid(*rigStrengthenList, kCellWidth);
@@ -98,17 +144,6 @@ Task StrengthenWin::loadRig() {
   }
   rigsToLoad.clear();
   sortRigList();
-}
-
-/// A ship whose row the load has not made yet has its record replaced among those still to load.
-void StrengthenWin::refreshRigInfo(const recv_ref_rig_info& reply) {
-  for (const auto& record : reply.rig_list) {
-    if (addRigCache(record, false)) continue;
-    for (auto& waiting : rigsToLoad) {
-      if (waiting->user_rig_id == record->user_rig_id) waiting = record;
-    }
-  }
-  refreshRedPoint();
 }
 
 /// A new row under the grid, or the listed row of the record's ship, filled from the record.
@@ -130,6 +165,7 @@ void StrengthenWin::sortRigList() {
   IncClass::autoGrid(*rigStrengthenList, kCellWidth);
   get<ScrollView>(kGridView)->scrollToStart();
   setActive("AnchorCenter/noRigTips", shown == 0);
+  applyGuides();
   refreshAllRigNum();
 }
 
@@ -191,6 +227,13 @@ void StrengthenWin::readyOpenBuildLvBox() {
 void StrengthenWin::hideStrengthenBox() {
   strengthenBox->setActive(false);
   refreshAllRigNum();
+  if (nowEquipItem) nowEquipItem->choose(false);
+  nowEquipItem = nullptr;
+  nowPosition = 0;
+  _tipEquipTypeId = 0;
+  _tipRigItemId = 0;
+  _tipEquipPosition = 0;
+  _tipClickStrengthenBt = false;
 }
 
 }  // namespace pelundo

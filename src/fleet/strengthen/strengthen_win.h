@@ -3,6 +3,7 @@
 #include "app/contracts/fleet.h"
 #include "app/window.h"
 #include "engine/task.h"
+#include "fleet/strengthen/item_equip_strengthen_list.h"
 #include "fleet/strengthen/item_rig_strengthen_list.h"
 
 namespace pelundo {
@@ -10,11 +11,16 @@ namespace pelundo {
 class Grid;
 struct recv_get_user_rig_list;
 struct recv_ref_rig_info;
+struct recv_up_rig_rank;
+struct recv_up_user_rig_equip;
 
-/// The shipyard: the player's ships under five type tabs, and the box in which one of them is strengthened.
+/// The shipyard: the player's ships under five type tabs, and the box in which one of them is strengthened: its
+/// values and equipment, its rank, its core, and scrapping or recasting it. Each box keeps to a source file of its
+/// own; the server decides every outcome and sends the ship again (11504), which redraws whatever is shown.
 class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin {
  public:
   void requestData(const ServerData& frame) override;
+  void refreshData() override;
   /// Opened again while open: the boxes close and the list is sorted again; nothing is asked.
   void initData() override;
 
@@ -25,30 +31,86 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   int maxRigNum = 0;
   int maxStrengthenLv = 0;
 
+  List<Handle<ItemEquipStrengthenList>> equipItemVos;
+  Handle<ItemEquipStrengthenList> nowEquipItem;
+  int nowPosition = 0;
+  bool _isMaterialEnough = false;
+
+  // The guides that tasks and other windows leave.
+  int _tipEquipTypeId = 0;
+  std::int64_t _tipRigItemId = 0;
+  std::int64_t _tipEquipPosition = 0;
+  bool _tipClickStrengthenBt = false;
+  bool _tipClickSkillUpBt = false;
+  int _tipUpRigType = 0;
+
  private:
   void created() override;
   void started() override;
   void closing() override;
 
+  // The list (strengthen_win.cpp).
   void getRigList(const recv_get_user_rig_list& reply);
   Task loadRig();
-  void refreshRigInfo(const recv_ref_rig_info& reply);
   Handle<ItemRigStrengthenList> addRigCache(const Ref<proto_rig_info>& record, bool isNew);
   void sortRigList();
   void doGetRigList(int rigType);
   void refreshAllRigNum();
   void refreshRedPoint();
   void showRigMaxNum(int count);
-
   void openGetResTipsWin();
   void openHeroWin();
   void readyOpenBuildLvBox();
   void hideStrengthenBox();
+  void bindMiniBoxes();
+
+  // The ship's box (strengthen_win_ship.cpp).
+  void showRigInfo(ItemRigStrengthenList& row);
+  void doShowInfo(ItemRigStrengthenList& row, bool isAutoChooseItem);
+  void showPassiveSkills(const ItemRigStrengthenList& row);
+  void showShipValues(const ItemRigStrengthenList& row);
+  void fillEquipSlots(ItemRigStrengthenList& row);
+  void refreshRigInfo(const recv_ref_rig_info& reply);
+  void showUavInfoBox();
+  void showVideoBox();
+  /// Shows one of the boxes that share the right side, or none.
+  void showSideBox(std::string_view name);
+
+  // Rank-up (strengthen_win_rank.cpp).
+  void showUpgradeBox();
+  void showRankChanges(const ItemRigStrengthenList& row);
+  void sendUpRig();
+  void rigLvUp(const recv_up_rig_rank& reply);
+
+  // Equipment and skill equipment (strengthen_win_equip.cpp).
+  void bindEquipSlots();
+  void showEquipBox(ItemEquipStrengthenList& slot);
+  void showSkillBox(ItemEquipStrengthenList& slot);
+  void showEquipCost(View& box, const ItemEquipStrengthenList& slot);
+  /// The notice under the equipment box or skill box; true when there is one.
+  bool showEquipNotice(View& box, const ItemEquipStrengthenList& slot);
+  void sendUpEquip(bool isQuick);
+  void doSendUpEquip(bool isAuto);
+  void equipLvUp(const recv_up_user_rig_equip& reply);
+  void autoTipEquip();
+
+  // Guides (strengthen_win_guide.cpp).
+  void applyGuides();
+  void autoTipClickTypeBt();
+  void autoTipClickRigItem();
+  void guideShipBox(ItemRigStrengthenList& row, bool isAutoChooseItem);
 
   /// The records of the list, in load order, while their rows are being made.
   List<Ref<proto_rig_info>> rigsToLoad;
   Handle<Grid> rigStrengthenList;
   Handle<Node> strengthenBox;
+  Handle<View> shipBox;
+  Handle<View> infoBox;
+  Handle<View> equipBox;
+  Handle<View> skillBox;
+  Handle<View> upgradeBox;
+  Handle<View> uavInfoBox;
+  Handle<ItemEquipStrengthenList> skillBt;
 };
 
 }  // namespace pelundo

@@ -1,0 +1,77 @@
+#include "fleet/cards/ship_gauges.h"
+
+#include "config/texts.h"
+#include "fleet/fleet_codes.h"
+#include "protocol/proto_army_base_info.h"
+#include "support/numbers.h"
+#include "texts/app/attributes.h"
+
+namespace pelundo {
+namespace {
+
+/// Beyond this the shot cannot miss.
+constexpr float kSureHit = 4;
+
+/// A bar with its value in a label below it.
+struct Gauge {
+  std::string_view bar;
+  std::string_view label;
+  std::string text;
+  float fill;
+};
+
+void showGauges(View& box, std::initializer_list<Gauge> gauges) {
+  for (const Gauge& gauge : gauges) {
+    box.setFill(gauge.bar, gauge.fill);
+    box.setText(concat(gauge.bar, "/", gauge.label), gauge.text);
+  }
+}
+
+std::string percentText(float share) { return fixedText(share * 100, 0); }
+
+std::string hitText(float hit) { return hit > kSureHit ? Inter(text::SureHit) : percentText(hit); }
+
+/// The group of slots for a type of equipment; 0 for an unknown type.
+int slotGroupOf(int equipTypeId) {
+  switch (equipTypeId) {
+    case EquipType::Weapon:
+    case EquipType::Army: return 1;
+    case EquipType::Armor: return 2;
+    case EquipType::Propeller: return 3;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void showShipGauges(View& box, float fire, int maxHp, int speed, float hit, int range, float dodge, int pickNum,
+                    float pickSpeed) {
+  showGauges(box, {
+                      {"atkPro", "atkNum", fixedText(fire, 0) + "/s", fire / 2000},
+                      {"hpPro", "hpNum", toText(maxHp), ratio(maxHp, 30000)},
+                      {"speedPro", "speedNum", toText(speed), ratio(speed, 1000)},
+                      {"hitRatePro", "hitRateNum", hitText(hit), hit / 4},
+                      {"rangePro", "rangeNum", toText(range), ratio(range, 1500)},
+                      {"dodgePro", "dodgeNum", percentText(dodge), dodge / 2.5F},
+                      {"capacityPro", "capacityNum", toText(pickNum), ratio(pickNum, 15000)},
+                      {"miningSpeedPro", "miningSpeedNum", fixedText(pickSpeed, 1) + "/s", pickSpeed / 10},
+                  });
+}
+
+void showCraftGauges(View& box, const proto_army_base_info& craft) {
+  showGauges(box, {
+                      {"atkPro", "fighterAtkNum", fixedText(craft.army_atk, 1) + "/s", craft.army_atk / 150},
+                      {"hpPro", "fighterHpNum", toText(craft.army_hp), ratio(craft.army_hp, 1500)},
+                      {"hitRatePro", "fighterHitNum", hitText(craft.army_hit), craft.army_hit / 2},
+                      {"rangePro", "fighterRangeNum", toText(craft.army_range), craft.army_range / 800},
+                      {"dodgePro", "fighterDodgeNum", percentText(craft.army_dodge), craft.army_dodge / 2},
+                  });
+}
+
+std::string EquipSlotPicker::pathFor(bool isSkill, int equipTypeId) {
+  if (isSkill) return "skillBt";
+  const int group = slotGroupOf(equipTypeId);
+  return group == 0 ? "" : concat("equipList/equip", group, "_", ++filledByGroup[group]);
+}
+
+}  // namespace pelundo
