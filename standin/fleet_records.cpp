@@ -49,8 +49,8 @@ List<Ref<proto_goods_info>> equipmentOf(int rigSortId, int level, int shipRank) 
     const int cap = isSkill ? std::min(2 * shipRank, 18) : 5 * shipRank;
     // A new ship's skill is still locked at level 0; its other modules start at 1.
     const int wanted = std::max(opensAt > shipRank ? 1 : std::min(level, cap), isSkill ? 0 : 1);
-    const auto reached =
-        equip_config::findAll([&](auto& row) { return row.ParentEquipId == parent->ParentEquipId && row.Lv <= wanted; });
+    const auto reached = equip_config::findAll(
+        [&](auto& row) { return row.ParentEquipId == parent->ParentEquipId && row.Lv <= wanted; });
     equipment.push_back(makeGoods(GoodsSort::Equip, reached.back()->Id, 1));
     equipment.back()->position = slot->Position;
     equipment.back()->rig_rank = opensAt;

@@ -20,6 +20,7 @@ constexpr int kTopEquipLv = 45;
 constexpr int kTopSkillLv = 18;
 /// Quick upgrades stop after this many levels, if metal or materials do not stop them first.
 constexpr int kMostQuickLevels = 10;
+constexpr int kMostMultiple = 5;
 
 void pushShip(Game& game, const Ref<proto_rig_info>& ship) {
   game.send(recv_ref_rig_info{.rig_list = {game.player().withCaptain(ship)}});
@@ -42,7 +43,8 @@ int raiseOnce(Player& player, const proto_rig_info& ship, proto_goods_info& fitt
     return text::ShipRankTooLow;
   }
   List<Amount> price{{GoodsSort::Metal, 0, fitted.up_game_money}};
-  if (fitted.up_mat_info) price.push_back({GoodsSort::Material, fitted.up_mat_info->goods_id, fitted.up_mat_info->need_num});
+  if (fitted.up_mat_info)
+    price.push_back({GoodsSort::Material, fitted.up_mat_info->goods_id, fitted.up_mat_info->need_num});
   if (const int refusal = player.spend(price)) return refusal;
   const int position = fitted.position;
   const int unlocksAt = fitted.rig_rank;
@@ -62,8 +64,8 @@ void listShips(Game& game, const send_get_user_rig_list&) {
 void raiseModule(Game& game, const send_up_user_rig_equip& request) {
   Player& player = game.player();
   const auto ship = player.ship(request.user_rig_id);
-  const auto fitted = ship ? ship->base_info->equip_list.find([&](auto& each) { return each->position == request.posi; })
-                           : nullptr;
+  const auto fitted =
+      ship ? ship->base_info->equip_list.find([&](auto& each) { return each->position == request.posi; }) : nullptr;
   if (!fitted) return game.send(recv_up_user_rig_equip{text::BadRequest});
   int raised = 0;
   int refusal = 0;
@@ -83,10 +85,12 @@ void promote(Game& game, const send_up_rig_rank& request) {
   if (!ship) return game.send(recv_up_rig_rank{text::BadRequest});
   const auto next = rig_config::findFirst(
       [&](auto& row) { return row.RigSortId == ship->rig_sort_id && row.Rank == ship->rig_rank + 1; });
-  if (!next || ship->rig_rank >= player.user.civilization_max_rank) return game.send(recv_up_rig_rank{text::ShipRankTooLow});
+  if (!next || ship->rig_rank >= player.user.civilization_max_rank)
+    return game.send(recv_up_rig_rank{text::ShipRankTooLow});
   if (hasBusyCaptain(player, *ship)) return game.send(recv_up_rig_rank{text::CaptainNotFree});
   List<Amount> price{{GoodsSort::GameMoney, 0, ship->up_game_money}};
-  for (const auto& material : ship->mat_list) price.push_back({material->goods_sort_id, material->goods_id, material->num});
+  for (const auto& material : ship->mat_list)
+    price.push_back({material->goods_sort_id, material->goods_id, material->num});
   if (const int refusal = player.spend(price)) return game.send(recv_up_rig_rank{refusal});
   ship->rig_id = next->Id;
   ship->rig_rank = next->Rank;
@@ -95,9 +99,53 @@ void promote(Game& game, const send_up_rig_rank& request) {
   game.send(recv_up_rig_rank{});
 }
 
+/// Pays out what the ship returns, by a multiple of one to five, and takes it from the hangar.
+void scrap(Game& game, const send_rig_cabin_ui_out& request) {
+  Player& player = game.player();
+  const auto ship = player.ship(request.user_rig_id);
+  if (!ship) return game.send(recv_rig_cabin_ui_out{.result = text::BadRequest});
+  if (hasBusyCaptain(player, *ship)) return game.send(recv_rig_cabin_ui_out{.result = text::CaptainNotFree});
+  if (rig_sort_config::GetObj(ship->rig_sort_id)->IsSpecialLimit) {
+    return game.send(recv_rig_cabin_ui_out{.result = text::BadRequest});
+  }
+  const int multiple = game.random.range(1, kMostMultiple);
+  for (const auto& goods : ship->dec_goods_list) {
+    player.gain({goods->goods_sort_id, goods->goods_id, goods->num * multiple});
+  }
+  for (const auto& captain : player.captains) {
+    if (captain->user_rig_id == ship->user_rig_id) captain->user_rig_id = 0;
+  }
+  player.ships.remove(ship);
+  game.send(recv_rig_cabin_ui_out{.dou_num = multiple, .user_rig_id = request.user_rig_id});
+}
+
+/// The modules start again at their first levels, and what they cost comes back.
+void recast(Game& game, const send_rig_recasting& request) {
+  Player& player = game.player();
+  const auto ship = player.ship(request.user_rig_id);
+  if (!ship) return game.send(recv_rig_recasting{.result = text::BadRequest});
+  if (const int refusal = player.spend({{GoodsSort::Money, 0, ship->recast_money}})) {
+    return game.send(recv_rig_recasting{.result = refusal});
+  }
+  player.gain(ship->recast_goods_list);
+  for (auto& fitted : ship->base_info->equip_list) {
+    const auto row = equip_config::find(fitted->goods_id);
+    const auto first = equip_config::findFirst([&](auto& other) { return other.ParentEquipId == row->ParentEquipId; });
+    const int position = fitted->position;
+    const int unlocksAt = fitted->rig_rank;
+    fitted = makeGoods(GoodsSort::Equip, first->Id, 1);
+    fitted->position = position;
+    fitted->rig_rank = unlocksAt;
+    priceNextLevel(*fitted);
+  }
+  refit(*ship);
+  pushShip(game, ship);
+  game.send(recv_rig_recasting{.user_rig_id = request.user_rig_id});
+}
+
 void checkCores(Game& game, const send_check_equip_magic&) { game.send(recv_check_equip_magic{.is_equip = true}); }
 
-const Rules kRules{listShips, raiseModule, promote, checkCores};
+const Rules kRules{listShips, raiseModule, promote, scrap, recast, checkCores};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -1,9 +1,9 @@
 // The boxes of the shipyard's ship: equipment slots, the module and skill boxes, and promotion.
 
 #include "app/constants/goods.h"
-#include "app/names/fleet.h"
 #include "app/contracts/hud.h"
 #include "app/names/app.h"
+#include "app/names/fleet.h"
 #include "app/prefs_name.h"
 #include "app/state/data.h"
 #include "app/state/player.h"
@@ -44,7 +44,9 @@ Ref<proto_goods_info> piece(const Piece& each) {
   return makeRef(proto_goods_info{
       .goods_id = each.goodsId + each.lv - 1,
       .goods_sort_id = GoodsSort::Equip,
-      .equip_type_id = each.goodsId == kArmour ? 2 : each.goodsId == kHangar ? 4 : 1,
+      .equip_type_id = each.goodsId == kArmour   ? 2
+                       : each.goodsId == kHangar ? 4
+                                                 : 1,
       .skill_id = isSkill ? 3 : 0,
       .lv = each.lv,
       .now_equip_info = makeRef(proto_equip_info{.lv = each.lv, .atk = 10.0F * each.lv}),
@@ -56,15 +58,16 @@ Ref<proto_goods_info> piece(const Piece& each) {
 }
 
 Ref<proto_rig_info> shipWith(int rank, List<Ref<proto_goods_info>> equipment) {
-  return makeRef(proto_rig_info{.rig_id = 1100 + rank,
-                                .rig_sort_id = 11,
-                                .rig_type_id = 1,
-                                .base_info = makeRef(proto_rig_base_info{.equip_list = std::move(equipment)}),
-                                .power = 900,
-                                .mat_list = {makeRef(proto_drop_goods_info{.goods_id = 5, .goods_sort_id = 3, .num = 2})},
-                                .rig_rank = rank,
-                                .user_rig_id = 77,
-                                .up_game_money = 1000});
+  return makeRef(
+      proto_rig_info{.rig_id = 1100 + rank,
+                     .rig_sort_id = 11,
+                     .rig_type_id = 1,
+                     .base_info = makeRef(proto_rig_base_info{.equip_list = std::move(equipment)}),
+                     .power = 900,
+                     .mat_list = {makeRef(proto_drop_goods_info{.goods_id = 5, .goods_sort_id = 3, .num = 2})},
+                     .rig_rank = rank,
+                     .user_rig_id = 77,
+                     .up_game_money = 1000});
 }
 
 struct StrengthenBoxesTest : ClientTest {
@@ -91,9 +94,7 @@ TEST_F(StrengthenBoxesTest, SlotsFollowTheTypeWeaponsAndHangarsShareAGroupAndLoc
                                              piece({kArmour, 5, 3}), piece({kSkill, 1, 0})}));
   // The locked cannon (rank 3) comes after the hangar, and it is what the next rank but one opens.
   EXPECT_EQ(textAt(concat(kBox, "AnchorRight/infoBox/rigName")), win.nowRigItem->_rigName);
-  const auto slotAt = [&](std::string_view name) {
-    return at(slot(name))->component<ItemEquipStrengthenList>();
-  };
+  const auto slotAt = [&](std::string_view name) { return at(slot(name))->component<ItemEquipStrengthenList>(); };
   EXPECT_EQ(slotAt("equip1_1")->_position, 1);
   EXPECT_EQ(slotAt("equip1_2")->_position, 2);
   EXPECT_EQ(slotAt("equip1_3")->_position, 4);

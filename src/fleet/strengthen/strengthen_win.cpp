@@ -1,6 +1,7 @@
 #include "fleet/strengthen/strengthen_win.h"
 
 #include "app/dialogs.h"
+#include "app/item_data.h"
 #include "app/names/fleet.h"
 #include "app/navigation.h"
 #include "app/openers.h"
@@ -9,7 +10,6 @@
 #include "app/windows.h"
 #include "fleet/cards/ship_ways.h"
 #include "protocol/115_ships.h"
-#include "app/item_data.h"
 #include "tables/rig_type_config.h"
 #include "texts/fleet/strengthen.h"
 #include "ui/grid.h"
@@ -61,6 +61,7 @@ void StrengthenWin::created() {
     shipBox->onTap(*button, [button] { IncClass::showSpecialSkillWin(*button); });
   }
   bindEquipSlots();
+  bindDestroyBox();
   bindMiniBoxes();
 }
 
@@ -85,6 +86,7 @@ void StrengthenWin::started() {
   }
   showSideBox("");
   strengthenBox->get("AnchorCenter/videoBox")->setActive(false);
+  destroyBox->setActive(false);
   skillBox->setActive("unlockBt", false);
   setOn(tabOf(_rigType), true);
   Net::send(send_get_user_rig_list{});
@@ -97,7 +99,9 @@ void StrengthenWin::requestData(const ServerData& frame) {
       frame, [this](const recv_get_user_rig_list& reply) { getRigList(reply); },
       [this](const recv_ref_rig_info& reply) { refreshRigInfo(reply); },
       [this](const recv_up_rig_rank& reply) { rigLvUp(reply); },
-      [this](const recv_up_user_rig_equip& reply) { equipLvUp(reply); });
+      [this](const recv_up_user_rig_equip& reply) { equipLvUp(reply); },
+      [this](const recv_rig_cabin_ui_out& reply) { destroyRig(reply); },
+      [this](const recv_rig_recasting& reply) { recastingRig(reply); });
 }
 
 void StrengthenWin::refreshData() {

@@ -9,7 +9,10 @@
 namespace pelundo {
 
 class Grid;
+struct Goods;
 struct recv_get_user_rig_list;
+struct recv_rig_cabin_ui_out;
+struct recv_rig_recasting;
 struct recv_ref_rig_info;
 struct recv_up_rig_rank;
 struct recv_up_user_rig_equip;
@@ -35,6 +38,17 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   Handle<ItemEquipStrengthenList> nowEquipItem;
   int nowPosition = 0;
   bool _isMaterialEnough = false;
+
+  // Scrapping and recasting.
+  bool isDestroyTab = false;
+  /// What the recast returns, kept when its tab opens.
+  List<Ref<Goods>> goodsVos;
+  /// The roulette's steps so far.
+  int _movieNum = 0;
+  int _destroyNum = 1;
+  std::int64_t _destroyRigId = 0;
+  std::int64_t _recastingRigId = 0;
+  Handle<Node> nowItem;
 
   // The guides that tasks and other windows leave.
   int _tipEquipTypeId = 0;
@@ -94,6 +108,24 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   void equipLvUp(const recv_up_user_rig_equip& reply);
   void autoTipEquip();
 
+  // Scrapping and recasting (strengthen_win_destroy.cpp).
+  void bindDestroyBox();
+  void showDestroyBookmark(bool isDestroy);
+  void showDestroyBox();
+  void showRecastingBox();
+  void showDestroyShip(const ItemRigStrengthenList& row, const List<Ref<proto_goods_info>>& goods);
+  void sendDestroyRig();
+  void sendRecastingRig();
+  void destroyRig(const recv_rig_cabin_ui_out& reply);
+  void recastingRig(const recv_rig_recasting& reply);
+  void destroyMovie();
+  Task destroyMovieTimer();
+  void lightSlot();
+  void hideDestroyBox();
+  void hideRecastBox();
+  /// Hands out what scrapping the ship returns, `multiple` times over, and takes its row from the list.
+  void takeScrappedShip(std::int64_t userRigId, int multiple);
+
   // Guides (strengthen_win_guide.cpp).
   void applyGuides();
   void autoTipClickTypeBt();
@@ -110,6 +142,7 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   Handle<View> skillBox;
   Handle<View> upgradeBox;
   Handle<View> uavInfoBox;
+  Handle<View> destroyBox;
   Handle<ItemEquipStrengthenList> skillBt;
 };
 

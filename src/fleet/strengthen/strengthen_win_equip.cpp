@@ -66,16 +66,18 @@ void StrengthenWin::showEquipBox(ItemEquipStrengthenList& slot) {
   equipBox->setText("nextLvLab", concat("Lv.", slot._allLv + 1));
   for (const char* label : {"nowLvLab", "nextLvLab"}) equipBox->setActive(label, !slot._isNowMax && !slot._isLock);
   showEquipCost(*equipBox, slot);
-  showEquipQualities(equipBox->get("attrBox/equipQualityListBox/equipQualityGridBox/equipQualityList"),
-                     slot._nowEffVos, slot._nextEffVos, slot._allLv, slot._isLock);
+  showEquipQualities(equipBox->get("attrBox/equipQualityListBox/equipQualityGridBox/equipQualityList"), slot._nowEffVos,
+                     slot._nextEffVos, slot._allLv, slot._isLock);
   const bool hasNotice = showEquipNotice(*equipBox, slot);
   if (hasNotice) equipBox->setActive("quickStrengthenBt", false);
   equipBox->setActive("strengthenBt", !hasNotice);
   if (_tipClickStrengthenBt) {
     const auto quick = equipBox->get("quickStrengthenBt");
     const auto plain = equipBox->get("strengthenBt");
-    if (quick->active()) IncClass::buttonTip(*quick);
-    else if (plain->active()) IncClass::buttonTip(*plain);
+    if (quick->active())
+      IncClass::buttonTip(*quick);
+    else if (plain->active())
+      IncClass::buttonTip(*plain);
   }
 }
 
@@ -97,8 +99,10 @@ void StrengthenWin::showSkillBox(ItemEquipStrengthenList& slot) {
   if (_tipClickSkillUpBt) {
     const auto raise = skillBox->get("strengthenBt");
     const auto unlock = skillBox->get("unlockBt");
-    if (raise->active()) IncClass::buttonTip(*raise);
-    else if (unlock->active()) IncClass::buttonTip(*unlock);
+    if (raise->active())
+      IncClass::buttonTip(*raise);
+    else if (unlock->active())
+      IncClass::buttonTip(*unlock);
   }
   if (Common::autoOpenSkillUpRigType > 0) {
     Common::autoOpenSkillUpRigType = 0;

@@ -105,7 +105,8 @@ void StrengthenWin::autoTipClickRigItem() {
   auto target = equipment.find([&](const auto& entry) {
     return entry->position > 0 && entry->equip_type_id == _tipEquipTypeId && isBehind(*entry, *row);
   });
-  if (!target) target = equipment.find([&](const auto& entry) { return entry->position > 0 && isBehind(*entry, *row); });
+  if (!target)
+    target = equipment.find([&](const auto& entry) { return entry->position > 0 && isBehind(*entry, *row); });
   if (target) _tipEquipPosition = target->position;
 }
 

@@ -30,8 +30,7 @@ constexpr std::string_view kQualityList = "attrBox/equipQualityListBox/equipQual
 /// One row of the changes that the next rank brings.
 class ItemRigQualityList final : public View {
  public:
-  void initData(std::string_view color, const std::string& name, const std::string& before,
-                const std::string& after) {
+  void initData(std::string_view color, const std::string& name, const std::string& before, const std::string& after) {
     setText("qualityName", concat("[", color, "]", name, "[-]"));
     setText("qualityNumBefore", before);
     setText("qualityNumAfter", after);
@@ -112,7 +111,8 @@ void StrengthenWin::showRankChanges(const ItemRigStrengthenList& row) {
       {"FB60DD", row._specialName2, row._specialNum2, row._specialNumNext2, percentCut},
       {"FB60DD", row._specialName3, row._specialNum3, row._specialNumNext3, percentCut},
       {"FB60DD", Inter(text::AttributeFighters), float(row._armyNum), float(row._armyNumNext), whole},
-      {"FF2525", Inter(text::AttributeAttack), row._atk, row._atkNext, [](float value) { return floatText(value) + "/s"; }},
+      {"FF2525", Inter(text::AttributeAttack), row._atk, row._atkNext,
+       [](float value) { return floatText(value) + "/s"; }},
       {"FFD33C", Inter(text::AttributeHitPoints), float(row._maxHp), float(row._maxHpNext), whole},
       {"5FC3F8", Inter(text::AttributeHit), row._hit, row._hitNext, oneDecimalPercent},
       {"5FC3F8", Inter(text::AttributeDodge), row._dodge, row._dodgeNext, oneDecimalPercent},

@@ -1,8 +1,8 @@
 // The ship's box: its picture, values, passive skills and equipment slots, and the pushes that redraw it.
 
 #include "app/attributes.h"
-#include "app/constants/goods.h"
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/item_data.h"
 #include "app/sound.h"
 #include "fleet/cards/ship_gauges.h"
@@ -77,8 +77,8 @@ void StrengthenWin::showPassiveSkills(const ItemRigStrengthenList& row) {
   const auto& skills = row.dataVo->passive_skill_list;
   for (int index = 0; index < 2; ++index) {
     const std::string button = concat("skillEffBt", index + 1);
-    const auto skill = index == 0 ? (skills.empty() ? nullptr : skills.front())
-                                  : (skills.size() < 2 ? nullptr : skills.back());
+    const auto skill =
+        index == 0 ? (skills.empty() ? nullptr : skills.front()) : (skills.size() < 2 ? nullptr : skills.back());
     shipBox->setActive(button, static_cast<bool>(skill));
     if (!skill) continue;
     shipBox->setSprite(concat(button, "/skillImg"), concat("skill_", skill->skill_id));
@@ -89,8 +89,9 @@ void StrengthenWin::showPassiveSkills(const ItemRigStrengthenList& row) {
 void StrengthenWin::showShipValues(const ItemRigStrengthenList& row) {
   showShipGauges(infoBox->get("attrBox")->ensure<View>(), row._atk, row._maxHp, row._speed, row._hit, row._range,
                  row._dodge, row._pickNum, row._pickSpeed);
-  const std::pair<const std::string&, float> specials[] = {
-      {row._specialName1, row._specialNum1}, {row._specialName2, row._specialNum2}, {row._specialName3, row._specialNum3}};
+  const std::pair<const std::string&, float> specials[] = {{row._specialName1, row._specialNum1},
+                                                           {row._specialName2, row._specialNum2},
+                                                           {row._specialName3, row._specialNum3}};
   for (int line = 1; line <= 3; ++line) {
     const auto& [name, value] = specials[line - 1];
     const std::string nameLab = concat("spAttrBox/specialName", line);
