@@ -10,6 +10,7 @@
 #include "tables/hero_up_config.h"
 #include "tables/magic_config.h"
 #include "tables/magic_up_config.h"
+#include "tables/material_config.h"
 #include "tables/rig_config.h"
 #include "tables/rig_position_config.h"
 #include "texts/app/attributes.h"
@@ -158,8 +159,11 @@ void priceShip(proto_rig_info& ship) {
   }
   int levels = 0;
   for (const auto& fitted : ship.base_info->equip_list) levels += std::max(0, fitted->lv - 1);
-  ship.dec_goods_list = {makeGoods(GoodsSort::Metal, 0, 4000 * ship.rig_rank),
-                         makeGoods(GoodsSort::Material, 100 + ship.rig_sort_id, 2 * ship.rig_rank)};
+  ship.dec_goods_list = {makeGoods(GoodsSort::Metal, 0, 4000 * ship.rig_rank)};
+  // Raiders and towers have no blueprint.
+  if (const int blueprint = 100 + ship.rig_sort_id; material_config::find(blueprint)) {
+    ship.dec_goods_list.push_back(makeGoods(GoodsSort::Material, blueprint, 2 * ship.rig_rank));
+  }
   if (levels > 0) ship.dec_goods_list.push_back(makeGoods(GoodsSort::Material, kAlloy, levels));
   ship.recast_goods_list = {makeGoods(GoodsSort::Metal, 0, 300 * levels + 1000),
                             makeGoods(GoodsSort::Material, kAlloy, levels / 2 + 1)};
