@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "guild/join_league_win.h"
 #include "guild/league_agreement_win.h"
+#include "guild/league_competition_win.h"
 #include "guild/league_gift_win.h"
 #include "guild/league_help_win.h"
 #include "guild/league_info_change_win.h"
@@ -12,7 +13,7 @@ namespace pelundo {
 
 void registerGuild() {
   registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin, LeagueInfoChangeWin,
-                  CodeNameWin, LeagueAgreementWin>();
+                  CodeNameWin, LeagueAgreementWin, LeagueCompetitionWin>();
 }
 
 }  // namespace pelundo

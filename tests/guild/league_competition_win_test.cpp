@@ -1,0 +1,98 @@
+#include "guild/league_competition_win.h"
+
+#include "app/common.h"
+#include "guild/feature.h"
+#include "harness/client_test.h"
+#include "ui/button.h"
+
+namespace pelundo {
+namespace {
+
+struct LeagueCompetitionWinTest : ClientTest {
+  LeagueCompetitionWinTest() : ClientTest({registerGuild}) {}
+
+  void openWindow() {
+    open<LeagueCompetitionWin>();
+    takeSent<send_get_user_guild_task_list>();
+  }
+
+  /// The state of an event that began `sinceStart` seconds ago (a negative value: that starts later).
+  void receiveState(int sinceStart, List<Ref<proto_task_info>> tasks = {}, int guildScore = 0) {
+    const int now = Common::userVo->system_time;
+    receive(recv_get_user_guild_task_list{.task_list = std::move(tasks),
+                                          .begin_time = now - sinceStart,
+                                          .end_time = now - sinceStart + 600,
+                                          .next_need_time = 60,
+                                          .my_max_score = 600,
+                                          .guild_score = guildScore,
+                                          .guild_max_score = 10000});
+    frames(2);
+  }
+
+  bool enabled(std::string_view path) { return at<Button>(path)->enabled(); }
+
+  int collectsSent() {
+    int count = 0;
+    while (takeSent<send_receive_guild_task>()) ++count;
+    return count;
+  }
+};
+
+TEST_F(LeagueCompetitionWinTest, TheRankAndRewardTabsOpenAgainOnceTheEventRuns) {
+  openWindow();
+  receiveState(-30);
+  EXPECT_FALSE(enabled("LeagueCompetitionWin/rankBt"));
+  EXPECT_FALSE(enabled("LeagueCompetitionWin/rewardBt"));
+  receiveState(5);
+  EXPECT_TRUE(enabled("LeagueCompetitionWin/rankBt"));
+  EXPECT_TRUE(enabled("LeagueCompetitionWin/rewardBt"));
+  receive(recv_get_guild_task_end_goods_list{});
+  frames(2);
+  EXPECT_FALSE(enabled("LeagueCompetitionWin/rankBt"));
+  receiveState(5);
+  EXPECT_TRUE(enabled("LeagueCompetitionWin/rewardBt"));
+}
+
+TEST_F(LeagueCompetitionWinTest, AnEventThatBeginsThisSecondCountsDownToItsEnd) {
+  openWindow();
+  receiveState(0);
+  EXPECT_TRUE(isShown("LeagueCompetitionWin/mainBox"));
+  EXPECT_FALSE(isShown("LeagueCompetitionWin/activityEndBox"));
+  wait(1.05);
+  EXPECT_EQ(textAt("LeagueCompetitionWin/mainBox/infoBox/overTimeLab"), "00:09:58");
+}
+
+TEST_F(LeagueCompetitionWinTest, ATakenTaskWithoutTimeIsCollectedOnce) {
+  openWindow();
+  const auto task = [] {
+    return makeRef(proto_task_info{.need_num = 3, .is_accept = true, .task_id = 6203, .last_time = 0});
+  };
+  receiveState(5, {task()});
+  EXPECT_EQ(collectsSent(), 1);
+  // The server's push asks for the state again, which still holds the task: nothing more is sent.
+  for (int again = 0; again < 3; ++again) {
+    receive(recv_ref_user_guild_task_info{.task_info = task()});
+    frames(2);
+    EXPECT_NE(takeSent<send_get_user_guild_task_list>(), nullptr);
+    receiveState(5, {task()});
+  }
+  EXPECT_EQ(collectsSent(), 0);
+  // Once the task has been offered again, its next time-out is collected as well.
+  auto offered = task();
+  offered->is_accept = false;
+  receiveState(5, {offered});
+  receiveState(5, {task()});
+  EXPECT_EQ(collectsSent(), 1);
+}
+
+TEST_F(LeagueCompetitionWinTest, TheRewardButtonOpensAtTwoThousandOfTheLoweredScore) {
+  openWindow();
+  for (const int score : {999, 1999, 2000, 12500}) {
+    receiveState(5, {}, score);
+    EXPECT_EQ(enabled("LeagueCompetitionWin/mainBox/leagueIntegralBox/rewardBt"), score >= 2000) << score;
+  }
+  EXPECT_EQ(textAt("LeagueCompetitionWin/mainBox/leagueIntegralBox/integralNumLab"), "10000/10000");
+}
+
+}  // namespace
+}  // namespace pelundo
