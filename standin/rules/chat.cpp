@@ -379,7 +379,7 @@ void listTeamChat(Game& game, const send_get_index_chat_list&) {
   game.send(reply);
 }
 
-/// The line comes back to the room, and one of the team answers.
+/// The line comes back to the room, and one of the team answers with a line that the room's history does not hold.
 void sayInTeam(Game& game, const send_send_index_chat_info& request) {
   Chat& chat = game.state<Chat>();
   const proto_user_info& user = game.player().user;
@@ -400,7 +400,7 @@ void sayInTeam(Game& game, const send_send_index_chat_info& request) {
     Chat& chat = game.state<Chat>();
     game.send(recv_index_world_chat{
         .content_list = {chat.line(2, chat.guild[turn % chat.guild.size()],
-                                   chat.replies[turn % chat.replies.size()].get<std::string>(), now(), 1)}});
+                                   chat.replies[(turn + 4) % chat.replies.size()].get<std::string>(), now(), 1)}});
   });
 }
 

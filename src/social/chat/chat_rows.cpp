@@ -67,6 +67,14 @@ std::string named(std::string_view rgb, const std::string& name) {
 
 bool battleShows() { return Windows::isActive(WinName::Battle); }
 
+/// Narrows the text to the width of private and own lines; it keeps its left edge, where the sender's name begins.
+void narrowText(Label& text) {
+  Node& node = text.node();
+  const float left = node.position().x + node.box().min.x;
+  node.setWidth(kOwnTextWidth);
+  node.setX(left - node.box().min.x);
+}
+
 }  // namespace
 
 void BaseChat::onCreate() { setUp(); }
@@ -78,7 +86,9 @@ void BaseChat::setUp() {
   timeLab = find<Label>("timeLab");
   headImg = find<Sprite>("headImg");
   userName = find<Label>("userName");
+  // The others' rows wear the badge on the head.
   vipImg = find<Sprite>("vipImg");
+  if (!vipImg) vipImg = find<Sprite>("headImg/vipImg");
   if (chatTxt) onClick(chatTxt->node(), [this] { clickChatTxt(); });
   if (transBt) onClick(transBt->node(), [this] { transChat(); });
   if (auto look = find("lookBt")) {
@@ -183,7 +193,7 @@ void ItemChatWinChatListMe::initData(const Ref<proto_chat_info>& message) {
   dataVo = message;
   if (_type != 0) return;
   if (vipImg) vipImg->node().setActive(message->notice_id == 0);
-  if (chatTxt) chatTxt->node().setWidth(kOwnTextWidth);
+  if (chatTxt) narrowText(*chatTxt);
   drawCommon(postMark(false) + named(_sort == 1 ? kGreen : kBlue, _name), _sort == 0 || _sort == 1);
   showCachedTranslation();
 }
@@ -225,7 +235,7 @@ void BaseChat::initData(const Ref<proto_private_chat_info>& message) {
   const ChatText drawn = drawChatText(message->content, placePrefix(*message), LinkForm::Chat);
   keepPlace(drawn);
   _info = message->content;
-  if (chatTxt) chatTxt->node().setWidth(kOwnTextWidth);
+  if (chatTxt) narrowText(*chatTxt);
 
   ChatWin* chat = ChatWin::Instance.get();
   const Ref<proto_friend_info> sender = chat ? chat->findFriendRecord(message->user_id) : nullptr;
