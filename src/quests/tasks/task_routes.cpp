@@ -123,6 +123,9 @@ void targetWithoutBuilding(std::string_view window) {
   Common::autoOpenBuildId = 0;
 }
 
+/// The HUD, when it is the ordinary one.
+SysWin* hud() { return dynamic_cast<SysWin*>(Windows::find(WinName::SysWin)); }
+
 void goCity() {
   if (auto* hud = opened<ISysWin>()) hud->goCity();
 }
@@ -168,7 +171,7 @@ Then toMapTarget(int sortId, int toolId, int taskId) {
   if (Windows::isOpen(WinName::NearMapWin)) return Then::Dispatch;
   if (toolId < 1) {
     if (!isShowing(WinName::Map)) goMap();
-    if (SysWin::Instance && (*SysWin::Instance).nearMapBt) IncClass::buttonTip(*(*SysWin::Instance).nearMapBt);
+    if (SysWin* bar = hud(); bar && bar->nearMapBt) IncClass::buttonTip(*bar->nearMapBt);
     Common::autoOpenNearMapWinSort = nearTabOf(sortId);
     return Then::Dispatch;
   }
@@ -194,7 +197,7 @@ Then playStoryTalk(int taskId) {
 /// The first free place for a tower, or the queue when one is being built.
 void pointAtFreeTowerPlace() {
   auto* city = opened<ICityWin>();
-  if (!city) return;
+  if (!city || !city->movePanel) return;
   for (IBuild* tower : allFortressBuilds()) {
     if (tower->missionId > 0) return openWindow(WinName::BuildListWin);
   }
@@ -219,7 +222,8 @@ Then raiseScience(int toolId) {
 
 void repairShips() {
   if (Windows::isOpen(WinName::RepairWin)) return;
-  const Handle<Node> hint = SysWin::Instance ? (*SysWin::Instance).repairTipBt : nullptr;
+  const SysWin* bar = hud();
+  const Handle<Node> hint = bar ? bar->repairTipBt : nullptr;
   if (hint && hint->activeInTree()) return IncClass::buttonTip(*hint);
   IncClass::tipWin(Inter(text::NoShipToRepair));
 }

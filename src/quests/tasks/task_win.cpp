@@ -30,6 +30,12 @@ constexpr TabParts kTabs[] = {
 
 constexpr std::string_view kMainBox = "AnchorTop/mainTaskBox/mainBox";
 
+/// The HUD's main-task line, when the ordinary HUD shows one.
+Handle<ItemMainTask> mainTaskLine() {
+  auto* hud = dynamic_cast<SysWin*>(Windows::find(WinName::SysWin));
+  return hud ? hud->mainTaskItem : nullptr;
+}
+
 }  // namespace
 
 void TaskWin::created() {
@@ -48,7 +54,7 @@ void TaskWin::started() {
     });
   }
   const auto mainTaskTap = [] {
-    if (SysWin::Instance) (*SysWin::Instance).mainTaskItem->clickItem();
+    if (const auto line = mainTaskLine()) line->clickItem();
   };
   onClick(concat(kMainBox, "/goBt"), mainTaskTap);
   onClick(concat(kMainBox, "/rewardBt"), mainTaskTap);
@@ -88,7 +94,7 @@ void TaskWin::refreshData() {
 }
 
 void TaskWin::showMainTask() {
-  const Handle<ItemMainTask> line = SysWin::Instance ? (*SysWin::Instance).mainTaskItem : nullptr;
+  const Handle<ItemMainTask> line = mainTaskLine();
   const Ref<proto_task_info> task = line ? line->dataVo : nullptr;
   setActive(concat(kMainBox, "/rewardBt"), task && task->is_finish);
   setActive(concat(kMainBox, "/goBt"), task && !task->is_finish);
