@@ -14,9 +14,9 @@
 namespace pelundo {
 namespace {
 
-constexpr std::string_view kBoxes[] = {"taskListBox",   "recieveTaskBox", "performTaskBox", "rankListBox",
+constexpr std::string_view kContestBoxes[] = {"taskListBox",   "recieveTaskBox", "performTaskBox", "rankListBox",
                                        "rewardShowBox", "getRewardBox",   "activityEndBox", "cancelTipsBox"};
-constexpr std::string_view kTabs[] = {"taskBt", "rankBt", "rewardBt"};
+constexpr std::string_view kContestTabs[] = {"taskBt", "rankBt", "rewardBt"};
 constexpr std::string_view kTaskList = "taskListBox/taskListGridBox/taskList";
 constexpr std::string_view kGuildRewardBt = "mainBox/leagueIntegralBox/rewardBt";
 constexpr std::string_view kNoTime = "--:--:--";
@@ -39,7 +39,7 @@ int honorOf(const proto_task_info& task) {
 std::string rewardBoxSprite(int guildScore) { return concat("BoxIcon", guildScore >= 1000 ? guildScore / 1000 : 1); }
 
 void LeagueCompetitionWin::created() {
-  for (const std::string_view tab : kTabs) onTap(tab, [this, tab] { showBox(tab); });
+  for (const std::string_view tab : kContestTabs) onTap(tab, [this, tab] { showBox(tab); });
   onClick(kGuildRewardBt, [this] { showBox("rewardBt"); });
   onClick("recieveTaskBox/clickBox", [this] { setActive("recieveTaskBox", false); });
   onTap("recieveTaskBox/recieveBt", [this] { sendRecieveTask(); });
@@ -54,18 +54,18 @@ void LeagueCompetitionWin::created() {
 
 void LeagueCompetitionWin::started() {
   hideBoxes();
-  for (const std::string_view tab : kTabs) setOn(tab, tab == "taskBt");
+  for (const std::string_view tab : kContestTabs) setOn(tab, tab == "taskBt");
   Net::send(send_get_user_guild_task_list{});
 }
 
 void LeagueCompetitionWin::destroyed() { Net::send(send_out_guild_task{}); }
 
 void LeagueCompetitionWin::hideBoxes() {
-  for (const std::string_view box : kBoxes) setActive(box, false);
+  for (const std::string_view box : kContestBoxes) setActive(box, false);
 }
 
 void LeagueCompetitionWin::showBox(std::string_view button) {
-  for (const std::string_view tab : kTabs) setOn(tab, tab == button);
+  for (const std::string_view tab : kContestTabs) setOn(tab, tab == button);
   hideBoxes();
   if (button == "taskBt") {
     Net::send(send_get_user_guild_task_list{});
