@@ -15,7 +15,7 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kContestBoxes[] = {"taskListBox",   "recieveTaskBox", "performTaskBox", "rankListBox",
-                                       "rewardShowBox", "getRewardBox",   "activityEndBox", "cancelTipsBox"};
+                                              "rewardShowBox", "getRewardBox",   "activityEndBox", "cancelTipsBox"};
 constexpr std::string_view kContestTabs[] = {"taskBt", "rankBt", "rewardBt"};
 constexpr std::string_view kTaskList = "taskListBox/taskListGridBox/taskList";
 constexpr std::string_view kGuildRewardBt = "mainBox/leagueIntegralBox/rewardBt";
