@@ -5,6 +5,7 @@
 #include "social/chat/chat_pushes.h"
 #include "social/chat/chat_win.h"
 #include "social/city/under_attack_win.h"
+#include "social/city/user_info_win.h"
 #include "social/mailbox/battle_report_list_win.h"
 #include "social/players/apply_friend_win.h"
 #include "social/players/head_function_win.h"
@@ -17,7 +18,7 @@ namespace pelundo {
 
 void registerSocial() {
   registerWindows<BattleReportWin, BattleReportListWin, ChatWin, HeadFunctionWin, ApplyFriendWin, ReportWin,
-                  TeamChatWin, UnderAttackWin, UserRankWin>();
+                  TeamChatWin, UnderAttackWin, UserInfoWin, UserRankWin>();
   onPush(getChatInfo, transBack, refreshFriendBlack);
 }
 

@@ -70,6 +70,7 @@ constexpr int kMoneyPerLevel = 1800;
 constexpr int kMetalPerLevel = 2600;
 constexpr int kParticlePerLevel = 500;
 constexpr int kTowerPlaces = 12;
+constexpr int kGuardingShips = 5;
 
 /// The level of the player's scouts on each city, and until when it holds.
 struct Spying {
@@ -129,6 +130,15 @@ void scoutCity(Game& game, const proto_map_info& city, recv_map_ui_probe_map_inf
   team.user_pic = city.city_info->user_pic;
   report.user_list = {makeRef(team)};
   if (isOwnCity(game, city)) {
+    // The owner's own captains guard it, on their ships.
+    Player& owner = game.player();
+    report.user_list.front()->hero_list.clear();
+    for (const auto& captain : owner.captains) {
+      const auto ship = owner.ship(captain->user_rig_id);
+      if (ship && report.user_list.front()->hero_list.size() < kGuardingShips) {
+        report.user_list.front()->hero_list.push_back(owner.withCaptain(ship));
+      }
+    }
     report.spy_num = kOwnSpyLv;
     report.fire_power = player.fire_power;
     addStock(report.goods_list, GoodsSort::GameMoney, player.game_money);

@@ -15,6 +15,7 @@
 #include "social/report/battle_report_win.h"
 #include "social/report/report_rows.h"
 #include "ui/label.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -66,6 +67,18 @@ TEST_F(BattleReportTest, HavingNoGuildMakesNoAllies) {
   Common::userVo->short_guild_info->guild_id = 0;
   EXPECT_THAT(sidesOf({.win_camps = 2, .user_list = {player(5, "Foe", 2), player(kUserId, "Me", 1)}}),
               testing::ElementsAre("[2CFF72]Me[-] own", "[FF2525]Foe[-]"));
+}
+
+// A name that holds colour tags reads as typed, in the colour of its side: an enemy cannot make itself look friendly.
+TEST_F(BattleReportTest, ANameWithColourTagsKeepsTheColourOfItsSide) {
+  Common::userVo->short_guild_info->guild_id = 0;
+  const auto lines = sidesOf({.user_list = {player(5, "[2CFF72]Vex[-]", 2), player(kUserId, "Me", 1)}});
+  ASSERT_EQ(lines.size(), 2U);
+  const MarkedText foe = parseMarkup(lines[1]);
+  EXPECT_EQ(foe.plain, "[2CFF72]Vex[-]");
+  ASSERT_EQ(foe.runs.size(), 1U);
+  EXPECT_EQ(foe.runs[0].style.rgb, 0xFF2525U);
+  EXPECT_EQ(foe.runs[0].end, foe.plain.size());
 }
 
 TEST_F(BattleReportTest, InARaidGuildMatesComeFirstUnderTheirOwnNames) {
