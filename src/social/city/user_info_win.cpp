@@ -84,7 +84,12 @@ std::string guessOf(int amount, const List<std::string>& words) {
   return amount <= kLittle ? words[1] : amount <= kSome ? words[2] : words[3];
 }
 
-/// The first character of a text in UTF-8, whole, however many bytes it takes.
+/// The characters of a text in UTF-8, each counted once however many bytes it takes.
+int characterCount(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+/// The first character of a text in UTF-8, whole.
 std::string_view firstCharacter(std::string_view text) {
   if (text.empty()) return text;
   const auto lead = static_cast<unsigned char>(text[0]);
@@ -115,9 +120,7 @@ void UserInfoWin::started() {
 
 bool UserInfoWin::isOwnCity() const { return dataVo->user_id == Common::userId; }
 
-int UserInfoWin::shieldSeconds() const {
-  return dataVo->city_info ? dataVo->city_info->shield_time - serverTime() : 0;
-}
+int UserInfoWin::shieldSeconds() const { return dataVo->city_info ? dataVo->city_info->shield_time - serverTime() : 0; }
 
 void UserInfoWin::refreshData(Ref<proto_map_info> city) {
   dataVo = city;
@@ -259,7 +262,7 @@ bool UserInfoWin::isSparedByName() const {
   if (map_area_config::GetObj(city.map_area_id)->Area_Sort != kExileAreaSort) return false;
   const std::string mine = Common::userVo->user_nickname();
   const std::string theirs = IncClass::getUserNameVoByMapVo(dataVo)->user_nickname();
-  return utf8Length(mine) >= 2 && utf8Length(theirs) >= 2 && firstCharacter(mine) == firstCharacter(theirs);
+  return characterCount(mine) >= 2 && characterCount(theirs) >= 2 && firstCharacter(mine) == firstCharacter(theirs);
 }
 
 // Scouting

@@ -18,8 +18,9 @@ class ItemUserInfoWinRigList final : public View {
   void initData(Ref<proto_rig_info> ship, int spyLv);
 };
 
-/// A commander's city on the map: owner, guild, wanted points and shield, and what the player's scouts have found out of
-/// its power, stores, station and ships. From here the player scouts it, attacks it, or, for his own, sees who is wanted.
+/// A commander's city on the map: owner, guild, wanted points and shield, and what the player's scouts have found out
+/// of its power, stores, station and ships. From here the player scouts it, attacks it, or, for his own, sees who is
+/// wanted.
 class UserInfoWin final : public Window<UserInfoWin>, public IUserInfoWin {
  public:
   using BaseUI::refreshData;

@@ -1,0 +1,181 @@
+#include "app/constants/map.h"
+#include "app/names/war.h"
+#include "app/rows.h"
+#include "app/state/battle.h"
+#include "app/state/login.h"
+#include "app/state/navigation.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
+#include "app/windows.h"
+#include "harness/client_test.h"
+#include "harness/fake_window.h"
+#include "protocol/128_map_info.h"
+#include "protocol/149_ranks.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_map_city_info.h"
+#include "protocol/proto_map_info.h"
+#include "protocol/proto_rank_info.h"
+#include "protocol/proto_user_info.h"
+#include "social/city/user_info_win.h"
+#include "social/feature.h"
+#include "social/ranks/user_rank_win.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::int64_t kRivalId = 100201;
+constexpr int kExileArea = 10;
+
+struct PlayerCityTest : ClientTest {
+  PlayerCityTest() : ClientTest({registerSocial}) {}
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    registerFake<WinName::WarWin>();
+    Common::userVo->system_time = kNow;
+  }
+
+  static Ref<proto_map_info> rivalCity(int areaId = 2, const std::string& nickname = "Kael") {
+    auto city = makeRef(proto_map_info{.id = kRivalId, .sort_id = MapItemSort::City, .map_area_id = areaId});
+    city->user_id = kRivalId;
+    city->city_info = makeRef<proto_map_city_info>();
+    city->city_info->short_user_name->stored_user_nickname = nickname;
+    city->city_info->short_user_name->stored_user_name = nickname;
+    return city;
+  }
+
+  void openCity(Ref<proto_map_info> city) {
+    Common::nowMapVo = city;
+    open<UserInfoWin>();
+    ASSERT_TRUE(takeSent<send_map_ui_probe_map_info>());
+  }
+
+  /// A report of one resource, and what the window then shows of it.
+  std::string shownMetal(int spyNum, List<Ref<proto_goods_info>> goods) {
+    receive(recv_map_ui_probe_map_info{
+        .goods_list = std::move(goods), .spy_num = spyNum, .spy_time = kNow + 600, .id = kRivalId});
+    return textAt("UserInfoWin/resourceBox/userMetal");
+  }
+
+  static Ref<proto_goods_info> metal(int num, int rank = 1) {
+    return makeRef(proto_goods_info{.goods_sort_id = 8, .num = num, .rank = rank});
+  }
+
+  static constexpr int kNow = 1'800'000'000;
+};
+
+// Before the first probe the stores are guessed in three bands; from the first, they are told.
+TEST_F(PlayerCityTest, UnscoutedStoresShowAsBands) {
+  openCity(rivalCity());
+  for (const auto& [amount, word] : {std::pair{0, "Scarce"},
+                                     {5000, "Scarce"},
+                                     {5001, "Moderate"},
+                                     {20000, "Moderate"},
+                                     {20001, "Plentiful"}}) {
+    EXPECT_EQ(shownMetal(0, {metal(amount)}), word) << amount;
+  }
+  EXPECT_EQ(textAt("UserInfoWin/battlePoint"), "Unknown");
+  EXPECT_EQ(shownMetal(1, {metal(20001)}), "20.0K");
+}
+
+// A resource is the last entry of the highest rank, not a sum.
+TEST_F(PlayerCityTest, TheStockIsTheLastEntryOfTheHighestRank) {
+  openCity(rivalCity());
+  EXPECT_EQ(shownMetal(1, {metal(7000, 2), metal(9000, 1), metal(8000, 2)}), "8.0K");
+  EXPECT_EQ(shownMetal(1, {metal(3000, 3), metal(9000, 1)}), "3.0K");
+}
+
+// A report whose time has run out counts as never scouted, whatever its level.
+TEST_F(PlayerCityTest, AnExpiredReportDropsTheLevelToZero) {
+  openCity(rivalCity());
+  receive(recv_map_ui_probe_map_info{.fire_power = 52300, .spy_num = 3, .spy_time = kNow - 1, .id = kRivalId});
+  auto& window = *UserInfoWin::Instance.get();
+  EXPECT_EQ(window.spyLv, 0);
+  EXPECT_EQ(textAt("UserInfoWin/battlePoint"), "Unknown");
+  EXPECT_EQ(at<Sprite>("UserInfoWin/spyBox/spy1")->spriteName(), "InfoState0");
+  EXPECT_FALSE(isShown("UserInfoWin/spyBox/spyTime"));
+}
+
+// In an area of exiles on the newer servers, commanders whose names begin with the same character, counted whole, leave
+// each other alone.
+TEST_F(PlayerCityTest, TheNameRuleComparesWholeCharactersOnNewerServers) {
+  struct Case {
+    int serverId;
+    int areaId;
+    const char* mine;
+    const char* theirs;
+    bool isRefused;
+  };
+  for (const Case& each : {Case{200, kExileArea, "Ωmega", "Ωrion", false},
+                           {201, kExileArea, "Ωmega", "Ωrion", true},
+                           {201, 2, "Ωmega", "Ωrion", false},
+                           {201, kExileArea, "Ωmega", "Ψrion", false},
+                           {201, kExileArea, "Ω", "Ωrion", false}}) {
+    Common::serverId = each.serverId;
+    Common::userVo->my_area_id = each.areaId;
+    Common::userVo->stored_user_nickname = each.mine;
+    Common::battleMapId = 0;
+    openCity(rivalCity(each.areaId, each.theirs));
+    tap("UserInfoWin/atkBt");
+    frames();
+    const std::string trace = concat(each.serverId, " ", each.mine, " ", each.theirs);
+    EXPECT_EQ(Common::battleMapId == 0, each.isRefused) << trace;
+    if (each.isRefused) EXPECT_THAT(textsIn("TipWin"), testing::HasSubstr("band Ω ")) << trace;
+    for (const std::string_view opened : {WinName::UserInfoWin, WinName::WarWin, std::string_view("TipWin")}) {
+      Windows::close(opened);
+    }
+    wait(1);
+  }
+}
+
+struct RankTest : ClientTest {
+  RankTest() : ClientTest({registerSocial}) {}
+
+  static List<Ref<proto_rank_info>> commanders(int count) {
+    List<Ref<proto_rank_info>> all;
+    for (int rank = count; rank >= 1; --rank) all.push_back(makeRef(proto_rank_info{.rank = rank, .power = rank}));
+    return all;
+  }
+
+  std::vector<std::string> shownRanks(std::string_view list) {
+    std::vector<std::string> ranks;
+    for (const auto& row : at<Node>(list)->children()) ranks.push_back(row->get<Label>("rankNum")->text());
+    return ranks;
+  }
+};
+
+// Every answer lists the tab anew, so a late answer to an earlier tap shows no commander twice; the list goes by rank.
+TEST_F(RankTest, EachAnswerReplacesTheRows) {
+  Common::showRankType = 0;
+  open<UserRankWin>();
+  tap("UserRankWin/personalPowerBt");
+  tap("UserRankWin/fleetBt");
+  tap("UserRankWin/personalPowerBt");
+  EXPECT_TRUE(takeSent<send_get_rank_info>());
+  EXPECT_TRUE(takeSent<send_get_rank_info>());
+  const std::string list = "UserRankWin/userRankBox/userRankListBox/userRankGridBox/userRankList";
+  receive(recv_get_rank_info{.my_rank = 0, .user_list = commanders(3)});
+  receive(recv_get_rank_info{.my_rank = 4, .user_list = commanders(3)});
+  EXPECT_THAT(shownRanks(list), testing::ElementsAre("1", "2", "3"));
+  // The own line's badge: a medal for the first three only.
+  EXPECT_EQ(at<Sprite>("UserRankWin/userRankBox/myItemUserRankList/rankImg")->spriteName(), "Rank0");
+  receive(recv_get_rank_info{.my_rank = 3, .user_list = commanders(3)});
+  EXPECT_EQ(at<Sprite>("UserRankWin/userRankBox/myItemUserRankList/rankImg")->spriteName(), "Rank3");
+}
+
+// The fleets go by their power, while each keeps the rank that the server gave it.
+TEST_F(RankTest, FleetsGoByPowerAndKeepTheServersRanks) {
+  Common::showRankType = 1;
+  open<UserRankWin>();
+  ASSERT_TRUE(takeSent<send_get_team_power_rank_list>());
+  receive(recv_get_team_power_rank_list{.user_list = {makeRef(proto_rank_info{.rank = 1, .power = 700}),
+                                                      makeRef(proto_rank_info{.rank = 2, .power = 900}),
+                                                      makeRef(proto_rank_info{.rank = 3, .power = 700})}});
+  EXPECT_THAT(shownRanks("UserRankWin/fleetRankBox/fleetRankListBox/fleetRankGridBox/fleetRankList"),
+              testing::ElementsAre("2", "1", "3"));
+}
+
+}  // namespace
+}  // namespace pelundo
