@@ -69,11 +69,8 @@ struct PlayerCityTest : ClientTest {
 // Before the first probe the stores are guessed in three bands; from the first, they are told.
 TEST_F(PlayerCityTest, UnscoutedStoresShowAsBands) {
   openCity(rivalCity());
-  for (const auto& [amount, word] : {std::pair{0, "Scarce"},
-                                     {5000, "Scarce"},
-                                     {5001, "Moderate"},
-                                     {20000, "Moderate"},
-                                     {20001, "Plentiful"}}) {
+  for (const auto& [amount, word] :
+       {std::pair{0, "Scarce"}, {5000, "Scarce"}, {5001, "Moderate"}, {20000, "Moderate"}, {20001, "Plentiful"}}) {
     EXPECT_EQ(shownMetal(0, {metal(amount)}), word) << amount;
   }
   EXPECT_EQ(textAt("UserInfoWin/battlePoint"), "Unknown");
