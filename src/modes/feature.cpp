@@ -2,10 +2,11 @@
 
 #include "app/registry.h"
 #include "modes/raid/raid_battle_wins.h"
+#include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
 
 namespace pelundo {
 
-void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin>(); }
+void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin>(); }
 
 }  // namespace pelundo

@@ -1,0 +1,450 @@
+// Team raids: the hall and its shop, the rooms of other players, and the player's own room, where the stand-in's
+// players come in, set their fleets, get ready and fight an invasion beside the player.
+
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "protocol/131_hud.h"
+#include "protocol/186_raid_hall.h"
+#include "protocol/187_raid_room.h"
+#include "protocol/189_raid_end.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_chat_room_info.h"
+#include "protocol/proto_fb_score_info.h"
+#include "protocol/proto_index_fb_info.h"
+#include "protocol/proto_mystery_user_info.h"
+#include "protocol/proto_room_info.h"
+#include "protocol/proto_room_user_info.h"
+#include "protocol/proto_shop_info.h"
+#include "protocol/proto_user_convey_info.h"
+#include "standin/battle/fights.h"
+#include "standin/rules.h"
+#include "tables/fb_config.h"
+#include "tables/fb_type_config.h"
+#include "texts/results/general.h"
+#include "texts/results/raids.h"
+
+namespace pelundo::standin {
+namespace {
+
+using User = Ref<proto_room_user_info>;
+
+constexpr int kFirstMemberSeat = 2;
+constexpr int kLastSeat = 5;
+constexpr int kCallCoolSeconds = 180;
+constexpr int kShopRefreshSeconds = 2 * 3600;
+constexpr int kRewardRefillSeconds = 3600;
+constexpr int kInvasionBattle = 990012;
+/// How long the stand-in's players take to come in, set their fleets and get ready.
+constexpr double kArriveSeconds = 4;
+constexpr double kReadySeconds = 3;
+constexpr int kCaptainsInAFleet = 5;
+const char* const kMembers[] = {"@raid_kael", "@raid_ione", "@raid_oren"};
+const char* const kFriends[] = {"@raid_oren", "@raid_tess", "@raid_yuri"};
+const char* const kGuildMates[] = {"@raid_tess", "@raid_yuri"};
+
+/// The room that the player sits in.
+struct Room {
+  std::int64_t id = 0;
+  Ref<proto_index_fb_info> level;
+  int pwd = 0;
+  int needScore = 0;
+  int calledAt = -kCallCoolSeconds;
+  std::int64_t battleId = 0;
+  List<User> users;  ///< The host first.
+};
+
+struct Raids {
+  Ref<Room> room;
+  std::int64_t lastRoomId = 8000;
+  int shopRefreshAt = 0;
+  int rewardRefillAt = 0;
+  bool isInviteSent = false;
+  Ref<recv_get_index_fb_over_info> report;
+};
+
+Raids& raids(Game& game) { return game.state<Raids>(); }
+recv_get_team_hall_info& hall(Game& game) { return game.kept<recv_get_team_hall_info>(); }
+
+/// The level as the hall and room show it, from its row of the level table.
+Ref<proto_index_fb_info> levelOf(int fbId) {
+  static const char* const kMarks[] = {" I", " II", " III", " IV", " V"};
+  const auto row = fb_config::find(fbId);
+  if (!row) return nullptr;
+  const int hard = std::clamp(row->Hard, 1, 5);
+  const auto level = makeRef(proto_index_fb_info{.id = fbId,
+                                                 .fb_type_id = row->Fb_Type_Id,
+                                                 .hard = hard,
+                                                 .hard_str = kMarks[hard - 1],
+                                                 .min_rank = row->MinRank,
+                                                 .max_rank = row->MaxRank,
+                                                 .min_member = 2,
+                                                 .max_member = std::min(kLastSeat, 2 + hard)});
+  level->goods_list = {makeGoods(GoodsSort::RaidMoney, 0, 60 * hard), makeGoods(GoodsSort::Material, 100 + 3 * hard, hard)};
+  return level;
+}
+
+/// The player's fleet, which the stand-in's players bring too.
+List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captainIds = {}) {
+  List<Ref<proto_hero_info>> fleet;
+  for (const auto& captain : game.player().captains) {
+    if (fleet.size() == kCaptainsInAFleet || captain->user_rig_id == 0) continue;
+    if (captainIds.empty() || captainIds.contains(captain->user_hero_id)) fleet.push_back(game.player().withShip(captain));
+  }
+  return fleet;
+}
+
+User me(Game& game) {
+  const Player& player = game.player();
+  return makeRef(proto_room_user_info{.user_id = player.user.user_id,
+                                      .short_user_name = player.shortName(),
+                                      .user_pic = player.user.user_pic,
+                                      .server_id = 3,
+                                      .short_guild_info = player.user.short_guild_info,
+                                      .fb_score = hall(game).fb_score});
+}
+
+User myEntry(Game& game, const Room& room) {
+  return room.users.find([&](const User& each) { return each->user_id == game.player().user.user_id; });
+}
+
+int freeSeat(const Room& room) {
+  for (int seat = kFirstMemberSeat; seat <= room.level->max_member; ++seat) {
+    if (!room.users.any([&](const User& each) { return !each->is_room_host && each->posi == seat; })) return seat;
+  }
+  return 0;
+}
+
+void pushUsers(Game& game, const List<User>& users) { game.send(recv_ref_room_user_info{users}); }
+
+bool isPlayerHost(Game& game, const Room& room) { return myEntry(game, room)->is_room_host; }
+
+/// A stand-in member sets a fleet, then gets ready.
+void settleIn(Game& game, const Ref<Room>& room, const User& user) {
+  game.jobs.after(kReadySeconds, [&game, room, user] {
+    if (raids(game).room != room || !room->users.contains(user)) return;
+    user->hero_list = fleetOf(game);
+    user->is_ok = true;
+    pushUsers(game, {user});
+  });
+}
+
+/// Someone takes the next free seat, unless the room is full or already seats him.
+void arrive(Game& game, const Ref<Room>& room, const std::string& who) {
+  if (raids(game).room != room) return;
+  const User user = game.named<proto_room_user_info>(who);
+  if (room->users.any([&](const User& each) { return each->user_id == user->user_id; })) return;
+  user->posi = freeSeat(*room);
+  if (user->posi == 0) return;
+  room->users.push_back(user);
+  pushUsers(game, {user});
+  settleIn(game, room, user);
+}
+
+Ref<Room> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& level, int pwd, const User& host) {
+  auto room = makeRef(Room{.id = id, .level = level, .pwd = pwd});
+  if (host) {
+    host->is_room_host = true;
+    host->is_ok = true;
+    host->hero_list = fleetOf(game);
+    room->users.push_back(host);
+  }
+  raids(game).room = room;
+  return room;
+}
+
+// The hall.
+
+void showHall(Game& game, const send_get_team_hall_info&) {
+  Raids& state = raids(game);
+  auto& reply = hall(game);
+  if (state.rewardRefillAt > 0 && now() >= state.rewardRefillAt) {
+    reply.double_num = 2;
+    state.rewardRefillAt = 0;
+  }
+  reply.ref_last_time = state.rewardRefillAt > 0 ? state.rewardRefillAt - now() : 0;
+  game.send(reply);
+  // A host elsewhere calls for members a while after the player first looks in.
+  if (!std::exchange(state.isInviteSent, true)) {
+    game.jobs.after(45, [&game] {
+      if (!raids(game).room) game.send(recv_room_push{});
+    });
+  }
+}
+
+void listRooms(Game& game, const send_get_room_list& request) {
+  recv_get_room_list reply;
+  for (const auto& room : game.namedList<proto_room_info>("@raid_rooms")) {
+    const auto level = levelOf(room->fb_id);
+    if (!level || level->fb_type_id != request.fb_type_id) continue;
+    room->hard = level->hard;
+    room->min_rank = level->min_rank;
+    room->max_rank = level->max_rank;
+    reply.room_list.push_back(room);
+  }
+  game.send(reply);
+}
+
+void listLevels(Game& game, const send_get_fb_hard_list& request) {
+  recv_get_fb_hard_list reply;
+  for (const auto& row : fb_config::findAll([&](const auto& each) { return each.Fb_Type_Id == request.fb_type_id; })) {
+    reply.hard_list.push_back(levelOf(row->Id));
+  }
+  game.send(reply);
+}
+
+void createRoom(Game& game, const send_create_room& request) {
+  const auto level = levelOf(request.fb_id);
+  if (!level) return game.send(recv_create_room{.result = text::BadRequest});
+  const auto room = seatIn(game, ++raids(game).lastRoomId, level, request.pwd, me(game));
+  room->users.front()->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
+  game.send(recv_create_room{.room_id = room->id});
+  game.jobs.after(kArriveSeconds, [&game, room] { arrive(game, room, kMembers[0]); });
+  game.jobs.after(2 * kArriveSeconds, [&game, room] { arrive(game, room, kMembers[1]); });
+}
+
+/// Seats the player in a room that someone else holds. Gives a refusal, or 0.
+int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
+  const auto level = held ? levelOf(held->fb_id) : nullptr;
+  if (!level) return text::RoomGone;
+  if (held->pwd > 0 && pwd != held->pwd) return text::RoomLocked;
+  if (held->now_num >= held->max_num) return text::RoomFull;
+  if (hall(game).fb_score < held->need_socre) return text::RoomScoreTooLow;
+  level->max_member = held->max_num;
+  const User host = held->head_info;
+  const auto room = seatIn(game, held->room_id, level, held->pwd, host);
+  room->needScore = held->need_socre;
+  for (int n = 1; n < held->now_num; ++n) {
+    const User member = game.named<proto_room_user_info>(kFriends[n - 1]);
+    member->posi = freeSeat(*room);
+    member->hero_list = fleetOf(game);
+    member->is_ok = true;
+    room->users.push_back(member);
+  }
+  const User player = me(game);
+  player->posi = freeSeat(*room);
+  room->users.push_back(player);
+  return 0;
+}
+
+Ref<proto_room_info> heldRoom(Game& game, std::int64_t id) {
+  auto rooms = game.namedList<proto_room_info>("@raid_rooms");
+  rooms.append(game.namedList<proto_room_info>("@raid_calls"));
+  return rooms.find([&](const auto& each) { return each->room_id == id; });
+}
+
+void joinRoom(Game& game, const send_join_room& request) {
+  const int result = joinHeld(game, heldRoom(game, request.room_id), request.pwd);
+  game.send(recv_join_room{.result = result, .room_id = result == 0 ? request.room_id : 0});
+}
+
+void joinCalled(Game& game, const send_join_room_200& request) {
+  const int result = joinHeld(game, heldRoom(game, request.room_id), request.pwd);
+  game.send(recv_join_room_200{.result = result, .room_id = result == 0 ? request.room_id : 0});
+  if (result == 0) game.send(recv_get_room_id{.room_id = request.room_id, .fb_type_id = raids(game).room->level->fb_type_id});
+}
+
+void whichRoom(Game& game, const send_get_room_id&) {
+  const Ref<Room>& room = raids(game).room;
+  if (!room) return game.send(recv_get_room_id{});
+  game.send(recv_get_room_id{.room_id = room->id, .fb_type_id = room->level->fb_type_id, .tool_id = room->battleId});
+}
+
+void listCalls(Game& game, const send_get_room_push_list&) {
+  recv_get_room_push_list reply;
+  for (const auto& held : game.namedList<proto_room_info>("@raid_calls")) {
+    reply.room_list.push_back(makeRef(proto_chat_room_info{
+        .room_id = held->room_id, .fb_id = held->fb_id, .pwd = held->pwd, .now_num = held->now_num, .max_num = held->max_num}));
+  }
+  game.send(reply);
+}
+
+// The shop.
+
+recv_get_room_shop_list& shopNow(Game& game) {
+  Raids& state = raids(game);
+  auto& shop = game.kept<recv_get_room_shop_list>();
+  if (state.shopRefreshAt == 0) state.shopRefreshAt = now() + kShopRefreshSeconds;
+  if (now() >= state.shopRefreshAt) {
+    shop = *game.named<recv_get_room_shop_list>("recv_get_room_shop_list");
+    state.shopRefreshAt = now() + kShopRefreshSeconds;
+  }
+  shop.last_time = state.shopRefreshAt - now();
+  return shop;
+}
+
+void showShop(Game& game, const send_get_room_shop_list&) { game.send(shopNow(game)); }
+
+void buyFromShop(Game& game, const send_buy_room_shop& request) {
+  const auto offer = shopNow(game).shop_list.find([&](const auto& each) { return each->id == request.id; });
+  if (!offer || offer->num < 1) return game.send(recv_buy_room_shop{.result = text::BadRequest});
+  if (const int result = game.player().spend({{GoodsSort::RaidMoney, 0, offer->price}})) {
+    return game.send(recv_buy_room_shop{.result = result});
+  }
+  --offer->num;
+  game.player().gain({offer->goods_info});
+  game.send(recv_buy_room_shop{.shop_info = offer});
+}
+
+// The room.
+
+void showRoom(Game& game, const send_get_room_info_list& request) {
+  const Ref<Room>& room = raids(game).room;
+  if (!room || room->id != request.room_id) return game.send(recv_get_room_info_list{});
+  game.send(recv_get_room_info_list{.user_list = room->users,
+                                    .fb_info = room->level,
+                                    .pwd = room->pwd,
+                                    .need_socre = room->needScore,
+                                    .last_time = std::max(0, room->calledAt + kCallCoolSeconds - now())});
+}
+
+List<std::int64_t> captainsOf(const proto_room_user_info& user) {
+  List<std::int64_t> ids;
+  for (const auto& captain : user.hero_list) ids.push_back(captain->user_hero_id);
+  return ids;
+}
+
+bool isEveryoneReady(const Room& room) {
+  return !room.users.any([](const User& each) { return !each->is_room_host && !each->is_ok; });
+}
+
+/// The host starts the fight; a stand-in host does so as soon as everyone is ready.
+void openBattle(Game& game, const Ref<Room>& room) {
+  const int kind = room->level->fb_type_id;
+  room->battleId = kind == fb_type_config_lib::Intrusion_Fb ? kInvasionBattle : room->id;
+  if (kind != fb_type_config_lib::Intrusion_Fb) return;
+  const auto stages = game.namedList<proto_battle_info>("@battle_stages");
+  const auto stage = stages.find([](const auto& each) { return each->battle_id == kInvasionBattle; });
+  const std::int64_t roomId = room->id;
+  const int startedAt = now();
+  beginFight(game, {.stage = *stage,
+                    .captainIds = captainsOf(*myEntry(game, *room)),
+                    .unwatchedSeconds = 60,
+                    .onEnd = [&game, room, roomId, kind, startedAt](bool isWin) {
+                      auto& reward = hall(game);
+                      if (reward.double_num > 0 && --reward.double_num == 0) {
+                        raids(game).rewardRefillAt = now() + kRewardRefillSeconds;
+                      }
+                      auto report = makeRef(recv_get_index_fb_over_info{
+                          .fb_type_id = kind, .fb_id = room->level->id, .time = std::max(1, now() - startedAt)});
+                      report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
+                      int box = 1;
+                      for (const User& user : room->users) {
+                        const int score = isWin ? 40 + 15 * box : 10 * box;
+                        report->now_score += score;
+                        report->user_list.push_back(makeRef(proto_mystery_user_info{.user_id = user->user_id,
+                                                                                    .now_score = score,
+                                                                                    .num_code = box,
+                                                                                    .raid_money = 30 * box * 2,
+                                                                                    .double_num = 2,
+                                                                                    .short_user_name = user->short_user_name,
+                                                                                    .head_pic = user->user_pic,
+                                                                                    .server_id = user->server_id}));
+                        ++box;
+                      }
+                      raids(game).report = report;
+                      raids(game).room = nullptr;
+                      game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
+                    }});
+}
+
+void readyUp(Game& game, const send_room_user_ok& request) {
+  const Ref<Room> room = raids(game).room;
+  if (!room) return game.send(recv_room_user_ok{.result = text::RoomGone});
+  const User mine = myEntry(game, *room);
+  mine->is_ok = request.is_ok;
+  game.send(recv_room_user_ok{});
+  pushUsers(game, {mine});
+  if (mine->is_room_host || !isEveryoneReady(*room)) return;
+  game.jobs.after(kReadySeconds, [&game, room] {
+    if (raids(game).room != room || !isEveryoneReady(*room)) return;
+    openBattle(game, room);
+    game.send(recv_index_fb_state{
+        .room_id = room->id, .fb_type_id = room->level->fb_type_id, .tool_id = room->battleId, .is_open = true});
+  });
+}
+
+void kick(Game& game, const send_room_kick_member& request) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || !isPlayerHost(game, *room)) return game.send(recv_room_kick_member{.result = text::NotRoomHost});
+  const User gone = room->users.find([&](const User& each) { return each->user_id == request.user_id; });
+  if (!gone || gone->is_room_host) return game.send(recv_room_kick_member{.result = text::BadRequest});
+  room->users.removeIf([&](const User& each) { return each == gone; });
+  game.send(recv_room_kick_member{});
+  pushUsers(game, {makeRef(proto_room_user_info{.posi = gone->posi})});
+}
+
+void start(Game& game, const send_room_open_battle&) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || !isPlayerHost(game, *room)) return game.send(recv_room_open_battle{.result = text::NotRoomHost});
+  if (!isEveryoneReady(*room)) {
+    return game.send(recv_room_open_battle{.result = text::RoomMembersNotReady});
+  }
+  const int kind = room->level->fb_type_id;
+  openBattle(game, room);
+  game.send(recv_room_open_battle{.tool_id = room->battleId, .fb_type_id = kind});
+}
+
+void lock(Game& game, const send_set_room_pwd& request) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || !isPlayerHost(game, *room)) return game.send(recv_set_room_pwd{.result = text::NotRoomHost});
+  const bool isCodeSound = request.pwd == -1 || (request.pwd >= 0 && request.pwd <= 99999);
+  const bool isScoreSound = request.need_socre == -1 || (request.need_socre >= 0 && request.need_socre <= 50);
+  if (!isCodeSound || !isScoreSound) return game.send(recv_set_room_pwd{.result = text::BadRequest});
+  if (request.pwd != -1) room->pwd = request.pwd;
+  if (request.need_socre != -1) room->needScore = request.need_socre;
+  game.send(recv_set_room_pwd{.pwd = room->pwd, .need_socre = room->needScore});
+}
+
+void leave(Game& game, const send_room_out_member& request) {
+  const Ref<Room> room = raids(game).room;
+  game.send(recv_room_out_member{});
+  if (!room || request.is_trusteeship) return;
+  raids(game).room = nullptr;
+}
+
+void callForMembers(Game& game, const send_room_team_chat&) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || now() - room->calledAt < kCallCoolSeconds) return;
+  room->calledAt = now();
+  game.jobs.after(kArriveSeconds, [&game, room] { arrive(game, room, kMembers[2]); });
+}
+
+void listInvitable(Game& game, const send_get_room_please_user_list& request) {
+  recv_get_room_please_user_list reply{.is_guild = request.is_guild};
+  const auto addUser = [&](const char* name) {
+    const User user = game.named<proto_room_user_info>(name);
+    reply.user_list.push_back(makeRef(proto_user_convey_info{.user_id = user->user_id,
+                                                             .short_user_name = user->short_user_name,
+                                                             .user_pic = user->user_pic,
+                                                             .short_guild_info = user->short_guild_info}));
+  };
+  if (request.is_guild) {
+    for (const char* name : kGuildMates) addUser(name);
+  } else {
+    for (const char* name : kFriends) addUser(name);
+  }
+  game.send(reply);
+}
+
+void invite(Game& game, const send_room_please& request) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || room->id != request.room_id) return;
+  for (const std::int64_t id : request.user_id_list) {
+    for (const char* name : {"@raid_oren", "@raid_tess", "@raid_yuri"}) {
+      if (game.named<proto_room_user_info>(name)->user_id != id) continue;
+      game.jobs.after(kArriveSeconds / 2, [&game, room, name] { arrive(game, room, name); });
+    }
+  }
+}
+
+void report(Game& game, const send_get_index_fb_over_info&) {
+  const auto& kept = raids(game).report;
+  game.send(kept ? *kept : recv_get_index_fb_over_info{});
+}
+
+const Rules kRules{showHall, listRooms, listLevels, createRoom, joinRoom, joinCalled, whichRoom, listCalls, showShop,
+                   buyFromShop, showRoom, readyUp, kick, start, lock, leave, callForMembers, listInvitable, invite,
+                   report};
+
+}  // namespace
+}  // namespace pelundo::standin
