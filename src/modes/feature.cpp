@@ -2,11 +2,12 @@
 
 #include "app/registry.h"
 #include "modes/raid/raid_battle_wins.h"
+#include "modes/raid/raid_room_win.h"
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
 
 namespace pelundo {
 
-void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin>(); }
+void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin>(); }
 
 }  // namespace pelundo

@@ -196,7 +196,9 @@ void createRoom(Game& game, const send_create_room& request) {
   const auto level = levelOf(request.fb_id);
   if (!level) return game.send(recv_create_room{.result = text::BadRequest});
   const auto room = seatIn(game, ++raids(game).lastRoomId, level, request.pwd, me(game));
-  room->users.front()->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
+  const User host = room->users.front();
+  host->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
+  host->is_ok = false;
   game.send(recv_create_room{.room_id = room->id});
   game.jobs.after(kArriveSeconds, [&game, room] { arrive(game, room, kMembers[0]); });
   game.jobs.after(2 * kArriveSeconds, [&game, room] { arrive(game, room, kMembers[1]); });
