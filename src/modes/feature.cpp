@@ -8,6 +8,8 @@
 
 namespace pelundo {
 
-void registerModes() { registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin>(); }
+void registerModes() {
+  registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin>();
+}
 
 }  // namespace pelundo

@@ -79,7 +79,8 @@ Ref<proto_index_fb_info> levelOf(int fbId) {
                                                  .max_rank = row->MaxRank,
                                                  .min_member = 2,
                                                  .max_member = std::min(kLastSeat, 2 + hard)});
-  level->goods_list = {makeGoods(GoodsSort::RaidMoney, 0, 60 * hard), makeGoods(GoodsSort::Material, 100 + 3 * hard, hard)};
+  level->goods_list = {makeGoods(GoodsSort::RaidMoney, 0, 60 * hard),
+                       makeGoods(GoodsSort::Material, 100 + 3 * hard, hard)};
   return level;
 }
 
@@ -88,7 +89,8 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   List<Ref<proto_hero_info>> fleet;
   for (const auto& captain : game.player().captains) {
     if (fleet.size() == kCaptainsInAFleet || captain->user_rig_id == 0) continue;
-    if (captainIds.empty() || captainIds.contains(captain->user_hero_id)) fleet.push_back(game.player().withShip(captain));
+    if (captainIds.empty() || captainIds.contains(captain->user_hero_id))
+      fleet.push_back(game.player().withShip(captain));
   }
   return fleet;
 }
@@ -242,7 +244,8 @@ void joinRoom(Game& game, const send_join_room& request) {
 void joinCalled(Game& game, const send_join_room_200& request) {
   const int result = joinHeld(game, heldRoom(game, request.room_id), request.pwd);
   game.send(recv_join_room_200{.result = result, .room_id = result == 0 ? request.room_id : 0});
-  if (result == 0) game.send(recv_get_room_id{.room_id = request.room_id, .fb_type_id = raids(game).room->level->fb_type_id});
+  if (result == 0)
+    game.send(recv_get_room_id{.room_id = request.room_id, .fb_type_id = raids(game).room->level->fb_type_id});
 }
 
 void whichRoom(Game& game, const send_get_room_id&) {
@@ -254,8 +257,11 @@ void whichRoom(Game& game, const send_get_room_id&) {
 void listCalls(Game& game, const send_get_room_push_list&) {
   recv_get_room_push_list reply;
   for (const auto& held : game.namedList<proto_room_info>("@raid_calls")) {
-    reply.room_list.push_back(makeRef(proto_chat_room_info{
-        .room_id = held->room_id, .fb_id = held->fb_id, .pwd = held->pwd, .now_num = held->now_num, .max_num = held->max_num}));
+    reply.room_list.push_back(makeRef(proto_chat_room_info{.room_id = held->room_id,
+                                                           .fb_id = held->fb_id,
+                                                           .pwd = held->pwd,
+                                                           .now_num = held->now_num,
+                                                           .max_num = held->max_num}));
   }
   game.send(reply);
 }
@@ -318,35 +324,36 @@ void openBattle(Game& game, const Ref<Room>& room) {
   const auto stage = stages.find([](const auto& each) { return each->battle_id == kInvasionBattle; });
   const std::int64_t roomId = room->id;
   const int startedAt = now();
-  beginFight(game, {.stage = *stage,
-                    .captainIds = captainsOf(*myEntry(game, *room)),
-                    .unwatchedSeconds = 60,
-                    .onEnd = [&game, room, roomId, kind, startedAt](bool isWin) {
-                      auto& reward = hall(game);
-                      if (reward.double_num > 0 && --reward.double_num == 0) {
-                        raids(game).rewardRefillAt = now() + kRewardRefillSeconds;
-                      }
-                      auto report = makeRef(recv_get_index_fb_over_info{
-                          .fb_type_id = kind, .fb_id = room->level->id, .time = std::max(1, now() - startedAt)});
-                      report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
-                      int box = 1;
-                      for (const User& user : room->users) {
-                        const int score = isWin ? 40 + 15 * box : 10 * box;
-                        report->now_score += score;
-                        report->user_list.push_back(makeRef(proto_mystery_user_info{.user_id = user->user_id,
-                                                                                    .now_score = score,
-                                                                                    .num_code = box,
-                                                                                    .raid_money = 30 * box * 2,
-                                                                                    .double_num = 2,
-                                                                                    .short_user_name = user->short_user_name,
-                                                                                    .head_pic = user->user_pic,
-                                                                                    .server_id = user->server_id}));
-                        ++box;
-                      }
-                      raids(game).report = report;
-                      raids(game).room = nullptr;
-                      game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
-                    }});
+  beginFight(game,
+             {.stage = *stage,
+              .captainIds = captainsOf(*myEntry(game, *room)),
+              .unwatchedSeconds = 60,
+              .onEnd = [&game, room, roomId, kind, startedAt](bool isWin) {
+                auto& reward = hall(game);
+                if (reward.double_num > 0 && --reward.double_num == 0) {
+                  raids(game).rewardRefillAt = now() + kRewardRefillSeconds;
+                }
+                auto report = makeRef(recv_get_index_fb_over_info{
+                    .fb_type_id = kind, .fb_id = room->level->id, .time = std::max(1, now() - startedAt)});
+                report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
+                int box = 1;
+                for (const User& user : room->users) {
+                  const int score = isWin ? 40 + 15 * box : 10 * box;
+                  report->now_score += score;
+                  report->user_list.push_back(makeRef(proto_mystery_user_info{.user_id = user->user_id,
+                                                                              .now_score = score,
+                                                                              .num_code = box,
+                                                                              .raid_money = 30 * box * 2,
+                                                                              .double_num = 2,
+                                                                              .short_user_name = user->short_user_name,
+                                                                              .head_pic = user->user_pic,
+                                                                              .server_id = user->server_id}));
+                  ++box;
+                }
+                raids(game).report = report;
+                raids(game).room = nullptr;
+                game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
+              }});
 }
 
 void readyUp(Game& game, const send_room_user_ok& request) {
@@ -444,9 +451,9 @@ void report(Game& game, const send_get_index_fb_over_info&) {
   game.send(kept ? *kept : recv_get_index_fb_over_info{});
 }
 
-const Rules kRules{showHall, listRooms, listLevels, createRoom, joinRoom, joinCalled, whichRoom, listCalls, showShop,
-                   buyFromShop, showRoom, readyUp, kick, start, lock, leave, callForMembers, listInvitable, invite,
-                   report};
+const Rules kRules{showHall,  listRooms, listLevels,     createRoom,    joinRoom, joinCalled, whichRoom,
+                   listCalls, showShop,  buyFromShop,    showRoom,      readyUp,  kick,       start,
+                   lock,      leave,     callForMembers, listInvitable, invite,   report};
 
 }  // namespace
 }  // namespace pelundo::standin

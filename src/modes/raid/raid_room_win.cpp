@@ -81,7 +81,8 @@ void RaidRoomWin::started() {
   for (int seat = kFirstMemberSeat; seat <= kLastSeat; ++seat) {
     onTap(seatPath(seat), [this, seat] { lookAtSeat(seatPath(seat)); });
     onTap(seatPath(seat) + "/infoBox/kickOutBt", [this, seat] {
-      if (const User& member = seats[seat - 1]) Net::send(send_room_kick_member{.room_id = roomId, .user_id = member->user_id});
+      if (const User& member = seats[seat - 1])
+        Net::send(send_room_kick_member{.room_id = roomId, .user_id = member->user_id});
     });
   }
   onTap(kLock, [this] { toggleLock(); });
@@ -100,8 +101,9 @@ void RaidRoomWin::started() {
     onTap(concat("AnchorCenter/", box, "/closeBt"), [this, box] { setActive(concat("AnchorCenter/", box), false); });
     setActive(concat("AnchorCenter/", box), false);
   }
-  for (const char* hidden : {"AnchorBottomRight/cancelReadyBt", "AnchorCenter/settingBt", "AnchorBottomRight/startBt",
-                             "AnchorBottomRight/readyBt", "AnchorCenter/adjustBox/reconfigureBt", "AnchorCenter/inviteBt"}) {
+  for (const char* hidden :
+       {"AnchorBottomRight/cancelReadyBt", "AnchorCenter/settingBt", "AnchorBottomRight/startBt",
+        "AnchorBottomRight/readyBt", "AnchorCenter/adjustBox/reconfigureBt", "AnchorCenter/inviteBt"}) {
     setActive(hidden, false);
   }
   Net::send(send_get_room_info_list{.room_id = roomId});
@@ -211,9 +213,8 @@ void RaidRoomWin::refreshButtons() {
   setActive("AnchorCenter/inviteBt", isHostNow);
   if (isHostNow && std::exchange(isFirst, false)) IncClass::buttonTip(*get("AnchorCenter/inviteBt"));
   if (myInfoVo->hero_list.empty()) IncClass::buttonTip(*get("AnchorBottomRight/setShipBt"));
-  const bool isAnyoneUnready = std::ranges::any_of(seats.begin() + 1, seats.end(), [](const User& each) {
-    return each && each->user_id > 0 && !each->is_ok;
-  });
+  const bool isAnyoneUnready = std::ranges::any_of(
+      seats.begin() + 1, seats.end(), [](const User& each) { return each && each->user_id > 0 && !each->is_ok; });
   get<Button>("AnchorBottomRight/startBt")->setEnabled(!isAnyoneUnready);
   get<Button>("AnchorBottomRight/setShipBt")->setEnabled(!myInfoVo->is_ok);
 }
@@ -319,7 +320,8 @@ void RaidRoomWin::showInvitable(const recv_get_room_please_user_list& reply) {
 }
 
 void RaidRoomWin::invite(std::int64_t userId) {
-  Net::send(send_room_please{.user_id_list = {userId}, .room_id = roomId, .pwd = pwd, .fb_id = raidVo ? raidVo->id : 0});
+  Net::send(
+      send_room_please{.user_id_list = {userId}, .room_id = roomId, .pwd = pwd, .fb_id = raidVo ? raidVo->id : 0});
 }
 
 void RaidRoomWin::callForMembers() {
@@ -345,11 +347,12 @@ void RaidRoomWin::tickCall() {
 }
 
 void RaidRoomWin::askExit() {
-  IncClass::confirmWin(Inter(text::AskCloseRoom), {this, [this] {
-                         const std::int64_t room = roomId;
-                         closeWin();
-                         Net::send(send_room_out_member{.room_id = room, .is_trusteeship = false});
-                       }});
+  IncClass::confirmWin(Inter(text::AskCloseRoom),
+                       {this, [this] {
+                          const std::int64_t room = roomId;
+                          closeWin();
+                          Net::send(send_room_out_member{.room_id = room, .is_trusteeship = false});
+                        }});
 }
 
 void RaidRoomWin::clickCloseWin() {

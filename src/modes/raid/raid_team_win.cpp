@@ -59,7 +59,7 @@ int kindOfLevel(int fbId) { return fb_config::GetObj(fbId)->Fb_Type_Id; }
 
 struct Switch {
   std::string path;
-  bool proto_set_team_info::* flag = nullptr;
+  bool proto_set_team_info::*flag = nullptr;
 };
 
 const Switch kFlagSwitches[] = {{"switchBox/teamBt", &proto_set_team_info::push_chat},
@@ -136,7 +136,8 @@ void ItemRaidTeamWinShopList::refresh() {
   setText("nameLab", goods->name);
   const int money = Common::userVo->raid_money;
   const bool isAffordable = money >= dataVo->price;
-  setText("buyBt/needNumLab", isAffordable ? toText(dataVo->price) : colored(ColorType::Lacking, toText(dataVo->price)));
+  setText("buyBt/needNumLab",
+          isAffordable ? toText(dataVo->price) : colored(ColorType::Lacking, toText(dataVo->price)));
   get<Button>("buyBt")->setEnabled(isAffordable);
   setActive("buyBt", dataVo->num > 0);
   setActive("tipsLab", dataVo->num < 1);
@@ -347,9 +348,8 @@ void RaidTeamWin::openPushBox() {
   for (const Switch& each : kFlagSwitches) setOn(kSettings + each.path, (*pushSetVo).*each.flag);
   for (int kind = 1; kind <= 2; ++kind) {
     for (int hard = 1; hard <= kSwitchedLevels; ++hard) {
-      const auto entry = pushSetVo->set_fb_list.find([&](const auto& each) {
-        return each->fb_type_id == kSwitchedKinds[kind - 1] && each->fb_hard == hard;
-      });
+      const auto entry = pushSetVo->set_fb_list.find(
+          [&](const auto& each) { return each->fb_type_id == kSwitchedKinds[kind - 1] && each->fb_hard == hard; });
       setOn(kSettings + levelSwitch(kind, hard), entry && entry->is_push);
     }
   }
@@ -361,7 +361,8 @@ void RaidTeamWin::readSwitches() {
   for (const auto& entry : pushSetVo->set_fb_list) {
     const auto kind = std::ranges::find(kSwitchedKinds, int{entry->fb_type_id});
     if (kind == std::end(kSwitchedKinds) || entry->fb_hard < 1 || entry->fb_hard > kSwitchedLevels) continue;
-    entry->is_push = isOn(kSettings + levelSwitch(static_cast<int>(kind - std::begin(kSwitchedKinds)) + 1, entry->fb_hard));
+    entry->is_push =
+        isOn(kSettings + levelSwitch(static_cast<int>(kind - std::begin(kSwitchedKinds)) + 1, entry->fb_hard));
   }
 }
 
