@@ -2,6 +2,7 @@
 
 #include "app/registry.h"
 #include "modes/raid/raid_battle_wins.h"
+#include "modes/raid/raid_end_wins.h"
 #include "modes/raid/raid_room_win.h"
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
@@ -9,7 +10,7 @@
 namespace pelundo {
 
 void registerModes() {
-  registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin>();
+  registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin, RaidEndWin>();
 }
 
 }  // namespace pelundo

@@ -347,7 +347,8 @@ void openBattle(Game& game, const Ref<Room>& room) {
                                                                               .double_num = 2,
                                                                               .short_user_name = user->short_user_name,
                                                                               .head_pic = user->user_pic,
-                                                                              .server_id = user->server_id}));
+                                                                              .server_id = user->server_id,
+                                                                              .short_guild_info = user->short_guild_info}));
                   ++box;
                 }
                 raids(game).report = report;
