@@ -10,7 +10,8 @@
 namespace pelundo {
 
 void registerModes() {
-  registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin, RaidEndWin>();
+  registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
+                  RaidEndWin>();
 }
 
 }  // namespace pelundo

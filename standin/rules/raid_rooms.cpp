@@ -324,37 +324,46 @@ void openBattle(Game& game, const Ref<Room>& room) {
   const auto stage = stages.find([](const auto& each) { return each->battle_id == kInvasionBattle; });
   const std::int64_t roomId = room->id;
   const int startedAt = now();
-  beginFight(game,
-             {.stage = *stage,
-              .captainIds = captainsOf(*myEntry(game, *room)),
-              .unwatchedSeconds = 60,
-              .onEnd = [&game, room, roomId, kind, startedAt](bool isWin) {
-                auto& reward = hall(game);
-                if (reward.double_num > 0 && --reward.double_num == 0) {
-                  raids(game).rewardRefillAt = now() + kRewardRefillSeconds;
-                }
-                auto report = makeRef(recv_get_index_fb_over_info{
-                    .fb_type_id = kind, .fb_id = room->level->id, .time = std::max(1, now() - startedAt)});
-                report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
-                int box = 1;
-                for (const User& user : room->users) {
-                  const int score = isWin ? 40 + 15 * box : 10 * box;
-                  report->now_score += score;
-                  report->user_list.push_back(makeRef(proto_mystery_user_info{.user_id = user->user_id,
-                                                                              .now_score = score,
-                                                                              .num_code = box,
-                                                                              .raid_money = 30 * box * 2,
-                                                                              .double_num = 2,
-                                                                              .short_user_name = user->short_user_name,
-                                                                              .head_pic = user->user_pic,
-                                                                              .server_id = user->server_id,
-                                                                              .short_guild_info = user->short_guild_info}));
-                  ++box;
-                }
-                raids(game).report = report;
-                raids(game).room = nullptr;
-                game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
-              }});
+  beginFight(game, {.stage = *stage,
+                    .captainIds = captainsOf(*myEntry(game, *room)),
+                    .unwatchedSeconds = 60,
+                    .onEnd = [&game, room, roomId, kind, startedAt](bool isWin) {
+                      auto& reward = hall(game);
+                      if (reward.double_num > 0 && --reward.double_num == 0) {
+                        raids(game).rewardRefillAt = now() + kRewardRefillSeconds;
+                      }
+                      auto report = makeRef(recv_get_index_fb_over_info{
+                          .fb_type_id = kind, .fb_id = room->level->id, .time = std::max(1, now() - startedAt)});
+                      report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
+                      int box = 1;
+                      for (const User& user : room->users) {
+                        const int score = isWin ? 40 + 15 * box : 10 * box;
+                        report->now_score += score;
+                        report->user_list.push_back(
+                            makeRef(proto_mystery_user_info{.user_id = user->user_id,
+                                                            .now_score = score,
+                                                            .num_code = box,
+                                                            .raid_money = 30 * box * 2,
+                                                            .double_num = 2,
+                                                            .short_user_name = user->short_user_name,
+                                                            .head_pic = user->user_pic,
+                                                            .server_id = user->server_id,
+                                                            .short_guild_info = user->short_guild_info}));
+                        ++box;
+                      }
+                      raids(game).report = report;
+                      raids(game).room = nullptr;
+                      game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
+                    }});
+}
+
+void setFleet(Game& game, const send_set_user_room_team& request) {
+  const Ref<Room> room = raids(game).room;
+  if (!room || room->id != request.room_id) return game.send(recv_set_user_room_team{.result = text::RoomGone});
+  const User mine = myEntry(game, *room);
+  mine->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
+  game.send(recv_set_user_room_team{});
+  pushUsers(game, {mine});
 }
 
 void readyUp(Game& game, const send_room_user_ok& request) {
@@ -452,9 +461,9 @@ void report(Game& game, const send_get_index_fb_over_info&) {
   game.send(kept ? *kept : recv_get_index_fb_over_info{});
 }
 
-const Rules kRules{showHall,  listRooms, listLevels,     createRoom,    joinRoom, joinCalled, whichRoom,
-                   listCalls, showShop,  buyFromShop,    showRoom,      readyUp,  kick,       start,
-                   lock,      leave,     callForMembers, listInvitable, invite,   report};
+const Rules kRules{showHall,  listRooms, listLevels,  createRoom,     joinRoom,      joinCalled, whichRoom,
+                   listCalls, showShop,  buyFromShop, showRoom,       setFleet,      readyUp,    kick,
+                   start,     lock,      leave,       callForMembers, listInvitable, invite,     report};
 
 }  // namespace
 }  // namespace pelundo::standin
