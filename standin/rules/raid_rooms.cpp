@@ -43,7 +43,7 @@ const char* const kFriends[] = {"@raid_oren", "@raid_tess", "@raid_yuri"};
 const char* const kGuildMates[] = {"@raid_tess", "@raid_yuri"};
 
 /// The room that the player sits in.
-struct Room {
+struct RaidRoom {
   std::int64_t id = 0;
   Ref<proto_index_fb_info> level;
   int pwd = 0;
@@ -53,8 +53,8 @@ struct Room {
   List<User> users;  ///< The host first.
 };
 
-struct Raids {
-  Ref<Room> room;
+struct TeamRaids {
+  Ref<RaidRoom> room;
   std::int64_t lastRoomId = 8000;
   int shopRefreshAt = 0;
   int rewardRefillAt = 0;
@@ -62,7 +62,7 @@ struct Raids {
   Ref<recv_get_index_fb_over_info> report;
 };
 
-Raids& raids(Game& game) { return game.state<Raids>(); }
+TeamRaids& raids(Game& game) { return game.state<TeamRaids>(); }
 recv_get_team_hall_info& hall(Game& game) { return game.kept<recv_get_team_hall_info>(); }
 
 /// The level as the hall and room show it, from its row of the level table.
@@ -105,11 +105,11 @@ User me(Game& game) {
                                       .fb_score = hall(game).fb_score});
 }
 
-User myEntry(Game& game, const Room& room) {
+User myEntry(Game& game, const RaidRoom& room) {
   return room.users.find([&](const User& each) { return each->user_id == game.player().user.user_id; });
 }
 
-int freeSeat(const Room& room) {
+int freeSeat(const RaidRoom& room) {
   for (int seat = kFirstMemberSeat; seat <= room.level->max_member; ++seat) {
     if (!room.users.any([&](const User& each) { return !each->is_room_host && each->posi == seat; })) return seat;
   }
@@ -118,10 +118,10 @@ int freeSeat(const Room& room) {
 
 void pushUsers(Game& game, const List<User>& users) { game.send(recv_ref_room_user_info{users}); }
 
-bool isPlayerHost(Game& game, const Room& room) { return myEntry(game, room)->is_room_host; }
+bool isPlayerHost(Game& game, const RaidRoom& room) { return myEntry(game, room)->is_room_host; }
 
 /// A stand-in member sets a fleet, then gets ready.
-void settleIn(Game& game, const Ref<Room>& room, const User& user) {
+void settleIn(Game& game, const Ref<RaidRoom>& room, const User& user) {
   game.jobs.after(kReadySeconds, [&game, room, user] {
     if (raids(game).room != room || !room->users.contains(user)) return;
     user->hero_list = fleetOf(game);
@@ -131,7 +131,7 @@ void settleIn(Game& game, const Ref<Room>& room, const User& user) {
 }
 
 /// Someone takes the next free seat, unless the room is full or already seats him.
-void arrive(Game& game, const Ref<Room>& room, const std::string& who) {
+void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
   if (raids(game).room != room) return;
   const User user = game.named<proto_room_user_info>(who);
   if (room->users.any([&](const User& each) { return each->user_id == user->user_id; })) return;
@@ -142,8 +142,8 @@ void arrive(Game& game, const Ref<Room>& room, const std::string& who) {
   settleIn(game, room, user);
 }
 
-Ref<Room> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& level, int pwd, const User& host) {
-  auto room = makeRef(Room{.id = id, .level = level, .pwd = pwd});
+Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& level, int pwd, const User& host) {
+  auto room = makeRef(RaidRoom{.id = id, .level = level, .pwd = pwd});
   if (host) {
     host->is_room_host = true;
     host->is_ok = true;
@@ -157,7 +157,7 @@ Ref<Room> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& le
 // The hall.
 
 void showHall(Game& game, const send_get_team_hall_info&) {
-  Raids& state = raids(game);
+  TeamRaids& state = raids(game);
   auto& reply = hall(game);
   if (state.rewardRefillAt > 0 && now() >= state.rewardRefillAt) {
     reply.double_num = 2;
@@ -249,7 +249,7 @@ void joinCalled(Game& game, const send_join_room_200& request) {
 }
 
 void whichRoom(Game& game, const send_get_room_id&) {
-  const Ref<Room>& room = raids(game).room;
+  const Ref<RaidRoom>& room = raids(game).room;
   if (!room) return game.send(recv_get_room_id{});
   game.send(recv_get_room_id{.room_id = room->id, .fb_type_id = room->level->fb_type_id, .tool_id = room->battleId});
 }
@@ -269,7 +269,7 @@ void listCalls(Game& game, const send_get_room_push_list&) {
 // The shop.
 
 recv_get_room_shop_list& shopNow(Game& game) {
-  Raids& state = raids(game);
+  TeamRaids& state = raids(game);
   auto& shop = game.kept<recv_get_room_shop_list>();
   if (state.shopRefreshAt == 0) state.shopRefreshAt = now() + kShopRefreshSeconds;
   if (now() >= state.shopRefreshAt) {
@@ -296,7 +296,7 @@ void buyFromShop(Game& game, const send_buy_room_shop& request) {
 // The room.
 
 void showRoom(Game& game, const send_get_room_info_list& request) {
-  const Ref<Room>& room = raids(game).room;
+  const Ref<RaidRoom>& room = raids(game).room;
   if (!room || room->id != request.room_id) return game.send(recv_get_room_info_list{});
   game.send(recv_get_room_info_list{.user_list = room->users,
                                     .fb_info = room->level,
@@ -311,12 +311,12 @@ List<std::int64_t> captainsOf(const proto_room_user_info& user) {
   return ids;
 }
 
-bool isEveryoneReady(const Room& room) {
+bool isEveryoneReady(const RaidRoom& room) {
   return !room.users.any([](const User& each) { return !each->is_room_host && !each->is_ok; });
 }
 
 /// The host starts the fight; a stand-in host does so as soon as everyone is ready.
-void openBattle(Game& game, const Ref<Room>& room) {
+void openBattle(Game& game, const Ref<RaidRoom>& room) {
   const int kind = room->level->fb_type_id;
   room->battleId = kind == fb_type_config_lib::Intrusion_Fb ? kInvasionBattle : room->id;
   if (kind != fb_type_config_lib::Intrusion_Fb) return;
@@ -358,7 +358,7 @@ void openBattle(Game& game, const Ref<Room>& room) {
 }
 
 void setFleet(Game& game, const send_set_user_room_team& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || room->id != request.room_id) return game.send(recv_set_user_room_team{.result = text::RoomGone});
   const User mine = myEntry(game, *room);
   mine->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
@@ -367,7 +367,7 @@ void setFleet(Game& game, const send_set_user_room_team& request) {
 }
 
 void readyUp(Game& game, const send_room_user_ok& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room) return game.send(recv_room_user_ok{.result = text::RoomGone});
   const User mine = myEntry(game, *room);
   mine->is_ok = request.is_ok;
@@ -383,7 +383,7 @@ void readyUp(Game& game, const send_room_user_ok& request) {
 }
 
 void kick(Game& game, const send_room_kick_member& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || !isPlayerHost(game, *room)) return game.send(recv_room_kick_member{.result = text::NotRoomHost});
   const User gone = room->users.find([&](const User& each) { return each->user_id == request.user_id; });
   if (!gone || gone->is_room_host) return game.send(recv_room_kick_member{.result = text::BadRequest});
@@ -393,7 +393,7 @@ void kick(Game& game, const send_room_kick_member& request) {
 }
 
 void start(Game& game, const send_room_open_battle&) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || !isPlayerHost(game, *room)) return game.send(recv_room_open_battle{.result = text::NotRoomHost});
   if (!isEveryoneReady(*room)) {
     return game.send(recv_room_open_battle{.result = text::RoomMembersNotReady});
@@ -404,7 +404,7 @@ void start(Game& game, const send_room_open_battle&) {
 }
 
 void lock(Game& game, const send_set_room_pwd& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || !isPlayerHost(game, *room)) return game.send(recv_set_room_pwd{.result = text::NotRoomHost});
   const bool isCodeSound = request.pwd == -1 || (request.pwd >= 0 && request.pwd <= 99999);
   const bool isScoreSound = request.need_socre == -1 || (request.need_socre >= 0 && request.need_socre <= 50);
@@ -415,14 +415,14 @@ void lock(Game& game, const send_set_room_pwd& request) {
 }
 
 void leave(Game& game, const send_room_out_member& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   game.send(recv_room_out_member{});
   if (!room || request.is_trusteeship) return;
   raids(game).room = nullptr;
 }
 
 void callForMembers(Game& game, const send_room_team_chat&) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || now() - room->calledAt < kCallCoolSeconds) return;
   room->calledAt = now();
   game.jobs.after(kArriveSeconds, [&game, room] { arrive(game, room, kMembers[2]); });
@@ -446,7 +446,7 @@ void listInvitable(Game& game, const send_get_room_please_user_list& request) {
 }
 
 void invite(Game& game, const send_room_please& request) {
-  const Ref<Room> room = raids(game).room;
+  const Ref<RaidRoom> room = raids(game).room;
   if (!room || room->id != request.room_id) return;
   for (const std::int64_t id : request.user_id_list) {
     for (const char* name : {"@raid_oren", "@raid_tess", "@raid_yuri"}) {
