@@ -6,12 +6,13 @@
 #include "modes/raid/raid_room_win.h"
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
+#include "modes/wormhole/wormhole_battle_win.h"
 
 namespace pelundo {
 
 void registerModes() {
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
-                  RaidEndWin>();
+                  RaidEndWin, WormholeBattleWin>();
 }
 
 }  // namespace pelundo
