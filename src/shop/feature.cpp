@@ -1,6 +1,7 @@
 #include "shop/feature.h"
 
 #include "app/registry.h"
+#include "shop/battle_pass/battle_pass_win.h"
 #include "shop/buy_res_win.h"
 #include "shop/go_buy_rmb_win.h"
 #include "shop/promotion/promotion_win.h"
@@ -11,7 +12,8 @@
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin, VipUpgradeWin>();
+  registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
+                  VipUpgradeWin>();
   registerReceipts();
 }
 

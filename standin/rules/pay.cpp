@@ -14,6 +14,7 @@
 #include "protocol/proto_vip_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/battle_pass.h"
 #include "standin/rules/vip.h"
 #include "tables/pay_game_config.h"
 #include "texts/results/shop.h"
@@ -68,11 +69,7 @@ bool grant(Game& game, std::int64_t orderId) {
       pack->isbuy = true;
     }
   }
-  if (game.kept<recv_get_buy_war_order_list>().pay_list.any(
-          [&](const auto& entry) { return entry->pay_game_id == payGameId; })) {
-    game.kept<recv_get_war_order_base_info>().is_open_honor = true;
-    game.send(recv_ref_socket_head{.socket_head = proto_head_config::send_get_war_order_base_info});
-  }
+  if (isHonorOffer(game, payGameId)) openHonor(game);
   raiseVip(player.user, row.NeedRMB * kVipExpPerRmb);
   player.user.pay_all_money += row.NeedRMB;
   player.user.is_frist_pay = true;
