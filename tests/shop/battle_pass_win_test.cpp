@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "harness/client_test.h"
+#include "protocol/185_battle_pass.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_war_order_goods_info.h"
+#include "shop/battle_pass/battle_pass_win.h"
+#include "shop/feature.h"
+
+namespace pelundo {
+namespace {
+
+constexpr char kList[] = "BattlePassWin/AnchorCenter/passRewardBox/rewardListBox/rewardListGridBox/rewardList";
+
+recv_get_war_order_base_info passAt(int lv, int nowExp, int maxExp, int levels = 20) {
+  recv_get_war_order_base_info pass{.war_order_id = 1, .lv = lv, .now_exp = nowExp, .max_exp = maxExp};
+  for (int level = 1; level <= levels; ++level) {
+    pass.war_order_goods_list.push_back(makeRef(proto_war_order_goods_info{
+        .need_lv = level, .goods_list = {makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .num = 1})}}));
+  }
+  return pass;
+}
+
+struct BattlePassWinTest : ClientTest {
+  BattlePassWinTest() : ClientTest({registerShop}) {}
+
+  BattlePassWin& load(const recv_get_war_order_base_info& pass) {
+    auto& window = open<BattlePassWin>();
+    frames(2);
+    receive(recv_get_war_order_list{.war_order_list = {makeRef(proto_war_order_info{.war_order_id = 1, .state = 1})}});
+    frames(2);
+    receive(pass);
+    frames(10);
+    return window;
+  }
+  /// The level that each row was last drawn for.
+  List<int> drawnFor(BattlePassWin& window) const {
+    List<int> levels;
+    for (const auto& row : window.allRewardItemVos) levels.push_back(row->nowLv);
+    return levels;
+  }
+};
+
+TEST_F(BattlePassWinTest, ExpBeyondSeveralLevelsRaisesEachAndDrawsTheRowsForTheLast) {
+  struct Case {
+    int maxExp;
+    int gain;
+    int lv;
+    int nowExp;
+  };
+  for (const Case& each : {Case{100, 250, 3, 50}, Case{200, 500, 3, 100}, Case{100, 100, 2, 0}, Case{100, 99, 1, 99}}) {
+    SCOPED_TRACE(each.gain);
+    auto& window = load(passAt(1, 0, each.maxExp));
+    window.refreshData(each.gain);
+    EXPECT_EQ(window.nowPassVo->lv, each.lv);
+    EXPECT_EQ(window.nowPassVo->now_exp, each.nowExp);
+    EXPECT_FALSE(drawnFor(window).any([&](int lv) { return lv != each.lv; })) << "rows drawn for the new level";
+    Windows::close(WinName::BattlePassWin);
+    wait(1);
+  }
+}
+
+TEST_F(BattlePassWinTest, LevelsThatNeedNoExpAreOnlyDrawn) {
+  auto& window = load(passAt(4, 0, 0));
+  window.refreshData(50);
+  EXPECT_EQ(window.nowPassVo->lv, 4);
+  EXPECT_EQ(textAt("BattlePassWin/AnchorCenter/passRewardBox/expNumLab"), "0/0");
+}
+
+TEST_F(BattlePassWinTest, ASecondLoadEndsTheFirst) {
+  auto& window = open<BattlePassWin>();
+  frames(2);
+  receive(passAt(1, 0, 100, 100));
+  frames(3);
+  receive(passAt(1, 0, 100, 30));
+  frames(20);
+  EXPECT_EQ(at(kList)->children().size(), 30U);
+  EXPECT_EQ(window.allRewardItemVos.size(), 30);
+}
+
+TEST_F(BattlePassWinTest, ARefusedClaimIsToldAndThePassLoadedAgain) {
+  load(passAt(5, 0, 100));
+  takeSentIds();
+  receive(recv_receive_war_order_goods{.result = 2042});
+  EXPECT_FALSE(tip().empty());
+  EXPECT_EQ(takeSent<send_get_war_order_base_info>()->war_order_id, 1);
+}
+
+TEST_F(BattlePassWinTest, ARefusedTaskClaimLoadsThePassAgain) {
+  load(passAt(5, 0, 100));
+  takeSentIds();
+  receive(recv_receive_war_order_task_goods{.result = 3601});
+  EXPECT_FALSE(tip().empty());
+  EXPECT_TRUE(takeSent<send_get_war_order_base_info>());
+}
+
+}  // namespace
+}  // namespace pelundo
