@@ -24,7 +24,7 @@ constexpr std::string_view kShipTab = "AnchorTopLeft/typeList/shipTypeBt";
 constexpr std::string_view kHeroTab = "AnchorTopLeft/typeList/heroTypeBt";
 constexpr std::string_view kPackTab = "AnchorTopLeft/typeList/packTypeBt";
 constexpr std::string_view kCrystalTab = "AnchorTopLeft/typeList/crystalTypeBt";
-constexpr std::string_view kTabs[] = {kShipTab, kHeroTab, kPackTab, kCrystalTab};
+constexpr std::string_view kShopTabs[] = {kShipTab, kHeroTab, kPackTab, kCrystalTab};
 constexpr std::string_view kGiftListBox = "AnchorTop/giftListBox";
 constexpr std::string_view kPayMoneyBox = "AnchorCenter/payMoneyBox";
 constexpr std::string_view kVideoBox = "AnchorCenter/videoBox";
@@ -70,7 +70,7 @@ void PromotionWin::created() {
   giftGridBox = get<ScrollView>(concat(kGiftListBox, "/giftGridBox"));
   payList = get<Grid>(concat(kPayMoneyBox, "/payListBox/payGridBox/payList"));
   setActive(kGiftListBox, false);
-  for (const std::string_view tab : kTabs) {
+  for (const std::string_view tab : kShopTabs) {
     onTap(tab, [this, tab] {
       clickChooseType(tab);
       moveY = 0;
@@ -113,7 +113,7 @@ void PromotionWin::recordMoveY() { moveY = giftGridBox->position().y; }
 
 void PromotionWin::clickChooseType(std::string_view tab) {
   chosenTab = tab;
-  for (const std::string_view each : kTabs) {
+  for (const std::string_view each : kShopTabs) {
     setOn(each, each == tab);
     get<Label>(concat(each, "/typeLab"))->setColor(each == tab ? ColorType::NoColor : ColorType::BigWhiteGrayColor);
   }
@@ -227,7 +227,7 @@ Task PromotionWin::loadRows(List<Ref<proto_pay_info>> entries) {
 }
 
 void PromotionWin::setTabsEnabled(bool isEnabled) {
-  for (const std::string_view tab : kTabs) get<Button>(tab)->setEnabled(isEnabled);
+  for (const std::string_view tab : kShopTabs) get<Button>(tab)->setEnabled(isEnabled);
 }
 
 void PromotionWin::showVideoBox(int rigSortId) {
