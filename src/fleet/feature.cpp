@@ -4,10 +4,12 @@
 #include "fleet/captains/employ_hero_win.h"
 #include "fleet/captains/general_win.h"
 #include "fleet/captains/hero_win.h"
+#include "fleet/factory/rig_factory_win.h"
 #include "fleet/newcomers/newcomer_wins.h"
 #include "fleet/repair/repair_win.h"
 #include "fleet/ship_info/ship_info_win.h"
 #include "fleet/ship_info/special_skill_win.h"
+#include "fleet/special_make/special_make_win.h"
 #include "fleet/strengthen/strengthen_win.h"
 
 namespace pelundo {
@@ -15,7 +17,7 @@ namespace pelundo {
 void registerFleet() {
   registerWindows<StrengthenWin>();
   registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
-  registerWindows<RepairWin>();
+  registerWindows<RepairWin, RigFactoryWin, SpecialMakeWin>();
 }
 
 }  // namespace pelundo
