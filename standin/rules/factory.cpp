@@ -33,13 +33,14 @@ Ref<proto_rig_info> offerOf(Game& game, const rig_config& row) {
   ship->make_game_money = kCreditsPerType * type;
   ship->make_metal = kMetalPerType * type;
   ship->make_particle = 0;
-  ship->mat_list = {makeRef(proto_drop_goods_info{
-      .goods_id = row.MakeMatId1, .goods_sort_id = GoodsSort::Material, .num = row.MakeMatNum1})};
+  ship->mat_list = {makeRef(
+      proto_drop_goods_info{.goods_id = row.MakeMatId1, .goods_sort_id = GoodsSort::Material, .num = row.MakeMatNum1})};
   return ship;
 }
 
 List<RowRef<rig_config>> buildable() {
-  return rig_config::findAll([](auto& row) { return row.Rank == 1 && rig_sort_config::GetObj(row.RigSortId)->IsAllowMake; });
+  return rig_config::findAll(
+      [](auto& row) { return row.Rank == 1 && rig_sort_config::GetObj(row.RigSortId)->IsAllowMake; });
 }
 
 void sendList(Game& game, const send_get_make_list&) {

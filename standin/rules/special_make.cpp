@@ -45,32 +45,40 @@ Ref<proto_goods_info> goods(int sort, int id, int num, int points = 0) {
 /// The account's own entry of each way: what a payment gives, its odds and its packs, shared by every ship.
 List<Sort> accountSorts() {
   List<Sort> sorts;
-  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Blueprint, .max_num = 1000, .add_num = kBlueprintPoints,
+  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Blueprint,
+                                                   .max_num = 1000,
+                                                   .add_num = kBlueprintPoints,
                                                    .limit_pay_info = pack(0, false, 1),
                                                    .multiple_pay_info = pack(0, false, 1)}));
-  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Ruin, .max_num = 1000, .add_num = kRuinPoints,
+  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Ruin,
+                                                   .max_num = 1000,
+                                                   .add_num = kRuinPoints,
                                                    .limit_pay_info = pack(0, false, 1),
                                                    .multiple_pay_info = pack(0, false, 1)}));
-  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Resources, .max_num = 400, .add_num = kResourcePoints,
-                                                   .need_num = kResourcePrice, .limit_pay_info = pack(0, false, 1),
+  sorts.push_back(makeRef(proto_rig_make_sort_info{.sort_id = Resources,
+                                                   .max_num = 400,
+                                                   .add_num = kResourcePoints,
+                                                   .need_num = kResourcePrice,
+                                                   .limit_pay_info = pack(0, false, 1),
                                                    .multiple_pay_info = pack(0, false, 1)}));
-  auto materials = makeRef(proto_rig_make_sort_info{.sort_id = Materials, .max_num = kMaterialsCap,
+  auto materials = makeRef(proto_rig_make_sort_info{.sort_id = Materials,
+                                                    .max_num = kMaterialsCap,
                                                     .limit_pay_info = pack(3102, false, 1),
                                                     .multiple_pay_info = pack(3101, true, 2)});
   for (const auto& [id, points] : kMaterialPoints) {
     materials->need_list.push_back(goods(GoodsSort::Material, id, 0, points));
   }
   sorts.push_back(materials);
-  sorts.push_back(makeRef(proto_rig_make_sort_info{
-      .sort_id = Gems,
-      .now_num = 0,
-      .max_num = kGemsCap,
-      .add_num = 1,
-      .is_all = true,
-      .pro_list = {makeRef(proto_rig_make_pro{1, 0.7F}), makeRef(proto_rig_make_pro{2, 0.22F}),
-                   makeRef(proto_rig_make_pro{3, 0.08F})},
-      .limit_pay_info = pack(3104, false, 1),
-      .multiple_pay_info = pack(3103, false, 1)}));
+  sorts.push_back(makeRef(
+      proto_rig_make_sort_info{.sort_id = Gems,
+                               .now_num = 0,
+                               .max_num = kGemsCap,
+                               .add_num = 1,
+                               .is_all = true,
+                               .pro_list = {makeRef(proto_rig_make_pro{1, 0.7F}), makeRef(proto_rig_make_pro{2, 0.22F}),
+                                            makeRef(proto_rig_make_pro{3, 0.08F})},
+                               .limit_pay_info = pack(3104, false, 1),
+                               .multiple_pay_info = pack(3103, false, 1)}));
   return sorts;
 }
 
@@ -101,8 +109,12 @@ Ref<proto_rig_make_special_info> project(int rigId, int points, int most, std::i
 }
 
 Ref<proto_shop_info> offer(int id, int sort, int goodsId, int num, int price, float rebate) {
-  return makeRef(proto_shop_info{.goods_info = makeGoods(sort, goodsId, num), .num = num, .id = id,
-                                 .price_goods_sort = GoodsSort::Money, .price = price, .rebate = rebate});
+  return makeRef(proto_shop_info{.goods_info = makeGoods(sort, goodsId, num),
+                                 .num = num,
+                                 .id = id,
+                                 .price_goods_sort = GoodsSort::Money,
+                                 .price = price,
+                                 .rebate = rebate});
 }
 
 Sort sortOf(const Ref<proto_rig_make_special_info>& ship, int sortId) {
@@ -130,14 +142,16 @@ Workshop& workshopOf(Game& game) {
   sortOf(shop.ships.front(), Materials)->need_list.front()->num = kMaterialsCap;
   shop.sorts = accountSorts();
   shop.cases = {
-      makeRef(proto_special_shop{.id = 1, .shop_time = now() + 2 * 3600 + 14 * 60,
+      makeRef(proto_special_shop{.id = 1,
+                                 .shop_time = now() + 2 * 3600 + 14 * 60,
                                  .shop_list = {offer(11, GoodsSort::Material, kUnlockKey, 4, 300, 0.6F),
                                                offer(12, GoodsSort::Material, 114, 10, 980, 0.7F)}}),
-      makeRef(proto_special_shop{.id = 2, .shop_time = now() + 45,
+      makeRef(proto_special_shop{.id = 2,
+                                 .shop_time = now() + 45,
                                  .shop_list = {offer(21, GoodsSort::Material, 5, 20, 450, 0.5F),
                                                offer(22, GoodsSort::Material, 6, 5, 600, 0.75F)}}),
-      makeRef(proto_special_shop{.id = 3, .shop_time = now() + 26 * 3600,
-                                 .shop_list = {offer(31, GoodsSort::Material, 115, 15, 1280, 0.8F)}}),
+      makeRef(proto_special_shop{
+          .id = 3, .shop_time = now() + 26 * 3600, .shop_list = {offer(31, GoodsSort::Material, 115, 15, 1280, 0.8F)}}),
   };
   return shop;
 }

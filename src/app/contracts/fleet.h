@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/contract.h"
+#include "app/names/fleet.h"
 #include "support/ref.h"
 
 namespace pelundo {
@@ -20,6 +21,7 @@ inline constexpr std::string_view StrengthenWin = "StrengthenWin";
 struct Goods;
 struct proto_baptize_info;
 struct proto_rig_info;
+struct proto_rig_make_sort_pay_game_info;
 
 struct IStrengthenWin : Contract {
   static constexpr auto window = WinName::StrengthenWin;
@@ -47,6 +49,16 @@ struct IRigFactoryWin : Contract {
 
   /// The captain who could board the ship that was made last, until the player has been asked.
   std::int64_t heroId = 0;
+};
+
+/// Special production. The activity window selects the pack that a pay box of it chose, then asks it to reload.
+struct ISpecialMakeWin : Contract {
+  static constexpr auto window = WinName::SpecialMakeWin;
+  /// Asks the server for the whole state again.
+  virtual void refRigMakeSpecialInfo() = 0;
+
+  /// The pack chosen from a pay box, until the activity window has selected it.
+  Ref<proto_rig_make_sort_pay_game_info> protoPayGame;
 };
 
 struct ISpecialSkillWin : Contract {

@@ -94,7 +94,9 @@ void RigFactoryWin::getMakeList(const recv_get_make_list& reply) {
   _nowRigNum = reply.now_rig_num;
   _maxRigNum = reply.max_rig_num;
   auto records = reply.rig_list;
-  records.sortBy([](const auto& record) { return std::pair{record->min_rig->rig_type_id, record->min_rig->rig_sort_id}; });
+  records.sortBy([](const auto& record) {
+    return std::pair{record->min_rig->rig_type_id, record->min_rig->rig_sort_id};
+  });
   stopTask(kLoadTask);
   launch(kLoadTask, loadRows(std::move(records)));
 }
@@ -136,29 +138,30 @@ void RigFactoryWin::afterLoad() {
 
 void RigFactoryWin::chooseRigItem(ItemRigFactoryWinRigList& row) {
   if (nowRigItem) nowRigItem->choose(false);
-    const auto same = rigItemVos.find([&](const auto& each) { return each->_rigSortId == row._brVo->min_rig->rig_sort_id; });
-    ItemRigFactoryWinRigList& chosen = same ? *same : row;
-    chosen.setRecord(row._brVo);
-    chosen.initData(buildLv());
-    nowRigItem = chosen;
-    chosen.choose(true);
+  const auto same =
+      rigItemVos.find([&](const auto& each) { return each->_rigSortId == row._brVo->min_rig->rig_sort_id; });
+  ItemRigFactoryWinRigList& chosen = same ? *same : row;
+  chosen.setRecord(row._brVo);
+  chosen.initData(buildLv());
+  nowRigItem = chosen;
+  chosen.choose(true);
 
-    setActive(concat(kMakeBox, "/lockTip"), chosen._isLock);
-    setActive(concat(kMakeBox, "/makeRigBt"), !chosen._isLock);
-    if (chosen._isLock) setText(concat(kMakeBox, "/lockTip"), Inter(text::FactoryLevelNeeded, chosen._buildLv));
+  setActive(concat(kMakeBox, "/lockTip"), chosen._isLock);
+  setActive(concat(kMakeBox, "/makeRigBt"), !chosen._isLock);
+  if (chosen._isLock) setText(concat(kMakeBox, "/lockTip"), Inter(text::FactoryLevelNeeded, chosen._buildLv));
 
-    setSprite(concat(kInfo, "/rigImg"), chosen._rigBigPic);
-    setText(concat(kInfo, "/nameLab"), chosen._rigName);
-    const auto type = rig_type_config::GetObj(chosen._rigTypeId);
-    setText(concat(kInfo, "/rigTypeLab"), type->Name());
-    setSprite(concat(kInfo, "/rigTypeIcon"), type->RigTypeIcon);
-    setText(concat(kInfo, "/nowNum"), chosen._nowNum);
+  setSprite(concat(kInfo, "/rigImg"), chosen._rigBigPic);
+  setText(concat(kInfo, "/nameLab"), chosen._rigName);
+  const auto type = rig_type_config::GetObj(chosen._rigTypeId);
+  setText(concat(kInfo, "/rigTypeLab"), type->Name());
+  setSprite(concat(kInfo, "/rigTypeIcon"), type->RigTypeIcon);
+  setText(concat(kInfo, "/nowNum"), chosen._nowNum);
 
-    const auto player = get(concat(kVideoBox, "/videoPlayer"))->ensure<SpriteAnimation>();
-    player->play(rig_sort_config::GetObj(chosen._rigSortId)->VideoName);
-    player->restart();
+  const auto player = get(concat(kVideoBox, "/videoPlayer"))->ensure<SpriteAnimation>();
+  player->play(rig_sort_config::GetObj(chosen._rigSortId)->VideoName);
+  player->restart();
 
-    showCosts(chosen);
+  showCosts(chosen);
 }
 
 void RigFactoryWin::showCosts(const ItemRigFactoryWinRigList& row) {
@@ -185,7 +188,8 @@ void RigFactoryWin::showCosts(const ItemRigFactoryWinRigList& row) {
 }
 
 void RigFactoryWin::doGetRigList(std::string_view buttonName) {
-  for (Node& button : get(kSortBox)->children()) setOn(concat(kSortBox, "/", button.name()), button.name() == buttonName);
+  for (Node& button : get(kSortBox)->children())
+    setOn(concat(kSortBox, "/", button.name()), button.name() == buttonName);
   if (buttonName == kAllButton) _rigType = 0;
   for (int rigType = 1; rigType <= kRigTypes; ++rigType) {
     if (buttonName == sortButton(rigType)) _rigType = rigType;
@@ -211,7 +215,8 @@ void RigFactoryWin::refreshData() {
 
 void RigFactoryWin::refreshTypePoints() {
   for (int rigType = 1; rigType <= kPointedTypes; ++rigType) {
-    const bool isReady = rigItemVos.any([&](const auto& row) { return row->_rigTypeId == rigType && row->_isAllowMake; });
+    const bool isReady =
+        rigItemVos.any([&](const auto& row) { return row->_rigTypeId == rigType && row->_isAllowMake; });
     setActive(concat(kSortBox, "/", sortButton(rigType), "/redPoint"), isReady);
   }
 }
