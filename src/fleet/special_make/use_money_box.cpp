@@ -12,6 +12,7 @@
 #include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/windows.h"
+#include "engine/camera.h"
 #include "engine/tween.h"
 #include "fleet/special_make/special_make_paths.h"
 #include "fleet/special_make/special_make_win.h"
@@ -46,6 +47,8 @@ constexpr float kLastFlight = 1.7F;
 constexpr float kLandSeconds = 0.15F;
 constexpr float kLandGone = 0.2F;
 constexpr float kLandScale = 1.5F;
+/// The swerve of a flight is measured in units of the screen's half height.
+constexpr float kUnit = Camera::kPixelsPerUnit;
 
 /// How long each effect of the box takes to fade.
 constexpr std::pair<std::string_view, float> kEffects[] = {
@@ -171,7 +174,8 @@ Task SpecialMakeWin::playPointsShow(int multiple, int addNum) {
 void SpecialMakeWin::sendIcon(Vec2 from, Vec2 to, float seconds, bool isLast) {
   Node& box = *get(kUseMoneyBox);
   const Handle<Node> icon = addTemplate(kIconTemplate, box);
-  const Vec2 middle{from.x + Random::shared().range(-0.5F, 0.5F), from.y + Random::shared().range(0.1F, 0.3F)};
+  const Vec2 middle{from.x + kUnit * Random::shared().range(-0.5F, 0.5F),
+                    from.y + kUnit * Random::shared().range(0.1F, 0.3F)};
   icon->setWorldPosition(from);
   moVieList.push_back(icon);
   tween::moveAlong(*icon, {box.fromWorld(from), box.fromWorld(middle), box.fromWorld(to)}, seconds,
@@ -193,6 +197,10 @@ void SpecialMakeWin::resFlyEnd(Handle<Node> movie) {
   setFill(boxPath("progressBarBox/progressBar"), ratio(shown, chosenShip().max_num));
   count->setText(toText(shown));
   const Handle<Node> echo = count->node().cloneInto(*get(boxPath("progressBarBox")));
+  const auto echoLabel = echo->component<Label>();
+  LabelStyle drifting = echoLabel->style();
+  drifting.floating = true;
+  echoLabel->setStyle(drifting);
   tween::fade(*echo, 0, kLandSeconds);
   tween::scale(*echo, kLandScale, kLandSeconds);
   echo->destroyAfter(kLandGone);
