@@ -236,7 +236,7 @@ void RigFactoryWin::sendMakeRig() {
     const auto owned = IncClass::getBagGoodsInfo(GoodsSort::Material, need->goods_id);
     return (owned ? owned->num : 0) < need->num;
   });
-  if (isShort) return IncClass::tipTextWin(Inter(text::NotEnoughBlueprints));
+  if (isShort) return IncClass::tipTextWin(Inter(text::MaterialShort));
   Net::send(send_make_rig{.rig_id = row._rigId});
 }
 
