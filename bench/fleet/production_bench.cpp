@@ -49,8 +49,8 @@ void repairDockCountingDown(benchmark::State& state) {
     for (int frame = 0; frame < kFramesPerSecond; ++frame) client.loop.runFrame();
   }
   state.SetItemsProcessed(state.iterations() * kFramesPerSecond);
-  state.counters["ms per frame"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * kFramesPerSecond), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ms per frame"] = benchmark::Counter(static_cast<double>(state.iterations() * kFramesPerSecond),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["rows"] = RepairWin::Instance->node().componentsBelow<ItemRepairList>().size();
 }
 BENCHMARK(repairDockCountingDown)->Unit(benchmark::kMillisecond);

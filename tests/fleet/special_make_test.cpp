@@ -48,12 +48,13 @@ struct Workshop {
 
 Ref<proto_rig_make_special_info> ship(int rigSortId, int now, int most, List<Sort> sorts,
                                       List<Ref<proto_goods_info>> lockNeeds = {}) {
-  return makeRef(proto_rig_make_special_info{.rig_info = makeRef(proto_rig_info{.rig_id = rigSortId * 100 + 1,
-                                                                                .rig_sort_id = static_cast<std::int16_t>(rigSortId)}),
-                                             .lock_need_list = std::move(lockNeeds),
-                                             .now_num = now,
-                                             .max_num = most,
-                                             .sort_list = std::move(sorts)});
+  return makeRef(proto_rig_make_special_info{
+      .rig_info =
+          makeRef(proto_rig_info{.rig_id = rigSortId * 100 + 1, .rig_sort_id = static_cast<std::int16_t>(rigSortId)}),
+      .lock_need_list = std::move(lockNeeds),
+      .now_num = now,
+      .max_num = most,
+      .sort_list = std::move(sorts)});
 }
 
 struct SpecialMakeTest : ClientTest {
@@ -67,9 +68,10 @@ struct SpecialMakeTest : ClientTest {
   }
 
   void own(int goodsId, int num) {
-    Data::userBagGoodsVos.push_back(
-        makeRef(proto_goods_info{.user_bag_id = goodsId, .goods_id = static_cast<std::int16_t>(goodsId),
-                                 .goods_sort_id = GoodsSort::Material, .num = num}));
+    Data::userBagGoodsVos.push_back(makeRef(proto_goods_info{.user_bag_id = goodsId,
+                                                             .goods_id = static_cast<std::int16_t>(goodsId),
+                                                             .goods_sort_id = GoodsSort::Material,
+                                                             .num = num}));
   }
 
   ItemGoodsTween& slot(SpecialMakeWin& window, int index) { return *window.material_list[index]; }
@@ -114,7 +116,8 @@ TEST_F(SpecialMakeTest, TheBarsShareThePointsLeftAndAFullBarTakesNone) {
   const auto gas = at<Slider>(concat(kWin, "resourceBox/gasBar"));
   gas->setValue(0.6F);
   EXPECT_EQ(gas->value(), 0);
-  EXPECT_FALSE(window.resourceBt->goodsList.any([](const auto& entry) { return entry->goods_sort_id == GoodsSort::Particle; }));
+  EXPECT_FALSE(
+      window.resourceBt->goodsList.any([](const auto& entry) { return entry->goods_sort_id == GoodsSort::Particle; }));
 }
 
 TEST_F(SpecialMakeTest, AMaterialUnchosenOrResetBeforeItLandsIsNotPaid) {
@@ -152,13 +155,14 @@ TEST_F(SpecialMakeTest, AMaterialUnchosenOrResetBeforeItLandsIsNotPaid) {
 TEST_F(SpecialMakeTest, AShipWithoutAKeyOrWithFewerMaterialsKeepsNothingOfTheShipBefore) {
   own(140, 5);
   own(kServoGear, 5);
-  const auto keyed = sort(4, {.is_lock = false, .max_num = 3, .need_list = {material(kServoGear, 20), material(kLogicBoard, 40)}});
+  const auto keyed =
+      sort(4, {.is_lock = false, .max_num = 3, .need_list = {material(kServoGear, 20), material(kLogicBoard, 40)}});
   const auto locked = sort(1, {.is_lock = true, .need_list = {material(114, 0)}});
   const auto bare = sort(4, {.max_num = 3, .need_list = {material(kServoGear, 20)}});
-  auto& window = openWith(Workshop{{ship(14, 0, 1000, {keyed, locked}, {material(140, 2)}),
-                                     ship(15, 0, 1000, {bare, sort(1, {.is_lock = true, .need_list = {material(115, 0)}})})},
-                                    {keyed, sort(1, {})}}
-                              .reply());
+  auto& window = openWith(Workshop{
+      {ship(14, 0, 1000, {keyed, locked}, {material(140, 2)}),
+       ship(15, 0, 1000, {bare, sort(1, {.is_lock = true, .need_list = {material(115, 0)}})})},
+      {keyed, sort(1, {})}}.reply());
   EXPECT_TRUE(window.lockGoods);
   EXPECT_TRUE(at<Button>(concat(kWin, "rigInfoBox/unlockBox/unlockBt"))->enabled());
 
@@ -217,12 +221,14 @@ TEST_F(SpecialMakeTest, ThePointsFlyInByHundredsAndTheLastLandingShowsTheTrueFig
 
 TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount) {
   const auto offer = [](int id, int price, float rebate) {
-    return makeRef(proto_shop_info{.goods_info = material(140, 0), .num = 2, .id = id, .price = price, .rebate = rebate});
+    return makeRef(
+        proto_shop_info{.goods_info = material(140, 0), .num = 2, .id = id, .price = price, .rebate = rebate});
   };
   const int end = Common::userVo->system_time + 3600;
   const auto blueprint = sort(1, {.need_list = {material(114, 0)}});
   auto& window = openWith(Workshop{{ship(14, 0, 1000, {blueprint})}, {blueprint}}.reply(
-      {makeRef(proto_special_shop{.id = 1, .shop_time = end, .shop_list = {offer(11, 300, 0.6F), offer(12, 300, 0.7F)}}),
+      {makeRef(
+           proto_special_shop{.id = 1, .shop_time = end, .shop_list = {offer(11, 300, 0.6F), offer(12, 300, 0.7F)}}),
        makeRef(proto_special_shop{.id = 2, .shop_time = end, .shop_list = {offer(21, 120, 0)}})}));
   Common::userVo->money = 299;
   tap(window.itemShopList[0]->node());
