@@ -29,10 +29,12 @@ constexpr std::string_view kOfferBoxes[] = {"box1", "box2"};
 constexpr std::string_view kPayBoxes[] = {"progressBox", "limitBox"};
 constexpr int kMonthCardTab = 1;
 
-/// The price before the discount. A rebate of 0 gives no such price: the offer's own is shown.
+/// The price before the discount, divided in single precision as the rebate comes: 980 at 0.7 was 1400, not 1401. A
+/// rebate of 0 gives no such price: the offer's own is shown.
 int fullPrice(const proto_shop_info& offer) {
   if (!(offer.rebate > 0)) return offer.price;
-  return clampToInt(static_cast<std::int64_t>(std::ceil(offer.price / static_cast<double>(offer.rebate))));
+  const float undiscounted = static_cast<float>(offer.price) / offer.rebate;
+  return clampToInt(static_cast<std::int64_t>(std::ceil(undiscounted)));
 }
 
 }  // namespace
