@@ -31,6 +31,8 @@ struct Fight {
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
+  /// A battle fought before the stand-in began, played from its recording: its report stays the one it had.
+  bool isRecording = false;
   std::function<void(bool isWin)> onEnd;
 };
 using Fights = std::map<std::int64_t, Ref<Fight>>;
@@ -92,7 +94,7 @@ void settle(Game& game, Fight& fight) {
   } else if (outcome.isWin) {
     outcome.loot = game.namedList<proto_goods_info>("@battle_loot");
   }
-  storeReport(game, outcome);
+  if (!fight.isRecording) storeReport(game, outcome);
   if (fight.isWatched) game.send(recv_battle_over{.battle_id = outcome.battleId});
   if (fight.onEnd) fight.onEnd(outcome.isWin);
 }
@@ -155,7 +157,10 @@ void leave(Game& game, const send_close_battle& request) {
 }
 
 void sendVideo(Game& game, const send_get_battle_video& request) {
+  const Fights& fights = game.state<Fights>();
+  const bool wasFoughtHere = fights.contains(request.battle_id) && fights.at(request.battle_id);
   const Ref<Fight> fight = ensureFight(game, request.battle_id);
+  fight->isRecording = !wasFoughtHere;
   finish(game, *fight);
   game.send(fight->skirmish.video());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -12,10 +13,13 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "protocol/100_login.h"
+#include "protocol/102_battle.h"
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
+#include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/122_guild.h"
+#include "protocol/123_chat.h"
 #include "protocol/128_map_info.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/200_main.h"
@@ -189,6 +193,30 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(power, scout["fire_power"]);
   EXPECT_EQ(scout["fire_power"], 5220) << "a raider of level 3";
   EXPECT_EQ(seen.size(), 3);
+}
+
+// A battle that players share in chat names the sides of its report, and a replay of it leaves that report as it was.
+TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::set<std::int64_t> shared;
+  for (const WireJson& line : newest[12300]["chat_list"]) {
+    if (line.value("battle_id", 0) <= 0) continue;
+    shared.insert(line["battle_id"].get<std::int64_t>());
+    EXPECT_EQ(line["atk_battle_info"]["short_user_name"]["user_name"], "Nova Hale");
+    EXPECT_EQ(line["def_battle_info"]["short_user_name"]["user_name"], "Vex Orlan");
+  }
+  ASSERT_THAT(shared, ElementsAre(7002, 7101));
+  for (const std::int64_t battleId : shared) {
+    SCOPED_TRACE(battleId);
+    ask(send_get_battle_video{.battle_id = battleId});
+    ask(send_get_video_report{.battle_id = battleId});
+    std::vector<std::string> names;
+    for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+      names.push_back(side["short_user_name"]["user_name"]);
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Nova Hale", "Vex Orlan"}));
+  }
 }
 
 TEST_F(StandinTest, AKeptFixtureStaysChanged) {
