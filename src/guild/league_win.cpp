@@ -20,7 +20,6 @@
 #include "guild/league_info_change_win.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
-#include "texts/app/shell.h"
 #include "texts/guild/league_win.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -71,21 +70,19 @@ void LeagueWin::created() {
   onTap("AnchorRight/funList/giftBt", [] { openWindow(WinName::LeagueGiftWin); });
   onTap("AnchorRight/funList/helpBt", [] { openWindow(WinName::LeagueHelpWin); });
   onTap("AnchorRight/funList/agreementBt", [] { openWindow(WinName::LeagueAgreementWin); });
-  // The guild's shop and its planets have no box in this window yet: say so, as a window without a class does.
-  for (const char* tile : {"AnchorRight/funList/shopBt", "AnchorRight/funList/manorBt"}) {
-    onTap(tile, [] { IncClass::tipTextWin(Inter(text::WindowNotAvailable)); });
-  }
   onTap("AnchorLeft/mainInfoBox/miniFunList/rankBt", [] {
     Common::showRankType = 2;
     openWindow(WinName::UserRankWin);
   });
-  for (const std::string_view box : {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox",
-                                     "memberBox/jobSetBox", "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox"}) {
+  for (const std::string_view box :
+       {"editNoteBox", "memberApplyListBox", "memberApplyListBox/editNoteBox", "memberBox", "memberBox/jobSetBox",
+        "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox", "shopBox", "shopBox/buyInfoBox", "manorBox"}) {
     const auto button = get(concat(box, "/closeBt"));
     onClick(*button, [button] { IncClass::closeMiniWin(*button); });
   }
   bindMembers();
   bindRecords();
+  bindShop();
   onTap("AnchorRight/funList/baseBattleBt", [this] { showLeagueBaseBattle(); });
   onTap("leagueBaseBattleBox/openBt", [this] { openBaseBattle(); });
   onTap("leagueBaseBattleBox/enterBt", [this] { enterBaseBattle(); });
@@ -116,7 +113,7 @@ void LeagueWin::enterBaseBattle() {
 
 void LeagueWin::started() {
   for (const std::string_view box : {"memberBox/jobSetBox", "memberBox", "memberApplyListBox", "editNoteBox",
-                                     "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox"}) {
+                                     "giveLeagueMoneyBox", "recordBox", "leagueBaseBattleBox", "shopBox", "manorBox"}) {
     setActive(box, false);
   }
   setActive("AnchorLeft/mainInfoBox/infoList/infoBox1/transportBt", false);
@@ -148,6 +145,10 @@ void LeagueWin::requestData(const ServerData& frame) {
       [this](const recv_open_guild_battle_fort& reply) {
         if (IncClass::getBackResult(reply.result)) enterBaseBattle();
       },
+      [this](const recv_get_exchange_list& reply) { getShopList(reply); },
+      [this](const recv_guild_exchange_goods& reply) { refreshShopRow(reply.result, reply.shop_info); },
+      [this](const recv_guild_buy_shop& reply) { refreshShopRow(reply.result, reply.shop_info); },
+      [this](const recv_get_guild_planet_list& reply) { getManorList(reply); },
       [this](const recv_ref_guild_log_list& push) {
         if (myLeagueInfoVo) myLeagueInfoVo->log_list.append(push.log_list);
       });
@@ -227,6 +228,8 @@ void LeagueWin::refreshData() {
     setSprite("AnchorLeft/mainInfoBox/campImg", camp->CampBigImg);
   }
   setText("AnchorLeft/mainInfoBox/infoList/infoBox3/manorNumLab", record.planet_num);
+  setText("shopBox/nowLeagueHonor", userVo->guild_honor);
+  setText("shopBox/nowLeagueMoney", record.now_league_money);
   showNotes(true);
   condition = record.condition;
   showCondition();

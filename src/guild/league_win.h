@@ -9,6 +9,9 @@ namespace pelundo {
 
 class ItemLeagueWinMemberList;
 class ItemLeagueWinSetJobBt;
+class ItemLeagueWinShopList;
+struct Goods;
+struct proto_planet_info;
 
 /// The home window of the player's guild: its panel and notice, and the boxes of members, posts and applications.
 class LeagueWin final : public Window<LeagueWin> {
@@ -23,6 +26,7 @@ class LeagueWin final : public Window<LeagueWin> {
   void chooseSetJob(ItemLeagueWinSetJobBt& button);
   void delMemberItem(ItemLeagueWinMemberList& row);
   void sendGetApplyList();
+  void showBuyInfo(ItemLeagueWinShopList& row);
 
   Ref<proto_user_guild_info> myLeagueInfoVo;
   bool isLoadOver = false;
@@ -56,6 +60,18 @@ class LeagueWin final : public Window<LeagueWin> {
   void sendGiveMoney();
   void showRecordBox();
 
+  // The shop, the planets and the move to the leader.
+  void bindShop();
+  void showLeagueShop();
+  void getShopList(const recv_get_exchange_list& reply);
+  void addNum(int step);
+  void buyItem();
+  void refreshShopRow(int result, const Ref<proto_shop_info>& entry);
+  void openManorWin();
+  void getManorList(const recv_get_guild_planet_list& reply);
+  void sendTransport();
+  void useItem();
+
   // Members, posts and applications.
   void bindMembers();
   void showMemberList();
@@ -81,6 +97,7 @@ class LeagueWin final : public Window<LeagueWin> {
   /// What each donation gives, whatever the record says it costs.
   static constexpr int giveGameToleagueHonor = 10000;
   Handle<ItemLeagueWinSetJobBt> nowSetJobBtItem;
+  Handle<ItemLeagueWinShopList> nowShopItem;
 };
 
 /// A member in the member box, with what the player's post allows on it.
@@ -105,6 +122,24 @@ class ItemLeagueWinSetJobBt final : public View {
   bool mayChoose() const;
 
   RowRef<guild_post_config> guildPostConfigVo;
+};
+
+/// An entry of the guild shop, paid in the member's guild honour or in the guild's funds.
+class ItemLeagueWinShopList final : public View {
+ public:
+  void initData(Ref<proto_shop_info> entry);
+  bool isPaidByGuild() const;
+
+  Ref<proto_shop_info> dataVo;
+  Ref<Goods> goodsVo;
+};
+
+/// A planet that the guild holds.
+class ItemLeagueWinManorList final : public View {
+ public:
+  void initData(Ref<proto_planet_info> planet);
+
+  Ref<proto_planet_info> dataVo;
 };
 
 /// An application to join.

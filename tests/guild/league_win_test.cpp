@@ -15,6 +15,8 @@ const std::string kNoticeInput = "LeagueWin/editNoteBox/inputLeagueNote";
 const std::string kRecruitInput = "LeagueWin/memberApplyListBox/editNoteBox/inputLeagueNote";
 const std::string kNoteBt = "LeagueWin/AnchorRight/noteBox/leagueNoteBt";
 const std::string kMembers = "LeagueWin/memberBox/memberListBox/memberGridListBox/memberList";
+const std::string kAmount = "LeagueWin/shopBox/buyInfoBox/inputNum";
+const std::string kCost = "LeagueWin/shopBox/buyInfoBox/buyMoneyBt/costMoney";
 
 constexpr std::int64_t kOther = 900;
 
@@ -148,4 +150,47 @@ TEST_F(LeagueWinTest, ADemotionWithTheAppointingBoxOpenRefusesTheNextPress) {
 }
 
 }  // namespace
+TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOverflow) {
+  Common::userVo->guild_honor = 1000;
+  openAs(LeaguePost::Member);
+  tap("LeagueWin/AnchorRight/funList/shopBt");
+  auto entry =
+      makeRef(proto_shop_info{.goods_info = makeRef(proto_goods_info{.goods_id = 18, .goods_sort_id = 2, .num = 1}),
+                              .num = 40000,
+                              .id = 7,
+                              .price_goods_sort = 18,
+                              .price = 2000000000});
+  receive(recv_get_exchange_list{.shop_list = {entry}});
+  frames(2);
+  tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/exchangeBt");
+  EXPECT_EQ(input(kAmount).text(), "1");
+  EXPECT_EQ(textAt(kCost), "[FF2525]2000000000[-]");
+
+  // The steps stop at what one request carries, and the cost is counted in full.
+  input(kAmount).setText("40000");
+  tap("LeagueWin/shopBox/buyInfoBox/addBt");
+  EXPECT_EQ(input(kAmount).text(), "32767");
+  EXPECT_EQ(textAt(kCost), "[FF2525]65534000000000[-]");
+  input(kAmount).setText("0");
+  tap("LeagueWin/shopBox/buyInfoBox/reduceBt");
+  EXPECT_EQ(input(kAmount).text(), "1");
+
+  // Typed amounts out of range are refused; one within it is paid for first.
+  for (const char* typed : {"0", "", "40000", "99999999999"}) {
+    input(kAmount).setText(typed);
+    tap("LeagueWin/shopBox/buyInfoBox/buyMoneyBt");
+    EXPECT_FALSE(takeSent<send_guild_exchange_goods>()) << typed;
+  }
+  entry->price = 400;
+  receive(recv_guild_exchange_goods{.shop_info = entry});
+  frames(2);
+  tap("LeagueWin/shopBox/buyInfoBox/closeBt");
+  tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/exchangeBt");
+  input(kAmount).setText("2");
+  tap("LeagueWin/shopBox/buyInfoBox/buyMoneyBt");
+  const auto sent = takeSent<send_guild_exchange_goods>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->num, 2);
+}
+
 }  // namespace pelundo
