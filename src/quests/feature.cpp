@@ -4,6 +4,7 @@
 
 #include "app/registry.h"
 #include "quests/story/history_win.h"
+#include "quests/story/story_win.h"
 #include "quests/tasks/captain_assessment_win.h"
 #include "quests/tasks/task_routes.h"
 #include "quests/tasks/task_win.h"
@@ -11,7 +12,7 @@
 namespace pelundo {
 
 void registerQuests() {
-  registerWindows<TaskWin, CaptainAssessmentWin, HistoryWin>();
+  registerWindows<TaskWin, CaptainAssessmentWin, HistoryWin, StoryWin>();
   provide<ITaskRoutes>(std::make_unique<TaskRoutes>());
 }
 
