@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/state/battle.h"
+#include "harness/fake_features.h"
+#include "protocol/141_story.h"
+#include "protocol/proto_chapter_info.h"
+#include "quests/feature.h"
+#include "quests/story/story_win.h"
+#include "ui/button.h"
+
+namespace pelundo {
+namespace {
+
+struct StoryWinTest : HelperTest {
+  void SetUp() override {
+    registerQuests();
+    HelperTest::SetUp();
+    Common::battleStoryIsHard = false;
+    open<StoryWin>();
+    takeSentIds();
+  }
+
+  static Ref<proto_chapter_info> level(int id, int position, int stars, bool isOpen) {
+    return makeRef(proto_chapter_info{.id = id,
+                                      .position = static_cast<int8_t>(position),
+                                      .star_num = static_cast<int8_t>(stars),
+                                      .is_open = isOpen});
+  }
+
+  static std::string town(int position, std::string_view part = {}) {
+    return part.empty() ? concat("StoryWin/cutBox/townPanel/townBox2/town_", position)
+                        : concat("StoryWin/cutBox/townPanel/townBox2/town_", position, "/", part);
+  }
+};
+
+TEST_F(StoryWinTest, ALevelWhoseTownTheMapLacksIsLeftOutAndTheRestDrawn) {
+  receive(recv_get_chapter_info{
+      .chapter_id = 2,
+      .level_list = {level(201, 1, 3, true), level(209, 9, 0, true), level(202, 2, 0, true), level(203, 3, 0, false)},
+      .limit_build_lv = 1,
+      .build_lv = 5});
+  EXPECT_TRUE(isShown(town(1, "doneImg")));
+  EXPECT_TRUE(isShown(town(3, "lockImg")));
+  EXPECT_FALSE(isShown(town(2, "lockImg")));
+  // The arrow stands on the last open level without a star; the chest is not yet to be had.
+  EXPECT_EQ(at("StoryWin/cutBox/townPanel/arrowCircle")->position(),
+            at("StoryWin/cutBox/townPanel/townBox2")->position() + at(town(2))->position());
+  EXPECT_FALSE(at<Button>("StoryWin/rewardBox/getBt")->enabled());
+}
+
+TEST_F(StoryWinTest, ARunningFightIsMarkedAndTapsAskBeforeRejoiningIt) {
+  receive(recv_get_chapter_info{.chapter_id = 2,
+                                .level_list = {level(201, 1, 3, true), level(202, 2, 0, true)},
+                                .limit_build_lv = 1,
+                                .build_lv = 5,
+                                .battle_id = 970202,
+                                .battle_tool = 202});
+  EXPECT_TRUE(isShown(town(2, "ItemStoryWinBattleImg")));
+  EXPECT_FALSE(at(town(1))->find("ItemStoryWinBattleImg"));
+  tap(town(2));
+  EXPECT_NE(question(), "");
+}
+
+TEST_F(StoryWinTest, AStoryBuildingTooLowLocksEveryLevelAndTheChooserLeavesOutTheFirstChapter) {
+  receive(recv_get_chapter_info{.chapter_id = 2,
+                                .now_chapter_id = 12,
+                                .level_list = {level(201, 1, 0, true)},
+                                .limit_build_lv = 9,
+                                .build_lv = 5});
+  EXPECT_TRUE(isShown(town(1, "lockImg")));
+  tap("StoryWin/chapterBt");
+  takeSentIds();
+  const auto rows = at("StoryWin/chapterBox/chapterSortBox/chapterSortGridBox/chapterSortList")->children();
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(textsIn(concat("StoryWin/chapterBox/chapterSortBox/chapterSortGridBox/chapterSortList/", rows[0]->name())),
+            "public\nThe Jackals");
+}
+
+}  // namespace
+}  // namespace pelundo
