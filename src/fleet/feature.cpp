@@ -11,11 +11,12 @@
 #include "fleet/ship_info/special_skill_win.h"
 #include "fleet/special_make/special_make_win.h"
 #include "fleet/strengthen/strengthen_win.h"
+#include "fleet/stronger/stronger_win.h"
 
 namespace pelundo {
 
 void registerFleet() {
-  registerWindows<StrengthenWin>();
+  registerWindows<StrengthenWin, StrongerWin>();
   registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
   registerWindows<RepairWin, RigFactoryWin, SpecialMakeWin>();
 }
