@@ -2,10 +2,10 @@
 
 #include "app/constants/map.h"
 #include "app/contracts/base.h"
+#include "app/contracts/fleet.h"
 #include "app/contracts/hud.h"
 #include "app/fun_id.h"
 #include "app/hints.h"
-#include "app/contracts/fleet.h"
 #include "app/names/base.h"
 #include "app/names/dispatch.h"
 #include "app/names/fleet.h"
@@ -30,7 +30,8 @@ constexpr int kScienceBuilding = 3;
 }  // namespace
 
 void StrongerWin::created() {
-  for (int button = 1; button <= kButtons; ++button) onTap(concat("gotoBt", button), [this, button] { openWin(button); });
+  for (int button = 1; button <= kButtons; ++button)
+    onTap(concat("gotoBt", button), [this, button] { openWin(button); });
 }
 
 void StrongerWin::started() {
