@@ -33,6 +33,14 @@ constexpr int kLogicBoard = 3;
 constexpr int kLens = 4;
 constexpr int kPowerCell = 5;
 constexpr int kBoundPlasma = 6;
+constexpr int kFirstCoreShard = 301;
+constexpr int kCoreDust = 310;
+constexpr int kWashCatalyst = 513;
+/// A core opens a wash slot every five levels.
+constexpr int kWashSlots = 4;
+constexpr int kWashSlotEvery = 5;
+/// The kinds of ship that each core fits, by core.
+const List<int> kCoreTypes[] = {{1, 3, 4}, {3, 4, 5}, {1, 2, 3}, {1, 2}, {4, 5}, {1, 2, 3, 4, 5}};
 
 Ref<proto_baptize_info> bonus(int skillId, float share, int slot) {
   return makeRef(proto_baptize_info{.skill_id = skillId, .num = share, .max_num = 0.2F, .posi = slot});
@@ -222,16 +230,37 @@ Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
 }
 
 Ref<proto_magic_info> makeCore(int magicId, int level) {
-  const auto levels = magic_up_config::findAll([&](auto& row) { return row.MagicId == magicId; });
-  return makeRef(proto_magic_info{
+  auto core = makeRef(proto_magic_info{
       .magic_id = magicId,
+      .master_exp = 140 * magicId,
       .rank = magic_config::find(magicId)->Rank,
-      .rig_type_id_list = {1, 2, 3, 4, 5},
-      .now_magic_info = valuesOf(*levels[level - 1]),
-      .next_magic_info = level < levels.size() ? valuesOf(*levels[level]) : nullptr,
-      .max_magic_info = valuesOf(*levels.back()),
-      .baptize_list = {bonus(kFirstBonusSkill + magicId % kBonusSkills, 0.06F, 1)},
+      .rig_type_id_list = kCoreTypes[(magicId - 1) % std::size(kCoreTypes)],
   });
+  for (int slot = 1; slot <= kWashSlots; ++slot) {
+    core->magic_baptize_list.push_back(makeRef(proto_magic_baptize_info{.lv = kWashSlotEvery * slot, .posi = slot}));
+  }
+  setCoreLevel(*core, level);
+  return core;
+}
+
+void setCoreLevel(proto_magic_info& core, int level) {
+  const auto levels = magic_up_config::findAll([&](auto& row) { return row.MagicId == core.magic_id; });
+  core.now_magic_info = level >= 1 ? valuesOf(*levels[level - 1]) : nullptr;
+  core.next_magic_info = level < levels.size() ? valuesOf(*levels[level]) : nullptr;
+  core.max_magic_info = level == levels.size() ? valuesOf(*levels.back()) : nullptr;
+  // Metal, the core's shards and dust.
+  core.up_goods_list = {makeGoods(GoodsSort::Metal, 0, 1500 * (level + 1)),
+                        makeGoods(GoodsSort::Material, kFirstCoreShard - 1 + core.magic_id, 3 + level / 3)};
+  if (level >= 1) core.up_goods_list.push_back(makeGoods(GoodsSort::Material, kCoreDust, 1 + level / 2));
+  core.baptize_goods_info = makeGoods(GoodsSort::Material, kWashCatalyst, 2);
+  for (const auto& slot : core.magic_baptize_list) {
+    const bool isOpen = level >= slot->lv;
+    const bool hasLine = core.baptize_list.any([&](auto& line) { return line->posi == slot->posi; });
+    if (isOpen && !hasLine) {
+      core.baptize_list.push_back(bonus(kFirstBonusSkill + (core.magic_id + slot->posi) % kBonusSkills,
+                                        0.02F + 0.01F * slot->posi, slot->posi));
+    }
+  }
 }
 
 void fitCore(proto_rig_info& ship, Ref<proto_magic_info> core) {

@@ -17,8 +17,10 @@ void refit(proto_rig_info& ship);
 /// Gives the ships powers that add up to `total`, in the proportions of their own; the last takes what rounding leaves.
 void sharePower(const List<Ref<proto_rig_info>>& ships, int total);
 
-/// A core of this `magic_config` row, in no ship.
+/// A core of this `magic_config` row, in no ship; level 0 is a core not made yet.
 Ref<proto_magic_info> makeCore(int magicId, int level);
+/// Its values, costs and open wash lines at that level.
+void setCoreLevel(proto_magic_info& core, int level);
 void fitCore(proto_rig_info& ship, Ref<proto_magic_info> core);
 
 /// An unowned captain of this `hero_config` row, without a ship.

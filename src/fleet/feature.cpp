@@ -5,6 +5,7 @@
 #include "fleet/captains/general_win.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/factory/rig_factory_win.h"
+#include "fleet/cores/core_device_win.h"
 #include "fleet/newcomers/newcomer_wins.h"
 #include "fleet/repair/repair_win.h"
 #include "fleet/ship_info/ship_info_win.h"
@@ -16,7 +17,7 @@
 namespace pelundo {
 
 void registerFleet() {
-  registerWindows<StrengthenWin, StrongerWin>();
+  registerWindows<StrengthenWin, StrongerWin, CoreDeviceWin>();
   registerWindows<EmployHeroWin, GeneralWin, HeroWin, NewHeroWin, NewItemWin, ShipInfoWin, SpecialSkillWin>();
   registerWindows<RepairWin, RigFactoryWin, SpecialMakeWin>();
 }

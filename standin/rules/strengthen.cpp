@@ -143,9 +143,7 @@ void recast(Game& game, const send_rig_recasting& request) {
   game.send(recv_rig_recasting{.user_rig_id = request.user_rig_id});
 }
 
-void checkCores(Game& game, const send_check_equip_magic&) { game.send(recv_check_equip_magic{.is_equip = true}); }
-
-const Rules kRules{listShips, raiseModule, promote, scrap, recast, checkCores};
+const Rules kRules{listShips, raiseModule, promote, scrap, recast};
 
 }  // namespace
 }  // namespace pelundo::standin

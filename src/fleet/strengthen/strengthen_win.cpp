@@ -62,6 +62,7 @@ void StrengthenWin::created() {
   }
   bindEquipSlots();
   bindDestroyBox();
+  bindCoreBox();
   bindMiniBoxes();
 }
 
@@ -87,6 +88,9 @@ void StrengthenWin::started() {
   showSideBox("");
   strengthenBox->get("AnchorCenter/videoBox")->setActive(false);
   destroyBox->setActive(false);
+  for (const char* box : {"coreBox", "coreBox/coreLoadedBox", "coreBox/coreChooseBox"}) {
+    strengthenBox->get(concat("AnchorCenter/", box))->setActive(false);
+  }
   skillBox->setActive("unlockBt", false);
   setOn(tabOf(_rigType), true);
   Net::send(send_get_user_rig_list{});
@@ -101,7 +105,10 @@ void StrengthenWin::requestData(const ServerData& frame) {
       [this](const recv_up_rig_rank& reply) { rigLvUp(reply); },
       [this](const recv_up_user_rig_equip& reply) { equipLvUp(reply); },
       [this](const recv_rig_cabin_ui_out& reply) { destroyRig(reply); },
-      [this](const recv_rig_recasting& reply) { recastingRig(reply); });
+      [this](const recv_rig_recasting& reply) { recastingRig(reply); },
+      [this](const recv_rig_equip_magic& reply) { installCoreBack(reply); },
+      [this](const recv_get_rig_magic_list& reply) { getCoreList(reply); },
+      [this](const recv_check_equip_magic& reply) { checkIsAllowEquipCore(reply); });
 }
 
 void StrengthenWin::refreshData() {

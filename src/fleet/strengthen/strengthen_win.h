@@ -13,6 +13,10 @@ struct Goods;
 struct recv_get_user_rig_list;
 struct recv_rig_cabin_ui_out;
 struct recv_rig_recasting;
+struct recv_check_equip_magic;
+struct recv_get_rig_magic_list;
+struct recv_rig_equip_magic;
+class ItemStrengthenWinCoreChooseList;
 struct recv_ref_rig_info;
 struct recv_up_rig_rank;
 struct recv_up_user_rig_equip;
@@ -126,6 +130,20 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   /// Hands out what scrapping the ship returns, `multiple` times over, and takes its row from the list.
   void takeScrappedShip(std::int64_t userRigId, int multiple);
 
+  // The core aboard (strengthen_win_core.cpp).
+  void bindCoreBox();
+  void showCoreBox();
+  void getCoreList(const recv_get_rig_magic_list& reply);
+  void showChooseCoreInfo(ItemStrengthenWinCoreChooseList& row);
+  void showRigCoreInfo();
+  void installCore();
+  void uninstallCore();
+  void installCoreBack(const recv_rig_equip_magic& reply);
+  void openCoreDeviceWin(bool isFromButton);
+  void showCoreGetWay();
+  void openShipInfoWin();
+  void checkIsAllowEquipCore(const recv_check_equip_magic& reply);
+
   // Guides (strengthen_win_guide.cpp).
   void applyGuides();
   void autoTipClickTypeBt();
@@ -143,6 +161,9 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   Handle<View> upgradeBox;
   Handle<View> uavInfoBox;
   Handle<View> destroyBox;
+  Handle<View> coreLoadedBox;
+  Handle<View> coreChooseBox;
+  Handle<ItemStrengthenWinCoreChooseList> nowChooseCoreItem;
   Handle<ItemEquipStrengthenList> skillBt;
 };
 
