@@ -77,6 +77,8 @@ void StrengthenWin::bindMiniBoxes() {
   bind(*get("AnchorCenter/balanceBox"), {"closeBt", "clickBox"});
   for (Handle<View> box : {equipBox, skillBox, upgradeBox, uavInfoBox}) bind(box->node(), {"closeBt", "clickBox"});
   bind(*strengthenBox->get("AnchorCenter/videoBox"), {"closeBt", "clickBox"});
+  bind(*strengthenBox->get("AnchorCenter/coreBox/coreLoadedBox"), {"closeBt"});
+  bind(*strengthenBox->get("AnchorCenter/coreBox/coreChooseBox"), {"closeBt"});
 }
 
 void StrengthenWin::started() {
