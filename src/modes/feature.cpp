@@ -1,6 +1,7 @@
 #include "modes/feature.h"
 
 #include "app/registry.h"
+#include "modes/expedition/march_win.h"
 #include "modes/raid/raid_battle_wins.h"
 #include "modes/raid/raid_end_wins.h"
 #include "modes/raid/raid_room_win.h"
@@ -12,7 +13,7 @@ namespace pelundo {
 
 void registerModes() {
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
-                  RaidEndWin, WormholeBattleWin>();
+                  RaidEndWin, WormholeBattleWin, MarchWin>();
 }
 
 }  // namespace pelundo
