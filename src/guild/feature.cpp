@@ -12,8 +12,8 @@
 namespace pelundo {
 
 void registerGuild() {
-  registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, LeagueHelpWin, LeagueGiftWin, LeagueInfoChangeWin,
-                  CodeNameWin, LeagueAgreementWin, LeagueCompetitionWin>();
+  registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, JoinLeagueGiftWin, LeagueHelpWin, LeagueGiftWin,
+                  LeagueInfoChangeWin, CodeNameWin, LeagueAgreementWin, LeagueCompetitionWin>();
 }
 
 }  // namespace pelundo

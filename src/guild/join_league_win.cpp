@@ -4,6 +4,8 @@
 
 #include "app/colors.h"
 #include "app/common.h"
+#include "app/constants/goods.h"
+#include "app/item_goods.h"
 #include "app/names.h"
 #include "app/names/guild.h"
 #include "app/rows.h"
@@ -11,6 +13,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "config/word_filter.h"
+#include "protocol/105_tasks.h"
 #include "support/random.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
@@ -300,6 +303,27 @@ void RecommendLeagueWin::created() {
     if (JoinLeagueWin::Instance) JoinLeagueWin::Instance->showCreateLeagueBox();
     closeWin();
   });
+}
+
+}  // namespace pelundo
+
+namespace pelundo {
+
+void JoinLeagueGiftWin::created() {
+  onTap("okBt", [this] { closeWin(); });
+}
+
+void JoinLeagueGiftWin::started() {
+  const auto task = userVo->special_task_list.find([](const auto& each) { return each->task_id == kJoinGuildTask; });
+  if (!task) return;
+  const auto reward = task->goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Money; });
+  if (reward) get("itemGoods")->ensure<ItemGoods>()->initData(reward);
+}
+
+/// However the window closes, the reward is claimed and the task is not offered again.
+void JoinLeagueGiftWin::closing() {
+  Net::send(send_task_receive{.task_id = kJoinGuildTask});
+  userVo->special_task_list.removeIf([](const auto& each) { return each->task_id == kJoinGuildTask; });
 }
 
 }  // namespace pelundo

@@ -13,11 +13,14 @@
 #include "app/names/social.h"
 #include "app/rules.h"
 #include "app/sound.h"
+#include "app/text_utils.h"
 #include "app/tips.h"
+#include "app/translation.h"
 #include "app/unlock.h"
 #include "app/windows.h"
 #include "config/word_filter.h"
 #include "guild/league_info_change_win.h"
+#include "protocol/200_main.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
 #include "texts/guild/league_win.h"
@@ -58,6 +61,11 @@ void LeagueWin::created() {
     closeWin();
   });
   onTap("AnchorRight/noteBox/leagueNoteBt", [this] { setActive(kNoticeEditor, true); });
+  onTap("AnchorRight/noteBox/transBt", [this] {
+    if (!myLeagueInfoVo) return;
+    IncClass::transTxt(2, *get<Button>("AnchorRight/noteBox/transBt"), *get<Label>(kNoticeLabel), myLeagueInfoVo->info,
+                       _isTrans);
+  });
   onTap("editNoteBox/saveBt", [this] { editLeagueNote(); });
   onTap("memberApplyListBox/editNoteBox/saveBt", [this] { editLeagueNote(); });
   onTap("memberApplyListBox/recruitInfoBox/editBt", [this] { setActive(kRecruitEditor, true); });
@@ -119,8 +127,7 @@ void LeagueWin::started() {
   setActive("AnchorLeft/mainInfoBox/infoList/infoBox1/transportBt", false);
   setActive("AnchorLeft/mainInfoBox/renameBt", false);
   setActive("AnchorLeft/mainInfoBox", true);
-  // The translation of the notice comes with the chat's translation exchange.
-  setActive("AnchorRight/noteBox/transBt", false);
+  setActive("AnchorRight/noteBox/transBt", Common::serverLanguage == "en");
   setActive("AnchorRight/funList/taskBt", IncClass::tipUnlockFun(FunId::isOpenLeagueTask, UnlockTip::AsTable));
   Net::send(send_get_guild_info{});
 }
@@ -184,6 +191,17 @@ void LeagueWin::refreshLeagueInfo(const recv_ref_guild_info& push) {
     record.donate_num_max = pushed.donate_num_max;
   }
   refreshData();
+}
+
+void LeagueWin::transBack(const recv_chat_translate& reply) {
+  _isTrans = true;
+  if (reply.type == 2) {
+    auto button = get<Button>("AnchorRight/noteBox/transBt");
+    button->sprite()->setOn(true);
+    button->setActive(true);
+    setText(kNoticeLabel, reply.info);
+  }
+  cacheTranslation(reply.key, reply.info);
 }
 
 void LeagueWin::takePost(int post) {
@@ -253,7 +271,9 @@ void LeagueWin::showCivilization() {
 /// An editor that is open keeps what is being typed; a closed one takes the record's text, as do the labels.
 void LeagueWin::showNotes(bool intoEditors) {
   const auto& record = *myLeagueInfoVo;
-  setText(kNoticeLabel, record.info);
+  // A translation that is shown stays, as long as it is the translation of this notice.
+  const std::string translation = _isTrans ? cachedTranslation(IncClass::getMd5Hash(record.info)) : "";
+  setText(kNoticeLabel, translation.empty() ? record.info : translation);
   setText(kRecruitLabel, record.info_des);
   if (!intoEditors) return;
   const auto fill = [this](std::string_view editor, std::string_view input, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/contracts/guild.h"
 #include "app/window.h"
 #include "protocol/122_guild.h"
 #include "tables/guild_post_config.h"
@@ -14,8 +15,9 @@ struct Goods;
 struct proto_planet_info;
 
 /// The home window of the player's guild: its panel and notice, and the boxes of members, posts and applications.
-class LeagueWin final : public Window<LeagueWin> {
+class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
  public:
+  void transBack(const recv_chat_translate& reply) override;
   void requestData(const ServerData& frame) override;
   void refreshData() override;
 
@@ -85,6 +87,8 @@ class LeagueWin final : public Window<LeagueWin> {
   void getUserCityInfo(const recv_get_user_city_info& reply);
 
   std::int8_t condition = 0;
+  /// The notice shows its translation.
+  bool _isTrans = false;
   int leaderMapAreaId = 0;
   /// The player's post as the last refresh left it.
   int seenPost = 0;

@@ -424,6 +424,7 @@ void donate(Game& game, const send_guild_donate&) {
 // The guilds that a guildless player may join.
 
 constexpr int kFoundingCost = 150000;
+constexpr int kJoinGuildTask = 4000;
 constexpr int kSecondsBeforeJoiningAgain = 30;
 constexpr int kShortestCode = 3, kLongestCode = 4, kLongestName = 21;
 
@@ -496,6 +497,14 @@ void enter(Game& game, const Ref<proto_short_guild_info>& guild, int post) {
   player.user.guild_post = post;
   game.state<Guild>().seed(post != LeaguePost::Head);
   game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild, .guild_post = static_cast<std::int16_t>(post)});
+  // The first guild finishes the task of joining one.
+  const auto task =
+      player.user.special_task_list.find([](const auto& each) { return each->task_id == kJoinGuildTask; });
+  if (task && !task->is_finish) {
+    task->now_num = task->need_num;
+    task->is_finish = true;
+    game.send(recv_ref_special_task_list{.special_task_list = {task}});
+  }
 }
 
 void applyToGuild(Game& game, const send_app_join_guild& request) {

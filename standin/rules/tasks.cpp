@@ -83,6 +83,13 @@ void claimMain(Game& game, const Task& task) {
 
 void claim(Game& game, const send_task_receive& request) {
   unlockSciencesOf(game, request.task_id);
+  auto& special = game.player().user.special_task_list;
+  if (const Task task = special.find([&](const Task& each) { return each->task_id == request.task_id; })) {
+    if (!task->is_finish) return;
+    game.player().gain(task->goods_list);
+    special.remove(task);
+    return;
+  }
   const auto matches = [&](const Task& task) { return task->task_id == request.task_id; };
   if (const Task task = mainTasks(game).task_list.find(matches); task && task->is_finish && !task->is_receive) {
     return claimMain(game, task);
