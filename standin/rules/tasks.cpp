@@ -66,7 +66,20 @@ Task nextMainTask(int taskId) {
                                  .rank = static_cast<int8_t>(row->Rank)});
 }
 
-void sendMainTask(Game& game, const send_task_navigate_list&) { game.send(mainTasks(game)); }
+/// Whether the task that the player began with has been set to finish.
+struct MainChain {
+  bool isStarted = false;
+};
+
+void sendMainTask(Game& game, const send_task_navigate_list&) {
+  auto& chain = game.state<MainChain>();
+  if (!std::exchange(chain.isStarted, true)) {
+    for (const Task& task : mainTasks(game).task_list) {
+      if (!task->is_finish) finishSoon(game, task);
+    }
+  }
+  game.send(mainTasks(game));
+}
 
 void claimMain(Game& game, const Task& task) {
   task->is_receive = true;

@@ -16,6 +16,7 @@
 #include "platform/preferences.h"
 #include "protocol/179_day_tasks.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_task_day_type_info.h"
 #include "protocol/proto_task_info.h"
 #include "tables/rig_config.h"
@@ -252,7 +253,14 @@ void CaptainDays::showVideoBox() {
 void CaptainDays::showRigInfoWin() {
   if (!nowTypeItem) return;
   const auto ship = shipOf(*nowTypeItem->dataVo);
-  IncClass::showShipInfoWin(IncClass::getGoodsVo(ship)->rigInfoVo, true);
+  Ref<proto_rig_info> rig = IncClass::getGoodsVo(ship)->rigInfoVo;
+  if (!rig) {
+    // A reward that nobody owns yet: the window asks the server for the ship of that kind.
+    rig = makeRef<proto_rig_info>();
+    rig->rig_id = ship->goods_id;
+    rig->rig_sort_id = nowTypeItem->rigConfigVo->RigSortId;
+  }
+  IncClass::showShipInfoWin(rig, true);
 }
 
 }  // namespace pelundo
