@@ -9,6 +9,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "support/strings.h"
+#include "tables/rig_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -101,6 +102,16 @@ void rankGuilds(Game& game, const send_get_guild_rank_info&) {
   game.send(reply);
 }
 
+/// A ship as a ranking lists it: its kind, rank and power, without its fittings.
+Ref<proto_rig_info> listedShip(int rigId, int power) {
+  const auto row = rig_config::GetObj(rigId);
+  return makeRef(proto_rig_info{.rig_id = rigId,
+                                .rig_sort_id = row->RigSortId,
+                                .rig_type_id = row->RigTypeId,
+                                .power = power,
+                                .rig_rank = row->Rank});
+}
+
 /// The server ranks its fleets once an hour, so the powers of now no longer quite follow the ranks.
 void rankFleets(Game& game, const send_get_team_power_rank_list&) {
   recv_get_team_power_rank_list reply;
@@ -112,7 +123,7 @@ void rankFleets(Game& game, const send_get_team_power_rank_list&) {
     for (int slot = 0; slot < kShipsInFleet; ++slot) {
       const int kind = 1 + (rank * 3 + slot * 5) % kPlayerClasses;
       auto captain = makeCaptain(kind, 40 - rank);
-      captain->user_rig_info = makeShip(100 * kind + grade);
+      captain->user_rig_info = listedShip(100 * kind + grade, fleet->power / kShipsInFleet);
       fleet->hero_list.push_back(captain);
     }
     reply.user_list.push_back(fleet);

@@ -62,7 +62,7 @@ void ItemUserRankListFleetList::initData(Ref<proto_rank_info> entry) {
   const auto ships = get("shipList");
   ships->destroyChildren();
   for (const auto& captain : entry->hero_list) {
-    const auto card = addTemplate("ItemRigHero", ships);
+    const auto card = addTemplate("ItemUserRankShip", ships);
     card->setScale(kShipScale);
     const auto ship = card->ensure<ItemRigHero>();
     ship->initData(captain);
