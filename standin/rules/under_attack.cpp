@@ -1,9 +1,12 @@
 // Raids on the player's base. The base asks at its start and after each reconnect; the server answers only when the
 // base was attacked since its last answer, since every answer tells the player so.
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"
 #include "protocol/proto_user_atk_info.h"
+#include "standin/goods.h"
+#include "standin/reports.h"
 #include "standin/rules.h"
 
 namespace pelundo::standin {
@@ -14,6 +17,10 @@ constexpr double kRaidSeconds = 20 * 60;
 constexpr int kMostRaiders = 5;
 /// What one raider carries off at most, of each resource.
 constexpr int kMostLoot = 4000;
+constexpr int kDefenders = 3;
+constexpr int kRaiderShips = 4;
+constexpr std::int64_t kFirstRaidBattle = 760000;
+constexpr int kPlayerClasses = 16;
 
 struct Raider {
   const char* name;
@@ -45,14 +52,27 @@ struct Raids {
                                                   .num = 1,
                                                   .power = who.power}));
     proto_user_info& player = game.player().user;
-    const auto take = [&](int& stock, int& lost) {
+    BattleOutcome defence{.battleId = kFirstRaidBattle + ++raidCount,
+                          .battleType = BattleType::Server_MapCity,
+                          .enemyPower = who.power,
+                          .enemyName = who.name};
+    const auto take = [&](int& stock, int& lost, int sort) {
       const int loot = std::min(stock, game.random.range(kMostLoot / 4, kMostLoot + 1));
       stock -= loot;
       lost += loot;
+      defence.loot.push_back(makeGoods(sort, 0, -loot));
     };
-    take(player.particle, particle);
-    take(player.metal, metal);
-    take(player.game_money, gameMoney);
+    take(player.particle, particle, GoodsSort::Particle);
+    take(player.metal, metal, GoodsSort::Metal);
+    take(player.game_money, gameMoney, GoodsSort::GameMoney);
+    // The mailbox keeps a report of each raid: the player's first captains against the raider's ships.
+    for (const auto& captain : game.player().captains) {
+      if (defence.captainIds.size() < kDefenders && captain->user_rig_id > 0)
+        defence.captainIds.push_back(captain->user_hero_id);
+    }
+    for (int ship = 0; ship < kRaiderShips; ++ship)
+      defence.enemyRigIds.push_back(100 * (1 + (raider + 3 * ship) % kPlayerClasses) + 3);
+    storeReport(game, defence);
   }
 
   void every() {
@@ -68,6 +88,7 @@ struct Raids {
   int particle = 0;
   int metal = 0;
   int gameMoney = 0;
+  int raidCount = 0;
 };
 
 void reportRaids(Game& game, const send_get_user_atk_info&) {

@@ -219,6 +219,48 @@ TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) 
   }
 }
 
+// The base hears of raids only once there have been some, and then once; each raid is a report in the mailbox.
+TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
+  ask(send_login{});
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+  for (int minute = 0; minute < 21; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ASSERT_THAT(ask(send_get_user_atk_info{}), testing::Contains(10308));
+  const WireJson told = newest[10308];
+  ASSERT_GE(told["report_list"].size(), 1U);
+  EXPECT_LE(told["report_list"].size(), 5U);
+  EXPECT_GT(told["metal_num"], 0);
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+
+  ask(send_get_battle_report_list{});
+  const WireJson latest = newest[11400]["report_list"][0];
+  EXPECT_EQ(latest["battle_type"], BattleType::Server_MapCity);
+  EXPECT_EQ(latest["user_list"][1]["short_user_name"]["user_name"],
+            told["report_list"].back()["short_user_name"]["user_name"]);
+}
+
+// Each probe of a rival's city raises the level by one, to three; the third is only renewed, and for gems.
+TEST_F(StandinTest, ProbesRaiseTheLevelOfACityToThree) {
+  constexpr std::int64_t kRivalCity = 100201;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  const auto levelAfterProbe = [&](bool isMoney) {
+    ask(send_map_ui_probe{.id = kRivalCity, .map_sort_id = 1, .is_money = isMoney});
+    const WireJson reply = newest[12801];
+    ask(send_map_ui_probe_map_info{.id = kRivalCity, .map_sort_id = 1});
+    return std::pair{int(newest[12802]["spy_num"]), int(reply["need_money"])};
+  };
+  ask(send_map_ui_probe_map_info{.id = kRivalCity, .map_sort_id = 1});
+  EXPECT_EQ(newest[12802]["spy_num"], 0);
+  EXPECT_EQ(levelAfterProbe(false), std::pair(1, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(2, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(3, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(3, 50));
+  EXPECT_EQ(levelAfterProbe(true), std::pair(3, 0));
+}
+
 TEST_F(StandinTest, AKeptFixtureStaysChanged) {
   ask(back_set_prof{});
   ask(back_set_prof{});
