@@ -24,6 +24,7 @@
 #include "protocol/proto_user_info.h"
 #include "texts/battle/scene.h"
 #include "texts/modes/expedition.h"
+#include "texts/quests/story_win.h"
 #include "texts/shop/special_shop.h"
 #include "texts/social/mailbox.h"
 #include "ui/button.h"
@@ -226,7 +227,7 @@ void MarchWin::drawLines() {
 
 void MarchWin::showEnemyBox(ItemMarchList& slot) {
   playButtonSound();
-  if (hasBattle()) return IncClass::confirmWin(Inter(text::AskJoinExpedition), {this, [this] { goBattle(); }});
+  if (hasBattle()) return IncClass::confirmWin(Inter(text::StoryFightRunning), {this, [this] { goBattle(); }});
   if (!slot.hasTown || slot.rigList.empty()) return;
   setActive(kEnemyBox, true);
   nowMarchItem = Handle<ItemMarchList>(slot);

@@ -1,0 +1,211 @@
+#include "app/state/battle.h"
+#include "app/state/player.h"
+#include "harness/client_test.h"
+#include "modes/expedition/march_win.h"
+#include "modes/feature.h"
+#include "modes/raid/raid_end_wins.h"
+#include "modes/raid/raid_room_win.h"
+#include "modes/raid/raid_team_win.h"
+#include "modes/raid/raid_win.h"
+#include "modes/wormhole/wormhole_battle_win.h"
+#include "platform/preferences.h"
+#include "protocol/121_raids.h"
+#include "protocol/131_hud.h"
+#include "protocol/135_expedition.h"
+#include "protocol/182_wormhole.h"
+#include "protocol/186_raid_hall.h"
+#include "protocol/187_raid_room.h"
+#include "protocol/189_raid_end.h"
+#include "protocol/proto_chat_room_info.h"
+#include "protocol/proto_expedition_info.h"
+#include "protocol/proto_fb_hard_info.h"
+#include "protocol/proto_fb_info.h"
+#include "protocol/proto_fb_score_info.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_index_fb_info.h"
+#include "protocol/proto_mystery_user_info.h"
+#include "protocol/proto_rig_info.h"
+#include "protocol/proto_room_user_info.h"
+#include "protocol/proto_user_convey_info.h"
+#include "protocol/proto_user_info.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+struct RaidWindowsTest : ClientTest {
+  RaidWindowsTest() : ClientTest({registerModes}) {}
+
+  static Ref<proto_room_user_info> user(std::int64_t id, bool isHost, int seat = 0, int captains = 0) {
+    auto entry = makeRef(proto_room_user_info{.user_id = id, .is_room_host = isHost, .posi = seat});
+    for (int n = 0; n < captains; ++n) {
+      entry->hero_list.push_back(makeRef(proto_hero_info{
+          .user_hero_id = n + 1, .user_rig_info = makeRef(proto_rig_info{.rig_id = 101, .power = 100 * (n + 1)})}));
+    }
+    return entry;
+  }
+
+  /// A room of the first invasion level with the player as its host.
+  RaidRoomWin& roomWithHost(List<Ref<proto_room_user_info>> others = {}) {
+    auto& room = open<RaidRoomWin>();
+    others.insert(0, user(Common::userId, true, 0, 5));
+    receive(recv_get_room_info_list{.user_list = others,
+                                    .fb_info = makeRef(proto_index_fb_info{
+                                        .id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 4})});
+    wait(1);  // The pointing hands settle on their buttons.
+    return room;
+  }
+};
+
+// The lock code is drawn for the room, so a host whose id ends in five zeros still locks it; a refused change leaves
+// the look of the room as the server holds it.
+TEST_F(RaidWindowsTest, TheLockCodeIsTheRoomsOwnAndARefusalUndoesTheLook) {
+  Common::userId = Common::userVo->user_id = 200000;
+  roomWithHost();
+  takeSentMessages();
+  tap("RaidRoomWin/AnchorCenter/lockRoomBt");
+  const auto locking = takeSent<send_set_room_pwd>();
+  ASSERT_TRUE(locking);
+  EXPECT_GE(locking->pwd, 1);
+  EXPECT_LE(locking->pwd, 99999);
+  EXPECT_EQ(locking->need_socre, -1);
+  const auto lock = at<Sprite>("RaidRoomWin/AnchorCenter/lockRoomBt");
+  EXPECT_EQ(lock->state(), LookState::On);
+
+  receive(recv_set_room_pwd{.result = 2644, .pwd = -1, .need_socre = -1});
+  EXPECT_EQ(lock->state(), LookState::Off);
+
+  tap("RaidRoomWin/AnchorCenter/lockRoomBt");
+  const int code = takeSent<send_set_room_pwd>()->pwd;
+  EXPECT_EQ(code, locking->pwd);
+  receive(recv_set_room_pwd{.pwd = code, .need_socre = 0});
+  EXPECT_EQ(lock->state(), LookState::On);
+}
+
+// A fleet of six shows its first five on the five cards; the power counts every ship.
+TEST_F(RaidWindowsTest, AFleetOfSixFillsTheFiveCards) {
+  roomWithHost({user(7, false, 2, 6)});
+  tap("RaidRoomWin/AnchorCenter/playerList/playerBox2");
+  EXPECT_TRUE(isShown("RaidRoomWin/AnchorCenter/adjustBox/itemRigList5"));
+  EXPECT_EQ(textAt("RaidRoomWin/AnchorCenter/adjustBox/allPowerNumLab"), "2100");
+}
+
+// The shop asks for its new stock when its clock runs out.
+TEST_F(RaidWindowsTest, TheShopAsksAgainWhenItsClockEnds) {
+  open<RaidTeamWin>();
+  takeSentMessages();
+  receive(recv_get_room_shop_list{.last_time = 2});
+  wait(1.5);
+  EXPECT_FALSE(takeSent<send_get_room_shop_list>());
+  wait(2);
+  EXPECT_TRUE(takeSent<send_get_room_shop_list>());
+}
+
+// A called room names its level as the hall does: `Hard` 3 is the third name, `Hard` 5 the fifth.
+TEST_F(RaidWindowsTest, ACalledRoomNamesItsOwnDifficulty) {
+  auto& calls = open<RaidConfirmWin>();
+  calls.initData(makeRef(
+      recv_get_room_push_list{{makeRef(proto_chat_room_info{.room_id = 1, .fb_id = 23, .now_num = 1, .max_num = 4}),
+                               makeRef(proto_chat_room_info{.room_id = 2, .fb_id = 25, .now_num = 4, .max_num = 4})}}));
+  const auto rows = at("RaidConfirmWin/teamBox/teamListBox/teamListGridBox/teamList")->children();
+  EXPECT_EQ(rows[0]->get<Label>("rankLab")->text(), "Difficulty: Veteran");
+  EXPECT_EQ(rows[1]->get<Label>("rankLab")->text(), "Difficulty: Legend");
+  EXPECT_FALSE(rows[1]->get<Button>("enterBt")->enabled());
+}
+
+// A report whose goals all ask for nothing, and a raid that scored nothing, draw at the start of the bar.
+TEST_F(RaidWindowsTest, AReportOfNothingDrawsNoShareAndNoFill) {
+  auto& report = open<RaidEndWin>();
+  report.showReport(recv_get_index_fb_over_info{
+      .now_score = 0,
+      .user_list = {makeRef(proto_mystery_user_info{.now_score = 0, .num_code = 1, .raid_money = 0, .double_num = 1})},
+      .fb_score_list = {makeRef(proto_fb_score_info{.need_score = 0, .raid_money = 50}),
+                        makeRef(proto_fb_score_info{.need_score = 0, .raid_money = 80})}});
+  EXPECT_EQ(textAt("RaidEndWin/playerBox/playerGridBox/playerList/playerBox1/ratioBox/numLab"), "0.00%");
+  EXPECT_EQ(textAt("RaidEndWin/allScoreNumLab"), "0/0");
+  const auto bar = at<Sprite>("RaidEndWin/barImg");
+  EXPECT_EQ(bar->fill(), 0.0F);
+  EXPECT_FLOAT_EQ(at("RaidEndWin/barImg/rewardBox2")->position().x, -bar->node().size().x / 2);
+  EXPECT_FALSE(isShown("RaidEndWin/barImg/rewardBox3"));
+  EXPECT_TRUE(isShown("RaidEndWin/winImg"));
+}
+
+// A kind with fewer levels than the saved difficulty shows what it has and cannot be attacked at the missing level.
+TEST_F(RaidWindowsTest, AShortLevelListLeavesTheMissingLevelInert) {
+  platform::preferences().setInt(concat("RaidHard_", Common::userId, "_1"), 5);
+  open<RaidWin>();
+  auto kind = makeRef(proto_fb_info{.fb_type_id = 1, .now_num = 2});
+  kind->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = 100}),
+                     makeRef(proto_fb_hard_info{.is_open = true, .power = 200})};
+  receive(recv_get_fb_list{.fb_list = {kind}, .need_money = 50});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/difficultName"), "Legend");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "");
+  EXPECT_FALSE(at<Button>("RaidWin/AnchorCenter/raidInfoBg/battleRaidBt")->enabled());
+  tap("RaidWin/AnchorCenter/raidInfoBg/changeDifficultBt");
+  tap("RaidWin/AnchorCenter/raidInfoBg/changeDifficultBt");
+  tap("RaidWin/AnchorCenter/raidInfoBg/changeDifficultBt");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "200");
+  EXPECT_TRUE(at<Button>("RaidWin/AnchorCenter/raidInfoBg/battleRaidBt")->enabled());
+}
+
+struct WormholeTest : RaidWindowsTest {
+  void findTarget() {
+    receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});
+    receive(recv_edit_convey_team{});
+    receive(recv_collect_convey_info{.user_info = makeRef<proto_user_convey_info>()});
+    takeSentMessages();
+  }
+};
+
+// The attack goes out by itself a minute after the target is shown, with the angle at creation; back at the entry
+// view, that minute no longer runs.
+TEST_F(WormholeTest, OnlyTheTargetViewAttacksByItself) {
+  open<WormholeBattleWin>();
+  findTarget();
+  wait(61);
+  const auto attack = takeSent<send_open_convey_battle>();
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(attack->angle_num, 90);
+
+  findTarget();
+  wait(30);
+  tap("WormholeBattleWin/AnchorTopLeft/closeBt");
+  wait(40);
+  EXPECT_FALSE(takeSent<send_open_convey_battle>());
+}
+
+struct MarchTest : RaidWindowsTest {
+  static Ref<proto_expedition_info> town(int position, bool isPass, bool isReceive, int ships) {
+    auto record =
+        makeRef(proto_expedition_info{.lv = 10, .position = position, .is_pass = isPass, .is_receive = isReceive});
+    for (int n = 0; n < ships; ++n) record->rig_list.push_back(makeRef(proto_rig_info{.rig_id = 5101, .power = n + 1}));
+    return record;
+  }
+  std::string slot(int n) const { return concat("MarchWin/AnchorCenter/enemyBox/itemMarchWinEnemyList", n); }
+};
+
+// Slots beyond a town's ships are hidden, and a seventh ship takes the fifth slot; a town that the server never
+// described shows locked, even when the town before it is done.
+TEST_F(MarchTest, EnemySlotsFollowTheTownAndAnUndescribedTownIsLocked) {
+  open<MarchWin>();
+  receive(recv_get_expedition_info{.user_list = {town(1, false, false, 7), town(2, false, false, 2)}, .total_num = 6});
+  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
+  EXPECT_TRUE(isShown(slot(5)));
+  EXPECT_EQ(textAt(slot(5) + "/battlePoint"), "7");
+  tap("MarchWin/AnchorCenter/enemyBox/closeBt");
+  // Town 2 is not allowed yet; its raiders cannot be seen.
+  receive(recv_get_expedition_info{.user_list = {town(1, true, true, 7), town(2, false, false, 2)}, .total_num = 6});
+  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox2/townBt");
+  EXPECT_TRUE(isShown(slot(2)));
+  EXPECT_FALSE(isShown(slot(3)));
+  EXPECT_FALSE(isShown(slot(5)));
+
+  receive(recv_get_expedition_info{.user_list = {town(11, true, true, 3)}, .total_num = 6});
+  EXPECT_TRUE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/lockImg"));
+  EXPECT_FALSE(at<Button>("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/townBt")->enabled());
+}
+
+}  // namespace
+}  // namespace pelundo
