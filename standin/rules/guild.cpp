@@ -4,6 +4,7 @@
 #include "app/constants/guild.h"
 #include "app/constants/goods.h"
 #include "protocol/122_guild.h"
+#include "protocol/131_hud.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"
@@ -24,6 +25,8 @@ constexpr int kSecondsUntilNewApplicant = 20;
 constexpr int kDonationCost = 10000;
 constexpr int kDonationHonor = 100;
 constexpr int kSecondsBetweenDonations = 60;
+constexpr int kSecondsUntilMemberDonates = 35;
+constexpr int kSecondsUntilInvitation = 50;
 /// The sentences of the guild log.
 constexpr int kLogDonated = 100703, kLogJoined = 100704, kLogAppointed = 100705;
 
@@ -188,6 +191,41 @@ struct Guild {
     };
     for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
     game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
+    game.jobs.after(kSecondsUntilMemberDonates, [this] { memberDonates(); });
+    game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
+  }
+
+  /// A member gives to the guild's funds: the guild push and the log follow.
+  void memberDonates() {
+    const auto donor = members.find([](const auto& each) { return each->post == LeaguePost::General; });
+    if (!donor) return;
+    record->now_league_money = std::min(record->max_league_money, record->now_league_money + kDonationCost);
+    donor->guild_honor += kDonationHonor;
+    const auto entry = log(now(), kLogDonated, {donor->short_user_name->stored_user_name, toText(kDonationCost)});
+    record->log_list.push_back(entry);
+    game.send(recv_ref_guild_info{.user_guild_info = shown(), .user_id = donor->user_id});
+    game.send(recv_ref_guild_log_list{.log_list = {entry}});
+  }
+
+  /// The leader of another guild asks the player over.
+  void inviteToOtherGuild() {
+    const auto guild = makeRef<proto_short_guild_info>(proto_short_guild_info{.is_no_key = true,
+                                                                              .guild_id = 100511,
+                                                                              .stored_guild_name = "Orion Vanguard",
+                                                                              .stored_guild_nickname = "ORV",
+                                                                              .guild_icon_id = 2,
+                                                                              .server_language = "en"});
+    game.send(recv_guild_ask{
+        .user_ask_info = makeRef<proto_user_ask_info>(proto_user_ask_info{
+            .user_id = 100720, .short_user_name = nameOf("Hale Corwin", "E1HLC3390"), .short_guild_info = guild}),
+        .guild_info = makeRef<proto_user_guild_info>(proto_user_guild_info{
+            .id = 100511,
+            .short_guild_name =
+                makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
+                                                                       .stored_guild_name = "Orion Vanguard",
+                                                                       .stored_guild_nickname = "ORV",
+                                                                       .server_language = "en"}),
+            .icon_id = 2})});
   }
 
   static Ref<proto_guild_log_info> log(int time, int keyId, List<WireText> parameters) {
