@@ -30,7 +30,6 @@
 #include "tables/chapter_config.h"
 #include "tables/chapter_level_config.h"
 #include "texts/battle/scene.h"
-#include "texts/modes/expedition.h"
 #include "texts/modes/raid.h"
 #include "texts/quests/story_win.h"
 #include "texts/social/mailbox.h"
@@ -81,7 +80,7 @@ void ItemStoryList::initData() {
 void ItemStoryList::showInfo() {
   playButtonSound();
   if (battleId > 0) {
-    IncClass::confirmWin(Inter(text::AskJoinExpedition), Callback<>{this, [this] { goBattle(); }});
+    IncClass::confirmWin(Inter(text::StoryFightRunning), Callback<>{this, [this] { goBattle(); }});
     return;
   }
   auto* window = StoryWin::Instance ? &*StoryWin::Instance : nullptr;
