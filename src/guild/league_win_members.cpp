@@ -24,6 +24,7 @@
 #include "texts/app/rules.h"
 #include "texts/guild/league_win.h"
 #include "ui/label.h"
+#include "ui/markup.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -189,7 +190,7 @@ void LeagueWin::sendSetJob() {
   const bool isHead = post->Id == LeaguePost::Head;
   const std::string question =
       isHead ? Inter(text::HandOverAsk)
-             : Inter(text::AppointAsk, IncClass::getUserName(member->short_user_name), post->Name());
+             : Inter(text::AppointAsk, escapeMarkup(IncClass::getUserName(member->short_user_name)), post->Name());
   IncClass::confirmWin(question, {this, [this, isHead, post, member] {
                                     Net::send(send_update_guild_post{.user_id = member->user_id,
                                                                      .type = static_cast<std::int8_t>(isHead ? 3 : 1),
@@ -307,7 +308,7 @@ void ItemLeagueWinMemberList::doLeave() {
                                    {this, [] { Net::send(send_quit_planet_head{.is_quit = true}); }});
   }
   if (!holdsTitle) {
-    return IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(member->short_user_name)),
+    return IncClass::confirmWin(Inter(text::ExpelAsk, escapeMarkup(IncClass::getUserName(member->short_user_name))),
                                 {this, [this, member] {
                                    Net::send(send_update_guild_post{.user_id = member->user_id, .type = 4});
                                    if (LeagueWin::Instance) LeagueWin::Instance->delMemberItem(*this);

@@ -6,6 +6,7 @@
 #include "harness/client_test.h"
 #include "protocol/200_main.h"
 #include "ui/input.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -52,6 +53,8 @@ struct LeagueWinTest : ClientTest {
   }
 
   Input& input(const std::string& path) { return *at<Input>(path); }
+
+  proto_user_guild_info& myLeague() const { return *at<LeagueWin>("LeagueWin")->myLeagueInfoVo; }
 
   /// A control of the member's row.
   Node& rowPart(std::int64_t userId, std::string_view path) const {
@@ -191,6 +194,21 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   const auto sent = takeSent<send_guild_exchange_goods>();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->num, 2);
+}
+
+TEST_F(LeagueWinTest, AMembersNameInAQuestionReadsAsTyped) {
+  openAs(LeaguePost::Cabinet);
+  myLeague().member_list[1]->short_user_name->stored_user_name = "[FF2525]Red[-]";
+  myLeague().member_list[1]->short_user_name->stored_user_nickname = "[FF2525]Red[-]";
+  myLeague().member_list[1]->short_user_name->is_no_key = true;
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  tap(rowPart(kOther, "funBt"));
+  tap(rowPart(kOther, "funList/leaveBt"));
+  const auto labels = at("ConfirmWin")->componentsBelow<Label>();
+  const bool readsAsTyped = std::ranges::any_of(
+      labels, [](const auto& label) { return label->plainText().find("[FF2525]Red[-]") != std::string::npos; });
+  EXPECT_TRUE(readsAsTyped) << question();
 }
 
 }  // namespace pelundo
