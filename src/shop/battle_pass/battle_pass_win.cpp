@@ -197,12 +197,15 @@ Task BattlePassWin::loadRewardList() {
   if (pass->last_time > 0 && !isTimerPending(kTimer)) every(kTimer, 0, 1, [this] { timer(); });
 }
 
+Ref<proto_goods_info> topRewardShip(const recv_get_war_order_base_info& pass) {
+  const auto top = pass.war_order_goods_list.find([](const auto& each) { return each->need_lv == kTopLevel; });
+  if (!top) return nullptr;
+  return top->honor_goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; });
+}
+
 /// The ship of the elite reward of level 100, shown apart from the list.
 void BattlePassWin::showShipBox() {
-  const auto top = nowPassVo->war_order_goods_list.find([](const auto& each) { return each->need_lv == kTopLevel; });
-  const auto ship =
-      top ? top->honor_goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; })
-          : nullptr;
+  const auto ship = topRewardShip(*nowPassVo);
   if (!ship) return;
   rigGoodsVo = IncClass::getGoodsVo(ship);
   const std::string box = concat(kTrack, "/showRigBox");

@@ -19,6 +19,9 @@ struct recv_receive_war_order_goods;
 struct recv_ref_war_order_exp;
 class ScrollView;
 
+/// The ship of the elite reward of level 100; none when that reward holds no ship.
+Ref<proto_goods_info> topRewardShip(const recv_get_war_order_base_info& pass);
+
 /// One level of the pass: its free reward, up to two elite rewards, and their claim buttons.
 class ItemBattlePassWinRewardList final : public View {
  public:

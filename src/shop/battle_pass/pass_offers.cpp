@@ -39,10 +39,7 @@ void BattlePassWin::getBuyBattlePassInfo(const recv_get_buy_war_order_list& repl
   setText(concat(kPassBox, "/passNameLab"), war_order_config::GetObj(pass.war_order_id)->Name());
   setText(concat(kPassBox, "/endTimeLab"), IncClass::secondToDayTime(pass.last_time));
   setActive(concat(kPassBox, "/unlockTipsLab"), pass.lv < kTopLevel);
-  const auto top = pass.war_order_goods_list.find([](const auto& each) { return each->need_lv == kTopLevel; });
-  const auto ship =
-      top ? top->honor_goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; })
-          : nullptr;
+  const auto ship = topRewardShip(pass);
   if (ship) {
     const Ref<Goods> goods = IncClass::getGoodsVo(ship);
     setSprite(concat(kPassBox, "/rigBigImg"), goods->bigPic);
