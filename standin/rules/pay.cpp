@@ -15,6 +15,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/battle_pass.h"
+#include "standin/rules/promotion.h"
 #include "standin/rules/vip.h"
 #include "tables/pay_game_config.h"
 #include "texts/results/shop.h"
@@ -73,6 +74,7 @@ bool grant(Game& game, std::int64_t orderId) {
   raiseVip(player.user, row.NeedRMB * kVipExpPerRmb);
   player.user.pay_all_money += row.NeedRMB;
   player.user.is_frist_pay = true;
+  pushListOf(game, payGameId);
   return true;
 }
 

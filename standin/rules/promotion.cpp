@@ -1,6 +1,8 @@
 // The shop of real-money offers: its lists, whose ships and captains come whole from the tables, the limited list that
 // changes each minute, and the free gift of the day.
 
+#include "standin/rules/promotion.h"
+
 #include "app/constants/goods.h"
 #include "protocol/119_promotion.h"
 #include "protocol/200_main.h"
@@ -70,4 +72,13 @@ void dailyGift(Game& game, const send_receive_gift_goods&) {
 const Rules kRules{listPacks, firstPayPack, listLimited, dailyGift};
 
 }  // namespace
+
+void pushListOf(Game& game, int payGameId) {
+  const auto sells = [&](const auto& entry) { return entry->pay_game_id == payGameId; };
+  if (game.kept<recv_get_pay_list>().pay_list.any(sells)) return game.send(game.kept<recv_get_pay_list>());
+  if (game.kept<recv_get_gift_list>().pay_list.any(sells)) return game.send(completed<recv_get_gift_list>(game));
+  if (game.kept<recv_get_pay_game_gift_list>().pay_list.any(sells)) {
+    game.send(completed<recv_get_pay_game_gift_list>(game));
+  }
+}
 }  // namespace pelundo::standin
