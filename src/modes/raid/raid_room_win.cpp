@@ -11,6 +11,7 @@
 #include "app/state/battle.h"
 #include "app/state/player.h"
 #include "app/tips.h"
+#include "app/windows.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/proto_hero_info.h"
@@ -66,6 +67,8 @@ void ItemRaidRoomWinInviteList::initData(Ref<proto_user_convey_info> player, Rai
     get<Button>("inviteBt")->setEnabled(false);
   });
 }
+
+void RaidRoomWin::created() { placeWindow<ITeamChatWin>(*get("AnchorBottomLeft/chatBox")); }
 
 void RaidRoomWin::started() {
   lockCode = Random::shared().range(1, kMostCode + 1);

@@ -42,6 +42,7 @@ class RaidRoomWin final : public Window<RaidRoomWin>, public IRaidRoomWin {
   int lockCode = 0;
 
  private:
+  void created() override;
   void started() override;
   void clickCloseWin() override;
 
