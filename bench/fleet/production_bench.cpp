@@ -6,6 +6,7 @@
 #include "fleet/repair/repair_win.h"
 #include "fleet/special_make/special_make_win.h"
 #include "net/server_data.h"
+#include "protocol/116_repair.h"
 #include "protocol/codec.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_user_info.h"

@@ -2,6 +2,7 @@
 
 #include "app/colors.h"
 #include "app/constants/goods.h"
+#include "app/goods_counts.h"
 #include "app/names.h"
 #include "app/state/player.h"
 #include "config/texts.h"
@@ -32,7 +33,19 @@ bool isWithFleet(int state) {
   }
 }
 
-int owned(int goodsSortId, int goodsId) { return IncClass::getGoodsVo(goodsSortId, goodsId)->nowNum; }
+/// What the player holds, without describing the goods: every redraw of every row asks it.
+int owned(int goodsSortId, int goodsId) {
+  switch (goodsSortId) {
+    case GoodsSort::GameMoney: return Common::userVo->game_money;
+    case GoodsSort::Money: return Common::userVo->money;
+    case GoodsSort::Metal: return Common::userVo->metal;
+    case GoodsSort::Particle: return Common::userVo->particle;
+    default: {
+      const auto held = IncClass::getBagGoodsInfo(goodsSortId, goodsId);
+      return held ? held->num : 0;
+    }
+  }
+}
 
 template <class Value>
 void ensure(Ref<Value>& nested) {

@@ -1,0 +1,116 @@
+// The core workshop: master levels, and what a reroll costs.
+
+#include "app/constants/goods.h"
+#include "app/state/data.h"
+#include "app/state/player.h"
+#include "fleet/cores/core_device_win.h"
+#include "fleet/feature.h"
+#include "harness/client_test.h"
+#include "protocol/119_promotion.h"
+#include "protocol/177_cores.h"
+#include "protocol/proto_baptize_info.h"
+#include "protocol/proto_magic_baptize_info.h"
+#include "protocol/proto_magic_base_info.h"
+#include "protocol/proto_master_info.h"
+#include "protocol/proto_user_info.h"
+
+namespace pelundo {
+namespace {
+
+constexpr int kCatalyst = 513;
+constexpr int kCatalystPrice = 30;
+constexpr std::string_view kPage = "CoreDeviceWin/AnchorCenter/coreDevelopBox/";
+
+Ref<proto_master_info> master(int lv, int minExp, int maxExp) {
+  return makeRef(proto_master_info{.lv = lv, .min_exp = minExp, .max_exp = maxExp});
+}
+
+/// A made core with two open lines, whose reroll costs 3 catalysts a line.
+Ref<proto_magic_info> core(int masterExp = 0) {
+  const auto line = [](int posi) {
+    return makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.03F, .max_num = 0.2F, .posi = posi});
+  };
+  return makeRef(proto_magic_info{
+      .magic_id = 1,
+      .master_exp = masterExp,
+      .rank = 1,
+      .rig_type_id_list = {1, 2},
+      .now_magic_info = makeRef(proto_magic_base_info{.lv = 10, .speed = 3}),
+      .baptize_list = {line(1), line(2)},
+      .baptize_goods_info =
+          makeRef(proto_goods_info{.goods_id = kCatalyst, .goods_sort_id = GoodsSort::Material, .num = 3}),
+      .magic_baptize_list = {makeRef(proto_magic_baptize_info{.lv = 10, .posi = 2}),
+                             makeRef(proto_magic_baptize_info{.lv = 5, .posi = 1})},
+  });
+}
+
+struct CoreDeviceTest : ClientTest {
+  CoreDeviceTest() : ClientTest({registerFleet}) {}
+
+  CoreDeviceWin& openOn(Ref<proto_magic_info> shown, int catalysts) {
+    Data::userBagGoodsVos = {
+        makeRef(proto_goods_info{.goods_id = kCatalyst, .goods_sort_id = GoodsSort::Material, .num = catalysts})};
+    Common::userVo->money = 1000;
+    CoreDeviceWin& win = open<CoreDeviceWin>();
+    takeSentIds();
+    receive(recv_get_magic_list{
+        .magic_list = {shown}, .master_list = {master(1, 0, 500), master(2, 500, 99999999)}, .build_lv = 20});
+    tap("CoreDeviceWin/AnchorCenter/coreBox/coreListBox/coreGridBox/coreList/ItemCoreDeviceWinCoreList");
+    tap(concat(kPage, "coreUpgradeBox/reformTypeBt"));
+    return win;
+  }
+
+  void chooseBothLines() {
+    for (int row : {1, 2}) {
+      const auto rows = at(concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrList"))->children();
+      tap(*rows[row - 1]->get("chooseBt"));
+    }
+  }
+};
+
+TEST_F(CoreDeviceTest, MasterLevelsGoByExperienceAndTheLastHasNoBar) {
+  const List<Ref<proto_master_info>> steps = {master(1, 0, 500), master(2, 500, 1200), master(3, 1200, 99999999)};
+  EXPECT_EQ(masterStepOf(*core(0), steps)->lv, 1);
+  EXPECT_EQ(masterStepOf(*core(500), steps)->lv, 2);
+  EXPECT_EQ(masterStepOf(*core(123456789), steps)->lv, 3);
+
+  openOn(core(700), 10);
+  EXPECT_FALSE(isShown(concat(kPage, "coreShowBox/reformMasterBox/barImg")));
+}
+
+TEST_F(CoreDeviceTest, TwoLinesAtThreeCatalystsWithFiveHeldBuyOneForItsPrice) {
+  openOn(core(), 5);
+  chooseBothLines();
+  tap(concat(kPage, "coreUpgradeBox/secondAttrBox/reformBt"));
+  EXPECT_FALSE(takeSent<send_baptize_magic>());
+  EXPECT_NE(question().find(concat(kCatalystPrice * 1)), std::string::npos);
+  tap("ConfirmWin/confirmBt");
+  const auto bought = takeSent<send_buy_shop>();
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->num, 1);
+  const auto washed = takeSent<send_baptize_magic>();
+  ASSERT_TRUE(washed);
+  EXPECT_EQ(washed->posi_list, (List<int>{1, 2}));
+}
+
+TEST_F(CoreDeviceTest, WithEnoughCatalystsTheRerollGoesAtOnceAndItsResultFreezesTheChoice) {
+  CoreDeviceWin& win = openOn(core(), 6);
+  chooseBothLines();
+  tap(concat(kPage, "coreUpgradeBox/secondAttrBox/reformBt"));
+  EXPECT_TRUE(takeSent<send_baptize_magic>());
+
+  auto rolled = core();
+  rolled->new_baptize_list = {makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.1F, .max_num = 0.2F, .posi = 1})};
+  receive(recv_ref_magic_info{.magic_info = rolled});
+  EXPECT_TRUE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
+  EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/reformBt")));
+  EXPECT_EQ(win._choodeAttribVos.size(), 2);
+  tap(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt"));
+  const auto kept = takeSent<send_save_baptize_magic>();
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->is_ok);
+  EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
+}
+
+}  // namespace
+}  // namespace pelundo
