@@ -143,6 +143,7 @@ std::optional<ServerData> ClientTest::takeSentFrame(MessageId id) {
 
 platform::HttpResponse ClientTest::answer(const platform::HttpRequest& request) {
   webRequests_.push_back(request.url);
+  webCalls.push_back(request);
   // Backwards, so that of two parts that start alike the longer one answers.
   for (auto entry = webAnswers_.rbegin(); entry != webAnswers_.rend(); ++entry) {
     if (contains(request.url, entry->first)) return {.status = 200, .body = entry->second};

@@ -91,6 +91,8 @@ class ClientTest : public testing::Test {
   void answerWeb(const std::string& urlPart, const std::string& body) { webAnswers_[urlPart] = body; }
   /// The addresses asked for so far that contain `urlPart`.
   std::vector<std::string> webRequests(std::string_view urlPart = "") const;
+  /// Every request made to the web servers, whole, in order.
+  std::vector<platform::HttpRequest> webCalls;
   /// What has been opened in the browser.
   std::vector<std::string> openedUrls;
 

@@ -30,6 +30,7 @@
 #include "social/players/head_function_win.h"
 #include "social/players/report_win.h"
 #include "social/team_chat/team_chat_win.h"
+#include "tables/map_area_config.h"
 #include "tables/notice_config.h"
 #include "texts/social/chat_win.h"
 #include "ui/input.h"
@@ -224,7 +225,11 @@ TEST_F(ChatTest, OtherPlayersNamesAndNoticeValuesReadAsTyped) {
   auto camp = line(5, kOren, "camp talk");
   camp->user_info->short_user_info->short_guild_info = makeRef(proto_short_guild_info{
       .is_no_key = true, .guild_id = 9, .stored_guild_name = "[u]Veil", .stored_guild_nickname = "[u]Veil"});
-  receive(recv_world_chat{.content_list = {red, notice(1, 11, {typed("[00FF00]Kael"), typed("[url=1]gold")}), camp}});
+  auto tagLike = line(5, kVega, "camp talk");
+  tagLike->user_info->short_user_info->short_guild_info = makeRef(proto_short_guild_info{
+      .is_no_key = true, .guild_id = 10, .stored_guild_name = "FF2525", .stored_guild_nickname = "FF2525"});
+  receive(recv_world_chat{
+      .content_list = {red, notice(1, 11, {typed("[00FF00]Kael"), typed("[url=1]gold")}), camp, tagLike}});
 
   const auto world = at(concat(kRows, kWorld))->children();
   ASSERT_EQ(world.size(), 1U);
@@ -232,6 +237,7 @@ TEST_F(ChatTest, OtherPlayersNamesAndNoticeValuesReadAsTyped) {
   EXPECT_THAT(texts("guildSysBox/guildSysListBox/guildSysListGridBox/guildSysList"),
               testing::ElementsAre("[00FF00]Kael found [url=1]gold in a supply box!"));
   EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(0), "userName"), "[[u]Veil]Player 100103");
+  EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(1), "userName"), "[FF2525]Player 100102");
 }
 
 // A notice whose value is a shared place links it, in the notice's form, and reads the rest as typed.
@@ -264,6 +270,18 @@ TEST_F(ChatTest, OnlyAnotherPlayersHeadOpensThePopup) {
       HeadFunctionWin::Instance->node().destroy();
     }
   }
+}
+
+// A shared place reads the words around its tag, the place's name in brackets and the link last; a name that looks
+// like a colour is still a name.
+TEST_F(ChatTest, ASharedPlaceReadsItsNameAndLinkAfterTheWords) {
+  openChat();
+  auto shared = line(0, kVega, "look <ls>[3,10,20]<le> here");
+  shared->res_name = makeRef(proto_short_user_name{
+      .is_no_key = true, .stored_user_name = "FF2525", .stored_user_nickname = "FF2525", .server_language = "en"});
+  receive(recv_world_chat{.content_list = {shared}});
+  EXPECT_THAT(texts(kWorld),
+              testing::ElementsAre(concat("look  here[FF2525] ", map_area_config::GetObj(3)->Name(), "(10,20)")));
 }
 
 // A press on a link moves the map only to a place that the row read from its tag, and one that fits the map.
@@ -408,6 +426,12 @@ TEST_F(ChatTest, OneReportGoesAtATime) {
   }
   frames(2);
   EXPECT_EQ(webRequests("add_usesr_report").size(), 1U);
+  const auto reports = std::ranges::count_if(
+      webCalls, [](const auto& call) { return call.url.find("add_usesr_report") != std::string::npos; });
+  ASSERT_EQ(reports, 1);
+  EXPECT_THAT(webCalls.back().headers, testing::ElementsAre(std::pair<std::string, std::string>(
+                                           "Content-Type", "application/x-www-form-urlencoded;system:2019")));
+  EXPECT_EQ(webCalls.back().timeoutSeconds, 3);
   EXPECT_EQ(tip(), Inter(1615));
   tap(*confirm);
   frames(2);

@@ -56,7 +56,7 @@ ChatText drawChatText(const std::string& info, const std::string& prefix, LinkFo
     return drawn;
   }
   const SharedPlace& place = *drawn.place;
-  drawn.text = concat(escapeMarkup(wordsAround(info)), prefix.empty() ? "" : concat("[", escapeMarkup(prefix), "] "),
+  drawn.text = concat(escapeMarkup(wordsAround(info)), prefix.empty() ? "" : concat("[[]", escapeMarkup(prefix), "] "),
                       kLinkColor, "[u][url=1]", escapeMarkup(map_area_config::GetObj(place.areaId)->Name()),
                       form == LinkForm::Notice ? "-(" : "(", place.x, ",", place.y, ")[/url][/u][-]");
   return drawn;

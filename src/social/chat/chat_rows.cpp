@@ -204,7 +204,8 @@ void ItemChatWinCampOther::initData(const Ref<proto_chat_info>& message) {
   if (_type != 0) return;
   if (vipImg) vipImg->node().setActive(message->notice_id == 0);
   const std::string guild = IncClass::getGuildName(message->user_info->short_user_info->short_guild_info);
-  drawCommon(concat("[", escapeMarkup(guild), "]", postMark(true), named(kBlue, _name)), true);
+  // The brackets around the guild are ours and written as text, so that a guild named like a tag stays a name.
+  drawCommon(concat("[[]", escapeMarkup(guild), "]", postMark(true), named(kBlue, _name)), true);
 }
 
 void ItemChatWinChatListShare::initData(const Ref<proto_chat_info>& message) {

@@ -54,7 +54,6 @@ void ReportWin::sendReport() {
 // The service answers 0 for a report taken, or the id of a text that says why not.
 void ReportWin::sendUrl() {
   platform::HttpRequest request = Common::AddReportUrl.request(_userId, Common::userId, Common::serverId, _type, _info);
-  request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;system:2019");
   request.timeoutSeconds = kTimeoutSeconds;
   isSending = true;
   const Callback<> answered{this, [this] { isSending = false; }};
