@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/common.h"
 #include "bench_client.h"
 #include "fleet/feature.h"
@@ -38,20 +41,25 @@ recv_get_repair_rig_list busyDock() {
   return reply;
 }
 
-/// One frame of the dock while sixty ships count down, each with its own timer; a tick of all sixty falls in every
-/// sixtieth frame, and the figure is the mean over a whole second.
+/// A second of the dock's frames while sixty ships count down, each with its own timer: the time is that of sixty
+/// frames, one of which ticks all sixty rows, and the slowest frame is counted apart.
 void repairDockCountingDown(benchmark::State& state) {
   BenchClient client(registerFleet);
   createWindow<RepairWin>();
   client.settle();
   deliver<RepairWin>(busyDock());
   client.settle();
+  double slowest = 0;
   for (auto _ : state) {
-    for (int frame = 0; frame < kFramesPerSecond; ++frame) client.loop.runFrame();
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      client.loop.runFrame();
+      slowest = std::max(slowest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
   }
   state.SetItemsProcessed(state.iterations() * kFramesPerSecond);
-  state.counters["ms per frame"] = benchmark::Counter(static_cast<double>(state.iterations() * kFramesPerSecond),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["slowest frame ms"] = slowest;
   state.counters["rows"] = RepairWin::Instance->node().componentsBelow<ItemRepairList>().size();
 }
 BENCHMARK(repairDockCountingDown)->Unit(benchmark::kMillisecond);
