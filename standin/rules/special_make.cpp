@@ -138,7 +138,8 @@ Workshop& workshopOf(Game& game) {
       project(1601, 0, 3000, {}),
       project(1301, 1600, 1600, {Blueprint, Gems}, {{Blueprint, 1000}}),
   };
-  // The first ship has used its light alloy as often as it may.
+  // The last ship, its ways all open, needs no key; the first has used its light alloy as often as it may.
+  shop.ships.back()->lock_need_list.clear();
   sortOf(shop.ships.front(), Materials)->need_list.front()->num = kMaterialsCap;
   shop.sorts = accountSorts();
   shop.cases = {
