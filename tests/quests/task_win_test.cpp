@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/names/hud.h"
 #include "app/state/build.h"
 #include "harness/fake_features.h"
 #include "platform/preferences.h"
@@ -161,6 +162,39 @@ TEST_F(CaptainDaysTest, ARefusedDayClaimTakesItsMarkAwayAndOpensNoRating) {
   EXPECT_FALSE(isShown(dayPart(2, "getImg")));
   EXPECT_FALSE(Windows::isOpen("EvaluateWin"));
   EXPECT_EQ(platform::preferences().getInt("IsHadEvalute"), 0);
+}
+
+TEST_F(CaptainDaysTest, OnlyAStoreBuildOffersTheRatingAndOnlyOnce) {
+  registerFake<WinName::EvaluateWin>();
+  struct Case {
+    int platCode;
+    bool isOffered;
+  };
+  for (const Case each : {Case{1880, false}, Case{5889, true}}) {
+    Common::PlatCode = each.platCode;
+    platform::preferences().setInt("IsHadEvalute", 0);
+    openAssessment(2);
+    receive(recv_receive_task_day{.task_id = 21, .day_num = 2});
+    tap("CaptainAssessmentWin/AnchorCenter/rigInfoBox/getBt");
+    receive(recv_receive_task_day_type{.day_num = 2, .max_day_num = 3});
+    frames(2);
+    EXPECT_EQ(Windows::isOpen(WinName::EvaluateWin), each.isOffered) << each.platCode;
+    EXPECT_EQ(platform::preferences().getInt("IsHadEvalute"), each.isOffered ? 1 : 0) << each.platCode;
+    EXPECT_FALSE(isShown(dayPart(3, "lockImg"))) << each.platCode;
+    logIn();
+  }
+  // The task window's captain tab offers it on the App Store's builds too, and never a second time.
+  Common::PlatCode = 1880;
+  platform::preferences().setInt("IsHadEvalute", 0);
+  open<TaskWin>();
+  tap("TaskWin/AnchorTop/typeBox/typeList/captainTaskBt");
+  receive(
+      recv_get_task_day_type_list{.task_day_type_list = {day(1, 101, {task(11, 10, true, true)})}, .max_day_num = 1});
+  tap("TaskWin/AnchorTop/captainTaskBox/rigInfoBox/getBt");
+  receive(recv_receive_task_day_type{.day_num = 1, .max_day_num = 2});
+  frames(2);
+  EXPECT_TRUE(Windows::isOpen(WinName::EvaluateWin));
+  EXPECT_EQ(platform::preferences().getInt("IsHadEvalute"), 1);
 }
 
 struct HistoryWinTest : TaskWinTest {
