@@ -121,15 +121,15 @@ Sort sortOf(const Ref<proto_rig_make_special_info>& ship, int sortId) {
   return ship->sort_list.find([&](auto& sort) { return sort->sort_id == sortId; });
 }
 
-struct Workshop {
+struct FlagshipWorkshop {
   List<Ref<proto_rig_make_special_info>> ships;
   List<Sort> sorts;
   List<Ref<proto_special_shop>> cases;
   bool isSetUp = false;
 };
 
-Workshop& workshopOf(Game& game) {
-  Workshop& shop = game.state<Workshop>();
+FlagshipWorkshop& workshopOf(Game& game) {
+  FlagshipWorkshop& shop = game.state<FlagshipWorkshop>();
   if (std::exchange(shop.isSetUp, true)) return shop;
   shop.ships = {
       project(1401, 1240, 2000, {Blueprint, Resources, Materials, Gems},
@@ -157,18 +157,18 @@ Workshop& workshopOf(Game& game) {
   return shop;
 }
 
-Ref<proto_rig_make_special_info> shipOf(Workshop& shop, int rigSortId) {
+Ref<proto_rig_make_special_info> shipOf(FlagshipWorkshop& shop, int rigSortId) {
   return shop.ships.find([&](auto& ship) { return ship->rig_info->rig_sort_id == rigSortId; });
 }
 
 void sendState(Game& game, const send_get_rig_make_special_info& = {}) {
-  Workshop& shop = workshopOf(game);
+  FlagshipWorkshop& shop = workshopOf(game);
   shop.cases.removeIf([](auto& each) { return each->shop_time <= now(); });
   game.send(recv_get_rig_make_special_info{.make_list = shop.ships, .sort_list = shop.sorts, .shop_list = shop.cases});
 }
 
 /// Points go to the ship, and to the way's own count: the account's for a shared way.
-int addPoints(Workshop& shop, const Ref<proto_rig_make_special_info>& ship, const Sort& sort, int points) {
+int addPoints(FlagshipWorkshop& shop, const Ref<proto_rig_make_special_info>& ship, const Sort& sort, int points) {
   const Sort shared = shop.sorts.find([&](auto& each) { return each->sort_id == sort->sort_id; });
   const Sort counted = sort->is_all ? shared : sort;
   const int room = std::min(ship->max_num - ship->now_num, std::max(counted->max_num - counted->now_num, 0));
@@ -180,7 +180,7 @@ int addPoints(Workshop& shop, const Ref<proto_rig_make_special_info>& ship, cons
 }
 
 void addMakeNum(Game& game, const send_add_make_special_num& request) {
-  Workshop& shop = workshopOf(game);
+  FlagshipWorkshop& shop = workshopOf(game);
   recv_add_make_special_num reply{.make_sort_id = request.make_sort_id, .multiple = 1};
   const auto ship = shipOf(shop, request.rig_sort_id);
   const Sort sort = ship ? sortOf(ship, request.make_sort_id) : Sort{};
@@ -240,7 +240,7 @@ void addMakeNum(Game& game, const send_add_make_special_num& request) {
 
 /// The server picks which locked way the key opens: the first, from blueprints to gems.
 void unlockSort(Game& game, const send_rig_make_sort_unlock& request) {
-  Workshop& shop = workshopOf(game);
+  FlagshipWorkshop& shop = workshopOf(game);
   recv_rig_make_sort_unlock reply;
   const auto ship = shipOf(shop, request.rig_sort_id);
   const Sort locked = ship ? ship->sort_list.find([](auto& sort) { return sort->is_lock; }) : Sort{};
@@ -260,7 +260,7 @@ void unlockSort(Game& game, const send_rig_make_sort_unlock& request) {
 
 /// The ship is built and starts over: its points and own counts go back to nothing.
 void makeSpecial(Game& game, const send_rig_make_special& request) {
-  Workshop& shop = workshopOf(game);
+  FlagshipWorkshop& shop = workshopOf(game);
   const auto ship = shipOf(shop, request.rig_sort_id);
   if (!ship || ship->now_num < ship->max_num) return game.send(recv_rig_make_special{.result = text::BadRequest});
   game.player().gain({GoodsSort::Rig, ship->rig_info->rig_id, 1});
@@ -273,7 +273,7 @@ void makeSpecial(Game& game, const send_rig_make_special& request) {
 }
 
 void buyOffer(Game& game, const send_special_buy_shop& request) {
-  Workshop& shop = workshopOf(game);
+  FlagshipWorkshop& shop = workshopOf(game);
   recv_special_buy_shop reply{.id_num = request.id_num, .id = request.id};
   const auto box = shop.cases.find([&](auto& each) { return each->id == request.id_num && each->shop_time > now(); });
   const auto bought = box ? box->shop_list.find([&](auto& each) { return each->id == request.id; }) : nullptr;
