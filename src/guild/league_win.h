@@ -29,6 +29,8 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
   void delMemberItem(ItemLeagueWinMemberList& row);
   void sendGetApplyList();
   void showBuyInfo(ItemLeagueWinShopList& row);
+  void showMemberList();
+  void showRecordBox();
 
   Ref<proto_user_guild_info> myLeagueInfoVo;
   bool isLoadOver = false;
@@ -60,7 +62,6 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
   void showDonation();
   void doNateTimer();
   void sendGiveMoney();
-  void showRecordBox();
 
   // The shop, the planets and the move to the leader.
   void bindShop();
@@ -76,7 +77,6 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
 
   // Members, posts and applications.
   void bindMembers();
-  void showMemberList();
   Task loadMembers();
   void sortMembers(int rising, int falling, std::string_view button, std::string_view other, bool byWeekHonor);
   void refreshLeagueMemberList(const recv_ref_guild_member_list& push);
