@@ -103,7 +103,7 @@ void ItemMarchHeroList::initData(const Ref<proto_rig_info>& ship) {
 }
 
 void MarchWin::started() {
-  onTap("AnchorCenter/refreshBt", [this] { refreshMarch(); });
+  onClick("AnchorCenter/refreshBt", [this] { refreshMarch(); });
   onClick("AnchorCenter/bigBoxBt", [this] { showRewardBigBox(); });
   onClick(concat(kEnemyBox, "/chooseAutoBt"), [this] { chooseAutoBattle(); });
   onClick(concat(kEnemyBox, "/warBt"), [this] { openWarWin(); });
@@ -262,6 +262,7 @@ void MarchWin::goBattle() {
 
 void MarchWin::refreshMarch() {
   if (refreshNum < 1) return IncClass::tipTextWin(Inter(text::NoRenewalsLeft));
+  playButtonSound();
   IncClass::confirmWin(Inter(text::AskRefreshExpedition), {this, [] { Net::send(send_update_expedition{}); }});
 }
 

@@ -267,8 +267,8 @@ void RaidTeamWin::mergeRooms(const recv_ref_room_list& push) {
 
 void RaidTeamWin::showRoomsOrInfo() {
   const bool hasRooms = !roomItemVos.empty();
-  setActive("AnchorTop/roomListBox", hasRooms || (nowTypeItem && nowTypeItem->isOpen));
-  setActive("AnchorTop/raidInfoBox", !hasRooms && !(nowTypeItem && nowTypeItem->isOpen));
+  setActive("AnchorTop/roomListBox", hasRooms);
+  setActive("AnchorTop/raidInfoBox", !hasRooms);
   if (nowTypeItem) setText("AnchorTop/raidInfoBox/raidInfoGridBox/infoLab", nowTypeItem->info());
 }
 
