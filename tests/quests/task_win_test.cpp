@@ -79,6 +79,14 @@ TEST_F(TaskWinTest, DailyPointsAreThoseOfTheClaimedTasksHoweverOftenOneIsPushed)
   EXPECT_FALSE(at<Button>(dailyPath("dailyGoodsBt3"))->enabled());
 }
 
+TEST_F(TaskWinTest, WithoutAMainTaskTheMainBoxSaysSoAndOffersNoButton) {
+  open<TaskWin>();
+  EXPECT_EQ(textAt("TaskWin/AnchorTop/mainTaskBox/mainBox/taskDesLab"), "There are no tasks left.");
+  EXPECT_FALSE(isShown("TaskWin/AnchorTop/mainTaskBox/mainBox/goBt"));
+  EXPECT_FALSE(isShown("TaskWin/AnchorTop/mainTaskBox/mainBox/rewardBt"));
+  EXPECT_FALSE(isShown("TaskWin/AnchorTop/mainTaskBox/mainBox/progressBox"));
+}
+
 TEST_F(TaskWinTest, AChestThatTheServerNeverListedStaysClosed) {
   auto& window = openDaily({task(1, 2, true, true, 20)}, {chest(10)});
   receive(recv_ref_task{.task_list = {task(2, 2, true, true, 30)}});

@@ -46,6 +46,7 @@ void ItemHistoryChapterBt::initData(Ref<proto_world_task_info> chapter) {
   historyConfigVo = task_history_story_config::GetObj(dataVo->history_story_id);
   setText("btLab", historyConfigVo->Name());
   setActive("redPoint", !dataVo->is_receive && isFinish && !isLock);
+  setActive("lockImg", isLock);
   choose(false);
 }
 
