@@ -408,6 +408,26 @@ TEST_F(StandinTest, RenamingAndAgreementsAskForTheirPowers) {
   EXPECT_EQ(newest[13803]["result"], text::GuildNoPermission);
   ask(send_guild_agreement_invitation{.guild_id = 100515});
   EXPECT_EQ(newest[13802]["result"], text::GuildNoPermission);
+  ask(send_guild_buy_shop{.id = 1, .num = 1});
+  EXPECT_NE(newest[12232]["result"], 0);
+}
+
+TEST_F(StandinTest, TheGuildShopKeepsToItsStockAndItsCurrencies) {
+  ask(send_login{});
+  ask(send_get_exchange_list{});
+  const auto& shop = newest[12233]["shop_list"];
+  const int effect = shop[0]["id"];
+  const int goods = shop[2]["id"];
+  // Paid in honour goes through the honour entry only; the guild's effect takes its funds.
+  ask(send_guild_buy_shop{.id = goods, .num = 1});
+  EXPECT_EQ(newest[12232]["result"], text::GuildMemberUnknown);
+  EXPECT_THAT(ask(send_guild_buy_shop{.id = effect, .num = 1}), testing::Contains(12229));
+  EXPECT_EQ(newest[12232]["result"], 0);
+  EXPECT_EQ(newest[12232]["shop_info"]["num"], 0);
+  ask(send_guild_buy_shop{.id = effect, .num = 1});
+  EXPECT_EQ(newest[12232]["result"], text::GuildShopSoldOut);
+  ask(send_guild_exchange_goods{.id = goods, .num = 0});
+  EXPECT_EQ(newest[12234]["result"], text::GuildShopSoldOut);
 }
 
 }  // namespace
