@@ -23,6 +23,7 @@
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_index_fb_info.h"
+#include "protocol/proto_index_fb_type_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_room_user_info.h"
@@ -30,6 +31,7 @@
 #include "protocol/proto_user_info.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -205,6 +207,82 @@ TEST_F(MarchTest, EnemySlotsFollowTheTownAndAnUndescribedTownIsLocked) {
   receive(recv_get_expedition_info{.user_list = {town(11, true, true, 3)}, .total_num = 6});
   EXPECT_TRUE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/lockImg"));
   EXPECT_FALSE(at<Button>("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/townBt")->enabled());
+}
+
+// Every open kind is chosen as its row is made, so the last open one ends chosen after a room list request each; with
+// none open, the first is chosen and only its information shows.
+TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {
+  open<RaidTeamWin>();
+  takeSentMessages();
+  const int now = Common::userVo->system_time;
+  const auto kind = [&](int id, bool isOpen) {
+    return makeRef(
+        proto_index_fb_type_info{.fb_type_id = id, .begin_time = isOpen ? now - 60 : now + 60, .end_time = now + 3600});
+  };
+  receive(recv_get_team_hall_info{.fb_type_list = {kind(21, true), kind(26, true)}, .double_num = 1});
+  std::vector<int> asked;
+  while (const auto request = takeSent<send_get_room_list>()) asked.push_back(request->fb_type_id);
+  EXPECT_EQ(asked, (std::vector<int>{21, 26}));
+  EXPECT_TRUE(isShown("RaidTeamWin/AnchorBottomRight/createTeamBt"));
+
+  receive(recv_get_team_hall_info{.fb_type_list = {kind(21, false), kind(26, false)}, .double_num = 1});
+  EXPECT_EQ(takeSent<send_get_room_list>()->fb_type_id, 21);
+  EXPECT_FALSE(takeSent<send_get_room_list>());
+  EXPECT_FALSE(isShown("RaidTeamWin/AnchorBottomRight/createTeamBt"));
+  EXPECT_TRUE(isShown("RaidTeamWin/AnchorTop/raidInfoBox"));
+}
+
+// A level for three shows two open seats and two closed ones, and the raid cannot start while a seated member is not
+// ready; a member who is not ready leaves at once.
+TEST_F(RaidWindowsTest, SeatsFollowTheLevelAndStartWaitsForTheReady) {
+  auto& room = open<RaidRoomWin>();
+  receive(recv_get_room_info_list{.user_list = {user(Common::userId, true, 0, 5), user(7, false, 2, 5)},
+                                  .fb_info = makeRef(proto_index_fb_info{
+                                      .id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 3})});
+  const auto seat = [](int n, const char* part) {
+    return concat("RaidRoomWin/AnchorCenter/playerList/playerBox", n, "/", part);
+  };
+  EXPECT_TRUE(isShown(seat(3, "waitTips")));
+  EXPECT_TRUE(isShown(seat(4, "closeTips")));
+  EXPECT_TRUE(isShown(seat(5, "closeTips")));
+  const auto start = at<Button>("RaidRoomWin/AnchorBottomRight/startBt");
+  EXPECT_FALSE(start->enabled());
+  auto ready = user(7, false, 2, 5);
+  ready->is_ok = true;
+  receive(recv_ref_room_user_info{{ready}});
+  EXPECT_TRUE(start->enabled());
+  EXPECT_EQ(room.needScore, 0);
+}
+
+TEST_F(RaidWindowsTest, AMemberWhoIsNotReadyLeavesWithoutBeingAsked) {
+  open<RaidRoomWin>();
+  receive(recv_get_room_info_list{.user_list = {user(7, true, 0, 5), user(Common::userId, false, 2, 5)},
+                                  .fb_info = makeRef(proto_index_fb_info{
+                                      .id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 3})});
+  wait(1);  // The pointing hand settles on the ready button.
+  takeSentMessages();
+  tap("RaidRoomWin/AnchorTopLeft/closeBt");
+  const auto leaving = takeSent<send_room_out_member>();
+  ASSERT_TRUE(leaving);
+  EXPECT_FALSE(leaving->is_trusteeship);
+  EXPECT_EQ(question(), "");
+}
+
+// Three towns done and the fourth open: four towns may be played, lines 1 to 6 show, and the chain moves 1530 to the
+// left of its start.
+TEST_F(MarchTest, TheChainShowsHowFarThePlayerHasCome) {
+  open<MarchWin>();
+  const Vec2 start = at<ScrollView>("MarchWin/AnchorCenter/cutBox/townPanel")->position();
+  List<Ref<proto_expedition_info>> towns;
+  for (int n = 1; n <= 12; ++n) towns.push_back(town(n, n <= 3, n <= 3, 2));
+  receive(recv_get_expedition_info{.user_list = towns, .total_num = 6});
+  const auto panel = [](std::string_view path) { return concat("MarchWin/AnchorCenter/cutBox/townPanel/", path); };
+  EXPECT_TRUE(at<Button>(panel("townBox4/townBt"))->enabled());
+  EXPECT_TRUE(isShown(panel("townBox5/lockImg")));
+  for (int line = 1; line <= 6; ++line) EXPECT_TRUE(isShown(panel(concat("lineBox/line", line)))) << line;
+  EXPECT_FALSE(isShown(panel("lineBox/line7")));
+  EXPECT_FLOAT_EQ(at<ScrollView>(panel("").substr(0, panel("").size() - 1))->position().x, start.x - 1530);
+  EXPECT_EQ(textAt("MarchWin/AnchorCenter/townNumTip"), "Beat 3 more towns for the great reward.");
 }
 
 }  // namespace
