@@ -14,9 +14,8 @@ constexpr int kMoveSeconds = 6;
 void ascend(Game& game, const send_up_civilization&) {
   // The estimate comes first, in the player's record: it opens the wait for the new server's address.
   game.player().user.estimate_time = kEstimatedSeconds;
-  game.jobs.after(kMoveSeconds, [&game] {
-    game.send(recv_up_civilization{.ip = "127.0.0.1", .service_port = game.port});
-  });
+  game.jobs.after(kMoveSeconds,
+                  [&game] { game.send(recv_up_civilization{.ip = "127.0.0.1", .service_port = game.port}); });
 }
 
 /// Signs the player up; a head of the guild starts the guild's ascension with the same request.

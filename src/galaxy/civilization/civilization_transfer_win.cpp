@@ -1,8 +1,8 @@
 #include "galaxy/civilization/civilization_transfer_win.h"
 
 #include "app/colors.h"
-#include "app/dialogs.h"
 #include "app/connection.h"
+#include "app/dialogs.h"
 #include "app/sound.h"
 #include "app/state/login.h"
 #include "app/state/player.h"

@@ -44,8 +44,7 @@ std::string conditionList(const List<AscendCondition>& conditions) {
 }
 
 // Three stable sorts, the last deciding first.
-List<Ref<proto_guild_up_member_info>> orderMembers(List<Ref<proto_guild_up_member_info>> members,
-                                                   std::int64_t userId) {
+List<Ref<proto_guild_up_member_info>> orderMembers(List<Ref<proto_guild_up_member_info>> members, std::int64_t userId) {
   members.sortByDescending([&](const auto& member) { return member->user_id == userId; });
   members.sortByDescending([](const auto& member) { return member->is_sign; });
   members.sortByDescending([](const auto& member) { return member->state == 1; });
@@ -80,10 +79,11 @@ void ItemCivilizationWinMemberList::initData(Ref<proto_guild_up_member_info> mem
 
 void ItemCivilizationWinMemberList::kickOut() {
   const std::int64_t userId = dataVo->user_id;
-  IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(dataVo->short_user_name)), {this, [this, userId] {
-                         Net::send(send_guild_kick_user{.user_id = userId});
-                         get<Button>("delBt")->setEnabled(false);
-                       }});
+  IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(dataVo->short_user_name)),
+                       {this, [this, userId] {
+                          Net::send(send_guild_kick_user{.user_id = userId});
+                          get<Button>("delBt")->setEnabled(false);
+                        }});
 }
 
 void CivilizationWin::created() {
@@ -112,20 +112,21 @@ void CivilizationWin::started() {
   }
   get<Button>("AnchorCenter/mainBox/upgradeBt")->setEnabled(false);
   setText("AnchorCenter/mainBox/nameLab", IncClass::getCivilizationName(kNextLevel));
-  const auto level = user_up_civilization_config::findFirst([](const auto& row) {
-    return row.Civilization_Lv == kNextLevel;
-  });
-  if (level) setText("AnchorCenter/mainBox/explainBox/explainListBox/explainListGridBox/explainLab",
-                     replaceAll(level->Explain(), "\\n", "\n"));
+  const auto level =
+      user_up_civilization_config::findFirst([](const auto& row) { return row.Civilization_Lv == kNextLevel; });
+  if (level)
+    setText("AnchorCenter/mainBox/explainBox/explainListBox/explainListGridBox/explainLab",
+            replaceAll(level->Explain(), "\\n", "\n"));
   setSprite("AnchorCenter/winBg", concat("CivilizationWinBg_", kNextLevel));
   Net::send(send_get_civilization_type_list{});
 }
 
 void CivilizationWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_get_civilization_type_list& reply) { getInfo(reply); },
-         [this](const recv_look_guild_up_info& reply) { getMemberList(reply); },
-         [this](const recv_guild_up_civilization& reply) { joinUpBack(reply.result); },
-         [this](const recv_guild_kick_user& reply) { kickOutBack(reply.user_id); });
+  handle(
+      frame, [this](const recv_get_civilization_type_list& reply) { getInfo(reply); },
+      [this](const recv_look_guild_up_info& reply) { getMemberList(reply); },
+      [this](const recv_guild_up_civilization& reply) { joinUpBack(reply.result); },
+      [this](const recv_guild_kick_user& reply) { kickOutBack(reply.user_id); });
 }
 
 void CivilizationWin::showTab(bool isExplain) {
@@ -188,9 +189,9 @@ void CivilizationWin::guildUp() {
   const std::string message = Inter(text::AscendConditions, conditionList(conditions));
   if (!conditions.any([](const auto& each) { return !each.isMet; })) {
     return IncClass::confirmYesWin(message, {this, [] {
-                                             IncClass::showWaitWin();
-                                             Net::send(send_guild_up_civilization{});
-                                           }});
+                                               IncClass::showWaitWin();
+                                               Net::send(send_guild_up_civilization{});
+                                             }});
   }
   IncClass::tipWin(message);
 }
@@ -210,8 +211,8 @@ void CivilizationWin::getMemberList(const recv_look_guild_up_info& reply) {
   const Handle<Node> list = get("AnchorCenter/nextBox/memberBox/memberListBox/memberListGridBox/memberList");
   list->destroyChildren();
   allMemberItemVos.clear();
-  for (const auto& member : orderMembers(reply.user_list.filter([](const auto& each) { return bool(each); }),
-                                         Common::userId)) {
+  for (const auto& member :
+       orderMembers(reply.user_list.filter([](const auto& each) { return bool(each); }), Common::userId)) {
     allMemberItemVos.push_back(addRow<ItemCivilizationWinMemberList>(list, member, _upNeedExp, _isLeader));
   }
 }

@@ -68,7 +68,6 @@ struct AscendCondition {
 std::string conditionList(const List<AscendCondition>& conditions);
 
 /// The order in which the guild's members are listed: busy first, then signed up, then the player.
-List<Ref<proto_guild_up_member_info>> orderMembers(List<Ref<proto_guild_up_member_info>> members,
-                                                   std::int64_t userId);
+List<Ref<proto_guild_up_member_info>> orderMembers(List<Ref<proto_guild_up_member_info>> members, std::int64_t userId);
 
 }  // namespace pelundo
