@@ -228,5 +228,16 @@ TEST_F(StrengthenBoxesTest, AtTheCivilisationsRankTheBoxSaysSoAndOffersNoPromoti
   EXPECT_FALSE(isShown(concat(kBox, "AnchorRight/upgradeBox/upgradeBt")));
 }
 
+TEST_F(StrengthenBoxesTest, APushRedrawsTheOpenShipButDoesNotReopenAClosedBox) {
+  openShip(shipWith(3, {piece({kCannon, 7, 1})}));
+  auto raised = shipWith(3, {piece({kCannon, 8, 1})});
+  receive(recv_ref_rig_info{.rig_list = {raised}});
+  EXPECT_EQ(at(slot("equip1_1"))->component<ItemEquipStrengthenList>()->_allLv, 8);
+
+  tap(concat(kBox, "AnchorTopLeft/closeBt"));
+  receive(recv_ref_rig_info{.rig_list = {shipWith(3, {piece({kCannon, 9, 1})})}});
+  EXPECT_FALSE(isShown("StrengthenWin/AnchorCenter/strengthenBox"));
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -162,7 +162,8 @@ void StrengthenWin::refreshRigInfo(const recv_ref_rig_info& reply) {
   for (const auto& row : rigItemVos) {
     if (!isBoxOpen || row->_id == nowRigItem->_id) row->initData(maxStrengthenLv);
   }
-  if (nowRigItem) doShowInfo(*nowRigItem, false);
+  // A push that comes while only the list shows leaves the box closed.
+  if (nowRigItem && isBoxOpen) doShowInfo(*nowRigItem, false);
   if (nowEquipItem && equipBox->active()) {
     showEquipBox(*nowEquipItem);
     autoTipEquip();
