@@ -6,6 +6,7 @@
 #include "app/state/data.h"
 #include "app/state/player.h"
 #include "fleet/feature.h"
+#include "fleet/special_make/tweener_control.h"
 #include "harness/client_test.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_info.h"
@@ -240,6 +241,31 @@ TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount
   tap(window.itemShopList[1]->node());
   EXPECT_EQ(text("shopBox/box1/moneyNumLab"), "120");  // a rebate of 0 shows the price as it is
   EXPECT_FALSE(isShown(concat(kWin, "shopBox/box2")));
+}
+
+}  // namespace
+}  // namespace pelundo
+
+namespace pelundo {
+namespace {
+
+TEST_F(SpecialMakeTest, AFlashStartsOverAtFullOpacityAndWithoutATimeIsGoneAtOnce) {
+  Node& effect = *Main::Instance->node().addChild("flash");
+  auto control = effect.attach<TweenerControl>();
+  control->time = 1;
+  control->play();
+  wait(0.5);
+  EXPECT_NEAR(effect.alpha(), 0.5F, 0.05F);
+  control->play();
+  EXPECT_EQ(effect.alpha(), 1);
+  wait(0.25);
+  EXPECT_NEAR(effect.alpha(), 0.75F, 0.05F);
+
+  control->time = 0;
+  control->play();
+  frames();
+  EXPECT_TRUE(effect.active());
+  EXPECT_EQ(effect.alpha(), 0);
 }
 
 }  // namespace
