@@ -16,6 +16,7 @@
 #include "protocol/deep_copy.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_info.h"
+#include "tables/rig_make_sort_config.h"
 #include "texts/fleet/special_make_win.h"
 #include "ui/button.h"
 #include "ui/grid.h"
@@ -24,6 +25,7 @@
 namespace pelundo {
 
 using namespace special_make;
+using namespace rig_make_sort_config_lib;
 
 namespace {
 
@@ -235,11 +237,11 @@ void SpecialMakeWin::loadRigInfoBox(const recv_add_make_special_num* refAddMake)
 void SpecialMakeWin::initRigMakeSortInfo(const Ref<proto_rig_make_sort_info>& sort,
                                          const recv_add_make_special_num* refAddMake) {
   switch (sort->sort_id) {
-    case 1: return initRigPaperSort(sort);
-    case 2: return initRuinSort(sort);
-    case 3: return initResourceSort(sort);
-    case 4: return initMaterialSort(sort);
-    case 5: return initUseMoneySort(sort, refAddMake);
+    case MakeSort1: return initRigPaperSort(sort);
+    case MakeSort2: return initRuinSort(sort);
+    case MakeSort3: return initResourceSort(sort);
+    case MakeSort4: return initMaterialSort(sort);
+    case MakeSort5: return initUseMoneySort(sort, refAddMake);
     default: return;
   }
 }
@@ -252,10 +254,10 @@ void SpecialMakeWin::drawSortButton(UIButtonSpecialMakeWin& button, const proto_
 
 UIButtonSpecialMakeWin& SpecialMakeWin::buttonOf(int sortId) {
   switch (sortId) {
-    case 1: return *rigPaperBt;
-    case 2: return *ruinBt;
-    case 3: return *resourceBt;
-    case 4: return *materialBt;
+    case MakeSort1: return *rigPaperBt;
+    case MakeSort2: return *ruinBt;
+    case MakeSort3: return *resourceBt;
+    case MakeSort4: return *materialBt;
     default: return *useMoneyBt;
   }
 }
@@ -308,12 +310,14 @@ void SpecialMakeWin::clickUnlockBt() {
   if (sendRmsVo || !nowRigInfo || !lockGoods) return;
   const auto& ship = chosenShip();
   if (!ship.sort_list.any([](const auto& sort) { return sort->is_lock; }) || ship.now_num >= ship.max_num) return;
-  IncClass::confirmWin(Inter(text::AskUnlockMakeSort, lockGoods->name),
-                       {this, [this] {
-                          if (!nowRigInfo) return;
-                          sendRmsVo = makeRef(send_rig_make_sort_unlock{.rig_sort_id = rigSortId()});
-                          Net::send(*sendRmsVo);
-                        }});
+  IncClass::confirmWin(Inter(text::AskUnlockMakeSort, lockGoods->name), {this, [this] { clickUnlockBtExe(); }});
+}
+
+/// The server picks the way that the key opens; the request names only the ship.
+void SpecialMakeWin::clickUnlockBtExe() {
+  if (!nowRigInfo) return;
+  sendRmsVo = makeRef(send_rig_make_sort_unlock{.rig_sort_id = rigSortId()});
+  Net::send(*sendRmsVo);
 }
 
 void SpecialMakeWin::rigMakeUnlock(const recv_rig_make_sort_unlock& reply) {
@@ -346,7 +350,7 @@ void SpecialMakeWin::addMakeSpecialNum(const recv_add_make_special_num& reply) {
     }
   }
   loadRigMakeSpecialInfo(&reply);
-  if (reply.make_sort_id != 5) {
+  if (reply.make_sort_id != MakeSort5) {
     auto points = IncClass::getGoodsVo(kMakePointsSort, 0);
     points->num = reply.add_num;
     Main::Instance->getGoodsMovieList.push_back(points);

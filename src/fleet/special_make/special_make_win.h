@@ -90,6 +90,7 @@ class SpecialMakeWin final : public Window<SpecialMakeWin>, public ISpecialMakeW
   void initRigMakeSortInfo(const Ref<proto_rig_make_sort_info>& sort, const recv_add_make_special_num* refAddMake);
   void setHideBt(UIButtonSpecialMakeWin& button, bool isRefData);
   void setHideBt();
+  void clickUnlockBtExe();
   Task waitForUnlockEffect(Handle<UIButtonSpecialMakeWin> button, bool isRefData);
   UIButtonSpecialMakeWin& buttonOf(int sortId);
   void stopPointsShow();

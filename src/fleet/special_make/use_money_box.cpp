@@ -20,6 +20,7 @@
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "support/random.h"
+#include "tables/rig_make_sort_config.h"
 #include "texts/fleet/special_make_win.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -84,7 +85,7 @@ void SpecialMakeWin::initUseMoneySort(const Ref<proto_rig_make_sort_info>& sort,
   drawSortButton(*useMoneyBt, *sort);
   setPayBox(*get(kUseMoneyBox), sort.get());
   useMoneyBt->setText("numLab", IncClass::showPro(chosenShip().now_num, chosenShip().max_num, 1));
-  if (refAddMake && refAddMake->make_sort_id == 5) {
+  if (refAddMake && refAddMake->make_sort_id == rig_make_sort_config_lib::MakeSort5) {
     SoundAction::PlayUISound(kUseSound);
     get(boxPath("aniBox/rightAni"))->component<TweenerControl>()->play();
     get(boxPath("aniBox/leftAni"))->component<TweenerControl>()->play();
