@@ -36,8 +36,8 @@ constexpr std::string_view kLimitedTimer = "refreshTime";
 constexpr int kOpenOnTopUp = 1;
 constexpr int kOpenOnLimited = 2;
 
-/// One pack a page: the distance from one row to the next.
-constexpr float kRowPitch = 640;
+/// One pack a page: the distance from one row to the next, a page and the space between two.
+constexpr float kRowPitch = 750;
 
 /// Kinds of entry of the pack lists.
 constexpr int kPackState = 3;
