@@ -90,7 +90,6 @@ void LeagueGiftWin::showHeader(const Info& info) {
   tween::fill(*get<Sprite>(kScoreBar), share(info.gift_score, info.gift_max_score), kBarSeconds);
   setText("bigGiftBox/integralNumLab", concat(info.gift_score, "/", info.gift_max_score));
   setActive(kScoreBar, !info.is_receive);
-  setActive("bigGiftBox/integralNumLab", !info.is_receive);
   setActive("bigGiftBox/giftImg/getImg", info.is_receive);
   setActive("bigGiftBox/giftImg/getLab", info.is_receive);
 }
