@@ -4,6 +4,7 @@
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "protocol/131_hud.h"
+#include "protocol/156_invasion.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
@@ -11,6 +12,7 @@
 #include "protocol/proto_chat_room_info.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_index_fb_info.h"
+#include "protocol/proto_invade_user_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
@@ -320,6 +322,17 @@ void openBattle(Game& game, const Ref<RaidRoom>& room) {
   const int kind = room->level->fb_type_id;
   room->battleId = kind == fb_type_config_lib::Intrusion_Fb ? kInvasionBattle : room->id;
   if (kind != fb_type_config_lib::Intrusion_Fb) return;
+  // The invasion's players are the room's.
+  auto& invaders = game.kept<recv_get_invade_user_list>().user_list;
+  invaders.clear();
+  for (const User& user : room->users) {
+    invaders.push_back(makeRef(proto_invade_user_info{.user_id = user->user_id,
+                                                      .short_user_name = user->short_user_name,
+                                                      .user_pic = user->user_pic,
+                                                      .server_id = user->server_id,
+                                                      .now_mp = 40,
+                                                      .now_score = user->fb_score}));
+  }
   const auto stages = game.namedList<proto_battle_info>("@battle_stages");
   const auto stage = stages.find([](const auto& each) { return each->battle_id == kInvasionBattle; });
   const std::int64_t roomId = room->id;
