@@ -54,6 +54,8 @@ struct Agreements {
     add(kOthers[1], kProposed, {2, 5}, now() - 600, now() + kSecondsToAnswer - 600);
     add(kOthers[3], kInvited, {4, 10}, now() - 1200, now() + kSecondsToAnswer - 1200);
     game.jobs.after(kSecondsUntilInvitation, [this] {
+      // A guild that the player has already asked does not ask back.
+      if (with(kOthers[4].id)) return;
       this->game.send(recv_ref_guild_agreement_list{
           .guild_agreement_list = {add(kOthers[4], kInvited, {2, 4, 5}, now(), now() + kSecondsToAnswer)}});
     });
