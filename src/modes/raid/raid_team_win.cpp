@@ -239,6 +239,8 @@ void RaidTeamWin::chooseKind(ItemRaidTeamWinRaidTypeList& row, bool withSound) {
   setActive("AnchorBottomRight/createTeamBt", row.isOpen);
   setActive("AnchorTop/roomListBox", row.isOpen);
   setActive("AnchorTop/raidInfoBox", !row.isOpen);
+  // The information starts from its top again.
+  for (ScrollView& view : get("AnchorTop/raidInfoBox")->componentsBelow<ScrollView>()) view.scrollToStart();
   setText("AnchorTop/raidInfoBox/raidInfoGridBox/infoLab", row.info());
   Net::send(send_get_room_list{.fb_type_id = row.dataVo->fb_type_id});
 }
