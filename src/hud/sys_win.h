@@ -49,6 +49,7 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
 
   void goCity() override;
   void goMap() override;
+  Ref<proto_task_info> mainTask() const override;
   /// As `goMap`, but to the player's own city: the pending map target is dropped.
   void goMapFromButton();
   void moveToCity();

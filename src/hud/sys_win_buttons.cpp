@@ -266,6 +266,8 @@ void SysWin::goMap() {
   if (auto* city = opened<ICityWin>()) city->isGoMaping = true;
 }
 
+Ref<proto_task_info> SysWin::mainTask() const { return mainTaskItem ? mainTaskItem->dataVo : nullptr; }
+
 void SysWin::goMapMovieTimer() {
   auto* city = opened<ICityWin>();
   if (!city) return;

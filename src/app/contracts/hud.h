@@ -20,6 +20,7 @@ inline constexpr std::string_view SysWin = "SysWin";
 
 class ItemGoods;
 struct Goods;
+struct proto_task_info;
 struct recv_battle_open;
 
 /// The HUD. It is an IServerClock and an IChatLine too.
@@ -37,6 +38,8 @@ struct ISysWin : Contract {
   virtual void goCity() = 0;
   /// Starts the journey to the map and keeps the pending map target.
   virtual void goMap() = 0;
+  /// The task of the main task row, if it shows one.
+  virtual Ref<proto_task_info> mainTask() const { return nullptr; }
 };
 
 struct IOperationWin : Contract {

@@ -111,6 +111,7 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   void doSendUpEquip(bool isAuto);
   void equipLvUp(const recv_up_user_rig_equip& reply);
   void autoTipEquip();
+  bool isMainTaskOfEquipment() const;
 
   // Scrapping and recasting (strengthen_win_destroy.cpp).
   void bindDestroyBox();

@@ -2,6 +2,7 @@
 
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
+#include "app/contracts/hud.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
 #include "app/item_goods.h"
@@ -14,6 +15,7 @@
 #include "fleet/cards/item_strengthen_win_equip_quality.h"
 #include "fleet/strengthen/strengthen_win.h"
 #include "protocol/115_ships.h"
+#include "protocol/proto_task_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
 #include "texts/fleet/strengthen.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kSkillLvPerRank = 2;
 constexpr int kTopSkillLv = 18;
 constexpr int kLastRankWithNotice = 8;
+
+constexpr int kEquipmentTaskSort = 29;
 
 bool isSkillAtCap(const ItemEquipStrengthenList& slot, int shipRank) {
   return slot._allLv >= kSkillLvPerRank * shipRank || slot._allLv == kTopSkillLv;
@@ -72,6 +76,7 @@ void StrengthenWin::showEquipBox(ItemEquipStrengthenList& slot) {
   if (hasNotice) equipBox->setActive("quickStrengthenBt", false);
   equipBox->setActive("strengthenBt", !hasNotice);
   if (_tipClickStrengthenBt) {
+    _tipClickStrengthenBt = isMainTaskOfEquipment();
     const auto quick = equipBox->get("quickStrengthenBt");
     const auto plain = equipBox->get("strengthenBt");
     if (quick->active())
@@ -97,6 +102,7 @@ void StrengthenWin::showSkillBox(ItemEquipStrengthenList& slot) {
   const bool hasNotice = showEquipNotice(*skillBox, slot);
   skillBox->setActive("strengthenBt", !hasNotice && !skillBox->get("unlockBt")->active());
   if (_tipClickSkillUpBt) {
+    _tipClickSkillUpBt = isMainTaskOfEquipment();
     const auto raise = skillBox->get("strengthenBt");
     const auto unlock = skillBox->get("unlockBt");
     if (raise->active())
@@ -152,6 +158,13 @@ bool StrengthenWin::showEquipNotice(View& box, const ItemEquipStrengthenList& sl
   box.setText("equipTip", notice);
   box.setActive("equipTip", !notice.empty() && !(slot.isSkill() && slot._allLv == 0));
   return !notice.empty();
+}
+
+/// The HUD's main task still asks for equipment to be raised.
+bool StrengthenWin::isMainTaskOfEquipment() const {
+  const auto* hud = opened<ISysWin>();
+  const auto task = hud ? hud->mainTask() : nullptr;
+  return task && task->task_sort_id == kEquipmentTaskSort && !task->is_finish;
 }
 
 void StrengthenWin::sendUpEquip(bool isQuick) {
