@@ -176,7 +176,8 @@ TEST_F(SpecialMakeTest, AShipWithoutAKeyOrWithFewerMaterialsKeepsNothingOfTheShi
   // The second slot held the logic board for the first ship; this ship has one material only.
   tap(concat(kWin, "rigInfoBox/unlockBox/materialBt"));
   EXPECT_EQ(slot(window, 1).goodsVo->goodsId, 0);
-  tap(slot(window, 1).node());
+  EXPECT_FALSE(slot(window, 1).node().active());
+  window.ClickMaterial(slot(window, 1));
   wait(1);
   EXPECT_FALSE(slot(window, 1).chooseImg()->active());
   EXPECT_TRUE(window.materialBt->goodsList.empty());

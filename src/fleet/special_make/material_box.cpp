@@ -89,12 +89,14 @@ void SpecialMakeWin::initMaterialBox() {
     ItemGoodsTween& icon = *material_list[slot];
     icon.chooseImg()->setActive(false);
     if (slot >= sort.need_list.size()) {
-      // No material here for this ship: an empty slot, which cannot be chosen.
+      // No material here for this ship: the slot empties and goes, and nothing of the ship before can be chosen.
       icon.initData(makeRef<Goods>());
       icon.usedImg()->setActive(false);
       icon.addNum()->setText("");
+      icon.node().setActive(false);
       continue;
     }
+    icon.node().setActive(true);
     const auto& need = *sort.need_list[slot];
     auto goods = IncClass::getGoodsVo(need.goods_sort_id, need.goods_id);
     goods->rigMakeNum = need.rig_make_num;
