@@ -27,6 +27,7 @@
 #include "texts/guild/league_shop.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/scroll_view.h"
 
 namespace pelundo {
 namespace {
@@ -92,6 +93,7 @@ void LeagueWin::getShopList(const recv_get_exchange_list& reply) {
     row->initData(entry);
     if (isPaidByGuild) row->node().setSiblingIndex(0);
   }
+  get<ScrollView>("shopBox/shopListBox/shopGridBox")->scrollToStart();
 }
 
 void LeagueWin::showBuyInfo(ItemLeagueWinShopList& row) {
