@@ -3,9 +3,15 @@
 #include "app/registry.h"
 #include "galaxy/civilization/civilization_transfer_win.h"
 #include "galaxy/civilization/civilization_win.h"
+#include "galaxy/star_map/civilization_big_map_win.h"
+#include "galaxy/star_map/civilization_map_win.h"
+#include "galaxy/star_map/civilization_travel_win.h"
 
 namespace pelundo {
 
-void registerGalaxy() { registerWindows<CivilizationWin, CivilizationTransferWin>(); }
+void registerGalaxy() {
+  registerWindows<CivilizationWin, CivilizationTransferWin, CivilizationMapWin, CivilizationBigMapWin,
+                  CivilizationTravelWin>();
+}
 
 }  // namespace pelundo
