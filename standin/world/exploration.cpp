@@ -14,8 +14,13 @@ constexpr int kTreasureId = 9001;
 /// The areas open to explorers from the start, and the one whose unlock tasks are done.
 constexpr int kOpenAreas[] = {2, 7};
 constexpr int kClaimableArea = 8;
-/// Unlock tasks of the task table: raising buildings and research.
-constexpr int kUnlockTasks[] = {1001, 1002};
+/// Unlock tasks of the task table: wreckage to collect, and power to reach.
+struct UnlockTask {
+  int taskId;
+  int sortId;
+  int need;
+};
+constexpr UnlockTask kUnlockTasks[] = {{2001, 13, 5}, {3001, 53, 50000}};
 
 bool isExplorable(const map_area_config& row) {
   return row.Civilization_Lv == 0 && row.Area_Sort != AreaSort::NewGuide && row.Area_Sort != AreaSort::Exile &&
@@ -59,10 +64,13 @@ Exploration::Exploration(Game&) {
     if (!isExplorable(*row)) continue;
     const bool isOpen = std::ranges::find(kOpenAreas, row->Id) != std::end(kOpenAreas);
     auto area = makeRef(proto_explore_area_info{.area_id = row->Id, .is_unlock = isOpen});
-    for (const int task : kUnlockTasks) {
+    for (const UnlockTask& task : kUnlockTasks) {
       const bool isDone = row->Id == kClaimableArea;
-      area->unlock_task_list.push_back(
-          makeRef(proto_task_info{.now_num = isDone ? 5 : 2, .need_num = 5, .is_finish = isDone, .task_id = task}));
+      area->unlock_task_list.push_back(makeRef(proto_task_info{.now_num = isDone ? task.need : task.need / 2,
+                                                               .need_num = task.need,
+                                                               .is_finish = isDone,
+                                                               .task_id = task.taskId,
+                                                               .task_sort_id = task.sortId}));
     }
     area->unlock_goods_list = {goods(GoodsSort::GameMoney, 0, 50000), goods(GoodsSort::Item, 239, 1)};
     area->goods_list = {goods(GoodsSort::Metal, 0, 80000), goods(GoodsSort::Item, 240, 1),
