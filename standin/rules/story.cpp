@@ -63,6 +63,7 @@ List<Ref<proto_chapter_user_info>> replaysOf(int levelId) {
 int starsAtStart(int levelId, bool isElite) {
   if (isElite) return 0;
   if (levelId < 200) return levelId == 103 ? 2 : kFullStars;
+  if (levelId == 203) return 2;
   return levelId < 205 ? kFullStars : 0;
 }
 

@@ -44,6 +44,8 @@ constexpr int kStoryBuilding = 2;
 constexpr int kFirstChosenChapter = 2;
 constexpr int kLastChapter = 10;
 constexpr int kAutoBattleVip = 2;
+/// The stars that a level can be won with.
+constexpr int kMostStars = 3;
 /// Replays of the fastest win, and of the win with the least power.
 constexpr int kFastestReplay = 1;
 constexpr int kWeakestReplay = 2;
@@ -71,6 +73,8 @@ void ItemStoryList::onCreate() {
 void ItemStoryList::initData() {
   setText("townName", name);
   setActive("doneImg", isFinish);
+  setActive("starBox", isFinish);
+  for (int star = 1; star <= kMostStars; ++star) setActive(concat("starBox/star", star, "/on"), starNum >= star);
   setActive("lockImg", !isOpen);
   const Handle<Node> marker = node().find("ItemStoryWinBattleImg");
   if (battleId > 0 && !marker) addTemplate("ItemStoryWinBattleImg", node());

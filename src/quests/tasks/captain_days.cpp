@@ -122,7 +122,7 @@ void ItemTaskWinCaptainTaskList::initData(Ref<proto_task_info> task) {
           concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
   const Handle<Node> goodsList = get("AnchorRight/goodsList");
   goodsList->destroyChildren();
-  for (const auto& goods : dataVo->goods_list) addRow<ItemGoods>(goodsList, goods);
+  for (const auto& goods : dataVo->goods_list) addRowFrom<ItemGoods>("ItemCaptainTaskGoods", goodsList, goods);
   if (!isTimerPending("goodsList")) {
     every("goodsList", 0, kGoodsListSeconds, [goodsList] { goodsList->setPosition({goodsList->position().x, 0}); });
   }
