@@ -34,12 +34,11 @@ struct StoryWinTest : HelperTest {
 };
 
 TEST_F(StoryWinTest, ALevelWhoseTownTheMapLacksIsLeftOutAndTheRestDrawn) {
-  receive(recv_get_chapter_info{
-      .chapter_id = 2,
-      .level_list = {level(201, 1, 3, true), level(209, 9, 0, true), level(202, 2, 0, true), level(203, 3, 0, false),
-                     level(204, 4, 2, true)},
-      .limit_build_lv = 1,
-      .build_lv = 5});
+  receive(recv_get_chapter_info{.chapter_id = 2,
+                                .level_list = {level(201, 1, 3, true), level(209, 9, 0, true), level(202, 2, 0, true),
+                                               level(203, 3, 0, false), level(204, 4, 2, true)},
+                                .limit_build_lv = 1,
+                                .build_lv = 5});
   EXPECT_TRUE(isShown(town(1, "doneImg")));
   // A cleared level shows the stars that it was won with.
   EXPECT_TRUE(isShown(town(1, "starBox/star3/on")));
