@@ -44,12 +44,12 @@ std::string raidButton(int n) { return concat("AnchorCenter/raidBt", n); }
 void RaidWin::started() {
   raidHard = -1;
   for (int n = 1; n <= kButtons; ++n) onClick(raidButton(n), [this, n] { chooseRaid(n); });
-  onClick(info("changeDifficultBt"), [this] { changeHard(true); });
-  onClick(info("changeDifficultBt2"), [this] { changeHard(false); });
+  onTap(info("changeDifficultBt"), [this] { changeHard(true); });
+  onTap(info("changeDifficultBt2"), [this] { changeHard(false); });
   onTap(info("autoBattleBt"), [this] { switchAutoBattle(); });
   onTap(info("battleRaidBt"), [this] { attack(); });
   onTap(info("goBattleBt"), [this] { enterRunningFight(); });
-  onClick(info("buyBt"), [this] { buyAttempt(false); });
+  onTap(info("buyBt"), [this] { buyAttempt(false); });
   onTap(info("replayBt"), [this] { showReplays(); });
   onClick(info("replayBox/closeBt"), [this] { setActive(info("replayBox"), false); });
   onTap(info("replayBox/playerInfoBox1/lookBt"), [this] { watchReplay(1); });
