@@ -93,6 +93,18 @@ TEST_F(CoreDeviceTest, TwoLinesAtThreeCatalystsWithFiveHeldBuyOneForItsPrice) {
   EXPECT_EQ(washed->posi_list, (List<int>{1, 2}));
 }
 
+TEST_F(CoreDeviceTest, CatalystsThatArriveWhileTheBuyQuestionIsOpenAreNotBoughtAgain) {
+  openOn(core(), 5);
+  chooseBothLines();
+  tap(concat(kPage, "coreUpgradeBox/secondAttrBox/reformBt"));
+  Data::userBagGoodsVos.front()->num = 9;
+  tap("ConfirmWin/confirmBt");
+  EXPECT_FALSE(takeSent<send_buy_shop>());
+  const auto washed = takeSent<send_baptize_magic>();
+  ASSERT_TRUE(washed);
+  EXPECT_EQ(washed->posi_list, (List<int>{1, 2}));
+}
+
 TEST_F(CoreDeviceTest, WithEnoughCatalystsTheRerollGoesAtOnceAndItsResultFreezesTheChoice) {
   CoreDeviceWin& win = openOn(core(), 6);
   chooseBothLines();

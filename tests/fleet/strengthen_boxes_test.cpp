@@ -141,6 +141,17 @@ TEST_F(StrengthenBoxesTest, ModulesBelowTheShipyardsTopAndAtItSayDifferentThings
   EXPECT_EQ(textAt(concat(kBox, "AnchorRight/equipBox/equipTip")), Inter(text::EquipAtShipyardTop));
 }
 
+TEST_F(StrengthenBoxesTest, AModulesNextLevelIsLookedUpFromTheLevelTheShipReports) {
+  // Named by its family's top row, but at level 7: level 8 is still to come.
+  auto cannon = piece({kCannon, 7, 1, 1, 800, 0});
+  cannon->goods_id = kCannon + 44;
+  openShip(shipWith(3, {cannon}));
+  EXPECT_TRUE(isShown(concat(slot("equip1_1"), "/redPoint")));
+  // At the family's last level nothing is left, whatever row names it.
+  EXPECT_FALSE(hasNextEquipLevel(kCannon, 45));
+  EXPECT_TRUE(hasNextEquipLevel(kCannon + 44, 7));
+}
+
 TEST_F(StrengthenBoxesTest, AModuleIsRaisedOnlyWithTheMetalAndTheMaterial) {
   openShip(shipWith(3, {piece({kCannon, 7, 1, 1, 800, 500})}));
   tap(concat(slot("equip1_1"), "/equipBt"));

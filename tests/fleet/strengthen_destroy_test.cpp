@@ -107,6 +107,24 @@ TEST_F(StrengthenDestroyTest, AShipScrappedWhileTheBoxWasClosedLeavesTheListWith
   EXPECT_TRUE(queuedCounts().empty());
 }
 
+TEST_F(StrengthenDestroyTest, AScrapThatComesBackWhileAnotherShipsBoxIsOpenHandsOutTheScrappedShip) {
+  StrengthenWin& win = openWith({frigate(7, 1, 300), frigate(8, 1, 200)});
+  openShip(1);
+  scrapAfterYes();
+  tap(concat(kBox, "closeBt"));
+  tap("StrengthenWin/AnchorCenter/strengthenBox/AnchorTopLeft/closeBt");
+  openShip(2);
+  tap(concat(kBox, "destroyBookmark"));
+  Main::Instance->getGoodsMovieList.clear();
+  receive(recv_rig_cabin_ui_out{.dou_num = 3, .user_rig_id = 7});
+  EXPECT_EQ(queuedCounts(), (std::vector<int>{12, 6000}));
+  ASSERT_EQ(win.rigItemVos.size(), 1);
+  EXPECT_EQ(win.rigItemVos[0]->_id, 8);
+  // The open ship's scrap is still to be asked: no roulette runs in its box.
+  EXPECT_TRUE(isShown(concat(kBox, "destroyInfoBox/destroyBt")));
+  EXPECT_EQ(win._destroyRigId, 0);
+}
+
 TEST_F(StrengthenDestroyTest, AProtectedShipOpensOnRecastEvenWithTheScrapTabLeftChosen) {
   openWith({frigate(7, 1, 300), frigate(8, kFlagshipSort, 200)});
   openShip(1);

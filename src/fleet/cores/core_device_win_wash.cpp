@@ -150,6 +150,10 @@ void CoreDeviceWin::buyItemAndUse(Ref<Goods> goods) {
   });
   if (!row || !nowChooseItem) return;
   const int missing = washNeed() - IncClass::getGoodsVo(goods->goodsSortId, goods->goodsId)->nowNum;
+  // The bag may have filled up while the question was open: then nothing is left to buy.
+  if (missing <= 0) {
+    return Net::send(send_baptize_magic{.magic_id = nowChooseItem->dataVo->magic_id, .posi_list = _choodeAttribVos});
+  }
   const int price = goods->buyPrice * missing;
   if (Common::userVo->money < price) return IncClass::tipBuyRmbWin(price);
   Net::send(send_buy_shop{.id = row->Id, .num = missing});

@@ -42,10 +42,10 @@ class EquipLevels {
 
 }  // namespace
 
-bool hasNextEquipLevel(int equipId) {
+bool hasNextEquipLevel(int equipId, int lv) {
   static EquipLevels levels;
   const auto row = equip_config::find(equipId);
-  return row && levels.has(row->ParentEquipId, row->Lv + 1);
+  return row && levels.has(row->ParentEquipId, lv + 1);
 }
 
 void ItemEquipStrengthenList::initData(int shipRank, int maxStrengthenLv) {
@@ -62,7 +62,7 @@ void ItemEquipStrengthenList::initEquip(int shipRank, int maxStrengthenLv) {
   _minLv = _allLv % kEquipLvPerRank == 0 && _allLv >= 1 ? kEquipLvPerRank : _allLv % kEquipLvPerRank;
   _isNowMax = _allLv >= shipRank * kEquipLvPerRank;
   setActive("tipsMax", _isNowMax);
-  _isAllowStrengthen = hasNextEquipLevel(_goodsId) && _matNowNum >= _matNeedNum && Common::userVo->metal >= _upMetal &&
+  _isAllowStrengthen = hasNextEquipLevel(_goodsId, _allLv) && _matNowNum >= _matNeedNum && Common::userVo->metal >= _upMetal &&
                        !_isNowMax && !_isLock && _allLv < maxStrengthenLv;
   setActive("redPoint", _isAllowStrengthen);
 }

@@ -48,7 +48,8 @@ class ItemEquipStrengthenList final : public View {
   void initSkill(int shipRank);
 };
 
-/// Whether the equipment row `equipId` has a next level in its family.
-bool hasNextEquipLevel(int equipId);
+/// Whether the family of the equipment row `equipId` goes on past level `lv`: the level that the ship reports, which
+/// need not be the row's own.
+bool hasNextEquipLevel(int equipId, int lv);
 
 }  // namespace pelundo

@@ -146,10 +146,13 @@ void StrengthenWin::sendRecastingRig() {
   IncClass::confirmYesWin(concat(Inter(text::AskRecast), "\n", Inter(text::AskRecastNamed, row._rigName)), recast);
 }
 
-/// A reply that finds the box closed has nobody to show the roulette to: the ship's goods go out at once.
+/// A reply that finds the box closed, or opened since on another ship, has nobody to show the roulette to: the
+/// ship's goods go out at once.
 void StrengthenWin::destroyRig(const recv_rig_cabin_ui_out& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
-  if (!destroyBox->node().active()) return takeScrappedShip(reply.user_rig_id, reply.dou_num);
+  const bool isWatched = destroyBox->node().active() && strengthenBox->active() && nowRigItem &&
+                         nowRigItem->_id == reply.user_rig_id;
+  if (!isWatched) return takeScrappedShip(reply.user_rig_id, reply.dou_num);
   _destroyRigId = reply.user_rig_id;
   _destroyNum = reply.dou_num;
   destroyMovie();
