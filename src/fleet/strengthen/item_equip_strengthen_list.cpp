@@ -62,8 +62,8 @@ void ItemEquipStrengthenList::initEquip(int shipRank, int maxStrengthenLv) {
   _minLv = _allLv % kEquipLvPerRank == 0 && _allLv >= 1 ? kEquipLvPerRank : _allLv % kEquipLvPerRank;
   _isNowMax = _allLv >= shipRank * kEquipLvPerRank;
   setActive("tipsMax", _isNowMax);
-  _isAllowStrengthen = hasNextEquipLevel(_goodsId, _allLv) && _matNowNum >= _matNeedNum && Common::userVo->metal >= _upMetal &&
-                       !_isNowMax && !_isLock && _allLv < maxStrengthenLv;
+  _isAllowStrengthen = hasNextEquipLevel(_goodsId, _allLv) && _matNowNum >= _matNeedNum &&
+                       Common::userVo->metal >= _upMetal && !_isNowMax && !_isLock && _allLv < maxStrengthenLv;
   setActive("redPoint", _isAllowStrengthen);
 }
 

@@ -150,8 +150,8 @@ void StrengthenWin::sendRecastingRig() {
 /// ship's goods go out at once.
 void StrengthenWin::destroyRig(const recv_rig_cabin_ui_out& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
-  const bool isWatched = destroyBox->node().active() && strengthenBox->active() && nowRigItem &&
-                         nowRigItem->_id == reply.user_rig_id;
+  const bool isWatched =
+      destroyBox->node().active() && strengthenBox->active() && nowRigItem && nowRigItem->_id == reply.user_rig_id;
   if (!isWatched) return takeScrappedShip(reply.user_rig_id, reply.dou_num);
   _destroyRigId = reply.user_rig_id;
   _destroyNum = reply.dou_num;
