@@ -2,14 +2,20 @@
 
 #include "harness/client_test.h"
 #include "protocol/185_battle_pass.h"
+#include "app/state/player.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_task_info.h"
+#include "protocol/proto_user_info.h"
 #include "protocol/proto_war_order_goods_info.h"
+#include "protocol/proto_war_order_task_info.h"
 #include "shop/battle_pass/battle_pass_win.h"
+#include "app/rows.h"
 #include "shop/feature.h"
 
 namespace pelundo {
 namespace {
 
+constexpr char kTaskList[] = "BattlePassWin/AnchorCenter/taskBox/taskListBox/taskListGridBox/taskList";
 constexpr char kList[] = "BattlePassWin/AnchorCenter/passRewardBox/rewardListBox/rewardListGridBox/rewardList";
 
 recv_get_war_order_base_info passAt(int lv, int nowExp, int maxExp, int levels = 20) {
@@ -92,6 +98,39 @@ TEST_F(BattlePassWinTest, ARefusedTaskClaimLoadsThePassAgain) {
   receive(recv_receive_war_order_task_goods{.result = 3601});
   EXPECT_FALSE(tip().empty());
   EXPECT_TRUE(takeSent<send_get_war_order_base_info>());
+}
+
+/// The server refuses a task claim whose lights are in flight: its reload has the task claimable and the exp without
+/// those lights, and the lights that land after it add nothing.
+TEST_F(BattlePassWinTest, ARefusedTaskClaimLeavesTheTaskClaimableAndItsLightsAddNoExp) {
+  auto pass = passAt(5, 20, 100);
+  pass.open_time = static_cast<int>(Common::userVo->system_time) - 100;
+  const auto task = [] {
+    return makeRef(proto_task_info{.need_num = 1, .is_finish = true, .task_id = 7, .active_num = 30});
+  };
+  pass.war_order_task_list = {makeRef(proto_war_order_task_info{.open_week = 1, .task_list = {task()}})};
+  auto& window = load(pass);
+  tap("BattlePassWin/AnchorCenter/passRewardBox/taskBt");
+  frames(2);
+  const auto claim = [&] {
+    const auto rows = rowsOf<ItemBattlePassWinTaskList>(at(kTaskList));
+    return rows.size() == 1 ? rows.front()->get("getBt") : nullptr;
+  };
+  ASSERT_TRUE(claim() && claim()->active());
+  tap(*claim());
+  frames(3);
+  takeSentIds();
+  receive(recv_receive_war_order_task_goods{.result = 3601});
+  ASSERT_TRUE(takeSent<send_get_war_order_base_info>());
+  pass.war_order_task_list = {makeRef(proto_war_order_task_info{.open_week = 1, .task_list = {task()}})};
+  receive(pass);
+  frames(10);
+  wait(3);
+  frames(2);
+  EXPECT_EQ(window.nowPassVo->now_exp, 20);
+  EXPECT_EQ(textAt("BattlePassWin/AnchorCenter/taskBox/expNumLab"), "20/100");
+  ASSERT_TRUE(claim());
+  EXPECT_TRUE(claim()->active()) << "the refused task may be claimed again";
 }
 
 }  // namespace

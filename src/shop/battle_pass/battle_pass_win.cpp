@@ -33,6 +33,7 @@ constexpr std::string_view kTrack = "AnchorCenter/passRewardBox";
 constexpr std::string_view kTasks = "AnchorCenter/taskBox";
 constexpr std::string_view kRewardView = "AnchorCenter/passRewardBox/rewardListBox/rewardListGridBox";
 constexpr std::string_view kLoadTask = "loadRewardList";
+constexpr std::string_view kMovieTask = "movieTimer";
 constexpr std::string_view kTimer = "timer";
 constexpr std::string_view kOfferDay = "TipBuyBattlePass";
 constexpr std::string_view kNeverOffered = "1980-09-13 00:00:00";
@@ -159,6 +160,7 @@ void BattlePassWin::getBattlePassList(const recv_get_war_order_list& reply) {
 /// A second load, which a push may bring at any time, ends the first.
 void BattlePassWin::getBattlePassInfo(const recv_get_war_order_base_info& reply) {
   stopTask(kLoadTask);
+  stopTask(kMovieTask);
   nowPassVo = makeRef(reply);
   setActive(kChoice, false);
   if (!shows(*this, kTasks)) setActive(kTrack, true);
@@ -193,6 +195,7 @@ Task BattlePassWin::loadRewardList() {
   get<Button>(concat(kTasks, "/rewardBt"))->setEnabled(true);
   get<Button>(concat(kTrack, "/taskBt"))->setEnabled(true);
   refreshData(0);
+  if (shows(*this, kTasks)) reloadTaskBox();
   offerPassOnceADay();
   if (pass->last_time > 0 && !isTimerPending(kTimer)) every(kTimer, 0, 1, [this] { timer(); });
 }

@@ -137,7 +137,9 @@ class BattlePassWin final : public Window<BattlePassWin>, public IBattlePassWin 
   bool isAnOfferOpen() const;
 
   Task movieTimer(int count, Vec2 worldPosition);
-  void resFlyEnd(Node& light);
+  void reloadTaskBox();
+  /// A light adds its exp only to the pass it flew for: a reload has the server's figures, which count it or not.
+  void resFlyEnd(Node& light, const Ref<recv_get_war_order_base_info>& pass);
 
   Handle<ScrollView> rewardListView;
   int scrollTarget = 0;

@@ -73,6 +73,15 @@ void BattlePassWin::showTaskBox() {
   get<Button>(concat(kTrack, "/taskBt"))->setEnabled(true);
 }
 
+/// The tasks of the pass as now loaded, in the week that was chosen, so that a refused claim is claimable again.
+void BattlePassWin::reloadTaskBox() {
+  const int chosenWeek = nowTaskTypeItem ? nowTaskTypeItem->dataVo->open_week : -1;
+  showTaskBox();
+  for (const auto& row : rowsOf<ItemBattlePassWinTaskTypeList>(get(kWeekList))) {
+    if (row->isOpen && row->dataVo->open_week == chosenWeek) return showTaskList(*row);
+  }
+}
+
 void BattlePassWin::showTaskList(ItemBattlePassWinTaskTypeList& row) {
   chooseRow(nowTaskTypeItem, row);
   auto tasks = row.dataVo->task_list;
@@ -103,6 +112,7 @@ Task BattlePassWin::movieTimer(int count, Vec2 worldPosition) {
   const Vec2 start = box.fromWorld(worldPosition);
   const Vec2 badge = box.fromWorld(get(concat(kTasks, "/lvBgImg"))->worldPosition());
   auto& random = Random::shared();
+  const auto pass = nowPassVo;
   constexpr float kWorldUnit = 375;
   for (int light = 0; light < count; ++light) {
     const auto node = addTemplate("ItemMissionCompletedLight", box);
@@ -112,17 +122,17 @@ Task BattlePassWin::movieTimer(int count, Vec2 worldPosition) {
                       start.y + random.range(0.1F, 0.3F) * kWorldUnit};
     Node& flying = *node;
     tween::moveAlong(flying, {start, middle, badge}, random.range(1.0F, 1.6F),
-                     {.ease = Ease::InOut, .onDone = {this, [this, &flying] { resFlyEnd(flying); }}});
+                     {.ease = Ease::InOut, .onDone = {this, [this, &flying, pass] { resFlyEnd(flying, pass); }}});
     co_await waitSeconds(Data::waitFixTime);
   }
 }
 
-void BattlePassWin::resFlyEnd(Node& light) {
+void BattlePassWin::resFlyEnd(Node& light, const Ref<recv_get_war_order_base_info>& pass) {
   constexpr float kFadeSeconds = 0.15F;
   tween::fade(light, 0, kFadeSeconds);
   tween::scale(light, 3, kFadeSeconds);
   light.destroyAfter(0.2F);
-  refreshData(1);
+  if (pass == nowPassVo) refreshData(1);
 }
 
 // Week rows.

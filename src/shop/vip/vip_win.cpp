@@ -157,7 +157,8 @@ void VipWin::showPaidGift(const proto_vip_info& page, int vipLv) {
   setActive("AnchorCenter/buyBt", gift && !isBought && !isLocked);
   setActive("AnchorCenter/buyGetBt", gift && (isBought || isLocked));
   get<Button>("AnchorCenter/buyGetBt")->setEnabled(false);
-  setActive("AnchorCenter/buyLockLab", gift && (isBought || isLocked));
+  // The lock line tells what the level needs; a bought gift says so on its button.
+  setActive("AnchorCenter/buyLockLab", gift && !isBought && isLocked);
   setActive("AnchorCenter/buyGiftNameLab", static_cast<bool>(gift));
   if (!gift) return;
   setText("AnchorCenter/buyBt/priceNumLab", IncClass::getPrice(gift->pay_game_id));
@@ -176,8 +177,12 @@ void VipWin::pickGift() {
 
 /// The level asked for is marked, whichever page shows now.
 void VipWin::pickGiftBack(const recv_re_vip_goods& reply) {
-  if (!IncClass::getBackResult(reply.result)) return;
-  if (const auto page = pageOf(claimedVipLv)) page->is_receive = true;
+  if (IncClass::getBackResult(reply.result)) {
+    if (const auto page = pageOf(claimedVipLv)) page->is_receive = true;
+    return;
+  }
+  // Refused: the gift is not taken, though its button stays off until the page is drawn again.
+  if (lookVipLv == claimedVipLv) setText("AnchorCenter/freeGetBt/btLab", Inter(text::MailTakeGoods));
 }
 
 void VipWin::buyGift() {
