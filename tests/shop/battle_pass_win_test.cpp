@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/rows.h"
+#include "app/state/player.h"
 #include "harness/client_test.h"
 #include "protocol/185_battle_pass.h"
-#include "app/state/player.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_task_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_war_order_goods_info.h"
 #include "protocol/proto_war_order_task_info.h"
 #include "shop/battle_pass/battle_pass_win.h"
-#include "app/rows.h"
 #include "shop/feature.h"
 
 namespace pelundo {
