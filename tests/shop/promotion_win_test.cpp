@@ -62,5 +62,20 @@ TEST_F(PromotionWinTest, TheCountdownAsksOnlyWhileTheLimitedTabShows) {
   EXPECT_FALSE(takeSent<send_get_pay_game_gift_list>());
 }
 
+/// A purchase of a pack pushes its list again; the player who has gone on to the gems meanwhile keeps the gems.
+TEST_F(PromotionWinTest, APushedListOfAnotherTabLeavesTheTabShown) {
+  Common::shopType = 1;
+  open<PromotionWin>();
+  frames(2);
+  const auto gems = makeRef(proto_pay_info{.goods_info = makeRef<proto_goods_info>(), .pay_game_id = 1, .state = 1});
+  receive(recv_get_pay_list{.pay_list = {gems}});
+  const auto ship = makeRef(proto_goods_info{.goods_id = 1505, .goods_sort_id = 11, .num = 1});
+  const auto pack = makeRef(
+      proto_pay_info{.goods_info = makeRef(proto_goods_info{.goods_list = {ship}}), .pay_game_id = 12, .state = 3});
+  receive(recv_get_gift_list{.pay_list = {pack}});
+  EXPECT_TRUE(isShown("PromotionWin/AnchorCenter/payMoneyBox"));
+  EXPECT_FALSE(isShown("PromotionWin/AnchorTop/giftListBox"));
+}
+
 }  // namespace
 }  // namespace pelundo

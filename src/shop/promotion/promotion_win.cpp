@@ -141,7 +141,9 @@ void PromotionWin::clickChooseType(std::string_view tab) {
   }
 }
 
+/// A list that a purchase pushes may come after the player has gone to another tab: each list is for its own tabs.
 void PromotionWin::getPayList(const recv_get_pay_list& reply) {
+  if (chosenTab != kCrystalTab) return;
   setActive(kGiftListBox, false);
   setActive(kPayMoneyBox, true);
   payList->clear();
@@ -156,6 +158,7 @@ void PromotionWin::showPackArea() {
 }
 
 void PromotionWin::getGiftList(const recv_get_gift_list& reply) {
+  if (chosenTab != kShipTab && chosenTab != kHeroTab) return;
   showPackArea();
   const bool hasShips = reply.pay_list.any([](const auto& entry) { return isShipPack(*entry); });
   const bool hasHeroes = reply.pay_list.any([](const auto& entry) { return isHeroPack(*entry); });
@@ -168,6 +171,7 @@ void PromotionWin::getGiftList(const recv_get_gift_list& reply) {
 }
 
 void PromotionWin::getFirstPay(const recv_get_frist_pay_goods_list& reply) {
+  if (chosenTab != kShipTab || !reply.pay_info) return;
   if (firstPayItem) firstPayItem->node().destroy();
   firstPayItem = addRow<ItemPromotionWinPromotionBox1_0>(giftList, reply.pay_info);
   firstPayItem->node().setSiblingIndex(0);
