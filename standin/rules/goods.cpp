@@ -1,9 +1,11 @@
 #include "app/constants/goods.h"
 
+#include "protocol/117_exploration.h"
 #include "protocol/127_bag.h"
 #include "protocol/184_share.h"
 #include "protocol/200_main.h"
 #include "standin/rules.h"
+#include "standin/world/exploration.h"
 #include "standin/world/world.h"
 #include "tables/item_config.h"
 #include "tables/map_res_config.h"
@@ -15,6 +17,10 @@ namespace {
 constexpr int kCrateMetal = 5000;
 constexpr int kChestMaterialKinds = 3;
 constexpr int kChestMaterials = 5;
+/// Where a blind jump may land: the open areas of the first galaxy.
+constexpr int kJumpAreas[] = {2, 7, 8, 9};
+/// A chart's cache lies this far from the base, in map units.
+constexpr int kCacheOffset = 1800;
 
 /// What one piece gives.
 List<Amount> contentsOf(Game& game, const send_use_goods& request) {
@@ -38,12 +44,32 @@ void raiseShield(Game& game, int seconds) {
   world.publish(city);
 }
 
+/// A blind jump lands in another open area than the base's.
+void jumpBase(Game& game) {
+  proto_user_info& user = game.player().user;
+  List<int> choices;
+  for (const int area : kJumpAreas) {
+    if (area != user.my_area_id) choices.push_back(area);
+  }
+  user.my_area_id = choices[game.random.range(0, static_cast<int>(choices.size()))];
+}
+
+/// A chart shows a cache near the base, and the server tells of it at once.
+void readChart(Game& game) {
+  const proto_user_info& user = game.player().user;
+  Exploration& exploration = game.state<Exploration>();
+  exploration.hideTreasure(user.my_area_id, user.my_x + kCacheOffset, user.my_y - kCacheOffset);
+  game.send(recv_get_map_treasure_info{.map_treasure_list = exploration.treasures});
+}
+
 void useGoods(Game& game, const send_use_goods& request) {
   const int sort = request.goods_sort_id != 0 ? request.goods_sort_id : GoodsSort::Item;
   const int result = game.player().spend({{sort, request.goods_id, request.num}});
   if (result == 0 && sort == GoodsSort::Item) {
     const auto item = item_config::find(request.goods_id);
     if (item->Item_Sort_Id == ItemSort::Shield) raiseShield(game, item->Num * request.num);
+    if (request.goods_id == GoodsIdEum::RandomMoveCity) jumpBase(game);
+    if (request.goods_id == GoodsIdEum::Treasure) readChart(game);
     for (const Amount& each : contentsOf(game, request)) {
       game.player().gain({each.sort, each.id, each.num * request.num}, GetItemWayType::UseItem);
     }
