@@ -1,0 +1,141 @@
+#include "app/main.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
+#include "app/windows.h"
+#include "dispatch/feature.h"
+#include "dispatch/stars/item_stargate.h"
+#include "dispatch/stars/item_stellar.h"
+#include "galaxy/civilization/civilization_win.h"
+#include "galaxy/feature.h"
+#include "galaxy/star_map/civilization_big_map_win.h"
+#include "galaxy/star_map/civilization_map_win.h"
+#include "galaxy/star_map/civilization_travel_win.h"
+#include "harness/client_test.h"
+#include "protocol/117_exploration.h"
+#include "protocol/120_star_map.h"
+#include "protocol/proto_planet_info.h"
+#include "protocol/proto_user_info.h"
+#include "texts/galaxy/civilization.h"
+#include "texts/login/transfer.h"
+#include "ui/button.h"
+
+namespace pelundo {
+
+int gateTypeBetween(int ownCamp, int fromCamp, int toCamp, bool hasBothEnds);
+
+namespace {
+
+constexpr int kHeldArea = 2;
+constexpr int kBareArea = 12;
+
+struct StarMapTest : ClientTest {
+  StarMapTest() : ClientTest({registerDispatch, registerGalaxy}) {}
+
+  CivilizationMapWin& openStarMap() {
+    CivilizationMapWin& map = open<CivilizationMapWin>();
+    takeSent<send_get_planet_area_list>();
+    const auto planet = makeRef(proto_planet_info{.id = 101, .x = 8800, .y = 12400});
+    planet->short_guild_info->guild_id = 100501;
+    planet->short_guild_info->world_camp_id = 1;
+    receive(recv_get_planet_area_list{
+        .area_list = {makeRef(proto_area_info{.area_id = kHeldArea, .state = 1, .planet_info = planet}),
+                      makeRef(proto_area_info{.area_id = kBareArea, .state = 1})}});
+    return map;
+  }
+  void choose(int areaId) {
+    // Another area may lie under the details box, so the press comes to the node itself.
+    at<ItemStellar>(concat(kStars, areaId))->clickChoose(true);
+    frames();
+    receive(recv_get_area_detailed_info{.met_num = 3});
+  }
+  static constexpr char kManorBox[] = "CivilizationMapWin/AnchorRight/manorBox";
+  static constexpr char kStars[] =
+      "CivilizationMapStellarWin/AnchorCenter/stellarBox/serverBox/movePanel/serverListBox/stellar_";
+};
+
+TEST_F(StarMapTest, AnAreaWithoutAPlanetShowsNothingOfThePlanetChosenBefore) {
+  openStarMap();
+  choose(kHeldArea);
+  EXPECT_TRUE(isShown(concat(kManorBox, "/campImg")));
+  EXPECT_EQ(textAt(concat(kManorBox, "/infoBox/starNameLab")), "Calder");
+
+  choose(kBareArea);
+  EXPECT_FALSE(isShown(concat(kManorBox, "/campImg")));
+  EXPECT_FALSE(isShown(concat(kManorBox, "/campNameLab")));
+  EXPECT_EQ(textAt(concat(kManorBox, "/infoBox/starNameLab")), "-");
+  // The dash leads nowhere: the map stays, and the world map is not asked to move.
+  tap(concat(kManorBox, "/infoBox/starNameLab"));
+  EXPECT_TRUE(Windows::isOpen(WinName::CivilizationMapWin));
+  EXPECT_EQ(Common::moveMapX, 0);
+}
+
+TEST_F(StarMapTest, ANewStarLayerForgetsTheChoiceOfTheOld) {
+  CivilizationMapWin& map = openStarMap();
+  choose(kHeldArea);
+  tap("CivilizationMapStellarWin/AnchorCenter/stellarBox/serverBox/clickBox");
+  map.openMap("E");
+  frames();
+  EXPECT_FALSE(map.nowChooseStellar);
+  // Details that arrive now belong to no chosen area.
+  receive(recv_get_area_detailed_info{.met_num = 3});
+  EXPECT_FALSE(isShown(kManorBox));
+  // A push that ends an area's exploration takes its mark away, and the views still switch.
+  receive(recv_get_planet_area_list{.area_list = {makeRef(proto_area_info{.area_id = kBareArea, .state = 1})}});
+  receive(recv_ref_planet_area_list{.area_info = makeRef(proto_area_info{.area_id = kBareArea, .state = 2})});
+  frames();
+  map.changeInfo(CivilizationMapWin::kExplorationView);
+  map.changeInfo(CivilizationMapWin::kPlanetView);
+  EXPECT_FALSE(at(concat(kStars, kBareArea))->find("ItemCivilizationMapWinDiscoverTips"));
+}
+
+TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {
+  struct Case {
+    int own, from, to;
+    bool hasBothEnds;
+    int type;
+  };
+  for (const Case& each : {Case{1, 1, 1, true, ItemStargate::kOwnCamp}, Case{1, 2, 3, true, ItemStargate::kOtherCamps},
+                           Case{1, 1, 2, true, ItemStargate::kNeutral}, Case{1, 0, 2, true, ItemStargate::kNeutral},
+                           Case{0, 2, 2, true, ItemStargate::kNeutral}, Case{1, 1, 1, false, ItemStargate::kNeutral}}) {
+    EXPECT_EQ(gateTypeBetween(each.own, each.from, each.to, each.hasBothEnds), each.type)
+        << each.own << " " << each.from << " " << each.to;
+  }
+}
+
+TEST_F(StarMapTest, TheOverviewReadsLevelAndRegionFromTheNodeName) {
+  EXPECT_EQ(serverLevel("server1_E"), 1);
+  EXPECT_EQ(serverCode("server1_E"), "E");
+  EXPECT_EQ(serverLevel("server0_C"), 0);
+  EXPECT_EQ(serverCode("server3"), "");
+}
+
+TEST_F(StarMapTest, TheUnlockCannotBeClaimedBeforeTheRecordHasCome) {
+  CivilizationTravelWin& travel = open<CivilizationTravelWin>();
+  Common::mapAreaId = 8;
+  travel.initData();
+  EXPECT_EQ(takeSent<send_get_area_explore_info>()->area_id, 8);
+  EXPECT_FALSE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
+  const auto task = makeRef(proto_task_info{.now_num = 3, .need_num = 5, .is_finish = true, .task_id = 2001});
+  receive(recv_get_area_explore_info{.explore_area_info =
+                                         makeRef(proto_explore_area_info{.area_id = 8, .unlock_task_list = {task}})});
+  EXPECT_TRUE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
+}
+
+TEST(AscendConditions, EachLineIsColouredByWhetherItIsMet) {
+  EXPECT_EQ(conditionList({{text::TransferNeedsNoGuild, true}, {text::GuildUpNotStarted, false, false}}),
+            "[46C714]You belong to no guild.[-]\n[CD3D3D]The guild is not already on its way.[-]");
+}
+
+TEST(AscendConditions, BusyMembersComeFirstThenSignedThenThePlayer) {
+  const auto member = [](std::int64_t id, bool isSigned, int state) {
+    return makeRef(proto_guild_up_member_info{.user_id = id, .is_sign = isSigned, .state = state});
+  };
+  const auto ordered = orderMembers(
+      {member(1, false, 0), member(2, true, 0), member(7, true, 0), member(3, true, 1), member(4, false, 1)}, 7);
+  std::vector<std::int64_t> ids;
+  for (const auto& each : ordered) ids.push_back(each->user_id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{3, 4, 7, 2, 1}));
+}
+
+}  // namespace
+}  // namespace pelundo
