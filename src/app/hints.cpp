@@ -30,7 +30,6 @@ class ClickFrame final : public View {
     Node& frame = get("clickFrame");
     frame.setSize(glm::floor(target.size()) + kMargin);
     frame.get("corners")->setSize(frame.size());
-    onClick(frame, [this] { passTapOn(); });
 
     node().depth = kDepthAboveTarget;
     node().setPosition(target.centre());
@@ -38,6 +37,8 @@ class ClickFrame final : public View {
     tween::scale(node(), 1.0F, kArrivalSeconds, {.ease = Ease::Out});
     tween::fade(frame, 1, kArrivalSeconds);
     node().destroyAfter(kLifeSeconds);
+    // While it flies in, scaled up over the screen, a tap goes to whatever lies under it, not to the control.
+    after(kArrivalSeconds, [this] { onClick(get("clickFrame"), [this] { passTapOn(); }); });
   }
 
   void onUpdate() override { yieldToTutorial(); }

@@ -290,6 +290,20 @@ TEST_F(Hints, TheFramePassesATapOnAndGoesByItselfOrForTheTutorial) {
   wait(8.9);
   EXPECT_EQ(target.childCount(), 0);
 
+  // Flying in, the frame covers the screen: a tap on another control reaches that control alone.
+  int otherTaps = 0;
+  Node& other = Main::Instance->movieLayer->addChild("other");
+  other.setSize({40, 20});
+  other.setPosition({300, 0});
+  other.setOnClick(Callback<>::unowned([&] { ++otherTaps; }));
+  buttonTip(target);
+  wait(0.2);
+  tap(other);
+  EXPECT_EQ(otherTaps, 1);
+  EXPECT_EQ(taps, 1);
+  wait(1);
+  other.destroy();
+
   buttonTip(target);
   openFake<GuideFake>(WinName::NewGuideWin).showsStep = true;
   frames();
