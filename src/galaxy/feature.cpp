@@ -6,12 +6,13 @@
 #include "galaxy/star_map/civilization_big_map_win.h"
 #include "galaxy/star_map/civilization_map_win.h"
 #include "galaxy/star_map/civilization_travel_win.h"
+#include "galaxy/trading/trading_win.h"
 
 namespace pelundo {
 
 void registerGalaxy() {
   registerWindows<CivilizationWin, CivilizationTransferWin, CivilizationMapWin, CivilizationBigMapWin,
-                  CivilizationTravelWin>();
+                  CivilizationTravelWin, TradingWin>();
 }
 
 }  // namespace pelundo

@@ -1,0 +1,45 @@
+// Trading runs: freighters, the goods' cool-downs and the purchase of one more freighter.
+
+#include "app/constants/goods.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/137_trading.h"
+#include "standin/rules.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kFreighterPrice = 300;
+constexpr int kCoolDownSeconds = 90;
+constexpr int kRunSeconds = 30;
+
+/// A freighter leaves with the goods; the goods cool down at once, and the freighter is back after its run.
+void trade(Game& game, const send_team_atk_cargo& request) {
+  auto& cargo = game.kept<recv_get_cargo_info>();
+  if (cargo.now_cargo_rig_num >= cargo.max_cargo_rig_num) return;
+  const auto goods = cargo.cargo_list.find([&](const auto& each) { return each->goods_id == request.atk_info->one3; });
+  if (!goods) return;
+  ++cargo.now_cargo_rig_num;
+  goods->ref_time = kCoolDownSeconds;
+  game.send(recv_ref_cargo_info{.goods_info = goods});
+  game.jobs.after(kRunSeconds, [&game] {
+    auto& held = game.kept<recv_get_cargo_info>();
+    held.now_cargo_rig_num = std::max(0, held.now_cargo_rig_num - 1);
+  });
+}
+
+void buyFreighter(Game& game, const send_buy_cargo&) {
+  auto& cargo = game.kept<recv_get_cargo_info>();
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, cargo.add_cargo_need_money}})) {
+    return game.send(recv_buy_cargo{.result = result});
+  }
+  ++cargo.max_cargo_rig_num;
+  cargo.add_cargo_need_money += kFreighterPrice;
+  game.send(recv_buy_cargo{.max_cargo_rig_num = cargo.max_cargo_rig_num,
+                           .now_cargo_rig_num = cargo.now_cargo_rig_num,
+                           .add_cargo_need_money = cargo.add_cargo_need_money});
+}
+
+const Rules kRules{trade, buyFreighter};
+
+}  // namespace
+}  // namespace pelundo::standin
