@@ -17,6 +17,8 @@ constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 constexpr std::size_t kLooseSheet = 0;
 /// More distinct depths than this in one sheet are sorted by comparison.
 constexpr std::size_t kMostBuckets = 32;
+/// How far beyond the clip a node may lie, in parts of its larger side, and still be drawn.
+constexpr float kCutMargin = 0.25F;
 
 /// Orders the nodes by depth, keeping tree order among equal depths. A sheet holds only a few distinct depths, so the
 /// nodes are dealt out to one run for each depth: a pass that costs the same for each node, where a merge sort of a
@@ -58,6 +60,16 @@ void sortByDepth(std::vector<Placed>& nodes, std::vector<Placed>& dealt) {
     dealt[last->next++] = placed;
   }
   nodes.swap(dealt);
+}
+
+/// A node whose box lies well outside the clip of its panel, as the rows of a long list do, is not drawn, nor is what
+/// it holds: the clip would cut all of it away. The margin keeps what stands a little beyond its parent's box, such as
+/// a red point on a corner.
+bool isCutAway(const Node& node, const DrawState& state) {
+  const Rect box = node.box();
+  if (box.empty()) return false;
+  const Rect onScreen = state.toScreen.apply(box);
+  return !state.clip.overlaps(onScreen.grown(kCutMargin * std::max(onScreen.width(), onScreen.height())));
 }
 
 }  // namespace
@@ -131,6 +143,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   context.state.toScreen = outer.state.toScreen * node.local_;
   context.depth += node.depth;
   if (node.panel_ && !enterPanel(node, context)) return;
+  if (purpose_ == Purpose::Drawing && context.isClipped && !node.panel_ && isCutAway(node, context.state)) return;
 
   const bool isPlaced = purpose_ == Purpose::Hitting ? node.hittable()
                         : isPainting_                ? node.visuals_ > 0
@@ -164,7 +177,10 @@ bool DrawOrder::enterPanel(const Node& node, Context& context) {
   } else {
     context.depth += panel.depth * kInnerPanelWeight;
   }
-  if (panel.clips) context.state.clip = context.state.clip.intersected(context.state.toScreen.apply(node.box()));
+  if (panel.clips) {
+    context.state.clip = context.state.clip.intersected(context.state.toScreen.apply(node.box()));
+    context.isClipped = true;
+  }
   return !context.state.clip.empty();
 }
 

@@ -49,6 +49,8 @@ class DrawOrder {
     std::int64_t depth;
     std::size_t sheet;
     const Camera* camera;
+    /// Inside a panel that cuts what it holds to its box.
+    bool isClipped = false;
   };
 
   /// For drawing itself, only the nodes that have something to draw are collected.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/camera.h"
+#include "engine/draw_order.h"
 #include "engine/input_router.h"
 #include "engine/panel.h"
 #include "engine/stage.h"
@@ -115,6 +116,34 @@ TEST_F(Pointer, ADragCancelsTheClickAndGoesToTheParentThatTakesIt) {
   send(PointerPhase::Down, kCentre);
   send(PointerPhase::Up, kCentre);
   EXPECT_THAT(log, ElementsAre());
+}
+
+// A long list draws only the rows at its clip or just beyond it; a row scrolled in is drawn again.
+TEST_F(Pointer, RowsFarOutsideTheirClipAreNotDrawn) {
+  struct Row final : Component {};
+  const auto list = addPanel(stage.root(), 0);
+  list->setSize({100, 100});
+  list->get<Panel>()->clips = true;
+  List<Handle<Node>> rows;
+  for (int index = 0; index < 50; ++index) {
+    const auto row = list->addChild("row" + std::to_string(index));
+    row->setSize({100, 100});
+    row->setPosition({0, -100.0F * static_cast<float>(index)});
+    row->attach<Row>();
+    row->addChild("badge")->attach<Row>();
+    rows.push_back(row);
+  }
+  DrawOrder order;
+  const auto drawn = [&] {
+    std::vector<std::string> names;
+    for (const Placed& placed : order.arrange(stage, DrawOrder::Purpose::Drawing)) {
+      if (placed.node->name() != "panel") names.push_back(placed.node->name());
+    }
+    return names;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("row0", "badge", "row1", "badge"));
+  rows[49]->setPosition({0, 0});
+  EXPECT_THAT(drawn(), ElementsAre("row0", "badge", "row1", "badge", "row49", "badge"));
 }
 
 }  // namespace
