@@ -82,8 +82,11 @@ int rmbOf(Game& game, std::int64_t orderId) {
   return pay_game_config::GetObj(game.state<Orders>().open[orderId].payGameId)->NeedRMB;
 }
 
+/// A pack is sold once; gems as often as the player likes.
 void createOrder(Game& game, const send_pay_moeny& request) {
-  if (!findPack(game, request.pay_game_id)) return game.send(recv_pay_moeny{.result = text::SaleLimitReached});
+  const auto pack = findPack(game, request.pay_game_id);
+  if (!pack) return game.send(recv_pay_moeny{.result = text::SaleLimitReached});
+  if (pack->state != 1 && pack->isbuy) return game.send(recv_pay_moeny{.result = text::AlreadyBought});
   auto& orders = game.state<Orders>();
   const std::int64_t id = orders.nextId++;
   orders.open[id] = {.payGameId = request.pay_game_id, .toolId = request.tool_id};

@@ -18,9 +18,11 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
+#include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
 #include "protocol/128_map_info.h"
+#include "protocol/131_hud.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
@@ -34,6 +36,7 @@
 #include "support/strings.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
+#include "texts/results/shop.h"
 
 namespace pelundo::standin {
 namespace {
@@ -428,6 +431,23 @@ TEST_F(StandinTest, TheGuildShopKeepsToItsStockAndItsCurrencies) {
   EXPECT_EQ(newest[12232]["result"], text::GuildShopSoldOut);
   ask(send_guild_exchange_goods{.id = goods, .num = 0});
   EXPECT_EQ(newest[12234]["result"], text::GuildShopSoldOut);
+}
+
+TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
+  ask(send_login{});
+  ask(send_get_gift_list{});
+  const int pack = newest[11905]["pay_list"][0]["pay_game_id"];
+  ask(send_pay_moeny{.pay_game_id = pack});
+  const std::int64_t order = newest[13103]["pay_id"];
+  ASSERT_GT(order, 0);
+  EXPECT_THAT(ask(send_other_pay{.user_pay_id = order}), testing::Contains(11905));
+  EXPECT_EQ(newest[20034]["result"], 0);
+  EXPECT_EQ(newest[11905]["pay_list"][0]["isbuy"], true);
+  // The query of a paid order is confirmed again, and grants nothing more: the list it pushed stays unsent.
+  EXPECT_THAT(ask(send_other_pay{.user_pay_id = order}), testing::Not(testing::Contains(11905)));
+  EXPECT_EQ(newest[20034]["result"], 0);
+  ask(send_pay_moeny{.pay_game_id = pack});
+  EXPECT_EQ(newest[13103]["result"], text::AlreadyBought);
 }
 
 }  // namespace
