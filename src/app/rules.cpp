@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/base_ui.h"
+#include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "app/contracts/base.h"
 #include "app/contracts/hud.h"
@@ -93,8 +94,10 @@ bool refuse(bool isTip, const std::string& reason) {
 
 bool isOfSort(int areaId, int areaSort) { return map_area_config::GetObj(areaId)->Area_Sort == areaSort; }
 
+/// Recommending a planet is granted to no post, whatever its column says.
 bool hasPower(const guild_post_config& post, int power) {
-  return power >= 1 && power <= std::ssize(kPowerColumns) && post.*kPowerColumns[power - 1];
+  return power >= 1 && power <= std::ssize(kPowerColumns) && power != LeaguePower::Recommend_Planet &&
+         post.*kPowerColumns[power - 1];
 }
 
 }  // namespace

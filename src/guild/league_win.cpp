@@ -221,7 +221,9 @@ void LeagueWin::refreshData() {
   // A post that a push has set since the last refresh is newer than the record's.
   if (userVo->guild_post != seenPost) record.now_post = static_cast<std::int8_t>(userVo->guild_post);
   if (userVo->guild_post != record.now_post) userVo->guild_post = record.now_post;
+  const bool isNewPost = seenPost != userVo->guild_post;
   seenPost = userVo->guild_post;
+  if (isNewPost) showPowersOnRows();
 
   setActive("AnchorLeft/mainInfoBox/renameBt", hasPower(LeaguePower::Rename));
   const auto area = map_area_config::GetObj(userVo->my_area_id);

@@ -85,6 +85,8 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
   void getMemberApplyList(const recv_get_user_guild_app_list& reply);
   void refreshApplyList(const recv_update_user_guild_app& reply);
   void getUserCityInfo(const recv_get_user_city_info& reply);
+  /// The rows already shown follow a new post of the player: what it no longer allows goes away.
+  void showPowersOnRows();
 
   std::int8_t condition = 0;
   /// The notice shows its translation.
@@ -150,6 +152,7 @@ class ItemLeagueWinManorList final : public View {
 class ItemLeagueWinMemberApplyList final : public View {
  public:
   void initData(Ref<proto_guild_app_info> application);
+  void showAnswers();
 
   std::int64_t _id = 0;
 };

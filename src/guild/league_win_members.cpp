@@ -231,6 +231,13 @@ void LeagueWin::refreshApplyList(const recv_update_user_guild_app& reply) {
   setActive("memberApplyListBox/noTipsLab", rowsOf<ItemLeagueWinMemberApplyList>(*grid).empty());
 }
 
+void LeagueWin::showPowersOnRows() {
+  for (const auto& row : allMemberItemVos) {
+    if (row) row->initData(row->dataVo);
+  }
+  for (const auto& row : rowsOf<ItemLeagueWinMemberApplyList>(get(kApplyGrid))) row->showAnswers();
+}
+
 void LeagueWin::getUserCityInfo(const recv_get_user_city_info& reply) {
   if (!reply.user_info) return;
   const auto city = reply.map_info;
@@ -307,6 +314,7 @@ void ItemLeagueWinMemberList::doLeave() {
     return IncClass::confirmYesWin(Inter(text::QuitTitleAsk, title),
                                    {this, [] { Net::send(send_quit_planet_head{.is_quit = true}); }});
   }
+  if (!IncClass::checkLeaguePower(userVo->guild_post, LeaguePower::Fired, true)) return;
   if (!holdsTitle) {
     return IncClass::confirmWin(Inter(text::ExpelAsk, escapeMarkup(IncClass::getUserName(member->short_user_name))),
                                 {this, [this, member] {
@@ -356,16 +364,21 @@ void ItemLeagueWinSetJobBt::initData(RowRef<guild_post_config> post) {
 
 // The application row.
 
+void ItemLeagueWinMemberApplyList::showAnswers() {
+  const bool mayAnswer = hasPower(LeaguePower::IsExE_App);
+  setActive("agreeBt", mayAnswer);
+  setActive("refuseBt", mayAnswer);
+}
+
 void ItemLeagueWinMemberApplyList::initData(Ref<proto_guild_app_info> application) {
   _id = application->id;
   setSprite("userHeadImg", application->user_pic);
   setText("memberName", IncClass::getUserName(application->short_user_name));
   setText("memberPower", application->power);
-  const bool mayAnswer = hasPower(LeaguePower::IsExE_App);
-  setActive("agreeBt", mayAnswer);
-  setActive("refuseBt", mayAnswer);
+  showAnswers();
   for (const bool isOk : {true, false}) {
     onTap(isOk ? "agreeBt" : "refuseBt", [this, isOk] {
+      if (!IncClass::checkLeaguePower(userVo->guild_post, LeaguePower::IsExE_App, true)) return showAnswers();
       Net::send(send_update_user_guild_app{.user_guild_appid = _id, .isok = isOk});
       setActive("agreeBt", false);
       setActive("refuseBt", false);

@@ -137,6 +137,9 @@ void LeagueWin::buyItem() {
   if (entry.num < amount || amount > kLargestAmount) return IncClass::tipTextWin(Inter(text::ShopNotEnoughStock));
   const std::int64_t cost = amount * entry.price;
   const bool isHonor = entry.price_goods_sort == kPaidInHonor;
+  if (nowShopItem->isPaidByGuild() && !IncClass::checkLeaguePower(userVo->guild_post, LeaguePower::Shop_Buff, true)) {
+    return;
+  }
   if (balanceFor(entry, *myLeagueInfoVo) < cost) {
     return IncClass::tipTextWin(Inter(isHonor ? text::ShopNotEnoughHonor : text::ShopNotEnoughFunds));
   }

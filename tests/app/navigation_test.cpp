@@ -119,6 +119,9 @@ TEST_F(Rules, ARefusedGuildPowerNamesThePostsThatHaveIt) {
   EXPECT_TRUE(checkLeaguePower(LeaguePost::Head, LeaguePower::AttackCampKnockout, true));
   EXPECT_FALSE(checkLeaguePower(LeaguePost::Head, 21, false));
   EXPECT_EQ(takeTip(), "");
+  // The leader's row grants planet recommending in the table, yet no post holds it, and no post is named.
+  EXPECT_FALSE(checkLeaguePower(LeaguePost::Head, LeaguePower::Recommend_Planet, true));
+  EXPECT_EQ(takeTip(), Inter(text::PostLacksPower, ""));
   EXPECT_FALSE(checkLeaguePower(LeaguePost::Member, LeaguePower::Job_Change, true));
   EXPECT_EQ(takeTip(), Inter(text::PostLacksPower, "Deputy,Leader,"));
 }

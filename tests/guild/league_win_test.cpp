@@ -152,6 +152,30 @@ TEST_F(LeagueWinTest, ADemotionWithTheAppointingBoxOpenRefusesTheNextPress) {
   EXPECT_FALSE(takeSent<send_update_guild_post>());
 }
 
+TEST_F(LeagueWinTest, ADemotionTakesAwayWhatTheRowsAlreadyShownOffered) {
+  openAs(LeaguePost::Cabinet);
+  tap("LeagueWin/AnchorLeft/mainInfoBox/miniFunList/applyBt");
+  takeSent<send_get_user_guild_app_list>();
+  receive(recv_get_user_guild_app_list{
+      .app_list = {makeRef(proto_guild_app_info{.short_user_name = makeRef<proto_short_user_name>(), .id = 77})}});
+  const auto application =
+      rowsOf<ItemLeagueWinMemberApplyList>(*at("LeagueWin/memberApplyListBox/applyBox/memberApplyBox/"
+                                               "memberApplyGridListBox/memberApplyList"));
+  ASSERT_EQ(application.size(), 1);
+  EXPECT_TRUE(application[0]->get("agreeBt")->active());
+  tap("LeagueWin/memberApplyListBox/closeBt");
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  tap(rowPart(kOther, "funBt"));
+  EXPECT_TRUE(rowPart(kOther, "funList/leaveBt").active());
+
+  receive(recv_ref_guild_member_list{.member_list = {member(Common::userId, LeaguePost::Member)}});
+  EXPECT_FALSE(rowPart(kOther, "funList/leaveBt").active());
+  EXPECT_FALSE(rowPart(kOther, "funList/jobSetBt").active());
+  EXPECT_FALSE(application[0]->get("agreeBt")->active());
+  EXPECT_FALSE(application[0]->get("refuseBt")->active());
+}
+
 }  // namespace
 TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOverflow) {
   Common::userVo->guild_honor = 1000;
