@@ -202,7 +202,7 @@ void LeagueAgreementWin::chooseInvitation(ItemLeagueAgreementWinLeagueList& row)
 }
 
 void LeagueAgreementWin::acceptAgreement() {
-  if (!nowChooseLeagueItem) return;
+  if (!nowChooseLeagueItem || !mayAgree(true)) return;
   const std::int64_t id = nowChooseLeagueItem->dataVo->id;
   Net::send(send_guild_agreement_answer{.id = id, .is_ok = true});
   if (const auto known = allAgreementVos.find([&](const auto& each) { return each->id == id; })) {
@@ -212,7 +212,7 @@ void LeagueAgreementWin::acceptAgreement() {
 }
 
 void LeagueAgreementWin::refuseAgreement() {
-  if (!nowChooseLeagueItem) return;
+  if (!nowChooseLeagueItem || !mayAgree(true)) return;
   Net::send(send_guild_agreement_answer{.id = nowChooseLeagueItem->dataVo->id, .is_ok = false});
   showInvitedBox(false);
 }
@@ -228,7 +228,9 @@ void ItemLeagueAgreementWinAgreementList::initData(Ref<proto_guild_agreement_inf
   onTap("lookBt", [this] {
     if (LeagueAgreementWin::Instance) LeagueAgreementWin::Instance->showAgreementInfo(*this);
   });
-  onTap("delBt", [this] { Net::send(send_guild_agreement_answer{.id = dataVo->id, .is_ok = false}); });
+  onTap("delBt", [this] {
+    if (mayAgree(true)) Net::send(send_guild_agreement_answer{.id = dataVo->id, .is_ok = false});
+  });
   if (data.state == kProposed) {
     cancelTimer("timer");
     setText("timeLab", Inter(text::AgreementWaiting));
@@ -275,6 +277,8 @@ void ItemLeagueAgreementWinInvitationList::initData(Ref<proto_user_guild_info> g
   setText("leagueNameLab", IncClass::getGuildName(dataVo->short_guild_name));
   setText("leaderNameLab", Inter(text::AgreementLeader, escapeMarkup(IncClass::getUserName(dataVo->short_user_name))));
   onTap("invitationBt", [this] {
+    // The post may have changed since the box was opened.
+    if (!mayAgree(true)) return;
     List<int> terms;
     if (LeagueAgreementWin::Instance) terms = LeagueAgreementWin::Instance->agreementIdVos;
     Net::send(send_guild_agreement_invitation{.guild_id = dataVo->id, .agreement_id_list = terms});

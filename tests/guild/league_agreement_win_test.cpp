@@ -4,6 +4,8 @@
 #include "app/constants/guild.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
+#include "protocol/200_main.h"
+#include "texts/app/rules.h"
 
 namespace pelundo {
 namespace {
@@ -64,6 +66,24 @@ TEST_F(LeagueAgreementWinTest, PushesAddEndAndKeepRowsByTheirEndTimes) {
   // The ended agreement has left the records too: the invited button finds nothing to answer.
   tap("LeagueAgreementWin/invitedBt");
   EXPECT_FALSE(isShown("LeagueAgreementWin/invitedBox"));
+}
+
+TEST_F(LeagueAgreementWinTest, APostThatLostThePowerWhileABoxIsOpenSendsNothing) {
+  const int later = Common::userVo->system_time + 3600;
+  openWith({agreement(1, 2, later), agreement(2, 3, later)});
+  tap("LeagueAgreementWin/invitationBt");
+  takeSent<send_get_agreement_guild_list>();
+  receive(recv_get_agreement_guild_list{
+      .guild_list = {makeRef(proto_user_guild_info{.id = 7,
+                                                   .short_guild_name = makeRef<proto_short_guild_name>(),
+                                                   .short_user_name = makeRef<proto_short_user_name>()})}});
+  frames(2);
+  receive(recv_ref_proto_short_guild_info{.short_guild_info = Common::userVo->short_guild_info,
+                                          .guild_post = LeaguePost::Member});
+  tap("LeagueAgreementWin/invitationBox/invitationListBox/invitationListGridBox/invitationList/"
+      "ItemLeagueAgreementWinInvitationList/invitationBt");
+  EXPECT_FALSE(takeSent<send_guild_agreement_invitation>());
+  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy,Leader,Steward,"));
 }
 
 }  // namespace
