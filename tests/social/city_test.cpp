@@ -15,10 +15,13 @@
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rank_info.h"
+#include "protocol/proto_build_posi_info.h"
+#include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_info.h"
 #include "social/city/user_info_win.h"
 #include "social/feature.h"
 #include "social/ranks/user_rank_win.h"
+#include "engine/picture.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -123,6 +126,52 @@ TEST_F(PlayerCityTest, TheNameRuleComparesWholeCharactersOnNewerServers) {
     for (const std::string_view opened : {WinName::UserInfoWin, WinName::WarWin, std::string_view("TipWin")}) {
       Windows::close(opened);
     }
+    wait(1);
+  }
+}
+
+// From the second level the station shows its towers where the base put them, a seventh of its distances out and at a
+// fifth of their size; the one kind that scouts never see stays hidden in a rival's station.
+TEST_F(PlayerCityTest, TowersStandWhereTheBaseHasThemAndTheHiddenKindStaysUnseen) {
+  openCity(rivalCity());
+  const auto tower = [](int buildId, int equipId, int x, int y) {
+    auto kind = makeRef(proto_user_build_convey_info{.build_id = buildId, .equip_id_list = {equipId}});
+    kind->posi_list.push_back(makeRef(proto_build_posi_info{.id = 1, .x = x, .y = y}));
+    return kind;
+  };
+  const auto report = [&](int spyNum) {
+    receive(recv_map_ui_probe_map_info{.spy_num = spyNum,
+                                       .spy_time = kNow + 600,
+                                       .id = kRivalId,
+                                       .build_list = {tower(33, 7101, 750, 660), tower(36, 7401, -390, 0)}});
+    return at<Node>("UserInfoWin/buildBox/spaceBox/fortressBox")->children();
+  };
+  EXPECT_TRUE(report(1).empty());
+  EXPECT_EQ(at<Sprite>("UserInfoWin/buildBox/spaceImg")->spriteName(), "SpaceStationImg_0");
+
+  const auto towers = report(2);
+  EXPECT_EQ(at<Sprite>("UserInfoWin/buildBox/spaceImg")->spriteName(), "SpaceStationImg_1");
+  ASSERT_EQ(towers.size(), 1U);
+  EXPECT_FLOAT_EQ(towers[0]->position().x, 105);
+  EXPECT_FLOAT_EQ(towers[0]->position().y, 92.4F);
+  EXPECT_FLOAT_EQ(towers[0]->scale().x, 0.2F);
+  const auto picture = towers[0]->get<Sprite>("buildImg");
+  ASSERT_TRUE(picture->picture());
+  EXPECT_EQ(towers[0]->get("buildImg")->size(), picture->picture()->size);
+}
+
+// Without a probe one is bought and used at once, the two requests back to back; too few gems only offer a recharge.
+TEST_F(PlayerCityTest, AProbeIsBoughtAndUsedAtOnceOrNotAtAll) {
+  for (const auto& [money, sent] : {std::pair{0, std::vector<MessageId>{}}, {5000, {11901, 12801}}}) {
+    Common::userVo->money = money;
+    openCity(rivalCity());
+    tap("UserInfoWin/spyBt");
+    frames();
+    ASSERT_TRUE(isShown("ConfirmWin")) << money;
+    tap("ConfirmWin/confirmBt");
+    frames();
+    EXPECT_EQ(takeSentIds(), sent) << money;
+    Windows::close(WinName::UserInfoWin);
     wait(1);
   }
 }
