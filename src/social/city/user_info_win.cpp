@@ -16,7 +16,6 @@
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
-#include "app/store.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "app/windows.h"
@@ -24,7 +23,6 @@
 #include "fleet/cards/item_rig_hero.h"
 #include "map/map_objects.h"
 #include "map/windows/map_target.h"
-#include "protocol/119_promotion.h"
 #include "protocol/128_map_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_index_fort_team_info.h"
@@ -36,7 +34,6 @@
 #include "support/strings.h"
 #include "tables/build_config.h"
 #include "tables/map_area_config.h"
-#include "tables/shop_config.h"
 #include "texts/hud/settings.h"
 #include "texts/map/ring.h"
 #include "texts/map/windows.h"
@@ -270,15 +267,8 @@ bool UserInfoWin::isSparedByName() const {
 void UserInfoWin::sendDetect() {
   const Ref<Goods> probeItem = IncClass::getGoodsVo(GoodsSort::Item, GoodsIdEum::Detect);
   if (probeItem->nowNum >= 1) return sendProbe(false);
-  IncClass::checkBuyItem(*probeItem, {this, [this](RowRef<shop_config> row) { buyItemAndUse(row); }}, 1, "");
-}
-
-// The probe is bought and used at once: the server takes the two in order.
-void UserInfoWin::buyItemAndUse(RowRef<shop_config> row) {
-  const Ref<Goods> item = IncClass::getGoodsVo(row->GoodsSortId, row->GoodsId);
-  if (Common::userVo->money < item->buyPrice) return IncClass::tipBuyRmbWin(item->buyPrice);
-  Net::send(send_buy_shop{.id = row->Id, .num = 1});
-  sendProbe(false);
+  // The probe is bought and used at once: the server takes the two in order.
+  IncClass::buyAndUse(*probeItem, {this, [this] { sendProbe(false); }});
 }
 
 void UserInfoWin::sendProbe(bool isMoney) {

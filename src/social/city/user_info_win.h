@@ -2,7 +2,6 @@
 
 #include "app/contracts/social.h"
 #include "app/window.h"
-#include "config/table_row.h"
 #include "protocol/records.h"
 
 namespace pelundo {
@@ -10,7 +9,6 @@ namespace pelundo {
 struct proto_rig_info;
 struct recv_map_ui_probe;
 struct recv_map_ui_probe_map_info;
-struct shop_config;
 
 /// One ship of the city's first defending fleet, as the scouts have seen it.
 class ItemUserInfoWinRigList final : public View {
@@ -49,7 +47,6 @@ class UserInfoWin final : public Window<UserInfoWin>, public IUserInfoWin {
   /// The rule of some areas that commanders whose names begin alike leave each other alone.
   bool isSparedByName() const;
   void sendDetect();
-  void buyItemAndUse(RowRef<shop_config> row);
   void useDetect(const recv_map_ui_probe& reply);
   void sendProbe(bool isMoney);
 
