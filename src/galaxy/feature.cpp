@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "galaxy/civilization/civilization_transfer_win.h"
 #include "galaxy/civilization/civilization_win.h"
+#include "galaxy/exploration/star_exploration_win.h"
 #include "galaxy/star_map/civilization_big_map_win.h"
 #include "galaxy/star_map/civilization_map_win.h"
 #include "galaxy/star_map/civilization_travel_win.h"
@@ -12,7 +13,7 @@ namespace pelundo {
 
 void registerGalaxy() {
   registerWindows<CivilizationWin, CivilizationTransferWin, CivilizationMapWin, CivilizationBigMapWin,
-                  CivilizationTravelWin, TradingWin>();
+                  CivilizationTravelWin, TradingWin, StarExplorationWin>();
 }
 
 }  // namespace pelundo
