@@ -5,6 +5,7 @@
 #include "guild/feature.h"
 #include "harness/client_test.h"
 #include "protocol/200_main.h"
+#include "texts/app/rules.h"
 #include "ui/input.h"
 #include "ui/label.h"
 
@@ -218,6 +219,26 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   const auto sent = takeSent<send_guild_exchange_goods>();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->num, 2);
+}
+
+TEST_F(LeagueWinTest, AGuildEffectIsNotBoughtOnceThePostHasLostTheShopPower) {
+  openAs(LeaguePost::Cabinet);
+  myLeague().now_league_money = 90000;
+  tap("LeagueWin/AnchorRight/funList/shopBt");
+  const auto effect =
+      makeRef(proto_shop_info{.goods_info = makeRef(proto_goods_info{.goods_id = 5, .goods_sort_id = 20}),
+                              .num = 1,
+                              .id = 3,
+                              .price_goods_sort = 15,
+                              .price = 30000});
+  receive(recv_get_exchange_list{.shop_list = {effect}});
+  frames(2);
+  tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/buyBt");
+  receive(recv_ref_proto_short_guild_info{.short_guild_info = Common::userVo->short_guild_info,
+                                          .guild_post = LeaguePost::Member});
+  tap("LeagueWin/shopBox/buyInfoBox/buyMoneyBt");
+  EXPECT_FALSE(takeSent<send_guild_buy_shop>());
+  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy,Leader,Steward,"));
 }
 
 TEST_F(LeagueWinTest, AMembersNameInAQuestionReadsAsTyped) {
