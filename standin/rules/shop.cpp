@@ -14,6 +14,7 @@ constexpr int kPassExpState = 1;
 /// The rows of State 1 sell battle pass exp, which the pass tells the client of.
 void buyFromShop(Game& game, const send_buy_shop& request) {
   const auto row = shop_config::find(request.id);
+  if (!row || request.num < 1) return;
   if (game.player().spend({{row->PriceGoodsSortId, 0, row->Price * request.num}}) != 0) return;
   if (row->State == kPassExpState) return addPassExp(game, row->Num * request.num);
   game.player().gain({row->GoodsSortId, row->GoodsId, std::max(row->Num, 1) * request.num});

@@ -450,5 +450,13 @@ TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
   EXPECT_EQ(newest[13103]["result"], text::AlreadyBought);
 }
 
+TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
+  ask(send_login{});
+  for (const send_buy_shop& request : {send_buy_shop{.id = 999999, .num = 1}, send_buy_shop{.id = 1, .num = -5}}) {
+    EXPECT_THAT(ask(request), testing::IsEmpty());
+  }
+  EXPECT_THAT(ask(send_get_gift_list{}), testing::Contains(11905)) << "the stand-in still answers";
+}
+
 }  // namespace
 }  // namespace pelundo::standin
