@@ -6,6 +6,7 @@
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
 #include "galaxy/civilization/civilization_win.h"
+#include "galaxy/exploration/star_exploration_win.h"
 #include "galaxy/feature.h"
 #include "galaxy/star_map/civilization_big_map_win.h"
 #include "galaxy/star_map/civilization_map_win.h"
@@ -17,6 +18,7 @@
 #include "protocol/proto_user_info.h"
 #include "texts/galaxy/civilization.h"
 #include "texts/login/transfer.h"
+#include "texts/results/general.h"
 #include "ui/button.h"
 
 namespace pelundo {
@@ -119,6 +121,30 @@ TEST_F(StarMapTest, TheUnlockCannotBeClaimedBeforeTheRecordHasCome) {
   receive(recv_get_area_explore_info{.explore_area_info =
                                          makeRef(proto_explore_area_info{.area_id = 8, .unlock_task_list = {task}})});
   EXPECT_TRUE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
+}
+
+TEST_F(StarMapTest, ARefusedRewardIsToldAndTheAreasAreAskedForAgain) {
+  open<StarExplorationWin>();
+  ASSERT_TRUE(takeSent<send_get_explore_info>());
+  receive(recv_receive_explore{.planet_id = 204, .result = text::TaskAlreadyClaimed});
+  EXPECT_EQ(tip(), Inter(text::TaskAlreadyClaimed));
+  EXPECT_TRUE(takeSent<send_get_explore_info>());
+  EXPECT_FALSE(takeSent<send_get_explore_planet_info>());
+  // A reward that is granted brings the planet's own record instead.
+  receive(recv_receive_explore{.planet_id = 204});
+  EXPECT_EQ(takeSent<send_get_explore_planet_info>()->planet_id, 204);
+}
+
+TEST(Exploration, AnAreaIsAsFarAsItsPlanetsOnAverage) {
+  const auto planet = [](int now, int max, int power) {
+    return makeRef(proto_explore_planet_info{.now_num = now, .max_num = max, .power = power});
+  };
+  const proto_explore_area_info area{
+      .explore_info_list = {planet(1, 3, 12000), planet(3, 3, 16001), planet(0, 0, 20000)}};
+  EXPECT_FLOAT_EQ(explorationProgress(area), (1.0F / 3 + 1) / 3);
+  EXPECT_EQ(meanPower(area), 16000);
+  EXPECT_EQ(explorationProgress(proto_explore_area_info{}), 0);
+  EXPECT_EQ(meanPower(proto_explore_area_info{}), 0);
 }
 
 TEST(AscendConditions, EachLineIsColouredByWhetherItIsMet) {
