@@ -125,6 +125,27 @@ TEST_F(StrengthenDestroyTest, AScrapThatComesBackWhileAnotherShipsBoxIsOpenHands
   EXPECT_EQ(win._destroyRigId, 0);
 }
 
+TEST_F(StrengthenDestroyTest, OpenedAgainTheYardHandsOutAWaitingScrapAndShutsTheShipsBoxes) {
+  StrengthenWin& win = openWith({frigate(7, 1, 300), frigate(8, 1, 200)});
+  openShip(1);
+  scrapAfterYes();
+  Main::Instance->getGoodsMovieList.clear();
+  receive(recv_rig_cabin_ui_out{.dou_num = 2, .user_rig_id = 7});
+  // Opened again while the roulette runs.
+  win.initData();
+  EXPECT_EQ(queuedCounts(), (std::vector<int>{8, 4000}));
+  ASSERT_EQ(win.rigItemVos.size(), 1);
+
+  // Nor does a core box left open come back over the next ship.
+  tap(concat(kList, "ItemRigStrengthenList1"));
+  tap("StrengthenWin/AnchorCenter/strengthenBox/AnchorLeft/shipBox/coreBt");
+  EXPECT_TRUE(isShown("StrengthenWin/AnchorCenter/strengthenBox/AnchorCenter/coreBox"));
+  win.initData();
+  tap(concat(kList, "ItemRigStrengthenList1"));
+  EXPECT_FALSE(isShown("StrengthenWin/AnchorCenter/strengthenBox/AnchorCenter/coreBox"));
+  EXPECT_FALSE(isShown(concat(kBox, "destroyInfoBox")));
+}
+
 TEST_F(StrengthenDestroyTest, AProtectedShipOpensOnRecastEvenWithTheScrapTabLeftChosen) {
   openWith({frigate(7, 1, 300), frigate(8, kFlagshipSort, 200)});
   openShip(1);

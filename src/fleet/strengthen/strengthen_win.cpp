@@ -87,12 +87,8 @@ void StrengthenWin::started() {
        {"AnchorCenter/noRigTips", "AnchorCenter/strengthenBox", "AnchorTopLeft/buildUpBt", "AnchorCenter/balanceBox"}) {
     setActive(box, false);
   }
-  showSideBox("");
+  hideShipBoxes();
   strengthenBox->get("AnchorCenter/videoBox")->setActive(false);
-  destroyBox->setActive(false);
-  for (const char* box : {"coreBox", "coreBox/coreLoadedBox", "coreBox/coreChooseBox"}) {
-    strengthenBox->get(concat("AnchorCenter/", box))->setActive(false);
-  }
   skillBox->setActive("unlockBt", false);
   setOn(tabOf(_rigType), true);
   Net::send(send_get_user_rig_list{});
@@ -120,10 +116,22 @@ void StrengthenWin::refreshData() {
   if (upgradeBox->active()) showUpgradeBox();
 }
 
+/// A scrap or recast waiting to be collected is handed out first, as if its box had been closed.
 void StrengthenWin::initData() {
+  if (destroyBox->active()) hideDestroyBox();
   strengthenBox->setActive(false);
-  showSideBox("");
+  hideShipBoxes();
   sortRigList();
+}
+
+/// Every box inside the ship's box, so that the next ship opens on its values alone.
+void StrengthenWin::hideShipBoxes() {
+  showSideBox("");
+  destroyBox->setActive(false);
+  for (const char* box : {"coreBox", "coreBox/coreLoadedBox", "coreBox/coreChooseBox"}) {
+    strengthenBox->get(concat("AnchorCenter/", box))->setActive(false);
+  }
+  coreLoadedBox->setActive("notLoadedLab", false);
 }
 
 void StrengthenWin::getRigList(const recv_get_user_rig_list& reply) {

@@ -80,6 +80,7 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   void openHeroWin();
   void readyOpenBuildLvBox();
   void hideStrengthenBox();
+  void hideShipBoxes();
   void bindMiniBoxes();
 
   // The ship's box (strengthen_win_ship.cpp).
