@@ -127,20 +127,20 @@ void finishRepair(Game& game, const send_over_repair_rig& request) {
   Dock& dock = dockOf(game);
   recv_over_repair_rig reply{.user_rig_id = request.user_rig_id, .max_times = kQuickFinishes};
   const auto repair = dock.repairs.find(request.user_rig_id);
-  const auto finish = [&](int result) {
+  const auto finish = [&](int result, bool isQuick = true) {
     reply.result = result;
     if (result == 0) {
-      ++dock.quickFinishes;
+      if (isQuick) ++dock.quickFinishes;
       mend(game, dock, request.user_rig_id);
     }
     reply.now_times = dock.quickFinishes;
     game.send(reply);
   };
   if (repair == dock.repairs.end()) return finish(text::NoRepairBay);
-  if (dock.quickFinishes >= kQuickFinishes) return finish(text::NoQuickFinishesLeft);
-
+  // A repair that is nearly done finishes for free, and takes none of the day's quick finishes.
   const int left = game.jobs.secondsLeft(repair->second);
-  if (left < game.player().user.free_repair_time) return finish(0);
+  if (left < game.player().user.free_repair_time) return finish(0, false);
+  if (dock.quickFinishes >= kQuickFinishes) return finish(text::NoQuickFinishesLeft);
   const auto ship = game.player().ship(request.user_rig_id);
   const int kits = repairOf(game, dock, *ship)->need_num;
   if (!request.is_money && game.player().count(GoodsSort::Item, GoodsIdEum::Repair) >= kits) {

@@ -18,6 +18,7 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
+#include "protocol/116_repair.h"
 #include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
@@ -456,6 +457,26 @@ TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
     EXPECT_THAT(ask(request), testing::IsEmpty());
   }
   EXPECT_THAT(ask(send_get_gift_list{}), testing::Contains(11905)) << "the stand-in still answers";
+}
+
+TEST_F(StandinTest, ARepairNearlyDoneFinishesFreeWithoutTakingAQuickFinish) {
+  ask(send_login{});
+  ask(send_get_repair_rig_list{});
+  const auto& dock = newest[11600];
+  const int quickFinishes = dock["now_times"];
+  std::int64_t inRepair = 0;
+  int left = 0;
+  for (const auto& ship : dock["rig_list"]) {
+    if (!ship["repair_info"]["is_repair"]) continue;
+    inRepair = ship["user_rig_id"];
+    left = ship["repair_info"]["rig_time"];
+  }
+  ASSERT_NE(inRepair, 0);
+  clock.advance(left - 10);
+  ask(send_over_repair_rig{.user_rig_id = inRepair, .is_money = false});
+  EXPECT_EQ(newest[11603]["result"], 0);
+  EXPECT_EQ(newest[11603]["need_money"], 0);
+  EXPECT_EQ(newest[11603]["now_times"], quickFinishes);
 }
 
 }  // namespace
