@@ -99,7 +99,7 @@ void attack(Game& game, const send_team_atk_expedition& request) {
   List<int> raiders;
   for (const auto& ship : town->rig_list) raiders.push_back(ship->rig_id);
   const std::int64_t battleId = state.runningBattleId = ++state.lastBattleId;
-  const bool isAuto = request.atk_info->one4 == 1;
+  const bool isAuto = request.atk_info->one3 == 1;
   beginFight(game, {.stage = {.battle_id = battleId, .battle_type = BattleType::Server_March, .map_battle_id = 4},
                     .captainIds = request.atk_info->hero_id_list,
                     .defenders = raiders,

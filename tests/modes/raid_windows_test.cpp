@@ -86,6 +86,35 @@ TEST_F(RaidWindowsTest, TheLockCodeIsTheRoomsOwnAndARefusalUndoesTheLook) {
   EXPECT_EQ(lock->state(), LookState::On);
 }
 
+// The call for members opens again when the server takes one: 180 seconds after a call, and after the seconds left
+// that a reopened room reports, never a second sooner.
+TEST_F(RaidWindowsTest, TheCallWaitsAsLongAsTheServer) {
+  roomWithHost();
+  const std::string call = "RaidRoomWin/AnchorCenter/inviteBox/inviteTeamBt";
+  const auto button = at<Button>(call);
+  EXPECT_TRUE(button->enabled());
+  tap("RaidRoomWin/AnchorCenter/inviteBt");
+  tap(call);
+  EXPECT_EQ(textAt(call + "/timeLab"), "180");
+  wait(179.5);
+  EXPECT_EQ(textAt(call + "/timeLab"), "1");
+  EXPECT_FALSE(button->enabled());
+  wait(1);
+  EXPECT_TRUE(button->enabled());
+  EXPECT_TRUE(isShown(call + "/btLab"));
+
+  wait(5);
+  receive(recv_get_room_info_list{.user_list = {user(Common::userId, true, 0, 5)},
+                                  .fb_info = makeRef(proto_index_fb_info{
+                                      .id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 4}),
+                                  .last_time = 30});
+  EXPECT_EQ(textAt(call + "/timeLab"), "30");
+  wait(29.5);
+  EXPECT_FALSE(button->enabled());
+  wait(1);
+  EXPECT_TRUE(button->enabled());
+}
+
 // A fleet of six shows its first five on the five cards; the power counts every ship.
 TEST_F(RaidWindowsTest, AFleetOfSixFillsTheFiveCards) {
   roomWithHost({user(7, false, 2, 6)});

@@ -24,6 +24,7 @@
 #include "protocol/123_chat.h"
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
+#include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
@@ -477,6 +478,26 @@ TEST_F(StandinTest, ARepairNearlyDoneFinishesFreeWithoutTakingAQuickFinish) {
   EXPECT_EQ(newest[11603]["result"], 0);
   EXPECT_EQ(newest[11603]["need_money"], 0);
   EXPECT_EQ(newest[11603]["now_times"], quickFinishes);
+}
+
+// An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
+// itself.
+TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const std::int64_t captain = newest[10600]["hero_list"][0]["user_hero_id"];
+  const auto sent = ask(send_team_atk_expedition{
+      .atk_info = makeRef(proto_team_atk{.hero_id_list = {captain}, .one2 = 4, .one3 = 1})});
+  EXPECT_EQ(newest[10620]["result"], 0);
+  EXPECT_THAT(sent, testing::Not(testing::Contains(recv_battle_id::kId)));
+  ask(send_get_expedition_info{});
+  EXPECT_GT(newest[13500]["battle_id"].get<std::int64_t>(), 0);
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ask(send_get_expedition_info{});
+  EXPECT_EQ(newest[13500]["battle_id"], 0);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void RaidRoomWin::showRoom(const recv_get_room_info_list& reply) {
   if (reply.need_socre >= 0) needScore = reply.need_socre;
   showLock();
   pushCoolTimeNum = reply.last_time;
-  if (!isTimerPending(kCallTimer)) every(kCallTimer, 0, 1, [this] { tickCall(); });
+  runCallCountdown();
 
   if (raidVo) {
     const auto kind = fb_type_config::GetObj(raidVo->fb_type_id);
@@ -330,20 +330,29 @@ void RaidRoomWin::invite(std::int64_t userId) {
 void RaidRoomWin::callForMembers() {
   pushCoolTimeNum = kCallCoolSeconds;
   Net::send(send_room_team_chat{.room_id = roomId});
-  get<Button>("AnchorCenter/inviteBox/inviteTeamBt")->setEnabled(false);
-  if (!isTimerPending(kCallTimer)) every(kCallTimer, 0, 1, [this] { tickCall(); });
+  runCallCountdown();
   IncClass::tipTextWin(Inter(text::CalledForMembers));
 }
 
+// The button shows the whole wait at once and opens when the server takes a call again: 180 seconds after the
+// last one, or the seconds left that the room reports.
+void RaidRoomWin::runCallCountdown() {
+  showCallWait();
+  if (!isTimerPending(kCallTimer)) every(kCallTimer, 1, 1, [this] { tickCall(); });
+}
+
 void RaidRoomWin::tickCall() {
-  const std::string button = "AnchorCenter/inviteBox/inviteTeamBt/";
   const int before = pushCoolTimeNum--;
   if (before < 1) {
     pushCoolTimeNum = 0;
     cancelTimer(kCallTimer);
-  } else {
-    setText(button + "timeLab", pushCoolTimeNum);
   }
+  showCallWait();
+}
+
+void RaidRoomWin::showCallWait() {
+  const std::string button = "AnchorCenter/inviteBox/inviteTeamBt/";
+  if (pushCoolTimeNum > 0) setText(button + "timeLab", pushCoolTimeNum);
   setActive(button + "timeLab", pushCoolTimeNum > 0);
   setActive(button + "btLab", pushCoolTimeNum < 1);
   get<Button>("AnchorCenter/inviteBox/inviteTeamBt")->setEnabled(pushCoolTimeNum < 1);

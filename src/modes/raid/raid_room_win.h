@@ -66,7 +66,9 @@ class RaidRoomWin final : public Window<RaidRoomWin>, public IRaidRoomWin {
   void showInviteTab(bool isGuild, bool withSound);
   void showInvitable(const recv_get_room_please_user_list& reply);
   void callForMembers();
+  void runCallCountdown();
   void tickCall();
+  void showCallWait();
   void askExit();
 
   Ref<proto_room_user_info> myInfoVo;
