@@ -104,10 +104,10 @@ TEST_F(RaidWindowsTest, TheCallWaitsAsLongAsTheServer) {
   EXPECT_TRUE(isShown(call + "/btLab"));
 
   wait(5);
-  receive(recv_get_room_info_list{.user_list = {user(Common::userId, true, 0, 5)},
-                                  .fb_info = makeRef(proto_index_fb_info{
-                                      .id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 4}),
-                                  .last_time = 30});
+  receive(recv_get_room_info_list{
+      .user_list = {user(Common::userId, true, 0, 5)},
+      .fb_info = makeRef(proto_index_fb_info{.id = 21, .fb_type_id = 21, .hard = 1, .min_member = 2, .max_member = 4}),
+      .last_time = 30});
   EXPECT_EQ(textAt(call + "/timeLab"), "30");
   wait(29.5);
   EXPECT_FALSE(button->enabled());

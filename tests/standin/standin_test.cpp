@@ -486,8 +486,8 @@ TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
   ask(send_login{});
   ask(send_team_hero_list{});
   const std::int64_t captain = newest[10600]["hero_list"][0]["user_hero_id"];
-  const auto sent = ask(send_team_atk_expedition{
-      .atk_info = makeRef(proto_team_atk{.hero_id_list = {captain}, .one2 = 4, .one3 = 1})});
+  const auto sent = ask(
+      send_team_atk_expedition{.atk_info = makeRef(proto_team_atk{.hero_id_list = {captain}, .one2 = 4, .one3 = 1})});
   EXPECT_EQ(newest[10620]["result"], 0);
   EXPECT_THAT(sent, testing::Not(testing::Contains(recv_battle_id::kId)));
   ask(send_get_expedition_info{});
