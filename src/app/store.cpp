@@ -74,7 +74,7 @@ void IncClass::getProductList() {
   Main::Instance->launch(kProductTask, doGetProductList());
 }
 
-void IncClass::gotoPay(int payGameId, int toolId) {
+void IncClass::gotoPay(int payGameId, int toolId, int activityId, int activityListId) {
   if (Common::PlatCode == PlatCode::PC && !Common::IsTest) return tipTextWin(text::NotInThisVersion);
   const int index = Common::productIdList.findIndex([&](const auto& each) { return each.payGameId == payGameId; });
   if (index < 0) return tipTextWin("No pay data");
@@ -85,7 +85,8 @@ void IncClass::gotoPay(int payGameId, int toolId) {
   Common::payGameId = product.payGameId;
   Common::payPrice = product.price;
   Common::productName = product.productName;
-  Net::send(send_pay_moeny{.pay_game_id = payGameId, .tool_id = toolId});
+  Net::send(send_pay_moeny{
+      .pay_game_id = payGameId, .tool_id = toolId, .activity_id = activityId, .activity_list_id = activityListId});
   showWaitWin();
   if (auto* packs = opened<IPromotionWin>()) packs->recordMoveY();
 }

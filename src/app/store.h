@@ -9,8 +9,9 @@ namespace pelundo::IncClass {
 /// Fetches Common::productIdList, trying again at growing intervals while the answer is unreadable.
 void getProductList();
 
-/// Orders a product from the game server, whose reply the HUD hands to the store. A refusal is told.
-void gotoPay(int payGameId, int toolId);
+/// Orders a product from the game server, whose reply the HUD hands to the store. A refusal is told. An offer of an
+/// activity names its activity and entry.
+void gotoPay(int payGameId, int toolId, int activityId = 0, int activityListId = 0);
 /// Hands the current order to the store.
 void showBuyRmbWin();
 /// Tells how much premium money is lacking for `needMoney`, and offers to buy it.

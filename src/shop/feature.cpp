@@ -1,3 +1,4 @@
+#include "shop/activity/activity_win.h"
 #include "shop/feature.h"
 
 #include "app/registry.h"
@@ -12,6 +13,7 @@
 namespace pelundo {
 
 void registerShop() {
+  registerWindows<ActivityWin>();
   registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
                   VipUpgradeWin>();
   registerReceipts();
