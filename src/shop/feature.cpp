@@ -1,5 +1,5 @@
-#include "shop/activity/activity_win.h"
 #include "shop/feature.h"
+#include "shop/activity/activity_win.h"
 
 #include "app/registry.h"
 #include "shop/battle_pass/battle_pass_win.h"

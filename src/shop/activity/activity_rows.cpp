@@ -27,7 +27,9 @@ constexpr int kRibbons = 4;
 
 }  // namespace
 
-void ItemActivityList::onCreate() { onTap("AnchorRight/rewardBt", [this] { rewardGift(); }); }
+void ItemActivityList::onCreate() {
+  onTap("AnchorRight/rewardBt", [this] { rewardGift(); });
+}
 
 void ItemActivityList::initData(const ActivityEntry& entry) {
   const proto_activity_info& record = *entry.record;
@@ -52,9 +54,8 @@ void ItemActivityList::rewardGift() {
 }
 
 void ItemActivityChangeList::onCreate() {
-  onClick(*get("AnchorRight/changeBt"), [this] {
-    Net::send(send_activity_data_receive_goods{.activity_id = _activityId, .activity_list_id = _id});
-  });
+  onClick(*get("AnchorRight/changeBt"),
+          [this] { Net::send(send_activity_data_receive_goods{.activity_id = _activityId, .activity_list_id = _id}); });
 }
 
 void ItemActivityChangeList::initData(const ActivityEntry& entry) {
@@ -79,7 +80,9 @@ void ItemActivityChangeList::initData(const ActivityEntry& entry) {
   setText("AnchorRight/changeNum", Inter(text::ExchangesLeft, concat(_lastNum, "/", _maxNum)));
 }
 
-void ItemActivityWinSellList::onCreate() { onTap("buyBt", [this] { buy(); }); }
+void ItemActivityWinSellList::onCreate() {
+  onTap("buyBt", [this] { buy(); });
+}
 
 void ItemActivityWinSellList::initData(const ActivityEntry& entry, bool forMoney) {
   const proto_activity_info& record = *entry.record;
@@ -118,9 +121,9 @@ void ItemActivityWinSellList::buy() {
     if (_payInfoVo) IncClass::gotoPay(_payInfoVo->pay_game_id, 0, _activityId, _id);
     return;
   }
-  IncClass::confirmWin(Inter(text::BuyLevelsAsk, _price), {this, [this] {
-                         Net::send(send_activity_data_buy_shop{.activity_id = _activityId, .activity_list_id = _id});
-                       }});
+  IncClass::confirmWin(
+      Inter(text::BuyLevelsAsk, _price),
+      {this, [this] { Net::send(send_activity_data_buy_shop{.activity_id = _activityId, .activity_list_id = _id}); }});
 }
 
 }  // namespace pelundo

@@ -69,7 +69,9 @@ bool isFixedTabShown(int code) {
   }
 }
 
-bool isSale(int type) { return type == activity_type_config_lib::Back_PayShop || type == activity_type_config_lib::Back_PayGame_Buy; }
+bool isSale(int type) {
+  return type == activity_type_config_lib::Back_PayShop || type == activity_type_config_lib::Back_PayGame_Buy;
+}
 
 /// The types whose entries show in the activity panel; the others of a server tab have no panel.
 bool hasActivityPanel(int type) {
@@ -178,10 +180,10 @@ void ActivityWin::requestData(const ServerData& frame) {
   handle(
       frame, [this](const recv_get_activity_type_list& reply) { getTabs(reply); },
       [this](const recv_get_activity_list& reply) { getRows(reply); },
-      [this](const recv_rec_lib_get_activity_rec_info&) { loaded(); },
-      [this](const recv_get_lv_info&) { loaded(); }, [this](const recv_get_shop_once_list&) { loaded(); },
-      [this](const recv_get_user_day_gift&) { loaded(); }, [this](const recv_get_month_list&) { loaded(); },
-      [this](const recv_get_new_gift_info&) { loaded(); }, [this](const recv_get_free_rig_info&) { loaded(); });
+      [this](const recv_rec_lib_get_activity_rec_info&) { loaded(); }, [this](const recv_get_lv_info&) { loaded(); },
+      [this](const recv_get_shop_once_list&) { loaded(); }, [this](const recv_get_user_day_gift&) { loaded(); },
+      [this](const recv_get_month_list&) { loaded(); }, [this](const recv_get_new_gift_info&) { loaded(); },
+      [this](const recv_get_free_rig_info&) { loaded(); });
 }
 
 void ActivityWin::refreshData() {

@@ -5,8 +5,8 @@
 
 #include "app/view.h"
 #include "app/window.h"
-#include "support/handle.h"
 #include "protocol/proto_activity_info.h"
+#include "support/handle.h"
 
 namespace pelundo {
 
