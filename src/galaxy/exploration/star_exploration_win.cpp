@@ -313,6 +313,7 @@ void StarExplorationWin::sendRewardArea() {
 }
 
 void StarExplorationWin::refreshData() {
+  BaseUI::refreshData();
   int sets = -1;
   for (int index = 0; index < 4; ++index) {
     auto goods = IncClass::getGoodsVo(GoodsSort::Item, kFragments[index]);
