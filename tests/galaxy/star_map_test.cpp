@@ -1,10 +1,12 @@
 #include "app/main.h"
+#include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "app/windows.h"
 #include "dispatch/feature.h"
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
+#include "engine/sound.h"
 #include "galaxy/civilization/civilization_win.h"
 #include "galaxy/exploration/star_exploration_win.h"
 #include "galaxy/feature.h"
@@ -133,6 +135,19 @@ TEST_F(StarMapTest, ARefusedRewardIsToldAndTheAreasAreAskedForAgain) {
   // A reward that is granted brings the planet's own record instead.
   receive(recv_receive_explore{.planet_id = 204});
   EXPECT_EQ(takeSent<send_get_explore_planet_info>()->planet_id, 204);
+}
+
+TEST_F(StarMapTest, ATabAndTheGiftBoxSoundTheirClickOnce) {
+  open<StarExplorationWin>();
+  const auto clicks = [] { return std::ranges::count(sound::played(), std::string(SoundName::AllButton)); };
+  const auto before = clicks();
+  tap("StarExplorationWin/AnchorCenter/tuinsBt");
+  EXPECT_EQ(clicks(), before + 1);
+  tap("StarExplorationWin/AnchorCenter/planetBt");
+  EXPECT_EQ(clicks(), before + 2);
+  tap("StarExplorationWin/AnchorCenter/planetBox/rewardBt");
+  tap("StarExplorationWin/AnchorCenter/planetBox/showGoodsBox/closeBt");
+  EXPECT_EQ(clicks(), before + 4);
 }
 
 TEST(Exploration, AnAreaIsAsFarAsItsPlanetsOnAverage) {

@@ -173,8 +173,9 @@ void ItemStarExplorationWinStarInfoList::sendRewardPlanet() {
 }
 
 void StarExplorationWin::created() {
-  onTap("AnchorCenter/planetBt", [this] { showStarBox(true); });
-  onTap("AnchorCenter/tuinsBt", [this] { showTreasureBox(true); });
+  // The tabs sound their click themselves, so that the first showing is silent.
+  onClick(*get("AnchorCenter/planetBt"), [this] { showStarBox(true); });
+  onClick(*get("AnchorCenter/tuinsBt"), [this] { showTreasureBox(true); });
   onTap(concat(kPlanetBox, "/rewardBt"), [this] { showBigGiftBox(); });
   onTap(concat(kPlanetBox, "/showGoodsBox/getBt"), [this] { sendRewardArea(); });
   onTap(concat(kTreasureBox, "/composeBt"), [] { Net::send(send_compose_goods{.fusion_id = kFusionChart}); });
@@ -182,7 +183,7 @@ void StarExplorationWin::created() {
   onTap(concat(kTreasureBox, "/exploreBox/giveUpBt"), [this] { cancelTreasure(); });
   onTap(concat(kTreasureBox, "/exploreBox/goBt"), [this] { gotoTreasure(); });
   const Handle<Node> closeBox = get(concat(kPlanetBox, "/showGoodsBox/closeBt"));
-  onTap(*closeBox, [closeBox] { IncClass::closeMiniWin(*closeBox); });
+  onClick(*closeBox, [closeBox] { IncClass::closeMiniWin(*closeBox); });
   onTap(concat(kPlanetBox, "/helpBt"), [] { IncClass::showHelpWin("StarExplorationWin", "planetBox"); });
   onTap(concat(kTreasureBox, "/helpBt"), [] { IncClass::showHelpWin("StarExplorationWin", "tuinsBox"); });
 }
