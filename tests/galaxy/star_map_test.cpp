@@ -13,9 +13,12 @@
 #include "galaxy/star_map/civilization_big_map_win.h"
 #include "galaxy/star_map/civilization_map_win.h"
 #include "galaxy/star_map/civilization_travel_win.h"
+#include "galaxy/trading/trading_win.h"
 #include "harness/client_test.h"
 #include "protocol/117_exploration.h"
 #include "protocol/120_star_map.h"
+#include "protocol/137_trading.h"
+#include "protocol/106_dispatch.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/galaxy/civilization.h"
@@ -148,6 +151,26 @@ TEST_F(StarMapTest, ATabAndTheGiftBoxSoundTheirClickOnce) {
   tap("StarExplorationWin/AnchorCenter/planetBox/rewardBt");
   tap("StarExplorationWin/AnchorCenter/planetBox/showGoodsBox/closeBt");
   EXPECT_EQ(clicks(), before + 4);
+}
+
+TEST_F(StarMapTest, ATradeRunClicksOnceAndSends) {
+  Common::userVo->my_area_id = kHeldArea;
+  Common::userVo->particle = 1000;
+  open<TradingWin>();
+  const auto price = makeRef(proto_planet_price{.planet_id = 202, .game_money = 800});
+  receive(recv_get_cargo_info{
+      .planet_list = {makeRef(proto_cargo_planet_info{.time = 60, .need_par = 10, .id = 202})},
+      .cargo_list = {makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .planet_price_list = {price}})},
+      .max_cargo_rig_num = 3,
+      .now_cargo_rig_num = 1});
+  const auto clicks = [] { return std::ranges::count(sound::played(), std::string(SoundName::AllButton)); };
+  const auto before = clicks();
+  const auto rows = at("TradingWin/AnchorTopRight/planetBox/planetGridBox/planetList");
+  ASSERT_EQ(rows->children().size(), 1U);
+  frames();
+  tap(*rows->children().front()->get("AnchorRight/infoBox/btList/goTradingBt"));
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(takeSent<send_team_atk_cargo>()->atk_info->one2, 202);
 }
 
 TEST(Exploration, AnAreaIsAsFarAsItsPlanetsOnAverage) {

@@ -186,7 +186,6 @@ void TradingWin::showShips() {
 }
 
 bool TradingWin::hasFreeShip() const {
-  playButtonSound();
   if (nowTradingRigNum < maxTradingRigNum) return true;
   IncClass::tipTextWin(text::NoCargoShips);
   return false;
