@@ -33,13 +33,6 @@ namespace {
 constexpr float kGlideSeconds = 0.9F;
 constexpr float kTransferEffectSeconds = 1.2F;
 
-bool isRelicEventRunning() {
-  const auto event = Common::activeList.find(
-      [](const auto& each) { return each->type == active_remind_type_config_lib::active_remind_type17; });
-  const int now = Common::userVo->system_time;
-  return event && event->begin_time < now && now < event->end_time;
-}
-
 std::string_view hudOfArea(int areaId) {
   switch (areaId) {
     case MapAreaId::AncientRelic: return WinName::AncientRelicSysWin;
@@ -72,6 +65,14 @@ void travelTo(int areaId) {
 }
 
 }  // namespace
+
+bool isRelicEventRunning() {
+  const auto event = Common::activeList.find(
+      [](const auto& each) { return each->type == active_remind_type_config_lib::active_remind_type17; });
+  const int now = Common::userVo->system_time;
+  return event && event->begin_time < now && now < event->end_time;
+}
+
 
 IBuild* findBuild(int buildId) {
   const auto builds = allBuilds();

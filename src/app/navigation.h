@@ -39,5 +39,8 @@ void findTaskMapRes(int taskId);
 /// Leads the player to where a task of this kind is done or, false, tells that nothing leads there yet.
 bool gotoTask(int taskSortId, int toolId, int taskId);
 
+/// The ancient relic event of the active list runs now: strictly after its start and before its end.
+bool isRelicEventRunning();
+
 }  // namespace IncClass
 }  // namespace pelundo

@@ -6,6 +6,7 @@
 #include "app/constants/guild.h"
 #include "app/names.h"
 #include "app/names/war.h"
+#include "app/navigation.h"
 #include "app/rows.h"
 #include "app/rules.h"
 #include "app/sound.h"
@@ -14,11 +15,10 @@
 #include "app/state/world.h"
 #include "app/windows.h"
 #include "protocol/193_relic_sign_up.h"
-#include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_ancient_member_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
-#include "tables/active_remind_type_config.h"
+#include "ui/markup.h"
 #include "tables/guild_post_config.h"
 #include "tables/help_win_config.h"
 #include "tables/map_area_block_config.h"
@@ -32,13 +32,6 @@ constexpr char kMemberList[] = "memberBox/memberGridBox/memberList";
 
 }  // namespace
 
-bool isAncientRelicRunning() {
-  const auto event = Common::activeList.find(
-      [](const auto& each) { return each->type == active_remind_type_config_lib::active_remind_type17; });
-  const int now = Common::userVo->system_time;
-  return event && event->begin_time < now && now < event->end_time;
-}
-
 void ItemAncientRelicReadyWinMemberList::initData(Ref<proto_ancient_member_info> member, AncientRelicReadyWin* owner) {
   dataVo = std::move(member);
   room = owner;
@@ -51,7 +44,7 @@ void ItemAncientRelicReadyWinMemberList::refresh() {
   const bool canShare = !_isStart && Common::userVo->guild_post == LeaguePost::Head;
   setActive("addBt", canShare);
   setActive("rdsBt", canShare);
-  if (const auto post = guild_post_config::GetObj(dataVo->post)) setText("jobLab", post->Name);
+  if (const auto post = guild_post_config::GetObj(dataVo->post)) setText("jobLab", post->Name());
   setSprite("headImg", dataVo->user_pic);
   setText("nameLab", escapeMarkup(IncClass::getUserName(dataVo->short_user_name)));
   setText("numLab", dataVo->power < 1 ? std::string("-") : toText(dataVo->power));
@@ -73,8 +66,8 @@ void AncientRelicReadyWin::created() {
 
 void AncientRelicReadyWin::started() {
   const auto help = help_win_config::findFirst([&](const auto& row) { return row.Win_Name == getWinName(); });
-  if (help) setText("infoListBox/infoListGridBox/infoLab", replaceAll(help->Help_Info, "\\n", "\n"));
-  _isStart = isAncientRelicRunning();
+  if (help) setText("infoListBox/infoListGridBox/infoLab", replaceAll(help->Help_Info(), "\\n", "\n"));
+  _isStart = IncClass::isRelicEventRunning();
   setActive(concat(kSetBox, "leftBt"), !_isStart);
   setActive(concat(kSetBox, "rightBt"), !_isStart);
   Net::send(send_get_ancient_member_list{});
@@ -139,7 +132,7 @@ void AncientRelicReadyWin::chooseInitArea(int step) {
     Net::send(send_set_ancient_area_block{.block_id = static_cast<int8_t>(_nowChooseBlockId)});
   }
   if (const auto block = map_area_block_config::GetObj(_nowChooseBlockId)) {
-    setText(concat(kSetBox, "areaNameLab"), block->Block_Name);
+    setText(concat(kSetBox, "areaNameLab"), block->Block_Name());
   }
   setText(concat(kSetBox, "maxNumLab"), allPower);
   setText(concat(kSetBox, "useNumLab"), nowUsePower);

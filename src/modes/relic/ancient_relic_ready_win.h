@@ -51,7 +51,4 @@ class AncientRelicReadyWin final : public Window<AncientRelicReadyWin> {
   void refreshMemberInfo(const recv_ref_ancient_member_info& push);
 };
 
-/// The relic event of the active list is running now: strictly after its start and before its end.
-bool isAncientRelicRunning();
-
 }  // namespace pelundo
