@@ -73,7 +73,6 @@ bool isRelicEventRunning() {
   return event && event->begin_time < now && now < event->end_time;
 }
 
-
 IBuild* findBuild(int buildId) {
   const auto builds = allBuilds();
   const auto found = std::ranges::find(builds, buildId, &IBuild::buildId);

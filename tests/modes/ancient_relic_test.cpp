@@ -34,7 +34,8 @@ struct ReadyRoomTest : ClientTest {
   }
 
   static recv_get_ancient_member_list twoMembers() {
-    return {.user_list = {member(7, 10000), member(8, 3000)}, .power = 16000, .block_id_list = {1, 2, 4}, .block_id = 2};
+    return {
+        .user_list = {member(7, 10000), member(8, 3000)}, .power = 16000, .block_id_list = {1, 2, 4}, .block_id = 2};
   }
 
   Node& row(int n) const { return *at(kRows)->children()[n - 1]; }
@@ -80,7 +81,8 @@ TEST_F(ReadyRoomTest, TheStartBlockStepsByOneAndIsAlwaysSent) {
   const struct {
     const char* arrow;
     int sent;
-  } taps[] = {{"rightBt", 3}, {"rightBt", 4}, {"rightBt", 4}, {"leftBt", 3}, {"leftBt", 2}, {"leftBt", 1}, {"leftBt", 1}};
+  } taps[] = {{"rightBt", 3}, {"rightBt", 4}, {"rightBt", 4}, {"leftBt", 3},
+              {"leftBt", 2},  {"leftBt", 1},  {"leftBt", 1}};
   for (const auto& each : taps) {
     tap(concat("AncientRelicReadyWin/setBox/", each.arrow));
     const auto sent = takeSent<send_set_ancient_area_block>();

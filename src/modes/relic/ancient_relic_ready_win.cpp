@@ -18,10 +18,10 @@
 #include "protocol/proto_ancient_member_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
-#include "ui/markup.h"
 #include "tables/guild_post_config.h"
 #include "tables/help_win_config.h"
 #include "tables/map_area_block_config.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
