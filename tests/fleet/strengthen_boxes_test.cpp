@@ -127,7 +127,9 @@ TEST_F(StrengthenBoxesTest, TheModuleBoxSaysWhyItCannotBeRaised) {
     tap(concat(slot("equip1_1"), "/equipBt"));
     const std::string box = concat(kBox, "AnchorRight/equipBox/");
     EXPECT_EQ(isShown(concat(box, "equipTip")), !each.notice.empty());
-    if (!each.notice.empty()) EXPECT_EQ(textAt(concat(box, "equipTip")), each.notice);
+    if (!each.notice.empty()) {
+      EXPECT_EQ(textAt(concat(box, "equipTip")), each.notice);
+    }
     EXPECT_EQ(isShown(concat(box, "strengthenBt")), each.notice.empty());
     Windows::close(WinName::StrengthenWin);
     frames(20);

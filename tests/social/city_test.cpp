@@ -122,7 +122,9 @@ TEST_F(PlayerCityTest, TheNameRuleComparesWholeCharactersOnNewerServers) {
     frames();
     const std::string trace = concat(each.serverId, " ", each.mine, " ", each.theirs);
     EXPECT_EQ(Common::battleMapId == 0, each.isRefused) << trace;
-    if (each.isRefused) EXPECT_THAT(textsIn("TipWin"), testing::HasSubstr("band Ω ")) << trace;
+    if (each.isRefused) {
+      EXPECT_THAT(textsIn("TipWin"), testing::HasSubstr("band Ω ")) << trace;
+    }
     for (const std::string_view opened : {WinName::UserInfoWin, WinName::WarWin, std::string_view("TipWin")}) {
       Windows::close(opened);
     }
