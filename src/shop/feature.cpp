@@ -1,7 +1,8 @@
 #include "shop/feature.h"
-#include "shop/activity/activity_win.h"
 
 #include "app/registry.h"
+#include "shop/activity/active_center_win.h"
+#include "shop/activity/activity_win.h"
 #include "shop/battle_pass/battle_pass_win.h"
 #include "shop/buy_res_win.h"
 #include "shop/go_buy_rmb_win.h"
@@ -13,7 +14,7 @@
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<ActivityWin>();
+  registerWindows<ActiveCenterWin, ActivityWin>();
   registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
                   VipUpgradeWin>();
   registerReceipts();
