@@ -18,8 +18,8 @@
 #include "app/navigation.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
-#include "app/state/navigation.h"
 #include "app/state/build.h"
+#include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "app/time_formats.h"
@@ -72,9 +72,9 @@ List<Ref<proto_map_info>> mapPlaces(int type) {
   List<Ref<proto_map_info>> places;
   if ((type != 6 && type != 8) || !Common::mapDataVo) return places;
   for (const Ref<proto_map_info>& object : Common::mapDataVo->map_list) {
-    const bool isPlace = type == 6 ? (object->sort_id == 4 || object->sort_id == 5) &&
-                                         (object->res_id == 2001 || object->res_id == 2002)
-                                   : isOnStargateEscort(*object);
+    const bool isPlace =
+        type == 6 ? (object->sort_id == 4 || object->sort_id == 5) && (object->res_id == 2001 || object->res_id == 2002)
+                  : isOnStargateEscort(*object);
     if (isPlace) places.push_back(object);
   }
   return places;
