@@ -13,6 +13,7 @@
 #include "protocol/proto_magic_base_info.h"
 #include "protocol/proto_master_info.h"
 #include "protocol/proto_user_info.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -122,6 +123,32 @@ TEST_F(CoreDeviceTest, WithEnoughCatalystsTheRerollGoesAtOnceAndItsResultFreezes
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->is_ok);
   EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
+}
+
+TEST_F(CoreDeviceTest, GoodsHeldInSeveralStacksCountWhole) {
+  constexpr int kShard = 301;
+  const auto stack = [](int id, int num) {
+    return makeRef(proto_goods_info{.goods_id = id, .goods_sort_id = GoodsSort::Material, .num = num});
+  };
+  auto shown = core();
+  shown->next_magic_info = makeRef(proto_magic_base_info{.lv = 11, .speed = 4});
+  auto shards = stack(kShard, 5);
+  shards->sort_id = 5;
+  shown->up_goods_list = {makeRef(proto_goods_info{.goods_sort_id = GoodsSort::Metal, .num = 1500}), shards};
+  CoreDeviceWin& win = openOn(shown, 2);
+  Data::userBagGoodsVos = {stack(kShard, 3), stack(kCatalyst, 2), stack(kShard, 4), stack(kCatalyst, 4)};
+  win.refreshData();
+  tap(concat(kPage, "coreUpgradeBox/upgradeTypeBt"));
+  EXPECT_NE(textsIn(concat(kPage, "coreUpgradeBox/goodsList")).find("7/5"), std::string::npos);
+  EXPECT_EQ(win.allCoreVos.front()->get<Label>("numLab")->text(), "7/5");
+
+  // Two lines at 3 catalysts each, held as 2 and 4: nothing to buy.
+  tap(concat(kPage, "coreUpgradeBox/reformTypeBt"));
+  chooseBothLines();
+  EXPECT_NE(textsIn(concat(kPage, "coreUpgradeBox/secondAttrBox/goodsList")).find("6/6"), std::string::npos);
+  tap(concat(kPage, "coreUpgradeBox/secondAttrBox/reformBt"));
+  EXPECT_FALSE(takeSent<send_buy_shop>());
+  EXPECT_TRUE(takeSent<send_baptize_magic>());
 }
 
 }  // namespace
