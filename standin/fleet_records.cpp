@@ -77,10 +77,10 @@ List<Ref<proto_baptize_info>> passiveSkillsOf(const rig_config& row) {
   return skills;
 }
 
-/// One bonus at the first rank, and one more at each of the next two.
+/// One bonus at the first rank, and one more at each of the next two. None is named like a value of the hull.
 List<Ref<proto_rig_special_info>> specialsOf(const rig_config& row) {
   const List<std::pair<int, float>> kPerRank = {
-      {text::AttributeAttack, 0.04F}, {text::AttributeLessDamage, 0.03F}, {text::AttributeReload, 0.02F}};
+      {text::AttributeLessDamage, 0.03F}, {text::AttributeReload, 0.02F}, {text::AttributeRebound, 0.02F}};
   List<Ref<proto_rig_special_info>> specials;
   for (const auto& [name, step] : kPerRank) {
     if (specials.size() >= row.Rank) break;
