@@ -13,6 +13,7 @@
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_user_info.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -120,6 +121,16 @@ void shipyardPushForTheOpenShip(benchmark::State& state) {
   state.counters["rows"] = window.rigItemVos.size();
 }
 BENCHMARK(shipyardPushForTheOpenShip)->Unit(benchmark::kMillisecond);
+
+/// What the first opening of the shipyard spends on building its layout, the largest of the feature.
+void shipyardLayoutBuild(benchmark::State& state) {
+  BenchClient client(registerFleet);
+  for (auto _ : state) {
+    templates::dropPrototypes();
+    templates::preload("StrengthenWin");
+  }
+}
+BENCHMARK(shipyardLayoutBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelundo

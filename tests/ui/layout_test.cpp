@@ -95,6 +95,33 @@ TEST_F(Layout, APlateNeverCoversWhatIsWrittenOnIt) {
   EXPECT_EQ(stage.hitTest(made->get("box/onPlate")->screenBox().centre()), made->get("box/onPlate"));
 }
 
+TEST_F(Layout, PlatesAllOverALargeLayoutCoverNothingWrittenOnThem) {
+  // Plates of many sizes and places, meeting at their edges; what is written on each hangs under one node that comes
+  // before them all.
+  make(R"(
+    <Column name="@" width="1300" gap="0">
+      <Pressable path="box/above" height="30"/>
+      <Repeat var="row high" in="1|67, 2|61, 3|73, 4|90, 5|77, 6|64">
+        <Row height="$high" gap="0">
+          <Repeat var="n wide" in="1|71, 2|97, 3|131, 4|64, 5|88, 6|120">
+            <Stack image="ui_card" hit="true" width="$wide">
+              <Pressable path="box/on${row}x$n" size="24" place="bottom-right"/>
+            </Stack>
+          </Repeat>
+          <Stack image="ui_card" hit="true" grow="1">
+            <Pressable path="box/wide$row" size="24" place="top-right"/>
+          </Stack>
+        </Row>
+      </Repeat>
+      <Stack image="ui_card" hit="true" height="48"><Pressable path="box/last" size="24" place="right"/></Stack>
+    </Column>)");
+  std::vector<std::string> covered;
+  for (const Handle<Node>& written : made->get("box")->children()) {
+    if (stage.hitTest(written->screenBox().centre()) != written) covered.push_back(written->name());
+  }
+  EXPECT_THAT(covered, IsEmpty());
+}
+
 TEST_F(Layout, AWindowAndTheRowsOfItsListFollowTheScreen) {
   make(R"(
     <Layouts>

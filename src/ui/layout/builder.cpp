@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/visual.h"
 #include "support/strings.h"
@@ -50,6 +52,65 @@ bool isList(const Entry& entry) {
 bool isWithin(const Entry* entry, const Entry* ancestor) {
   return entry && (entry == ancestor || isWithin(entry->parent, ancestor));
 }
+
+/// Boxes filed by the cells of a grid over all of them. A box is filed in every cell that its edges reach.
+class OverlapIndex {
+ public:
+  explicit OverlapIndex(const std::vector<Rect>& boxes) : boxes_(boxes), seen_(boxes.size(), -1) {
+    if (boxes.empty()) return;
+    Rect all = normalised(boxes.front());
+    for (const Rect& box : boxes) all = all.united(normalised(box));
+    origin_ = all.min;
+    cell_ = glm::max(all.size() / float(kCellsAcross), Vec2(kSmallestCell));
+    for (const Axis axis : {kAcross, kDown}) count_[axis] = int(all.size()[axis] / cell_[axis]) + 1;
+    cells_.resize(size_t(count_.x) * size_t(count_.y));
+  }
+
+  /// Files the box of index `box`; earlier boxes must have been filed first.
+  void add(int box) {
+    visit(boxes_[box], [&](std::vector<int>& cell) { cell.push_back(box); });
+  }
+
+  /// The filed boxes that share a cell with `area`, in the order they were filed. That is all that may overlap it.
+  void near(const Rect& area, std::vector<int>& found) {
+    found.clear();
+    ++query_;
+    visit(area, [&](std::vector<int>& cell) {
+      for (const int box : cell) {
+        if (std::exchange(seen_[box], query_) != query_) found.push_back(box);
+      }
+    });
+    std::ranges::sort(found);
+  }
+
+ private:
+  static constexpr int kCellsAcross = 24;
+  static constexpr float kSmallestCell = 16;
+
+  /// With its corners in order: a box narrower than the tolerance has them crossed.
+  static Rect normalised(const Rect& box) { return {glm::min(box.min, box.max), glm::max(box.min, box.max)}; }
+
+  template <class Visit>
+  void visit(const Rect& box, Visit&& visit) {
+    const Rect spread = normalised(box);
+    const auto cellOf = [&](Vec2 point, Axis axis) {
+      return std::clamp(int(std::floor((point[axis] - origin_[axis]) / cell_[axis])), 0, count_[axis] - 1);
+    };
+    for (int row = cellOf(spread.min, kDown); row <= cellOf(spread.max, kDown); ++row) {
+      for (int column = cellOf(spread.min, kAcross); column <= cellOf(spread.max, kAcross); ++column) {
+        visit(cells_[size_t(row) * size_t(count_.x) + size_t(column)]);
+      }
+    }
+  }
+
+  const std::vector<Rect>& boxes_;
+  Vec2 origin_{0};
+  Vec2 cell_{1};
+  glm::ivec2 count_{1};
+  std::vector<std::vector<int>> cells_;
+  std::vector<int> seen_;
+  int query_ = 0;
+};
 
 class Builder {
  public:
@@ -145,15 +206,24 @@ class Builder {
   /// Of two things that overlap, the one written later is in front, whichever nodes they hang under.
   void keepDrawingOrder() {
     std::vector<const Entry*> painted;
+    std::vector<Rect> areas;
     for (const Element* element : elements_) {
       const Entry* entry = entryOf(*element);
       if (!entry || !(nodes_.at(entry)->component<Visual>() || nodes_.at(entry)->hittable() || isList(*entry)))
         continue;
-      const Rect inside = spots_.at(entry).rect.grown(-kMisfitTolerance / 4);
-      for (const Entry* earlier : painted) {
-        if (spots_.at(earlier).rect.overlaps(inside)) outline_.drawBefore(*earlier, *entry);
-      }
       painted.push_back(entry);
+      areas.push_back(spots_.at(entry).rect);
+    }
+    // Only those in the same cells of a coarse grid can overlap: each meets the few near it, not all before it.
+    OverlapIndex index(areas);
+    std::vector<int> earlier;
+    for (int at = 0; at < static_cast<int>(painted.size()); ++at) {
+      const Rect inside = areas[at].grown(-kMisfitTolerance / 4);
+      index.near(inside, earlier);
+      for (const int before : earlier) {
+        if (areas[before].overlaps(inside)) outline_.drawBefore(*painted[before], *painted[at]);
+      }
+      index.add(at);
     }
     outline_.sortForDrawing();
   }
