@@ -1,11 +1,16 @@
 // The server's activities: a claim or an exchange marks its row and hands over the goods; a sale takes its gems. None
-// of them has a reply: the client sees the change in its bag and when it opens the tab again.
+// of them has a reply: the client sees the change in its bag and when it opens the tab again. The game's own offers:
+// the log-in week, whose missed days are made up for gems, and the level ladder with its honor pass.
+
+#include <algorithm>
 
 #include "app/constants/goods.h"
 #include "protocol/144_activities.h"
 #include "protocol/proto_goods_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/activities.h"
+#include "texts/results/shop.h"
 
 namespace pelundo::standin {
 namespace {
@@ -14,6 +19,7 @@ constexpr int kOpen = 1;
 constexpr int kDone = 2;
 /// The activity of exchanges; every other that is claimed from gives rewards.
 constexpr int kExchange = 15;
+constexpr int kMonthCardDays = 30;
 
 Ref<proto_activity_info> entryOf(Game& game, int activityId, int entryId) {
   auto& rows = game.kept<recv_get_activity_list>(send_get_activity_list{.activity_id = activityId});
@@ -54,7 +60,80 @@ void buy(Game& game, const send_activity_data_buy_shop& request) {
   game.player().gain(entry->goods_list);
 }
 
-const Rules kRules{claim, buy};
+void signIn(Game& game, const send_rec_lib_user_rec&) {
+  auto& week = game.kept<recv_rec_lib_get_activity_rec_info>();
+  const auto today = week.rec_list.find([&](const auto& day) { return day->week_day == week.week_day; });
+  if (!today || today->is_rec) return game.send(recv_rec_lib_user_rec{.result = text::DayAlreadyTaken});
+  today->is_rec = true;
+  game.player().gain({today->goods_info});
+  game.send(recv_rec_lib_user_rec{});
+}
+
+void makeUp(Game& game, const send_repair_rec& request) {
+  auto& week = game.kept<recv_rec_lib_get_activity_rec_info>();
+  const auto day = week.rec_list.find([&](const auto& each) { return each->week_day == request.week_day; });
+  if (!day || day->is_rec || day->week_day < 1 || day->week_day >= week.week_day) {
+    return game.send(recv_repair_rec{.result = text::DayCannotBeMadeUp, .week_day = request.week_day});
+  }
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, week.need_money}})) {
+    return game.send(recv_repair_rec{.result = result, .week_day = request.week_day});
+  }
+  day->is_rec = true;
+  game.player().gain({day->goods_info});
+  game.send(recv_repair_rec{.week_day = request.week_day});
+}
+
+/// One step of the ladder, or with -1 every step reached.
+void claimLevel(Game& game, const send_re_lv_goods& request) {
+  auto& ladder = game.kept<recv_get_lv_info>();
+  const int exp = game.player().user.exp;
+  const bool isHonor = ladder.pay_info && ladder.pay_info->isbuy;
+  const auto take = [&](proto_lv_info& level) {
+    if (!level.is_receive) game.player().gain(level.goods_list);
+    if (isHonor && !level.is_pay_receive) game.player().gain(level.pay_goods_list);
+    level.is_receive = true;
+    level.is_pay_receive = level.is_pay_receive || isHonor;
+  };
+  if (request.need_exp == -1) {
+    for (const auto& level : ladder.lv_list) {
+      if (level->need_exp <= exp) take(*level);
+    }
+    return game.send(recv_re_lv_goods{});
+  }
+  const auto level = ladder.lv_list.find([&](const auto& each) { return each->need_exp == request.need_exp; });
+  if (!level || level->need_exp > exp) return game.send(recv_re_lv_goods{.result = text::LevelNotReached});
+  if (level->is_receive && (level->is_pay_receive || !isHonor)) {
+    return game.send(recv_re_lv_goods{.result = text::DailyGoodsClaimed});
+  }
+  take(*level);
+  game.send(recv_re_lv_goods{});
+}
+
+const Rules kRules{claim, buy, signIn, makeUp, claimLevel};
 
 }  // namespace
+
+Ref<proto_pay_info> findActivityPack(Game& game, int payGameId) {
+  const auto has = [&](const auto& pack) { return pack->pay_game_id == payGameId; };
+  auto& ladder = game.kept<recv_get_lv_info>();
+  if (ladder.pay_info && has(ladder.pay_info)) return ladder.pay_info;
+  if (auto card = game.kept<recv_get_month_list>().pay_list.find(has)) return card;
+  return game.kept<recv_get_user_day_gift>().day_gift_list.find(has);
+}
+
+void grantActivityPack(Game& game, proto_pay_info& pack) {
+  const auto& cards = game.kept<recv_get_month_list>().pay_list;
+  if (cards.any([&](const auto& card) { return card.get() == &pack; })) {
+    // A card gives its first goods at once and runs thirty days more; today's goods wait to be picked up.
+    game.player().gain(pack.goods_info->right_off_goods_list);
+    pack.loss_day_num = std::max(pack.loss_day_num, 0) + kMonthCardDays;
+    return;
+  }
+  // The honor pass only opens the ladder's gold goods; the daily pack gives its bags at once.
+  if (!game.kept<recv_get_lv_info>().pay_info || game.kept<recv_get_lv_info>().pay_info.get() != &pack) {
+    game.player().gain(pack.goods_info->goods_list);
+  }
+  pack.isbuy = true;
+}
+
 }  // namespace pelundo::standin

@@ -14,6 +14,7 @@
 #include "protocol/proto_vip_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/activities.h"
 #include "standin/rules/battle_pass.h"
 #include "standin/rules/promotion.h"
 #include "standin/rules/vip.h"
@@ -49,7 +50,7 @@ Ref<proto_pay_info> findPack(Game& game, int payGameId) {
   for (const auto& page : game.kept<recv_get_vip_info>().vip_list) {
     if (page->pay_info && has(page->pay_info)) return page->pay_info;
   }
-  return nullptr;
+  return findActivityPack(game, payGameId);
 }
 
 /// Gives what the order bought, once. False for an order that is unknown or already granted.
@@ -61,7 +62,9 @@ bool grant(Game& game, std::int64_t orderId) {
   const int payGameId = order->second.payGameId;
   const auto& row = *pay_game_config::GetObj(payGameId);
   auto& player = game.player();
-  if (const auto pack = findPack(game, payGameId)) {
+  if (const auto pack = findActivityPack(game, payGameId)) {
+    grantActivityPack(game, *pack);
+  } else if (const auto pack = findPack(game, payGameId)) {
     if (pack->state == 1) {
       player.gain({GoodsSort::Money, 0, row.GetMoney + pack->ext_money + (pack->is_first ? 0 : row.DefaultMoney)});
       pack->is_first = true;

@@ -122,7 +122,7 @@ void ItemActivityWinSellList::buy() {
     return;
   }
   IncClass::confirmWin(
-      Inter(text::BuyLevelsAsk, _price),
+      Inter(text::BuyForGemsAsk, _price),
       {this, [this] { Net::send(send_activity_data_buy_shop{.activity_id = _activityId, .activity_list_id = _id}); }});
 }
 

@@ -9,12 +9,15 @@
 #include "app/state/player.h"
 #include "app/text_utils.h"
 #include "app/time_formats.h"
+#include "app/tips.h"
 #include "app/unlock.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
 #include "protocol/proto_activity_type_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_rows.h"
+#include "shop/activity/level_box.h"
+#include "shop/activity/sign_box.h"
 #include "tables/activity_type_config.h"
 #include "tables/map_area_config.h"
 #include "texts/shop/activity_win.h"
@@ -87,6 +90,13 @@ bool hasRewardRows(int type) {
   return std::ranges::find(kTypes, type) != std::end(kTypes);
 }
 
+/// A day taken or made up: the week comes again, to show it.
+template <class Reply>
+void signedIn(const Reply& reply) {
+  if (reply.result > 0) return IncClass::tipTextWin(reply.result);
+  Net::send(send_rec_lib_get_activity_rec_info{});
+}
+
 List<Ref<proto_activity_info>> stablePartition(const List<Ref<proto_activity_info>>& entries,
                                                const std::function<int(const proto_activity_info&)>& rank) {
   auto ordered = entries;
@@ -136,12 +146,18 @@ void ActivityWin::created() {
   tabList = get<Grid>(kTabList);
   activityList = get<Grid>(concat(kActivityGrid, "/activityList"));
   sellList = get<Grid>(concat(kSellGrid, "/sellList"));
+  signBox = get("AnchorCenter/signBox")->attach<SignBox>();
+  levelBox = get("AnchorCenter/civilizationBox")->attach<LevelBox>();
 }
+
+void ActivityWin::showServerTime(const std::string& text) { signBox->setText("dayBox/nowTimeLab", text); }
 
 void ActivityWin::started() {
   setActive(kActivityBox, false);
   setActive(kSellBox, false);
   for (const FixedTab& tab : kFixedTabs) setActive(concat("AnchorCenter/", tab.panel), false);
+  signBox->prepare();
+  levelBox->prepare();
   addFixedTabs();
   chooseFirstTab();
   Net::send(send_get_activity_type_list{});
@@ -180,7 +196,22 @@ void ActivityWin::requestData(const ServerData& frame) {
   handle(
       frame, [this](const recv_get_activity_type_list& reply) { getTabs(reply); },
       [this](const recv_get_activity_list& reply) { getRows(reply); },
-      [this](const recv_rec_lib_get_activity_rec_info&) { loaded(); }, [this](const recv_get_lv_info&) { loaded(); },
+      [this](const recv_rec_lib_get_activity_rec_info& reply) {
+        loaded();
+        signBox->draw(reply);
+      },
+      [this](const recv_get_lv_info& reply) {
+        loaded();
+        levelBox->draw(reply);
+      },
+      [](const recv_rec_lib_user_rec& reply) { signedIn(reply); },
+      [](const recv_repair_rec& reply) { signedIn(reply); },
+      [](const recv_re_lv_goods& reply) {
+        if (reply.result <= 0) return;
+        // A refused claim has already shown its step as taken: the ladder comes again with the truth.
+        IncClass::tipTextWin(reply.result);
+        Net::send(send_get_lv_info{});
+      },
       [this](const recv_get_shop_once_list&) { loaded(); }, [this](const recv_get_user_day_gift&) { loaded(); },
       [this](const recv_get_month_list&) { loaded(); }, [this](const recv_get_new_gift_info&) { loaded(); },
       [this](const recv_get_free_rig_info&) { loaded(); });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/contracts/shared.h"
 #include "app/view.h"
 #include "app/window.h"
 #include "protocol/proto_activity_info.h"
@@ -14,6 +15,8 @@ struct proto_activity_type_info;
 struct recv_get_activity_list;
 struct recv_get_activity_type_list;
 class Grid;
+class LevelBox;
+class SignBox;
 
 /// The kinds of the fixed tabs; a server activity's tab has its activity type, which is positive.
 namespace ActivityTab {
@@ -54,10 +57,11 @@ class ItemActivityBt final : public View {
 };
 
 /// The activities: the game's own offers in fixed tabs, and one tab per server activity, with its rows.
-class ActivityWin final : public Window<ActivityWin> {
+class ActivityWin final : public Window<ActivityWin>, public IServerClock {
  public:
   void requestData(const ServerData& frame) override;
   void refreshData() override;
+  void showServerTime(const std::string& text) override;
 
   /// Chooses a tab as the player does; `byPlayer` plays the sound and scrolls the list back.
   void clickChoose(ItemActivityBt& tab, bool byPlayer);
@@ -85,6 +89,8 @@ class ActivityWin final : public Window<ActivityWin> {
   Handle<Grid> tabList;
   Handle<Grid> activityList;
   Handle<Grid> sellList;
+  Handle<SignBox> signBox;
+  Handle<LevelBox> levelBox;
   std::int64_t _endTimeNum = 0;
   bool _isLoading = false;
   bool _isTimerRunning = false;

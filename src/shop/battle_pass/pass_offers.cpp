@@ -77,7 +77,7 @@ void BattlePassWin::showBuyLvBox() {
 
 void BattlePassWin::sendBuyLv(int shopId, int price) {
   if (Common::userVo->money < price) return IncClass::tipBuyRmbWin(price);
-  IncClass::confirmWin(Inter(text::BuyLevelsAsk, price),
+  IncClass::confirmWin(Inter(text::BuyForGemsAsk, price),
                        {this, [shopId] { Net::send(send_buy_shop{.id = shopId, .num = 1}); }});
 }
 

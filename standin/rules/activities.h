@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/proto_pay_info.h"
+
+namespace pelundo::standin {
+
+class Game;
+
+/// The packs of the activity window that sell for real money: the honor pass, the month cards and the daily pack.
+Ref<proto_pay_info> findActivityPack(Game& game, int payGameId);
+/// Gives what such a pack brings, once paid.
+void grantActivityPack(Game& game, proto_pay_info& pack);
+
+}  // namespace pelundo::standin

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "app/rows.h"
+#include "app/state/navigation.h"
+#include "app/state/player.h"
+#include "harness/client_test.h"
+#include "protocol/144_activities.h"
+#include "protocol/proto_user_info.h"
+#include "shop/activity/activity_win.h"
+#include "shop/activity/level_box.h"
+#include "shop/feature.h"
+#include "ui/grid.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::string_view kSign = "ActivityWin/AnchorCenter/signBox/dayBox/day";
+constexpr std::string_view kLadder =
+    "ActivityWin/AnchorCenter/civilizationBox/AnchorLeft/rewardListBox/rewardListGridBox/rewardList";
+
+struct ActivityPanelsTest : ClientTest {
+  ActivityPanelsTest() : ClientTest({registerShop}) {}
+
+  ActivityWin& openOn(int firstTab) {
+    Common::autoOpenActivityType = firstTab;
+    ActivityWin& window = open<ActivityWin>();
+    takeSentIds();
+    return window;
+  }
+
+  static recv_get_lv_info ladder(int steps, int taken = 0, bool isBuyHonor = false) {
+    recv_get_lv_info reply{.pay_info = makeRef(proto_pay_info{.isbuy = isBuyHonor, .pay_game_id = 40})};
+    for (int i = 0; i < steps; ++i) {
+      reply.lv_list.push_back(
+          makeRef(proto_lv_info{.need_exp = 100 * (i + 1),
+                                .is_receive = i < taken,
+                                .goods_list = {makeRef(proto_goods_info{.goods_sort_id = 4, .num = 1000})},
+                                .pay_goods_list = {makeRef(proto_goods_info{.goods_sort_id = 6, .num = 10})}}));
+    }
+    return reply;
+  }
+
+  bool shown(int day, std::string_view mark) { return isShown(concat(kSign, day, "/", mark)); }
+};
+
+TEST(LadderScroll, TheFirstStepWithSomethingLeftDecides) {
+  const auto steps = [](int count, int taken, bool isPaidTaken) {
+    List<Ref<proto_lv_info>> levels;
+    for (int i = 0; i < count; ++i) {
+      levels.push_back(makeRef(
+          proto_lv_info{.need_exp = 10 * i, .is_receive = i < taken, .is_pay_receive = isPaidTaken && i < taken}));
+    }
+    return levels;
+  };
+  EXPECT_EQ(ladderTarget(steps(10, 4, false), 1000, false), -500);
+  EXPECT_EQ(ladderTarget(steps(150, 100, false), 100000, false), -11750);
+  EXPECT_EQ(ladderTarget(steps(10, 10, false), 1000, false), 0) << "all taken";
+  EXPECT_EQ(ladderTarget(steps(10, 4, false), 30, false), 0) << "the next step is not reached";
+  EXPECT_EQ(ladderTarget(steps(10, 4, false), 1000, true), 0) << "the pass's goods of the taken steps wait";
+  EXPECT_EQ(ladderTarget(steps(10, 4, true), 1000, true), -500);
+}
+
+// Today is day 3: days 1 and 2 wait to be made up, day 0 never is, and later days only show their gifts.
+TEST_F(ActivityPanelsTest, TheWeekMarksTodayAndTheMissedDays) {
+  openOn(0);
+  recv_rec_lib_get_activity_rec_info week{.week_day = 3, .need_money = 50};
+  for (int day = 0; day < 7; ++day) {
+    week.rec_list.push_back(makeRef(proto_rec_info{
+        .week_day = day, .goods_info = makeRef(proto_goods_info{.goods_sort_id = 6, .num = 10}), .is_rec = false}));
+  }
+  receive(week);
+  struct Case {
+    int day;
+    bool regain;
+    bool take;
+    std::string sprite;
+  };
+  for (const Case& each :
+       {Case{0, false, false, "Sign_Get"}, Case{1, true, false, "Sign_NoGet"}, Case{2, true, false, "Sign_NoGet"},
+        Case{3, false, true, "Sign_NoGet"}, Case{4, false, false, "Sign_Get"}, Case{6, false, false, "Sign_Get"}}) {
+    SCOPED_TRACE(each.day);
+    EXPECT_EQ(shown(each.day, "regainBt"), each.regain);
+    EXPECT_EQ(shown(each.day, "getImg"), each.take);
+    EXPECT_FALSE(shown(each.day, "pickImg"));
+    EXPECT_EQ(at<Sprite>(concat(kSign, each.day))->spriteName(), each.sprite);
+  }
+  for (const int day : {0, 5}) tap(concat(kSign, day));
+  EXPECT_TRUE(takeSentIds().empty()) << "day 0 and a later day do nothing";
+  tap(concat(kSign, 3));
+  EXPECT_TRUE(takeSent<send_rec_lib_user_rec>());
+  receive(recv_rec_lib_user_rec{});
+  EXPECT_TRUE(takeSent<send_rec_lib_get_activity_rec_info>()) << "the week comes again to show the day taken";
+}
+
+// A refused claim has already marked its step: the ladder is asked for again, and only then.
+TEST_F(ActivityPanelsTest, ARefusedClaimAsksForTheLadderAgain) {
+  openOn(2);
+  receive(ladder(5));
+  receive(recv_re_lv_goods{});
+  EXPECT_FALSE(takeSent<send_get_lv_info>());
+  receive(recv_re_lv_goods{.result = 2066});
+  EXPECT_TRUE(takeSent<send_get_lv_info>());
+}
+
+// Two ladders in quick succession: the first stops drawing, so that its rest does not follow the second's rows.
+TEST_F(ActivityPanelsTest, ANewLadderStopsTheOneBeingDrawn) {
+  Common::userVo->exp = 10000;
+  openOn(2);
+  receive(ladder(45));
+  receive(ladder(30, 3, true));
+  wait(1);
+  EXPECT_EQ(at(kLadder)->children().size(), 30);
+  auto rows = rowsOf<ItemActivityWinCivilizationBoxRewardList>(*at(kLadder));
+  EXPECT_TRUE(rows[0]->dataVo->is_receive);
+  EXPECT_TRUE(isShown("ActivityWin/AnchorCenter/civilizationBox/AnchorRight/btList/rewardBt"));
+}
+
+// Claiming the pass's goods of a step takes its free goods too.
+TEST_F(ActivityPanelsTest, ClaimingAStepWithThePassTakesBoth) {
+  Common::userVo->exp = 250;
+  openOn(2);
+  receive(ladder(3, 0, true));
+  wait(1);
+  auto rows = rowsOf<ItemActivityWinCivilizationBoxRewardList>(*at(kLadder));
+  ASSERT_TRUE(rows[1]->get("getTipsImg4")->active());
+  EXPECT_FALSE(rows[2]->get("getTipsImg1")->active()) << "not reached";
+  tap(*rows[1]->get("getTipsImg4"));
+  EXPECT_EQ(takeSent<send_re_lv_goods>()->need_exp, 200);
+  EXPECT_TRUE(rows[1]->dataVo->is_receive);
+  EXPECT_TRUE(rows[1]->get("itemGoods1/getImg")->active());
+  EXPECT_TRUE(rows[1]->get("itemGoods4/getImg")->active());
+  EXPECT_EQ(rows[1]->get<Sprite>("")->spriteName(), "BP_Incomplete");
+}
+
+}  // namespace
+}  // namespace pelundo
