@@ -109,7 +109,51 @@ void claimLevel(Game& game, const send_re_lv_goods& request) {
   game.send(recv_re_lv_goods{});
 }
 
-const Rules kRules{claim, buy, signIn, makeUp, claimLevel};
+void buyOnce(Game& game, const send_buy_shop_once& request) {
+  auto& list = game.kept<recv_get_shop_once_list>();
+  const auto gift = list.shop_once_list.find([&](const auto& each) { return each->id == request.id; });
+  if (!gift || gift->isbuy) return game.send(recv_buy_shop_once{.result = text::AlreadyBought, .id = request.id});
+  if (gift->reg_day_num > list.reg_day_num) return game.send(recv_buy_shop_once{.result = text::SaleNotOpen});
+  if (gift->last_time < 1) return game.send(recv_buy_shop_once{.result = text::OfferEnded, .id = request.id});
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, gift->now_price}})) {
+    return game.send(recv_buy_shop_once{.result = result, .id = request.id});
+  }
+  gift->isbuy = true;
+  game.player().gain(gift->goods_list);
+  game.send(recv_buy_shop_once{.id = request.id});
+}
+
+/// Today's goods of a running card, once a day.
+void pickMonthCard(Game& game, const send_receive_month_goods& request) {
+  const auto card = game.kept<recv_get_month_list>().pay_list.find(
+      [&](const auto& each) { return each->pay_game_id == request.shop_id; });
+  if (!card || card->loss_day_num < 1) return game.send(recv_receive_month_goods{.result = text::MonthCardExpired});
+  if (card->is_receive) return game.send(recv_receive_month_goods{.result = text::MonthCardClaimed});
+  card->is_receive = true;
+  const auto& goods = card->goods_info->goods_list;
+  game.player().gain(goods.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : goods);
+  game.send(recv_receive_month_goods{});
+}
+
+/// The set is bought once, one offered ship of each type.
+void buyOwnFleet(Game& game, const send_buy_free_rig& request) {
+  auto& offer = game.kept<recv_get_free_rig_info>();
+  if (!offer.rig_id_list.empty()) return game.send(recv_buy_free_rig{.result = text::AlreadyBought});
+  for (int type = 1; type <= 4; ++type) {
+    const bool isOffered = request.rig_id_list.size() == 4 && offer.rig_list.any([&](const auto& ship) {
+      return ship->rig_id == request.rig_id_list[type - 1] && ship->rig_type_id == type;
+    });
+    if (!isOffered) return game.send(recv_buy_free_rig{.result = text::SaleNotAllowed});
+  }
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, offer.need_money}})) {
+    return game.send(recv_buy_free_rig{.result = result});
+  }
+  offer.rig_id_list = request.rig_id_list;
+  for (const int rigId : request.rig_id_list) game.player().addShip(rigId);
+  game.send(recv_buy_free_rig{.rig_id_list = request.rig_id_list});
+}
+
+const Rules kRules{claim, buy, signIn, makeUp, claimLevel, buyOnce, pickMonthCard, buyOwnFleet};
 
 }  // namespace
 

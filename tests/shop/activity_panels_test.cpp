@@ -7,8 +7,10 @@
 #include "protocol/144_activities.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_win.h"
+#include "shop/activity/customized_box.h"
 #include "shop/activity/level_box.h"
 #include "shop/feature.h"
+#include "ui/button.h"
 #include "ui/grid.h"
 #include "ui/sprite.h"
 
@@ -131,6 +133,44 @@ TEST_F(ActivityPanelsTest, ClaimingAStepWithThePassTakesBoth) {
   EXPECT_TRUE(rows[1]->get("itemGoods1/getImg")->active());
   EXPECT_TRUE(rows[1]->get("itemGoods4/getImg")->active());
   EXPECT_EQ(rows[1]->get<Sprite>("")->spriteName(), "BP_Incomplete");
+}
+
+// A refused purchase hides the add buttons; the next offer of a set not bought gives them back, with the boxes empty.
+TEST_F(ActivityPanelsTest, AnOfferNotBoughtLetsTheShipsBeChosenAgain) {
+  openOn(0);
+  constexpr std::string_view kBox = "ActivityWin/AnchorCenter/customizedBox/anchorBox/";
+  recv_get_free_rig_info offer{.last_time = 3600, .need_money = 300};
+  for (int type = 1; type <= 4; ++type) {
+    offer.rig_list.push_back(makeRef(proto_rig_info{
+        .rig_id = 300 * type + 4, .rig_sort_id = 3 * type, .rig_type_id = static_cast<std::int8_t>(type)}));
+  }
+  receive(offer);
+  const auto buyBt = at<Button>(concat(kBox, "AnchorBottom/buyBt"));
+  for (int type = 1; type <= 4; ++type) {
+    EXPECT_FALSE(buyBt->enabled()) << "before the ship of type " << type;
+    tap(concat(kBox, "AnchorCenter/rigList/rigBox", type, "/addBt"));
+    const auto rows = rowsOf<ItemActivityWinCustomizedRigList>(
+        *at(concat(kBox, "AnchorCenter/chooseRigBox/rigListBox/rigGridBox/rigList")));
+    ASSERT_EQ(rows.size(), 1);
+    tap(rows[0]->node());
+    tap(concat(kBox, "AnchorCenter/chooseRigBox/confirmBt"));
+  }
+  ASSERT_TRUE(buyBt->enabled());
+  tap(concat(kBox, "AnchorBottom/buyBt"));
+  tap("ConfirmWin/confirmBt");
+  EXPECT_EQ(takeSent<send_buy_free_rig>()->rig_id_list, (List<int>{304, 604, 904, 1204}));
+  EXPECT_FALSE(isShown(concat(kBox, "AnchorCenter/rigList/rigBox1/addBt")));
+  receive(recv_buy_free_rig{.result = 2036});
+
+  receive(offer);
+  for (int type = 1; type <= 4; ++type) {
+    SCOPED_TRACE(type);
+    EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/rigList/rigBox", type, "/addBt")));
+    EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/rigList/rigBox", type, "/noRigTips")));
+  }
+  EXPECT_FALSE(buyBt->enabled()) << "the set is chosen afresh";
+  tap(concat(kBox, "AnchorCenter/rigList/rigBox2/addBt"));
+  EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/chooseRigBox")));
 }
 
 }  // namespace

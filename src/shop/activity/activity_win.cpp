@@ -16,7 +16,10 @@
 #include "protocol/proto_activity_type_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_rows.h"
+#include "shop/activity/customized_box.h"
+#include "shop/activity/gift_boxes.h"
 #include "shop/activity/level_box.h"
+#include "shop/activity/month_box.h"
 #include "shop/activity/sign_box.h"
 #include "tables/activity_type_config.h"
 #include "tables/map_area_config.h"
@@ -148,6 +151,11 @@ void ActivityWin::created() {
   sellList = get<Grid>(concat(kSellGrid, "/sellList"));
   signBox = get("AnchorCenter/signBox")->attach<SignBox>();
   levelBox = get("AnchorCenter/civilizationBox")->attach<LevelBox>();
+  onceBox = get("AnchorCenter/onceBox")->attach<OnceBox>();
+  dailyGiftBox = get("AnchorCenter/dailyGiftBox")->attach<DailyGiftBox>();
+  areaGiftBox = get("AnchorCenter/areaTipBox")->attach<AreaGiftBox>();
+  monthBox = get("AnchorCenter/monthBox")->attach<MonthBox>();
+  customizedBox = get("AnchorCenter/customizedBox")->attach<CustomizedBox>();
 }
 
 void ActivityWin::showServerTime(const std::string& text) { signBox->setText("dayBox/nowTimeLab", text); }
@@ -158,6 +166,9 @@ void ActivityWin::started() {
   for (const FixedTab& tab : kFixedTabs) setActive(concat("AnchorCenter/", tab.panel), false);
   signBox->prepare();
   levelBox->prepare();
+  dailyGiftBox->prepare();
+  monthBox->prepare();
+  customizedBox->prepare();
   addFixedTabs();
   chooseFirstTab();
   Net::send(send_get_activity_type_list{});
@@ -212,9 +223,29 @@ void ActivityWin::requestData(const ServerData& frame) {
         IncClass::tipTextWin(reply.result);
         Net::send(send_get_lv_info{});
       },
-      [this](const recv_get_shop_once_list&) { loaded(); }, [this](const recv_get_user_day_gift&) { loaded(); },
-      [this](const recv_get_month_list&) { loaded(); }, [this](const recv_get_new_gift_info&) { loaded(); },
-      [this](const recv_get_free_rig_info&) { loaded(); });
+      [this](const recv_get_shop_once_list& reply) {
+        loaded();
+        onceBox->draw(reply);
+      },
+      [this](const recv_buy_shop_once& reply) { onceBox->bought(reply); },
+      [this](const recv_get_user_day_gift& reply) {
+        loaded();
+        dailyGiftBox->draw(reply);
+      },
+      [this](const recv_get_month_list& reply) {
+        loaded();
+        monthBox->draw(reply);
+      },
+      [this](const recv_get_new_gift_info& reply) {
+        loaded();
+        areaGiftBox->draw(reply);
+      },
+      [this](const recv_get_free_rig_info& reply) {
+        loaded();
+        setActive("AnchorCenter/customizedBox", true);
+        _endTimeNum = customizedBox->draw(reply);
+        showEndTime(Inter(text::ActivityEndsIn, IncClass::secondToDayTime(_endTimeNum)));
+      });
 }
 
 void ActivityWin::refreshData() {
@@ -271,6 +302,8 @@ void ActivityWin::showPanel(const ItemActivityBt& tab) {
   setActive(kSellBox, isSale(type));
   const bool isActivity = hasActivityPanel(type);
   setActive(kActivityBox, isActivity);
+  const bool isFixed = std::ranges::any_of(kFixedTabs, [type](const FixedTab& fixed) { return fixed.code == type; });
+  setActive("AnchorCenter/emptyTip", !isFixed && !isSale(type) && !isActivity);
   if (!isActivity) return;
   setSprite(kActivityBox, isGold(type) ? "BG_ActivityWin_Activity_2" : "BG_ActivityWin_Activity_1");
   setSprite(kTopBg, isGold(type) ? "BG_ActivityWin_ActivityTitle_2" : "BG_ActivityWin_ActivityTitle_1");
@@ -331,6 +364,7 @@ void ActivityWin::endTimer() {
 void ActivityWin::showEndTime(const std::string& text) {
   setText(concat(kTopBg, "/activityTime"), text);
   setText(concat(kSellBox, "/retimeLab"), text);
+  customizedBox->setText("anchorBox/AnchorTop/titleBox/timeLab", text);
 }
 
 }  // namespace pelundo

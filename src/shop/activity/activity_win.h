@@ -14,8 +14,13 @@ namespace pelundo {
 struct proto_activity_type_info;
 struct recv_get_activity_list;
 struct recv_get_activity_type_list;
+class AreaGiftBox;
+class CustomizedBox;
+class DailyGiftBox;
 class Grid;
 class LevelBox;
+class MonthBox;
+class OnceBox;
 class SignBox;
 
 /// The kinds of the fixed tabs; a server activity's tab has its activity type, which is positive.
@@ -91,6 +96,11 @@ class ActivityWin final : public Window<ActivityWin>, public IServerClock {
   Handle<Grid> sellList;
   Handle<SignBox> signBox;
   Handle<LevelBox> levelBox;
+  Handle<OnceBox> onceBox;
+  Handle<DailyGiftBox> dailyGiftBox;
+  Handle<AreaGiftBox> areaGiftBox;
+  Handle<MonthBox> monthBox;
+  Handle<CustomizedBox> customizedBox;
   std::int64_t _endTimeNum = 0;
   bool _isLoading = false;
   bool _isTimerRunning = false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "app/view.h"
+#include "protocol/proto_pay_info.h"
+
+namespace pelundo {
+
+struct recv_get_month_list;
+
+/// The month cards: up to four, one a button, and the chosen one's goods, days left and buttons.
+class MonthBox final : public View {
+ public:
+  static constexpr int kButtons = 4;
+
+  void prepare();
+  void draw(const recv_get_month_list& reply);
+  void clickMonthButton(int button);
+
+  /// The card shown, absent before the first list.
+  Ref<proto_pay_info> dataVo;
+
+ private:
+  void initData(const Ref<proto_pay_info>& card);
+
+  /// The card of each type button; absent where the list has fewer.
+  std::array<Ref<proto_pay_info>, kButtons> payInfos;
+};
+
+}  // namespace pelundo
