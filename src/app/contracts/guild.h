@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/contract.h"
@@ -21,6 +22,8 @@ struct IMemberBoxWin : Contract {
   static constexpr auto window = WinName::MemberBoxWin;
   virtual void initData(const List<Ref<proto_guild_atk_info>>& guilds) = 0;
   virtual void initData(const List<Ref<proto_user_ask_info>>& players) = 0;
+  /// The holder of a fortress position, as the first row.
+  virtual void initNpcData(int iconId, const std::string& leagueName, int rigNum, int power) = 0;
 };
 
 /// The guild window, which translates its notice and its discussion as the chat does.

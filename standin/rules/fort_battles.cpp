@@ -1,0 +1,509 @@
+// The two fort battles: the fortress event of the cross-server index and the guild's own fort battle. Each is one map
+// of positions joined by fronts, held by guilds of the game, by the player's guild and by two others (one of another
+// server). It begins 20 s after its window first asks for it and lasts ten minutes. The player's attack declares itself
+// on the position, fights when the open countdown ends and hands the position to the winner; the other guilds attack
+// on timers.
+
+#include "standin/rules/fort_battles.h"
+
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/152_fortress_battle.h"
+#include "protocol/174_fortress_power.h"
+#include "protocol/175_guild_fort.h"
+#include "standin/battle/fights.h"
+#include "standin/goods.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+#include "texts/results/general.h"
+#include "texts/results/guild.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kLeadSeconds = 20;
+constexpr int kRunSeconds = 600;
+constexpr int kOpenSeconds = 12;
+constexpr int kFightSeconds = 30;
+constexpr int kGuardSeconds = 15;
+constexpr int kRivalEverySeconds = 45;
+constexpr int kMostTeams = 5;
+constexpr int kMostPower = 120000;
+constexpr int kPurchases = 3;
+constexpr int kPurchaseGems = 200;
+constexpr int kPurchasedPower = 30000;
+constexpr int kWonMoney = 1200;
+constexpr int kWonHonor = 40;
+constexpr std::int64_t kOwnGuild = 100501;
+constexpr std::int64_t kIronVeil = 100777;
+constexpr std::int64_t kNightfall = 200345;
+constexpr int kNightfallServer = 1003;
+constexpr std::int64_t kFirstBattle = 1520000;
+/// The player's civilisation level, which names the fortress map.
+constexpr int kCivilizationLevel = 0;
+
+struct Holder {
+  std::int64_t guildId;
+  const char* name;
+  const char* nickname;
+  int icon;
+  int serverId;
+};
+
+/// The guilds of players; the computer's guilds are rows of guild_config.
+constexpr Holder kGuilds[] = {
+    {kOwnGuild, "Starward", "STW", 1, 0},
+    {kIronVeil, "Iron Veil", "IVL", 7, 0},
+    {kNightfall, "Nightfall", "NGT", 12, kNightfallServer},
+};
+
+struct Commander {
+  std::int64_t userId;
+  const char* name;
+  std::int64_t guildId;
+  int power;
+};
+
+/// Everyone who takes part, the player first. Their fleets stand on the positions named in the map below.
+constexpr Commander kCommanders[] = {
+    {100101, "Nova Hale", kOwnGuild, 0},        {100201, "Vega Solenne", kOwnGuild, 21800},
+    {100203, "Ilsa Reyes", kOwnGuild, 16400},   {300101, "Dorian Kass", kIronVeil, 24100},
+    {300102, "Mae Sutter", kIronVeil, 13900},   {400101, "Soren Vyle", kNightfall, 27300},
+    {400102, "Ana Brisk", kNightfall, 15200},
+};
+
+struct Spot {
+  int number;
+  std::int64_t holder;
+  std::initializer_list<int> fronts;
+  std::initializer_list<std::int64_t> users;
+  int money;
+};
+
+/// The keep in the middle is reached from the inner ring, each inner post from two outer ones, and the outer posts
+/// from anywhere.
+const Spot kSpots[] = {
+    {1, 6, {2, 3, 4, 5}, {}, 5000},
+    {2, 2, {6, 7}, {}, 2400},
+    {3, 3, {8, 9}, {}, 2400},
+    {4, 2, {10, 11}, {}, 2400},
+    {5, 3, {12, 13}, {}, 2400},
+    {6, kOwnGuild, {}, {100101, 100201}, 1000},
+    {7, kOwnGuild, {}, {100203}, 1500},
+    {8, kIronVeil, {}, {300101}, 1000},
+    {9, kIronVeil, {}, {300102}, 1000},
+    {10, kNightfall, {}, {400101}, 1000},
+    {11, 1, {}, {}, 800},
+    {12, kNightfall, {}, {400102}, 1000},
+    {13, 1, {}, {}, 800},
+};
+
+const Holder* playerGuild(std::int64_t id) {
+  for (const Holder& guild : kGuilds) {
+    if (guild.guildId == id) return &guild;
+  }
+  return nullptr;
+}
+
+const Commander& commander(std::int64_t userId) {
+  for (const Commander& each : kCommanders) {
+    if (each.userId == userId) return each;
+  }
+  return kCommanders[0];
+}
+
+Ref<proto_short_guild_info> guildInfo(std::int64_t id) {
+  const Holder* guild = playerGuild(id);
+  return makeRef(proto_short_guild_info{.is_no_key = true,
+                                        .guild_id = id,
+                                        .stored_guild_name = guild ? guild->name : "",
+                                        .stored_guild_nickname = guild ? guild->nickname : "",
+                                        .guild_icon_id = static_cast<int>(guild ? guild->icon : id),
+                                        .server_language = "en"});
+}
+
+Ref<proto_short_user_name> userName(const char* name) {
+  return makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name, .server_language = "en"});
+}
+
+/// One of the two battles. The index event carries `is_index` in its pushes.
+struct FortWar {
+  explicit FortWar(bool isIndex) : isIndex(isIndex) {}
+
+  bool isIndex;
+  int beginTime = 0;
+  int endTime = 0;
+  List<Ref<proto_battle_fort_info>> forts;
+  std::map<std::int64_t, int> honor;
+  std::map<std::int64_t, int> money;
+  int teams = 0;
+  int usedPower = 0;
+  int maxPower = kMostPower;
+  int purchases = 0;
+  std::int64_t lastBattle = kFirstBattle;
+  Jobs::Id rivalJob = 0;
+
+  bool isRunning() const { return now() >= beginTime && now() < endTime; }
+
+  Ref<proto_battle_fort_info> fort(int id) const {
+    return forts.find([&](const auto& each) { return each->id == id; });
+  }
+
+  /// Open to a guild when it has no fronts, or the guild holds one of them.
+  bool isInReach(const proto_battle_fort_info& target, std::int64_t guildId) const {
+    if (target.list_front_id.empty()) return true;
+    return target.list_front_id.any([&](int front) {
+      const auto held = fort(front);
+      return held && held->short_guild_info->guild_id == guildId;
+    });
+  }
+
+  List<Ref<proto_guild_rank_info>> userRanks() const {
+    List<Ref<proto_guild_rank_info>> ranks;
+    for (const Commander& each : kCommanders) {
+      const Holder* guild = playerGuild(each.guildId);
+      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
+                                                    .short_user_name = userName(each.name),
+                                                    .user_id = each.userId,
+                                                    .power = each.power,
+                                                    .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
+                                                    .guild_honor = honorOf(each.userId),
+                                                    .server_id = guild ? guild->serverId : 0}));
+    }
+    return ranked(ranks);
+  }
+
+  List<Ref<proto_guild_rank_info>> guildRanks() const {
+    List<Ref<proto_guild_rank_info>> ranks;
+    for (const Holder& guild : kGuilds) {
+      int held = 0;
+      int value = 0;
+      for (const auto& each : forts) {
+        if (each->short_guild_info->guild_id != guild.guildId) continue;
+        ++held;
+        value += each->game_money;
+      }
+      int members = 0;
+      int honorSum = 0;
+      for (const Commander& each : kCommanders) {
+        if (each.guildId != guild.guildId) continue;
+        ++members;
+        honorSum += honorOf(each.userId);
+      }
+      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(guild.guildId),
+                                                    .power = value,
+                                                    .user_num = members,
+                                                    .game_money = held,
+                                                    .guild_honor = honorSum,
+                                                    .server_id = guild.serverId}));
+    }
+    return ranked(ranks);
+  }
+
+  int honorOf(std::int64_t userId) const { return honor.contains(userId) ? honor.at(userId) : 0; }
+
+  static List<Ref<proto_guild_rank_info>> ranked(List<Ref<proto_guild_rank_info>> ranks) {
+    ranks.sortBy([](const auto& each) { return -each->guild_honor; });
+    int rank = 0;
+    for (const auto& each : ranks) each->rank = ++rank;
+    return ranks;
+  }
+};
+
+/// The state of both battles; the guild's begins with its first fort list.
+struct FortWars {
+  explicit FortWars(Game& game) : game(game), index(true), guild(false) {
+    seed(index);
+    seed(guild);
+    index.honor = {{100101, 120}, {100201, 240}, {300101, 300}, {400101, 180}, {300102, 60}, {400102, 90}};
+    index.money = {{100101, 3600}, {100201, 2200}};
+    guild.honor = index.honor;
+    guild.money = index.money;
+    index.usedPower = guild.usedPower = 30000;
+  }
+
+  Game& game;
+  FortWar index;
+  FortWar guild;
+
+  FortWar& of(bool isIndex) { return isIndex ? index : guild; }
+
+  /// The fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
+  void seed(FortWar& war) {
+    const int level = war.isIndex ? kCivilizationLevel : 0;
+    for (const Spot& spot : kSpots) {
+      auto fort = makeRef<proto_battle_fort_info>();
+      fort->id = level * 1000 + spot.number;
+      for (const int front : spot.fronts) fort->list_front_id.push_back(level * 1000 + front);
+      for (const std::int64_t user : spot.users) fort->user_id_list.push_back(user);
+      fort->short_guild_info = guildInfo(spot.holder);
+      const Holder* holder = playerGuild(spot.holder);
+      fort->server_id = holder ? holder->serverId : 0;
+      fort->game_money = spot.money;
+      const bool isKeep = spot.fronts.size() > 2;
+      fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
+      for (const std::int64_t user : spot.users) fort->power += commander(user).power;
+      fort->rig_list = {makeRef(proto_rig_num_info{.num = isKeep ? 12 : 6, .rig_id = isKeep ? 5203 : 5103,
+                                                   .rig_rank = isKeep ? 4 : 3}),
+                        makeRef(proto_rig_num_info{.num = isKeep ? 8 : 4, .rig_id = 5303, .rig_rank = 3})};
+      fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
+                          makeGoods(GoodsSort::Metal, 0, spot.money * 20),
+                          makeGoods(GoodsSort::Money, 0, isKeep ? 300 : 50)};
+      war.forts.push_back(fort);
+    }
+  }
+
+  void send(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t attackerGuild,
+            std::int64_t attackerUser = 0) {
+    if (war.isIndex) {
+      return game.send(recv_battle_fort_lib_ref_battle_fort_info{.is_index = true,
+                                                                 .atk_guild_id = attackerGuild,
+                                                                 .battle_fort_info = fort,
+                                                                 .guild_rank_list = war.guildRanks(),
+                                                                 .user_rank_list = war.userRanks()});
+    }
+    game.send(recv_ref_guild_battle_fort_info{
+        .atk_user_id = attackerUser, .battle_fort_info = fort, .user_rank_list = war.userRanks()});
+  }
+
+  void start(FortWar& war) {
+    if (war.beginTime != 0) return;
+    war.beginTime = now() + kLeadSeconds;
+    war.endTime = war.beginTime + kRunSeconds;
+    war.rivalJob = game.jobs.after(kLeadSeconds + kRivalEverySeconds, [this, &war] { rivalAttack(war); });
+  }
+
+  /// Declares the attack, then fights when the open countdown ends.
+  void declare(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId) {
+    fort->atk_guild_id = guildId;
+    fort->open_last_time = now() + kOpenSeconds;
+    if (userId != 0 && !fort->user_id_list.contains(userId)) fort->user_id_list.push_back(userId);
+    send(war, fort, guildId, userId);
+    game.jobs.after(kOpenSeconds, [this, &war, fort, guildId, userId] { fight(war, fort, guildId, userId); });
+  }
+
+  void fight(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId) {
+    fort->open_last_time = 0;
+    fort->battle_id = ++war.lastBattle;
+    send(war, fort, 0);
+    const auto settle = [this, &war, fort, guildId, userId](bool isWon) { settleFight(war, fort, guildId, userId, isWon); };
+    if (userId != game.player().user.user_id) {
+      const bool isWon = game.random.range(0, 1) == 0;
+      game.jobs.after(kFightSeconds, [settle, isWon] { settle(isWon); });
+      return;
+    }
+    List<std::int64_t> captainIds;
+    for (const auto& captain : game.player().captains) {
+      if (captain->user_rig_id > 0 && captainIds.size() < 3) captainIds.push_back(captain->user_hero_id);
+    }
+    beginFight(game, {.stage = {.battle_id = fort->battle_id,
+                                .battle_type = war.isIndex ? BattleType::Server_Fortress : BattleType::Server_LeagueBase,
+                                .map_battle_id = 2,
+                                .is_index = war.isIndex},
+                      .captainIds = captainIds,
+                      .unwatchedSeconds = kFightSeconds,
+                      .onEnd = settle});
+  }
+
+  void settleFight(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId,
+                   bool isWon) {
+    fort->battle_id = 0;
+    fort->atk_guild_id = 0;
+    if (isWon) {
+      fort->short_guild_info = guildInfo(guildId);
+      const Holder* holder = playerGuild(guildId);
+      fort->server_id = holder ? holder->serverId : 0;
+      fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};
+      fort->enter_last_time = now() + kGuardSeconds;
+      war.honor[userId] += kWonHonor;
+      war.money[userId] += kWonMoney;
+    } else {
+      fort->user_id_list.remove(userId);
+    }
+    if (userId == game.player().user.user_id) war.teams = std::max(0, war.teams - (isWon ? 0 : 1));
+    send(war, fort, 0);
+    if (userId == game.player().user.user_id) sendTeams(war);
+  }
+
+  void sendTeams(FortWar& war) {
+    if (war.isIndex) return game.send(recv_ref_team_num{.is_index = true, .now_num = war.teams});
+    game.send(recv_ref_guild_battle_fort_team_num{.now_num = war.teams});
+  }
+
+  /// Iron Veil and Nightfall take turns at a position within their reach.
+  void rivalAttack(FortWar& war) {
+    if (!war.isRunning()) return;
+    static constexpr Commander const* kRivals[] = {&kCommanders[3], &kCommanders[5]};
+    const Commander& rival = *kRivals[(war.lastBattle - kFirstBattle) % 2];
+    const auto targets = war.forts.filter([&](const auto& each) {
+      return each->short_guild_info->guild_id != rival.guildId && each->battle_id <= 0 && each->open_last_time <= now() &&
+             each->enter_last_time <= now() && war.isInReach(*each, rival.guildId);
+    });
+    if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rival.guildId, rival.userId);
+    war.rivalJob = game.jobs.after(kRivalEverySeconds, [this, &war] { rivalAttack(war); });
+  }
+
+  /// 0, or the refusal of the player's attack.
+  int refusal(const FortWar& war, const proto_battle_fort_info& fort, int power) const {
+    const std::int64_t own = game.player().user.short_guild_info->guild_id;
+    if (!war.isRunning()) return text::FortNotRunning;
+    if (fort.short_guild_info->guild_id == own) return text::FortAlreadyHeld;
+    if (fort.battle_id > 0 || fort.enter_last_time > now() || fort.open_last_time > now()) {
+      return text::FortPositionLocked;
+    }
+    if (!war.isInReach(fort, own)) return text::FortOutOfReach;
+    if (war.isIndex && power > war.maxPower - war.usedPower) return text::FortPowerSpent;
+    if (war.teams >= kMostTeams) return text::FortPositionLocked;
+    return 0;
+  }
+
+  int powerOf(const proto_team_atk& order) const {
+    int power = 0;
+    for (const std::int64_t id : order.hero_id_list) {
+      const auto captain = game.player().captain(id);
+      const auto ship = captain ? game.player().ship(captain->user_rig_id) : nullptr;
+      if (ship) power += ship->power;
+    }
+    return power;
+  }
+
+  /// 0 when the attack went out.
+  int attack(FortWar& war, const Ref<proto_team_atk>& order) {
+    const auto target = order ? war.fort(static_cast<int>(order->one2)) : nullptr;
+    if (!target) return text::BadRequest;
+    const int power = powerOf(*order);
+    if (const int result = refusal(war, *target, power)) return result;
+    if (war.isIndex) war.usedPower += power;
+    ++war.teams;
+    declare(war, target, game.player().user.short_guild_info->guild_id, game.player().user.user_id);
+    sendTeams(war);
+    return 0;
+  }
+
+  List<Ref<proto_guild_atk_info>> attackersOf(const FortWar& war, const proto_battle_fort_info& fort) const {
+    List<Ref<proto_guild_atk_info>> guilds;
+    for (const std::int64_t userId : fort.user_id_list) {
+      const Commander& who = commander(userId);
+      auto entry = guilds.find([&](const auto& each) { return each->short_guild_info->guild_id == who.guildId; });
+      if (!entry) {
+        const Holder* guild = playerGuild(who.guildId);
+        entry = makeRef(proto_guild_atk_info{.short_guild_info = guildInfo(who.guildId),
+                                             .server_id = guild ? guild->serverId : 0});
+        guilds.push_back(entry);
+      }
+      const bool isPlayer = userId == game.player().user.user_id;
+      entry->user_list.push_back(makeRef(proto_user_atk_info{
+          .user_id = userId,
+          .world_camp_id = 1,
+          .short_user_name = isPlayer ? game.player().shortName() : userName(who.name),
+          .num = isPlayer ? std::max(1, war.teams) : 1,
+          .power = isPlayer ? game.player().user.fire_power / 2 : who.power,
+          .index_fort_id = fort.id}));
+    }
+    return guilds;
+  }
+};
+
+FortWars& wars(Game& game) { return game.state<FortWars>(); }
+
+// The fortress event
+
+void listForts(Game& game, const send_get_battle_fort_list&) {
+  FortWar& war = wars(game).index;
+  wars(game).start(war);
+  game.send(recv_get_battle_fort_list{.battle_fort_list = war.forts,
+                                      .begin_time = war.beginTime,
+                                      .end_time = war.endTime,
+                                      .max_num = kMostTeams,
+                                      .now_num = war.teams,
+                                      .min_rank = 2,
+                                      .max_rank = 6,
+                                      .guild_rank_list = war.guildRanks(),
+                                      .user_rank_list = war.userRanks()});
+}
+
+void listFortUsers(Game& game, const send_battle_fort_lib_get_user_list& request) {
+  const auto fort = wars(game).index.fort(request.battle_fort_id);
+  game.send(recv_battle_fort_lib_get_user_list{.guild_list = fort ? wars(game).attackersOf(wars(game).index, *fort)
+                                                                    : List<Ref<proto_guild_atk_info>>{}});
+}
+
+void leaveForts(Game&, const send_battle_fort_lib_log_out&) {}
+
+void tellPower(Game& game, const send_get_battle_fort_power&) {
+  const FortWar& war = wars(game).index;
+  game.send(recv_get_battle_fort_power{.use_power = war.usedPower,
+                                       .max_power = war.maxPower,
+                                       .need_money = kPurchaseGems,
+                                       .buy_power = kPurchasedPower,
+                                       .now_num = war.purchases,
+                                       .max_num = kPurchases});
+}
+
+/// Nothing answers a purchase: the next power poll shows it.
+void buyPower(Game& game, const send_buy_battle_fort_power&) {
+  FortWar& war = wars(game).index;
+  if (war.purchases >= kPurchases) return;
+  if (game.player().spend({{GoodsSort::Money, 0, kPurchaseGems}}) != 0) return;
+  ++war.purchases;
+  war.maxPower += kPurchasedPower;
+}
+
+void attackFortress(Game& game, const send_team_atk_battle_fort& request) {
+  game.send(recv_team_atk_battle_fort{.result = wars(game).attack(wars(game).index, request.atk_info)});
+}
+
+// The guild's own fort battle
+
+void listGuildForts(Game& game, const send_get_guild_battle_fort_list&) {
+  FortWar& war = wars(game).guild;
+  wars(game).start(war);
+  game.send(recv_get_guild_battle_fort_list{.battle_fort_list = war.forts,
+                                            .begin_time = war.beginTime,
+                                            .end_time = war.endTime,
+                                            .max_num = kMostTeams,
+                                            .now_num = war.teams,
+                                            .user_rank_list = war.userRanks()});
+}
+
+void listGuildFortUsers(Game& game, const send_guild_battle_fort_lib_get_user_list& request) {
+  const auto fort = wars(game).guild.fort(request.battle_fort_id);
+  game.send(recv_guild_battle_fort_lib_get_user_list{.guild_list = fort ? wars(game).attackersOf(wars(game).guild, *fort)
+                                                                          : List<Ref<proto_guild_atk_info>>{}});
+}
+
+void leaveGuildForts(Game&, const send_guild_battle_fort_log_out&) {}
+
+/// The attack has no reply: a refused one is told as a pushed tip.
+void attackGuildFort(Game& game, const send_atk_guild_battle_fort& request) {
+  if (const int result = wars(game).attack(wars(game).guild, request.atk_info)) {
+    game.send(recv_team_atk_battle_fort{.result = result});
+  }
+}
+
+const Rules kRules{listForts,      tellPower,          buyPower,         leaveForts,      listFortUsers,
+                   attackFortress, listGuildForts,     listGuildFortUsers, leaveGuildForts, attackGuildFort};
+
+}  // namespace
+
+void seatFortFleets(Game& game) {
+  static_cast<void>(wars(game));
+  struct Seated {
+    bool done = false;
+  };
+  if (std::exchange(game.state<Seated>().done, true)) return;
+  List<std::int64_t> crew;
+  for (const auto& captain : game.player().captains) {
+    if (captain->user_rig_id != 0 && captain->state == ArmyState::Free && crew.size() < 2) {
+      crew.push_back(captain->user_hero_id);
+    }
+  }
+  if (crew.empty()) return;
+  const Ref<March> march = game.state<Marches>().muster(crew);
+  march->fleet->state = ArmyState::BaseBattle;
+  for (const std::int64_t id : crew) game.player().captain(id)->state = ArmyState::BaseBattle;
+  wars(game).index.teams = 1;
+}
+
+}  // namespace pelundo::standin
