@@ -16,8 +16,8 @@ namespace pelundo {
 
 void registerGuild() {
   registerWindows<LeagueWin, JoinLeagueWin, RecommendLeagueWin, JoinLeagueGiftWin, LeagueHelpWin, LeagueGiftWin,
-                  LeagueInfoChangeWin, CodeNameWin, LeagueAgreementWin, LeagueCompetitionWin, BaseBattleWin, LeagueBaseWin,
-                  MemberBoxWin>();
+                  LeagueInfoChangeWin, CodeNameWin, LeagueAgreementWin, LeagueCompetitionWin, BaseBattleWin,
+                  LeagueBaseWin, MemberBoxWin>();
 }
 
 }  // namespace pelundo

@@ -67,9 +67,9 @@ struct Commander {
 
 /// Everyone who takes part, the player first. Their fleets stand on the positions named in the map below.
 constexpr Commander kCommanders[] = {
-    {100101, "Nova Hale", kOwnGuild, 0},        {100201, "Vega Solenne", kOwnGuild, 21800},
-    {100203, "Ilsa Reyes", kOwnGuild, 16400},   {300101, "Dorian Kass", kIronVeil, 24100},
-    {300102, "Mae Sutter", kIronVeil, 13900},   {400101, "Soren Vyle", kNightfall, 27300},
+    {100101, "Nova Hale", kOwnGuild, 0},      {100201, "Vega Solenne", kOwnGuild, 21800},
+    {100203, "Ilsa Reyes", kOwnGuild, 16400}, {300101, "Dorian Kass", kIronVeil, 24100},
+    {300102, "Mae Sutter", kIronVeil, 13900}, {400101, "Soren Vyle", kNightfall, 27300},
     {400102, "Ana Brisk", kNightfall, 15200},
 };
 
@@ -163,13 +163,14 @@ struct FortWar {
     List<Ref<proto_guild_rank_info>> ranks;
     for (const Commander& each : kCommanders) {
       const Holder* guild = playerGuild(each.guildId);
-      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
-                                                    .short_user_name = userName(each.name),
-                                                    .user_id = each.userId,
-                                                    .power = each.power,
-                                                    .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
-                                                    .guild_honor = honorOf(each.userId),
-                                                    .server_id = guild ? guild->serverId : 0}));
+      ranks.push_back(
+          makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
+                                        .short_user_name = userName(each.name),
+                                        .user_id = each.userId,
+                                        .power = each.power,
+                                        .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
+                                        .guild_honor = honorOf(each.userId),
+                                        .server_id = guild ? guild->serverId : 0}));
     }
     return ranked(ranks);
   }
@@ -244,8 +245,8 @@ struct FortWars {
       const bool isKeep = spot.fronts.size() > 2;
       fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
       for (const std::int64_t user : spot.users) fort->power += commander(user).power;
-      fort->rig_list = {makeRef(proto_rig_num_info{.num = isKeep ? 12 : 6, .rig_id = isKeep ? 5203 : 5103,
-                                                   .rig_rank = isKeep ? 4 : 3}),
+      fort->rig_list = {makeRef(proto_rig_num_info{
+                            .num = isKeep ? 12 : 6, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
                         makeRef(proto_rig_num_info{.num = isKeep ? 8 : 4, .rig_id = 5303, .rig_rank = 3})};
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
                           makeGoods(GoodsSort::Metal, 0, spot.money * 20),
@@ -287,7 +288,9 @@ struct FortWars {
     fort->open_last_time = 0;
     fort->battle_id = ++war.lastBattle;
     send(war, fort, 0);
-    const auto settle = [this, &war, fort, guildId, userId](bool isWon) { settleFight(war, fort, guildId, userId, isWon); };
+    const auto settle = [this, &war, fort, guildId, userId](bool isWon) {
+      settleFight(war, fort, guildId, userId, isWon);
+    };
     if (userId != game.player().user.user_id) {
       const bool isWon = game.random.range(0, 1) == 0;
       game.jobs.after(kFightSeconds, [settle, isWon] { settle(isWon); });
@@ -297,13 +300,14 @@ struct FortWars {
     for (const auto& captain : game.player().captains) {
       if (captain->user_rig_id > 0 && captainIds.size() < 3) captainIds.push_back(captain->user_hero_id);
     }
-    beginFight(game, {.stage = {.battle_id = fort->battle_id,
-                                .battle_type = war.isIndex ? BattleType::Server_Fortress : BattleType::Server_LeagueBase,
-                                .map_battle_id = 2,
-                                .is_index = war.isIndex},
-                      .captainIds = captainIds,
-                      .unwatchedSeconds = kFightSeconds,
-                      .onEnd = settle});
+    beginFight(game,
+               {.stage = {.battle_id = fort->battle_id,
+                          .battle_type = war.isIndex ? BattleType::Server_Fortress : BattleType::Server_LeagueBase,
+                          .map_battle_id = 2,
+                          .is_index = war.isIndex},
+                .captainIds = captainIds,
+                .unwatchedSeconds = kFightSeconds,
+                .onEnd = settle});
   }
 
   void settleFight(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId,
@@ -337,8 +341,8 @@ struct FortWars {
     static constexpr Commander const* kRivals[] = {&kCommanders[3], &kCommanders[5]};
     const Commander& rival = *kRivals[(war.lastBattle - kFirstBattle) % 2];
     const auto targets = war.forts.filter([&](const auto& each) {
-      return each->short_guild_info->guild_id != rival.guildId && each->battle_id <= 0 && each->open_last_time <= now() &&
-             each->enter_last_time <= now() && war.isInReach(*each, rival.guildId);
+      return each->short_guild_info->guild_id != rival.guildId && each->battle_id <= 0 &&
+             each->open_last_time <= now() && each->enter_last_time <= now() && war.isInReach(*each, rival.guildId);
     });
     if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rival.guildId, rival.userId);
     war.rivalJob = game.jobs.after(kRivalEverySeconds, [this, &war] { rivalAttack(war); });
@@ -388,18 +392,18 @@ struct FortWars {
       auto entry = guilds.find([&](const auto& each) { return each->short_guild_info->guild_id == who.guildId; });
       if (!entry) {
         const Holder* guild = playerGuild(who.guildId);
-        entry = makeRef(proto_guild_atk_info{.short_guild_info = guildInfo(who.guildId),
-                                             .server_id = guild ? guild->serverId : 0});
+        entry = makeRef(
+            proto_guild_atk_info{.short_guild_info = guildInfo(who.guildId), .server_id = guild ? guild->serverId : 0});
         guilds.push_back(entry);
       }
       const bool isPlayer = userId == game.player().user.user_id;
-      entry->user_list.push_back(makeRef(proto_user_atk_info{
-          .user_id = userId,
-          .world_camp_id = 1,
-          .short_user_name = isPlayer ? game.player().shortName() : userName(who.name),
-          .num = isPlayer ? std::max(1, war.teams) : 1,
-          .power = isPlayer ? game.player().user.fire_power / 2 : who.power,
-          .index_fort_id = fort.id}));
+      entry->user_list.push_back(
+          makeRef(proto_user_atk_info{.user_id = userId,
+                                      .world_camp_id = 1,
+                                      .short_user_name = isPlayer ? game.player().shortName() : userName(who.name),
+                                      .num = isPlayer ? std::max(1, war.teams) : 1,
+                                      .power = isPlayer ? game.player().user.fire_power / 2 : who.power,
+                                      .index_fort_id = fort.id}));
     }
     return guilds;
   }
@@ -426,7 +430,7 @@ void listForts(Game& game, const send_get_battle_fort_list&) {
 void listFortUsers(Game& game, const send_battle_fort_lib_get_user_list& request) {
   const auto fort = wars(game).index.fort(request.battle_fort_id);
   game.send(recv_battle_fort_lib_get_user_list{.guild_list = fort ? wars(game).attackersOf(wars(game).index, *fort)
-                                                                    : List<Ref<proto_guild_atk_info>>{}});
+                                                                  : List<Ref<proto_guild_atk_info>>{}});
 }
 
 void leaveForts(Game&, const send_battle_fort_lib_log_out&) {}
@@ -469,8 +473,8 @@ void listGuildForts(Game& game, const send_get_guild_battle_fort_list&) {
 
 void listGuildFortUsers(Game& game, const send_guild_battle_fort_lib_get_user_list& request) {
   const auto fort = wars(game).guild.fort(request.battle_fort_id);
-  game.send(recv_guild_battle_fort_lib_get_user_list{.guild_list = fort ? wars(game).attackersOf(wars(game).guild, *fort)
-                                                                          : List<Ref<proto_guild_atk_info>>{}});
+  game.send(recv_guild_battle_fort_lib_get_user_list{
+      .guild_list = fort ? wars(game).attackersOf(wars(game).guild, *fort) : List<Ref<proto_guild_atk_info>>{}});
 }
 
 void leaveGuildForts(Game&, const send_guild_battle_fort_log_out&) {}
@@ -482,8 +486,8 @@ void attackGuildFort(Game& game, const send_atk_guild_battle_fort& request) {
   }
 }
 
-const Rules kRules{listForts,      tellPower,          buyPower,         leaveForts,      listFortUsers,
-                   attackFortress, listGuildForts,     listGuildFortUsers, leaveGuildForts, attackGuildFort};
+const Rules kRules{listForts,      tellPower,      buyPower,           leaveForts,      listFortUsers,
+                   attackFortress, listGuildForts, listGuildFortUsers, leaveGuildForts, attackGuildFort};
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "guild/fort/fort_map.h"
 
 #include "app/common.h"
+#include "app/contracts/base.h"
+#include "app/contracts/map.h"
 #include "app/dialogs.h"
+#include "app/rows.h"
 #include "app/sound.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "app/window.h"
-#include "app/contracts/base.h"
-#include "app/contracts/map.h"
-#include "app/rows.h"
 #include "config/texts.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "texts/guild/fort.h"
@@ -138,11 +138,11 @@ void FortMap::showInfo(FortPosition& row) {
     case FortPosition::kFighting:
       if (!row.isHaveMe) return sendMembers(row);
       IncClass::confirmWin(Inter(text::StoryFightRunning), {this, [this, battleId = row.battleId] {
-                             Common::battleTypeClient = battleType();
-                             Common::battleId = battleId;
-                             Common::openBattleType = 1;
-                             openScene("Battle");
-                           }});
+                                                              Common::battleTypeClient = battleType();
+                                                              Common::battleId = battleId;
+                                                              Common::openBattleType = 1;
+                                                              openScene("Battle");
+                                                            }});
       return;
     default: return;
   }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/base_ui.h"
-#include "support/numbers.h"
 #include "app/contracts/shared.h"
 #include "guild/fort/fort_position.h"
+#include "support/numbers.h"
 
 namespace pelundo {
 

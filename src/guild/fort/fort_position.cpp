@@ -39,10 +39,9 @@ std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
 }  // namespace
 
 std::string withServerName(int serverId, const std::string& name) {
-  const auto server = serverId > 0 ? Common::allServerVos.find([&](const auto& each) {
-    return each->service_id == serverId;
-  })
-                                   : nullptr;
+  const auto server = serverId > 0
+                          ? Common::allServerVos.find([&](const auto& each) { return each->service_id == serverId; })
+                          : nullptr;
   return server ? concat("[", server->name, "]", name) : name;
 }
 

@@ -2,14 +2,14 @@
 
 #include "app/common.h"
 #include "app/constants/battle.h"
+#include "app/contracts/hud.h"
 #include "app/dialogs.h"
 #include "app/item_goods.h"
+#include "app/main.h"
 #include "app/names.h"
 #include "app/names/fleet.h"
-#include "app/contracts/hud.h"
-#include "app/main.h"
-#include "app/names/war.h"
 #include "app/names/social.h"
+#include "app/names/war.h"
 #include "app/red_points.h"
 #include "app/rows.h"
 #include "app/sound.h"
@@ -21,6 +21,7 @@
 #include "protocol/proto_guild_atk_info.h"
 #include "protocol/proto_user_atk_info.h"
 #include "texts/guild/fort.h"
+#include "texts/shop/active_center_win.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
@@ -97,7 +98,7 @@ void LeagueBaseWin::getBaseInfo(const recv_get_guild_battle_fort_list& reply) {
   isLoaded = true;
   maxShipNum = reply.max_num;
   showTeams(reply.max_num, reply.now_num);
-  showSchedule(reply.begin_time, reply.end_time, Inter(text::GuildFortNotBegun));
+  showSchedule(reply.begin_time, reply.end_time, Inter(text::NotOpenYet));
   setText(concat(kRankButton, "/numLab"), ownRankText(reply.user_rank_list));
   updateRows(reply.battle_fort_list);
   setPositionIsEnable();
@@ -127,7 +128,8 @@ void LeagueBaseWin::sendMembers(const FortPosition& row) {
 
 void LeagueBaseWin::getMemberList(const recv_guild_battle_fort_lib_get_user_list& reply) {
   if (nowBaseItem) showEnemyBox(*nowBaseItem);
-  const auto own = reply.guild_list.find([](const auto& each) { return each->short_guild_info->guild_id == ownGuildId(); });
+  const auto own =
+      reply.guild_list.find([](const auto& each) { return each->short_guild_info->guild_id == ownGuildId(); });
   if (!own) return;
   const Handle<Node> grid = get(kEnemyBox)->get(kMembers);
   for (const auto& member : own->user_list) {

@@ -2,9 +2,9 @@
 
 #include "app/colors.h"
 #include "app/common.h"
+#include "app/constants/map.h"
 #include "app/map_location.h"
 #include "app/names.h"
-#include "app/constants/map.h"
 #include "app/names/war.h"
 #include "app/rows.h"
 #include "config/texts.h"
@@ -30,14 +30,17 @@ std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
 
 }  // namespace
 
-void MemberBoxWin::created() { onTap(kJoin, [this] { openBattleHeroWin(); }); }
+void MemberBoxWin::created() {
+  onTap(kJoin, [this] { openBattleHeroWin(); });
+}
 
 Handle<Node> MemberBoxWin::grid() const { return get(kGrid); }
 
 void MemberBoxWin::initData(const List<Ref<proto_guild_atk_info>>& guilds) {
   setActive("noLeagueTip", guilds.empty());
   grid()->destroyChildren();
-  for (const auto& guild : guilds) addRowFrom<ItemMemberBoxWinLeagueArrayList>("ItemMemberBoxWinLeagueArrayList", grid(), guild);
+  for (const auto& guild : guilds)
+    addRowFrom<ItemMemberBoxWinLeagueArrayList>("ItemMemberBoxWinLeagueArrayList", grid(), guild);
   grid()->get<Grid>()->reposition();
   isShowButton();
 }
@@ -125,7 +128,7 @@ void ItemMemberBoxWinLeagueArrayList::initData(const Ref<proto_user_ask_info>& p
   worldCampId = world_camp_config::GetObj(guild.world_camp_id)->Id;
   const Handle<Label> name = get<Label>("leagueName");
   name->setText(guild.guild_id < 1 ? Inter(text::NoGuild) : IncClass::getGuildName(player->short_guild_info));
-  name->color = guild.guild_id == 0          ? ColorType::NoColor
+  name->color = guild.guild_id == 0              ? ColorType::NoColor
                 : guild.guild_id == ownGuildId() ? ColorType::GreenColor
                                                  : ColorType::RedColor;
   setSprite("leagueImg", concat("league", guild.guild_icon_id));

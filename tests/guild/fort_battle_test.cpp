@@ -1,0 +1,174 @@
+#include "app/common.h"
+#include "guild/feature.h"
+#include "guild/fort/base_battle_win.h"
+#include "guild/fort/fort_zoom.h"
+#include "guild/fort/league_base_win.h"
+#include "guild/fort/member_box_win.h"
+#include "harness/client_test.h"
+#include "protocol/proto_user_ask_info.h"
+#include "texts/app/shell.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::int64_t kOwnGuild = 100501;
+constexpr std::int64_t kRival = 100777;
+
+Ref<proto_short_guild_info> guild(std::int64_t id) {
+  return makeRef(proto_short_guild_info{.is_no_key = true, .guild_id = id, .stored_guild_name = concat("G", id)});
+}
+
+struct FortBattleTest : ClientTest {
+  FortBattleTest() : ClientTest({registerGuild}) {}
+
+  void SetUp() override {
+    ClientTest::SetUp();
+    Common::userVo->short_guild_info->guild_id = kOwnGuild;
+  }
+
+  int now() const { return Common::userVo->system_time; }
+
+  Ref<proto_battle_fort_info> fort(int id, std::int64_t holder, List<int> fronts = {}) const {
+    return makeRef(proto_battle_fort_info{.id = id, .list_front_id = fronts, .short_guild_info = guild(holder)});
+  }
+
+  recv_get_guild_battle_fort_list runningGuildList(List<Ref<proto_battle_fort_info>> forts) const {
+    return {.battle_fort_list = forts, .begin_time = now() - 10, .end_time = now() + 600, .max_num = 5};
+  }
+
+  LeagueBaseWin& openLeagueBase() {
+    auto& window = open<LeagueBaseWin>();
+    takeSent<send_get_guild_battle_fort_list>();
+    return window;
+  }
+
+  FortPosition& position(FortMap& window, int id) {
+    return *window.itemList.find([&](auto& row) { return row->id == id; });
+  }
+};
+
+// A position stays in its state after a battle only while an enter countdown runs; once that countdown is past, it is
+// idle and may be attacked, however long ago the countdown ended.
+TEST_F(FortBattleTest, AGuildPositionIsIdleOnceNoCountdownIsLeft) {
+  struct Case {
+    int enterFromNow;
+    int state;
+  };
+  for (const Case& each :
+       {Case{0, FortPosition::kIdle}, Case{-30, FortPosition::kIdle}, Case{20, FortPosition::kDeclared}}) {
+    SCOPED_TRACE(each.enterFromNow);
+    auto& window = openLeagueBase();
+    auto declared = fort(3, kRival);
+    declared->open_last_time = now() + 12;
+    receive(runningGuildList({declared}));
+    ASSERT_EQ(position(window, 3).state, FortPosition::kDeclared);
+
+    auto after = fort(3, kRival);
+    after->enter_last_time = each.enterFromNow == 0 ? 0 : now() + each.enterFromNow;
+    receive(recv_ref_guild_battle_fort_info{.battle_fort_info = after});
+    EXPECT_EQ(position(window, 3).state, each.state);
+    window.closeWin();
+    wait(0.5);
+  }
+}
+
+// The enter countdown runs to an absolute time: an attack declared for 5 s on a position that is shut for 8 s opens
+// it 8 s on, not 13.
+TEST_F(FortBattleTest, BothCountdownsRunAtOnce) {
+  auto& window = openLeagueBase();
+  auto shut = fort(6, kRival);
+  shut->open_last_time = now() + 5;
+  shut->enter_last_time = now() + 8;
+  receive(runningGuildList({shut}));
+  const Handle<Button> button = position(window, 6).get<Button>();
+  wait(7.5);
+  EXPECT_FALSE(button->enabled());
+  wait(1);
+  EXPECT_TRUE(button->enabled());
+  EXPECT_FALSE(isShown("LeagueBaseWin/AnchorCenter/positionBox/position6/battleTime"));
+}
+
+// However many lists come before the begin, one ask is pending: a second reply does not start a second chain.
+TEST_F(FortBattleTest, ListsBeforeTheBeginAskAgainOnce) {
+  open<BaseBattleWin>();
+  takeSentIds();
+  const recv_get_battle_fort_list early{.begin_time = now() + 60, .end_time = now() + 660, .max_num = 5};
+  receive(early);
+  wait(3);
+  receive(early);
+  wait(5.5);
+  EXPECT_FALSE(takeSent<send_get_battle_fort_list>());
+  wait(3);
+  EXPECT_TRUE(takeSent<send_get_battle_fort_list>());
+  EXPECT_FALSE(takeSent<send_get_battle_fort_list>());
+}
+
+TEST_F(FortBattleTest, TheFrontRuleOpensPositionsNextToOwnOnes) {
+  auto& window = open<BaseBattleWin>();
+  takeSentIds();
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {fort(1, 2, {6, 8}), fort(2, 2, {8}), fort(6, kOwnGuild), fort(8, kRival), fort(7, 3, {6})},
+      .begin_time = now() - 5,
+      .end_time = now() + 600,
+      .max_num = 5});
+  EXPECT_TRUE(position(window, 1).get<Button>()->enabled());
+  EXPECT_FALSE(position(window, 2).get<Button>()->enabled());
+  EXPECT_TRUE(position(window, 8).get<Button>()->enabled());
+  EXPECT_EQ(at<Sprite>("BaseBattleWin/AnchorCenter/positionBox/movePanel/lineBox/1_6")->spriteName(), "Route_1");
+  EXPECT_EQ(at<Sprite>("BaseBattleWin/AnchorCenter/positionBox/movePanel/lineBox/1_8")->spriteName(), "Route_0");
+  // Position 7 names 6, and 6 names nothing back: one line each way at most.
+  EXPECT_TRUE(at("BaseBattleWin/AnchorCenter/positionBox/movePanel/lineBox/7_6"));
+  EXPECT_FALSE(Main::Instance->find("BaseBattleWin/AnchorCenter/positionBox/movePanel/lineBox/6_7"));
+}
+
+TEST_F(FortBattleTest, TheGuildsMoneyIsWhatItsPositionsAreWorth) {
+  openLeagueBase();
+  auto first = fort(2, kOwnGuild);
+  first->game_money = 100;
+  auto second = fort(5, kOwnGuild);
+  second->game_money = 250;
+  auto other = fort(7, kRival);
+  other->game_money = 900;
+  receive(runningGuildList({first, second, other}));
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/leagueMoney"), "350");
+}
+
+TEST_F(FortBattleTest, TheZoomKeepsToItsRange) {
+  EXPECT_FLOAT_EQ(FortZoom::wheeled(0.9F, 1), 1.0F);
+  EXPECT_FLOAT_EQ(FortZoom::wheeled(0.35F, -1), 0.3F);
+  EXPECT_FLOAT_EQ(FortZoom::wheeled(0.5F, 1), 0.6F);
+  FortZoom zoom;
+  zoom.release(0.1F);
+  // The first frame of a pinch notes the fingers; the next follows the cube of their spread.
+  EXPECT_FLOAT_EQ(zoom.pinched(0.1F, {0, 0}, {100, 0}), 0.1F);
+  EXPECT_FLOAT_EQ(zoom.pinched(0.1F, {0, 0}, {200, 0}), 0.8F);
+}
+
+TEST_F(FortBattleTest, PlayersOfOneGuildShareARowInOrderOfFirstAppearance) {
+  auto& box = open<MemberBoxWin>();
+  const auto player = [](std::int64_t guildId, const char* name) {
+    auto user = makeRef<proto_user_ask_info>();
+    user->short_guild_info = guild(guildId);
+    user->short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name});
+    return user;
+  };
+  box.initData(List<Ref<proto_user_ask_info>>{player(7, "a1"), player(0, "n1"), player(7, "a2"), player(9, "b1"),
+                                              player(7, "a3"), player(9, "b2")});
+  frames(2);
+  const auto rows = at("MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList")->children();
+  ASSERT_EQ(rows.size(), 3);
+  const auto members = [&](int index) {
+    return rows[index]->get("memberArrayListBox/memberArrayGridBox/memberArrayList")->children().size();
+  };
+  EXPECT_EQ(members(0), 3);
+  EXPECT_EQ(members(1), 1);
+  EXPECT_EQ(members(2), 2);
+  EXPECT_EQ(rows[1]->get<Label>("leagueName")->text(), Inter(text::NoGuild));
+  EXPECT_FALSE(rows[1]->get("leagueImg")->active());
+}
+
+}  // namespace
+}  // namespace pelundo
