@@ -230,6 +230,11 @@ struct FortWars {
 
   FortWar& of(bool isIndex) { return isIndex ? index : guild; }
 
+  /// What a commander's fleets at a position are worth; the player's stand at half of his whole fleet.
+  int powerOf(std::int64_t userId) const {
+    return userId == game.player().user.user_id ? game.player().user.fire_power / 2 : commander(userId).power;
+  }
+
   /// The fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
   void seed(FortWar& war) {
     const int level = war.isIndex ? kCivilizationLevel : 0;
@@ -244,7 +249,7 @@ struct FortWars {
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
       fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
-      for (const std::int64_t user : spot.users) fort->power += commander(user).power;
+      for (const std::int64_t user : spot.users) fort->power += powerOf(user);
       fort->rig_list = {makeRef(proto_rig_num_info{
                             .num = isKeep ? 12 : 6, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
                         makeRef(proto_rig_num_info{.num = isKeep ? 8 : 4, .rig_id = 5303, .rig_rank = 3})};
@@ -300,14 +305,13 @@ struct FortWars {
     for (const auto& captain : game.player().captains) {
       if (captain->user_rig_id > 0 && captainIds.size() < 3) captainIds.push_back(captain->user_hero_id);
     }
-    beginFight(game,
-               {.stage = {.battle_id = fort->battle_id,
-                          .battle_type = war.isIndex ? BattleType::Server_Fortress : BattleType::Server_LeagueBase,
-                          .map_battle_id = 2,
-                          .is_index = war.isIndex},
-                .captainIds = captainIds,
-                .unwatchedSeconds = kFightSeconds,
-                .onEnd = settle});
+    beginFight(game, {.stage = {.battle_id = fort->battle_id,
+                                .battle_type = war.isIndex ? BattleType::Server_Peak : BattleType::Server_LeagueBase,
+                                .map_battle_id = 2,
+                                .is_index = war.isIndex},
+                      .captainIds = captainIds,
+                      .unwatchedSeconds = kFightSeconds,
+                      .onEnd = settle});
   }
 
   void settleFight(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId,
@@ -402,7 +406,7 @@ struct FortWars {
                                       .world_camp_id = 1,
                                       .short_user_name = isPlayer ? game.player().shortName() : userName(who.name),
                                       .num = isPlayer ? std::max(1, war.teams) : 1,
-                                      .power = isPlayer ? game.player().user.fire_power / 2 : who.power,
+                                      .power = powerOf(userId),
                                       .index_fort_id = fort.id}));
     }
     return guilds;

@@ -42,7 +42,7 @@ namespace {
 constexpr std::string_view kPowerTimer = "powerTimer";
 constexpr std::string_view kInfoBox = "AnchorCenter/infoBox";
 constexpr std::string_view kRankBox = "AnchorCenter/honorListBox";
-constexpr std::string_view kRankGrid = "AnchorCenter/honorListBox/honorBox/leagueHonorList";
+constexpr std::string_view kRankGrid = "AnchorCenter/honorListBox/honorClip/honorBox/leagueHonorList";
 constexpr std::string_view kUserRankLab = "AnchorBottomRight/userRankBt/numLab";
 constexpr std::string_view kGuildRankLab = "AnchorBottomRight/leagueRankBt/numLab";
 constexpr float kCentreSeconds = 0.6F;
@@ -72,6 +72,7 @@ void BaseBattleWin::created() {
   positionBox = movePanel->get("positionBox");
   dragBox->attach<FortDrag>(get("AnchorCenter/positionBox"));
 
+  onClick("AnchorTopRight/closeBt", [this] { clickCloseWin(); });
   onTap("AnchorBottomLeft/chatBt", [] { openWindow(WinName::ChatWin); });
   onTap("AnchorBottomLeft/repairTipBt", [] { openWindow(WinName::RepairWin); });
   onTap("AnchorBottomRight/userRankBt", [this] { showRanks(true); });
@@ -84,6 +85,7 @@ void BaseBattleWin::created() {
   onTap("AnchorCenter/infoBox/warBt", [this] { openWarWin(); });
   onTap("AnchorCenter/infoBox/closeBt", [this] { IncClass::closeMiniWin(*get("AnchorCenter/infoBox/closeBt")); });
   onTap("AnchorCenter/honorListBox/clickBox", [this] { setActive(kRankBox, false); });
+  onTap("AnchorCenter/honorListBox/closeBt", [this] { setActive(kRankBox, false); });
 }
 
 void BaseBattleWin::started() {
@@ -264,7 +266,7 @@ void BaseBattleWin::showRanks(bool isUsers) {
     const auto row = addRowFrom<ItemBaseBattleRankList>("ItemBaseBattleWinHonorList", *grid);
     isUsers ? row->initUserRank(entry) : row->initLeagueRank(entry);
   }
-  box->get<ScrollView>("honorBox")->scrollToStart();
+  box->get<ScrollView>("honorClip/honorBox")->scrollToStart();
   grid->get<Grid>()->reposition();
 }
 
