@@ -10,6 +10,7 @@
 #include "protocol/proto_planet_info.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/guild_post_config.h"
@@ -778,4 +779,9 @@ const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplica
                    getShop,      exchangeGoods,   buyForGuild,     getPlanets};
 
 }  // namespace
+
+int& guildFunds(Game& game) { return game.state<Guild>().record->now_league_money; }
+
+const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
+
 }  // namespace pelundo::standin

@@ -15,6 +15,7 @@ inline constexpr std::string_view ManorWin = "ManorWin";
 inline constexpr std::string_view RaidWin = "RaidWin";
 }  // namespace WinName
 
+struct proto_planet_info;
 struct recv_battle_open;
 
 struct IBattleWarningWin : Contract {
@@ -43,6 +44,8 @@ struct IBaseBattleWin : Contract {
 
 struct IManorWin : Contract {
   static constexpr auto window = WinName::ManorWin;
+  /// The planet shown; absent until its record has arrived.
+  Ref<proto_planet_info> nowVo;
   virtual bool showsBusiness() const = 0;
   virtual bool showsUserArmy() const = 0;
 };

@@ -44,6 +44,8 @@ struct ICivilizationTravelWin : Contract {
 
 struct IManorBuildWin : Contract {
   static constexpr auto window = WinName::ManorBuildWin;
+  /// 1 places a building at the spot below; 2 is the overview that the planet window opens.
+  int type = 1;
   // Where the building is to stand, in map units.
   int mapX = 0;
   int mapY = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "protocol/proto_guild_member_info.h"
+#include "support/list.h"
+
+namespace pelundo::standin {
+
+class Game;
+
+/// The funds of the player's guild, which the guild window and the guild's planets share.
+int& guildFunds(Game& game);
+/// The members of the player's guild, the player among them.
+const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
+
+}  // namespace pelundo::standin
