@@ -115,15 +115,16 @@ void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
                                                         guild(100513, "Quiet Orbit", "Teo Lambert", 5, 3, 41, 2)}});
 }
 
+/// Why the guild may not let the planet go: it is not the player's to decide, or it still has a lord. 0 when it may.
+int refusalToLetGo(Game& game, GuildPlanet* planet) {
+  if (!planet || !planets(game).isOurs(*planet) || !mayGovern(game, false)) return text::PlanetNotYours;
+  return planet->hasLord() ? text::PlanetHasLord : 0;
+}
+
 void transferPlanet(Game& game, const send_transfer_planet& request) {
   GuildPlanet* planet = planetOf(game, request.planet_id);
-  int result = 0;
-  if (!planet || !planets(game).isOurs(*planet) || !mayGovern(game, false))
-    result = text::PlanetNotYours;
-  else if (planet->hasLord())
-    result = text::PlanetHasLord;
-  else if (planet->info->time > now())
-    result = text::PlanetTransferLater;
+  int result = refusalToLetGo(game, planet);
+  if (result == 0 && planet->info->time > now()) result = text::PlanetTransferLater;
   if (result != 0) return game.send(recv_transfer_planet{.result = result});
   planets(game).changeOwner(*planet,
                             makeRef(proto_short_guild_info{.guild_id = request.user_guild_id, .world_camp_id = 1}));
@@ -132,12 +133,7 @@ void transferPlanet(Game& game, const send_transfer_planet& request) {
 
 void giveUpPlanet(Game& game, const send_give_up_planet& request) {
   GuildPlanet* planet = planetOf(game, request.planet_id);
-  int result = 0;
-  if (!planet || !planets(game).isOurs(*planet) || !mayGovern(game, false))
-    result = text::PlanetNotYours;
-  else if (planet->hasLord())
-    result = text::PlanetHasLord;
-  if (result != 0) return game.send(recv_give_up_planet{.result = result});
+  if (const int result = refusalToLetGo(game, planet)) return game.send(recv_give_up_planet{.result = result});
   planets(game).changeOwner(*planet, nullptr);
   game.send(recv_give_up_planet{});
 }
