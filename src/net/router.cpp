@@ -24,6 +24,8 @@ const Route kRoutesById[] = {
     {proto_head_config::recv_get_area_explore_info, {"CivilizationTravelWin", "CivilizationMapWin"}},
     {proto_head_config::recv_update_guild_nickname, {"LeagueWin", "CodeNameWin"}},
     {proto_head_config::recv_get_use_icon_list, {"LeagueInfoChangeWin"}},
+    // The answer to placing a guild building comes after its window has closed: the main object tells it.
+    {proto_head_config::recv_make_planet_build, {}},
 };
 
 const Route kRoutesByGroup[] = {

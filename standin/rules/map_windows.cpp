@@ -6,6 +6,7 @@
 #include "protocol/165_bookmarks.h"
 #include "standin/base/base.h"
 #include "standin/rules.h"
+#include "standin/rules/manor_buildings.h"
 #include "standin/world/marches.h"
 #include "tables/build_config.h"
 #include "tables/build_posi_config.h"
@@ -179,6 +180,7 @@ void scout(Game& game, const send_map_ui_probe_map_info& request) {
   recv_map_ui_probe_map_info report{.spy_lv = -1, .id = request.id, .map_sort_id = request.map_sort_id};
   const MapObject object = game.state<World>().find(request.id);
   if (!object) return game.send(report);
+  if (isPlanetBuilding(object->sort_id)) return game.send(probeBuilding(game, *object));
   if (object->sort_id == MapItemSort::City && object->city_info) {
     report.spy_lv = kSpyLv;
     scoutCity(game, *object, report);

@@ -1,0 +1,319 @@
+// The guild's buildings on the map: what may be put up in an area, placing, raising, hurrying and tearing down, and
+// the fleets that a portal may lead to.
+
+#include "standin/rules/manor_buildings.h"
+
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "app/constants/map.h"
+#include "protocol/192_manor_buildings.h"
+#include "standin/goods.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+#include "tables/item_config.h"
+#include "tables/planet_build_config.h"
+#include "texts/galaxy/manor_buildings.h"
+#include "texts/results/general.h"
+#include "texts/results/planet_buildings.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kTopLevel = 5;
+/// No building stands nearer than this to another object.
+constexpr float kRoom = 260;
+constexpr int kStartingFunds = 26500;
+
+/// One kind of guild building, at level 1; each level costs this much more again.
+struct Kind {
+  int resId;
+  int sortId;
+  int maxNum;
+  int money;
+  int seconds;
+  int rigId;  ///< Its hull and weapons; 0 for none.
+  float pickSpeed = 0;
+  int pickNum = 0;
+  int range = 0;
+};
+
+constexpr Kind kKinds[] = {
+    {601, MapItemSort::ManorBuildTower, 3, 12000, 2 * 3600, 5501, 0, 0, 380},
+    {602, MapItemSort::ManorBuildMetal, 1, 8000, 3600, 5701, 1.5F, 6000},
+    {603, MapItemSort::ManorBuildParticle, 2, 8000, 3600, 5701, 1.0F, 4000},
+    {604, MapItemSort::ManorBuildBattery, 2, 30000, 3 * 3600, 5601},
+    {605, MapItemSort::ManorPortal, 2, 20000, 10 * 60, 0},
+};
+
+const Kind* kindOf(int resId) {
+  for (const Kind& kind : kKinds) {
+    if (kind.resId == resId) return &kind;
+  }
+  return nullptr;
+}
+
+/// The guild's funds, and the constructions under way.
+struct Buildings {
+  int funds = kStartingFunds;
+  std::map<std::int64_t, Jobs::Id> construction;
+  bool fleetsPosted = false;
+};
+
+int levelOf(const proto_map_info& building) { return std::max(1, building.lv); }
+
+/// The kind at a level: what it costs to reach, and what it then is.
+Ref<proto_planet_build_info> atLevel(const Kind& kind, int level) {
+  auto info = makeRef(proto_planet_build_info{.rig_id = kind.rigId,
+                                              .lv = level,
+                                              .map_res_id = kind.resId,
+                                              .make_money = kind.money * level,
+                                              .make_time = kind.seconds * level,
+                                              .max_build_num = kind.maxNum,
+                                              .create_rank = static_cast<std::int8_t>(level)});
+  if (kind.rigId == 0) return info;
+  const auto hull = makeShip(kind.rigId, level * 2);
+  info->base_info = hull->base_info;
+  info->base_info->max_hp = 20000 + 8000 * level;
+  info->base_info->pick_speed = kind.pickSpeed * (1 + 0.2F * (level - 1));
+  info->base_info->pick_num = kind.pickNum * level;
+  info->base_info->range = kind.range + 20 * (level - 1);
+  if (kind.pickSpeed > 0) info->base_info->equip_list.clear();
+  return info;
+}
+
+bool isOurs(Game& game, const proto_map_info& object) {
+  return object.short_guild_info->guild_id == game.player().user.short_guild_info->guild_id;
+}
+
+List<MapObject> placedOf(Game& game, int areaId, int resId) {
+  return game.state<World>().area(areaId).map_list.filter(
+      [&](const MapObject& object) { return object->res_id == resId && isOurs(game, *object); });
+}
+
+void offerBuildings(Game& game, const send_get_planet_build_list& request) {
+  recv_get_planet_build_list reply{.league_money = game.state<Buildings>().funds};
+  for (const Kind& kind : kKinds) {
+    auto offer = atLevel(kind, 1);
+    for (const MapObject& placed : placedOf(game, request.map_area_id, kind.resId)) {
+      offer->posi_list.push_back(makeRef(proto_planet_build_posi_info{.id = placed->id, .x = placed->x, .y = placed->y}));
+    }
+    reply.build_list.push_back(offer);
+  }
+  game.send(reply);
+}
+
+void finishConstruction(Game& game, const MapObject& building) {
+  game.state<Buildings>().construction.erase(building->id);
+  building->state = 0;
+  building->last_end_time = 0;
+  game.state<World>().publish(building);
+}
+
+void startConstruction(Game& game, const MapObject& building, int seconds) {
+  building->state = ArmyState::Building;
+  building->last_end_time = now() + seconds;
+  game.state<Buildings>().construction[building->id] =
+      game.jobs.after(seconds, [&game, building] { finishConstruction(game, building); });
+  game.state<World>().publish(building);
+}
+
+bool isCrowded(Game& game, int areaId, Vec2 spot) {
+  return game.state<World>().area(areaId).map_list.any(
+      [&](const MapObject& object) { return glm::distance(World::whereIs(*object), spot) < kRoom; });
+}
+
+void placeBuilding(Game& game, const send_make_planet_build& request) {
+  Buildings& buildings = game.state<Buildings>();
+  const Kind* kind = kindOf(request.map_res_id);
+  if (!kind) return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = text::BadRequest});
+  const Vec2 spot(request.x, request.y);
+  Ref<March> team;
+  if (kind->sortId == MapItemSort::ManorPortal) {
+    team = game.state<Marches>().find(request.team_id);
+    if (!team || team->fleet->team_info->mission_type != MissionType::Battle_Stand) {
+      return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = text::PortalTeamNotStanding});
+    }
+  }
+  const int cost = kind->money;
+  int result = buildings.funds < cost ? text::BuildFundsShort : 0;
+  if (result == 0 && isCrowded(game, request.map_area_id, spot)) result = text::BuildSpotCrowded;
+  if (result != 0) return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = result});
+
+  buildings.funds -= cost;
+  World& world = game.state<World>();
+  const MapObject building = world.make(kind->resId, request.map_area_id, spot);
+  building->lv = 1;
+  building->short_guild_info = game.player().user.short_guild_info;
+  if (team) {
+    // A portal has an end at each place, and each end knows both.
+    const Vec2 far = World::whereIs(*team->fleet);
+    const auto ends = List<Ref<proto_area_x_y_info>>{
+        makeRef(proto_area_x_y_info{.map_area_id = request.map_area_id, .x = request.x, .y = request.y}),
+        makeRef(proto_area_x_y_info{.map_area_id = team->fleet->map_area_id, .x = toInt(far.x), .y = toInt(far.y)})};
+    building->area_x_y_list = ends;
+    const MapObject farEnd = world.make(kind->resId, team->fleet->map_area_id, far + Vec2(kRoom, 0));
+    farEnd->lv = 1;
+    farEnd->short_guild_info = building->short_guild_info;
+    farEnd->area_x_y_list = ends;
+    startConstruction(game, farEnd, kind->seconds);
+  }
+  startConstruction(game, building, kind->seconds);
+  game.send(recv_make_planet_build{.league_money = buildings.funds});
+}
+
+/// The construction under way there, also of a building that the map started out with.
+std::map<std::int64_t, Jobs::Id>::iterator constructionOf(Game& game, const MapObject& building) {
+  auto& construction = game.state<Buildings>().construction;
+  if (!building || building->state != ArmyState::Building) return construction.end();
+  if (!construction.contains(building->id)) {
+    startConstruction(game, building, std::max(1, building->last_end_time - now()));
+  }
+  return construction.find(building->id);
+}
+
+void hurry(Game& game, const send_fast_planet_make_build& request) {
+  Buildings& buildings = game.state<Buildings>();
+  const MapObject building = game.state<World>().find(request.map_area_id, request.map_goods_id);
+  const auto job = constructionOf(game, building);
+  if (job == buildings.construction.end() || request.item_num < 1) {
+    return game.send(recv_fast_planet_make_build{.result = text::BadRequest});
+  }
+  const auto item = item_config::find(request.item_id);
+  if (!item || item->Item_Sort_Id != ItemSort::AddBuildSpeed) {
+    return game.send(recv_fast_planet_make_build{.result = text::BadRequest});
+  }
+  if (const int result = game.player().spend({{GoodsSort::Item, request.item_id, request.item_num}})) {
+    return game.send(recv_fast_planet_make_build{.result = result});
+  }
+  const int seconds = item->Num * request.item_num;
+  game.send(recv_fast_planet_make_build{});
+  if (game.jobs.secondsLeft(job->second) <= seconds) return finishConstruction(game, building);
+  game.jobs.hasten(job->second, seconds);
+  building->last_end_time -= seconds;
+  game.state<World>().publish(building);
+}
+
+void raise(Game& game, const send_up_planet_build& request) {
+  Buildings& buildings = game.state<Buildings>();
+  const MapObject building = game.state<World>().find(request.map_area_id, request.id);
+  const Kind* kind = building ? kindOf(building->res_id) : nullptr;
+  if (!kind || levelOf(*building) >= kTopLevel || building->state == ArmyState::Building) {
+    return game.send(recv_up_planet_build{.league_money = buildings.funds, .result = text::BadRequest});
+  }
+  const int cost = atLevel(*kind, levelOf(*building) + 1)->make_money;
+  if (buildings.funds < cost) {
+    return game.send(recv_up_planet_build{.league_money = buildings.funds, .result = text::BuildFundsShort});
+  }
+  buildings.funds -= cost;
+  building->lv = levelOf(*building) + 1;
+  game.state<World>().publish(building);
+  game.send(recv_up_planet_build{.league_money = buildings.funds});
+}
+
+void tearDown(Game& game, const send_recover_planet_build& request) {
+  Buildings& buildings = game.state<Buildings>();
+  const MapObject building = game.state<World>().find(request.map_area_id, request.map_goods_id);
+  if (!building || !kindOf(building->res_id)) return game.send(recv_recover_planet_build{.result = text::BadRequest});
+  if (const auto job = buildings.construction.find(building->id); job != buildings.construction.end()) {
+    game.jobs.cancel(job->second);
+    buildings.construction.erase(job);
+  }
+  game.state<World>().remove(building);
+  game.send(recv_recover_planet_build{});
+}
+
+/// The fleets that the player has out. The first time, two of them are posted: one in a far system and one at home,
+/// and a third is under way.
+void postFleets(Game& game) {
+  Buildings& buildings = game.state<Buildings>();
+  if (std::exchange(buildings.fleetsPosted, true)) return;
+  Marches& marches = game.state<Marches>();
+  World& world = game.state<World>();
+  const auto& captains = game.player().captains;
+  const auto idsOf = [&](int from, int to) {
+    List<std::int64_t> ids;
+    for (int index = from; index < std::min<int>(to, captains.size()); ++index) {
+      ids.push_back(captains[index]->user_hero_id);
+    }
+    return ids;
+  };
+  struct Post {
+    int from, to, areaId;
+    Vec2 spot;
+  };
+  for (const Post& post : {Post{0, 4, 7, {9900, 11300}}, Post{4, 6, 2, {10900, 8700}}}) {
+    const Ref<March> march = marches.muster(idsOf(post.from, post.to));
+    world.remove(march->fleet);
+    march->fleet->map_area_id = post.areaId;
+    World::put(*march->fleet, post.spot);
+    marches.halt(march);
+  }
+  marches.sendTo(marches.muster(idsOf(6, 7)), 2, {11800, 10400});
+}
+
+void listTeams(Game& game, const send_get_planet_team_list&) {
+  postFleets(game);
+  Player& player = game.player();
+  recv_get_planet_team_list reply;
+  for (const Ref<March>& march : game.state<Marches>().all()) {
+    const proto_map_info& fleet = *march->fleet;
+    const Vec2 here = World::whereIs(fleet);
+    auto team = makeRef(proto_team_info{.team_id = fleet.id,
+                                        .team_num = fleet.team_info->team_num,
+                                        .mission_type = fleet.team_info->mission_type,
+                                        .map_area_id = fleet.map_area_id,
+                                        .x = toInt(here.x),
+                                        .y = toInt(here.y)});
+    for (const std::int64_t captainId : march->captainIds) {
+      if (const auto captain = player.captain(captainId)) team->hero_list.push_back(player.withShip(captain));
+    }
+    reply.team_list.push_back(team);
+  }
+  game.send(reply);
+}
+
+const Rules kRules{offerBuildings, placeBuilding, hurry, raise, tearDown, listTeams};
+
+}  // namespace
+
+bool isPlanetBuilding(int sortId) {
+  return std::ranges::any_of(kKinds, [sortId](const Kind& kind) { return kind.sortId == sortId; });
+}
+
+recv_map_ui_probe_map_info probeBuilding(Game& game, const proto_map_info& building) {
+  const Kind& kind = *kindOf(building.res_id);
+  const int level = levelOf(building);
+  const Buildings& buildings = game.state<Buildings>();
+  recv_map_ui_probe_map_info report{.id = building.id, .map_sort_id = building.sort_id};
+  report.league_money = buildings.funds;
+  report.build_lv = level;
+  report.need_time = kind.seconds * level;
+  if (const auto job = buildings.construction.find(building.id); job != buildings.construction.end()) {
+    report.last_time = game.jobs.secondsLeft(job->second);
+  } else if (building.state == ArmyState::Building) {
+    report.last_time = std::max(0, building.last_end_time - now());
+  }
+  if (level < kTopLevel) report.next_build_info = atLevel(kind, level + 1);
+
+  // The hull that stands there. A portal is told without its present level.
+  const auto now = atLevel(kind, level);
+  if (kind.sortId != MapItemSort::ManorPortal) report.now_build_info = now;
+  auto hull = makeShip(kind.rigId != 0 ? kind.rigId : kKinds[0].rigId, level);
+  hull->rig_id = now->rig_id;
+  hull->now_hp = now->base_info ? now->base_info->max_hp * 7 / 8 : 0;
+  report.user_list = {makeRef(proto_index_fort_team_info{.hero_list = {hull}, .user_id = building.user_id})};
+
+  const int stock = 1800 * level;
+  switch (kind.sortId) {
+    case MapItemSort::ManorBuildMetal: report.goods_list.push_back(makeGoods(GoodsSort::Metal, 0, 6 * stock)); break;
+    case MapItemSort::ManorBuildParticle:
+      report.goods_list.push_back(makeGoods(GoodsSort::Particle, 0, 3 * stock));
+      break;
+    default: report.goods_list.push_back(makeGoods(GoodsSort::GameMoney, 0, stock)); break;
+  }
+  report.goods_list.push_back(makeGoods(GoodsSort::GameMoney, 0, stock / 2));
+  report.goods_list.push_back(makeGoods(GoodsSort::Item, GoodsIdEum::BuildSpeedUp1, 2));
+  return report;
+}
+
+}  // namespace pelundo::standin
