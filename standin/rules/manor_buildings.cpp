@@ -95,7 +95,8 @@ void offerBuildings(Game& game, const send_get_planet_build_list& request) {
   for (const Kind& kind : kKinds) {
     auto offer = atLevel(kind, 1);
     for (const MapObject& placed : placedOf(game, request.map_area_id, kind.resId)) {
-      offer->posi_list.push_back(makeRef(proto_planet_build_posi_info{.id = placed->id, .x = placed->x, .y = placed->y}));
+      offer->posi_list.push_back(
+          makeRef(proto_planet_build_posi_info{.id = placed->id, .x = placed->x, .y = placed->y}));
     }
     reply.build_list.push_back(offer);
   }

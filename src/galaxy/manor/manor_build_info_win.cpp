@@ -186,9 +186,9 @@ void ManorBuildInfoWin::attack() {
 void ManorBuildInfoWin::demolish() {
   const send_recover_planet_build request{.map_area_id = dataVo->map_area_id, .map_goods_id = dataVo->id};
   IncClass::confirmWin(Inter(text::TearDownBuilding), {this, [this, request] {
-                                                          Net::send(request);
-                                                          closeWin();
-                                                        }});
+                                                         Net::send(request);
+                                                         closeWin();
+                                                       }});
 }
 
 void ManorBuildInfoWin::upgrade() {

@@ -45,7 +45,8 @@ int placedCount(const proto_planet_build_info& offer) { return offer.posi_list.s
 void ItemManorBuildWinBuildList::initData(Ref<proto_planet_build_info> offer) {
   dataVo = std::move(offer);
   mapResConfigVo = map_res_config::GetObj(dataVo->map_res_id);
-  planetBuildConfigVo = planet_build_config::findFirst([&](const auto& row) { return row.Map_Res_Id == dataVo->map_res_id; });
+  planetBuildConfigVo =
+      planet_build_config::findFirst([&](const auto& row) { return row.Map_Res_Id == dataVo->map_res_id; });
   if (!planetBuildConfigVo) planetBuildConfigVo = planet_build_config::GetObj(0);
   const int money = window().nowManorMoney;
 

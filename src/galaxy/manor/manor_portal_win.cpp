@@ -133,12 +133,10 @@ void ManorPortalWin::chooseTeam(ItemManorPortalWinShipList& row) {
 
 void ManorPortalWin::build() {
   if (!chosenTeam) return;
-  sendMakePlanetBuild(send_make_planet_build{.map_area_id = mapAreaId,
-                                             .map_res_id = mapResId,
-                                             .x = mapX,
-                                             .y = mapY,
-                                             .team_id = chosenTeam->team_id},
-                      destroyTimeNum);
+  sendMakePlanetBuild(
+      send_make_planet_build{
+          .map_area_id = mapAreaId, .map_res_id = mapResId, .x = mapX, .y = mapY, .team_id = chosenTeam->team_id},
+      destroyTimeNum);
   closeWin();
 }
 
