@@ -223,33 +223,42 @@ void tearDown(Game& game, const send_recover_planet_build& request) {
   game.send(recv_recover_planet_build{});
 }
 
-/// The fleets that the player has out. The first time, two of them are posted: one in a far system and one at home,
-/// and a third is under way.
+/// The fleets that the player has out. The first time, one more is posted in a far system and another is sent to
+/// gather, with captains who are not out already.
 void postFleets(Game& game) {
   Buildings& buildings = game.state<Buildings>();
   if (std::exchange(buildings.fleetsPosted, true)) return;
   Marches& marches = game.state<Marches>();
   World& world = game.state<World>();
-  const auto& captains = game.player().captains;
-  const auto idsOf = [&](int from, int to) {
+  List<std::int64_t> free;
+  for (const auto& captain : game.player().captains) {
+    const bool isOut = marches.all().any([&](const auto& march) { return march->captainIds.contains(captain->user_hero_id); });
+    if (!isOut && captain->user_rig_id > 0) free.push_back(captain->user_hero_id);
+  }
+  const auto take = [&free](int count) {
     List<std::int64_t> ids;
-    for (int index = from; index < std::min<int>(to, captains.size()); ++index) {
-      ids.push_back(captains[index]->user_hero_id);
+    while (!free.empty() && ids.size() < count) {
+      ids.push_back(free.front());
+      free.removeAt(0);
     }
     return ids;
   };
   struct Post {
-    int from, to, areaId;
+    int captains, areaId;
     Vec2 spot;
   };
-  for (const Post& post : {Post{0, 4, 7, {9900, 11300}}, Post{4, 6, 2, {10900, 8700}}}) {
-    const Ref<March> march = marches.muster(idsOf(post.from, post.to));
+  for (const Post& post : {Post{2, 7, {9900, 11300}}}) {
+    const auto ids = take(post.captains);
+    if (ids.empty()) return;
+    const Ref<March> march = marches.muster(ids);
     world.remove(march->fleet);
     march->fleet->map_area_id = post.areaId;
     World::put(*march->fleet, post.spot);
     marches.halt(march);
   }
-  marches.sendTo(marches.muster(idsOf(6, 7)), 2, {11800, 10400});
+  const auto deposit = world.area(2).map_list.find([](const MapObject& each) { return each->sort_id == MapItemSort::Metal; });
+  const auto ids = take(1);
+  if (deposit && !ids.empty()) marches.sendToGather(marches.muster(ids), deposit, World::whereIs(*deposit));
 }
 
 void listTeams(Game& game, const send_get_planet_team_list&) {
