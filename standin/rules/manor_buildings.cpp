@@ -232,7 +232,8 @@ void postFleets(Game& game) {
   World& world = game.state<World>();
   List<std::int64_t> free;
   for (const auto& captain : game.player().captains) {
-    const bool isOut = marches.all().any([&](const auto& march) { return march->captainIds.contains(captain->user_hero_id); });
+    const bool isOut =
+        marches.all().any([&](const auto& march) { return march->captainIds.contains(captain->user_hero_id); });
     if (!isOut && captain->user_rig_id > 0) free.push_back(captain->user_hero_id);
   }
   const auto take = [&free](int count) {
@@ -256,7 +257,8 @@ void postFleets(Game& game) {
     World::put(*march->fleet, post.spot);
     marches.halt(march);
   }
-  const auto deposit = world.area(2).map_list.find([](const MapObject& each) { return each->sort_id == MapItemSort::Metal; });
+  const auto deposit =
+      world.area(2).map_list.find([](const MapObject& each) { return each->sort_id == MapItemSort::Metal; });
   const auto ids = take(1);
   if (deposit && !ids.empty()) marches.sendToGather(marches.muster(ids), deposit, World::whereIs(*deposit));
 }
