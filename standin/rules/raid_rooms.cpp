@@ -20,6 +20,7 @@
 #include "protocol/proto_user_convey_info.h"
 #include "standin/battle/fights.h"
 #include "standin/rules.h"
+#include "standin/rules/mystery.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
 #include "texts/results/general.h"
@@ -321,6 +322,15 @@ bool isEveryoneReady(const RaidRoom& room) {
 void openBattle(Game& game, const Ref<RaidRoom>& room) {
   const int kind = room->level->fb_type_id;
   room->battleId = kind == fb_type_config_lib::Intrusion_Fb ? kInvasionBattle : room->id;
+  if (kind == fb_type_config_lib::Mystery) {
+    const std::int64_t roomId = room->id;
+    return startMystery(game, room->battleId, room->level->id, room->users,
+                        [&game, roomId, kind](Ref<recv_get_index_fb_over_info> report) {
+                          raids(game).report = std::move(report);
+                          raids(game).room = nullptr;
+                          game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
+                        });
+  }
   if (kind != fb_type_config_lib::Intrusion_Fb) return;
   // The invasion's players are the room's.
   auto& invaders = game.kept<recv_get_invade_user_list>().user_list;

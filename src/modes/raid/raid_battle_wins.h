@@ -5,6 +5,8 @@
 
 namespace pelundo {
 
+struct proto_mystery_user_info;
+
 /// The battle skills of a running invasion, bought with the player's energy. The battle hands it the list and the
 /// energy; buying goes to the server, and the new energy comes back through the battle.
 class RaidInvadeSkillWin final : public Window<RaidInvadeSkillWin>, public IRaidInvadeSkillWin {
@@ -22,6 +24,8 @@ class RaidRewardWin final : public Window<RaidRewardWin>, public IRaidRewardWin 
   void sendInvade() override;
   void showRewardBox(const List<Ref<proto_invade_user_info>>& players,
                      const List<Ref<proto_fb_score_info>>& steps) override;
+  /// The board's form: its seats, of which the empty ones are null and make no row.
+  void showRewardBox(const List<Ref<proto_mystery_user_info>>& seats, const List<Ref<proto_fb_score_info>>& steps);
 };
 
 /// How an invasion is fought. A tap anywhere closes it.
