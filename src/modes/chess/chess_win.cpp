@@ -24,12 +24,22 @@
 #include "protocol/proto_rig_info.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
+#include "ui/scroll_view.h"
 
 namespace pelundo {
 
 using namespace chess;
 
-void ChessWin::created() { placeWindow<ITeamChatWin>(*get("AnchorBottomLeft/chatBox")); }
+void ChessWin::created() {
+  placeWindow<ITeamChatWin>(*get("AnchorBottomLeft/chatBox"));
+  // The board reaches past the screen's edges; the player drags it (chess_board.cpp), so its view has no bounds and
+  // no glide of its own.
+  const Handle<ScrollView> view = get(kMapBox)->attach<ScrollView>();
+  view->axes = ScrollView::Axes::Both;
+  view->bounded = false;
+  view->momentum = 0;
+  view->showsIndicator = false;
+}
 
 void ChessWin::started() {
   SoundAction::PlayMusic("battle");
