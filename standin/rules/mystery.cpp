@@ -59,10 +59,10 @@ struct Placed {
   int position;
   int rule;
 };
-constexpr Placed kFixedPoints[] = {{kStart + 1, 1},         {kStart - 1, 10},          {kStart + kWidth, 17},
-                                   {kStart - kWidth, 0},    {kStart + 2, 14},          {kStart + kWidth + 1, 2},
-                                   {kStart - kWidth + 1, 12}, {kBoss, 3},             {kBoss - 1, 2},
-                                   {kBoss + kWidth, 2},     {kBoss - kWidth, 2}};
+constexpr Placed kFixedPoints[] = {{kStart + 1, 1},           {kStart - 1, 10},   {kStart + kWidth, 17},
+                                   {kStart - kWidth, 0},      {kStart + 2, 14},   {kStart + kWidth + 1, 2},
+                                   {kStart - kWidth + 1, 12}, {kBoss, 3},         {kBoss - 1, 2},
+                                   {kBoss + kWidth, 2},       {kBoss - kWidth, 2}};
 
 struct Mystery {
   std::int64_t toolId = 0;
@@ -142,23 +142,24 @@ List<Ref<proto_mystery_hero_hp_info>> hulls(const Mystery& board) {
   for (const auto& captain : board.fleet) {
     const auto& ship = captain->user_rig_info;
     list.push_back(makeRef(proto_mystery_hero_hp_info{.now_hp = ship->now_hp,
-                                                       .max_hp = ship->base_info->max_hp,
-                                                       .is_kill = ship->now_hp < 1,
-                                                       .user_hero_id = captain->user_hero_id}));
+                                                      .max_hp = ship->base_info->max_hp,
+                                                      .is_kill = ship->now_hp < 1,
+                                                      .user_hero_id = captain->user_hero_id}));
   }
   return list;
 }
 
 void push(Game& game, bool withHulls = false) {
   Mystery& board = mystery(game);
-  game.send(recv_ref_index_fb_mystery_user_list{.posi_list = board.points,
-                                                .user_list = board.walkers,
-                                                .record_posi = board.beacons,
-                                                .hero_list = withHulls ? hulls(board) : List<Ref<proto_mystery_hero_hp_info>>{},
-                                                .need_repair_met = board.repairMetal,
-                                                .is_show_boss = isBossShown(board),
-                                                .now_elite_num = eliteCount(board, true),
-                                                .max_elite_num = eliteCount(board, false)});
+  game.send(recv_ref_index_fb_mystery_user_list{
+      .posi_list = board.points,
+      .user_list = board.walkers,
+      .record_posi = board.beacons,
+      .hero_list = withHulls ? hulls(board) : List<Ref<proto_mystery_hero_hp_info>>{},
+      .need_repair_met = board.repairMetal,
+      .is_show_boss = isBossShown(board),
+      .now_elite_num = eliteCount(board, true),
+      .max_elite_num = eliteCount(board, false)});
 }
 
 void clear(Mystery& board, const Walker& walker, const Point& point) {
@@ -199,7 +200,8 @@ void fight(Game& game, const Walker& walker, const Point& point) {
   }
   List<std::int64_t> captains;
   for (const auto& captain : board.fleet) captains.push_back(captain->user_hero_id);
-  beginFight(game, {.stage = {.battle_id = walker->battle_id, .battle_type = BattleType::Server_Chess,
+  beginFight(game, {.stage = {.battle_id = walker->battle_id,
+                              .battle_type = BattleType::Server_Chess,
                               .map_battle_id = 1 + point->position % 4},
                     .captainIds = captains,
                     .unwatchedSeconds = 30,
@@ -391,7 +393,8 @@ void skill(Game& game, const send_index_fb_mystery_use_skill& request) {
       if (reply.is_success) clear(board, walker, point);
       break;
     case fb_mystery_prof_config_lib::repair:
-      for (const auto& captain : board.fleet) captain->user_rig_info->now_hp = captain->user_rig_info->base_info->max_hp;
+      for (const auto& captain : board.fleet)
+        captain->user_rig_info->now_hp = captain->user_rig_info->base_info->max_hp;
       board.repairMetal = 0;
       break;
     case fb_mystery_prof_config_lib::transfer:
@@ -480,8 +483,8 @@ const Rules kRules{showGame, walk, lookAtPlayer, event, enemies, skill, repair, 
 void startMystery(Game& game, std::int64_t toolId, int fbId, const List<Ref<proto_room_user_info>>& users,
                   std::function<void(Ref<recv_get_index_fb_over_info>)> onEnd) {
   Mystery& board = mystery(game);
-  board = Mystery{.toolId = toolId, .fbId = fbId, .endsAt = now() + kGameSeconds, .isOver = false,
-                  .onEnd = std::move(onEnd)};
+  board = Mystery{
+      .toolId = toolId, .fbId = fbId, .endsAt = now() + kGameSeconds, .isOver = false, .onEnd = std::move(onEnd)};
   makeBoard(game, board);
   for (const auto& captain : game.player().captains) {
     if (board.fleet.size() < kShipsInAFleet && captain->user_rig_id != 0) {

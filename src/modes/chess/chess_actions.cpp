@@ -107,8 +107,9 @@ void ChessWin::clickPoint(ItemChessWinPoint& point) {
   if (point._isQuickMove) {
     if (&point == myPointItem.get()) return;
     return IncClass::confirmWin(Inter(text::JumpToBeacon), {this, [this, position] {
-                                  Net::send(send_index_fb_mystery_go_on_walk{.tool_id = fbToolId, .position = position});
-                                }});
+                                                              Net::send(send_index_fb_mystery_go_on_walk{
+                                                                  .tool_id = fbToolId, .position = position});
+                                                            }});
   }
   if (checkNear(point) == 0 && point.dataVo->state == 0) {
     if (me.team_state == 1) return IncClass::tipTextWin(text::TokenOutOfPlay);
@@ -207,9 +208,8 @@ void ChessWin::useSkill() {
 
 void ChessWin::skillDone(const recv_index_fb_mystery_use_skill& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
-  const auto caster = playerList.find([&](const auto& token) {
-    return token && token->dataVo && token->dataVo->user_id == reply.user_id;
-  });
+  const auto caster = playerList.find(
+      [&](const auto& token) { return token && token->dataVo && token->dataVo->user_id == reply.user_id; });
   if (!caster) return;
   const proto_mystery_user_info& player = *caster->dataVo;
   if (player.prof_id == JobId::negotiation) {
@@ -223,8 +223,8 @@ void ChessWin::skillDone(const recv_index_fb_mystery_use_skill& reply) {
 void ChessWin::lookAtPlayer(ItemChessWinPlayer& token) {
   if (!token.dataVo) return;
   targetPlayerItem = Handle<ItemChessWinPlayer>(&token);
-  Net::send(send_get_index_fb_mystery_user_info{
-      .tool_id = fbToolId, .type = 1, .user_id_list = {token.dataVo->user_id}});
+  Net::send(
+      send_get_index_fb_mystery_user_info{.tool_id = fbToolId, .type = 1, .user_id_list = {token.dataVo->user_id}});
 }
 
 void ChessWin::showPlayerBox(const recv_get_index_fb_mystery_user_info& reply) {

@@ -127,9 +127,8 @@ void ChessWin::jobChosen(const recv_set_prof& reply) {
 void ChessWin::placeBeacon() {
   if (!myItem || !myItem->dataVo) return;
   const auto send = [this](bool withMoney) {
-    return Callback<>{this, [this, withMoney] {
-                        Net::send(send_mystery_record_posi{.tool_id = fbToolId, .is_money = withMoney});
-                      }};
+    return Callback<>{
+        this, [this, withMoney] { Net::send(send_mystery_record_posi{.tool_id = fbToolId, .is_money = withMoney}); }};
   };
   if (myItem->dataVo->now_posi_num < 1) {
     return IncClass::confirmWin(Inter(text::BuyBeacon, _buyBeaconNeedMoney), send(true));
@@ -161,7 +160,9 @@ void ChessWin::relive() {
                        {this, [this] { Net::send(send_mystery_relive_user{.tool_id = fbToolId}); }});
 }
 
-void ChessWin::startReliveClock() { every(kReliveClock, 0, 1, [this] { tickRelive(); }); }
+void ChessWin::startReliveClock() {
+  every(kReliveClock, 0, 1, [this] { tickRelive(); });
+}
 
 void ChessWin::tickRelive() {
   const int before = _userLastTime--;

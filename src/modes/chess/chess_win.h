@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "app/contracts/modes.h"
 #include "app/window.h"
 #include "tables/fb_mystery_prof_config.h"
@@ -138,10 +137,8 @@ class ChessWin final : public Window<ChessWin>, public IChessWin {
   void tickGame();
 
   // The board (chess_board.cpp).
-  void drawBoard(List<Ref<proto_mystery_info>> points, List<Ref<proto_mystery_user_info>> players,
-                 List<int> beacons);
-  Task drawInSteps(List<Ref<proto_mystery_info>> points, List<Ref<proto_mystery_user_info>> players,
-                   List<int> beacons);
+  void drawBoard(List<Ref<proto_mystery_info>> points, List<Ref<proto_mystery_user_info>> players, List<int> beacons);
+  Task drawInSteps(List<Ref<proto_mystery_info>> points, List<Ref<proto_mystery_user_info>> players, List<int> beacons);
   void drawPoints(const List<Ref<proto_mystery_info>>& points);
   void drawPlayers(const List<Ref<proto_mystery_user_info>>& players);
   void showOwnToken(const proto_mystery_user_info& me);

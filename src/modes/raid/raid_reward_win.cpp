@@ -68,7 +68,8 @@ void RaidRewardWin::showRewardBox(const List<Ref<proto_invade_user_info>>& playe
                                   const List<Ref<proto_fb_score_info>>& steps) {
   List<Scorer> scorers;
   for (const auto& player : players) {
-    scorers.push_back({player->user_id, player->short_user_name, player->user_pic, player->server_id, player->now_score});
+    scorers.push_back(
+        {player->user_id, player->short_user_name, player->user_pic, player->server_id, player->now_score});
   }
   fillScorers(*get("playerBox/playerGridBox/playerList"), scorers, steps);
 }
@@ -77,7 +78,8 @@ void RaidRewardWin::showRewardBox(const List<Ref<proto_mystery_user_info>>& seat
                                   const List<Ref<proto_fb_score_info>>& steps) {
   List<Scorer> scorers;
   for (const auto& seat : seats) {
-    if (seat) scorers.push_back({seat->user_id, seat->short_user_name, seat->head_pic, seat->server_id, seat->now_score});
+    if (seat)
+      scorers.push_back({seat->user_id, seat->short_user_name, seat->head_pic, seat->server_id, seat->now_score});
   }
   fillScorers(*get("playerBox/playerGridBox/playerList"), scorers, steps);
 }

@@ -1,0 +1,142 @@
+#include "modes/chess/chess_win.h"
+
+#include "app/state/player.h"
+#include "fleet/cards/item_rig_hero.h"
+#include "harness/client_test.h"
+#include "modes/chess/chess_geometry.h"
+#include "modes/feature.h"
+#include "protocol/158_chess.h"
+#include "protocol/proto_fb_score_info.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_mystery_hero_hp_info.h"
+#include "protocol/proto_mystery_info.h"
+#include "protocol/proto_mystery_user_info.h"
+#include "protocol/proto_prof_info.h"
+#include "protocol/proto_rig_info.h"
+#include "protocol/proto_user_info.h"
+#include "texts/modes/chess.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+using chess::isNeighbour;
+
+struct ChessTest : ClientTest {
+  ChessTest() : ClientTest({registerModes}) {}
+
+  ChessWin& openBoard() {
+    auto& board = open<ChessWin>();
+    board.fbToolId = 8004;
+    takeSent<send_get_index_fb_mystery_info>();
+    return board;
+  }
+
+  static Ref<proto_mystery_info> point(int position, int state, int score = 0, int rule = 17) {
+    return makeRef(proto_mystery_info{.position = position, .rule_id = rule, .score = score, .state = state});
+  }
+  static Ref<proto_mystery_user_info> me(int position, int job = 3) {
+    return makeRef(proto_mystery_user_info{
+        .user_id = Common::userId, .position = position, .prof_id = job, .max_mp = 30, .now_mp = 30, .num_code = 1});
+  }
+  static Ref<proto_hero_info> ship(std::int64_t id, int hull) {
+    auto captain = makeRef(proto_hero_info{.user_hero_id = id});
+    captain->user_rig_info = makeRef(proto_rig_info{.rig_id = 101, .now_hp = hull});
+    return captain;
+  }
+  recv_get_index_fb_mystery_info game(List<Ref<proto_fb_score_info>> steps = {}) {
+    return recv_get_index_fb_mystery_info{.posi_list = {point(62, 0), point(63, 0), point(42, 1, 30), point(19, 0)},
+                                          .user_list = {me(62)},
+                                          .last_time = 300,
+                                          .hero_list = {ship(1, 500), ship(2, 300)},
+                                          .fb_score_list = std::move(steps),
+                                          .init_posi = 62};
+  }
+};
+
+// Right and left stay within a row; up and down cross rows.
+TEST(ChessGeometry, NeighboursStayWithinTheirRow) {
+  EXPECT_FALSE(isNeighbour(19, 20));
+  EXPECT_FALSE(isNeighbour(20, 19));
+  EXPECT_TRUE(isNeighbour(19, 39));
+  EXPECT_TRUE(isNeighbour(62, 63));
+  EXPECT_TRUE(isNeighbour(62, 42));
+  EXPECT_FALSE(isNeighbour(62, 64));
+  EXPECT_FALSE(isNeighbour(62, 62));
+}
+
+// Steps that need no score at all lie at the start of the bar, which stays empty, instead of dividing by nothing.
+TEST(ChessGeometry, AScoreOfNothingNeededFillsNothing) {
+  EXPECT_EQ(chess::stepOffset(100, 500, 250), 200);
+  EXPECT_EQ(chess::stepOffset(70, 500, 250), 140);
+  EXPECT_EQ(chess::stepOffset(0, 500, 0), 0);
+  EXPECT_FLOAT_EQ(chess::scoreFill(30, 0), 0);
+  EXPECT_FLOAT_EQ(chess::scoreFill(125, 250), 0.5F);
+}
+
+// The game asked for twice at the start: the second reply draws a board of its own, with one row per point, one ship
+// card per ship, and no reference left to a row of the first.
+TEST_F(ChessTest, ASecondWholeGameReplacesTheFirstEntirely) {
+  auto& board = openBoard();
+  receive(game());
+  frames(3);
+  const Handle<ItemChessWinPoint> firstOwnPoint = board.myPointItem;
+  ASSERT_TRUE(firstOwnPoint);
+  board.targetPointItem = firstOwnPoint;
+
+  receive(game());
+  EXPECT_FALSE(board.targetPointItem);
+  frames(3);
+  EXPECT_EQ(board.gridList.size(), 4);
+  EXPECT_EQ(at("ChessWin/AnchorCenter/boardBox/mapBox/pointBox")->childCount(), 4);
+  EXPECT_EQ(board.heroVos.size(), 2);
+  EXPECT_EQ(at("ChessWin/AnchorBottomRight/funBox/shipBox/shipList")->childCount(), 2);
+  EXPECT_FALSE(firstOwnPoint);
+  ASSERT_TRUE(board.myPointItem);
+  EXPECT_EQ(board.myPointItem->position(), 62);
+
+  // A push in the middle updates only the cards that live, and counts their hull for the token.
+  receive(recv_ref_index_fb_mystery_user_list{
+      .hero_list = {makeRef(proto_mystery_hero_hp_info{.now_hp = 0, .user_hero_id = 1}),
+                    makeRef(proto_mystery_hero_hp_info{.now_hp = 0, .user_hero_id = 2})}});
+  frames(3);
+  EXPECT_TRUE(board.myItem->_isDead);
+}
+
+// Without a step that needs a score the steps stand at the bar's start and the bar shows nothing.
+TEST_F(ChessTest, StepsThatNeedNoScoreStandAtTheStart) {
+  auto& board = openBoard();
+  receive(game({makeRef(proto_fb_score_info{.need_score = 0, .raid_money = 40})}));
+  frames(3);
+  EXPECT_EQ(board._needMaxScore, 0);
+  EXPECT_EQ(at("ChessWin/AnchorTopLeft/scheduleBox/barImg/rewardBox1")->position().x, 0);
+  EXPECT_FLOAT_EQ(at<Sprite>("ChessWin/AnchorTopLeft/scheduleBox/barImg")->fill(), 0);
+  EXPECT_EQ(at<Label>("ChessWin/AnchorTopLeft/scheduleBox/nowScoreNumLab")->text(), "0/0");
+}
+
+// The price asked and checked is that of the profession chosen, not of the last one listed.
+TEST_F(ChessTest, AProfessionCostsWhatItsOwnButtonShows) {
+  auto& board = openBoard();
+  receive(game());
+  frames(3);
+  board.refreshData();
+  takeSent<send_get_index_fb_mystery_info>();
+  tap("ChessWin/AnchorBottomRight/funBox/jobLookBt");
+  takeSent<send_get_prof_info_list>();
+  receive(recv_get_prof_info_list{.prof_list = {makeRef(proto_prof_info{.id = 1}),
+                                                makeRef(proto_prof_info{.id = 2, .need_money = 200}),
+                                                makeRef(proto_prof_info{.id = 3, .need_money = 150}),
+                                                makeRef(proto_prof_info{.id = 5, .need_money = 250})}});
+  tap("ChessWin/AnchorCenter/chooseJobBox/jobTypeList/jobBt_2");
+  EXPECT_EQ(at<Label>("ChessWin/AnchorCenter/chooseJobBox/jobInfoBox/changeBt/moneyNumLab")->text(), "200");
+  tap("ChessWin/AnchorCenter/chooseJobBox/jobInfoBox/changeBt");
+  frames(3);
+  EXPECT_EQ(at<Label>("ConfirmWin/infoListBox/infoListGridBox/infoLab")->text(), Inter(text::BuyProfession, 200));
+  Common::userVo->money = 200;
+  tap("ConfirmWin/confirmBt");
+  EXPECT_EQ(takeSent<send_set_prof>()->prof_id, 2);
+}
+
+}  // namespace
+}  // namespace pelundo
