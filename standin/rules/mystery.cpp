@@ -64,6 +64,9 @@ constexpr Placed kFixedPoints[] = {{kStart + 1, 1},           {kStart - 1, 10}, 
                                    {kStart - kWidth + 1, 12}, {kBoss, 3},         {kBoss - 1, 2},
                                    {kBoss + kWidth, 2},       {kBoss - kWidth, 2}};
 
+/// The first of them lie next to the start.
+constexpr int kPlayersPoints = 7;
+
 struct Mystery {
   std::int64_t toolId = 0;
   int fbId = 0;
@@ -253,8 +256,14 @@ void standInStep(Game& game, const Walker& walker) {
     if (isNeighbour(walker->position, point->position) && point->state != 2) around.push_back(point);
   }
   if (around.empty()) return;
+  // The events around the start are left to the player.
+  const auto isLeftToPlayer = [](int position) {
+    return std::any_of(std::begin(kFixedPoints), std::begin(kFixedPoints) + kPlayersPoints,
+                       [&](const Placed& placed) { return placed.position == position; });
+  };
   const auto event = around.find([&](const Point& each) {
-    return each->state == 1 && (each->rule_id != fb_mystery_rule_config_lib::boss_battle1 || isBossShown(board));
+    return each->state == 1 && !isLeftToPlayer(each->position) &&
+           (each->rule_id != fb_mystery_rule_config_lib::boss_battle1 || isBossShown(board));
   });
   if (event && fb_mystery_rule_config::GetObj(event->rule_id)->IsBattle) return fight(game, walker, event);
   if (event) {
@@ -349,8 +358,8 @@ void event(Game& game, const send_index_fb_mystery_rum_event& request) {
     return game.send(recv_index_fb_mystery_rum_event{.result = kNotNear});
   }
   if (fb_mystery_rule_config::GetObj(point->rule_id)->IsBattle) {
+    // The fight is the answer: the push names it, and the player is taken there.
     fight(game, walker, point);
-    game.send(recv_index_fb_mystery_rum_event{.result = -1});
     return push(game);
   }
   game.send(runEvent(board, walker, point));
@@ -366,6 +375,7 @@ void enemies(Game& game, const send_get_index_fb_mystery_rule& request) {
     for (int n = 0; n < count; ++n) {
       auto captain = makeCaptain(1 + (point->position + n) % 16, 10 * type);
       captain->user_rig_info = makeShip(5100 + 100 * (n % 2) + std::min(6, type + 1), type);
+      captain->user_rig_id = captain->user_rig_info->user_rig_id = 900 + n;
       reply.hero_list.push_back(captain);
     }
   }

@@ -30,6 +30,13 @@ namespace pelundo {
 
 using namespace chess;
 
+namespace {
+
+/// The ship cards of the player's own panel are small, so that a whole fleet fits beside its buttons.
+constexpr float kShipCardScale = 0.46F;
+
+}  // namespace
+
 void ChessWin::created() {
   placeWindow<ITeamChatWin>(*get("AnchorBottomLeft/chatBox"));
   // The board reaches past the screen's edges; the player drags it (chess_board.cpp), so its view has no bounds and
@@ -104,7 +111,10 @@ void ChessWin::showGame(const recv_get_index_fb_mystery_info& reply) {
   showScoreSteps();
 
   forgetBoard();
-  for (const auto& captain : reply.hero_list) heroVos.push_back(addRow<ItemRigHero>(get(kShipList), captain));
+  for (const auto& captain : reply.hero_list) {
+    heroVos.push_back(addRow<ItemRigHero>(get(kShipList), captain));
+    heroVos.back()->node().setScale(kShipCardScale);
+  }
   showRepairCost(reply.need_repair_met);
   drawBoard(reply.posi_list, reply.user_list, reply.record_posi);
 
