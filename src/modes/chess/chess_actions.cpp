@@ -20,6 +20,7 @@
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
 #include "texts/modes/chess.h"
+#include "texts/results/planets.h"
 #include "texts/shop/battle_pass.h"
 #include "ui/button.h"
 #include "ui/markup.h"
@@ -101,7 +102,7 @@ void ChessWin::clickPoint(ItemChessWinPoint& point) {
   const proto_mystery_user_info& me = *myItem->dataVo;
   if (myItem->_isDead) {
     showRigBox();
-    return IncClass::tipTextWin(text::NoShipHasHull);
+    return IncClass::tipTextWin(text::PlanetTeamBusy);
   }
   const int position = point.position();
   if (point._isQuickMove) {
