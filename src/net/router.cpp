@@ -26,6 +26,18 @@ const Route kRoutesById[] = {
     {proto_head_config::recv_get_use_icon_list, {"LeagueInfoChangeWin"}},
     // The answer to placing a guild building comes after its window has closed: the main object tells it.
     {proto_head_config::recv_make_planet_build, {}},
+    // The three lotteries share a group, and each may be open over another: each takes its own replies.
+    {proto_head_config::recv_lottery_prize, {"BoxWin"}},
+    {proto_head_config::recv_get_score_goos_list, {"BoxWin"}},
+    {proto_head_config::recv_get_prize_info_1, {"BoxWin"}},
+    {proto_head_config::recv_lottery_prize_game_money, {"AutoShopWin"}},
+    {proto_head_config::recv_lottery_get_prize_list, {"AutoShopWin"}},
+    {proto_head_config::recv_get_pond_goods, {"EtherGiftWin"}},
+    {proto_head_config::recv_open_pond_goods, {"EtherGiftWin"}},
+    {proto_head_config::recv_open_pond_item, {"EtherGiftWin"}},
+    {proto_head_config::recv_ref_pond_goods_log, {"EtherGiftWin"}},
+    {proto_head_config::recv_quit_pond_item, {"EtherGiftWin"}},
+    {proto_head_config::recv_receive_pond_goods, {"EtherGiftWin"}},
 };
 
 const Route kRoutesByGroup[] = {
