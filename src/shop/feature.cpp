@@ -3,6 +3,7 @@
 #include "app/registry.h"
 #include "shop/activity/active_center_win.h"
 #include "shop/activity/activity_win.h"
+#include "shop/activity/box_win.h"
 #include "shop/battle_pass/battle_pass_win.h"
 #include "shop/buy_res_win.h"
 #include "shop/go_buy_rmb_win.h"
@@ -14,7 +15,7 @@
 namespace pelundo {
 
 void registerShop() {
-  registerWindows<ActiveCenterWin, ActivityWin>();
+  registerWindows<ActiveCenterWin, ActivityWin, BoxWin>();
   registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
                   VipUpgradeWin>();
   registerReceipts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/contracts/shop.h"
 #include "app/red_points.h"
 #include "app/rows.h"
 #include "app/sound.h"
@@ -156,6 +157,7 @@ void ActivityWin::created() {
   areaGiftBox = get("AnchorCenter/areaTipBox")->attach<AreaGiftBox>();
   monthBox = get("AnchorCenter/monthBox")->attach<MonthBox>();
   customizedBox = get("AnchorCenter/customizedBox")->attach<CustomizedBox>();
+  placeWindow<IBoxWin>(*get("AnchorCenter/supplyBox"));
 }
 
 void ActivityWin::showServerTime(const std::string& text) { signBox->setText("dayBox/nowTimeLab", text); }

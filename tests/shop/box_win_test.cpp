@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/rows.h"
+#include "app/state/navigation.h"
+#include "app/state/player.h"
+#include "config/texts.h"
+#include "harness/client_test.h"
+#include "protocol/109_lottery.h"
+#include "protocol/proto_user_info.h"
+#include "shop/activity/activity_win.h"
+#include "shop/activity/box_win.h"
+#include "shop/feature.h"
+#include "texts/shop/box_win.h"
+#include "ui/input.h"
+
+namespace pelundo {
+namespace {
+
+TEST(ScoreShopCount, OnlyDigitsFromOneTo32767) {
+  struct Case {
+    std::string_view typed;
+    std::optional<int> count;
+  };
+  for (const Case& each :
+       {Case{"1", 1}, Case{"32767", 32767}, Case{"007", 7}, Case{"0", std::nullopt}, Case{"-5", std::nullopt},
+        Case{"x", std::nullopt}, Case{"3x", std::nullopt}, Case{"32768", std::nullopt}, Case{"65537", std::nullopt},
+        Case{"", std::nullopt}, Case{" 4", std::nullopt}, Case{"123456", std::nullopt}}) {
+    EXPECT_EQ(scoreShopCount(each.typed), each.count) << "\"" << each.typed << "\"";
+  }
+}
+
+struct BoxWinTest : ClientTest {
+  BoxWinTest() : ClientTest({registerShop}) {}
+
+  static constexpr std::string_view kBuyBox = "ActivityWin/AnchorCenter/supplyBox/BoxWin/cardShopBox/buyInfoBox";
+
+  void openShopWith(int price) {
+    Common::autoOpenActivityType = 3;
+    open<ActivityWin>();
+    const auto goods = makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1});
+    receive(recv_get_score_goos_list{
+        .shop_list = {makeRef(proto_shop_info{.goods_info = goods, .id = 4, .price = price})}});
+    const auto rows = rowsOf<ItemCardShopList>(
+        *at("ActivityWin/AnchorCenter/supplyBox/BoxWin/cardShopBox/cardShopListBox/cardShopGridBox/cardShopList"));
+    ASSERT_EQ(rows.size(), 1);
+    tap(*rows[0]->get("buyBt"));
+    takeSentIds();
+  }
+
+  void buy(std::string_view typed) {
+    at<Input>(concat(kBuyBox, "/inputNum"))->setText(typed);
+    tap(concat(kBuyBox, "/buyBt"));
+  }
+};
+
+// A cost beyond 32 bits is still a cost: the score is short of it, and nothing is sent.
+TEST_F(BoxWinTest, TheCostOfALargeCountIsCountedInFull) {
+  openShopWith(100000);
+  Common::userVo->score = 2000000000;
+  buy("32767");
+  EXPECT_FALSE(takeSent<send_convert_goods>());
+  EXPECT_EQ(tip(), Inter(text::NotEnoughScore));
+  buy("20000");
+  EXPECT_EQ(takeSent<send_convert_goods>()->num, 20000);
+}
+
+TEST_F(BoxWinTest, ACountThatIsNoCountSendsNothing) {
+  openShopWith(10);
+  Common::userVo->score = 1000;
+  // The field itself keeps to digits, so a typed "-5" reads 5; what is left that is no count sends nothing.
+  for (const std::string_view typed : {"x", "0", "40000", "99999"}) {
+    buy(typed);
+    EXPECT_FALSE(takeSent<send_convert_goods>()) << typed;
+    EXPECT_EQ(at<Input>(concat(kBuyBox, "/inputNum"))->text(), "1") << "starts again from one";
+  }
+}
+
+}  // namespace
+}  // namespace pelundo
