@@ -10,6 +10,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "standin/world/planets.h"
 #include "tables/item_config.h"
 #include "tables/planet_build_config.h"
 #include "texts/galaxy/manor_buildings.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTopLevel = 5;
 /// No building stands nearer than this to another object.
 constexpr float kRoom = 260;
-constexpr int kStartingFunds = 26500;
 
 /// One kind of guild building, at level 1; each level costs this much more again.
 struct Kind {
@@ -41,7 +41,7 @@ constexpr Kind kKinds[] = {
     {601, MapItemSort::ManorBuildTower, 3, 12000, 2 * 3600, 5501, 0, 0, 380},
     {602, MapItemSort::ManorBuildMetal, 1, 8000, 3600, 5701, 1.5F, 6000},
     {603, MapItemSort::ManorBuildParticle, 2, 8000, 3600, 5701, 1.0F, 4000},
-    {604, MapItemSort::ManorBuildBattery, 2, 30000, 3 * 3600, 5601},
+    {604, MapItemSort::ManorBuildBattery, 2, 60000, 3 * 3600, 5601},
     {605, MapItemSort::ManorPortal, 2, 20000, 10 * 60, 0},
 };
 
@@ -52,12 +52,30 @@ const Kind* kindOf(int resId) {
   return nullptr;
 }
 
-/// The guild's funds, and the constructions under way.
+/// The constructions under way.
 struct Buildings {
-  int funds = kStartingFunds;
   std::map<std::int64_t, Jobs::Id> construction;
   bool fleetsPosted = false;
 };
+
+/// The money of the area's planet, which pays for its buildings; none when another guild holds it.
+GuildPlanet* treasury(Game& game, int areaId) {
+  GuildPlanets& planets = game.state<GuildPlanets>();
+  GuildPlanet* planet = planets.inArea(areaId);
+  return planet && planets.isOurs(*planet) ? planet : nullptr;
+}
+
+int fundsIn(Game& game, int areaId) {
+  const GuildPlanet* planet = treasury(game, areaId);
+  return planet ? planet->info->league_money : 0;
+}
+
+/// Takes the money from the planet, and tells the planet window.
+void pay(Game& game, int areaId, int money) {
+  GuildPlanet* planet = treasury(game, areaId);
+  planet->info->league_money -= money;
+  game.state<GuildPlanets>().publish(*planet);
+}
 
 int levelOf(const proto_map_info& building) { return std::max(1, building.lv); }
 
@@ -91,7 +109,7 @@ List<MapObject> placedOf(Game& game, int areaId, int resId) {
 }
 
 void offerBuildings(Game& game, const send_get_planet_build_list& request) {
-  recv_get_planet_build_list reply{.league_money = game.state<Buildings>().funds};
+  recv_get_planet_build_list reply{.league_money = fundsIn(game, request.map_area_id)};
   for (const Kind& kind : kKinds) {
     auto offer = atLevel(kind, 1);
     for (const MapObject& placed : placedOf(game, request.map_area_id, kind.resId)) {
@@ -124,23 +142,23 @@ bool isCrowded(Game& game, int areaId, Vec2 spot) {
 }
 
 void placeBuilding(Game& game, const send_make_planet_build& request) {
-  Buildings& buildings = game.state<Buildings>();
+  const int funds = fundsIn(game, request.map_area_id);
   const Kind* kind = kindOf(request.map_res_id);
-  if (!kind) return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = text::BadRequest});
+  if (!kind) return game.send(recv_make_planet_build{.league_money = funds, .result = text::BadRequest});
   const Vec2 spot(request.x, request.y);
   Ref<March> team;
   if (kind->sortId == MapItemSort::ManorPortal) {
     team = game.state<Marches>().find(request.team_id);
     if (!team || team->fleet->team_info->mission_type != MissionType::Battle_Stand) {
-      return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = text::PortalTeamNotStanding});
+      return game.send(recv_make_planet_build{.league_money = funds, .result = text::PortalTeamNotStanding});
     }
   }
   const int cost = kind->money;
-  int result = buildings.funds < cost ? text::BuildFundsShort : 0;
+  int result = funds < cost ? text::BuildFundsShort : 0;
   if (result == 0 && isCrowded(game, request.map_area_id, spot)) result = text::BuildSpotCrowded;
-  if (result != 0) return game.send(recv_make_planet_build{.league_money = buildings.funds, .result = result});
+  if (result != 0) return game.send(recv_make_planet_build{.league_money = funds, .result = result});
 
-  buildings.funds -= cost;
+  pay(game, request.map_area_id, cost);
   World& world = game.state<World>();
   const MapObject building = world.make(kind->resId, request.map_area_id, spot);
   building->lv = 1;
@@ -159,7 +177,7 @@ void placeBuilding(Game& game, const send_make_planet_build& request) {
     startConstruction(game, farEnd, kind->seconds);
   }
   startConstruction(game, building, kind->seconds);
-  game.send(recv_make_planet_build{.league_money = buildings.funds});
+  game.send(recv_make_planet_build{.league_money = funds - cost});
 }
 
 /// The construction under way there, also of a building that the map started out with.
@@ -195,20 +213,18 @@ void hurry(Game& game, const send_fast_planet_make_build& request) {
 }
 
 void raise(Game& game, const send_up_planet_build& request) {
-  Buildings& buildings = game.state<Buildings>();
+  const int funds = fundsIn(game, request.map_area_id);
   const MapObject building = game.state<World>().find(request.map_area_id, request.id);
   const Kind* kind = building ? kindOf(building->res_id) : nullptr;
   if (!kind || levelOf(*building) >= kTopLevel || building->state == ArmyState::Building) {
-    return game.send(recv_up_planet_build{.league_money = buildings.funds, .result = text::BadRequest});
+    return game.send(recv_up_planet_build{.league_money = funds, .result = text::BadRequest});
   }
   const int cost = atLevel(*kind, levelOf(*building) + 1)->make_money;
-  if (buildings.funds < cost) {
-    return game.send(recv_up_planet_build{.league_money = buildings.funds, .result = text::BuildFundsShort});
-  }
-  buildings.funds -= cost;
+  if (funds < cost) return game.send(recv_up_planet_build{.league_money = funds, .result = text::BuildFundsShort});
+  pay(game, request.map_area_id, cost);
   building->lv = levelOf(*building) + 1;
   game.state<World>().publish(building);
-  game.send(recv_up_planet_build{.league_money = buildings.funds});
+  game.send(recv_up_planet_build{.league_money = funds - cost});
 }
 
 void tearDown(Game& game, const send_recover_planet_build& request) {
@@ -297,7 +313,7 @@ recv_map_ui_probe_map_info probeBuilding(Game& game, const proto_map_info& build
   const int level = levelOf(building);
   const Buildings& buildings = game.state<Buildings>();
   recv_map_ui_probe_map_info report{.id = building.id, .map_sort_id = building.sort_id};
-  report.league_money = buildings.funds;
+  report.league_money = fundsIn(game, building.map_area_id);
   report.build_lv = level;
   report.need_time = kind.seconds * level;
   if (const auto job = buildings.construction.find(building.id); job != buildings.construction.end()) {
