@@ -218,7 +218,7 @@ TEST_F(ManorBuildingsTest, AttributeLinesFollowTheKind) {
   };
   const Case cases[] = {
       {withBase(offer(kMine, 100), 1.0F), "Mining rate 1.0/s Cargo 4000"},
-      {withBase(offer(kTower, 100)), "Firing range 380 Grade 2"},
+      {withBase(offer(kTower, 100)), "Guard radius 380 Grade 2"},
       {withBase(offer(kBattery, 100)), ""},
       {offer(kMine, 100), ""},
   };
