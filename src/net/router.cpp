@@ -38,6 +38,8 @@ const Route kRoutesById[] = {
     {proto_head_config::recv_ref_pond_goods_log, {"EtherGiftWin"}},
     {proto_head_config::recv_quit_pond_item, {"EtherGiftWin"}},
     {proto_head_config::recv_receive_pond_goods, {"EtherGiftWin"}},
+    // The fleets for a portal: the building list that opened it may not have finished closing.
+    {proto_head_config::recv_get_planet_team_list, {"ManorPortalWin"}},
 };
 
 const Route kRoutesByGroup[] = {
