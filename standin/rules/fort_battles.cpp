@@ -36,7 +36,7 @@ constexpr int kPurchasedPower = 30000;
 constexpr int kWonMoney = 1200;
 constexpr int kWonHonor = 40;
 constexpr std::int64_t kOwnGuild = 100501;
-constexpr std::int64_t kIronVeil = 100777;
+constexpr std::int64_t kIronVeil = 100502;
 constexpr std::int64_t kNightfall = 200345;
 constexpr int kNightfallServer = 1003;
 constexpr std::int64_t kFirstBattle = 1520000;
@@ -54,7 +54,7 @@ struct Holder {
 /// The guilds of players; the computer's guilds are rows of guild_config.
 constexpr Holder kGuilds[] = {
     {kOwnGuild, "Starward", "STW", 1, 0},
-    {kIronVeil, "Iron Veil", "IVL", 7, 0},
+    {kIronVeil, "Iron Veil", "IRV", 7, 0},
     {kNightfall, "Nightfall", "NGT", 12, kNightfallServer},
 };
 
@@ -67,8 +67,8 @@ struct Commander {
 
 /// Everyone who takes part, the player first. Their fleets stand on the positions named in the map below.
 constexpr Commander kCommanders[] = {
-    {100101, "Nova Hale", kOwnGuild, 0},      {100201, "Vega Solenne", kOwnGuild, 21800},
-    {100203, "Ilsa Reyes", kOwnGuild, 16400}, {300101, "Dorian Kass", kIronVeil, 24100},
+    {100101, "Nova Hale", kOwnGuild, 0},      {100601, "Vega Solenne", kOwnGuild, 21800},
+    {100603, "Ilsa Reyes", kOwnGuild, 16400}, {100201, "Kael Draven", kIronVeil, 24100},
     {300102, "Mae Sutter", kIronVeil, 13900}, {400101, "Soren Vyle", kNightfall, 27300},
     {400102, "Ana Brisk", kNightfall, 15200},
 };
@@ -89,9 +89,9 @@ const Spot kSpots[] = {
     {3, 3, {8, 9}, {}, 2400},
     {4, 2, {10, 11}, {}, 2400},
     {5, 3, {12, 13}, {}, 2400},
-    {6, kOwnGuild, {}, {100101, 100201}, 1000},
-    {7, kOwnGuild, {}, {100203}, 1500},
-    {8, kIronVeil, {}, {300101}, 1000},
+    {6, kOwnGuild, {}, {100101, 100601}, 1000},
+    {7, kOwnGuild, {}, {100603}, 1500},
+    {8, kIronVeil, {}, {100201}, 1000},
     {9, kIronVeil, {}, {300102}, 1000},
     {10, kNightfall, {}, {400101}, 1000},
     {11, 1, {}, {}, 800},
@@ -217,8 +217,8 @@ struct FortWars {
   explicit FortWars(Game& game) : game(game), index(true), guild(false) {
     seed(index);
     seed(guild);
-    index.honor = {{100101, 120}, {100201, 240}, {300101, 300}, {400101, 180}, {300102, 60}, {400102, 90}};
-    index.money = {{100101, 3600}, {100201, 2200}};
+    index.honor = {{100101, 120}, {100601, 240}, {100201, 300}, {400101, 180}, {300102, 60}, {400102, 90}};
+    index.money = {{100101, 3600}, {100601, 2200}};
     guild.honor = index.honor;
     guild.money = index.money;
     index.usedPower = guild.usedPower = 30000;

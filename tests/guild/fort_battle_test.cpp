@@ -1,12 +1,18 @@
 #include "app/common.h"
+#include "app/rows.h"
 #include "guild/feature.h"
 #include "guild/fort/base_battle_win.h"
 #include "guild/fort/fort_zoom.h"
+#include "guild/fort/item_league_battle_list.h"
 #include "guild/fort/league_base_win.h"
 #include "guild/fort/member_box_win.h"
 #include "harness/client_test.h"
+#include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_user_ask_info.h"
+#include "protocol/proto_user_atk_info.h"
 #include "texts/app/shell.h"
+#include "texts/guild/fort.h"
+#include "texts/map/windows.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -73,6 +79,25 @@ TEST_F(FortBattleTest, AGuildPositionIsIdleOnceNoCountdownIsLeft) {
     window.closeWin();
     wait(0.5);
   }
+}
+
+// After a battle the position keeps its state while it is shut, and is idle and open the second its countdown ends.
+TEST_F(FortBattleTest, AGuildPositionOpensAgainWhenItsCountdownEnds) {
+  auto& window = openLeagueBase();
+  auto fighting = fort(3, kRival);
+  fighting->battle_id = 55;
+  receive(runningGuildList({fighting}));
+  ASSERT_EQ(position(window, 3).state, FortPosition::kFighting);
+
+  auto won = fort(3, kOwnGuild);
+  won->enter_last_time = now() + 3;
+  receive(recv_ref_guild_battle_fort_info{.battle_fort_info = won});
+  EXPECT_EQ(position(window, 3).state, FortPosition::kFighting);
+  wait(2.5);
+  EXPECT_FALSE(position(window, 3).get<Button>()->enabled());
+  wait(1);
+  EXPECT_EQ(position(window, 3).state, FortPosition::kIdle);
+  EXPECT_TRUE(position(window, 3).get<Button>()->enabled());
 }
 
 // The enter countdown runs to an absolute time: an attack declared for 5 s on a position that is shut for 8 s opens
@@ -168,6 +193,89 @@ TEST_F(FortBattleTest, PlayersOfOneGuildShareARowInOrderOfFirstAppearance) {
   EXPECT_EQ(members(2), 2);
   EXPECT_EQ(rows[1]->get<Label>("leagueName")->text(), Inter(text::NoGuild));
   EXPECT_FALSE(rows[1]->get("leagueImg")->active());
+}
+
+// Each power reply arms one poll 5 s later at most, so extra replies start no second chain.
+TEST_F(FortBattleTest, TheFirePowerIsPolledEveryFiveSeconds) {
+  open<BaseBattleWin>();
+  takeSentIds();
+  const recv_get_battle_fort_power power{.use_power = 30000, .max_power = 120000, .now_num = 1, .max_num = 3};
+  receive(power);
+  wait(2);
+  receive(power);
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/powerNum"), Inter(text::FortFirePowerLeft, "90000/120000"));
+  wait(3.2);
+  EXPECT_TRUE(takeSent<send_get_battle_fort_power>());
+  EXPECT_FALSE(takeSent<send_get_battle_fort_power>());
+  wait(5);
+  EXPECT_FALSE(takeSent<send_get_battle_fort_power>());
+}
+
+TEST_F(FortBattleTest, NoPurchaseLeftIsToldWithoutAsking) {
+  open<BaseBattleWin>();
+  takeSentIds();
+  tap("BaseBattleWin/AnchorBottomRight/buyPowerBt");
+  EXPECT_EQ(tip(), Inter(text::FortNoPurchasesLeft));
+  EXPECT_FALSE(takeSent<send_buy_battle_fort_power>());
+}
+
+// On the fortress map the box lists who came, after the holder; a second list or holder while it is open changes
+// nothing, and a position in battle offers no join.
+TEST_F(FortBattleTest, TheBattleArraysShowTheHolderFirstAndOnce) {
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  auto fighting = fort(4, 2);
+  fighting->battle_id = 77;
+  receive(recv_get_battle_fort_list{.battle_fort_list = {fighting}, .begin_time = now() - 5, .end_time = now() + 600});
+  map.nowBaseItem = map.itemList.find([](auto& row) { return row->id == 4; });
+  auto attackers = makeRef(proto_guild_atk_info{.short_guild_info = guild(kRival)});
+  attackers->user_list.push_back(makeRef(proto_user_atk_info{
+      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = "Dorian"}),
+      .power = 500}));
+  receive(recv_battle_fort_lib_get_user_list{.guild_list = {attackers}});
+  receive(recv_battle_fort_lib_get_user_list{.guild_list = {attackers, attackers}});
+  auto& box = *opened<MemberBoxWin>();
+  box.initNpcData(2, "Again", 1, 1);
+  frames(2);
+  const std::string list = "MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList";
+  const auto rows = at(list)->children();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0]->name(), "pirateItem");
+  EXPECT_EQ(textAt(list + "/pirateItem/leagueName"), "Void Corsairs");
+  EXPECT_EQ(textAt(list + "/pirateItem/powerNumLab"), "0");
+  EXPECT_FALSE(isShown("MemberBoxWin/joinBattleBt"));
+  // Members of other guilds keep their fire power to themselves.
+  EXPECT_EQ(
+      rows[1]->get<Label>("memberArrayListBox/memberArrayGridBox/memberArrayList/ItemMemberArrayList/powerLab")->text(),
+      Inter(text::NotKnown));
+}
+
+TEST_F(FortBattleTest, AReportRowTellsWinsAndShowsTheOtherGuilds) {
+  struct Case {
+    std::int64_t winner;
+    int guilds;
+    bool isVideo;
+  };
+  for (const Case& each : {Case{kOwnGuild, 4, true}, Case{kRival, 5, false}}) {
+    auto report = makeRef(proto_report_info{.battle_id = 42,
+                                            .battle_type = 16,
+                                            .win_guild_id = each.winner,
+                                            .time = now() - 3600,
+                                            .is_video = each.isVideo});
+    for (int index = 0; index < each.guilds; ++index) {
+      report->guild_list.push_back(makeRef(proto_guild_report_rig_info{
+          .rig_num = 24, .kill_rig_num = 17, .short_guild_info = guild(index == 0 ? kOwnGuild : kRival + index)}));
+    }
+    const auto row = addRowFrom<ItemLeagueBattleList>("ItemLeagueBattleList", *Main::Instance);
+    row->initData(report);
+    EXPECT_EQ(row->find("winImg")->active(), each.winner == kOwnGuild);
+    EXPECT_EQ(row->find("loseImg")->active(), each.winner != kOwnGuild);
+    EXPECT_EQ(row->find("leagueArrow")->active(), each.guilds == 5);
+    EXPECT_EQ(row->find("lookBattleBt")->active(), each.isVideo);
+    EXPECT_EQ(row->get<Label>("myRigNum")->text(), Inter(text::GuildReportShips, 24));
+    EXPECT_EQ(row->get("enemyLeagueListBox/enemyLeagueGridBox/enemyLeagueList")->children().size(), each.guilds - 1);
+    row->node().destroy();
+  }
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ void FortPosition::tick() {
   }
   if (enterLastTime < 1) {
     cancelTimer("timer");
+    countdownEnded();
     if (isBoss) setClickable(true);
     countdown->setActive(false);
     return;
@@ -156,7 +157,7 @@ std::string ItemLeagueBasePositionList::picPrefixOf(int fortId) const {
 }
 
 // The state stays as it was while an enter countdown runs; once no battle, no declared attack and no enter countdown
-// is left, the position is idle again, also when its countdown ended some time ago.
+// is left, the position is idle again: when its countdown ends, and with a record whose countdown ended some time ago.
 void ItemLeagueBasePositionList::updateState() {
   if (openLastTime > 0) {
     state = kDeclared;

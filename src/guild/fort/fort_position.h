@@ -56,6 +56,8 @@ class FortPosition : public View {
   virtual void updateState() = 0;
   virtual bool showsHolderIcon(std::int64_t guildId) const = 0;
   virtual std::string_view declaredSprite(bool isOwnAttack) const = 0;
+  /// The enter countdown has just ended.
+  virtual void countdownEnded() {}
 
  private:
   void tick();
@@ -84,6 +86,7 @@ class ItemLeagueBasePositionList final : public FortPosition {
   void updateState() override;
   bool showsHolderIcon(std::int64_t guildId) const override { return guildId > kFirstPlayersGuild - 1; }
   std::string_view declaredSprite(bool) const override { return "DeclareWar2"; }
+  void countdownEnded() override { updateState(); }
 };
 
 }  // namespace pelundo
