@@ -42,6 +42,8 @@ constexpr int kNightfallServer = 1003;
 constexpr std::int64_t kFirstBattle = 1520000;
 /// The player's civilisation level, which names the fortress map.
 constexpr int kCivilizationLevel = 0;
+/// Where the player's first fleet stands.
+constexpr int kSeatedAt = 6;
 
 struct Holder {
   std::int64_t guildId;
@@ -143,6 +145,8 @@ struct FortWar {
   int purchases = 0;
   std::int64_t lastBattle = kFirstBattle;
   Jobs::Id rivalJob = 0;
+  /// The player's fleets on each position, which the fleet list shows in the battle's state.
+  std::map<int, List<Ref<March>>> fleetsAt;
 
   bool isRunning() const { return now() >= beginTime && now() < endTime; }
 
@@ -185,17 +189,14 @@ struct FortWar {
         ++held;
         value += each->game_money;
       }
-      int members = 0;
       int honorSum = 0;
       for (const Commander& each : kCommanders) {
-        if (each.guildId != guild.guildId) continue;
-        ++members;
-        honorSum += honorOf(each.userId);
+        if (each.guildId == guild.guildId) honorSum += honorOf(each.userId);
       }
+      // The map shows the positions held and what they are worth.
       ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(guild.guildId),
                                                     .power = value,
-                                                    .user_num = members,
-                                                    .game_money = held,
+                                                    .user_num = held,
                                                     .guild_honor = honorSum,
                                                     .server_id = guild.serverId}));
     }
@@ -222,6 +223,20 @@ struct FortWars {
     guild.honor = index.honor;
     guild.money = index.money;
     index.usedPower = guild.usedPower = 30000;
+    seatFleet();
+  }
+
+  /// The player's first fleet has stood on its position since before the client came.
+  void seatFleet() {
+    List<std::int64_t> crew;
+    for (const auto& captain : game.player().captains) {
+      if (captain->user_rig_id != 0 && captain->state == ArmyState::Free && crew.size() < 2) {
+        crew.push_back(captain->user_hero_id);
+      }
+    }
+    if (crew.empty()) return;
+    station(index, kCivilizationLevel * 1000 + kSeatedAt, game.state<Marches>().muster(crew));
+    index.teams = 1;
   }
 
   Game& game;
@@ -328,6 +343,10 @@ struct FortWars {
       war.money[userId] += kWonMoney;
     } else {
       fort->user_id_list.remove(userId);
+      if (userId == game.player().user.user_id) {
+        for (const Ref<March>& march : war.fleetsAt[fort->id]) game.state<Marches>().recall(march);
+        war.fleetsAt.erase(fort->id);
+      }
     }
     if (userId == game.player().user.user_id) war.teams = std::max(0, war.teams - (isWon ? 0 : 1));
     send(war, fort, 0);
@@ -377,6 +396,16 @@ struct FortWars {
   }
 
   /// 0 when the attack went out.
+  /// The fleet stands on the position in the battle's own fleet state until it loses there.
+  void station(FortWar& war, int fortId, const Ref<March>& march) {
+    const int state = war.isIndex ? ArmyState::BaseBattle : ArmyState::LeagueBaseBattle;
+    march->fleet->state = state;
+    for (const std::int64_t id : march->captainIds) {
+      if (const auto captain = game.player().captain(id)) captain->state = state;
+    }
+    war.fleetsAt[fortId].push_back(march);
+  }
+
   int attack(FortWar& war, const Ref<proto_team_atk>& order) {
     const auto target = order ? war.fort(static_cast<int>(order->one2)) : nullptr;
     if (!target) return text::BadRequest;
@@ -384,6 +413,7 @@ struct FortWars {
     if (const int result = refusal(war, *target, power)) return result;
     if (war.isIndex) war.usedPower += power;
     ++war.teams;
+    if (const Ref<March> march = game.state<Marches>().fleetFor(*order)) station(war, target->id, march);
     declare(war, target, game.player().user.short_guild_info->guild_id, game.player().user.user_id);
     sendTeams(war);
     return 0;
@@ -495,23 +525,6 @@ const Rules kRules{listForts,      tellPower,      buyPower,           leaveFort
 
 }  // namespace
 
-void seatFortFleets(Game& game) {
-  static_cast<void>(wars(game));
-  struct Seated {
-    bool done = false;
-  };
-  if (std::exchange(game.state<Seated>().done, true)) return;
-  List<std::int64_t> crew;
-  for (const auto& captain : game.player().captains) {
-    if (captain->user_rig_id != 0 && captain->state == ArmyState::Free && crew.size() < 2) {
-      crew.push_back(captain->user_hero_id);
-    }
-  }
-  if (crew.empty()) return;
-  const Ref<March> march = game.state<Marches>().muster(crew);
-  march->fleet->state = ArmyState::BaseBattle;
-  for (const std::int64_t id : crew) game.player().captain(id)->state = ArmyState::BaseBattle;
-  wars(game).index.teams = 1;
-}
+void seatFortFleets(Game& game) { wars(game); }
 
 }  // namespace pelundo::standin

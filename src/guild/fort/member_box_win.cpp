@@ -13,7 +13,6 @@
 #include "map/windows/item_member_array_list.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_user_atk_info.h"
-#include "tables/world_camp_config.h"
 #include "texts/app/shell.h"
 #include "ui/grid.h"
 #include "ui/label.h"
@@ -125,7 +124,7 @@ void ItemMemberBoxWinLeagueArrayList::initData(const Ref<proto_guild_atk_info>& 
 void ItemMemberBoxWinLeagueArrayList::initData(const Ref<proto_user_ask_info>& player) {
   const proto_short_guild_info& guild = *player->short_guild_info;
   leagueId = guild.guild_id;
-  worldCampId = world_camp_config::GetObj(guild.world_camp_id)->Id;
+  worldCampConfigVo = world_camp_config::GetObj(guild.world_camp_id);
   const Handle<Label> name = get<Label>("leagueName");
   name->setText(guild.guild_id < 1 ? Inter(text::NoGuild) : IncClass::getGuildName(player->short_guild_info));
   name->color = guild.guild_id == 0              ? ColorType::NoColor

@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "protocol/proto_guild_atk_info.h"
 #include "protocol/proto_user_ask_info.h"
+#include "tables/world_camp_config.h"
 
 namespace pelundo {
 
@@ -17,7 +18,8 @@ class ItemMemberBoxWinLeagueArrayList final : public View {
   void initData(const Ref<proto_user_ask_info>& player);
 
   std::int64_t leagueId = 0;
-  int worldCampId = 0;
+  /// The guild's camp, kept for whoever needs it; the row does not show it.
+  RowRef<world_camp_config> worldCampConfigVo;
 };
 
 /// The battle arrays gathered at one place, one row per guild: at a fortress position, after a first row for the
