@@ -7,6 +7,8 @@
 #include "shop/battle_pass/battle_pass_win.h"
 #include "shop/buy_res_win.h"
 #include "shop/go_buy_rmb_win.h"
+#include "shop/lottery/auto_shop_win.h"
+#include "shop/lottery/ether_gift_win.h"
 #include "shop/promotion/promotion_win.h"
 #include "shop/receipts.h"
 #include "shop/special/special_shop_win.h"
@@ -16,6 +18,7 @@ namespace pelundo {
 
 void registerShop() {
   registerWindows<ActiveCenterWin, ActivityWin, BoxWin>();
+  registerWindows<AutoShopWin, EtherGiftWin>();
   registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
                   VipUpgradeWin>();
   registerReceipts();

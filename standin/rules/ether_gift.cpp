@@ -1,0 +1,137 @@
+// The ether gift: a casket opens into eight prizes by weight; each draw takes keys by the loss list, and the pool is
+// given up after a day. Guild mates' draws come into the log now and then.
+
+#include "app/constants/goods.h"
+#include "protocol/109_lottery.h"
+#include "protocol/proto_guild_log_info.h"
+#include "protocol/proto_pond_goods_info.h"
+#include "protocol/proto_pond_goods_loss.h"
+#include "protocol/proto_user_pond_goods_info.h"
+#include "standin/goods.h"
+#include "standin/jobs.h"
+#include "standin/rules.h"
+#include "texts/results/shop.h"
+#include "texts/shop/ether_gift_win.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kCasket = 20;
+constexpr int kKey = 19;
+constexpr int kPoolSeconds = 24 * 3600;
+constexpr int kFreeKeySeconds = 8 * 3600;
+constexpr double kMateLogSeconds = 20;
+
+struct EtherGift {
+  int nextPoolId = 1;
+  bool isLogRunning = false;
+  int mateTurn = 0;
+};
+
+/// What a casket holds: goods sort, id, amount and weight.
+constexpr int kPrizes[][4] = {
+    {GoodsSort::Money, 0, 500, 5},      {GoodsSort::Item, 1, 5, 10},     {GoodsSort::GameMoney, 0, 80000, 25},
+    {GoodsSort::Material, 112, 30, 15}, {GoodsSort::Item, 17, 5, 20},    {GoodsSort::Metal, 0, 60000, 25},
+    {GoodsSort::Item, 21, 10, 12},      {GoodsSort::Material, 1, 50, 8},
+};
+
+/// Later draws cost more keys; the first is free.
+constexpr int kKeysPerDraw[] = {0, 1, 1, 2, 2, 3, 4, 5};
+
+const char* const kMates[] = {"Vega Marsh", "Oren Vale", "Ione Sato"};
+const char* const kPrizeNames[] = {"500 gems",       "5 Supply Cards", "80K credits",          "30 Tempest Blueprints",
+                                   "5 Repair Crews", "60K metal",      "10 Retraining Orders", "50 Light Alloy"};
+
+Ref<proto_user_pond_goods_info> newPool(Game& game) {
+  auto pool = makeRef<proto_user_pond_goods_info>();
+  pool->id = game.state<EtherGift>().nextPoolId++;
+  pool->last_time = kPoolSeconds;
+  int id = 1;
+  for (const auto& prize : kPrizes) {
+    pool->goods_list.push_back(makeRef(proto_pond_goods_info{
+        .id = id++, .goods_id = prize[1], .goods_sort_id = prize[0], .num = prize[2], .weights = prize[3]}));
+  }
+  for (int draw = 0; draw < std::ssize(kKeysPerDraw); ++draw) {
+    pool->loss_list.push_back(makeRef(proto_pond_goods_loss{.need_num = kKeysPerDraw[draw], .open_num = draw + 1}));
+  }
+  return pool;
+}
+
+void mateLog(Game& game) {
+  auto& gift = game.state<EtherGift>();
+  const int turn = gift.mateTurn++;
+  game.send(recv_ref_pond_goods_log{
+      .log_info = makeRef(proto_guild_log_info{
+          .time = static_cast<int>(now()),
+          .key_id = text::EtherLogDrew,
+          .parameter_list = {kMates[turn % std::ssize(kMates)], kPrizeNames[turn % std::ssize(kPrizeNames)]}})});
+  game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
+}
+
+void pools(Game& game, const send_get_pond_goods&) {
+  auto& reply = game.kept<recv_get_pond_goods>();
+  game.send(reply);
+  auto& gift = game.state<EtherGift>();
+  if (!gift.isLogRunning) {
+    gift.isLogRunning = true;
+    game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
+  }
+}
+
+void openCasket(Game& game, const send_open_pond_goods& request) {
+  auto& state = game.kept<recv_get_pond_goods>();
+  if (request.item_id != kCasket || !state.open_list.empty()) {
+    return game.send(recv_open_pond_goods{.result = text::SaleNotAllowed});
+  }
+  if (const int result = game.player().spend({{GoodsSort::Item, kCasket, 1}})) {
+    return game.send(recv_open_pond_goods{.result = result});
+  }
+  state.open_list = {newPool(game)};
+  game.send(recv_open_pond_goods{.open_list = state.open_list});
+}
+
+void drawPrize(Game& game, const send_open_pond_item& request) {
+  auto& state = game.kept<recv_get_pond_goods>();
+  const auto pool = state.open_list.find([&](const auto& each) { return each->id == request.id; });
+  if (!pool) return game.send(recv_open_pond_item{.result = text::OfferEnded});
+  const int taken = static_cast<int>(std::ranges::count_if(pool->goods_list, [](const auto& p) { return p->is_use; }));
+  const auto cost = pool->loss_list.find([&](const auto& each) { return each->open_num == taken + 1; });
+  if (cost && cost->need_num > 0) {
+    if (const int result = game.player().spend({{GoodsSort::Item, kKey, cost->need_num}})) {
+      return game.send(recv_open_pond_item{.result = result});
+    }
+  }
+  int total = 0;
+  for (const auto& prize : pool->goods_list) total += prize->is_use ? 0 : prize->weights;
+  if (total == 0) return game.send(recv_open_pond_item{.result = text::SaleLimitReached});
+  int roll = game.random.range(0, total);
+  for (const auto& prize : pool->goods_list) {
+    if (prize->is_use || (roll -= prize->weights) >= 0) continue;
+    prize->is_use = true;
+    game.player().gain({prize->goods_sort_id, prize->goods_id, prize->num});
+    return game.send(recv_open_pond_item{.id = prize->id});
+  }
+}
+
+void giveUp(Game& game, const send_quit_pond_item& request) {
+  auto& state = game.kept<recv_get_pond_goods>();
+  const auto before = state.open_list.size();
+  state.open_list.removeIf([&](const auto& pool) { return pool->id == request.id; });
+  if (state.open_list.size() == before) return game.send(recv_quit_pond_item{.result = text::OfferEnded});
+  game.send(recv_quit_pond_item{.id = request.id});
+}
+
+void freeKey(Game& game, const send_receive_pond_goods&) {
+  auto& state = game.kept<recv_get_pond_goods>();
+  if (state.last_time > 0) return game.send(recv_receive_pond_goods{.result = text::DailyGoodsClaimed});
+  state.last_time = kFreeKeySeconds;
+  game.player().gain({GoodsSort::Item, kKey, 1});
+  game.send(recv_receive_pond_goods{.last_time = state.last_time});
+}
+
+void leave(Game&, const send_out_pond_item&) {}
+
+const Rules kRules{pools, openCasket, drawPrize, giveUp, freeKey, leave};
+
+}  // namespace
+}  // namespace pelundo::standin
