@@ -36,12 +36,15 @@ Ref<proto_goods_info> piece(int position) {
   const int family = 71 + position % 4;
   const int lv = position == 7 ? kTopEquipmentLevel : 1 + (position * 7) % 6;
   const bool isTop = lv == kTopEquipmentLevel;
+  const int need = isTop ? 0 : 300 * lv + 200;
+  // The first piece is one donation short of its next level, and the third nearly so.
+  const int num = isTop ? 0 : position == 0 ? need - 50 : position == 2 ? need - 100 : (position * 130) % (300 * lv);
   return makeRef(proto_goods_info{.goods_id = static_cast<std::int16_t>(family * 100 + lv),
                                   .goods_sort_id = GoodsSort::Equip,
-                                  .num = isTop ? 0 : (position * 130) % (300 * lv),
+                                  .num = num,
                                   .lv = lv,
                                   .position = static_cast<std::int16_t>(position),
-                                  .need_game_money = isTop ? 0 : 300 * lv + 200});
+                                  .need_game_money = need});
 }
 
 Ref<proto_rig_info> armyShip(int index, int areaId, int x, int y) {
