@@ -392,9 +392,25 @@ void pushArmy(Game& game, GuildPlanet& planet) {
   if (planets(game).viewed == planet.info->id) game.send(recv_ref_planet_army{.rig_list = planet.army});
 }
 
+/// The repairs that were under way before the client first looked end in their time.
+struct SeededRepairs {
+  bool started = false;
+};
+
+void finishRepair(Game& game, int planetId, std::int64_t shipId);
+
 void showArmy(Game& game, const send_get_planet_army& request) {
   GuildPlanet* planet = planetOf(game, request.map_goods_id);
   if (!planet) return game.send(recv_get_planet_army{});
+  if (auto& seeded = game.state<SeededRepairs>(); !seeded.started) {
+    seeded.started = true;
+    for (const auto& ship : planet->army) {
+      if (!ship->repair_info->is_repair) continue;
+      const int planetId = planet->info->id;
+      const std::int64_t shipId = ship->user_rig_id;
+      game.jobs.after(ship->repair_info->rig_time, [&game, planetId, shipId] { finishRepair(game, planetId, shipId); });
+    }
+  }
   game.send(recv_get_planet_army{.rig_list = planet->army, .is_auto_repair = planet->autoRepair});
 }
 
