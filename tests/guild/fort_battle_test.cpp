@@ -161,6 +161,22 @@ TEST_F(FortBattleTest, TheGuildsMoneyIsWhatItsPositionsAreWorth) {
   EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/leagueMoney"), "350");
 }
 
+// A notice in the chat centres the open map on its position, once.
+TEST_F(FortBattleTest, ANoticeCentresTheMapOnItsPosition) {
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {fort(8, kRival)}, .begin_time = now() - 5, .end_time = now() + 600});
+  Common::autoOpenBaseBattlePosition = 8;
+  map.gotoTip();
+  EXPECT_EQ(Common::autoOpenBaseBattlePosition, 0);
+  wait(0.7);
+  const Vec2 row = position(map, 8).node().position();
+  const Vec2 panel = at("BaseBattleWin/AnchorCenter/positionBox/movePanel")->position();
+  EXPECT_NEAR(panel.x, -row.x, 0.5F);
+  EXPECT_NEAR(panel.y, -row.y, 0.5F);
+}
+
 TEST_F(FortBattleTest, TheZoomKeepsToItsRange) {
   EXPECT_FLOAT_EQ(FortZoom::wheeled(0.9F, 1), 1.0F);
   EXPECT_FLOAT_EQ(FortZoom::wheeled(0.35F, -1), 0.3F);

@@ -37,6 +37,8 @@ struct IRaidWin : Contract {
 
 struct IBaseBattleWin : Contract {
   static constexpr auto window = WinName::BaseBattleWin;
+  /// Centres the map on the position of Common::autoOpenBaseBattlePosition.
+  virtual void gotoTip() {}
   int allowPower = 0;
   int minRank = 0;
   int maxRank = 0;

@@ -22,8 +22,7 @@ class BaseBattleWin final : public Window<BaseBattleWin, FortMap>, public IBaseB
   void requestData(const ServerData& frame) override;
   void showEnemyBox(FortPosition& row) override;
   void openWarWin() override;
-  /// Centres the map on the position of `Common::autoOpenBaseBattlePosition`.
-  void gotoTip();
+  void gotoTip() override;
 
   recv_get_battle_fort_list infoVo;
   recv_get_battle_fort_power powerVo;

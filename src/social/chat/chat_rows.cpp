@@ -338,6 +338,7 @@ void BaseChat::lookView() {
     if (!event || now <= event->begin_time || now >= event->end_time) return IncClass::tipWin(text::ChatNoFortBattle);
     if (ChatWin::Instance) ChatWin::Instance->closeWin();
     Common::autoOpenBaseBattlePosition = static_cast<int>(dataVo->tool_id);
+    if (auto* fortress = opened<IBaseBattleWin>()) return fortress->gotoTip();
     openWindow(WinName::BaseBattleWin);
     return;
   }
