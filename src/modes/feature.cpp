@@ -1,6 +1,7 @@
 #include "modes/feature.h"
 
 #include "app/registry.h"
+#include "modes/arena/arena_win.h"
 #include "modes/chess/chess_win.h"
 #include "modes/expedition/march_win.h"
 #include "modes/raid/raid_battle_wins.h"
@@ -16,7 +17,7 @@ namespace pelundo {
 void registerModes() {
   registerWindows<AncientRelicReadyWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
-                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin>();
+                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin>();
 }
 
 }  // namespace pelundo

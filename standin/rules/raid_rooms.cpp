@@ -103,7 +103,7 @@ User me(Game& game) {
   return makeRef(proto_room_user_info{.user_id = player.user.user_id,
                                       .short_user_name = player.shortName(),
                                       .user_pic = player.user.user_pic,
-                                      .server_id = 3,
+                                      .server_id = 0,
                                       .short_guild_info = player.user.short_guild_info,
                                       .fb_score = hall(game).fb_score});
 }

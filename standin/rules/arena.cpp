@@ -1,0 +1,289 @@
+// The cross-server arena: two ladders of four divisions in one season. The player is in the champions' Silver
+// division and in no honor division yet; a match finds one of the stand-in's players, the fight is played, and its
+// outcome moves the rank and the score, and goes into the log.
+
+#include "texts/modes/arena.h"
+#include "app/constants/battle.h"
+#include "app/constants/goods.h"
+#include "protocol/144_activities.h"
+#include "protocol/180_arena.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_active_remind_type_info.h"
+#include "protocol/proto_arena_log_info.h"
+#include "protocol/proto_arena_rank_info.h"
+#include "protocol/proto_arena_service_info.h"
+#include "protocol/proto_arena_service_rank_goods_info.h"
+#include "protocol/proto_room_user_info.h"
+#include "protocol/proto_shop_info.h"
+#include "protocol/proto_user_arena_service.h"
+#include "standin/battle/fights.h"
+#include "standin/goods.h"
+#include "standin/rules.h"
+#include "tables/arena_service_config.h"
+#include "texts/results/general.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr int kDivisions = 4;
+constexpr int kLineUp = 5;
+constexpr int kSeasonBeganAgo = 3 * 86400;
+constexpr int kSeasonLeft = 4 * 86400 + 5 * 3600;
+constexpr int kShopRefreshSeconds = 3600;
+constexpr double kFindSeconds = 2;
+constexpr double kFightAfterSeconds = 3;
+constexpr int kAttemptPrice = 50;
+constexpr int kHonorEvent = 14;
+
+const char* const kRivals[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
+
+struct Ladder {
+  int interval = 0;
+  int rank = 0;
+  int score = 1000;
+  int num = 0;
+  int maxNum = 5;
+  List<std::int64_t> lineUp;
+  std::int64_t runningBattle = 0;
+  List<Ref<proto_arena_log_info>> logs;
+};
+
+struct Arena {
+  explicit Arena(Game& game) {
+    ladders[0] = {.interval = 2, .rank = 12, .score = 1180, .num = 2, .maxNum = 5};
+    for (const auto& captain : game.player().captains) {
+      if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
+        ladders[0].lineUp.push_back(captain->user_hero_id);
+    }
+    seasonBegin = now() - kSeasonBeganAgo;
+    seasonEnd = now() + kSeasonLeft;
+  }
+
+  Ladder ladders[2];
+  int seasonBegin = 0;
+  int seasonEnd = 0;
+  int nextRival = 0;
+  std::int64_t lastBattle = 991800;
+  int shopRefreshAt = 0;
+};
+
+Arena& arena(Game& game) { return game.state<Arena>(); }
+
+Ladder* ladderOf(Game& game, int type) { return type == 1 || type == 2 ? &arena(game).ladders[type - 1] : nullptr; }
+
+Ref<proto_room_user_info> rival(Game& game, int n) {
+  return game.named<proto_room_user_info>(kRivals[n % std::size(kRivals)]);
+}
+
+bool isHonorOpen(Game& game) {
+  const auto& events = game.kept<recv_active_remind_type_list>().type_list;
+  return events.any(
+      [](const auto& each) { return each->type == kHonorEvent && each->begin_time < now() && now() < each->end_time; });
+}
+
+void listDivisions(Game& game, const send_get_arena_service_list&) {
+  const Arena& state = arena(game);
+  recv_get_arena_service_list reply{.type_interval_1 = state.ladders[0].interval,
+                                    .type_interval_2 = state.ladders[1].interval,
+                                    .num = state.ladders[0].maxNum - state.ladders[0].num,
+                                    .season_begin_time = state.seasonBegin,
+                                    .season_end_time = state.seasonEnd};
+  for (const auto& row : arena_service_config::GetList()) {
+    reply.arena_list.push_back(makeRef(proto_arena_service_info{.interval = row->Interval,
+                                                                .type = row->Type,
+                                                                .min_rank = row->MinRank,
+                                                                .max_rank = row->MaxRank,
+                                                                .power = row->Power}));
+    // Three bands of rewards in each division, richer the higher it is.
+    const int scale = row->Interval;
+    const auto band = [&](int from, int to, int money) {
+      auto goods = makeRef(proto_arena_service_rank_goods_info{
+          .interval = row->Interval, .type = row->Type, .min_rank = from, .max_rank = to});
+      goods->goods_list = {makeGoods(GoodsSort::ArenaMoney, 0, money * scale),
+                           makeGoods(GoodsSort::Money, 0, 20 * scale)};
+      reply.reward_rank_goods_list.push_back(goods);
+    };
+    band(1, 0, 600);
+    band(2, 0, 450);
+    band(3, 0, 350);
+    band(4, 10, 200);
+    band(11, 0, 100);
+  }
+  game.send(reply);
+}
+
+recv_get_my_arena_service_info myState(Game& game, int type) {
+  Ladder& ladder = *ladderOf(game, type);
+  recv_get_my_arena_service_info reply{.battle_id = ladder.runningBattle,
+                                       .my_rank = ladder.rank,
+                                       .score = ladder.score,
+                                       .num = ladder.num,
+                                       .max_num = ladder.maxNum,
+                                       .need_money = kAttemptPrice,
+                                       .type = type};
+  for (const auto& captain : game.player().captains) {
+    if (ladder.lineUp.contains(captain->user_hero_id)) reply.hero_list.push_back(game.player().withShip(captain));
+  }
+  return reply;
+}
+
+void myLadder(Game& game, const send_get_my_arena_service_info& request) {
+  if (!ladderOf(game, request.type)) return game.send(recv_get_my_arena_service_info{.type = request.type});
+  game.send(myState(game, request.type));
+}
+
+void setLineUp(Game& game, const send_set_arena_server_team& request) {
+  Ladder* ladder = ladderOf(game, request.type);
+  if (!ladder || !request.team_info) return game.send(recv_set_arena_server_team{.result = text::BadRequest});
+  ladder->lineUp = request.team_info->hero_id_list;
+  if (ladder->interval == 0 && request.team_info->one2 >= 1 && request.team_info->one2 <= kDivisions) {
+    ladder->interval = static_cast<int>(request.team_info->one2);
+    ladder->rank = 40;
+  }
+  game.send(recv_set_arena_server_team{});
+}
+
+/// The fight that a match leads to: its outcome moves rank and score, and is logged.
+void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
+  Arena& state = arena(game);
+  Ladder& ladder = *ladderOf(game, type);
+  const std::int64_t battle = ++state.lastBattle;
+  ladder.runningBattle = battle;
+  ++ladder.num;
+  game.send(myState(game, type));
+  beginFight(game, {.stage = {.battle_id = battle,
+                              .battle_type = type == 1 ? BattleType::Server_Arena : BattleType::Server_RealTimeArena,
+                              .map_battle_id = 2},
+                    .captainIds = ladder.lineUp,
+                    .unwatchedSeconds = 30,
+                    .onEnd = [&game, type, foe, battle](bool isWin) {
+                      Ladder& held = *ladderOf(game, type);
+                      held.runningBattle = 0;
+                      held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
+                      held.score += isWin ? 15 : -15;
+                      const Player& me = game.player();
+                      held.logs.push_back(makeRef(proto_arena_log_info{.battle_id = battle,
+                                                                       .def_user_short_name = foe->short_user_name,
+                                                                       .tpic = foe->user_pic,
+                                                                       .time = now(),
+                                                                       .tserver_id = foe->server_id,
+                                                                       .tpower = 30000,
+                                                                       .tshort_guild_info = foe->short_guild_info,
+                                                                       .atk_user_short_name = me.shortName(),
+                                                                       .pic = me.user.user_pic,
+                                                                       .is_win = isWin,
+                                                                       .server_id = 0,
+                                                                       .power = 30800,
+                                                                       .atk_short_guild_info = me.user.short_guild_info,
+                                                                       .is_video = true}));
+                    }});
+}
+
+void match(Game& game, const send_arena_server_star_match& request) {
+  Ladder* ladder = ladderOf(game, request.type);
+  if (!ladder) return game.send(recv_arena_server_star_match{.result = text::BadRequest});
+  if (request.type == 2 && !isHonorOpen(game))
+    return game.send(recv_arena_server_star_match{.result = text::HonorLadderClosed});
+  if (ladder->num >= ladder->maxNum) return game.send(recv_arena_server_star_match{.result = text::BadRequest});
+  game.send(recv_arena_server_star_match{});
+  const auto foe = rival(game, arena(game).nextRival++);
+  const int type = request.type;
+  game.jobs.after(kFindSeconds, [&game, type, foe] {
+    const Player& me = game.player();
+    recv_arena_server_star_match_push push;
+    push.user_list.push_back(makeRef(proto_user_arena_service{.short_user_name = me.shortName(),
+                                                              .user_id = me.user.user_id,
+                                                              .user_pic = me.user.user_pic,
+                                                              .short_guild_info = me.user.short_guild_info}));
+    push.user_list.push_back(makeRef(proto_user_arena_service{.short_user_name = foe->short_user_name,
+                                                              .user_id = foe->user_id,
+                                                              .server_id = foe->server_id,
+                                                              .user_pic = foe->user_pic,
+                                                              .short_guild_info = foe->short_guild_info}));
+    game.send(push);
+    game.jobs.after(kFightAfterSeconds, [&game, type, foe] { fight(game, type, foe); });
+  });
+}
+
+void quit(Game& game, const send_quit_arena_server& request) {
+  Ladder* ladder = ladderOf(game, request.type);
+  if (!ladder || ladder->interval == 0) return game.send(recv_quit_arena_server{.result = text::BadRequest});
+  *ladder = Ladder{};
+  game.send(recv_quit_arena_server{});
+}
+
+void searchTimedOut(Game& game, const send_arena_server_star_match_goods&) {
+  game.send(recv_arena_server_star_match_goods{});
+}
+
+void ranks(Game& game, const send_get_arena_service_rank& request) {
+  recv_get_arena_service_rank reply{.interval = request.interval};
+  const Ladder* ladder = ladderOf(game, request.type);
+  const bool isMine = ladder && ladder->interval == request.interval;
+  int rank = 1;
+  for (int n = 0; n < 10; ++n, ++rank) {
+    if (isMine && rank == ladder->rank) {
+      const Player& me = game.player();
+      reply.rank_list.push_back(makeRef(proto_arena_rank_info{.rank = rank,
+                                                              .integral = ladder->score,
+                                                              .short_user_name = me.shortName(),
+                                                              .user_id = me.user.user_id,
+                                                              .short_guild_info = me.user.short_guild_info}));
+      continue;
+    }
+    const auto player = rival(game, n + request.interval);
+    reply.rank_list.push_back(makeRef(proto_arena_rank_info{.rank = rank,
+                                                            .integral = 1600 - 35 * rank + 10 * request.interval,
+                                                            .short_user_name = player->short_user_name,
+                                                            .user_id = player->user_id,
+                                                            .short_guild_info = player->short_guild_info,
+                                                            .server_id = player->server_id}));
+  }
+  game.send(reply);
+}
+
+void logs(Game& game, const send_get_my_arena_log_list& request) {
+  const Ladder* ladder = ladderOf(game, request.type);
+  game.send(recv_get_my_arena_log_list{.log_list = ladder ? ladder->logs : List<Ref<proto_arena_log_info>>{}});
+}
+
+recv_get_arena_server_shop_list& shopNow(Game& game) {
+  Arena& state = arena(game);
+  auto& shop = game.kept<recv_get_arena_server_shop_list>();
+  if (state.shopRefreshAt == 0 || now() >= state.shopRefreshAt) {
+    shop = *game.named<recv_get_arena_server_shop_list>("recv_get_arena_server_shop_list");
+    state.shopRefreshAt = now() + kShopRefreshSeconds;
+  }
+  shop.last_time = state.shopRefreshAt - now();
+  return shop;
+}
+
+void shop(Game& game, const send_get_arena_server_shop_list&) { game.send(shopNow(game)); }
+
+void buy(Game& game, const send_buy_arena_server_shop& request) {
+  const auto offer = shopNow(game).shop_list.find([&](const auto& each) { return each->id == request.id; });
+  if (!offer || offer->num < request.num || request.num < 1) {
+    return game.send(recv_buy_arena_server_shop{.result = text::BadRequest});
+  }
+  if (const int result = game.player().spend({{GoodsSort::ArenaMoney, 0, offer->price * request.num}})) {
+    return game.send(recv_buy_arena_server_shop{.result = result});
+  }
+  offer->num -= request.num;
+  auto bought = offer->goods_info;
+  game.player().gain({bought});
+  game.send(recv_buy_arena_server_shop{.shop_info = offer});
+}
+
+void buyAttempt(Game& game, const send_buy_arena_server_num&) {
+  Ladder& ladder = *ladderOf(game, 1);
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, kAttemptPrice}})) {
+    return game.send(recv_buy_arena_server_num{.result = result});
+  }
+  ++ladder.maxNum;
+  game.send(recv_buy_arena_server_num{.max_atk_num = ladder.maxNum});
+}
+
+const Rules kRules{listDivisions, myLadder, setLineUp, match, quit, searchTimedOut, ranks, logs, shop, buy, buyAttempt};
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,107 @@
+#include "modes/arena/arena_win.h"
+
+#include <algorithm>
+
+#include "app/state/battle.h"
+#include "app/state/player.h"
+#include "harness/client_test.h"
+#include "modes/feature.h"
+#include "protocol/180_arena.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_shop_info.h"
+#include "protocol/proto_user_arena_service.h"
+#include "protocol/proto_user_info.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+constexpr char kShop[] = "ArenaWin/AnchorCenter/shopBox/shopListBox/shopGridBox/arenaShopList";
+
+struct ArenaTest : ClientTest {
+  ArenaTest() : ClientTest({registerModes}) {}
+
+  ArenaWin& openArena() {
+    auto& arena = open<ArenaWin>();
+    takeSentIds();
+    return arena;
+  }
+
+  /// Starts the honor search, as a tap does while the honor event runs.
+  void searchHonor(ArenaWin& arena) {
+    for (int n = 0; n < ArenaWin::kLineUp; ++n) arena.honorMyHeroList.push_back(makeRef(proto_hero_info{}));
+    at<Button>("ArenaWin/AnchorCenter/honorBox/matchBt")->setEnabled(true);
+    at("ArenaWin/AnchorCenter/honorBox")->setActive(true);
+    tap("ArenaWin/AnchorCenter/honorBox/matchBt");
+    EXPECT_EQ(takeSent<send_arena_server_star_match>()->type, 2);
+  }
+
+  int sentCount(MessageId id) {
+    const auto sent = takeSentIds();
+    return static_cast<int>(std::count(sent.begin(), sent.end(), id));
+  }
+
+  static Ref<proto_shop_info> offer(int id, int price, int num) {
+    auto goods = makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .num = 1});
+    return makeRef(proto_shop_info{.goods_info = goods, .num = num, .id = id, .price = price});
+  }
+};
+
+// Left alone, the search lasts its minute and then asks for its time-out once.
+TEST_F(ArenaTest, AnHonorSearchTimesOutAfterAMinute) {
+  auto& arena = openArena();
+  searchHonor(arena);
+  wait(59.9);
+  EXPECT_EQ(sentCount(send_arena_server_star_match_goods::kId), 0);
+  wait(0.2);
+  EXPECT_EQ(sentCount(send_arena_server_star_match_goods::kId), 1);
+  EXPECT_FALSE(isShown("ArenaWin/AnchorCenter/honorBox/matchBox"));
+}
+
+// A refused search, and a search that found its opponent, are over: no time-out goes out a minute later.
+TEST_F(ArenaTest, ARefusalOrAMatchEndsTheHonorSearch) {
+  auto& arena = openArena();
+  searchHonor(arena);
+  receive(recv_arena_server_star_match{.result = 6085});
+  wait(61);
+  EXPECT_EQ(sentCount(send_arena_server_star_match_goods::kId), 0);
+
+  searchHonor(arena);
+  receive(recv_arena_server_star_match{});
+  Common::battleArenaType = 2;
+  receive(recv_arena_server_star_match_push{.user_list = {makeRef(proto_user_arena_service{.user_id = 100201})}});
+  wait(61);
+  EXPECT_EQ(sentCount(send_arena_server_star_match_goods::kId), 0);
+}
+
+// A purchase redraws the offer that was bought, not another offer of the same goods.
+TEST_F(ArenaTest, APurchaseRedrawsOnlyItsOwnOffer) {
+  openArena();
+  Common::userVo->arena_money = 1450;
+  receive(recv_get_arena_server_shop_list{.shop_list = {offer(1, 300, 5), offer(2, 900, 2)}, .last_time = 3600});
+  receive(recv_buy_arena_server_shop{.shop_info = offer(1, 300, 4)});
+  const auto rows = at(kShop)->children();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[1]->get<Label>("buyBt/needNumLab")->text(), "900");
+  EXPECT_EQ(rows[1]->component<ItemArenaWinShopList>()->dataVo->id, 2);
+  EXPECT_EQ(rows[1]->component<ItemArenaWinShopList>()->dataVo->num, 2);
+  EXPECT_EQ(rows[0]->component<ItemArenaWinShopList>()->dataVo->num, 4);
+}
+
+// A shop that is due at once is asked for again a second later, and not again in the same second.
+TEST_F(ArenaTest, ADueShopIsAskedForAtMostOnceASecond) {
+  openArena();
+  receive(recv_get_arena_server_shop_list{.shop_list = {offer(1, 300, 5)}, .last_time = 0});
+  wait(0.5);
+  EXPECT_EQ(sentCount(send_get_arena_server_shop_list::kId), 0);
+  wait(0.6);
+  EXPECT_EQ(sentCount(send_get_arena_server_shop_list::kId), 1);
+  receive(recv_get_arena_server_shop_list{.shop_list = {offer(1, 300, 5)}, .last_time = 0});
+  wait(0.5);
+  EXPECT_EQ(sentCount(send_get_arena_server_shop_list::kId), 0);
+}
+
+}  // namespace
+}  // namespace pelundo
