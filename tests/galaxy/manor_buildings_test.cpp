@@ -2,6 +2,7 @@
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
+#include "app/contracts/dispatch.h"
 #include "app/names/app.h"
 #include "app/names/galaxy.h"
 #include "app/state/data.h"
@@ -14,12 +15,14 @@
 #include "galaxy/manor/manor_building_speed_up_win.h"
 #include "galaxy/manor/manor_portal_win.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/128_map_info.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_planet_build_info.h"
+#include "protocol/proto_planet_info.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_team_info.h"
@@ -91,6 +94,12 @@ struct ManorBuildingsTest : ClientTest {
     takeSent<send_map_ui_probe_map_info>();
     return *ManorBuildInfoWin::Instance;
   }
+};
+
+struct ManorFake final : FakeWindow, IManorWin {
+  using FakeWindow::FakeWindow;
+  bool showsBusiness() const override { return false; }
+  bool showsUserArmy() const override { return false; }
 };
 
 proto_map_info building(int resId, int sortId, std::int64_t guildId, int state = 0) {
@@ -308,6 +317,29 @@ TEST_F(ManorBuildingsTest, APortalStartsInTheAreaOfTheList) {
   frames();
   EXPECT_EQ(textsOf(*at<Node>(WinName::TipWin)),
             "Notice The portal is being built. Once open, it stands for 02:00:00. OK");
+}
+
+TEST_F(ManorBuildingsTest, TheOverviewDescribesThePlanetsBuildingsAndLeadsToThePlanet) {
+  auto& planetWin = openFake<ManorFake>(WinName::ManorWin);
+  planetWin.nowVo = makeRef(proto_planet_info{.id = 701, .x = 9600, .y = 11200});
+  openWindow<ManorBuildWin>([](ManorBuildWin& window) { window.type = 2; });
+  frames();
+  EXPECT_EQ(takeSent<send_get_planet_build_list>()->map_area_id, kFarArea);
+  receive(recv_get_planet_build_list{.build_list = {withBase(offer(kTower, 12000))}, .league_money = 5000});
+  frames();
+  EXPECT_TRUE(inRow(0, "infoBox").activeInTree());
+  EXPECT_FALSE(inRow(0, "needBox").activeInTree());
+  EXPECT_FALSE(inRow(0, "buildBt").activeInTree());
+  EXPECT_FALSE(inRow(0, "buildNumLab").activeInTree());
+  tap(inRow(0, "nameLab"));
+  EXPECT_EQ(inRow(0, "needBox/needTimeLab").component<Label>()->text(), "01:00:00");
+
+  tap(inRow(0, "goBt"));
+  EXPECT_EQ(Common::moveMapX, 9600);
+  EXPECT_EQ(Common::moveMapY, 11200);
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::ManorBuildWin));
+  EXPECT_EQ(FakeCalls::takeCalls(), FakeCalls::Calls{"ManorWin.closeWin"});
 }
 
 }  // namespace
