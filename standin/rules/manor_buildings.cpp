@@ -121,24 +121,59 @@ void offerBuildings(Game& game, const send_get_planet_build_list& request) {
   game.send(reply);
 }
 
-void finishConstruction(Game& game, const MapObject& building) {
-  game.state<Buildings>().construction.erase(building->id);
-  building->state = 0;
-  building->last_end_time = 0;
-  game.state<World>().publish(building);
+/// The building, and for a portal its other end: the portal of the same two ends in the other area.
+List<MapObject> endsOf(Game& game, const MapObject& building) {
+  List<MapObject> ends{building};
+  if (building->area_x_y_list.size() != 2) return ends;
+  const auto sameEnds = [&](const MapObject& other) {
+    if (other == building || other->res_id != building->res_id || other->area_x_y_list.size() != 2) return false;
+    for (int end = 0; end < 2; ++end) {
+      const auto& mine = *building->area_x_y_list[end];
+      const auto& theirs = *other->area_x_y_list[end];
+      if (mine.map_area_id != theirs.map_area_id || mine.x != theirs.x || mine.y != theirs.y) return false;
+    }
+    return true;
+  };
+  for (const auto& end : building->area_x_y_list) {
+    if (end->map_area_id == building->map_area_id) continue;
+    if (const auto twin = game.state<World>().area(end->map_area_id).map_list.find(sameEnds)) ends.push_back(twin);
+  }
+  return ends;
 }
 
+void finishConstruction(Game& game, const MapObject& building) {
+  for (const MapObject& end : endsOf(game, building)) {
+    game.state<Buildings>().construction.erase(end->id);
+    end->state = 0;
+    end->last_end_time = 0;
+    game.state<World>().publish(end);
+  }
+}
+
+/// Both ends of a portal are built together, on the job of the end that is asked about.
 void startConstruction(Game& game, const MapObject& building, int seconds) {
-  building->state = ArmyState::Building;
-  building->last_end_time = now() + seconds;
+  for (const MapObject& end : endsOf(game, building)) {
+    end->state = ArmyState::Building;
+    end->last_end_time = now() + seconds;
+    game.state<World>().publish(end);
+  }
   game.state<Buildings>().construction[building->id] =
       game.jobs.after(seconds, [&game, building] { finishConstruction(game, building); });
-  game.state<World>().publish(building);
 }
 
 bool isCrowded(Game& game, int areaId, Vec2 spot) {
   return game.state<World>().area(areaId).map_list.any(
       [&](const MapObject& object) { return glm::distance(World::whereIs(*object), spot) < kRoom; });
+}
+
+/// A spot with room, a little way from this one.
+Vec2 roomNear(Game& game, int areaId, Vec2 spot) {
+  for (int step = 0; step < 16; ++step) {
+    const float angle = 0.785398F * static_cast<float>(step);  // An eighth of a turn a step.
+    const Vec2 tried = spot + (kRoom * (1 + step / 8)) * Vec2(std::cos(angle), std::sin(angle));
+    if (!isCrowded(game, areaId, tried)) return tried;
+  }
+  return spot + Vec2(kRoom, 0);
 }
 
 void placeBuilding(Game& game, const send_make_planet_build& request) {
@@ -170,12 +205,14 @@ void placeBuilding(Game& game, const send_make_planet_build& request) {
         makeRef(proto_area_x_y_info{.map_area_id = request.map_area_id, .x = request.x, .y = request.y}),
         makeRef(proto_area_x_y_info{.map_area_id = team->fleet->map_area_id, .x = toInt(far.x), .y = toInt(far.y)})};
     building->area_x_y_list = ends;
-    const MapObject farEnd = world.make(kind->resId, team->fleet->map_area_id, far + Vec2(kRoom, 0));
+    const MapObject farEnd =
+        world.make(kind->resId, team->fleet->map_area_id, roomNear(game, team->fleet->map_area_id, far));
     farEnd->lv = 1;
     farEnd->short_guild_info = building->short_guild_info;
     farEnd->area_x_y_list = ends;
-    startConstruction(game, farEnd, kind->seconds);
+    world.publish(farEnd);
   }
+  world.publish(building);
   startConstruction(game, building, kind->seconds);
   game.send(recv_make_planet_build{.league_money = funds - cost});
 }
@@ -208,8 +245,10 @@ void hurry(Game& game, const send_fast_planet_make_build& request) {
   game.send(recv_fast_planet_make_build{});
   if (game.jobs.secondsLeft(job->second) <= seconds) return finishConstruction(game, building);
   game.jobs.hasten(job->second, seconds);
-  building->last_end_time -= seconds;
-  game.state<World>().publish(building);
+  for (const MapObject& end : endsOf(game, building)) {
+    end->last_end_time -= seconds;
+    game.state<World>().publish(end);
+  }
 }
 
 void raise(Game& game, const send_up_planet_build& request) {
@@ -231,11 +270,13 @@ void tearDown(Game& game, const send_recover_planet_build& request) {
   Buildings& buildings = game.state<Buildings>();
   const MapObject building = game.state<World>().find(request.map_area_id, request.map_goods_id);
   if (!building || !kindOf(building->res_id)) return game.send(recv_recover_planet_build{.result = text::BadRequest});
-  if (const auto job = buildings.construction.find(building->id); job != buildings.construction.end()) {
-    game.jobs.cancel(job->second);
-    buildings.construction.erase(job);
+  for (const MapObject& end : endsOf(game, building)) {
+    if (const auto job = buildings.construction.find(end->id); job != buildings.construction.end()) {
+      game.jobs.cancel(job->second);
+      buildings.construction.erase(job);
+    }
+    game.state<World>().remove(end);
   }
-  game.state<World>().remove(building);
   game.send(recv_recover_planet_build{});
 }
 
