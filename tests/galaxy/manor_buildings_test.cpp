@@ -157,6 +157,14 @@ TEST_F(ManorBuildingsTest, ThePanelOffersWhatTheOwnerAndTheStateAllow) {
   }
 }
 
+TEST_F(ManorBuildingsTest, ThePanelWithoutAChosenObjectClosesAtOnce) {
+  Common::nowMapVo = nullptr;
+  openWindow(WinName::ManorBuildInfoWin);
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::ManorBuildInfoWin));
+  EXPECT_FALSE(takeSent<send_map_ui_probe_map_info>());
+}
+
 TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheStock) {
   openInfo(building(kMine, MapItemSort::ManorBuildParticle, 100501));
   receive(probe(false, true));
