@@ -171,12 +171,16 @@ TEST_F(ManorWinTest, AnotherMembersDonationChangesOnlyItsOwnSlot) {
   tap(concat(kUpBox, "/closeBt"));
   // The second slot holds the same goods: its push leaves the chosen slot and the closed box alone.
   receive(recv_ref_planet_equip{
-      .equip_list = {piece(1, 7104, 4, 0)}, .last_time = 45, .user_id = 100603, .now_num = 4, .max_num = 5});
+      .equip_list = {piece(1, 7103, 3, 700)}, .last_time = 45, .user_id = 100603, .now_num = 4, .max_num = 5});
   EXPECT_FALSE(isShown(kUpBox));
-  EXPECT_EQ(textAt(concat(kSlots, "2/lvLab")), "Lv.4");
   EXPECT_EQ(textAt("ManorWin/AnchorCenter/defenseBox/AnchorBottomLeft/residualTimesLab"), "Donations left: 3/5");
+  EXPECT_FALSE(isShown("ManorWin/AnchorCenter/defenseBox/AnchorBottomLeft/coolingTimeLab"));
+  // A rise of another piece shows on its slot.
+  receive(recv_ref_planet_equip{.equip_list = {piece(2, 7206, 6, 0)}, .user_id = 100603});
+  EXPECT_EQ(textAt(concat(kSlots, "3/lvLab")), "Lv.6");
   Common::userVo->game_money = 100000;
   tap(concat(kSlots, 1));
+  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "100/1100");
   tap(concat(kUpBox, "/donateBt"));
   EXPECT_EQ(takeSent<send_up_planet_equip>()->posi, 0);
   // A push for the chosen slot redraws the open box.

@@ -40,9 +40,11 @@ void ItemManorWinBusinessTaskList::initData(Ref<proto_task_info> task, int plane
   planetConfigVo = planet_config::GetObj(planetId);
   setActive("escortBt", !task->is_finish && task->now_num == 0);
   setActive("getBt", task->is_finish);
+  setActive("underWayLab", !task->is_finish && task->now_num > 0);
   Node& stars = *get("rankImg");
   stars.setSize({static_cast<float>(task->rank * kStarWidth), stars.size().y});
   setActive("needPowerNumLab", task->now_num == 0);
+  setActive("powerIcon", task->now_num == 0);
   setText("needPowerNumLab", task->active_num);
   fillRows<ItemGoods>(*get("goodsList"), task->goods_list.filter([](const auto& each) { return bool(each); }));
   // Rewards to collect go first, errands that nobody has taken last.
