@@ -170,6 +170,7 @@ TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheSt
   receive(probe(false, true));
   frames();
   EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/nameLab"), "Lv.2 Guild Refinery");
+  EXPECT_FALSE(isShown("ManorBuildInfoWin/leftBox/hpBarImg"));
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/leftBox/attrListBox/attrListGridBox/attrList")), "");
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/upgradeBox/nextAttrListBox/nextAttrListGridBox/nextAttrList")),
             "Mining rate 1.2/s Cargo 4000");

@@ -82,6 +82,8 @@ void ManorBuildInfoWin::started() {
   setActive(kUpgrade, isOwn && dataVo->state != ArmyState::Building && dataVo->state != ArmyState::Battle);
 
   _mapAreaId = dataVo->map_area_id;
+  // The hull is shown once a probe has found it.
+  setActive("leftBox/hpBarImg", false);
   setText("rightBox/infoListBox/infoListGridBox/infoLab", mapResConfigVo->Res_Introduce());
   const Handle<Sprite> picture = get<Sprite>("leftBox/buildImg");
   picture->setSprite(mapResConfigVo->Pic);
@@ -130,6 +132,7 @@ void ManorBuildInfoWin::showProbe(const recv_map_ui_probe_map_info& reply) {
       const auto ship = ships.find([&](const auto& each) { return each->rig_id == now->rig_id; });
       if (!ship) return;
       const int maxHp = now->base_info ? now->base_info->max_hp : 0;
+      setActive("leftBox/hpBarImg", true);
       setFill("leftBox/hpBarImg", ratio(ship->now_hp, maxHp));
       setText("leftBox/hpBarImg/hpNumLab", Inter(text::BuildingHitPoints, concat(ship->now_hp, "/", maxHp)));
     }
