@@ -16,6 +16,10 @@ struct FightPlan {
   List<int> defenders;
   /// Unless the player comes to watch it by then, it is played to its end unseen.
   double unwatchedSeconds = 10;
+  /// Who the report names as the enemy, and the power shared out over the enemy's ships; empty and 0 keep the
+  /// report's own.
+  std::string enemyName;
+  int enemyPower = 0;
   /// Once the fight is over, with whether the player won.
   std::function<void(bool isWin)> onEnd;
 };

@@ -28,6 +28,8 @@ struct Fight {
   List<std::int64_t> captainIds;
   /// The power that the player was shown for the enemy, or 0 when each ship keeps its own.
   int enemyPower = 0;
+  /// The enemy's name in the report, or empty for the report's own.
+  std::string enemyName;
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
@@ -76,6 +78,7 @@ BattleOutcome outcomeOf(const Fight& fight) {
                         .captainIds = fight.captainIds,
                         .enemyPower = fight.enemyPower,
                         .captainExp = kCaptainExp};
+  if (!fight.enemyName.empty()) outcome.enemyName = fight.enemyName;
   for (const auto& unit : fight.skirmish.units()) {
     const bool isEnemy = unit->record.camps == Skirmish::kDefenders;
     if (!unit->record.is_hero) continue;
@@ -206,6 +209,8 @@ void revive(Game& game, const send_battle_revive& request) {
 void beginFight(Game& game, FightPlan plan) {
   const Ref<Fight> fight = makeFight(game, plan.stage, plan.captainIds, plan.defenders);
   fight->onEnd = std::move(plan.onEnd);
+  fight->enemyName = std::move(plan.enemyName);
+  fight->enemyPower = plan.enemyPower;
   fight->nextRound = game.jobs.after(plan.unwatchedSeconds, [&game, fight] { finish(game, *fight); });
 }
 

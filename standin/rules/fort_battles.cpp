@@ -16,6 +16,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "tables/guild_config.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 
@@ -26,7 +27,7 @@ constexpr int kLeadSeconds = 20;
 constexpr int kRunSeconds = 600;
 constexpr int kOpenSeconds = 12;
 constexpr int kFightSeconds = 30;
-constexpr int kGuardSeconds = 15;
+constexpr int kGuardSeconds = 45;
 constexpr int kRivalEverySeconds = 45;
 constexpr int kMostTeams = 5;
 constexpr int kMostPower = 120000;
@@ -106,6 +107,12 @@ const Holder* playerGuild(std::int64_t id) {
     if (guild.guildId == id) return &guild;
   }
   return nullptr;
+}
+
+/// As the map names a holder: a game guild by its table row.
+std::string holderNameOf(const proto_short_guild_info& holder) {
+  return holder.guild_id < 99999 ? guild_config::GetObj(static_cast<int>(holder.guild_id))->Name()
+                                 : holder.guild_name();
 }
 
 const Commander& commander(std::int64_t userId) {
@@ -266,8 +273,8 @@ struct FortWars {
       fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
       for (const std::int64_t user : spot.users) fort->power += powerOf(user);
       fort->rig_list = {makeRef(proto_rig_num_info{
-                            .num = isKeep ? 12 : 6, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
-                        makeRef(proto_rig_num_info{.num = isKeep ? 8 : 4, .rig_id = 5303, .rig_rank = 3})};
+                            .num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
+                        makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
                           makeGoods(GoodsSort::Metal, 0, spot.money * 20),
                           makeGoods(GoodsSort::Money, 0, isKeep ? 300 : 50)};
@@ -320,12 +327,20 @@ struct FortWars {
     for (const auto& captain : game.player().captains) {
       if (captain->user_rig_id > 0 && captainIds.size() < 3) captainIds.push_back(captain->user_hero_id);
     }
+    // The player meets the defenders that the position's box shows, under the holder's name and power.
+    List<int> defenders;
+    for (const auto& ships : fort->rig_list) {
+      for (int index = 0; index < ships->num; ++index) defenders.push_back(ships->rig_id);
+    }
     beginFight(game, {.stage = {.battle_id = fort->battle_id,
                                 .battle_type = war.isIndex ? BattleType::Server_Peak : BattleType::Server_LeagueBase,
                                 .map_battle_id = 2,
                                 .is_index = war.isIndex},
                       .captainIds = captainIds,
+                      .defenders = defenders,
                       .unwatchedSeconds = kFightSeconds,
+                      .enemyName = holderNameOf(*fort->short_guild_info),
+                      .enemyPower = fort->power,
                       .onEnd = settle});
   }
 
