@@ -5,7 +5,6 @@
 #include "protocol/112_missions.h"
 #include "protocol/200_main.h"
 #include "standin/rules.h"
-#include "standin/rules/fort_battles.h"
 #include "standin/world/marches.h"
 
 namespace pelundo::standin {
@@ -14,7 +13,6 @@ namespace {
 constexpr int kMostFleetsOut = 4;
 
 void listMissions(Game& game, const send_get_mission_list&) {
-  seatFortFleets(game);
   const Marches& marches = game.state<Marches>();
   recv_get_mission_list reply{.now_num = marches.all().size(), .max_num = kMostFleetsOut};
   for (const Ref<March>& march : marches.all()) reply.mission_list.push_back(marches.missionOf(*march));

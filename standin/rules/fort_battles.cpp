@@ -4,8 +4,6 @@
 // on the position, fights when the open countdown ends and hands the position to the winner; the other guilds attack
 // on timers.
 
-#include "standin/rules/fort_battles.h"
-
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
@@ -233,7 +231,8 @@ struct FortWars {
     seatFleet();
   }
 
-  /// The player's first fleet has stood on its position since before the client came.
+  /// One of the player's fleets has stood on a fortress position since the battles began: from the first time that
+  /// the client asked for either of them. The fleet list shows it in the fortress state.
   void seatFleet() {
     List<std::int64_t> crew;
     for (const auto& captain : game.player().captains) {
@@ -539,7 +538,5 @@ const Rules kRules{listForts,      tellPower,      buyPower,           leaveFort
                    attackFortress, listGuildForts, listGuildFortUsers, leaveGuildForts, attackGuildFort};
 
 }  // namespace
-
-void seatFortFleets(Game& game) { wars(game); }
 
 }  // namespace pelundo::standin
