@@ -301,6 +301,7 @@ void ManorArmyWin::created() {
 }
 
 void ManorArmyWin::started() {
+  onTap("mainBox/closeBt", [this] { clickCloseWin(); });
   for (const auto box : {"repairBox", "upgradeBox", "patrolBox"}) {
     Node& button = *get(concat(box, "/closeBt"));
     onTap(button, [&button] { IncClass::closeMiniWin(button); });

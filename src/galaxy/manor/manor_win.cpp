@@ -20,7 +20,10 @@
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "app/time_formats.h"
+#include "dispatch/stars/item_stellar.h"
 #include "galaxy/manor/manor_army_win.h"
+#include "galaxy/star_map/civilization_map_win.h"
+#include "protocol/120_star_map.h"
 #include "protocol/proto_user_info.h"
 #include "tables/world_camp_config.h"
 #include "texts/galaxy/manor.h"
@@ -168,7 +171,14 @@ void ManorWin::refreshPlanet(const recv_ref_guild_planet_list& push) {
         row->initData(row->dataVo);
       }
     }
-    if (auto* stars = opened<ICivilizationMapWin>()) stars->refreshData(0);
+    if (auto* stars = CivilizationMapWin::Instance.get()) {
+      stars->refreshData(0);
+      // The planet box of the chosen area shows this planet's holder: its details are asked for again.
+      const auto& chosen = stars->nowChooseStellar;
+      if (chosen && chosen->mapAreaConfigVo && stars->get("AnchorRight/manorBox")->active()) {
+        Net::send(send_get_area_detailed_info{.map_area_id = chosen->mapAreaConfigVo->Id});
+      }
+    }
   }
   if (hasPlanet() && push.league_money >= 0 && push.guild_id == nowVo->short_guild_info->guild_id) {
     nowMyLeagueMoney = push.league_money;
@@ -215,6 +225,7 @@ void ManorWin::showPlanetInfo() {
           concat("[u]", areaName, "(", IncClass::showMapLocationX(static_cast<float>(planet.x)), ",",
                  IncClass::showMapLocationY(static_cast<float>(planet.y)), ")[-]"));
   setText(path(kInfo, "moneyLab"), planet.league_money);
+  setText(path(kInfo, "armyLab"), concat(planet.team_num, " / ", planet.team_power));
   setActive(path(kAdmin, "cocBt/redPoint"), planet.shop_task_num > 0);
   const int myCamp = Common::userVo->world_camp_id;
   setActive(path(kAdmin, "noTips"), planet.short_guild_info->world_camp_id != myCamp || myCamp < 1);
