@@ -1,5 +1,7 @@
 // Cores: made and raised in the core workshop, fitted to ships in the shipyard, and their lines rerolled.
 
+#include <algorithm>
+
 #include "app/constants/goods.h"
 #include "protocol/115_ships.h"
 #include "protocol/177_cores.h"
@@ -143,7 +145,10 @@ void raiseCore(Game& game, const send_up_magic& request) {
 /// New values for the chosen lines, kept aside until the player keeps or drops them.
 void rerollCore(Game& game, const send_baptize_magic& request) {
   const auto core = game.state<Workshop>().find(request.magic_id);
-  if (!core || request.posi_list.empty() || !core->new_baptize_list.empty()) {
+  const auto lineAt = [&](int posi) { return core->baptize_list.find([&](auto& each) { return each->posi == posi; }); };
+  // Only open slots have a line to reroll, and each is paid for once.
+  const auto isUnfit = [&](int posi) { return !lineAt(posi) || std::ranges::count(request.posi_list, posi) > 1; };
+  if (!core || request.posi_list.empty() || !core->new_baptize_list.empty() || request.posi_list.any(isUnfit)) {
     return game.send(recv_baptize_magic{text::BadRequest});
   }
   const auto& item = core->baptize_goods_info;
@@ -152,10 +157,8 @@ void rerollCore(Game& game, const send_baptize_magic& request) {
     return game.send(recv_baptize_magic{refusal});
   }
   for (const int posi : request.posi_list) {
-    const auto line = core->baptize_list.find([&](auto& each) { return each->posi == posi; });
-    if (!line) continue;
-    auto rolled = makeRef(*line);
-    rolled->num = game.random.range(0.01F, line->max_num);
+    auto rolled = makeRef(*lineAt(posi));
+    rolled->num = game.random.range(0.01F, rolled->max_num);
     core->new_baptize_list.push_back(rolled);
   }
   core->master_exp += kMasterExpPerWash * lines;

@@ -26,6 +26,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
+#include "protocol/177_cores.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
@@ -498,6 +499,19 @@ TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
   }
   ask(send_get_expedition_info{});
   EXPECT_EQ(newest[13500]["battle_id"], 0);
+}
+
+// The Granite Core is fitted at level 6, with only its first slot open, and the player holds 3 catalysts at 2 a line.
+TEST_F(StandinTest, ARerollIsOfOpenLinesOnlyAndChargesEachOnce) {
+  constexpr int kGraniteCore = 2;
+  ask(send_login{});
+  for (const List<int>& chosen : {List<int>{1, 2}, List<int>{1, 1}}) {
+    ask(send_baptize_magic{.magic_id = kGraniteCore, .posi_list = chosen});
+    EXPECT_EQ(newest[17703]["result"], text::BadRequest);
+  }
+  EXPECT_THAT(ask(send_baptize_magic{.magic_id = kGraniteCore, .posi_list = {1}}), testing::Contains(17705));
+  EXPECT_EQ(newest[17703]["result"], 0);
+  EXPECT_EQ(newest[17705]["magic_info"]["new_baptize_list"].size(), 1);
 }
 
 }  // namespace
