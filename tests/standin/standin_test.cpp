@@ -18,6 +18,7 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
+#include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
 #include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
@@ -512,6 +513,22 @@ TEST_F(StandinTest, ARerollIsOfOpenLinesOnlyAndChargesEachOnce) {
   EXPECT_THAT(ask(send_baptize_magic{.magic_id = kGraniteCore, .posi_list = {1}}), testing::Contains(17705));
   EXPECT_EQ(newest[17703]["result"], 0);
   EXPECT_EQ(newest[17705]["magic_info"]["new_baptize_list"].size(), 1);
+}
+
+// The promotion box lists a ship's bonuses beside the values of its hull; a bonus named like one of those would read
+// as the same line twice.
+TEST_F(StandinTest, NoShipBonusIsNamedLikeAValueOfTheHull) {
+  constexpr int kFirstHullValue = 71000;
+  constexpr int kLastHullValue = 71008;
+  ask(send_login{});
+  ask(send_get_user_rig_list{});
+  ASSERT_GE(newest[11500]["rig_list"].size(), 30);
+  for (const auto& ship : newest[11500]["rig_list"]) {
+    for (const auto& bonus : ship["special_list"]) {
+      const int name = bonus["language_id"];
+      EXPECT_FALSE(name >= kFirstHullValue && name <= kLastHullValue) << ship["rig_id"] << " has " << name;
+    }
+  }
 }
 
 }  // namespace
