@@ -25,7 +25,6 @@
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
-#include "guild/fort/fort_drag.h"
 #include "guild/fort/fort_ranks.h"
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
@@ -70,7 +69,11 @@ void BaseBattleWin::created() {
   movePanel = get("AnchorCenter/positionBox/movePanel");
   lineBox = movePanel->get("lineBox");
   positionBox = movePanel->get("positionBox");
-  dragBox->attach<FortDrag>(get("AnchorCenter/positionBox"));
+  // The drag layer moves the map without bounds; the wheel is left to the zoom.
+  const Handle<ScrollView> view = get("AnchorCenter/positionBox")->attach<ScrollView>();
+  view->axes = ScrollView::Axes::Both;
+  view->bounded = false;
+  dragBox->attach<DragScroll>(view);
 
   onClick("AnchorTopRight/closeBt", [this] { clickCloseWin(); });
   onTap("AnchorBottomLeft/chatBt", [] { openWindow(WinName::ChatWin); });
