@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/fleet.h"
 #include "app/rows.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/144_activities.h"
+#include "protocol/proto_rig_make_sort_pay_game_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_win.h"
 #include "shop/activity/customized_box.h"
 #include "shop/activity/level_box.h"
+#include "shop/activity/month_box.h"
 #include "shop/feature.h"
 #include "ui/button.h"
 #include "ui/grid.h"
@@ -171,6 +175,37 @@ TEST_F(ActivityPanelsTest, AnOfferNotBoughtLetsTheShipsBeChosenAgain) {
   EXPECT_FALSE(buyBt->enabled()) << "the set is chosen afresh";
   tap(concat(kBox, "AnchorCenter/rigList/rigBox2/addBt"));
   EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/chooseRigBox")));
+}
+
+struct SpecialMakeFake : FakeOf<WindowBase>, ISpecialMakeWin {
+  using FakeOf::FakeOf;
+  void refRigMakeSpecialInfo() override { note("refRigMakeSpecialInfo"); }
+};
+
+// The special production window sends the player to buy one card: the month tab chooses that card's button, once.
+TEST_F(ActivityPanelsTest, ThePackOfTheSpecialProductionIsChosen) {
+  registerFake<WinName::SpecialMakeWin, SpecialMakeFake>();
+  openWindow(WinName::SpecialMakeWin);
+  frames(2);
+  auto* maker = opened<ISpecialMakeWin>();
+  ASSERT_TRUE(maker);
+  maker->protoPayGame = makeRef(proto_rig_make_sort_pay_game_info{.pay_game_id = 42});
+  ActivityWin& window = openOn(1);
+  FakeCalls::takeCalls();
+  recv_get_month_list cards;
+  for (const int id : {10, 11, 42, 43, 44}) {
+    cards.pay_list.push_back(makeRef(proto_pay_info{.goods_info = makeRef<proto_goods_info>(), .pay_game_id = id}));
+  }
+  receive(cards);
+  MonthBox& box = *window.get("AnchorCenter/monthBox")->component<MonthBox>();
+  EXPECT_EQ(box.dataVo->pay_game_id, 42);
+  EXPECT_FALSE(maker->protoPayGame) << "used once";
+  EXPECT_EQ(FakeCalls::takeCalls(), FakeCalls::Calls{"SpecialMakeWin.refRigMakeSpecialInfo"});
+
+  cards.pay_list.resize(2);
+  receive(cards);
+  EXPECT_EQ(box.dataVo->pay_game_id, 10) << "the card shown is gone: the first button";
+  EXPECT_FALSE(isShown("ActivityWin/AnchorCenter/monthBox/typeBtList/typeBt3"));
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ void ActivityWin::refreshData() {
     supply->_isHave = Common::userVo->card_ref_time < 1;
     supply->initData();
   }
+  Windows::refresh(WinName::BoxWin);
 }
 
 /// A list that comes again updates the tabs that it names and adds the new ones; a tab is never taken away.
