@@ -157,7 +157,6 @@ void ActivityWin::created() {
   areaGiftBox = get("AnchorCenter/areaTipBox")->attach<AreaGiftBox>();
   monthBox = get("AnchorCenter/monthBox")->attach<MonthBox>();
   customizedBox = get("AnchorCenter/customizedBox")->attach<CustomizedBox>();
-  placeWindow<IBoxWin>(*get("AnchorCenter/supplyBox"));
 }
 
 void ActivityWin::showServerTime(const std::string& text) { signBox->setText("dayBox/nowTimeLab", text); }
@@ -301,6 +300,10 @@ void ActivityWin::clickChoose(ItemActivityBt& tab, bool byPlayer) {
 
 void ActivityWin::showPanel(const ItemActivityBt& tab) {
   const int type = tab._activityTypeId;
+  // The supply box is made the first time its tab is shown, so that opening the activities does not wait for it.
+  if (type == ActivityTab::Supply && !Windows::isOpen(WinName::BoxWin)) {
+    placeWindow<IBoxWin>(*get("AnchorCenter/supplyBox"));
+  }
   for (const FixedTab& fixed : kFixedTabs) setActive(concat("AnchorCenter/", fixed.panel), fixed.code == type);
   setActive(kSellBox, isSale(type));
   const bool isActivity = hasActivityPanel(type);

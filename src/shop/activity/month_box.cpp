@@ -29,7 +29,7 @@ std::string button(int index) { return concat("typeBtList/typeBt", index + 1); }
 }  // namespace
 
 void MonthBox::prepare() {
-  for (int i = 0; i < kButtons; ++i) onClick(button(i), [this, i] { clickMonthButton(i); });
+  for (int i = 0; i < kButtons; ++i) onTap(button(i), [this, i] { clickMonthButton(i); });
   onTap(concat(kInfo, "/buyMedalBt"), [this] {
     if (dataVo) IncClass::gotoPay(dataVo->pay_game_id, 0);
   });
