@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/main.h"
-#include "app/state/login.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "bench_client.h"
@@ -32,11 +31,10 @@ void registerStarMap() {
   registerGalaxy();
 }
 
-/// A client with the star map open on the largest galaxy.
+/// A client with the star map open on the largest galaxy, the first civilization's.
 struct OpenStarMap : BenchClient {
   OpenStarMap() : BenchClient(registerStarMap) {
-    Common::civilizationLv = 1;
-    Common::areaCode = "E";
+    Common::civilizationLv = 0;
     openWindow<CivilizationMapWin>();
     settle();
     const auto reply = everyArea();

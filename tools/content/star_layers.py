@@ -18,10 +18,13 @@ from table_schema import read_schema
 LETTERS = {"cn": "C", "jp": "J", "kr": "K", "en": "E", "ru": "R"}
 # Areas of this kind are the modes' own, and lie outside every galaxy.
 MODE_AREA = 5
-# Half the extent of a galaxy, in design pixels: it fits the screen between the window's bars at the closest zoom.
-HALF_EXTENT = {0: (560, 250), 1: (380, 220)}
-# The least room between two nodes' middles, across and up: a node with its name under it.
-ROOM = (230, 150)
+# Half the extent of a galaxy, in design pixels: at the farthest zoom, four times the closest, it fits the screen between
+# the window's bars.
+HALF_EXTENT = {0: (1000, 560), 1: (640, 440)}
+# The least room between two nodes' middles, across and up. A node keeps its size on the screen while the map zooms, so
+# this is a node with its marks at the farthest zoom (a quarter of it on the screen), and a node with its name under it
+# as long as names show (up to half the farthest zoom).
+ROOM = (500, 440)
 STEPS = 400
 GRID = 8
 

@@ -111,7 +111,11 @@ void ItemStellar::setAllowAttack() {
   }
 }
 
-void ItemStellar::setSize() { node().setScale(Common::mapSize); }
+void ItemStellar::setSize() {
+  node().setScale(Common::mapSize);
+  // Far out the areas close up on each other: their names would cover each other, so only the discs remain.
+  if (nameLab) nameLab->node().setActive(Common::mapSize < kNamesUntilZoom);
+}
 
 void ItemStellar::clickChoose(bool isPressed) {
   if (isPressed) playButtonSound();

@@ -19,13 +19,15 @@ class ItemStellar final : public View {
  public:
   static constexpr int kOnStarMap = 0;
   static constexpr int kOnRoute = 1;
+  /// From this zoom on, the areas show without their names.
+  static constexpr float kNamesUntilZoom = 2;
 
   /// Binds the area's row and shows its name.
   void initData(RowRef<map_area_config> row);
   /// Draws what the server says of the area. Without a record nothing changes.
   void initData(Ref<proto_area_info> record);
   void setAllowAttack();
-  /// Keeps the node's size on screen while the star layer zooms.
+  /// Keeps the node's size on screen while the star layer zooms; far out, without its name.
   void setSize();
   /// `isPressed` is false when the star map picks the node itself.
   void clickChoose(bool isPressed);

@@ -65,7 +65,6 @@ constexpr float kShownAlpha = 1;
 constexpr float kOpeningAlpha = 0.1F;
 constexpr float kFadeInSeconds = 0.6F;
 constexpr float kRetrySeconds = 0.2F;
-constexpr float kNamesUntilZoom = 2.5F;
 /// The sky behind the areas: the nebula of the world map, a little brighter than the route picker's.
 constexpr char kSky[] = "sky_map";
 
@@ -487,12 +486,7 @@ void CivilizationMapWin::zoom() {
 void CivilizationMapWin::setStarSizes() {
   if (!starLayer) return;
   const float zoom = Common::mapSize;
-  // Far out the areas close up on each other: their names would cover each other, so only the discs remain.
-  const bool showsNames = zoom < kNamesUntilZoom;
-  for (const auto& stellar : stellarItemVos) {
-    stellar->setSize();
-    if (const Handle<Node> name = stellar->node().find("nameLab")) name->setActive(showsNames);
-  }
+  for (const auto& stellar : stellarItemVos) stellar->setSize();
   dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
   for (const Handle<Node>& child : movePanel->children()) {
     if (child != positionList) child->setScale(zoom);
