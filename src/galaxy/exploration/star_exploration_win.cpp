@@ -89,7 +89,10 @@ void ItemStarExplorationWinStarList::initData(Ref<proto_explore_area_info> area)
     openWindow<CivilizationTravelWin>([record](CivilizationTravelWin& travel) { travel.initData(record); });
   });
   if (!area->is_unlock) {
-    for (const char* path : {"redPoint", "explorationNumLab", "explorationLab", "powerNumLab"}) setActive(path, false);
+    // The power goes with its bolt, so that a locked area shows only its lock.
+    for (const char* path : {"redPoint", "explorationNumLab", "explorationLab", "powerNumLab", "powerImg"}) {
+      setActive(path, false);
+    }
     return;
   }
   const auto& planets = area->explore_info_list;
@@ -97,6 +100,7 @@ void ItemStarExplorationWinStarList::initData(Ref<proto_explore_area_info> area)
   if (isMustGift || area->area_id == Common::userVo->my_area_id) node().setSiblingIndex(0);
   proNum = explorationProgress(*area);
   setActive("powerNumLab", true);
+  setActive("powerImg", true);
   setText("powerNumLab", meanPower(*area));
   const bool hasReward =
       planets.any([](const auto& planet) { return planet && isExplored(*planet) && !planet->is_receive; });
