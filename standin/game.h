@@ -24,6 +24,9 @@ class Game {
   Random random{1};
   /// The game server's port, which the web server hands out.
   int port = 0;
+  /// The port of the next civilization's server, and whether the player is connected there.
+  int nextPort = 0;
+  bool isAtNextServer = false;
 
   Player& player() { return state<Player>(); }
 

@@ -20,25 +20,32 @@ timespec toTimespec(double seconds) {
 
 }  // namespace
 
-GameLink::GameLink(int port) : listener(Socket::listen(kLoopback, port)), listeningPort(listener.localPort()) {}
+GameLink::GameLink(int port, int nextPort)
+    : listener(Socket::listen(kLoopback, port)),
+      listeningPort(listener.localPort()),
+      nextListener(Socket::listen(kLoopback, nextPort)),
+      nextListeningPort(nextListener.localPort()) {}
 
 void GameLink::setReachable(bool reachable) {
-  if (reachable != static_cast<bool>(listener))
-    listener = reachable ? Socket::listen(kLoopback, listeningPort) : Socket();
+  if (reachable == static_cast<bool>(listener)) return;
+  listener = reachable ? Socket::listen(kLoopback, listeningPort) : Socket();
+  nextListener = reachable ? Socket::listen(kLoopback, nextListeningPort) : Socket();
 }
 
 std::vector<ServerData> GameLink::receive(double waitSeconds) {
-  pollfd watched[] = {{connection.socket.handle(), POLLIN, 0}, {listener.handle(), POLLIN, 0}};
+  pollfd watched[] = {{connection.socket.handle(), POLLIN, 0},
+                      {listener.handle(), POLLIN, 0},
+                      {nextListener.handle(), POLLIN, 0}};
   const timespec wait = toTimespec(waitSeconds);
   if (ppoll(watched, std::size(watched), &wait, nullptr) <= 0) return {};
   // The old connection is read to its end before a new one takes its place.
   if (watched[0].revents != 0) return read();
-  accept();
+  accept(watched[1].revents != 0 ? listener : nextListener);
   return {};
 }
 
-void GameLink::accept() {
-  connection = {.socket = listener.accept()};
+void GameLink::accept(Socket& from) {
+  connection = {.socket = from.accept(), .isAtNext = &from == &nextListener};
   connection.peerPort = connection.socket.peerPort();
 }
 

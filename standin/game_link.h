@@ -6,13 +6,18 @@
 
 namespace pelundo::standin {
 
-/// The game server's end of the wire: a loopback port and one connection, which the next one replaces.
+/// The game server's end of the wire: a loopback port and one connection, which the next one replaces. A second port
+/// stands for the server of the next civilization, to which an ascending account moves; a connection remembers which
+/// of the two it came through.
 class GameLink {
  public:
   /// Port 0 takes a free one.
-  explicit GameLink(int port);
+  GameLink(int port, int nextPort);
 
   int port() const { return listeningPort; }
+  int nextPort() const { return nextListeningPort; }
+  /// Whether the connection came through the next civilization's port.
+  bool isAtNext() const { return connection.isAtNext; }
   void setReachable(bool reachable);
 
   /// The frames that one wait of at most `waitSeconds` brings.
@@ -28,16 +33,19 @@ class GameLink {
   struct Connection {
     Socket socket;
     int peerPort = 0;
+    bool isAtNext = false;
     FrameReader reader;
     std::size_t framesIn = 0;
     std::size_t framesOut = 0;
   };
 
-  void accept();
+  void accept(Socket& from);
   std::vector<ServerData> read();
 
   Socket listener;
   int listeningPort;
+  Socket nextListener;
+  int nextListeningPort;
   Connection connection;
 };
 

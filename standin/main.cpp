@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   CLI::App app("Stands in for the game's web server and game server, on loopback, until it is stopped.");
   app.add_option("--web-port", options.webPort, "Port of the web server; a free one by default");
   app.add_option("--game-port", options.gamePort, "Port of the game server; a free one by default");
+  app.add_option("--next-game-port", options.nextGamePort,
+                 "Port of the next civilization's game server, where an ascension goes on; a free one by default");
   app.add_option("--fixtures", options.fixtures, "Folder of the fixtures")->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
     platform::device().assetFolder = platform::detectDevice().assetFolder;
     standin::Standin server(options);
     server.checkFixtures();
-    fmt::print("web {}\ngame 127.0.0.1:{}\n", server.webUrl(), server.gamePort());
+    fmt::print("web {}\ngame 127.0.0.1:{}\nnext civilization 127.0.0.1:{}\n", server.webUrl(), server.gamePort(),
+               server.nextGamePort());
     std::fflush(stdout);
     FaultWatch faults;
     while (true) {

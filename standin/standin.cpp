@@ -38,8 +38,9 @@ std::string toLine(const WireJson& json) { return json.dump(-1, ' ', false, Wire
 }  // namespace
 
 struct Standin::Parts {
-  explicit Parts(const Options& options) : fixtures(options.fixtures), link(options.gamePort) {
+  explicit Parts(const Options& options) : fixtures(options.fixtures), link(options.gamePort, options.nextGamePort) {
     game.port = link.port();
+    game.nextPort = link.nextPort();
     web.emplace(options.webPort,
                 [this](const std::string& path, const Query& query) { return answerWeb(path, query); });
   }
@@ -89,9 +90,12 @@ std::string Standin::webUrl() const { return concat("http://127.0.0.1:", parts->
 
 int Standin::gamePort() const { return parts->link.port(); }
 
+int Standin::nextGamePort() const { return parts->link.nextPort(); }
+
 void Standin::serve(double waitSeconds) {
   const std::vector<ServerData> frames = parts->link.receive(waitSeconds);
   const std::lock_guard lock(parts->mutex);
+  parts->game.isAtNextServer = parts->link.isAtNext();
   parts->game.runDueJobs();
   for (const ServerData& frame : frames) {
     guard("stand-in", [&] { parts->answerFrame(frame); });

@@ -18,6 +18,8 @@ struct Options {
   /// 0 takes a free port.
   int webPort = 0;
   int gamePort = 0;
+  /// The game server of the next civilization, where an ascending account goes on.
+  int nextGamePort = 0;
 };
 
 /// A request as it came in.
@@ -43,6 +45,7 @@ class Standin {
   /// The web base, ending in "/".
   std::string webUrl() const;
   int gamePort() const;
+  int nextGamePort() const;
 
   /// Waits up to `waitSeconds` for requests, then runs the jobs that are due and answers the requests.
   void serve(double waitSeconds);

@@ -10,12 +10,13 @@ namespace {
 constexpr int kEstimatedSeconds = 20;
 constexpr int kMoveSeconds = 6;
 
-/// The move goes to this same stand-in: the login that follows names the server that the role comes from.
+/// The move goes to the stand-in's second port, the next civilization's server; the login there names the server
+/// that the role comes from.
 void ascend(Game& game, const send_up_civilization&) {
   // The estimate comes first, in the player's record: it opens the wait for the new server's address.
   game.player().user.estimate_time = kEstimatedSeconds;
   game.jobs.after(kMoveSeconds,
-                  [&game] { game.send(recv_up_civilization{.ip = "127.0.0.1", .service_port = game.port}); });
+                  [&game] { game.send(recv_up_civilization{.ip = "127.0.0.1", .service_port = game.nextPort}); });
 }
 
 /// Signs the player up; a head of the guild starts the guild's ascension with the same request.

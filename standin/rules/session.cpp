@@ -8,6 +8,8 @@
 #include "protocol/200_main.h"
 #include "standin/role.h"
 #include "standin/rules.h"
+#include "support/fault.h"
+#include "support/strings.h"
 #include "tables/unlock_fun_config.h"
 
 namespace pelundo::standin {
@@ -21,11 +23,13 @@ WireJson describeRole(const proto_user_info& user, int serverId) {
           {"server_id", serverId},     {"head_pic", std::string(user.user_pic)}, {"lv", kRoleLevel}};
 }
 
-/// Any account and password get in, and every listed server is this one.
+/// Any account and password get in, and every listed server is this one; once the role has ascended, the next
+/// civilization's.
 WireJson webLogin(Game& game, const Query&) {
   WireJson reply = game.json("/Login/login");
-  reply["jump_port"] = game.port;
-  for (WireJson& server : reply["service_list"]) server["service_port"] = game.port;
+  const int port = game.state<Role>().hasAscended ? game.nextPort : game.port;
+  reply["jump_port"] = port;
+  for (WireJson& server : reply["service_list"]) server["service_port"] = port;
   if (const int serverId = game.state<Role>().serverId) {
     reply["service_id"] = serverId;
     reply["user_list"].push_back(describeRole(game.player().user, serverId));
@@ -45,8 +49,23 @@ List<Ref<proto_fun_info>> everyFunctionOpen() {
   return functions;
 }
 
+/// The next civilization's server knows an arriving account only by the server that it comes from; there the move
+/// is over.
+void arriveAtNextServer(Game& game, const send_login& request) {
+  Role& role = game.state<Role>();
+  if (request.server_id != role.serverId) {
+    fail(concat("the next civilization's server knows the role by server ", role.serverId, ", not ", request.server_id));
+  }
+  role.hasAscended = true;
+  game.player().user.estimate_time = 0;
+}
+
 void logIn(Game& game, const send_login& request) {
-  game.state<Role>().serverId = request.server_id;
+  if (game.isAtNextServer) {
+    arriveAtNextServer(game, request);
+  } else {
+    game.state<Role>().serverId = request.server_id;
+  }
   Player& player = game.player();
   player.user.system_time = now();
   if (player.user.fun_list.empty()) player.user.fun_list = everyFunctionOpen();
