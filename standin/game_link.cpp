@@ -33,9 +33,8 @@ void GameLink::setReachable(bool reachable) {
 }
 
 std::vector<ServerData> GameLink::receive(double waitSeconds) {
-  pollfd watched[] = {{connection.socket.handle(), POLLIN, 0},
-                      {listener.handle(), POLLIN, 0},
-                      {nextListener.handle(), POLLIN, 0}};
+  pollfd watched[] = {
+      {connection.socket.handle(), POLLIN, 0}, {listener.handle(), POLLIN, 0}, {nextListener.handle(), POLLIN, 0}};
   const timespec wait = toTimespec(waitSeconds);
   if (ppoll(watched, std::size(watched), &wait, nullptr) <= 0) return {};
   // The old connection is read to its end before a new one takes its place.

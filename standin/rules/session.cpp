@@ -54,7 +54,8 @@ List<Ref<proto_fun_info>> everyFunctionOpen() {
 void arriveAtNextServer(Game& game, const send_login& request) {
   Role& role = game.state<Role>();
   if (request.server_id != role.serverId) {
-    fail(concat("the next civilization's server knows the role by server ", role.serverId, ", not ", request.server_id));
+    fail(
+        concat("the next civilization's server knows the role by server ", role.serverId, ", not ", request.server_id));
   }
   role.hasAscended = true;
   game.player().user.estimate_time = 0;

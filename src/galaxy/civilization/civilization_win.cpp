@@ -27,8 +27,8 @@ namespace {
 
 /// The only civilization that this window leads to.
 constexpr int kNextLevel = 1;
-/// The detail of a source opens this far below its row, in world units.
-constexpr float kInfoBelowRow = 0.3F;
+/// The detail of a source opens just below its row, this far from it.
+constexpr float kInfoGap = 4;
 
 bool isPlayerGuild(std::int64_t guildId) { return guildId > 99999; }
 
@@ -158,8 +158,10 @@ void CivilizationWin::getInfo(const recv_get_civilization_type_list& reply) {
 void CivilizationWin::showExpInfo(const ItemCivilizationWinAccessBoxList& row) {
   const Handle<Node> box = get("AnchorCenter/mainBox/accessInfoBox");
   box->setActive(true);
-  box->get<Label>("infoLab")->setText(row.civilizationTypeConfigVo->Info());
-  box->setWorldPosition({box->worldPosition().x, row.node().worldPosition().y - kInfoBelowRow});
+  const Handle<Node> plate = box->get("infoPlate");
+  plate->get<Label>("infoLab")->setText(row.civilizationTypeConfigVo->Info());
+  const float below = (row.node().size().y + plate->size().y) / 2 + kInfoGap;
+  box->setWorldPosition({box->worldPosition().x, row.node().worldPosition().y - below});
 }
 
 void CivilizationWin::singleUp() {
