@@ -27,6 +27,13 @@ Ref<proto_planet_info> planetOf(Game& game, int areaId) {
   auto planet = makeRef(proto_planet_info{.id = row->Id, .x = row->MapX, .y = row->MapY});
   for (int camp = 1; camp <= kCamps; ++camp) planet->world_camp_id_list.push_back(camp);
   if (placed) planet->short_guild_info = placed->short_guild_info;
+  const auto lord =
+      game.namedList<proto_planet_info>("@planet_lords").find([&](const auto& each) { return each->id == row->Id; });
+  if (lord) {
+    planet->user_id = lord->user_id;
+    planet->short_user_name = lord->short_user_name;
+    planet->league_money = lord->league_money;
+  }
   return planet;
 }
 

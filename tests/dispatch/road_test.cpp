@@ -68,8 +68,10 @@ struct RoadTest : ClientTest {
   void SetUp() override {
     ClientTest::SetUp();
     Common::userVo->world_camp_id = kOwnCamp;
-    Common::mapSize = 1;
+    Common::mapSize = kFarOut;
   }
+  /// A zoom at which the whole galaxy shows, so that every area can be tapped.
+  static constexpr float kFarOut = 3;
 
   void openPicker(int from, int to) {
     openWindow<ChooseRoadWin>([=](ChooseRoadWin& picker) {
@@ -347,7 +349,7 @@ TEST_F(RoadFromWarWinTest, WhenTheDispatchWindowsAllCloseThePickerGoesToo) {
   wait(0.5);
   EXPECT_FALSE(Windows::isOpen(WinName::ChooseRoadWin));
   EXPECT_FALSE(Main::Instance->find(WinName::ChooseRoadStellarWin));
-  EXPECT_FLOAT_EQ(Common::mapSize, 1);
+  EXPECT_FLOAT_EQ(Common::mapSize, kFarOut);
 }
 
 TEST_F(RoadFromWarWinTest, AParkedTeamsRouteStartsInItsOwnAreaAndTravelsWithItsId) {
