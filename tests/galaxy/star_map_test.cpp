@@ -7,6 +7,7 @@
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
 #include "engine/sound.h"
+#include "galaxy/civilization/civilization_transfer_win.h"
 #include "galaxy/civilization/civilization_win.h"
 #include "galaxy/exploration/star_exploration_win.h"
 #include "galaxy/feature.h"
@@ -19,6 +20,7 @@
 #include "protocol/117_exploration.h"
 #include "protocol/120_star_map.h"
 #include "protocol/137_trading.h"
+#include "protocol/145_civilization.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/galaxy/civilization.h"
@@ -151,6 +153,41 @@ TEST_F(StarMapTest, ATabAndTheGiftBoxSoundTheirClickOnce) {
   tap("StarExplorationWin/AnchorCenter/planetBox/rewardBt");
   tap("StarExplorationWin/AnchorCenter/planetBox/showGoodsBox/closeBt");
   EXPECT_EQ(clicks(), before + 4);
+}
+
+TEST_F(StarMapTest, AnAscensionBoxClosesWithOneClickAndASourcesDetailWithNone) {
+  open<CivilizationWin>();
+  receive(recv_get_civilization_type_list{
+      .civilization_type_list = {makeRef(proto_civilization_type_info{.type = 1, .num = 3200})},
+      .max_exp = 10000,
+      .now_exp = 10000});
+  const auto clicks = [] { return std::ranges::count(sound::played(), std::string(SoundName::AllButton)); };
+  tap("CivilizationWin/AnchorCenter/mainBox/upgradeBt");
+  auto before = clicks();
+  tap("CivilizationWin/AnchorCenter/nextBox/closeBt");
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_FALSE(isShown("CivilizationWin/AnchorCenter/nextBox"));
+  tap("CivilizationWin/AnchorCenter/mainBox/accessBt");
+  frames();
+  tap("CivilizationWin/AnchorCenter/mainBox/accessBox/accessListBox/accessListGridBox/accessList/"
+      "ItemCivilizationWinAccessBoxList/infoBt");
+  before = clicks();
+  tap("CivilizationWin/AnchorCenter/mainBox/accessInfoBox/clickBox");
+  EXPECT_EQ(clicks(), before);
+  EXPECT_FALSE(isShown("CivilizationWin/AnchorCenter/mainBox/accessInfoBox"));
+}
+
+TEST_F(StarMapTest, TheTransferWaitsTipClicksOnceAndShowsTheSecondPartOfEachTipInTurn) {
+  Common::userVo->estimate_time = 20;
+  open<CivilizationTransferWin>();
+  const auto clicks = [] { return std::ranges::count(sound::played(), std::string(SoundName::AllButton)); };
+  const auto before = clicks();
+  tap("CivilizationTransferWin/AnchorCenter/clickBox");
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(textAt("CivilizationTransferWin/AnchorBottom/gameTip"), "Your ships and captains travel with you.");
+  tap("CivilizationTransferWin/AnchorCenter/clickBox");
+  EXPECT_EQ(textAt("CivilizationTransferWin/AnchorBottom/gameTip"),
+            "The new server holds the commanders of other worlds: find allies early.");
 }
 
 TEST_F(StarMapTest, ATradeRunClicksOnceAndSends) {

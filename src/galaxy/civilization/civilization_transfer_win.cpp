@@ -25,7 +25,7 @@ constexpr int kLastSeconds = 3;
 }  // namespace
 
 void CivilizationTransferWin::created() {
-  onTap("AnchorCenter/clickBox", [this] { showGameTip(); });
+  onClick("AnchorCenter/clickBox", [this] { showGameTip(); });
   onTap("AnchorBottom/reLoginBt", [] { IncClass::returnLoginWin(false); });
 }
 

@@ -98,8 +98,9 @@ void CivilizationWin::created() {
   onTap("AnchorCenter/mainBox/helpBt", [] { IncClass::showHelpWin("CivilizationWin", "mainBox"); });
   for (const char* path : {"AnchorCenter/mainBox/accessInfoBox/clickBox", "AnchorCenter/nextBox/closeBt",
                            "AnchorCenter/nextBox/memberBox/closeBt"}) {
+    // The close sounds the click itself, and only for a button.
     const Handle<Node> button = get(path);
-    onTap(*button, [button] { IncClass::closeMiniWin(*button); });
+    onClick(*button, [button] { IncClass::closeMiniWin(*button); });
   }
 }
 
