@@ -1,4 +1,5 @@
 #include "app/main.h"
+#include "app/names/galaxy.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
@@ -95,6 +96,20 @@ TEST_F(StarMapTest, ANewStarLayerForgetsTheChoiceOfTheOld) {
   map.changeInfo(CivilizationMapWin::kExplorationView);
   map.changeInfo(CivilizationMapWin::kPlanetView);
   EXPECT_FALSE(at(concat(kStars, kBareArea))->find("ItemCivilizationMapWinDiscoverTips"));
+}
+
+TEST_F(StarMapTest, TheStarMapOpensAtFullOpacityAndClosesWithTheFadeOfEveryWindow) {
+  openWindow(WinName::CivilizationMapWin);
+  frames(2);
+  ASSERT_TRUE(CivilizationMapWin::Instance);
+  EXPECT_FLOAT_EQ(CivilizationMapWin::Instance->node().alpha(), 1);
+  Windows::close(WinName::CivilizationMapWin);
+  frames(2);
+  EXPECT_TRUE(at("CivilizationMapWin"));
+  EXPECT_FALSE(Main::Instance->find(WinName::CivilizationMapStellarWin));
+  EXPECT_EQ(takeSentIds().back(), send_out_map_area::kId);
+  wait(1);
+  EXPECT_FALSE(Windows::isOpen(WinName::CivilizationMapWin));
 }
 
 TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {

@@ -96,7 +96,8 @@ int gateTypeBetween(int ownCamp, int fromCamp, int toCamp, bool hasBothEnds) {
 }
 
 void CivilizationMapWin::created() {
-  closesAtOnce = true;
+  // The map is there at once; it closes as every window does.
+  fadeInSeconds = 0;
   get("AnchorRight/manorBox/infoBox/starNameLab")->ensure<ItemData>();
   onTap("AnchorBottomRight/openMapBt", [] { openWindow(WinName::CivilizationBigMapWin); });
   onTap("AnchorTopRight/iconTipsBt",
