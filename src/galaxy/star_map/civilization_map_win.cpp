@@ -139,6 +139,8 @@ void CivilizationMapWin::forgetStarLayer() {
 
 void CivilizationMapWin::openMap(const std::string& code) {
   forgetStarLayer();
+  // The details told of an area of the old layer.
+  setActive("AnchorRight/manorBox", false);
   const std::string name = starLayerTemplate(code);
   if (!templates::exists(name)) return;
   starLayer = templates::make(name, Main::Instance->node());
