@@ -6,8 +6,8 @@
 #include "standin/rules.h"
 #include "standin/world/exploration.h"
 #include "standin/world/marches.h"
+#include "standin/world/planets.h"
 #include "tables/map_area_config.h"
-#include "tables/planet_config.h"
 #include "tables/planet_line_config.h"
 
 namespace pelundo::standin {
@@ -17,24 +17,10 @@ constexpr int kCamps = 4;
 constexpr int kFortressSteps = 5;
 constexpr int kEventArea = 9;
 
-/// The guild planet of an area, with its owner as the map has it.
+/// The guild planet of an area: the record that the planet window shows too.
 Ref<proto_planet_info> planetOf(Game& game, int areaId) {
-  const auto row = planet_config::findFirst(
-      [&](const auto& planet) { return planet.Map_Area_Id == areaId && planet.Map_Sort_Id == MapItemSort::Planet; });
-  if (!row) return nullptr;
-  const auto placed =
-      game.namedList<proto_map_info>("@map_objects").find([&](const auto& each) { return each->id == row->Id; });
-  auto planet = makeRef(proto_planet_info{.id = row->Id, .x = row->MapX, .y = row->MapY});
-  for (int camp = 1; camp <= kCamps; ++camp) planet->world_camp_id_list.push_back(camp);
-  if (placed) planet->short_guild_info = placed->short_guild_info;
-  const auto lord =
-      game.namedList<proto_planet_info>("@planet_lords").find([&](const auto& each) { return each->id == row->Id; });
-  if (lord) {
-    planet->user_id = lord->user_id;
-    planet->short_user_name = lord->short_user_name;
-    planet->league_money = lord->league_money;
-  }
-  return planet;
+  GuildPlanet* planet = game.state<GuildPlanets>().inArea(areaId);
+  return planet ? planet->info : nullptr;
 }
 
 /// Every area of the player's galaxy but the exiles' is open to the player's fleets.
