@@ -1,3 +1,4 @@
+#include "app/contracts/base.h"
 #include "app/main.h"
 #include "app/names/galaxy.h"
 #include "app/sound_name.h"
@@ -17,6 +18,7 @@
 #include "galaxy/star_map/civilization_travel_win.h"
 #include "galaxy/trading/trading_win.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/117_exploration.h"
 #include "protocol/120_star_map.h"
@@ -110,6 +112,19 @@ TEST_F(StarMapTest, TheStarMapOpensAtFullOpacityAndClosesWithTheFadeOfEveryWindo
   EXPECT_EQ(takeSentIds().back(), send_out_map_area::kId);
   wait(1);
   EXPECT_FALSE(Windows::isOpen(WinName::CivilizationMapWin));
+}
+
+TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStands) {
+  registerFake<WinName::CityWin>();
+  openFake(WinName::CityWin);
+  Common::userVo->my_area_id = kHeldArea;
+  Common::mapAreaId = kBareArea;
+  openStarMap();
+  frames();
+  const Vec2 home = at(concat(kStars, kHeldArea))->screenBox().centre();
+  const Vec2 middle = stage().screen().pixels / 2.0F;
+  EXPECT_NEAR(home.x, middle.x, 1);
+  EXPECT_NEAR(home.y, middle.y, 1);
 }
 
 TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {
