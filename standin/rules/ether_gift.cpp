@@ -69,13 +69,15 @@ void mateLog(Game& game) {
 }
 
 void pools(Game& game, const send_get_pond_goods&) {
-  auto& reply = game.kept<recv_get_pond_goods>();
-  game.send(reply);
   auto& gift = game.state<EtherGift>();
   if (!gift.isLogRunning) {
+    // The player's first visit finds a casket and two keys from the guild's welcome waiting in the bag.
+    game.player().gain({GoodsSort::Item, kCasket, 1});
+    game.player().gain({GoodsSort::Item, kKey, 2});
     gift.isLogRunning = true;
     game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
   }
+  game.send(game.kept<recv_get_pond_goods>());
 }
 
 void openCasket(Game& game, const send_open_pond_goods& request) {
