@@ -2,6 +2,8 @@
 
 #include "app/registry.h"
 #include "modes/arena/arena_win.h"
+#include "modes/boss/boss_cross_sys_win.h"
+#include "modes/boss/boss_win.h"
 #include "modes/chess/chess_win.h"
 #include "modes/expedition/march_win.h"
 #include "modes/raid/raid_battle_wins.h"
@@ -17,7 +19,8 @@ namespace pelundo {
 void registerModes() {
   registerWindows<AncientRelicReadyWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
-                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin>();
+                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin,
+                  BossCrossSysWin>();
 }
 
 }  // namespace pelundo
