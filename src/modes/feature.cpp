@@ -19,8 +19,7 @@ namespace pelundo {
 void registerModes() {
   registerWindows<AncientRelicReadyWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
-                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin,
-                  BossCrossSysWin>();
+                  RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin, BossCrossSysWin>();
 }
 
 }  // namespace pelundo
