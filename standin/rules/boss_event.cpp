@@ -6,6 +6,7 @@
 #include "protocol/proto_boss_member_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "standin/rules.h"
+#include "standin/world/world.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kCoolSeconds = 240;
 constexpr int kClearPrice = 50;
+constexpr int kBossArea = 10001;
+/// The player's fleet in the first boss area (the map's fixture).
+constexpr std::int64_t kMyFleet = 300074;
 const char* const kMembers[] = {"@raid_tess", "@raid_yuri"};
 
 using Member = Ref<proto_boss_member_info>;
@@ -76,6 +80,12 @@ void transfer(Game& game, const send_delivery_boss_user& request) {
   const Member me = mine(game);
   me->x = target->x + 150;
   me->y = target->y;
+  // The fleet itself goes there too.
+  World& world = game.state<World>();
+  if (const MapObject fleet = world.find(kBossArea, kMyFleet)) {
+    World::put(*fleet, Vec2(static_cast<float>(me->x), static_cast<float>(me->y)));
+    world.publish(fleet);
+  }
   target->is_help = false;
   guild(game).coolEndsAt = now() + kCoolSeconds;
   game.send(recv_delivery_boss_user{});
