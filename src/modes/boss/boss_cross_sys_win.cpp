@@ -73,6 +73,14 @@ struct ArrowParts {
   std::string number;
 };
 
+/// A gate is drawn on the mini-map once.
+bool hasGatePoint(const Node& miniMap, std::int64_t id) {
+  return miniMap.children().any([&](const Handle<Node>& point) {
+    const auto data = point->component<ItemData>();
+    return data && data->mapId == id && point->name().starts_with("gate");
+  });
+}
+
 }  // namespace
 
 // A member.
@@ -177,7 +185,7 @@ void BossCrossSysWin::refreshData() {
   const Handle<Node> miniMap = get(kMiniMap);
   myBossVos.clear();
   for (const auto& object : Common::mapDataVo->map_list) {
-    if (object->sort_id == MapItemSort::SafeGate && !miniMap->find(concat("gate", object->id))) {
+    if (object->sort_id == MapItemSort::SafeGate && !hasGatePoint(*miniMap, object->id)) {
       const Handle<Node> gate = templates::make("ItemBossMiniMapStargate", *miniMap);
       gate->setName(concat("gate", object->id));
       gate->ensure<ItemData>()->mapId = object->id;
