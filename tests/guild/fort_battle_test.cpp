@@ -7,6 +7,7 @@
 #include "guild/fort/league_base_win.h"
 #include "guild/fort/member_box_win.h"
 #include "harness/client_test.h"
+#include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_user_ask_info.h"
 #include "protocol/proto_user_atk_info.h"
@@ -175,6 +176,52 @@ TEST_F(FortBattleTest, ANoticeCentresTheMapOnItsPosition) {
   const Vec2 panel = at("BaseBattleWin/AnchorCenter/positionBox/movePanel")->position();
   EXPECT_NEAR(panel.x, -row.x, 0.5F);
   EXPECT_NEAR(panel.y, -row.y, 0.5F);
+}
+
+// The rank buttons show the player's own place: "-" without an entry in a list, hidden after a push that lacks it.
+TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
+  open<BaseBattleWin>();
+  takeSentIds();
+  const auto entry = [](std::int64_t userId, std::int64_t guildId, int rank) {
+    return makeRef(proto_guild_rank_info{.short_guild_info = guild(guildId), .user_id = userId, .rank = rank});
+  };
+  receive(recv_get_battle_fort_list{.begin_time = now() - 5,
+                                    .end_time = now() + 600,
+                                    .guild_rank_list = {entry(0, kRival, 1)},
+                                    .user_rank_list = {entry(Common::userId, kOwnGuild, 3)}});
+  const std::string users = "BaseBattleWin/AnchorBottomRight/userRankBt/numLab";
+  const std::string guilds = "BaseBattleWin/AnchorBottomRight/leagueRankBt/numLab";
+  EXPECT_EQ(textAt(users), "3");
+  EXPECT_EQ(textAt(guilds), "-");
+  receive(recv_battle_fort_lib_ref_battle_fort_info{.guild_rank_list = {entry(0, kOwnGuild, 2)},
+                                                    .user_rank_list = {entry(7, kRival, 1)}});
+  EXPECT_FALSE(isShown(users));
+  EXPECT_TRUE(isShown(guilds));
+  EXPECT_EQ(textAt(guilds), "2");
+
+  auto& league = openLeagueBase();
+  receive(runningGuildList({}));
+  receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(7, kRival, 1)}});
+  EXPECT_FALSE(isShown("LeagueBaseWin/AnchorBottomRight/userRankBt"));
+  receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(Common::userId, kOwnGuild, 5)}});
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "5");
+  league.closeWin();
+}
+
+// Fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
+TEST_F(FortBattleTest, PositionsTakeTheirIdsFromTheirNames) {
+  Common::civilizationLv = 2;
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {fort(2007, kOwnGuild)}, .begin_time = now() - 5, .end_time = now() + 600});
+  EXPECT_TRUE(map.itemList.any([](auto& row) { return row->id == 2007; }));
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorCenter/positionBox/movePanel/positionBox/position7/nameLab"), "7");
+  map.closeWin();
+  wait(0.5);
+  Common::civilizationLv = 0;
+  auto& league = openLeagueBase();
+  EXPECT_TRUE(league.itemList.any([](auto& row) { return row->id == 3; }));
 }
 
 TEST_F(FortBattleTest, TheZoomKeepsToItsRange) {
