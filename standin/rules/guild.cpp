@@ -11,6 +11,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
+#include "standin/world/planets.h"
 #include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/guild_post_config.h"
@@ -750,27 +751,13 @@ void buyForGuild(Game& game, const send_guild_buy_shop& request) {
   game.send(recv_ref_guild_info{.user_guild_info = guild.shown(), .user_id = game.player().user.user_id});
 }
 
-/// The guild holds three planets of the leader's system; a rival guild holds the fourth.
+/// The planets that the guild holds, as the planet window shows them.
 void getPlanets(Game& game, const send_get_guild_planet_list&) {
-  auto& guild = game.state<Guild>();
-  const auto& ours = game.player().user.short_guild_info;
-  const auto rival = makeRef<proto_short_guild_info>(proto_short_guild_info{.guild_id = 100512});
-  const auto planet = [&](int id, const Ref<proto_short_guild_info>& holder, int glory, int tasks, bool hasLord) {
-    const auto row = planet_config::GetObj(id);
-    return makeRef<proto_planet_info>(
-        proto_planet_info{.id = id,
-                          .x = row->MapX,
-                          .y = row->MapY,
-                          .short_guild_info = holder,
-                          .short_user_name = hasLord ? guild.record->short_user_name : nullptr,
-                          .user_id = hasLord ? kMembers[0].weekHonor : 0,
-                          .shop_task_num = tasks,
-                          .glory = glory});
-  };
-  game.send(
-      recv_get_guild_planet_list{.planet_list = {planet(301, ours, 1200, 2, true), planet(302, ours, 640, 0, false),
-                                                 planet(303, rival, 900, 0, true), planet(304, ours, 310, 0, false)},
-                                 .league_money = guild.record->now_league_money});
+  recv_get_guild_planet_list reply{.league_money = game.state<Guild>().record->now_league_money};
+  for (const GuildPlanet* planet : game.state<GuildPlanets>().heldBy(game.player().user.short_guild_info->guild_id)) {
+    reply.planet_list.push_back(planet->info);
+  }
+  game.send(reply);
 }
 
 const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
