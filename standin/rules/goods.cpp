@@ -44,14 +44,20 @@ void raiseShield(Game& game, int seconds) {
   world.publish(city);
 }
 
-/// A blind jump lands in another open area than the base's.
+/// A blind jump lands in another open area than the base's, and the base goes with it.
 void jumpBase(Game& game) {
   proto_user_info& user = game.player().user;
+  World& world = game.state<World>();
+  const MapObject city = world.myCity();
   List<int> choices;
   for (const int area : kJumpAreas) {
     if (area != user.my_area_id) choices.push_back(area);
   }
   user.my_area_id = choices[game.random.range(0, static_cast<int>(choices.size()))];
+  if (!city) return;
+  world.remove(city);
+  city->map_area_id = user.my_area_id;
+  world.publish(city);
 }
 
 /// A chart shows a cache near the base, and the server tells of it at once.
