@@ -61,6 +61,7 @@ void FortMap::showSchedule(int beginTime, int endTime, const std::string& before
     startTime->setText(beforeBegin);
     endLabel->node().setActive(false);
     money->setActive(false);
+    cancelTimer(kCountdownTimer);
     // One ask is pending at most, however many lists come before the begin.
     cancelTimer(kRequestTimer);
     after(kRequestTimer, kRequestAgainSeconds, [this] { requestList(); });
@@ -77,6 +78,7 @@ void FortMap::showSchedule(int beginTime, int endTime, const std::string& before
     startTime->node().setActive(true);
     startTime->setText(Inter(text::FortBattleOver));
     endLabel->node().setActive(false);
+    cancelTimer(kCountdownTimer);
   }
 }
 
