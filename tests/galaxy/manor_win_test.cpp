@@ -259,8 +259,11 @@ TEST_F(ManorWinTest, ARefusedRepairIsNoLongerShownAsRunning) {
   ManorArmyWin& window = *ManorArmyWin::Instance;
   window.manorMoney = 5000;
   tap(*ManorArmyWin::Instance->allTeamItemVos[0]->get("functionList/repairBt"));
-  // 600 hit points over 60 s: 10 a second.
+  // 600 hit points over 60 s: 10 a second; with 30 s still to run, 400 + 10 x 30 show.
   EXPECT_FLOAT_EQ(repairSpeed(*ships[0]), 10);
+  ships[0]->repair_info->rig_time = 30;
+  EXPECT_FLOAT_EQ(repairedHp(*ships[0]), 700);
+  ships[0]->repair_info->rig_time = 0;
   tap(*repairRow()->get("repairBt"));
   EXPECT_EQ(takeSent<send_repair_planet_rig>()->id, 1);
   const auto record = [&] { return window.allTeamItemVos[0]->rigVos[0]; };
