@@ -42,6 +42,12 @@ class WindowBase : public View {
   /// for the next visit overrides it. Calling it closes the window without asking `mayClose`.
   virtual void leave();
 
+  /// For a window that finds its widgets with the map camera at size 1; set in its constructor. The base's set-up
+  /// and `created` then run at that size, and the zoom is put back after them (`atMapSizeOne`).
+  bool isCreatedAtMapSizeOne = false;
+  /// The zoom when the window was made.
+  float preMapSize = 1;
+
  private:
   friend class WindowOpener;
 

@@ -8,6 +8,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/fleet.h"
 #include "app/main.h"
+#include "app/map_size.h"
 #include "app/names/war.h"
 #include "app/registry.h"
 #include "app/rows.h"
@@ -89,8 +90,15 @@ class WindowOpener {
 WindowBase::WindowBase(std::string_view name) : name_(name) { newest[name] = this; }
 
 void WindowBase::onCreate() {
-  setUp();
-  created();
+  const auto create = [this] {
+    setUp();
+    created();
+  };
+  if (isCreatedAtMapSizeOne) {
+    atMapSizeOne(preMapSize, create);
+  } else {
+    create();
+  }
 }
 
 void WindowBase::onStart() {

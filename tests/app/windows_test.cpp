@@ -71,6 +71,36 @@ class BoxesWin final : public Window<BoxesWin> {
   int detailCloses = 0;
 };
 
+/// Finds its widgets with the map camera at size 1.
+class ZoomedWin final : public Window<ZoomedWin> {
+ public:
+  ZoomedWin() { isCreatedAtMapSizeOne = true; }
+  void created() override {
+    sizeWhileCreated = Common::mapSize;
+    if (isBroken) fail("broken window");
+  }
+  float zoomAtCreation() const { return preMapSize; }
+
+  static inline float sizeWhileCreated = 0;
+  static inline bool isBroken = false;
+};
+
+struct ZoomingMap final : FakeWindow, IMap {
+  using FakeWindow::FakeWindow;
+  void mapChange() override { note("mapChange", Common::mapSize); }
+  void moveToCity() override {}
+  void moveToXY(float, float) override {}
+  void clearArea() override {}
+  bool moveToTarget(int64_t, int, bool) override { return true; }
+};
+
+struct ZoomingBattle final : FakeWindow, IBattle {
+  using FakeWindow::FakeWindow;
+  void initData() override {}
+  void mapChange() override { note("mapChange", Common::mapSize); }
+  void showResNums(int, int, int) override {}
+};
+
 /// A scene's view with a box of its own, as the battle's settings.
 class SceneBoxes final : public View {
   void onCreate() override {
@@ -92,6 +122,7 @@ struct WindowsTest : HelperTest {
         <Stack name="listBox" size="360 220"><Stack name="gridBox" size="fill"><Grid name="list" size="400 200" cell="100 40"/></Stack></Stack>
       </Dialog>
       <Stack name="ItemSampleRow" size="100 40"><Label name="numLab"/></Stack>
+      <Dialog name="ZoomedWin" title="Zoomed"/>
       <Dialog name="BoxesWin" title="Boxes">
         <Popup name="detailBox" title="Detail" layer="2"/>
         <Popup name="listBox" title="List"/>
@@ -102,7 +133,7 @@ struct WindowsTest : HelperTest {
                    "windows_test");
   }
   WindowsTest() {
-    registerWindows<SampleWin, NoTemplateWin, BoxesWin>();
+    registerWindows<SampleWin, NoTemplateWin, BoxesWin, ZoomedWin>();
     registerFake<WinName::BagWin, FakeUi>();
     registerFake<WinName::TalkWin, FakeUi>();
   }
@@ -131,6 +162,31 @@ TEST_F(WindowsTest, APlainWindowOverAZoomedMapHasItsSizeFromItsFirstFrame) {
   Common::mapSize = 3;
   IncClass::showWaitWin();
   EXPECT_EQ(at("WaitWin")->scale(), Vec2(3));
+}
+
+// A window that finds its widgets at map size 1 applies that size to the scene on screen, and afterwards the zoom it
+// found, also when its creation fails.
+TEST_F(WindowsTest, AWindowMadeAtMapSizeOneGivesTheSceneItsZoomBack) {
+  openFake<ZoomingMap>(WinName::Map);
+  takeCalls();
+  Common::mapSize = 2.5F;
+  const auto& zoomed = open<ZoomedWin>();
+  EXPECT_EQ(ZoomedWin::sizeWhileCreated, 1);
+  EXPECT_EQ(zoomed.zoomAtCreation(), 2.5F);
+  EXPECT_EQ(Common::mapSize, 2.5F);
+  EXPECT_THAT(takeCalls(), ElementsAre("Map.mapChange 1", "Map.mapChange 2.5"));
+
+  // Over a battle, the battle's view takes the sizes.
+  Windows::close("ZoomedWin");
+  frames(20);
+  openFake<ZoomingBattle>(WinName::Battle);
+  ZoomedWin::isBroken = true;
+  openWindow("ZoomedWin");
+  frames(4);
+  EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("broken window")));
+  EXPECT_EQ(Common::mapSize, 2.5F);
+  EXPECT_THAT(takeCalls(), ElementsAre("Battle.mapChange 1", "Battle.mapChange 2.5"));
+  ZoomedWin::isBroken = false;
 }
 
 TEST_F(WindowsTest, ABackgroundLoadIsSetUpBeforeItsStartAndLetsOthersPass) {

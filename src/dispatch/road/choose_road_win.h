@@ -78,7 +78,6 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
   static constexpr float kLeastPinchedZoom = 0.8F;
   static constexpr float kLeastZoom = 1;
 
-  float preMapSize = 1;
   PinchZoom zoom_{PinchZoom::Measure::ViewSize, kLeastPinchedZoom, kMostZoom};
 };
 

@@ -84,7 +84,6 @@ class CivilizationMapWin final : public Window<CivilizationMapWin>, public ICivi
   Handle<ItemStellar> myStellarItem;
   Ref<proto_explore_area_info> nowStellarDiscoverVo;
 
-  float preMapSize = 1;
   bool _isClose = false;
   static constexpr float kLeastPinchedZoom = 0.8F;
   PinchZoom zoom_{PinchZoom::Measure::ViewSize, kLeastPinchedZoom, kMaxSize};

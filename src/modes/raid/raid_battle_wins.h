@@ -21,6 +21,8 @@ class RaidInvadeSkillWin final : public Window<RaidInvadeSkillWin>, public IRaid
 /// Each invader's score, share of the group's score, and share of the currency of each goal.
 class RaidRewardWin final : public Window<RaidRewardWin>, public IRaidRewardWin {
  public:
+  RaidRewardWin() { isCreatedAtMapSizeOne = true; }
+
   void sendInvade() override;
   void showRewardBox(const List<Ref<proto_invade_user_info>>& players,
                      const List<Ref<proto_fb_score_info>>& steps) override;

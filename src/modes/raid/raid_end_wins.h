@@ -18,6 +18,8 @@ class ItemRaidConfirmWinTeamList final : public View {
 /// The rooms that other players call members to, as the HUD's notice found them.
 class RaidConfirmWin final : public Window<RaidConfirmWin>, public IRaidConfirmWin {
  public:
+  RaidConfirmWin() { isCreatedAtMapSizeOne = true; }
+
   void initData(Ref<recv_get_room_push_list> rooms) override;
 };
 

@@ -26,6 +26,8 @@ class ItemRaidRoomWinInviteList final : public View {
 /// asks for a raid score, invites, calls for members, kicks and starts.
 class RaidRoomWin final : public Window<RaidRoomWin>, public IRaidRoomWin {
  public:
+  RaidRoomWin() { isCreatedAtMapSizeOne = true; }
+
   static constexpr int kFirstMemberSeat = 2;
   static constexpr int kLastSeat = 5;
   static constexpr int kCallCoolSeconds = 180;

@@ -53,6 +53,8 @@ class ItemRaidTeamWinShopList final : public View {
 /// invitation settings. Entering a room closes it.
 class RaidTeamWin final : public Window<RaidTeamWin> {
  public:
+  RaidTeamWin() { isCreatedAtMapSizeOne = true; }
+
   void requestData(const ServerData& frame) override;
   void refreshData() override;
 
