@@ -261,6 +261,36 @@ TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {
   EXPECT_TRUE(isShown("RaidTeamWin/AnchorTop/raidInfoBox"));
 }
 
+// The level buttons of the create box give out only when pressed past the end, and each press frees the other one.
+TEST_F(RaidWindowsTest, ALevelButtonGivesOutPastTheEnd) {
+  open<RaidTeamWin>();
+  const auto level = [](int id, int hard) {
+    return makeRef(proto_index_fb_info{.id = id, .fb_type_id = 21, .hard = static_cast<std::int8_t>(hard)});
+  };
+  const int now = Common::userVo->system_time;
+  receive(recv_get_team_hall_info{
+      .fb_type_list = {makeRef(proto_index_fb_type_info{.fb_type_id = 21, .begin_time = now - 60, .end_time = now + 60})},
+      .double_num = 1});
+  tap("RaidTeamWin/AnchorBottomRight/createTeamBt");
+  receive(recv_get_fb_hard_list{.hard_list = {level(21, 1), level(22, 2)}});
+  const std::string box = "RaidTeamWin/AnchorCenter/createTeamBox/funBox/";
+  const auto enabled = [&](const char* button) { return at<Button>(box + button)->enabled(); };
+  const struct {
+    const char* press;
+    const char* name;
+    bool isAddOn, isReduceOn;
+  } steps[] = {{"addBt", "Regular", true, true},     {"addBt", "Regular", false, true},
+               {"reduceBt", "Recruit", true, true},  {"reduceBt", "Recruit", true, false},
+               {"addBt", "Regular", true, true}};
+  EXPECT_FALSE(enabled("reduceBt"));
+  for (const auto& step : steps) {
+    tap(box + step.press);
+    EXPECT_EQ(textAt(box + "rankLab"), step.name) << step.press;
+    EXPECT_EQ(enabled("addBt"), step.isAddOn) << step.press;
+    EXPECT_EQ(enabled("reduceBt"), step.isReduceOn) << step.press;
+  }
+}
+
 // A level for three shows two open seats and two closed ones, and the raid cannot start while a seated member is not
 // ready; a member who is not ready leaves at once.
 TEST_F(RaidWindowsTest, SeatsFollowTheLevelAndStartWaitsForTheReady) {

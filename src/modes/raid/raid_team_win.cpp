@@ -304,9 +304,13 @@ void RaidTeamWin::showLevels(const List<Ref<proto_index_fb_info>>& levels) {
 void RaidTeamWin::stepLevel(int step) {
   if (raidHardVos.empty()) return;
   const int last = raidHardVos.size() - 1;
-  raidHard = std::clamp(raidHard + step, 0, last);
-  get<Button>(concat(kCreate, "funBox/addBt"))->setEnabled(raidHard < last);
-  get<Button>(concat(kCreate, "funBox/reduceBt"))->setEnabled(raidHard > 0);
+  const auto add = get<Button>(concat(kCreate, "funBox/addBt"));
+  const auto reduce = get<Button>(concat(kCreate, "funBox/reduceBt"));
+  raidHard += step;
+  // A button gives out once it is pressed past its end.
+  if (raidHard > last || raidHard < 0) (step > 0 ? add : reduce)->setEnabled(false);
+  (step > 0 ? reduce : add)->setEnabled(true);
+  raidHard = std::clamp(raidHard, 0, last);
   showLevel();
 }
 
