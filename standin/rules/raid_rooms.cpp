@@ -14,13 +14,16 @@
 #include "protocol/proto_index_fb_info.h"
 #include "protocol/proto_invade_user_info.h"
 #include "protocol/proto_mystery_user_info.h"
+#include "protocol/proto_parameter_info.h"
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "protocol/proto_shop_info.h"
+#include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_convey_info.h"
 #include "standin/battle/fights.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
+#include "support/strings.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
 #include "texts/results/general.h"
@@ -37,6 +40,8 @@ constexpr int kCallCoolSeconds = 180;
 constexpr int kShopRefreshSeconds = 2 * 3600;
 constexpr int kRewardRefillSeconds = 3600;
 constexpr int kInvasionBattle = 990012;
+/// How long after the player first looks into the hall a friend invites him into her room.
+constexpr double kInvitationSeconds = 20;
 /// How long the stand-in's players take to come in, set their fleets and get ready.
 constexpr double kArriveSeconds = 4;
 constexpr double kReadySeconds = 3;
@@ -62,6 +67,7 @@ struct TeamRaids {
   int shopRefreshAt = 0;
   int rewardRefillAt = 0;
   bool isInviteSent = false;
+  bool isInvitationSent = false;
   Ref<recv_get_index_fb_over_info> report;
 };
 
@@ -98,6 +104,21 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   return fleet;
 }
 
+/// A fleet like the player's, made stronger or weaker by who brings it, so that no two members show the same power.
+List<Ref<proto_hero_info>> fleetOfMember(Game& game, const proto_room_user_info& member) {
+  const double strength = 0.7 + 0.1 * static_cast<double>(member.user_id % 6);
+  List<Ref<proto_hero_info>> fleet;
+  for (const auto& captain : fleetOf(game)) {
+    auto own = makeRef(*captain);
+    if (captain->user_rig_info) {
+      own->user_rig_info = makeRef(*captain->user_rig_info);
+      own->user_rig_info->power = static_cast<int>(captain->user_rig_info->power * strength);
+    }
+    fleet.push_back(own);
+  }
+  return fleet;
+}
+
 User me(Game& game) {
   const Player& player = game.player();
   return makeRef(proto_room_user_info{.user_id = player.user.user_id,
@@ -127,7 +148,7 @@ bool isPlayerHost(Game& game, const RaidRoom& room) { return myEntry(game, room)
 void settleIn(Game& game, const Ref<RaidRoom>& room, const User& user) {
   game.jobs.after(kReadySeconds, [&game, room, user] {
     if (raids(game).room != room || !room->users.contains(user)) return;
-    user->hero_list = fleetOf(game);
+    user->hero_list = fleetOfMember(game, *user);
     user->is_ok = true;
     pushUsers(game, {user});
   });
@@ -150,7 +171,7 @@ Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>
   if (host) {
     host->is_room_host = true;
     host->is_ok = true;
-    host->hero_list = fleetOf(game);
+    host->hero_list = fleetOfMember(game, *host);
     room->users.push_back(host);
   }
   raids(game).room = room;
@@ -158,6 +179,28 @@ Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>
 }
 
 // The hall.
+
+Ref<proto_parameter_info> plainText(const std::string& text) {
+  return makeRef(proto_parameter_info{.is_no_key = true, .stored_name = text, .stored_nickname_info = text});
+}
+
+/// A friend who holds a room invites the player, unless he sits in one or his settings keep out her level.
+void inviteThePlayer(Game& game) {
+  const auto held = game.named<proto_room_info>("@raid_invitation");
+  const auto level = levelOf(held->fb_id);
+  const auto& settings = hall(game).set_team_info;
+  if (raids(game).room || !level || !settings || !(settings->push_friend || settings->push_guild)) return;
+  const auto wanted = settings->set_fb_list.find(
+      [&](const auto& each) { return each->fb_type_id == level->fb_type_id && each->fb_hard == level->hard; });
+  if (!wanted || !wanted->is_push) return;
+  const auto kindName = makeRef(proto_parameter_info{.stored_name = concat("fb_type_config_name_", level->fb_type_id)});
+  game.send(recv_room_please{.result = text::RoomInvitation,
+                             .parameter_list = {plainText(held->head_info->short_user_name->user_name()), kindName,
+                                                plainText(toText(level->hard))},
+                             .room_id = held->room_id,
+                             .pwd = held->pwd,
+                             .fb_id = held->fb_id});
+}
 
 void showHall(Game& game, const send_get_team_hall_info&) {
   TeamRaids& state = raids(game);
@@ -168,12 +211,19 @@ void showHall(Game& game, const send_get_team_hall_info&) {
   }
   reply.ref_last_time = state.rewardRefillAt > 0 ? state.rewardRefillAt - now() : 0;
   game.send(reply);
-  // A host elsewhere calls for members a while after the player first looks in.
+  // A host elsewhere calls for members a while after the player first looks in, and a friend invites him.
   if (!std::exchange(state.isInviteSent, true)) {
     game.jobs.after(45, [&game] {
       if (!raids(game).room) game.send(recv_room_push{});
     });
   }
+  if (!std::exchange(state.isInvitationSent, true)) {
+    game.jobs.after(kInvitationSeconds, [&game] { inviteThePlayer(game); });
+  }
+}
+
+void keepSettings(Game& game, const send_set_team_info& request) {
+  if (request.set_team_info) hall(game).set_team_info = request.set_team_info;
 }
 
 void listRooms(Game& game, const send_get_room_list& request) {
@@ -223,7 +273,7 @@ int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
   for (int n = 1; n < held->now_num; ++n) {
     const User member = game.named<proto_room_user_info>(kFriends[n - 1]);
     member->posi = freeSeat(*room);
-    member->hero_list = fleetOf(game);
+    member->hero_list = fleetOfMember(game, *member);
     member->is_ok = true;
     room->users.push_back(member);
   }
@@ -236,6 +286,7 @@ int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
 Ref<proto_room_info> heldRoom(Game& game, std::int64_t id) {
   auto rooms = game.namedList<proto_room_info>("@raid_rooms");
   rooms.append(game.namedList<proto_room_info>("@raid_calls"));
+  rooms.push_back(game.named<proto_room_info>("@raid_invitation"));
   return rooms.find([&](const auto& each) { return each->room_id == id; });
 }
 
@@ -484,9 +535,9 @@ void report(Game& game, const send_get_index_fb_over_info&) {
   game.send(kept ? *kept : recv_get_index_fb_over_info{});
 }
 
-const Rules kRules{showHall,  listRooms, listLevels,  createRoom,     joinRoom,      joinCalled, whichRoom,
-                   listCalls, showShop,  buyFromShop, showRoom,       setFleet,      readyUp,    kick,
-                   start,     lock,      leave,       callForMembers, listInvitable, invite,     report};
+const Rules kRules{keepSettings, showHall, listRooms,      listLevels,    createRoom, joinRoom, joinCalled, whichRoom,
+                   listCalls,    showShop, buyFromShop,    showRoom,      setFleet,   readyUp,  kick,       start,
+                   lock,         leave,    callForMembers, listInvitable, invite,     report};
 
 }  // namespace
 }  // namespace pelundo::standin
