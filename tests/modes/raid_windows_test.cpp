@@ -268,9 +268,9 @@ TEST_F(RaidWindowsTest, ALevelButtonGivesOutPastTheEnd) {
     return makeRef(proto_index_fb_info{.id = id, .fb_type_id = 21, .hard = static_cast<std::int8_t>(hard)});
   };
   const int now = Common::userVo->system_time;
-  receive(recv_get_team_hall_info{
-      .fb_type_list = {makeRef(proto_index_fb_type_info{.fb_type_id = 21, .begin_time = now - 60, .end_time = now + 60})},
-      .double_num = 1});
+  receive(recv_get_team_hall_info{.fb_type_list = {makeRef(proto_index_fb_type_info{
+                                      .fb_type_id = 21, .begin_time = now - 60, .end_time = now + 60})},
+                                  .double_num = 1});
   tap("RaidTeamWin/AnchorBottomRight/createTeamBt");
   receive(recv_get_fb_hard_list{.hard_list = {level(21, 1), level(22, 2)}});
   const std::string box = "RaidTeamWin/AnchorCenter/createTeamBox/funBox/";
@@ -279,8 +279,10 @@ TEST_F(RaidWindowsTest, ALevelButtonGivesOutPastTheEnd) {
     const char* press;
     const char* name;
     bool isAddOn, isReduceOn;
-  } steps[] = {{"addBt", "Regular", true, true},     {"addBt", "Regular", false, true},
-               {"reduceBt", "Recruit", true, true},  {"reduceBt", "Recruit", true, false},
+  } steps[] = {{"addBt", "Regular", true, true},
+               {"addBt", "Regular", false, true},
+               {"reduceBt", "Recruit", true, true},
+               {"reduceBt", "Recruit", true, false},
                {"addBt", "Regular", true, true}};
   EXPECT_FALSE(enabled("reduceBt"));
   for (const auto& step : steps) {
