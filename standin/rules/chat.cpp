@@ -20,6 +20,7 @@
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_ask_info.h"
 #include "standin/rules.h"
+#include "standin/rules/raid_rooms.h"
 #include "support/numbers.h"
 #include "support/strings.h"
 
@@ -365,12 +366,28 @@ void translate(Game& game, const send_chat_translate& request) {
   game.jobs.after(kTranslationDelay, [&game, reply] { game.send(reply); });
 }
 
+/// In a raid room its other members talk, and a room of the player's alone is silent; elsewhere the guild talks.
+List<Speaker> teamSpeakers(Game& game) {
+  const List<Ref<proto_room_user_info>> users = raidRoomUsers(game);
+  if (users.empty()) return game.state<Chat>().guild;
+  List<Speaker> speakers;
+  for (const auto& user : users) {
+    if (user->user_id == game.player().user.user_id) continue;
+    auto speaker = makeRef(proto_chat_user_info{});
+    speaker->short_user_info = makeRef(proto_short_user_info{
+        .user_pic = user->user_pic, .user_id = user->user_id, .short_user_name = user->short_user_name.ref()});
+    speakers.push_back(speaker);
+  }
+  return speakers;
+}
+
 void listTeamChat(Game& game, const send_get_index_chat_list&) {
   Chat& chat = game.state<Chat>();
+  const List<Speaker> speakers = teamSpeakers(game);
   recv_get_index_chat_list reply;
   const int start = now() - 300;
-  for (int index = 0; index < 4; ++index) {
-    auto message = chat.line(2, chat.guild[index % chat.guild.size()],
+  for (int index = 0; index < (speakers.empty() ? 0 : 4); ++index) {
+    auto message = chat.line(2, speakers[index % speakers.size()],
                              chat.replies[static_cast<std::size_t>(index) % chat.replies.size()].get<std::string>(),
                              start + index * 60, index);
     message->content = toText(message->content);
@@ -398,8 +415,10 @@ void sayInTeam(Game& game, const send_send_index_chat_info& request) {
   const std::size_t turn = static_cast<std::size_t>(chat.said++);
   game.jobs.after(kTeamAnswerAfter, [&game, turn] {
     Chat& chat = game.state<Chat>();
+    const List<Speaker> speakers = teamSpeakers(game);
+    if (speakers.empty()) return;
     game.send(recv_index_world_chat{
-        .content_list = {chat.line(2, chat.guild[turn % chat.guild.size()],
+        .content_list = {chat.line(2, speakers[turn % speakers.size()],
                                    chat.replies[(turn + 4) % chat.replies.size()].get<std::string>(), now(), 1)}});
   });
 }
