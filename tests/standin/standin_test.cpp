@@ -28,10 +28,13 @@
 #include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/177_cores.h"
+#include "protocol/186_raid_hall.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
 #include "protocol/class_info.h"
+#include "protocol/proto_set_fb_info.h"
+#include "protocol/proto_set_team_info.h"
 #include "standin/fixtures.h"
 #include "standin/rules.h"
 #include "support/clock.h"
@@ -529,6 +532,23 @@ TEST_F(StandinTest, NoShipBonusIsNamedLikeAValueOfTheHull) {
       EXPECT_FALSE(name >= kFirstHullValue && name <= kLastHullValue) << ship["rig_id"] << " has " << name;
     }
   }
+}
+
+// A friend invites the player into her room of the second invasion level a while after he looks into the hall, unless
+// the settings that he saved keep that level out.
+TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
+  ask(send_login{});
+  ask(send_get_team_hall_info{});
+  auto settings = makeRef(proto_set_team_info{.push_friend = true, .push_guild = true});
+  settings->set_fb_list = {makeRef(proto_set_fb_info{.fb_type_id = 21, .fb_hard = 2, .is_push = false})};
+  ask(send_set_team_info{.set_team_info = settings});
+  std::vector<int> seen;
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    const auto now = arrivals();
+    seen.insert(seen.end(), now.begin(), now.end());
+  }
+  EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
 }
 
 }  // namespace
