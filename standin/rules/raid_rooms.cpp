@@ -10,8 +10,11 @@
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
+#include "protocol/190_team_chat.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_chat_info.h"
 #include "protocol/proto_chat_room_info.h"
+#include "protocol/proto_chat_user_info.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_index_fb_info.h"
 #include "protocol/proto_invade_user_info.h"
@@ -20,6 +23,7 @@
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "protocol/proto_shop_info.h"
+#include "protocol/proto_short_user_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_convey_info.h"
 #include "standin/battle/fights.h"
@@ -156,6 +160,21 @@ void settleIn(Game& game, const Ref<RaidRoom>& room, const User& user) {
   });
 }
 
+/// A member who comes in says so in the room's chat.
+void greet(Game& game, const User& user) {
+  static const char* const kGreetings[] = {"Evening, commanders. Fleet coming up.", "Here. Which flank do I take?",
+                                           "Ready when you are.", "Sorry, was docked. On my way."};
+  auto speaker = makeRef(proto_chat_user_info{});
+  speaker->short_user_info = makeRef(proto_short_user_info{
+      .user_pic = user->user_pic, .user_id = user->user_id, .short_user_name = user->short_user_name.ref()});
+  auto line = makeRef(proto_chat_info{.time = now(),
+                                      .content = kGreetings[user->user_id % std::size(kGreetings)],
+                                      .chat_sort = 2,
+                                      .user_id = user->user_id});
+  line->user_info = speaker;
+  game.send(recv_index_world_chat{.content_list = {line}});
+}
+
 /// Someone takes the next free seat, unless the room is full or already seats him.
 void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
   if (raids(game).room != room) return;
@@ -165,6 +184,7 @@ void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
   if (user->posi == 0) return;
   room->users.push_back(user);
   pushUsers(game, {user});
+  greet(game, user);
   settleIn(game, room, user);
 }
 
