@@ -143,7 +143,10 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   context.state.toScreen = outer.state.toScreen * node.local_;
   context.depth += node.depth;
   if (node.panel_ && !enterPanel(node, context)) return;
-  if (purpose_ == Purpose::Drawing && context.isClipped && !node.panel_ && isCutAway(node, context.state)) return;
+  if (purpose_ == Purpose::Drawing && context.isClipped && !node.panel_ && !node.overflows &&
+      isCutAway(node, context.state)) {
+    return;
+  }
 
   const bool isPlaced = purpose_ == Purpose::Hitting ? node.hittable()
                         : isPainting_                ? node.visuals_ > 0

@@ -164,6 +164,9 @@ class Node final : public Tracked {
   Vec2 pivot() const { return pivot_; }
   void setPivot(Vec2 pivot);
   Rect box() const { return {-pivot_ * size_, (1.0F - pivot_) * size_}; }
+  /// What it holds reaches far beyond its box, as the content of a scroll view does: a clip judges its children, never
+  /// it by its box.
+  bool overflows = false;
 
   // Spaces: a node's own, the world's (what a camera looks at), and the screen's (pixels from the top left).
 

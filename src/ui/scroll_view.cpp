@@ -120,6 +120,8 @@ void ScrollView::show(const Rect& limits) {
 }
 
 void ScrollView::onEnable() {
+  // The node carries the content about, so the clip judges the rows, never the node by its box.
+  node().overflows = true;
   Node& frame = *node().parent();
   frame.ensure<DragScroll>()->view = this;
   // A clone of a view in use has companions of its own.

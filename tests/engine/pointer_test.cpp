@@ -146,5 +146,30 @@ TEST_F(Pointer, RowsFarOutsideTheirClipAreNotDrawn) {
   EXPECT_THAT(drawn(), ElementsAre("row0", "badge", "row1", "badge", "row49", "badge"));
 }
 
+// Content that reaches beyond its box, as a scroll view's does, is judged by its rows: scrolled ten rows on, its node
+// lies far outside the clip, and the rows at the clip are still drawn.
+TEST_F(Pointer, ContentScrolledFarStillDrawsTheRowsInSight) {
+  struct Row final : Component {};
+  const auto list = addPanel(stage.root(), 0);
+  list->setSize({100, 100});
+  list->get<Panel>()->clips = true;
+  const auto content = list->addChild("content");
+  content->setSize({100, 100});
+  content->overflows = true;
+  content->setPosition({0, 1000});
+  for (int index = 0; index < 20; ++index) {
+    const auto row = content->addChild("row" + std::to_string(index));
+    row->setSize({100, 100});
+    row->setPosition({0, -100.0F * static_cast<float>(index)});
+    row->attach<Row>();
+  }
+  DrawOrder order;
+  std::vector<std::string> names;
+  for (const Placed& placed : order.arrange(stage, DrawOrder::Purpose::Drawing)) {
+    if (placed.node->name() != "panel") names.push_back(placed.node->name());
+  }
+  EXPECT_THAT(names, ElementsAre("row9", "row10", "row11"));
+}
+
 }  // namespace
 }  // namespace pelundo
