@@ -85,15 +85,6 @@ class ZoomedWin final : public Window<ZoomedWin> {
   static inline bool isBroken = false;
 };
 
-struct ZoomingMap final : FakeWindow, IMap {
-  using FakeWindow::FakeWindow;
-  void mapChange() override { note("mapChange", Common::mapSize); }
-  void moveToCity() override {}
-  void moveToXY(float, float) override {}
-  void clearArea() override {}
-  bool moveToTarget(int64_t, int, bool) override { return true; }
-};
-
 struct ZoomingBattle final : FakeWindow, IBattle {
   using FakeWindow::FakeWindow;
   void initData() override {}
@@ -167,7 +158,7 @@ TEST_F(WindowsTest, APlainWindowOverAZoomedMapHasItsSizeFromItsFirstFrame) {
 // A window that finds its widgets at map size 1 applies that size to the scene on screen, and afterwards the zoom it
 // found, also when its creation fails.
 TEST_F(WindowsTest, AWindowMadeAtMapSizeOneGivesTheSceneItsZoomBack) {
-  openFake<ZoomingMap>(WinName::Map);
+  openFake<ZoomingMapFake>(WinName::Map);
   takeCalls();
   Common::mapSize = 2.5F;
   const auto& zoomed = open<ZoomedWin>();

@@ -17,6 +17,7 @@
 #include "engine/main_loop.h"
 #include "engine/tween.h"
 #include "harness/client_test.h"
+#include "harness/fake_features.h"
 #include "harness/fake_window.h"
 #include "harness/fleet_records.h"
 #include "protocol/106_dispatch.h"
@@ -47,15 +48,6 @@ constexpr int kOwnCamp = 1;
 
 struct TradingFake final : FakeWindow, ITradingWin {
   using FakeWindow::FakeWindow;
-};
-
-struct MapSceneFake final : FakeWindow, IMap {
-  using FakeWindow::FakeWindow;
-  void mapChange() override { note("mapChange", Common::mapSize); }
-  void moveToCity() override {}
-  void moveToXY(float, float) override {}
-  void clearArea() override {}
-  bool moveToTarget(int64_t, int, bool) override { return true; }
 };
 
 struct RoadTest : ClientTest {
@@ -253,8 +245,8 @@ TEST_F(RoadTest, ARouteWithoutTheDispatchWindowGoesToTheTradingWindowAndNothingI
 }
 
 TEST_F(RoadTest, OverTheMapThePickerTakesTheZoomTheMapWasLeftAtAndGivesTheOpenOneBack) {
-  registerFake<WinName::Map, MapSceneFake>();
-  openFake<MapSceneFake>(WinName::Map);
+  registerFake<WinName::Map, ZoomingMapFake>();
+  openFake<ZoomingMapFake>(WinName::Map);
   Common::preMapSize = 1.5F;
   Common::mapSize = 3;
   FakeWindow::takeCalls();

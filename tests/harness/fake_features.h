@@ -12,6 +12,7 @@
 #include "app/contracts/shared.h"
 #include "app/contracts/shop.h"
 #include "app/goods.h"
+#include "app/state/screen.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
 
@@ -76,6 +77,16 @@ struct HudFake final : FakeWindow, ISysWin, IServerClock, IChatLine {
   bool hasEventPoint = false;
   std::string clock;
   std::string chat;
+};
+
+/// A map that notes each zoom that is applied to it, and nothing else.
+struct ZoomingMapFake final : FakeWindow, IMap {
+  using FakeWindow::FakeWindow;
+  void mapChange() override { note("mapChange", Common::mapSize); }
+  void moveToCity() override {}
+  void moveToXY(float, float) override {}
+  void clearArea() override {}
+  bool moveToTarget(int64_t, int, bool) override { return true; }
 };
 
 struct MapFake final : FakeWindow, IMap {
