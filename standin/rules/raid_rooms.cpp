@@ -202,13 +202,6 @@ Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>
 
 // The hall.
 
-/// Rooms of a kind exist only while the hall shows it open.
-bool isKindOpen(Game& game, int kindId) {
-  return hall(game).fb_type_list.any([&](const auto& kind) {
-    return kind->fb_type_id == kindId && kind->begin_time < now() && now() < kind->end_time;
-  });
-}
-
 Ref<proto_parameter_info> plainText(const std::string& text) {
   return makeRef(proto_parameter_info{.is_no_key = true, .stored_name = text, .stored_nickname_info = text});
 }
@@ -259,7 +252,7 @@ void listRooms(Game& game, const send_get_room_list& request) {
   recv_get_room_list reply;
   for (const auto& room : game.namedList<proto_room_info>("@raid_rooms")) {
     const auto level = levelOf(room->fb_id);
-    if (!level || level->fb_type_id != request.fb_type_id || !isKindOpen(game, level->fb_type_id)) continue;
+    if (!level || level->fb_type_id != request.fb_type_id) continue;
     room->hard = level->hard;
     room->min_rank = level->min_rank;
     room->max_rank = level->max_rank;
@@ -279,7 +272,6 @@ void listLevels(Game& game, const send_get_fb_hard_list& request) {
 void createRoom(Game& game, const send_create_room& request) {
   const auto level = levelOf(request.fb_id);
   if (!level) return game.send(recv_create_room{.result = text::BadRequest});
-  if (!isKindOpen(game, level->fb_type_id)) return game.send(recv_create_room{.result = text::RaidKindClosed});
   const auto room = seatIn(game, ++raids(game).lastRoomId, level, request.pwd, me(game));
   const User host = room->users.front();
   host->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
@@ -293,7 +285,6 @@ void createRoom(Game& game, const send_create_room& request) {
 int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
   const auto level = held ? levelOf(held->fb_id) : nullptr;
   if (!level) return text::RoomGone;
-  if (!isKindOpen(game, level->fb_type_id)) return text::RaidKindClosed;
   if (held->pwd > 0 && pwd != held->pwd) return text::RoomLocked;
   if (held->now_num >= held->max_num) return text::RoomFull;
   if (hall(game).fb_score < held->need_socre) return text::RoomScoreTooLow;
