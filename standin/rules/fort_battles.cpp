@@ -234,10 +234,9 @@ struct FortWars {
   /// One of the player's fleets has stood on a fortress position since the battles began: from the first time that
   /// the client asked for either of them. The fleet list shows it in the fortress state.
   void seatFleet() {
-    // One captain, so that a fleet of five is still at home for a team raid.
     List<std::int64_t> crew;
     for (const auto& captain : game.player().captains) {
-      if (captain->user_rig_id != 0 && captain->state == ArmyState::Free && crew.empty()) {
+      if (captain->user_rig_id != 0 && captain->state == ArmyState::Free && crew.size() < 2) {
         crew.push_back(captain->user_hero_id);
       }
     }
