@@ -9,6 +9,7 @@
 #include "app/contracts/galaxy.h"
 #include "app/contracts/map.h"
 #include "app/dialogs.h"
+#include "app/game_clock.h"
 #include "app/item_goods.h"
 #include "app/map_location.h"
 #include "app/map_names.h"
@@ -179,7 +180,11 @@ void ActiveCenterWin::created() {
   onTap(kGuildSetBt, [this] { openAncientRelicReadyWin(); });
 }
 
-void ActiveCenterWin::started() { initData(); }
+void ActiveCenterWin::started() {
+  initData();
+  // The clock shows at once, not only at its next tick.
+  ::pelundo::showServerTime();
+}
 
 void ActiveCenterWin::showServerTime(const std::string& text) { setText("AnchorTopRight/serverTimeLab", text); }
 

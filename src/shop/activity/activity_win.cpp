@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/contracts/shop.h"
+#include "app/game_clock.h"
 #include "app/red_points.h"
 #include "app/rows.h"
 #include "app/sound.h"
@@ -175,6 +176,7 @@ void ActivityWin::started() {
   Net::send(send_get_activity_type_list{});
   IncClass::refreshRedPoint();
   refreshData();
+  ::pelundo::showServerTime();
 }
 
 void ActivityWin::addFixedTabs() {
