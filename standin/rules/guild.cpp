@@ -40,25 +40,24 @@ struct Member {
   int weekHonor;
   int civilization;
   bool online;
-  int titleArea;
 };
 
 /// The leader first; the player is added among them.
 constexpr Member kMembers[] = {
-    {"Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 4820, 61, true, 4},
-    {"Oren Maddox", "E1ORM3310", "10003", LeaguePost::Cabinet, 3900, 44, false, 0},
-    {"Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 3120, 52, true, 0},
-    {"Tamsin Crowe", "E1TMC5520", "10004", LeaguePost::Assistant, 2950, 38, true, 0},
-    {"Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 2410, 33, false, 2},
-    {"Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 2260, 29, true, 0},
-    {"Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 1980, 35, false, 0},
-    {"Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 1750, 27, true, 0},
-    {"Silas Brandt", "E1SLB8814", "10005", LeaguePost::Member, 1520, 24, false, 0},
-    {"Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 1410, 31, false, 0},
-    {"Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 1190, 19, true, 0},
-    {"Lyra Quill", "E1LYQ1146", "10006", LeaguePost::Member, 980, 22, false, 0},
-    {"Bram Tolliver", "E1BRT7263", "10009", LeaguePost::Member, 760, 16, false, 0},
-    {"Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 540, 12, false, 0},
+    {"Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 4820, 61, true},
+    {"Oren Maddox", "E1ORM3310", "10003", LeaguePost::Cabinet, 3900, 44, false},
+    {"Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 3120, 52, true},
+    {"Tamsin Crowe", "E1TMC5520", "10004", LeaguePost::Assistant, 2950, 38, true},
+    {"Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 2410, 33, false},
+    {"Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 2260, 29, true},
+    {"Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 1980, 35, false},
+    {"Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 1750, 27, true},
+    {"Silas Brandt", "E1SLB8814", "10005", LeaguePost::Member, 1520, 24, false},
+    {"Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 1410, 31, false},
+    {"Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 1190, 19, true},
+    {"Lyra Quill", "E1LYQ1146", "10006", LeaguePost::Member, 980, 22, false},
+    {"Bram Tolliver", "E1BRT7263", "10009", LeaguePost::Member, 760, 16, false},
+    {"Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 540, 12, false},
 };
 
 struct Applicant {
@@ -135,7 +134,7 @@ struct Guild {
         "every upgrade: we answer.";
     record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
     record->condition = 1;
-    record->planet_num = 3;
+    record->planet_num = 4;
     record->now_league_money = 84200;
     record->max_league_money = 150000;
     record->now_active = 6420;
@@ -175,7 +174,7 @@ struct Guild {
           .week_honor = each.weekHonor,
           .login_time = each.online ? 0 : since,
           .is_online = each.online,
-          .planet_map_area_id = each.titleArea,
+          .planet_map_area_id = game.state<GuildPlanets>().governedArea(id),
           .civilization_num = each.civilization,
           .map_area_id = each.online ? 2 + static_cast<int>(id % 3) : 0,
           .x = each.online ? 8000 + static_cast<int>(id % 17) * 310 : 0,
@@ -245,6 +244,7 @@ struct Guild {
         .guild_honor = player.user.guild_honor,
         .week_honor = 2680,
         .is_online = true,
+        .planet_map_area_id = game.state<GuildPlanets>().governedArea(player.user.user_id),
         .civilization_num = 40,
         .map_area_id = player.user.my_area_id,
         .x = player.user.my_x,
@@ -415,9 +415,14 @@ void quitPlanetTitle(Game& game, const send_quit_planet_head&) {
   auto& guild = game.state<Guild>();
   const auto own = guild.member(game.player().user.user_id);
   if (!own || own->planet_map_area_id < 1) return game.send(recv_quit_planet_head{.result = text::GuildCannotLeave});
-  own->planet_map_area_id = 0;
+  // Laying down the title leaves the planet without a lord.
+  auto& planets = game.state<GuildPlanets>();
+  if (GuildPlanet* governed = planets.inArea(own->planet_map_area_id)) {
+    governed->dismissLord();
+    planets.publish(*governed);
+  }
   game.send(recv_quit_planet_head{});
-  guild.pushMembers({own});
+  pushPlanetTitles(game);
 }
 
 void getCityInfo(Game& game, const send_get_user_city_info& request) {
@@ -770,5 +775,17 @@ const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplica
 int& guildFunds(Game& game) { return game.state<Guild>().record->now_league_money; }
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
+
+void pushPlanetTitles(Game& game) {
+  auto& guild = game.state<Guild>();
+  List<Ref<proto_guild_member_info>> changed;
+  for (const auto& member : guild.members) {
+    const int area = game.state<GuildPlanets>().governedArea(member->user_id);
+    if (member->planet_map_area_id == area) continue;
+    member->planet_map_area_id = area;
+    changed.push_back(member);
+  }
+  if (!changed.empty()) guild.pushMembers(changed);
+}
 
 }  // namespace pelundo::standin

@@ -11,5 +11,7 @@ class Game;
 int& guildFunds(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
+/// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.
+void pushPlanetTitles(Game& game);
 
 }  // namespace pelundo::standin

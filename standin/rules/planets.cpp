@@ -62,14 +62,10 @@ void recommendPlanet(Game& game, const send_planet_reco_star&) { game.send(recv_
 /// The guild's members as a planet's lord sees them: who governs where, and their cool-downs.
 void listMembers(Game& game, const send_get_planet_member_list&) {
   recv_get_planet_member_list reply;
-  GuildPlanets& all = planets(game);
   int index = 0;
   for (const auto& member : guildMembers(game)) {
     auto entry = makeRef(*member);
-    entry->planet_map_area_id = 0;
-    for (GuildPlanet* held : all.heldBy(game.player().user.short_guild_info->guild_id)) {
-      if (held->info->user_id == entry->user_id) entry->planet_map_area_id = held->areaId();
-    }
+    entry->planet_map_area_id = planets(game).governedArea(entry->user_id);
     entry->recall_time = now() - 30;
     // One officer was dismissed lately and may not govern again for a while.
     entry->set_planet_cool_time = ++index == 4 ? now() + 2 * 86400 + 3 * 3600 : 0;
@@ -82,10 +78,7 @@ void setLord(Game& game, const send_set_planet_chief& request) {
   GuildPlanet* planet = planetOf(game, request.planet_id);
   if (!planet || !planets(game).isOurs(*planet) || !mayGovern(game, false)) return;
   if (request.tuser_id == 0) {
-    planet->info->user_id = 0;
-    planet->info->short_user_name = nullptr;
-    planet->info->user_pic.clear();
-    planet->info->buy_league_money_info = nullptr;
+    planet->dismissLord();
   } else {
     const auto member = guildMembers(game).find([&](const auto& each) { return each->user_id == request.tuser_id; });
     if (!member || planet->hasLord()) return;
@@ -94,6 +87,7 @@ void setLord(Game& game, const send_set_planet_chief& request) {
     planet->info->user_pic = member->user_pic;
   }
   publish(game, *planet);
+  pushPlanetTitles(game);
 }
 
 void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {

@@ -111,8 +111,8 @@ void Marches::sendTo(const Ref<March>& march, const MapObject& target) {
   if (isDeposit(target->sort_id)) return sendToGather(march, target, place + kBerth);
   leave(*march);
   march->target = target;
-  travel(march, target->map_area_id, place, ArmyState::Move, missionAgainst(target->sort_id),
-         [this, march] { arrive(march); });
+  const int mission = isStation(*target) ? MissionType::Battle_Garrison_Planet : missionAgainst(target->sort_id);
+  travel(march, target->map_area_id, place, ArmyState::Move, mission, [this, march] { arrive(march); });
 }
 
 void Marches::sendTo(const Ref<March>& march, int areaId, Vec2 spot) {
@@ -223,9 +223,23 @@ void Marches::travel(const Ref<March>& march, int areaId, Vec2 spot, int state, 
 void Marches::arrive(const Ref<March>& march) {
   const proto_map_info& target = *march->target;
   if (!world.find(target.map_area_id, target.id)) return recall(march);
+  if (isStation(target)) {
+    // The team stays at the planet as one of its garrison, until it is called back.
+    const MapObject planet = march->target;
+    leave(*march);
+    march->target = planet;
+    march->fleet->team_info->mission_type = MissionType::Battle_Garrison_Planet;
+    return setState(*march, MapItemSort::StandArmy, ArmyState::StandPlanet);
+  }
   const std::int64_t guildId = target.short_guild_info->guild_id;
   if (guildId == 0 || guildId != game.player().user.short_guild_info->guild_id) return beginFight(march);
   sendTo(march, target.map_area_id, World::whereIs(target) + 2.0F * kBerth);
+}
+
+bool Marches::isStation(const proto_map_info& target) const {
+  const std::int64_t guildId = target.short_guild_info->guild_id;
+  return target.sort_id == MapItemSort::Planet && guildId > 99999 &&
+         guildId == game.player().user.short_guild_info->guild_id;
 }
 
 void Marches::beginFight(const Ref<March>& march) {

@@ -26,6 +26,9 @@ constexpr std::int64_t kFirstTeamId = 720001;
 /// A rival's planet under a fresh shield, and one whose guild has named no lord.
 constexpr int kProtectedArea = 4;
 constexpr int kLordlessArea = 6;
+constexpr int kMemberGovernedArea = 9;
+/// The guild member who governs that planet, as the guild's roster knows him.
+constexpr std::int64_t kMemberLordId = 100605;
 
 Ref<proto_short_user_name> nameOf(const std::string& name) {
   return makeRef(proto_short_user_name{
@@ -82,6 +85,13 @@ Ref<proto_rig_info> armyShip(int index, int areaId, int x, int y) {
 }  // namespace
 
 int GuildPlanet::areaId() const { return planet_config::GetObj(info->id)->Map_Area_Id; }
+
+void GuildPlanet::dismissLord() {
+  info->user_id = 0;
+  info->short_user_name = nullptr;
+  info->user_pic.clear();
+  info->buy_league_money_info = nullptr;
+}
 
 GuildPlanets::GuildPlanets(Game& game) : game(game) {
   // The owners that the map's planets carry.
@@ -166,6 +176,11 @@ void GuildPlanets::seed(GuildPlanet& planet) {
     planet.shop = {offer(GoodsSort::Item, 73, 1, 24000, true), offer(GoodsSort::Item, 16, 2, 3200),
                    offer(GoodsSort::Item, 201, 3, 4500),       offer(GoodsSort::Item, 3, 1, 13500),
                    offer(GoodsSort::Item, 57, 2, 2600),        offer(GoodsSort::Item, 33, 1, 9000)};
+  } else if (isOurs(planet) && area == kMemberGovernedArea) {
+    // A planet of the guild that one of its officers governs.
+    info.user_id = kMemberLordId;
+    info.short_user_name = nameOf("Kade Arwell");
+    info.user_pic = "10006";
   } else if (!isOurs(planet) && area != kLordlessArea) {
     // The other guilds' planets have lords of their own.
     info.user_id = area == 5 ? 100201 : area == 4 ? 100202 : 100207;
@@ -185,6 +200,13 @@ GuildPlanet* GuildPlanets::inArea(int areaId) {
     if (planet.areaId() == areaId) return &planet;
   }
   return nullptr;
+}
+
+int GuildPlanets::governedArea(std::int64_t userId) const {
+  for (const auto& [id, planet] : planets) {
+    if (userId > 0 && planet.info->user_id == userId) return planet.areaId();
+  }
+  return 0;
 }
 
 List<GuildPlanet*> GuildPlanets::heldBy(std::int64_t guildId) {

@@ -29,6 +29,8 @@ struct GuildPlanet {
 
   int areaId() const;
   bool hasLord() const { return info->user_id > 0; }
+  /// Leaves the planet without a lord, and without the lord's terms for buying planet money.
+  void dismissLord();
   std::int64_t guildId() const { return info->short_guild_info->guild_id; }
 };
 
@@ -45,6 +47,8 @@ class GuildPlanets {
   List<GuildPlanet*> heldBy(std::int64_t guildId);
   bool isOurs(const GuildPlanet& planet) const;
   bool isLord(const GuildPlanet& planet) const;
+  /// The area of the planet that this player governs, or 0: the title that the guild's member records carry.
+  int governedArea(std::int64_t userId) const;
 
   /// The planet that the planet window shows, or 0. Pushes about a planet reach the client only while it is shown.
   int viewed = 0;

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
+#include "app/constants/map.h"
 #include "expected_faults.h"
 #include "net/net.h"
 #include "platform/device.h"
@@ -16,6 +18,7 @@
 #include "protocol/102_battle.h"
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
+#include "protocol/112_missions.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/115_ships.h"
@@ -27,6 +30,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
+#include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/200_main.h"
@@ -549,6 +553,67 @@ TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
     seen.insert(seen.end(), now.begin(), now.end());
   }
   EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
+}
+
+// The guild window's titles and the planets' lords are one fact: a member is lord of an area exactly when that
+// area's planet names him, also after the lord changes.
+TEST_F(StandinTest, TheMembersTitlesAreThePlanetsLords) {
+  constexpr std::int64_t kOfficer = 100603;
+  ask(send_login{});
+  const auto lordOf = [this](int planetId) {
+    ask(send_map_planet_info{.map_goods_id = planetId});
+    ask(send_close_map_planet_info{});
+    return newest[12803]["planet_info"]["user_id"].get<std::int64_t>();
+  };
+  const auto titles = [](const nlohmann::json& members) {
+    std::map<std::int64_t, int> held;
+    for (const auto& member : members) {
+      if (member["planet_map_area_id"] > 0) held[member["user_id"]] = member["planet_map_area_id"];
+    }
+    return held;
+  };
+  const std::int64_t home = lordOf(201);
+  ask(send_get_guild_info{});
+  EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
+            (std::map<std::int64_t, int>{{home, 2}, {lordOf(901), 9}}));
+
+  EXPECT_THAT(ask(send_set_planet_chief{.planet_id = 201, .tuser_id = 0}), ElementsAre(12213));
+  EXPECT_EQ(newest[12213]["member_list"][0]["user_id"], home);
+  EXPECT_EQ(newest[12213]["member_list"][0]["planet_map_area_id"], 0);
+  ask(send_set_planet_chief{.planet_id = 201, .tuser_id = kOfficer});
+  EXPECT_EQ(lordOf(201), kOfficer);
+  ask(send_get_guild_info{});
+  EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
+            (std::map<std::int64_t, int>{{kOfficer, 2}, {lordOf(901), 9}}));
+}
+
+// A team sent to a planet of the player's own guild is stationed there: no fight begins, and the planet's garrison
+// lists it until it is called back.
+TEST_F(StandinTest, ATeamSentToTheGuildsOwnPlanetStaysAsItsGarrison) {
+  constexpr int kHomePlanet = 201;
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(
+          proto_team_atk{.hero_id_list = {captains[0]["user_hero_id"]}, .one2 = kHomePlanet, .map_area_id = 2})});
+  EXPECT_EQ(newest[10602]["result"], 0);
+  for (int minute = 0; minute < 30; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_map_planet_info{.map_goods_id = kHomePlanet});
+  EXPECT_EQ(newest[12803]["planet_info"]["battle_id"], 0);
+  ask(send_get_planet_user_team{.map_goods_id = kHomePlanet});
+  const WireJson& stationed = newest[16420]["user_list"];
+  ASSERT_EQ(stationed.size(), 3) << "two members' teams and the player's own";
+  EXPECT_EQ(stationed[2]["team_list"].size(), 1);
+  ask(send_get_mission_list{});
+  int stations = 0;
+  for (const auto& mission : newest[11200]["mission_list"]) {
+    stations += mission["mission_type"] == MissionType::Battle_Garrison_Planet ? 1 : 0;
+  }
+  EXPECT_EQ(stations, 1);
 }
 
 }  // namespace
