@@ -1,3 +1,4 @@
+#include "app/colors.h"
 #include "app/common.h"
 #include "app/rows.h"
 #include "guild/feature.h"
@@ -7,6 +8,7 @@
 #include "guild/fort/league_base_win.h"
 #include "guild/fort/member_box_win.h"
 #include "harness/client_test.h"
+#include "login/login_records.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_user_ask_info.h"
@@ -130,6 +132,55 @@ TEST_F(FortBattleTest, ListsBeforeTheBeginAskAgainOnce) {
   wait(3);
   EXPECT_TRUE(takeSent<send_get_battle_fort_list>());
   EXPECT_FALSE(takeSent<send_get_battle_fort_list>());
+}
+
+// Focus regained: the map asks once for the list and the fire power, and neither the lists nor the power replies that
+// follow start a second chain of asks.
+TEST_F(FortBattleTest, ARefreshStartsNoSecondPollChain) {
+  auto& window = open<BaseBattleWin>();
+  takeSentIds();
+  const recv_get_battle_fort_list early{.begin_time = now() + 60, .end_time = now() + 660, .max_num = 5};
+  const recv_get_battle_fort_power power{.use_power = 0, .max_power = 120000, .now_num = 0, .max_num = 3};
+  receive(early);
+  receive(power);
+  wait(2);
+  window.refreshData();
+  const auto list = takeSent<send_get_battle_fort_list>();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->is_index);
+  EXPECT_TRUE(takeSent<send_get_battle_fort_power>());
+  EXPECT_EQ(takeSentIds(), std::vector<MessageId>{});
+  receive(early);
+  receive(power);
+  // The power poll that the first reply armed is the only one; the list is asked again 8 s after the last list.
+  wait(3.5);
+  EXPECT_EQ(takeSentIds(), std::vector<MessageId>{send_get_battle_fort_power::kId});
+  wait(4);
+  EXPECT_EQ(takeSentIds(), std::vector<MessageId>{});
+  wait(1);
+  EXPECT_EQ(takeSentIds(), std::vector<MessageId>{send_get_battle_fort_list::kId});
+}
+
+// A holder of another server is named with it; the player's guild in green, any other in red. Fronts named both ways
+// between two positions draw one line.
+TEST_F(FortBattleTest, HoldersAreNamedWithTheirServerInTheirSidesColour) {
+  Common::allServerVos = {makeRef(ServerVo{.name = "Cygnus", .service_id = 1003})};
+  auto& window = open<BaseBattleWin>();
+  takeSentIds();
+  auto own = fort(6, kOwnGuild, {8});
+  own->server_id = 1009;
+  auto far = fort(8, kRival, {6});
+  far->server_id = 1003;
+  for (const auto& each : {own, far}) each->short_guild_info->server_language = "en";
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {own, far}, .begin_time = now() - 5, .end_time = now() + 600, .max_num = 5});
+  const auto name = [&](int id) { return position(window, id).get<Label>("leagueNameLab"); };
+  EXPECT_EQ(name(8)->text(), "[Cygnus]G100777");
+  EXPECT_EQ(name(8)->color, ColorType::RedColor);
+  EXPECT_EQ(name(6)->text(), "G100501");
+  EXPECT_EQ(name(6)->color, ColorType::GreenColor);
+  EXPECT_EQ(window.lineList.size(), 1);
+  EXPECT_EQ(window.lineList[0]->node().name(), "6_8");
 }
 
 TEST_F(FortBattleTest, TheFrontRuleOpensPositionsNextToOwnOnes) {
