@@ -67,6 +67,19 @@ Ref<proto_goods_info> IncClass::getBagGoodsInfo(int goodsSortId, int goodsId) {
   return findInBag(goodsSortId, goodsId);
 }
 
+int IncClass::getHeldNum(int goodsSortId, int goodsId) {
+  // Looking the good up also drops what has expired from the bag.
+  const int purse = getGoodsVo(goodsSortId, goodsId)->nowNum;
+  std::int64_t stacked = 0;
+  bool isInBag = false;
+  for (const auto& entry : Data::userBagGoodsVos) {
+    if (entry->goods_sort_id != goodsSortId || entry->goods_id != goodsId) continue;
+    stacked += entry->num;
+    isInBag = true;
+  }
+  return isInBag ? clampToInt(stacked) : purse;
+}
+
 int IncClass::getCardNum() {
   const auto card = item_config::findFirst([](const auto& row) { return row.Item_Sort_Id == ItemSort::Card; });
   const auto entry = findInBag(GoodsSort::Item, card->Id);

@@ -23,6 +23,10 @@ namespace IncClass {
 /// The bag's entry, or an absent one. Expired entries leave the bag first.
 Ref<proto_goods_info> getBagGoodsInfo(int goodsSortId, int goodsId);
 
+/// What the player holds of a good: every stack of it in the bag added up, or the purse's amount of a resource.
+/// Expired entries leave the bag first.
+int getHeldNum(int goodsSortId, int goodsId);
+
 /// The draw cards in the bag.
 int getCardNum();
 

@@ -2,23 +2,12 @@
 
 #include "app/attributes.h"
 #include "app/constants/goods.h"
+#include "app/goods_counts.h"
 #include "app/state/data.h"
 #include "app/state/player.h"
 #include "protocol/proto_user_info.h"
-#include "support/numbers.h"
 
 namespace pelundo {
-namespace {
-
-int copiesOwned(int goodsId) {
-  std::int64_t sum = 0;
-  for (const auto& entry : Data::userBagGoodsVos) {
-    if (entry->goods_sort_id == GoodsSort::Material && entry->goods_id == goodsId) sum += entry->num;
-  }
-  return clampToInt(sum);
-}
-
-}  // namespace
 
 List<Tactic> allTactics() {
   return material_config::findAll([](const auto& row) { return row.MaterialSortId == MaterialSort::Formation; });
@@ -71,11 +60,12 @@ TacticGroup largestGroup(const proto_formation_info& formation) {
 int Formations::getFormationItemFreeNum(int goodsId) const {
   int bound = 0;
   for (const auto& formation : formationVos) bound = std::max(bound, timesLoaded(*formation, goodsId));
-  return copiesOwned(goodsId) - bound;
+  return IncClass::getHeldNum(GoodsSort::Material, goodsId) - bound;
 }
 
 int Formations::getFormationItemAllowUseNum(int goodsId) const {
-  return copiesOwned(goodsId) - (nowFormationVo ? timesLoaded(*nowFormationVo, goodsId) : 0);
+  return IncClass::getHeldNum(GoodsSort::Material, goodsId) -
+         (nowFormationVo ? timesLoaded(*nowFormationVo, goodsId) : 0);
 }
 
 int Formations::maxLv = 15;

@@ -63,7 +63,7 @@ void fillCosts(Node& list, const List<Ref<proto_goods_info>>& costs) {
   for (const auto& cost : costs) {
     const auto icon = addRow<ItemGoods>(list);
     icon->initData(cost->goods_sort_id, cost->goods_id);
-    icon->goodsVo->nowNum = heldCountOf(cost->goods_sort_id, cost->goods_id);
+    icon->goodsVo->nowNum = IncClass::getHeldNum(cost->goods_sort_id, cost->goods_id);
     icon->goodsVo->needNum = cost->num;
     if (isShownGoods(cost->goods_sort_id)) icon->showNeedNum();
     icon->initData();
@@ -71,19 +71,6 @@ void fillCosts(Node& list, const List<Ref<proto_goods_info>>& costs) {
 }
 
 }  // namespace
-
-int heldCountOf(int goodsSortId, int goodsId) {
-  // Looking the good up also drops what has expired from the bag.
-  const int purse = IncClass::getGoodsVo(goodsSortId, goodsId)->nowNum;
-  std::int64_t stacked = 0;
-  bool isInBag = false;
-  for (const auto& entry : Data::userBagGoodsVos) {
-    if (entry->goods_sort_id != goodsSortId || entry->goods_id != goodsId) continue;
-    stacked += entry->num;
-    isInBag = true;
-  }
-  return isInBag ? clampToInt(stacked) : purse;
-}
 
 Ref<proto_master_info> masterStepOf(const proto_magic_info& core, const List<Ref<proto_master_info>>& steps) {
   const auto within =
@@ -116,7 +103,7 @@ void ItemCoreDeviceWinCoreList::initData(Ref<proto_magic_info> core,
   const auto shards = core->up_goods_list.find(
       [](const auto& goods) { return goods->goods_sort_id == GoodsSort::Material && goods->sort_id == kFragmentSort; });
   if (shards) {
-    const int held = heldCountOf(GoodsSort::Material, shards->goods_id);
+    const int held = IncClass::getHeldNum(GoodsSort::Material, shards->goods_id);
     const auto label = get<Label>("numLab");
     label->setText(concat(held, "/", shards->num));
     if (!core->now_magic_info)
@@ -208,7 +195,7 @@ void CoreDeviceWin::refreshData() {
   Window::refreshData();
   for (const auto& node : coreUpgradeBox->get("goodsList")->children()) {
     if (const auto icon = node->component<ItemGoods>()) {
-      icon->goodsVo->nowNum = heldCountOf(icon->goodsVo->goodsSortId, icon->goodsVo->goodsId);
+      icon->goodsVo->nowNum = IncClass::getHeldNum(icon->goodsVo->goodsSortId, icon->goodsVo->goodsId);
       icon->initData();
     }
   }

@@ -102,8 +102,4 @@ class CoreDeviceWin final : public Window<CoreDeviceWin> {
 /// The master level of a core: the step whose range holds its experience, else the highest.
 Ref<proto_master_info> masterStepOf(const proto_magic_info& core, const List<Ref<proto_master_info>>& steps);
 
-/// What the player holds of a good for the workshop's costs: every stack of it in the bag, or the purse's amount of a
-/// resource.
-int heldCountOf(int goodsSortId, int goodsId);
-
 }  // namespace pelundo

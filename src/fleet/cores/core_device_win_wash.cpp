@@ -103,14 +103,15 @@ void CoreDeviceWin::showWashState(const proto_magic_info& core) {
       IncClass::DisUiGrid(*list);
       const auto icon = addRow<ItemGoods>(*list);
       icon->initData(core.baptize_goods_info);
-      icon->goodsVo->nowNum = heldCountOf(core.baptize_goods_info->goods_sort_id, core.baptize_goods_info->goods_id);
+      icon->goodsVo->nowNum =
+          IncClass::getHeldNum(core.baptize_goods_info->goods_sort_id, core.baptize_goods_info->goods_id);
       icon->goodsVo->needNum = washNeed();
       icon->initData();
     }
   }
   const int perLine = core.baptize_goods_info ? core.baptize_goods_info->num : 0;
   const auto& item = core.baptize_goods_info;
-  const int held = item ? heldCountOf(item->goods_sort_id, item->goods_id) : 0;
+  const int held = item ? IncClass::getHeldNum(item->goods_sort_id, item->goods_id) : 0;
   const bool isAffordable = isWashTab && isChosen && held >= perLine * _choodeAttribVos.size();
   coreUpgradeBox->setActive("reformTypeBt/redPoint", hasLines && (isAffordable || perLine <= 0));
   for (const auto& line : core.baptize_list) {
@@ -136,7 +137,7 @@ void CoreDeviceWin::sendWash() {
   if (!nowChooseItem || !nowChooseItem->dataVo->baptize_goods_info) return;
   const auto goods = IncClass::getGoodsVo(nowChooseItem->dataVo->baptize_goods_info);
   const int need = washNeed();
-  goods->nowNum = heldCountOf(goods->goodsSortId, goods->goodsId);
+  goods->nowNum = IncClass::getHeldNum(goods->goodsSortId, goods->goodsId);
   if (goods->nowNum >= need) {
     return Net::send(send_baptize_magic{.magic_id = nowChooseItem->dataVo->magic_id, .posi_list = _choodeAttribVos});
   }
@@ -152,7 +153,7 @@ void CoreDeviceWin::buyItemAndUse(Ref<Goods> goods) {
            each.PriceGoodsSortId == kPremiumMoney;
   });
   if (!row || !nowChooseItem) return;
-  const int missing = washNeed() - heldCountOf(goods->goodsSortId, goods->goodsId);
+  const int missing = washNeed() - IncClass::getHeldNum(goods->goodsSortId, goods->goodsId);
   // The bag may have filled up while the question was open: then nothing is left to buy.
   if (missing <= 0) {
     return Net::send(send_baptize_magic{.magic_id = nowChooseItem->dataVo->magic_id, .posi_list = _choodeAttribVos});
