@@ -12,12 +12,13 @@
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
 #include "modes/relic/ancient_relic_ready_win.h"
+#include "modes/relic/ancient_relic_sys_win.h"
 #include "modes/wormhole/wormhole_battle_win.h"
 
 namespace pelundo {
 
 void registerModes() {
-  registerWindows<AncientRelicReadyWin>();
+  registerWindows<AncientRelicReadyWin, AncientRelicSysWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
                   RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin, BossCrossSysWin>();
 }

@@ -1,13 +1,24 @@
 // The guild's sign-up for the ancient relic: the leader shares out the guild's power points, a member whose post
-// allows it picks the block where the guild starts. Each change reaches the ready room as a member push.
+// allows it picks the block where the guild starts. Each change reaches the ready room as a member push. A fleet that
+// signs up is taken to the relic's area, next to the safe haven of the guild's start block, where the event's
+// numbers run: score, energy, attacks and the event's end.
 
 #include <cstdint>
 
+#include "app/constants/battle.h"
 #include "app/constants/guild.h"
+#include "app/constants/map.h"
 #include "protocol/193_relic_sign_up.h"
+#include "protocol/194_event_huds.h"
+#include "protocol/200_main.h"
 #include "protocol/proto_ancient_member_info.h"
+#include "protocol/proto_map_team_info.h"
+#include "protocol/proto_team_atk.h"
+#include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/world/marches.h"
 #include "tables/guild_post_config.h"
+#include "tables/map_area_block_config.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -60,7 +71,89 @@ void setBlock(Game& game, const send_set_ancient_area_block& request) {
 
 void leaveRoom(Game&, const send_out_ancient&) {}
 
-const Rules kRules{listMembers, setShare, setBlock, leaveRoom};
+// The event.
+
+constexpr int kEventSeconds = 30 * 60;
+constexpr int kAttackEverySeconds = 90;
+
+/// The event's numbers as the server keeps them for the player.
+struct RelicEvent {
+  recv_get_ancient_info info;
+  std::int64_t fleetId = 0;
+};
+
+RelicEvent& eventOf(Game& game) {
+  auto& event = game.state<RelicEvent>();
+  if (event.info.mp_max == 0) {
+    event.info = recv_get_ancient_info{.score = 1260,
+                                       .mp = 40,
+                                       .mp_max = 100,
+                                       .mp_speed = 0.5F,
+                                       .mp_use_time = now(),
+                                       .num = 3,
+                                       .time_num = now() + kAttackEverySeconds,
+                                       .active_end_time = now() + kEventSeconds,
+                                       .safe_space_less_min = 0.01F,
+                                       .team_rank = 0,
+                                       .pick_speed = 24,
+                                       .greater_than = 0.25F,
+                                       .less_than = 0.2F};
+  }
+  return event;
+}
+
+/// The safe haven of a block: the first one that the area holds within the block's stripe.
+MapObject havenOf(Game& game, int blockId) {
+  const auto block = map_area_block_config::GetObj(blockId);
+  if (!block) return nullptr;
+  return game.state<World>().area(MapAreaId::AncientRelic).map_list.find([&](const auto& object) {
+    return object->sort_id == MapItemSort::AncientRelicsSafeSpace && block->MinX <= object->x &&
+           object->x <= block->MaxX;
+  });
+}
+
+void joinMap(Game& game, const send_ancient_join_map& request) {
+  auto& marches = game.state<Marches>();
+  const auto march = request.team_atk ? marches.fleetFor(*request.team_atk) : nullptr;
+  const int blockId = game.kept<recv_get_ancient_member_list>().block_id;
+  const MapObject haven = havenOf(game, blockId);
+  if (!march || !haven) return game.send(recv_ancient_join_map{.result = text::GuildNoPermission});
+  World& world = game.state<World>();
+  proto_map_info& fleet = *march->fleet;
+  world.remove(march->fleet);
+  fleet.map_area_id = MapAreaId::AncientRelic;
+  World::put(fleet, Vec2(haven->x + haven->atk_area / 3, haven->y - haven->atk_area / 3));
+  fleet.sort_id = MapItemSort::StandArmy;
+  fleet.state = ArmyState::AncientRelicsSafe;
+  fleet.team_info->mission_type = MissionType::Battle_Stand;
+  world.publish(march->fleet);
+  eventOf(game).fleetId = fleet.id;
+  game.send(recv_ancient_join_map{.map_area_id = MapAreaId::AncientRelic});
+  game.send(recv_ref_map_area{.map_area_id = MapAreaId::AncientRelic});
+}
+
+void sendInfo(Game& game, const send_get_ancient_info&) { game.send(eventOf(game).info); }
+
+void sendTeamState(Game& game, const send_get_ancient_team_state&) {
+  const auto fleet = game.state<World>().find(eventOf(game).fleetId);
+  recv_get_ancient_team_state state{.map_area_id = MapAreaId::AncientRelic, .max_rank = 3};
+  if (fleet) {
+    const Vec2 at = World::whereIs(*fleet);
+    state.x = static_cast<int>(at.x);
+    state.y = static_cast<int>(at.y);
+  }
+  game.send(state);
+}
+
+/// Giving up takes the fleet off the relic's map; the player goes home by the reply.
+void giveUp(Game& game, const send_out_ancient_map&) {
+  auto& event = eventOf(game);
+  if (const auto fleet = game.state<World>().find(event.fleetId)) game.state<World>().remove(fleet);
+  event.fleetId = 0;
+  game.send(recv_out_ancient_map{});
+}
+
+const Rules kRules{listMembers, setShare, setBlock, leaveRoom, joinMap, sendInfo, sendTeamState, giveUp};
 
 }  // namespace
 }  // namespace pelundo::standin
