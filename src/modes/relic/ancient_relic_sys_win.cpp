@@ -7,10 +7,10 @@
 #include "app/constants/map.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/map.h"
+#include "app/contracts/shop.h"
 #include "app/dialogs.h"
 #include "app/names.h"
 #include "app/names/modes.h"
-#include "app/contracts/shop.h"
 #include "app/names/social.h"
 #include "app/navigation.h"
 #include "app/rules.h"
@@ -125,7 +125,8 @@ void AncientRelicSysWin::giveUpGame() {
     IncClass::confirmWin(Inter(text::ConfirmReturnToHaven), {this, [this, haven] {
                                                                // Without the fleet on the map there is nothing to move.
                                                                if (!myTeam) return;
-                                                               const Vec2 to = relic::nearHaven(*haven, Random::shared());
+                                                               const Vec2 to =
+                                                                   relic::nearHaven(*haven, Random::shared());
                                                                myTeam->dragX = to.x;
                                                                myTeam->dragY = to.y;
                                                                myTeam->doGoBattle(nullptr);

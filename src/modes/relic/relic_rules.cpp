@@ -17,9 +17,8 @@ RowRef<map_area_block_config> blockAt(float mapX) {
 
 Ref<proto_map_info> firstInBlock(const map_area_block_config& block, int sortId) {
   if (!Common::mapDataVo) return nullptr;
-  return Common::mapDataVo->map_list.find([&](const auto& each) {
-    return each->sort_id == sortId && block.MinX <= each->x && each->x <= block.MaxX;
-  });
+  return Common::mapDataVo->map_list.find(
+      [&](const auto& each) { return each->sort_id == sortId && block.MinX <= each->x && each->x <= block.MaxX; });
 }
 
 Vec2 nearHaven(const proto_map_info& haven, Random& random) {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/constants/battle.h"
 #include "app/colors.h"
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/contracts/map.h"
@@ -124,8 +124,8 @@ void AncientRelicSysWin::showFleetState() {
   updateMaxRank();
   std::string suffix = "-";
   if (nowTeamMapAreaBlockConfigVo && _myTeamMaxRank >= 1) {
-    suffix = factorSuffix(relic::incomeFactor(nowTeamMapAreaBlockConfigVo->Risk_Level, _myTeamMaxRank,
-                                              event.less_than, event.greater_than));
+    suffix = factorSuffix(relic::incomeFactor(nowTeamMapAreaBlockConfigVo->Risk_Level, _myTeamMaxRank, event.less_than,
+                                              event.greater_than));
   }
   if (fleet.state == ArmyState::AncientRelicsSafe) {
     setText("AnchorBottom/shipsStateLab", Inter(text::FleetResting));
