@@ -150,15 +150,15 @@ void finishConstruction(Game& game, const MapObject& building) {
   }
 }
 
-/// Both ends of a portal are built together, on the job of the end that is asked about.
+/// Both ends of a portal are built together, on one job that either end finds.
 void startConstruction(Game& game, const MapObject& building, int seconds) {
+  const Jobs::Id job = game.jobs.after(seconds, [&game, building] { finishConstruction(game, building); });
   for (const MapObject& end : endsOf(game, building)) {
     end->state = ArmyState::Building;
     end->last_end_time = now() + seconds;
+    game.state<Buildings>().construction[end->id] = job;
     game.state<World>().publish(end);
   }
-  game.state<Buildings>().construction[building->id] =
-      game.jobs.after(seconds, [&game, building] { finishConstruction(game, building); });
 }
 
 bool isCrowded(Game& game, int areaId, Vec2 spot) {
@@ -189,7 +189,8 @@ void placeBuilding(Game& game, const send_make_planet_build& request) {
     }
   }
   const int cost = kind->money;
-  int result = funds < cost ? text::BuildFundsShort : 0;
+  int result = placedOf(game, request.map_area_id, kind->resId).size() >= kind->maxNum ? text::BuildKindFull : 0;
+  if (result == 0 && funds < cost) result = text::BuildFundsShort;
   if (result == 0 && isCrowded(game, request.map_area_id, spot)) result = text::BuildSpotCrowded;
   if (result != 0) return game.send(recv_make_planet_build{.league_money = funds, .result = result});
 

@@ -33,10 +33,12 @@
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/186_raid_hall.h"
+#include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
 #include "protocol/class_info.h"
+#include "protocol/ids.h"
 #include "protocol/proto_set_fb_info.h"
 #include "protocol/proto_set_team_info.h"
 #include "standin/fixtures.h"
@@ -47,6 +49,7 @@
 #include "support/strings.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
+#include "texts/results/planet_buildings.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -614,6 +617,51 @@ TEST_F(StandinTest, ATeamSentToTheGuildsOwnPlanetStaysAsItsGarrison) {
     stations += mission["mission_type"] == MissionType::Battle_Garrison_Planet ? 1 : 0;
   }
   EXPECT_EQ(stations, 1);
+}
+
+// A kind at its limit is refused; the two ends of a portal are built on one timer, so hurrying the far end hurries both.
+TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
+  constexpr int kHomeArea = 2;
+  constexpr int kMetalMine = 602;
+  constexpr int kPortal = 605;
+  ask(send_login{});
+  ask(send_make_planet_build{.map_area_id = kHomeArea, .map_res_id = kMetalMine, .x = 15000, .y = 15000});
+  EXPECT_EQ(newest[19201]["result"], text::BuildKindFull);
+
+  ask(send_get_planet_team_list{});
+  std::int64_t stationed = 0;
+  for (const auto& team : newest[19203]["team_list"]) {
+    if (team["mission_type"] == MissionType::Battle_Stand) stationed = team["team_id"];
+  }
+  ASSERT_NE(stationed, 0);
+  List<WireJson> portals;
+  const auto queue = Net::hooks.queue;
+  Net::hooks.queue = [&](std::string_view host, const ServerData& frame) {
+    queue(host, frame);
+    if (frame.HeadData != proto_head_config::recv_ref_map_data_list) return;
+    for (const auto& object : newest[frame.HeadData]["map_list"]) {
+      if (object["res_id"] == kPortal) portals.push_back(object);
+    }
+  };
+  ask(send_make_planet_build{
+      .map_area_id = kHomeArea, .map_res_id = kPortal, .x = 15000, .y = 15000, .team_id = stationed});
+  ASSERT_EQ(newest[19201]["result"], 0);
+  const auto endIn = [&](bool isHome) {
+    return portals.find([&](const WireJson& each) { return (each["map_area_id"] == kHomeArea) == isHome; });
+  };
+  const WireJson nearEnd = endIn(true);
+  const WireJson farEnd = endIn(false);
+  ASSERT_FALSE(nearEnd.is_null());
+  ASSERT_FALSE(farEnd.is_null());
+
+  // Ten minutes to build; five minutes off at the far end leave five at the near one.
+  ask(send_fast_planet_make_build{.map_area_id = farEnd["map_area_id"],
+                                  .map_goods_id = farEnd["id"],
+                                  .item_id = GoodsIdEum::BuildSpeedUp1,
+                                  .item_num = 1});
+  ASSERT_EQ(newest[12808]["result"], 0);
+  ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["last_time"], 300);
 }
 
 }  // namespace
