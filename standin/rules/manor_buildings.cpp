@@ -31,18 +31,19 @@ struct Kind {
   int maxNum;
   int money;
   int seconds;
-  int rigId;  ///< Its hull and weapons; 0 for none.
+  int rigId;   ///< Its hull; 0 for none.
+  int weapon;  ///< The first level of its gun, of the base's defence towers; 0 for none. Two gun levels a level.
   float pickSpeed = 0;
   int pickNum = 0;
   int range = 0;
 };
 
 constexpr Kind kKinds[] = {
-    {601, MapItemSort::ManorBuildTower, 3, 12000, 2 * 3600, 5501, 0, 0, 380},
-    {602, MapItemSort::ManorBuildMetal, 1, 8000, 3600, 5701, 1.5F, 6000},
-    {603, MapItemSort::ManorBuildParticle, 2, 8000, 3600, 5701, 1.0F, 4000},
-    {604, MapItemSort::ManorBuildBattery, 2, 60000, 3 * 3600, 5601},
-    {605, MapItemSort::ManorPortal, 2, 20000, 10 * 60, 0},
+    {601, MapItemSort::ManorBuildTower, 3, 12000, 2 * 3600, 5501, 7101, 0, 0, 380},
+    {602, MapItemSort::ManorBuildMetal, 1, 8000, 3600, 5701, 0, 1.5F, 6000},
+    {603, MapItemSort::ManorBuildParticle, 2, 8000, 3600, 5701, 0, 1.0F, 4000},
+    {604, MapItemSort::ManorBuildBattery, 2, 60000, 3 * 3600, 5601, 7201},
+    {605, MapItemSort::ManorPortal, 2, 20000, 10 * 60, 0, 0},
 };
 
 const Kind* kindOf(int resId) {
@@ -95,7 +96,9 @@ Ref<proto_planet_build_info> atLevel(const Kind& kind, int level) {
   info->base_info->pick_speed = kind.pickSpeed * (1 + 0.2F * (level - 1));
   info->base_info->pick_num = kind.pickNum * level;
   info->base_info->range = kind.range + 20 * (level - 1);
-  if (kind.pickSpeed > 0) info->base_info->equip_list.clear();
+  info->base_info->equip_list.clear();
+  if (kind.weapon != 0)
+    info->base_info->equip_list.push_back(makeGoods(GoodsSort::Equip, kind.weapon + 2 * (level - 1), 1));
   return info;
 }
 

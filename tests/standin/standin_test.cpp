@@ -619,7 +619,7 @@ TEST_F(StandinTest, ATeamSentToTheGuildsOwnPlanetStaysAsItsGarrison) {
   EXPECT_EQ(stations, 1);
 }
 
-// A kind at its limit is refused; the two ends of a portal are built on one timer, so hurrying the far end hurries both.
+// A kind at its limit is refused. The two ends of a portal are built on one timer: hurrying the far end hurries both.
 TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
   constexpr int kHomeArea = 2;
   constexpr int kMetalMine = 602;
