@@ -144,12 +144,26 @@ List<MapObject> endsOf(Game& game, const MapObject& building) {
   return ends;
 }
 
+/// The seconds an open portal stands; 0 for a kind that stands until it is torn down.
+int standingSeconds(const MapObject& building) {
+  if (building->sort_id != MapItemSort::ManorPortal) return 0;
+  const auto row =
+      planet_build_config::findFirst([&](const auto& each) { return each.Map_Res_Id == building->res_id; });
+  return row ? row->ContinueTime : 0;
+}
+
 void finishConstruction(Game& game, const MapObject& building) {
-  for (const MapObject& end : endsOf(game, building)) {
+  const List<MapObject> ends = endsOf(game, building);
+  for (const MapObject& end : ends) {
     game.state<Buildings>().construction.erase(end->id);
     end->state = 0;
     end->last_end_time = 0;
     game.state<World>().publish(end);
+  }
+  if (const int seconds = standingSeconds(building); seconds > 0) {
+    game.jobs.after(seconds, [&game, ends] {
+      for (const MapObject& end : ends) game.state<World>().remove(end);
+    });
   }
 }
 

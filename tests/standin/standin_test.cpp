@@ -662,6 +662,16 @@ TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
   ASSERT_EQ(newest[12808]["result"], 0);
   ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
   EXPECT_EQ(newest[12802]["last_time"], 300);
+
+  // Once open, the portal stands for two hours, and then both ends go.
+  clock.advance(300);
+  arrivals();
+  clock.advance(7200 - 1);
+  ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["build_lv"], 1);
+  clock.advance(1);
+  ask(send_map_ui_probe_map_info{.id = farEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["build_lv"], 0);
 }
 
 }  // namespace
