@@ -1,9 +1,12 @@
+#include "campwar/choose_world_camp_win.h"
 #include "campwar/feature.h"
 
 #include "app/registry.h"
 
 namespace pelundo {
 
-void registerCampWar() {}
+void registerCampWar() {
+  registerWindows<ChooseWorldCampWin>();
+}
 
 }  // namespace pelundo
