@@ -10,6 +10,7 @@
 #include "app/names.h"
 #include "app/rows.h"
 #include "app/state/player.h"
+#include "app/text_utils.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "app/windows.h"
@@ -19,9 +20,8 @@
 #include "protocol/proto_eff_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_world_camp_info.h"
-#include "support/random.h"
-#include "app/text_utils.h"
 #include "support/numbers.h"
+#include "support/random.h"
 #include "support/strings.h"
 #include "tables/eff_config.h"
 #include "tables/map_area_config.h"
@@ -200,16 +200,17 @@ void ChooseWorldCampWin::showTipsBox(Node& icon) {
   tipsBox->setWorldPosition(icon.worldPosition() - Vec2{0, kTipsBoxDrop});
   tipsBox->get<Sprite>("buffImg")->setSprite(effect->EffPic);
   tipsBox->get<Label>("nameLab")->setText(effect->Name());
-  tipsBox->get<Label>("infoListBox/infoListGridBox/infoLab")->setText(IncClass::stringFormat(effect->Info(), {concat(data->num, "%")}));
+  tipsBox->get<Label>("infoListBox/infoListGridBox/infoLab")
+      ->setText(IncClass::stringFormat(effect->Info(), {concat(data->num, "%")}));
 }
 
 void ChooseWorldCampWin::joinArea() {
   if (userVo->short_guild_info->guild_id > 0) return IncClass::tipWin(text::CampChangeInGuild);
-  IncClass::confirmYesWin(Inter(text::CampMoveConfirm), {this, [this] {
-                                                           Net::send(send_new_convey{.is_index = false,
-                                                                                     .world_camp_id = _campId});
-                                                           closeWin();
-                                                         }});
+  IncClass::confirmYesWin(Inter(text::CampMoveConfirm),
+                          {this, [this] {
+                             Net::send(send_new_convey{.is_index = false, .world_camp_id = _campId});
+                             closeWin();
+                           }});
 }
 
 void ChooseWorldCampWin::timer() {

@@ -1,9 +1,9 @@
+#include "campwar/choose_world_camp_win.h"
 #include "app/colors.h"
 #include "app/common.h"
+#include "app/item_data.h"
 #include "app/names/campwar.h"
 #include "app/windows.h"
-#include "app/item_data.h"
-#include "campwar/choose_world_camp_win.h"
 #include "campwar/feature.h"
 #include "config/texts.h"
 #include "harness/client_test.h"
@@ -11,8 +11,8 @@
 #include "protocol/150_camp_choice.h"
 #include "protocol/proto_eff_info.h"
 #include "protocol/proto_world_camp_info.h"
-#include "texts/campwar/choose_world_camp_win.h"
 #include "tables/world_camp_config.h"
+#include "texts/campwar/choose_world_camp_win.h"
 #include "ui/button.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -23,9 +23,11 @@ namespace {
 constexpr int kStartingArea = 1;
 
 Ref<proto_world_camp_info> camp(int id, int fame, List<Ref<proto_eff_info>> effects = {}) {
-  return makeRef(proto_world_camp_info{
-      .world_camp_id = static_cast<std::int8_t>(id), .good_num = fame, .eff_list = effects,
-      .need_game_money = 5000 * id, .need_good_num = 100 * id});
+  return makeRef(proto_world_camp_info{.world_camp_id = static_cast<std::int8_t>(id),
+                                       .good_num = fame,
+                                       .eff_list = effects,
+                                       .need_game_money = 5000 * id,
+                                       .need_good_num = 100 * id});
 }
 
 Ref<proto_eff_info> effect(int id, float value) { return makeRef(proto_eff_info{.eff_id = id, .eff_num = value}); }
@@ -117,8 +119,8 @@ TEST_F(ChooseWorldCampWinTest, TheRimCampShowsTheFameOfAllCampsAndTheCostItNeeds
 // Effects are kept in percent, truncated as the single-precision value gives them; a fourth has no slot.
 TEST_F(ChooseWorldCampWinTest, EffectsShowInPercentAndOnlyThreeHaveSlots) {
   Common::userVo->world_camp_id = 0;
-  auto& window = openWith({camp(0, 0), camp(1, 10, {effect(600, 0.155F), effect(1, 0.2F), effect(8, 0.05F),
-                                                     effect(601, 0.3F)})});
+  auto& window =
+      openWith({camp(0, 0), camp(1, 10, {effect(600, 0.155F), effect(1, 0.2F), effect(8, 0.05F), effect(601, 0.3F)})});
   window.chooseCamp("chooseBt1");
   const auto icon = at("ChooseWorldCampWin/toolBox/buffBox/buffList/buff1");
   EXPECT_EQ(icon->get<ItemData>()->num, 15);
