@@ -11,6 +11,7 @@
 #include "modes/raid/raid_room_win.h"
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
+#include "modes/relic/ancient_relic_end_win.h"
 #include "modes/relic/ancient_relic_ready_win.h"
 #include "modes/relic/ancient_relic_sys_win.h"
 #include "modes/wormhole/wormhole_battle_win.h"
@@ -18,7 +19,7 @@
 namespace pelundo {
 
 void registerModes() {
-  registerWindows<AncientRelicReadyWin, AncientRelicSysWin>();
+  registerWindows<AncientRelicReadyWin, AncientRelicSysWin, AncientRelicEndWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
                   RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin, BossCrossSysWin>();
 }

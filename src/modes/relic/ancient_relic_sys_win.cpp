@@ -92,7 +92,7 @@ void AncientRelicSysWin::bindButtons() {
   open("AnchorTopRight/moneyBox", WinName::PromotionWin);
   onTap("AnchorBottomLeft/locationArrowBt", [this] { gotoMyTeamLocation(); });
   onTap("AnchorBottomLeft/locationArrowBt/battleImg", [this] { goBattle(); });
-  onTap(concat(kExitBox, "/closeBt"), [this] { IncClass::closeMiniWin(*get(concat(kExitBox, "/closeBt"))); });
+  onTap(concat(kExitBox, "/closeBt"), [this] { setActive(kExitBox, false); });
   onTap(concat(kExitBox, "/giveUpBt"), [this] { giveUpGame(); });
   onTap(concat(kExitBox, "/leaveBt"), [this] { exitGame(true); });
 }

@@ -1,0 +1,27 @@
+#include "modes/relic/ancient_relic_end_win.h"
+
+#include "app/item_goods.h"
+#include "app/rows.h"
+#include "app/sound.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_goods_info.h"
+#include "support/strings.h"
+
+namespace pelundo {
+namespace {
+
+constexpr char kTipBox[] = "infoBox/tipBox/";
+
+}  // namespace
+
+void AncientRelicEndWin::started() {
+  onTap("confirmBt", [this] {
+    playButtonSound();
+    closeWin();
+  });
+  if (!recvDataVo) return;
+  setText(concat(kTipBox, "pointNumLab"), recvDataVo->score);
+  fillRows<ItemGoods>(get(concat(kTipBox, "goodsListBox/goodsListGridBox/goodsList")), recvDataVo->goods_list);
+}
+
+}  // namespace pelundo
