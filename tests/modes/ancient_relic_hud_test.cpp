@@ -31,7 +31,9 @@ TEST(RelicRules, NearHavenKeepsBetweenAFifthAndHalfOfTheRange) {
       if (dx > 0 || dy > 0) sawBothSides[0] = true;
       if (dx < 0 || dy < 0) sawBothSides[1] = true;
     }
-    if (each.range >= 9) EXPECT_TRUE(sawBothSides[0] && sawBothSides[1]) << each.range;
+    if (each.range >= 9) {
+      EXPECT_TRUE(sawBothSides[0] && sawBothSides[1]) << each.range;
+    }
   }
 }
 
