@@ -121,6 +121,7 @@ void FortPosition::tick() {
   if (openLastTime > 0) {
     // Both countdowns run to absolute times, so the enter countdown goes on while the open one runs.
     --openLastTime;
+    --enterLastTime;
     countdown->setText(IncClass::secondToTime2(openLastTime));
     return;
   }
