@@ -47,8 +47,6 @@ constexpr std::string_view kGuildRankLab = "AnchorBottomRight/leagueRankBt/numLa
 constexpr float kCentreSeconds = 0.6F;
 constexpr float kParallax = 0.25F;
 
-std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
-
 Ref<proto_guild_rank_info> ownGuildEntry(const List<Ref<proto_guild_rank_info>>& ranks) {
   return ranks.find([](const auto& each) {
     return (each->server_id == 0 || each->server_id == Common::serverId) &&

@@ -23,8 +23,6 @@ constexpr std::string_view kCountdownTimer = "timer";
 constexpr std::string_view kRequestTimer = "timerSend";
 constexpr float kAttackTipSeconds = 1;
 
-std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
-
 bool isOwnServer(int serverId) { return serverId == 0 || serverId == Common::serverId; }
 
 std::string lineName(int oneId, int otherId) { return concat(oneId, "_", otherId); }

@@ -34,9 +34,9 @@ List<Ref<proto_goods_info>> shuffled(const List<Ref<proto_goods_info>>& goods, i
   return kept;
 }
 
-std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
-
 }  // namespace
+
+std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
 
 std::string withServerName(int serverId, const std::string& name) {
   const auto server = serverId > 0

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/view.h"
 #include "protocol/proto_battle_fort_info.h"
 
 namespace pelundo {
+
+/// The id of the player's own guild.
+std::int64_t ownGuildId();
 
 /// Guild ids below this one belong to the game's own guilds of guild_config; players' guilds have this id or above.
 inline constexpr std::int64_t kFirstPlayersGuild = 99999;

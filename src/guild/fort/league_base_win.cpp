@@ -35,8 +35,6 @@ constexpr std::string_view kRankBox = "AnchorCenter/leagueHonorListBox";
 constexpr std::string_view kRankButton = "AnchorBottomRight/userRankBt";
 constexpr std::string_view kMembers = "memberArrayListBox/memberArrayGridBox/memberArrayList";
 
-std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
-
 }  // namespace
 
 void LeagueBaseWin::created() {

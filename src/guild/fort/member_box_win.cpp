@@ -25,8 +25,6 @@ constexpr std::string_view kJoin = "joinBattleBt";
 constexpr std::string_view kHolderRow = "pirateItem";
 constexpr std::string_view kMembers = "memberArrayListBox/memberArrayGridBox/memberArrayList";
 
-std::int64_t ownGuildId() { return Common::userVo->short_guild_info->guild_id; }
-
 }  // namespace
 
 void MemberBoxWin::created() {
