@@ -14,6 +14,9 @@ using platform::Image;
 using platform::PixelRect;
 
 constexpr int kPageSize = 4096;
+/// A page opened for what is left of a frame after which the atlas starts afresh. It need only hold the largest
+/// shared picture, with its edge and the rounding of its shelf.
+constexpr int kOverflowPageSize = 1280;
 /// Anything with more pixels or a longer side gets a texture of its own.
 constexpr int kMaxSharedPixels = 520 * 520;
 constexpr int kMaxSharedSide = 1024;
@@ -159,8 +162,13 @@ const Atlas::Glyph& Atlas::outline(Typeface& face, platform::GlyphId id, int pha
 Atlas::Cell Atlas::add(int width, int height, std::function<Image()> paint) {
   const PixelRect area = reserve(width + 2, height + 2);
   openPage_->write(area, [paint = std::move(paint)] { return paint().extruded(); });
-  const auto along = [](int texel) { return static_cast<float>(texel) / kPageSize; };
-  return {openPage_, along(area.x + 1), along(area.y + 1), along(area.x + 1 + width), along(area.y + 1 + height)};
+  const auto across = [side = static_cast<float>(openPage_->width)](int texel) {
+    return static_cast<float>(texel) / side;
+  };
+  const auto down = [side = static_cast<float>(openPage_->height)](int texel) {
+    return static_cast<float>(texel) / side;
+  };
+  return {openPage_, across(area.x + 1), down(area.y + 1), across(area.x + 1 + width), down(area.y + 1 + height)};
 }
 
 Atlas::Cell Atlas::addLone(int width, int height, const std::function<void(platform::Texture&)>& fill, int pictureId,
@@ -194,12 +202,11 @@ void Atlas::dropIdleLones() {
 PixelRect Atlas::reserve(int width, int height) {
   const int rowHeight = shelfHeight(height);
   auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& each) { return each.height == rowHeight && each.used + width <= kPageSize; });
+      shelves_, [&](const Shelf& each) { return each.height == rowHeight && each.used + width <= openPage_->width; });
   if (shelf == shelves_.end()) {
     int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (!openPage_ || top + rowHeight > kPageSize) {
-      openPage_ = &textures_.emplace_back(kPageSize, kPageSize);
-      ++load_.sharedPages;
+    if (!openPage_ || top + rowHeight > openPage_->height) {
+      openPage_ = &openNewPage();
       shelves_.clear();
       top = 0;
     }
@@ -208,14 +215,47 @@ PixelRect Atlas::reserve(int width, int height) {
   return {std::exchange(shelf->used, shelf->used + width), shelf->top, width, height};
 }
 
+platform::Texture& Atlas::openNewPage() {
+  ++load_.sharedPages;
+  if (!sparePages_.empty()) {
+    platform::Texture& page = textures_.emplace_back(std::move(sparePages_.front()));
+    sparePages_.pop_front();
+    page.discardPromises();
+    return page;
+  }
+  // Beyond what the atlas needed, a page only bridges the frame: the atlas starts afresh after it.
+  const bool bridges = needed_ && load_.sharedPages > needed_->sharedPages;
+  const int side = bridges ? kOverflowPageSize : kPageSize;
+  return textures_.emplace_back(side, side);
+}
+
 void Atlas::tidy() {
   dropIdleLones();
-  const bool waits = waitsForPictures;
-  if (!needed_) needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
-  if (load_.sharedPages <= needed_->sharedPages && load_.lonePixels <= needed_->lonePixels + kSpareLonePixels) return;
-  *this = Atlas();
-  needed_.reset();
-  waitsForPictures = waits;
+  if (!needed_) {
+    needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
+    sparePages_.clear();
+  }
+  const bool lonesOutgrown = load_.lonePixels > needed_->lonePixels + kSpareLonePixels;
+  if (load_.sharedPages <= needed_->sharedPages && !lonesOutgrown) return;
+
+  Atlas fresh;
+  fresh.waitsForPictures = waitsForPictures;
+  fresh.needed_.reset();
+  for (platform::Texture& page : textures_) {
+    if (page.width == kPageSize) fresh.sparePages_.push_back(std::move(page));
+  }
+  if (!lonesOutgrown) {
+    // Only the shared pages were full: the large pictures keep their textures, and so their cells.
+    fresh.pictures_ = std::move(pictures_);
+    for (auto& variants : fresh.pictures_) {
+      for (Cell& cell : variants) {
+        if (cell.lone < 0) cell = {};
+      }
+    }
+    fresh.lones_ = std::move(lones_);
+    fresh.load_.lonePixels = load_.lonePixels;
+  }
+  *this = std::move(fresh);
 }
 
 }  // namespace pelundo

@@ -55,7 +55,8 @@ class Atlas {
   /// where shifted copies would take eight.
   const Glyph& outline(Typeface& face, platform::GlyphId id, int phase, float radius);
 
-  /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again.
+  /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again, but for
+  /// those of large pictures when only the shared pages had outgrown their room.
   void tidy();
 
   /// A frame that waits decodes what it lacks when it is shown, and stalls until then. One that does not starts to
@@ -90,8 +91,11 @@ class Atlas {
   Cell addLone(int width, int height, const std::function<void(platform::Texture&)>& fill, int pictureId, int variant);
   void dropIdleLones();
   platform::PixelRect reserve(int width, int height);
+  platform::Texture& openNewPage();
 
   std::deque<platform::Texture> textures_;
+  /// The pages of the last start afresh, to be filled again rather than made anew: a page is 64 MiB to clear.
+  std::deque<platform::Texture> sparePages_;
   std::deque<std::optional<Lone>> lones_;
   platform::Texture* openPage_ = nullptr;
   std::vector<Shelf> shelves_;

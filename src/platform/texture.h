@@ -25,6 +25,10 @@ class Texture {
     promised_.push_back({.area = area, .source = std::move(source), .from = from});
   }
 
+  /// Forgets the pixels promised and not yet shown: the texture is about to be filled anew. What it showed before
+  /// stays until new pixels cover it.
+  void discardPromises() { promised_.clear(); }
+
   const int width;
   const int height;
 

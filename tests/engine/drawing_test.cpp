@@ -131,6 +131,30 @@ TEST_F(Drawing, AFullAtlasStartsAfreshAndGoesOnDrawingRightly) {
   EXPECT_EQ(capture().at(20, 20), kRed);
 }
 
+TEST_F(Drawing, WhenOnlyTheSharedPagesOverflowALargePictureKeepsItsTextureAndTheOverflowPageIsSmall) {
+  const Picture& large = flag(600);
+  const Picture& kept = flag();
+  Picture passing = flag(500);
+  const auto largeTexture = [&] {
+    list.picture(state, large, {{0, 0}, {600, 600}});
+    return list.batches().back().texture;
+  };
+  list.clear();
+  platform::Texture* const before = largeTexture();
+  int smallestPage = 1 << 30;
+  for (int frame = 0; frame < 200; ++frame) {
+    list.clear();
+    passing.id = 200'000 + frame;
+    list.picture(state, passing, {{0, 0}, {500, 500}});
+    smallestPage = std::min(smallestPage, list.batches().back().texture->width);
+    EXPECT_EQ(largeTexture(), before) << "frame " << frame;
+  }
+  EXPECT_EQ(smallestPage, 1280) << "a page that only bridges a frame before starting afresh";
+  list.clear();
+  list.picture(state, kept, whole);
+  EXPECT_EQ(capture().at(20, 20), kRed);
+}
+
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {
   const Picture& first = flag(600);
   const Picture& second = flag(600);
