@@ -2,9 +2,10 @@
 #include "campwar/choose_world_camp_win.h"
 
 #include "app/registry.h"
+#include "campwar/world_camp_win.h"
 
 namespace pelundo {
 
-void registerCampWar() { registerWindows<ChooseWorldCampWin>(); }
+void registerCampWar() { registerWindows<ChooseWorldCampWin, WorldCampWin>(); }
 
 }  // namespace pelundo
