@@ -13,13 +13,18 @@
 #include "modes/raid/raid_win.h"
 #include "modes/relic/ancient_relic_end_win.h"
 #include "modes/relic/ancient_relic_ready_win.h"
+#include "modes/relic/ancient_relic_repair_win.h"
+#include "modes/relic/ancient_relic_ships_win.h"
+#include "modes/relic/ancient_relic_skill_win.h"
 #include "modes/relic/ancient_relic_sys_win.h"
+#include "modes/relic/ancient_relic_task_win.h"
 #include "modes/wormhole/wormhole_battle_win.h"
 
 namespace pelundo {
 
 void registerModes() {
   registerWindows<AncientRelicReadyWin, AncientRelicSysWin, AncientRelicEndWin>();
+  registerWindows<AncientRelicSkillWin, AncientRelicTaskWin, AncientRelicShipsWin, AncientRelicRepairWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,
                   RaidEndWin, WormholeBattleWin, MarchWin, ChessWin, ArenaWin, BossWin, BossCrossSysWin>();
 }

@@ -15,6 +15,7 @@
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_team_atk.h"
 #include "standin/jobs.h"
+#include "standin/rules/ancient_relic.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
 #include "tables/guild_post_config.h"
@@ -76,11 +77,7 @@ void leaveRoom(Game&, const send_out_ancient&) {}
 constexpr int kEventSeconds = 30 * 60;
 constexpr int kAttackEverySeconds = 90;
 
-/// The event's numbers as the server keeps them for the player.
-struct RelicEvent {
-  recv_get_ancient_info info;
-  std::int64_t fleetId = 0;
-};
+}  // namespace
 
 RelicEvent& eventOf(Game& game) {
   auto& event = game.state<RelicEvent>();
@@ -101,6 +98,8 @@ RelicEvent& eventOf(Game& game) {
   }
   return event;
 }
+
+namespace {
 
 /// The safe haven of a block: the first one that the area holds within the block's stripe.
 MapObject havenOf(Game& game, int blockId) {
@@ -128,6 +127,7 @@ void joinMap(Game& game, const send_ancient_join_map& request) {
   fleet.team_info->mission_type = MissionType::Battle_Stand;
   world.publish(march->fleet);
   eventOf(game).fleetId = fleet.id;
+  startArrivalRepairs(game, *march);
   game.send(recv_ancient_join_map{.map_area_id = MapAreaId::AncientRelic});
   game.send(recv_ref_map_area{.map_area_id = MapAreaId::AncientRelic});
 }
@@ -142,6 +142,7 @@ void sendTeamState(Game& game, const send_get_ancient_team_state&) {
     state.x = static_cast<int>(at.x);
     state.y = static_cast<int>(at.y);
   }
+  state.repair_list = relicRepairs(game);
   game.send(state);
 }
 

@@ -28,6 +28,13 @@ Ref<proto_rig_info> withRepairCost(Player& player, const Ref<proto_rig_info>& sh
   const int damage = ship->base_info->max_hp - ship->now_hp;
   shown->repair_info = makeRef(proto_rig_repair_info{
       .need_num = ceilToInt(kKitsPerHull * ratio(damage, ship->base_info->max_hp)), .need_metal = damage});
+  // A repair under way keeps its clock.
+  if (const auto& running = ship->repair_info; running && running->end_time > now()) {
+    shown->repair_info->rig_need_time = running->rig_need_time;
+    shown->repair_info->rig_time = running->end_time - now();
+    shown->repair_info->end_time = running->end_time;
+    shown->repair_info->is_repair = true;
+  }
   return shown;
 }
 

@@ -38,11 +38,11 @@ void AncientRelicSkillWin::started() {
   for (const char* box : kBoxes) {
     get(box)->ensure<ItemData>();
     const int id = skillOfBox(box);
-    onTap(concat(box, "/infoBt"), [this, id] { showInfo(id); });
+    onClick(concat(box, "/infoBt"), [this, id] { showInfo(id); });
     if (const auto row = ancient_skill_config::find(id)) setText(concat(box, "/nameLab"), row->Name());
   }
-  onTap("speedBox/useBt", [this] { useSkill(1); });
-  onTap("safeBox/useBt", [this] { useSkill(2); });
+  onClick("speedBox/useBt", [this] { useSkill(1); });
+  onClick("safeBox/useBt", [this] { useSkill(2); });
   setActive(kInfoBox, false);
   setFill("powerImg", 0);
   Net::send(send_get_ancient_skill_list{});

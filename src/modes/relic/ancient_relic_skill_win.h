@@ -10,6 +10,8 @@ struct recv_get_ancient_skill_list;
 /// reinforcements only from a fight, and each one's description opens on its info button.
 class AncientRelicSkillWin final : public Window<AncientRelicSkillWin> {
  public:
+  AncientRelicSkillWin() { isCreatedAtMapSizeOne = true; }
+
   /// The skills' prices from the server, by skill id.
   void getSkillInfo(const recv_get_ancient_skill_list& reply);
   /// The energy now, as the HUD counts it each second.

@@ -1,5 +1,4 @@
-// The relic HUD's start-up, its buttons and the replies of the relic's message group, which it hands to the side
-// window that each belongs to.
+// The relic HUD's start-up, its buttons, giving up and leaving.
 
 #include "modes/relic/ancient_relic_sys_win.h"
 
@@ -95,10 +94,6 @@ void AncientRelicSysWin::bindButtons() {
   onTap(concat(kExitBox, "/closeBt"), [this] { setActive(kExitBox, false); });
   onTap(concat(kExitBox, "/giveUpBt"), [this] { giveUpGame(); });
   onTap(concat(kExitBox, "/leaveBt"), [this] { exitGame(true); });
-}
-
-void AncientRelicSysWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_out_ancient_map& reply) { exitGameMap(reply); });
 }
 
 void AncientRelicSysWin::goBattle() {

@@ -13,6 +13,7 @@
 #include "app/time_formats.h"
 #include "battle/battle.h"
 #include "map/item/map_item.h"
+#include "modes/relic/ancient_relic_skill_win.h"
 #include "modes/relic/ancient_relic_sys_win.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_map_team_info.h"
@@ -80,6 +81,7 @@ void AncientRelicSysWin::showEnergy(int) {
   const int most = Common::ancientRelicVo->mp_max;
   setText("AnchorBottom/powerBt/numLab", static_cast<int>(energy));
   setFill("AnchorBottom/powerBt", most > 0 ? energy / static_cast<float>(most) : 0);
+  if (auto* skills = opened<AncientRelicSkillWin>()) skills->refreshMp(energy);
   if (auto* battle = shown<Battle>()) battle->refreshAncientRelicMp(energy);
 }
 

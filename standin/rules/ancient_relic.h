@@ -1,0 +1,35 @@
+#pragma once
+
+// What the rules of the ancient relic share: the event's numbers for the player and the player's fleet in it.
+
+#include <cstdint>
+
+#include "protocol/200_main.h"
+#include "support/list.h"
+#include "support/ref.h"
+
+namespace pelundo {
+struct proto_rig_repair_info;
+}
+
+namespace pelundo::standin {
+
+class Game;
+struct March;
+
+/// The event's numbers as the server keeps them for the player.
+struct RelicEvent {
+  recv_get_ancient_info info;
+  std::int64_t fleetId = 0;
+};
+
+/// Made at first use: the event runs from then on.
+RelicEvent& eventOf(Game& game);
+
+/// The crossing into the relic wears the fleet's hulls; the safe haven mends them over time.
+void startArrivalRepairs(Game& game, const March& march);
+
+/// The repairs under way in the player's relic fleet, as the event's team state lists them.
+List<Ref<proto_rig_repair_info>> relicRepairs(Game& game);
+
+}  // namespace pelundo::standin
