@@ -77,7 +77,8 @@ struct HiredFleet {
 };
 
 const proto_hire_team_info* offerOf(int rank) {
-  const auto offer = std::find_if(std::begin(kOffers), std::end(kOffers), [&](const auto& each) { return each.rank == rank; });
+  const auto offer =
+      std::find_if(std::begin(kOffers), std::end(kOffers), [&](const auto& each) { return each.rank == rank; });
   return offer == std::end(kOffers) ? nullptr : &*offer;
 }
 
@@ -205,9 +206,11 @@ void startArrivalRepairs(Game& game, const March& march) {
     const int maxHp = ship->base_info->max_hp;
     ship->now_hp = maxHp - static_cast<int>(static_cast<float>(maxHp) * kCrossingWear[n]);
     const int seconds = static_cast<int>(std::ceil(kWholeRepairSeconds * kCrossingWear[n]));
-    ship->repair_info = makeRef(proto_rig_repair_info{
-        .rig_need_time = seconds, .rig_time = seconds, .end_time = now() + seconds, .is_repair = true,
-        .need_metal = maxHp - ship->now_hp});
+    ship->repair_info = makeRef(proto_rig_repair_info{.rig_need_time = seconds,
+                                                      .rig_time = seconds,
+                                                      .end_time = now() + seconds,
+                                                      .is_repair = true,
+                                                      .need_metal = maxHp - ship->now_hp});
     repairs.push_back(ship);
     game.jobs.after(seconds, [ship, end = ship->repair_info->end_time] {
       // A quick repair may have finished it already.

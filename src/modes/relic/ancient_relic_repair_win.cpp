@@ -44,7 +44,8 @@ void ItemAncientRelicRepairList::initData() {
                      ? static_cast<float>(maxHp - ship.now_hp) / static_cast<float>(repair->rig_need_time)
                      : 0;
   if (_repairSpeed > 0 && repair->is_repair) {
-    nowHp = static_cast<float>(ship.now_hp) + _repairSpeed * static_cast<float>(repair->rig_need_time - repair->rig_time);
+    nowHp =
+        static_cast<float>(ship.now_hp) + _repairSpeed * static_cast<float>(repair->rig_need_time - repair->rig_time);
   }
   showHp();
   if (!repair->is_repair) return;

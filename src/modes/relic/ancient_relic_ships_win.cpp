@@ -40,7 +40,8 @@ void showPrice(Label& label, int price, int have) {
 
 void AncientRelicShipsWin::created() {
   for (int box = 1; box <= kOfferBoxes; ++box) get(concat(teamBox(box), "/buyBt"))->ensure<ItemData>();
-  for (const Handle<Node>& card : get("infoBox/rigList")->children()) rigItemList.push_back(card->ensure<ItemRigHero>());
+  for (const Handle<Node>& card : get("infoBox/rigList")->children())
+    rigItemList.push_back(card->ensure<ItemRigHero>());
 }
 
 void AncientRelicShipsWin::started() {
@@ -124,9 +125,8 @@ void AncientRelicShipsWin::buyRig(int box) {
   const ItemData& button = *get(concat(teamBox(box), "/buyBt"))->ensure<ItemData>();
   const int rank = button.num;
   // The server judges whether the player has the gems.
-  IncClass::confirmWin(Inter(text::ConfirmHireFleet, button.needMoney), {this, [rank] {
-                         Net::send(send_ancient_recruit_team{.rank = rank});
-                       }});
+  IncClass::confirmWin(Inter(text::ConfirmHireFleet, button.needMoney),
+                       {this, [rank] { Net::send(send_ancient_recruit_team{.rank = rank}); }});
 }
 
 void AncientRelicShipsWin::upTeamRank() {

@@ -16,7 +16,8 @@
 namespace pelundo {
 namespace {
 
-constexpr char kExplorationList[] = "explorationBox/explorationTaskListBox/explorationTaskListGridBox/explorationTaskList";
+constexpr char kExplorationList[] =
+    "explorationBox/explorationTaskListBox/explorationTaskListGridBox/explorationTaskList";
 constexpr char kCollectionList[] = "collectionBox/collectionTaskListBox/collectionTaskListGridBox/collectionTaskList";
 
 }  // namespace
@@ -34,8 +35,8 @@ void ItemAncientRelicTaskWinCollectionTaskList::initData(Ref<proto_ancient_score
   const int score = Common::ancientRelicVo->score;
   const bool isReached = score >= dataVo->need_score;
   setText("rankLab", _codeNum);
-  setText("taskLab", Inter(text::ScoreTarget, concat(isReached ? "[46C714]" : "[CD3D3D]", score, "/",
-                                                     dataVo->need_score, "[-]")));
+  setText("taskLab",
+          Inter(text::ScoreTarget, concat(isReached ? "[46C714]" : "[CD3D3D]", score, "/", dataVo->need_score, "[-]")));
   setActive("completeImg", isReached);
   fillRows<ItemGoods>(get("goodsList"), dataVo->goods_list);
 }

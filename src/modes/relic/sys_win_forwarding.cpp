@@ -22,10 +22,11 @@ auto forwardTo(void (W::*take)(const Reply&)) {
 }  // namespace
 
 void AncientRelicSysWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_out_ancient_map& reply) { exitGameMap(reply); },
-         forwardTo(&AncientRelicSkillWin::getSkillInfo), forwardTo(&AncientRelicTaskWin::getScoreInfo),
-         forwardTo(&AncientRelicTaskWin::getTaskInfo), forwardTo(&AncientRelicRepairWin::repairBack),
-         forwardTo(&AncientRelicShipsWin::getTeamInfo), forwardTo(&AncientRelicShipsWin::refreshTeamList));
+  handle(
+      frame, [this](const recv_out_ancient_map& reply) { exitGameMap(reply); },
+      forwardTo(&AncientRelicSkillWin::getSkillInfo), forwardTo(&AncientRelicTaskWin::getScoreInfo),
+      forwardTo(&AncientRelicTaskWin::getTaskInfo), forwardTo(&AncientRelicRepairWin::repairBack),
+      forwardTo(&AncientRelicShipsWin::getTeamInfo), forwardTo(&AncientRelicShipsWin::refreshTeamList));
 }
 
 }  // namespace pelundo
