@@ -31,12 +31,11 @@ Ref<proto_world_camp_info> camp(int id, int fame) {
 }
 
 Ref<proto_shop_info> goods(int id, int price, int num = 3, int fame = 0) {
-  return makeRef(proto_shop_info{
-      .goods_info = makeRef(proto_goods_info{.goods_id = 8, .goods_sort_id = 2, .num = 1}),
-      .num = num,
-      .id = id,
-      .price = price,
-      .timer_num = fame});
+  return makeRef(proto_shop_info{.goods_info = makeRef(proto_goods_info{.goods_id = 8, .goods_sort_id = 2, .num = 1}),
+                                 .num = num,
+                                 .id = id,
+                                 .price = price,
+                                 .timer_num = fame});
 }
 
 Ref<proto_world_camp_shop_info> shop(int campId, int money, List<Ref<proto_shop_info>> list = {}) {
