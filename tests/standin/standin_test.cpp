@@ -32,6 +32,7 @@
 #include "protocol/138_guild_agreements.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
@@ -47,6 +48,7 @@
 #include "support/fault.h"
 #include "support/files.h"
 #include "support/strings.h"
+#include "texts/results/campwar.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 #include "texts/results/planet_buildings.h"
@@ -672,6 +674,42 @@ TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
   clock.advance(1);
   ask(send_map_ui_probe_map_info{.id = farEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
   EXPECT_EQ(newest[12802]["build_lv"], 0);
+}
+
+// The camp shop sells only what the camp's money, its fame and the stock allow; the exchange takes no more than the
+// player has; the day's wage pays once.
+TEST_F(StandinTest, TheCampShopExchangeAndWageRefuseWhatThePlayerCannotHave) {
+  ask(send_login{});
+  ask(send_get_world_camp_info_list{});
+  const struct {
+    int id;
+    int result;
+  } purchases[] = {
+      {105, text::CampGoodsSoldOut}, {106, text::CampGoodsLocked}, {103, 0}, {104, text::CampMoneyShort}, {108, 0}};
+  for (const auto& each : purchases) {
+    ask(send_buy_world_shop{.id = each.id, .num = 1, .world_camp_id = 1});
+    EXPECT_EQ(newest[18101]["result"], each.result) << each.id;
+  }
+  EXPECT_EQ(newest[18101]["money"], 1850 - 1500 - 250);
+  EXPECT_EQ(newest[18101]["shop_info"]["num"], 7);
+
+  ask(send_exchange_camp_money{.camp_money_1 = -1});
+  EXPECT_EQ(newest[18109]["result"], text::CampExchangeInvalid);
+  ask(send_exchange_camp_money{.camp_money_3 = 121});
+  EXPECT_EQ(newest[18109]["result"], text::CampExchangeInvalid);
+  ask(send_exchange_camp_money{.camp_money_2 = 480, .camp_money_3 = 20});
+  EXPECT_EQ(newest[18109]["result"], 0);
+  ask(send_world_camp_shop_list{});
+  const auto shops = newest[18100]["world_shop_list"];
+  ASSERT_EQ(shops.size(), 1U);
+  EXPECT_EQ(shops[0]["money"], 100);
+
+  EXPECT_THAT(ask(send_receive_world_camp_wage{}), testing::Contains(20002));
+  EXPECT_EQ(newest[18107]["result"], 0);
+  ask(send_receive_world_camp_wage{});
+  EXPECT_EQ(newest[18107]["result"], text::CampWageTaken);
+  ask(send_get_world_user_list{});
+  EXPECT_EQ(newest[18108]["is_receive"], true);
 }
 
 }  // namespace
