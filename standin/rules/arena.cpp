@@ -48,9 +48,58 @@ struct Ladder {
   List<Ref<proto_arena_log_info>> logs;
 };
 
+/// A fight of the log: the attacker on the left, the defender on the right.
+Ref<proto_arena_log_info> logOf(const Player& me, const proto_room_user_info& foe, bool isMineTheAttack,
+                                std::int64_t battle, int time) {
+  auto log = makeRef(proto_arena_log_info{.battle_id = battle, .time = time, .is_video = true});
+  const auto side = [&](bool isMe, auto& name, auto& pic, int& server, int& power, auto& guild) {
+    if (isMe) {
+      name = me.shortName();
+      pic = me.user.user_pic;
+      guild = me.user.short_guild_info;
+    } else {
+      name = foe.short_user_name;
+      pic = foe.user_pic;
+      guild = foe.short_guild_info;
+    }
+    server = isMe ? 0 : foe.server_id;
+    power = isMe ? 30800 : 30000;
+  };
+  side(isMineTheAttack, log->atk_user_short_name, log->pic, log->server_id, log->power, log->atk_short_guild_info);
+  side(!isMineTheAttack, log->def_user_short_name, log->tpic, log->tserver_id, log->tpower, log->tshort_guild_info);
+  return log;
+}
+
 struct Arena {
   explicit Arena(Game& game) {
-    ladders[0] = {.interval = 2, .rank = 12, .score = 1180, .num = 2, .maxNum = 5};
+    // One fight is left before the attempts run out; the log holds the season's earlier fights, as the server keeps
+    // them: not in order, a draw among them, and one whose recording is gone.
+    ladders[0] = {.interval = 2, .rank = 12, .score = 1180, .num = 4, .maxNum = 5};
+    const Player& me = game.player();
+    struct Past {
+      const char* foe;
+      bool isMineTheAttack;
+      int hoursAgo;
+      bool isWin;
+      bool isDraw;
+      bool isVideo;
+    };
+    constexpr Past kPast[] = {
+        {"@raid_vega", true, 30, true, false, true},
+        {"@raid_oren", false, 5, true, false, true},
+        {"@raid_ione", true, 52, false, true, false},
+        {"@raid_yuri", false, 20, false, false, true},
+    };
+    std::int64_t battle = 991700;
+    for (const Past& past : kPast) {
+      auto log = logOf(me, *game.named<proto_room_user_info>(past.foe), past.isMineTheAttack, ++battle,
+                       now() - past.hoursAgo * 3600);
+      // The result is told from the attacker's side.
+      log->is_win = past.isMineTheAttack == past.isWin;
+      log->is_draw = past.isDraw;
+      log->is_video = past.isVideo;
+      ladders[0].logs.push_back(log);
+    }
     for (const auto& captain : game.player().captains) {
       if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
         ladders[0].lineUp.push_back(captain->user_hero_id);
@@ -161,21 +210,9 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
                       held.runningBattle = 0;
                       held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
                       held.score += isWin ? 15 : -15;
-                      const Player& me = game.player();
-                      held.logs.push_back(makeRef(proto_arena_log_info{.battle_id = battle,
-                                                                       .def_user_short_name = foe->short_user_name,
-                                                                       .tpic = foe->user_pic,
-                                                                       .time = now(),
-                                                                       .tserver_id = foe->server_id,
-                                                                       .tpower = 30000,
-                                                                       .tshort_guild_info = foe->short_guild_info,
-                                                                       .atk_user_short_name = me.shortName(),
-                                                                       .pic = me.user.user_pic,
-                                                                       .is_win = isWin,
-                                                                       .server_id = 0,
-                                                                       .power = 30800,
-                                                                       .atk_short_guild_info = me.user.short_guild_info,
-                                                                       .is_video = true}));
+                      auto log = logOf(game.player(), *foe, true, battle, now());
+                      log->is_win = isWin;
+                      held.logs.push_back(log);
                     }});
 }
 

@@ -6,6 +6,7 @@
 #include "modes/chess/chess_geometry.h"
 #include "modes/feature.h"
 #include "protocol/158_chess.h"
+#include "protocol/proto_eff_info.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_mystery_hero_hp_info.h"
@@ -15,6 +16,7 @@
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/modes/chess.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -136,6 +138,67 @@ TEST_F(ChessTest, AProfessionCostsWhatItsOwnButtonShows) {
   Common::userVo->money = 200;
   tap("ConfirmWin/confirmBt");
   EXPECT_EQ(takeSent<send_set_prof>()->prof_id, 2);
+}
+
+// The negotiator aims his talk: only the fights stay to be chosen, the rest of the screen goes, and the fight tapped
+// receives the skill, which ends the aiming.
+TEST_F(ChessTest, AnAimedSkillGoesToTheFightTapped) {
+  auto& board = openBoard();
+  auto reply = game();
+  reply.posi_list = {point(62, 0), point(63, 1, 20, 1), point(42, 1, 20, 17), point(82, 1, 30, 2)};
+  reply.user_list = {me(62, 5)};
+  receive(reply);
+  frames(3);
+  const auto row = [&](int position) -> Node& { return board.pointAt(position)->node(); };
+  const auto isEnabled = [&](int position) { return row(position).component<Button>()->enabled(); };
+
+  tap("ChessWin/AnchorBottomRight/funBox/skillBox/aimBt");
+  EXPECT_TRUE(board.isReadySkill);
+  EXPECT_TRUE(isShown("ChessWin/AnchorBottom/aimBox"));
+  EXPECT_FALSE(isShown("ChessWin/AnchorBottomRight/funBox"));
+  EXPECT_FALSE(isShown("ChessWin/AnchorBottomLeft/chatBox"));
+  EXPECT_FALSE(isShown("ChessWin/AnchorTopLeft/closeBt"));
+  EXPECT_FALSE(at<Button>("ChessWin/AnchorCenter/boardBox/mapBox/playerBox/player1/lookBt")->enabled());
+  EXPECT_TRUE(isEnabled(63));
+  EXPECT_TRUE(isEnabled(82));
+  EXPECT_FALSE(isEnabled(42));
+  EXPECT_FALSE(isEnabled(62));
+
+  tap(row(63));
+  const auto sent = takeSent<send_index_fb_mystery_use_skill>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->position, 63);
+  EXPECT_FALSE(board.isReadySkill);
+  EXPECT_FALSE(isShown("ChessWin/AnchorCenter/eventBox"));
+  EXPECT_FALSE(isShown("ChessWin/AnchorBottom/aimBox"));
+  EXPECT_TRUE(isShown("ChessWin/AnchorBottomRight/funBox"));
+  EXPECT_TRUE(isEnabled(42));
+
+  // Called off, the aiming sends nothing; the scout, whose skill reaches from the event box, is not offered it.
+  tap("ChessWin/AnchorBottomRight/funBox/skillBox/aimBt");
+  tap("ChessWin/AnchorBottom/aimBox/cancelBt");
+  EXPECT_FALSE(board.isReadySkill);
+  EXPECT_TRUE(isEnabled(42));
+  EXPECT_FALSE(takeSent<send_index_fb_mystery_use_skill>());
+  reply.user_list = {me(62, 3)};
+  receive(reply);
+  frames(3);
+  EXPECT_FALSE(isShown("ChessWin/AnchorBottomRight/funBox/skillBox/aimBt"));
+}
+
+// An effect that is no share shows its amount as it is, without rounding it to a whole number.
+TEST_F(ChessTest, AnEffectShowsItsWholeAmount) {
+  openBoard();
+  auto reply = game();
+  reply.user_list.front()->eff_list = {
+      makeRef(proto_eff_info{.eff_id = 1001, .eff_num = -1.5F, .last_num = 2}),
+      makeRef(proto_eff_info{.eff_id = 1000, .eff_num = -0.125F, .last_time = 90})};
+  receive(reply);
+  frames(3);
+  tap("ChessWin/AnchorBottomRight/funBox/buffBt");
+  const std::string texts = textsIn("ChessWin/AnchorCenter/buffBox");
+  EXPECT_NE(texts.find("Energy -1.5"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Hull -12.50%"), std::string::npos) << texts;
 }
 
 }  // namespace

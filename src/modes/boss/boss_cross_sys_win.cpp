@@ -195,7 +195,8 @@ void BossCrossSysWin::refreshData() {
   }
   if (!myBossVos.empty()) setText(concat(kRefresh, "/refreshTimeLab"), Inter(text::OwnBossOnMap));
   addMiniIcon();
-  tickEvent();
+  // Once the event is over its clock has stopped, and the question to go home is not asked again with every map.
+  if (isTimerPending(kEventClock)) tickEvent();
 }
 
 void BossCrossSysWin::addMiniIcon() {
@@ -344,6 +345,11 @@ void BossCrossSysWin::goBattle() {
 // The beacon box.
 
 void BossCrossSysWin::hideBeaconBox() { setActive(kBeaconBox, false); }
+
+void BossCrossSysWin::showChatLine(const std::string& text) {
+  setText("AnchorBottomLeft/chatBt/chatTxt", text);
+  setActive("AnchorBottomLeft/chatBt/chatHint", text.empty());
+}
 
 void BossCrossSysWin::showBeaconBox() {
   if (Common::userVo->short_guild_info->guild_id == 0) return IncClass::tipTextWin(text::NeedsGuild);

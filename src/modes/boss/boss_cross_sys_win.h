@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/modes.h"
+#include "app/contracts/shared.h"
 #include "app/window.h"
 
 namespace pelundo {
@@ -27,7 +28,7 @@ class ItemBossCrossSysWinMemberList final : public View {
 /// The HUD of the boss areas: the event's clock, a mini-map with the view, the gates and the guild's fleets, arrows to
 /// the player's fleet and boss, the area's boss counters, and the beacon box in which guild members call for help and
 /// move to one another.
-class BossCrossSysWin final : public Window<BossCrossSysWin>, public IBossCrossSysWin {
+class BossCrossSysWin final : public Window<BossCrossSysWin>, public IBossCrossSysWin, public IChatLine {
  public:
   static constexpr float kNearDistance = 3.5F;
 
@@ -38,6 +39,8 @@ class BossCrossSysWin final : public Window<BossCrossSysWin>, public IBossCrossS
   void gotoMyTeamLocation() override { gotoMyTeamLocation(true); }
   void gotoMyTeamLocation(bool withEffect);
   void hideBeaconBox();
+  /// The last line of the chat, its players' words already escaped.
+  void showChatLine(const std::string& text) override;
 
   List<Ref<proto_map_info>> myBossVos;
   Ref<proto_active_remind_type_info> activeVo;

@@ -84,6 +84,8 @@ void ChessWin::bindControls() {
   onTap(kRepairSwitch, [this] { switchAutoRepair(); });
   onTap(kReliveBt, [this] { relive(); });
   onTap(kBeaconBt, [this] { placeBeacon(); });
+  onTap(kAimBt, [this] { readySkill(); });
+  onTap(concat(kAimBox, "/cancelBt"), [this] { cancelSkill(); });
   onTap(kSkillBt, [this] {
     if (myItem && myItem->skillConfigVo) IncClass::tipWin(myItem->skillConfigVo->Job_Skill());
   });
@@ -117,7 +119,11 @@ void ChessWin::clickPoint(ItemChessWinPoint& point) {
     if (me.last_time > 0) return IncClass::tipTextWin(text::TokenStillWaiting);
     return Net::send(send_index_fb_mystery_go_on_walk{.tool_id = fbToolId, .position = position});
   }
-  if (point.dataVo->state == 1) showEventBox(point);
+  if (point.dataVo->state != 1) return;
+  if (!isReadySkill) return showEventBox(point);
+  targetPointItem = Handle<ItemChessWinPoint>(&point);
+  useSkill();
+  cancelSkill();
 }
 
 void ChessWin::showEventBox(ItemChessWinPoint& point) {
@@ -219,6 +225,52 @@ void ChessWin::skillDone(const recv_index_fb_mystery_use_skill& reply) {
     if (player.user_id == Common::userId) return IncClass::tipTalkWin(text::RepairDone);
     IncClass::tipTalkWin(Inter(text::RepairedBy, escapeMarkup(IncClass::getUserName(player.short_user_name))));
   }
+}
+
+// Aiming: the board alone stays, and of its points only those that the skill may be used on.
+
+// Only the negotiator aims: his talk is for the fights about him, which aiming leaves alone on the board. The scout's
+// skill already reaches from the event box, and aiming would take its own kind of event away from it.
+bool ChessWin::aimsAtPoints() const {
+  return myItem && myItem->dataVo && myItem->dataVo->prof_id == JobId::negotiation;
+}
+
+void ChessWin::readySkill() {
+  if (!myItem || !myItem->dataVo) return;
+  isReadySkill = true;
+  showAimingControls(false);
+  const int job = myItem->dataVo->prof_id;
+  for (const auto& point : gridList) {
+    if (!point || !point->dataVo) continue;
+    const int rule = point->dataVo->rule_id;
+    if (job == JobId::negotiation && rule != fb_mystery_rule_config_lib::monster_battle1 &&
+        rule != fb_mystery_rule_config_lib::elite_battle1) {
+      point->setIsEnabled(false);
+    } else if (job == JobId::exploration && fb_mystery_rule_config::GetObj(rule)->Type == 4) {
+      point->setIsEnabled(false);
+    }
+  }
+  if (job == JobId::negotiation) moveTo(*myItem);
+}
+
+void ChessWin::cancelSkill() {
+  showAimingControls(true);
+  for (const auto& point : gridList) {
+    if (point) point->setIsEnabled(true);
+  }
+  isReadySkill = false;
+}
+
+void ChessWin::showAimingControls(bool isShown) {
+  for (const auto& token : playerList) {
+    if (token) token->setIsEnabled(isShown);
+  }
+  for (const Handle<Node>& control : {closeBt, helpBt}) {
+    if (control) control->setActive(isShown);
+  }
+  // The board's top edge holds nothing of its own besides those two, so the chat and the own controls are what remains.
+  for (const char* path : {kChatBox, kFunBox}) setActive(path, isShown);
+  setActive(kAimBox, !isShown);
 }
 
 void ChessWin::lookAtPlayer(ItemChessWinPlayer& token) {

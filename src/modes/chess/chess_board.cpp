@@ -248,6 +248,7 @@ void ChessWin::showOwnToken(const proto_mystery_user_info& me) {
   setText(concat(kSkillBt, "/nameLab"), job->Job_Skill_Name());
   setSprite(kSkillBt, job->Job_Icon);
   setText(concat(kScoreBt, "/numLab"), me.now_score);
+  setActive(kAimBt, aimsAtPoints());
   autoRepairOnDrawing();
   _userLastTime = me.last_time;
   if (me.team_state == 1 && _userLastTime > 0 && !isTimerPending(kReliveClock)) {

@@ -51,7 +51,8 @@ void ChessWin::created() {
 void ChessWin::started() {
   SoundAction::PlayMusic("battle");
   bindControls();
-  for (const char* hidden : {kBossBox, kShipBox, kReliveBt, kRepairSwitch, kEventSkillBt, kLookJobBt, kBuffBt}) {
+  for (const char* hidden :
+       {kBossBox, kShipBox, kReliveBt, kRepairSwitch, kEventSkillBt, kLookJobBt, kBuffBt, kAimBt, kAimBox}) {
     setActive(hidden, false);
   }
   setActive(kSkillBox, true);

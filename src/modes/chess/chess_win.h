@@ -87,6 +87,8 @@ class ChessWin final : public Window<ChessWin>, public IChessWin {
   /// Centres the view on a token.
   void moveTo(const ItemChessWinPlayer& token);
   void showRigBox();
+  /// The own profession's skill may be aimed at the next event point tapped (see readySkill).
+  bool aimsAtPoints() const;
 
   // Actions of the points and tokens.
   void clickPoint(ItemChessWinPoint& point);
@@ -155,8 +157,10 @@ class ChessWin final : public Window<ChessWin>, public IChessWin {
   void eventDone(const recv_index_fb_mystery_rum_event& reply);
   void useSkill();
   void skillDone(const recv_index_fb_mystery_use_skill& reply);
+  /// Aiming mode: the next event point tapped receives the skill.
   void readySkill();
   void cancelSkill();
+  void showAimingControls(bool isShown);
   void showPlayerBox(const recv_get_index_fb_mystery_user_info& reply);
   void closePlayerBox();
 

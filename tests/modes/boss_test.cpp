@@ -1,0 +1,116 @@
+#include "modes/boss/boss_cross_sys_win.h"
+
+#include <algorithm>
+
+#include "app/game_clock.h"
+#include "app/state/player.h"
+#include "app/state/world.h"
+#include "harness/client_test.h"
+#include "modes/feature.h"
+#include "protocol/200_main.h"
+#include "protocol/194_event_huds.h"
+#include "protocol/proto_active_remind_type_info.h"
+#include "protocol/proto_boss_member_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_user_info.h"
+#include "texts/modes/boss.h"
+#include "ui/label.h"
+
+namespace pelundo {
+namespace {
+
+constexpr std::int64_t kMember = 100205;
+
+struct BossHudTest : ClientTest {
+  BossHudTest() : ClientTest({registerModes}) {
+    Common::mapAreaId = 10001;
+    Common::userVo->short_guild_info->guild_id = 31;
+  }
+
+  BossCrossSysWin& openHud(int endsIn = 3600) {
+    const int now = Common::userVo->system_time;
+    Common::activeList = {
+        makeRef(proto_active_remind_type_info{.type = 2, .begin_time = now - 600, .end_time = now + endsIn})};
+    auto& hud = open<BossCrossSysWin>();
+    takeSentIds();
+    return hud;
+  }
+
+  /// The beacon box with the player and one member, and a cool-down of `coolSeconds`.
+  void showMembers(int coolSeconds) {
+    tap("BossCrossSysWin/AnchorBottomRight/beaconBt");
+    takeSentIds();
+    receive(recv_get_boss_guild_info{
+        .user_list = {makeRef(proto_boss_member_info{.user_id = Common::userId}),
+                      makeRef(proto_boss_member_info{.user_id = kMember, .x = 2000, .y = 8600})},
+        .delivery_last_time = coolSeconds,
+        .need_help_money = 50});
+  }
+
+  /// A member's row, the player's own first.
+  Node& row(int n) const { return BossCrossSysWin::Instance->memberItemList[n]->node(); }
+  bool offers(int n, const char* button) const { return row(n).get(button)->active(); }
+
+  int sentCount(MessageId id) {
+    const auto sent = takeSentIds();
+    return static_cast<int>(std::count(sent.begin(), sent.end(), id));
+  }
+};
+
+// Paying off the cool-down frees the transfers at once: the members' rows offer them, and a call for help goes out.
+TEST_F(BossHudTest, APaidCoolDownFreesTransfersAtOnce) {
+  openHud();
+  showMembers(240);
+  EXPECT_FALSE(offers(1, "transferBt"));
+  tap(*row(0).get("sosBt"));
+  EXPECT_EQ(tip(), Inter(text::TransferCooling));
+  EXPECT_EQ(sentCount(send_ask_for_help::kId), 0);
+
+  receive(recv_clear_boss_time{});
+  EXPECT_TRUE(offers(1, "transferBt"));
+  EXPECT_EQ(textAt("BossCrossSysWin/AnchorCenter/beaconBox/leftBox/tipsLab"), Inter(text::TransferReady));
+  tap(*row(0).get("sosBt"));
+  EXPECT_EQ(sentCount(send_ask_for_help::kId), 1);
+
+  // The answer to the call starts a new cool-down, though clearing it has a price: transfers wait again.
+  receive(recv_ask_for_help{.is_help = true, .delivery_last_time = 240});
+  EXPECT_FALSE(offers(1, "transferBt"));
+  EXPECT_TRUE(offers(0, "waitTips"));
+}
+
+// A cool-down that runs out by itself frees the transfers too.
+TEST_F(BossHudTest, ACoolDownThatRunsOutFreesTransfers) {
+  openHud();
+  showMembers(2);
+  EXPECT_FALSE(offers(1, "transferBt"));
+  wait(3.1);
+  EXPECT_TRUE(offers(1, "transferBt"));
+  tap(*row(0).get("sosBt"));
+  EXPECT_EQ(sentCount(send_ask_for_help::kId), 1);
+}
+
+// The end of the event asks once whether to go home; the map data that follows does not ask again.
+TEST_F(BossHudTest, TheEndOfTheEventAsksOnce) {
+  auto& hud = openHud(-1);
+  EXPECT_EQ(textAt("BossCrossSysWin/AnchorTopRight/miniMapBox/countdownLab"), "--:--:--");
+  EXPECT_FALSE(question().empty());
+  tap("ConfirmWin/cancelBt");
+  EXPECT_TRUE(question().empty());
+  Common::mapDataVo = makeRef(recv_map_ui_get_city_list{});
+  hud.refreshData();
+  frames(2);
+  EXPECT_TRUE(question().empty());
+  EXPECT_TRUE(isShown("BossCrossSysWin"));
+}
+
+// The chat's last line shows on the HUD, with the players' words as they typed them.
+TEST_F(BossHudTest, TheLastChatLineShows) {
+  openHud();
+  EXPECT_TRUE(isShown("BossCrossSysWin/AnchorBottomLeft/chatBt/chatHint"));
+  showChatLine("[70D5FF][[]Vega <b>][-]rally at the gate");
+  EXPECT_EQ(textAt("BossCrossSysWin/AnchorBottomLeft/chatBt/chatTxt"), "[70D5FF][[]Vega <b>][-]rally at the gate");
+  EXPECT_FALSE(isShown("BossCrossSysWin/AnchorBottomLeft/chatBt/chatHint"));
+}
+
+}  // namespace
+}  // namespace pelundo
