@@ -190,9 +190,8 @@ TEST_F(ChessTest, AnAimedSkillGoesToTheFightTapped) {
 TEST_F(ChessTest, AnEffectShowsItsWholeAmount) {
   openBoard();
   auto reply = game();
-  reply.user_list.front()->eff_list = {
-      makeRef(proto_eff_info{.eff_id = 1001, .eff_num = -1.5F, .last_num = 2}),
-      makeRef(proto_eff_info{.eff_id = 1000, .eff_num = -0.125F, .last_time = 90})};
+  reply.user_list.front()->eff_list = {makeRef(proto_eff_info{.eff_id = 1001, .eff_num = -1.5F, .last_num = 2}),
+                                       makeRef(proto_eff_info{.eff_id = 1000, .eff_num = -0.125F, .last_time = 90})};
   receive(reply);
   frames(3);
   tap("ChessWin/AnchorBottomRight/funBox/buffBt");
