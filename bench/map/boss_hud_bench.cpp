@@ -2,9 +2,7 @@
 
 #include "app/constants/map.h"
 #include "app/contracts/modes.h"
-#include "app/main.h"
 #include "app/names/modes.h"
-#include "app/rows.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
@@ -14,6 +12,7 @@
 #include "main/client.h"
 #include "map/area_data.h"
 #include "map/map.h"
+#include "offline_client.h"
 #include "platform/http.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
@@ -69,12 +68,7 @@ Ref<recv_map_ui_get_city_list> bossArea(int objects) {
 class BossArea {
  public:
   BossArea(int objects, bool withHud) {
-    platform::http().answerer = [](const auto&) { return platform::HttpResponse{.status = 200, .body = "[]"}; };
-    client_.loop().runFor(1);
-    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
-    Main::Instance->stopTasks();
-    Net::hooks.showWaitConnectWin = [] {};
-    Common::userId = Common::userVo->user_id = 1;
+    takeOffline(client_);
     Common::userVo->short_guild_info->guild_id = kGuild;
     Common::mapAreaId = kAreaId;
     Common::userVo->my_area_id = 2;

@@ -2,8 +2,6 @@
 #include <malloc.h>
 
 #include "app/constants/battle.h"
-#include "app/main.h"
-#include "app/rows.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
@@ -14,6 +12,7 @@
 #include "map/area_data.h"
 #include "map/map.h"
 #include "map/map_objects.h"
+#include "offline_client.h"
 #include "platform/http.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
@@ -75,12 +74,7 @@ Ref<recv_map_ui_get_city_list> crowdedArea(int objects) {
 class CrowdedMap {
  public:
   CrowdedMap(int objects, float zoom) {
-    platform::http().answerer = [](const auto&) { return platform::HttpResponse{.status = 200, .body = "[]"}; };
-    client_.loop().runFor(1);
-    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
-    Main::Instance->stopTasks();
-    Net::hooks.showWaitConnectWin = [] {};
-    Common::userId = Common::userVo->user_id = 1;
+    takeOffline(client_);
     Common::mapAreaId = Common::userVo->my_area_id = kAreaId;
     Common::mapSize = zoom;
     getMapInfo(crowdedArea(objects));

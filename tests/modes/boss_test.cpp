@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "app/game_clock.h"
+#include "app/names/modes.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
+#include "app/windows.h"
 #include "harness/client_test.h"
 #include "modes/feature.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_boss_member_info.h"
+#include "protocol/proto_map_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/modes/boss.h"
@@ -101,6 +104,22 @@ TEST_F(BossHudTest, TheEndOfTheEventAsksOnce) {
   frames(2);
   EXPECT_TRUE(question().empty());
   EXPECT_TRUE(isShown("BossCrossSysWin"));
+}
+
+// Map data that comes as soon as the HUD is made, before it has started, draws the area's gates where they are: the
+// area is 12,000 units square, so a gate at (1,200, 1,400) lies a tenth of the mini-map's width from its left edge.
+TEST_F(BossHudTest, GatesMadeBeforeTheStartLieInPlace) {
+  Common::mapDataVo = makeRef(recv_map_ui_get_city_list{
+      .map_list = {makeRef(proto_map_info{.id = 77, .sort_id = 35, .map_area_id = 10001, .x = 1200, .y = 1400})}});
+  Common::mapAreaId = 10001;
+  openWindow(WinName::BossCrossSysWin, [](WindowBase& hud) { hud.refreshData(); });
+  frames(3);
+  const auto gate = at("BossCrossSysWin/AnchorTopRight/miniMapBox/miniMap/gate77");
+  ASSERT_TRUE(gate);
+  const Vec2 size = at("BossCrossSysWin/AnchorTopRight/miniMapBox/miniMap")->size();
+  ASSERT_GT(size.x, 0);
+  EXPECT_FLOAT_EQ(gate->position().x, size.x / 10);
+  EXPECT_FLOAT_EQ(gate->position().y, size.y * 1400 / 12000);
 }
 
 // The chat's last line shows on the HUD, with the players' words as they typed them.

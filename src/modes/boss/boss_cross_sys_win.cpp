@@ -136,12 +136,29 @@ void BossCrossSysWin::started() {
   activeVo = Common::activeList.find([](const auto& each) { return each->type == kBossEvent; });
   every(kEventClock, 0, 1, [this] { tickEvent(); });
   if (activeVo) setText("AnchorTopLeft/closeBt/titleLab", active_remind_type_config::GetObj(activeVo->type)->Name());
+  measureMiniMap();
+  Net::send(send_get_boss_support_info{});
+  Net::send(send_get_boss_area_info{});
+}
+
+// The map's data may come before the HUD has started, when the mini-map has no scale yet: the gates drawn then move
+// to their places once it has one.
+void BossCrossSysWin::measureMiniMap() {
   const auto area = map_area_config::GetObj(Common::mapAreaId);
   const Vec2 size = get(kMiniMap)->size();
   miniMapScaleX = area->Width > 0 ? size.x / static_cast<float>(area->Width) : 1;
   miniMapScaleY = area->Height > 0 ? size.y / static_cast<float>(area->Height) : 1;
-  Net::send(send_get_boss_support_info{});
-  Net::send(send_get_boss_area_info{});
+  if (!Common::mapDataVo) return;
+  for (const auto& point : get(kMiniMap)->children()) {
+    const auto data = point->component<ItemData>();
+    if (!data || !point->name().starts_with("gate")) continue;
+    const auto gate = Common::mapDataVo->map_list.find([&](const auto& each) { return each->id == data->mapId; });
+    if (gate) point->setPosition(gatePlace(*gate));
+  }
+}
+
+Vec2 BossCrossSysWin::gatePlace(const proto_map_info& gate) const {
+  return {miniMapScaleX * static_cast<float>(gate.x), miniMapScaleY * static_cast<float>(gate.y)};
 }
 
 void BossCrossSysWin::closing() {
@@ -189,7 +206,7 @@ void BossCrossSysWin::refreshData() {
       const Handle<Node> gate = templates::make("ItemBossMiniMapStargate", *miniMap);
       gate->setName(concat("gate", object->id));
       gate->ensure<ItemData>()->mapId = object->id;
-      gate->setPosition({miniMapScaleX * static_cast<float>(object->x), miniMapScaleY * static_cast<float>(object->y)});
+      gate->setPosition(gatePlace(*object));
     }
     if (ownsBoss(*object)) myBossVos.push_back(object);
   }

@@ -58,6 +58,9 @@ class BossCrossSysWin final : public Window<BossCrossSysWin>, public IBossCrossS
   void closing() override;
   void onUpdate() override;
 
+  /// Mini-map pixels per map unit, in the area shown.
+  void measureMiniMap();
+  Vec2 gatePlace(const proto_map_info& gate) const;
   void myTeamNowDis();
   void myBossNowDis();
   void followMiniMap();
