@@ -17,9 +17,9 @@ inline constexpr int ParticleWarehouse = 11;
 inline constexpr int Trading = 15;
 inline constexpr int SpecialWarehouse = 17;
 inline constexpr int CityDef = 18;
-inline constexpr int March = 41;
-inline constexpr int Arena = 42;
-inline constexpr int Raid = 43;
+inline constexpr int March = 39;
+inline constexpr int Arena = 40;
+inline constexpr int Raid = 41;
 }  // namespace BuildId
 
 /// The kinds of building, as rows of build_sort_config.
