@@ -5,6 +5,7 @@
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "app/time_formats.h"
+#include "app/windows.h"
 #include "map/item/map_item.h"
 #include "modes/relic/ancient_relic_sys_win.h"
 #include "protocol/194_event_huds.h"
@@ -34,7 +35,9 @@ int skillOfBox(std::string_view box) {
 }  // namespace
 
 void AncientRelicSkillWin::started() {
-  onTap(concat(kInfoBox, "/clickBox"), [this] { setActive(kInfoBox, false); });
+  for (const char* closer : {"skillInfoBox/clickBox", "skillInfoBox/closeBt"}) {
+    onClick(closer, [button = get(closer)] { IncClass::closeMiniWin(*button); });
+  }
   for (const char* box : kBoxes) {
     get(box)->ensure<ItemData>();
     const int id = skillOfBox(box);
