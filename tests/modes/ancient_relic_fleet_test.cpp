@@ -177,6 +177,14 @@ TEST_F(RelicFleetTest, RepairRowsCountHitPointsUpEachSecond) {
   EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig5"));
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "150");
   EXPECT_FALSE(isShown("AncientRelicRepairWin/noRepairTips"));
+
+  // Read again with its repair no longer running, the first ship keeps its hit points.
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {makeRef(proto_index_fort_team_info{
+          .hero_list = {ship(1, 400, 1000, makeRef(proto_rig_repair_info{.rig_need_time = 100, .rig_time = 40}))}})}});
+  wait(2);
+  EXPECT_NEAR(hpFill(1), 0.4F, 1e-4);
+  EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig1/repairTip"));
 }
 
 // A quick repair with just enough metal ends every repair the HUD counts and is sent; a success reads the fleet again

@@ -48,9 +48,9 @@ void ItemAncientRelicRepairList::initData() {
         static_cast<float>(ship.now_hp) + _repairSpeed * static_cast<float>(repair->rig_need_time - repair->rig_time);
   }
   showHp();
-  if (!repair->is_repair) return;
+  // A ship that is no longer repaired stops counting.
   cancelTimer(kRepairTimer);
-  every(kRepairTimer, 0, 1, [this] { repairTimer(); });
+  if (repair->is_repair) every(kRepairTimer, 0, 1, [this] { repairTimer(); });
 }
 
 void ItemAncientRelicRepairList::repairTimer() {
