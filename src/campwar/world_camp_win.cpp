@@ -30,7 +30,7 @@ constexpr std::string_view kRimHead = "campInfoBox3";
 /// What a figure of a camp that the server left out of its list shows.
 constexpr char kNone[] = "-";
 
-bool hasCamp() { return userVo->world_camp_id != 0; }
+bool hasCamp() { return userVo->world_camp_id != world_camp_config_lib::Pirate_Nnion; }
 
 /// The home of the player's camp on this server.
 RowRef<map_area_config> mainAreaOf(int campId) {
@@ -88,7 +88,7 @@ void WorldCampWin::requestData(const ServerData& frame) {
       frame, [this](const recv_world_camp_shop_list& reply) { getShopList(reply); },
       [this](const recv_buy_world_shop& reply) { buyItemBack(reply); },
       [this](const recv_get_world_camp_info_list& reply) { getCampInfo(reply); },
-      [this](const recv_get_world_camp_user_reward& reply) { getWantedList(reply); },
+      [this](const recv_get_world_camp_user_reward& reply) { offerReward(reply); },
       [this](const recv_get_world_camp_guild_list& reply) { getMemberList(reply); },
       [this](const recv_receive_world_camp_wage& reply) { rewardWagesBack(reply); },
       [this](const recv_get_world_user_list& reply) { getWagesList(reply); },
@@ -105,9 +105,9 @@ void WorldCampWin::refreshData() {
   setActive(concat(kNoCampHead, "/tipsLab"), !inCamp);
 
   const int camp = userVo->world_camp_id;
-  setActive(kOwnHead, camp >= 1 && camp <= 3);
+  setActive(kOwnHead, camp >= world_camp_config_lib::Trade_Nnion && camp <= world_camp_config_lib::Holy_Empire);
   setActive(kNoCampHead, !inCamp);
-  setActive(kRimHead, camp == 4);
+  setActive(kRimHead, camp == world_camp_config_lib::Coalition);
 
   const auto own = world_camp_config::GetObj(camp);
   const auto mainArea = mainAreaOf(camp);
@@ -117,7 +117,7 @@ void WorldCampWin::refreshData() {
     if (mainArea) setText(concat(head, "/mainAreaLab"), mainArea->Name());
   }
   setText("campInfoLab", own->Info());
-  const auto none = world_camp_config::GetObj(0);
+  const auto none = world_camp_config::GetObj(world_camp_config_lib::Pirate_Nnion);
   setSprite(concat(kNoCampHead, "/logoImg"), none->CampBigImg);
   setText(concat(kNoCampHead, "/nameLab"), none->Name());
 }

@@ -82,7 +82,9 @@ class WorldCampWin final : public Window<WorldCampWin> {
   // The bounty list.
   void bindWanted();
   void showWantedListBox();
-  void getWantedList(const recv_get_world_camp_user_reward& reply);
+  void hideWantedBox();
+  void openHelpWin();
+  void offerReward(const recv_get_world_camp_user_reward& reply);
 
   // The shop.
   void bindShop();

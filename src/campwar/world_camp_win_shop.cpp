@@ -56,8 +56,10 @@ void WorldCampWin::bindShop() {
 
 void WorldCampWin::showShopTabs() {
   const int camp = Common::userVo->world_camp_id;
-  for (const int tab : {1, 2, 3}) setActive(concat(kTabs, "/", tabOf(tab)), camp == 0 || camp == 4);
-  setActive(concat(kTabs, "/", tabOf(4)), camp == 4);
+  const bool isRim = camp == world_camp_config_lib::Coalition;
+  for (const int tab : {1, 2, 3})
+    setActive(concat(kTabs, "/", tabOf(tab)), camp == world_camp_config_lib::Pirate_Nnion || isRim);
+  setActive(concat(kTabs, "/", tabOf(world_camp_config_lib::Coalition)), isRim);
   for (const int tab : {1, 2, 3, 4}) {
     setText(concat(kTabs, "/", tabOf(tab), "/campLab"), world_camp_config::GetObj(tab)->Name());
   }
@@ -86,7 +88,8 @@ void WorldCampWin::getShopList(const recv_world_camp_shop_list& reply) {
   shopVos = reply.world_shop_list;
   if (nowShopBt.empty()) {
     const int camp = Common::userVo->world_camp_id;
-    nowShopBt = tabOf(camp >= 1 && camp <= 3 ? camp : 1);
+    const bool isFirstCamps = camp >= world_camp_config_lib::Trade_Nnion && camp <= world_camp_config_lib::Holy_Empire;
+    nowShopBt = tabOf(isFirstCamps ? camp : world_camp_config_lib::Trade_Nnion);
   }
   clickChooseShop(nowShopBt);
   _shopRefreshTimeNum = reply.last_time;
@@ -97,7 +100,7 @@ void WorldCampWin::clickChooseShop(std::string_view tabName) {
   nowShopBt = std::string(tabName);
   for (const int tab : {1, 2, 3, 4}) setOn(concat(kTabs, "/", tabOf(tab)), tabOf(tab) == tabName);
   const int campId = parseInt(tabName.substr(kTabPrefix.size()));
-  setActive("shopBox/campMoneyNumLab/showChangeBt", campId == 4);
+  setActive("shopBox/campMoneyNumLab/showChangeBt", campId == world_camp_config_lib::Coalition);
 
   nowCampInfoVo = campEntry(campId);
   nowShopVo = shopOf(campId);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "app/constants/goods.h"
 #include "app/names.h"
 #include "app/rows.h"
 #include "app/state/player.h"
@@ -18,6 +17,7 @@
 #include "protocol/proto_world_user_wages_info.h"
 #include "support/numbers.h"
 #include "support/strings.h"
+#include "tables/goods_sort_config.h"
 #include "texts/campwar/world_camp_win.h"
 #include "ui/grid.h"
 
@@ -25,7 +25,8 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kMemberGrid = "wagesBox/memberBox/memberListBox/memberListGridBox/memberList";
-constexpr int kSorts[] = {GoodsSort::GameMoney, GoodsSort::Metal, GoodsSort::Particle};
+constexpr int kSorts[] = {goods_sort_config_lib::GameMoney, goods_sort_config_lib::Metal,
+                          goods_sort_config_lib::Particle};
 constexpr std::string_view kSortLabels[] = {"gameMoneyNumLab", "metalNumLab", "particleNumLab"};
 
 std::int64_t sumOf(const List<Ref<proto_goods_info>>& goods, int sort) {

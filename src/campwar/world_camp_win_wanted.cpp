@@ -1,5 +1,6 @@
 // The bounty list of the camp window: players of the other camps, what taking them pays, and the way to them.
 
+#include "app/dialogs.h"
 #include "app/map_location.h"
 #include "app/names.h"
 #include "app/names/campwar.h"
@@ -26,8 +27,15 @@ constexpr std::string_view kWantedGrid = "wantedListBox/AnchorCenter/wantedListB
 
 void WorldCampWin::bindWanted() {
   onTap("wantedBt", [this] { showWantedListBox(); });
-  onTap("wantedListBox/AnchorTopLeft/closeBt", [this] { setActive("wantedListBox", false); });
-  bindBoxHelp("wantedListBox/AnchorTopLeft/helpBt", 2);
+  onTap("wantedListBox/AnchorTopLeft/closeBt", [this] { hideWantedBox(); });
+  onTap("wantedListBox/AnchorTopLeft/helpBt", [this] { openHelpWin(); });
+}
+
+void WorldCampWin::hideWantedBox() { setActive("wantedListBox", false); }
+
+/// The help of the box that holds the help button's corner.
+void WorldCampWin::openHelpWin() {
+  IncClass::showHelpWin(getWinName(), get("wantedListBox/AnchorTopLeft/helpBt")->parent()->parent()->name());
 }
 
 void WorldCampWin::showWantedListBox() {
@@ -35,7 +43,7 @@ void WorldCampWin::showWantedListBox() {
   Net::send(send_get_world_camp_user_reward{});
 }
 
-void WorldCampWin::getWantedList(const recv_get_world_camp_user_reward& reply) {
+void WorldCampWin::offerReward(const recv_get_world_camp_user_reward& reply) {
   setActive("wantedListBox/AnchorCenter/noTipsBox", reply.user_list.empty());
   auto grid = get(kWantedGrid);
   grid->destroyChildren();
