@@ -1,5 +1,8 @@
 #include "app/window_warm_up.h"
 
+#include <chrono>
+#include <set>
+
 #include "app/main.h"
 #include "app/names/app.h"
 #include "app/registry.h"
@@ -8,6 +11,28 @@
 #include "ui/templates.h"
 
 namespace pelundo {
+namespace {
+
+/// An idle frame spends at most about this on templates; one larger than that has a frame to itself.
+constexpr std::chrono::microseconds kBuildingPerFrame{3000};
+
+/// The windows first, then the other templates of the layout files that hold them: the rows they make as they open.
+List<std::string> templatesToWarm() {
+  List<std::string> names;
+  std::set<std::string> windowFiles;
+  for (const std::string& window : registeredWindows()) {
+    if (stage().scenes().isDefined(window) || !templates::exists(window)) continue;
+    names.push_back(window);
+    windowFiles.insert(templates::originOf(window).file);
+  }
+  const std::set<std::string> windows(names.begin(), names.end());
+  for (const std::string& name : templates::names()) {
+    if (!windows.contains(name) && windowFiles.contains(templates::originOf(name).file)) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
 
 bool WindowWarmUp::isIdle() const {
   const Main* main = Main::Instance.get();
@@ -17,12 +42,12 @@ bool WindowWarmUp::isIdle() const {
 
 void WindowWarmUp::onUpdate() {
   if (!isIdle()) return;
-  if (names_.empty()) names_ = registeredWindows();
+  if (names_.empty()) names_ = templatesToWarm();
+  const auto start = std::chrono::steady_clock::now();
   while (next_ < names_.size()) {
     const std::string& name = names_[next_++];
-    if (stage().scenes().isDefined(name) || !templates::exists(name)) continue;
     guard("getting a window ready", [&] { templates::preload(name); });
-    return;
+    if (std::chrono::steady_clock::now() - start >= kBuildingPerFrame) return;
   }
   detach();
 }

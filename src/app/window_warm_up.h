@@ -7,9 +7,10 @@
 
 namespace pelundo {
 
-/// Once the player has arrived in the base, builds the template of one window in each frame that has nothing else to
-/// do, so that a window's first opening costs no more than its later ones. Only while frames are shown: a scripted
-/// run opens few windows, and would pay for all of them.
+/// Once the player has arrived in the base, builds the templates of the windows ahead, and then those of the rows that
+/// the windows' own layouts hold, in frames that have nothing else to do, so that a window's first opening costs no
+/// more than its later ones. Only while frames are shown: a scripted run opens few windows, and would pay for all of
+/// them.
 class WindowWarmUp final : public Component {
  private:
   void onUpdate() override;
