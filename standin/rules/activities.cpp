@@ -1,11 +1,14 @@
 // The server's activities: a claim or an exchange marks its row and hands over the goods; a sale takes its gems. None
 // of them has a reply: the client sees the change in its bag and when it opens the tab again. The game's own offers:
-// the log-in week, whose missed days are made up for gems, and the level ladder with its honor pass.
+// the log-in week, whose missed days are made up for gems, and the level ladder with its honor pass. The tabs of the
+// game's own offers carry a red point while something waits there to be taken.
 
 #include <algorithm>
 
 #include "app/constants/goods.h"
 #include "protocol/144_activities.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_button_info.h"
 #include "protocol/proto_goods_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
@@ -20,6 +23,63 @@ constexpr int kDone = 2;
 /// The activity of exchanges; every other that is claimed from gives rewards.
 constexpr int kExchange = 15;
 constexpr int kMonthCardDays = 30;
+
+/// The red points of the game's own tabs, in the order of the tabs: the log-in week, the supply box, the month cards,
+/// the level ladder, the gifts bought once, the player's own fleet, the daily pack and the region gifts. The last four
+/// only sell or show: nothing on them waits to be taken.
+constexpr int kFirstTabPoint = 351;
+constexpr int kTabPoints = 8;
+constexpr int kSignPoint = 351;
+constexpr int kSupplyPoint = 352;
+constexpr int kMonthPoint = 353;
+constexpr int kLevelPoint = 354;
+
+bool isTodayWaiting(Game& game) {
+  const auto& week = game.kept<recv_rec_lib_get_activity_rec_info>();
+  return week.rec_list.any([&](const auto& day) { return day->week_day == week.week_day && !day->is_rec; });
+}
+
+/// A step reached whose goods, or whose gold goods once the honor pass is bought, are still there.
+bool isStepWaiting(Game& game) {
+  const auto& ladder = game.kept<recv_get_lv_info>();
+  const bool isHonor = ladder.pay_info && ladder.pay_info->isbuy;
+  const int exp = game.player().user.exp;
+  return ladder.lv_list.any([&](const auto& level) {
+    return level->need_exp <= exp && (!level->is_receive || (isHonor && !level->is_pay_receive));
+  });
+}
+
+bool isCardGiftWaiting(Game& game) {
+  return game.kept<recv_get_month_list>().pay_list.any(
+      [](const auto& card) { return card->loss_day_num >= 1 && !card->is_receive; });
+}
+
+int pointOf(Game& game, int id) {
+  switch (id) {
+    case kSignPoint: return isTodayWaiting(game) ? 1 : 0;
+    case kSupplyPoint: return game.player().user.card_ref_time < 1 ? 1 : 0;
+    case kMonthPoint: return isCardGiftWaiting(game) ? 1 : 0;
+    case kLevelPoint: return isStepWaiting(game) ? 1 : 0;
+    default: return 0;
+  }
+}
+
+List<Ref<proto_button_info>> activityRedPoints(Game& game) {
+  // The record's flag for the ladder says the same, for the tab and for the ways to get goods.
+  game.player().user.power_gift = isStepWaiting(game);
+  List<Ref<proto_button_info>> points;
+  for (int id = kFirstTabPoint; id < kFirstTabPoint + kTabPoints; ++id) {
+    points.push_back(makeRef(proto_button_info{.main_id = id, .id = id, .num = pointOf(game, id)}));
+  }
+  return points;
+}
+
+/// The HUD's list of red points, with those of the activity window's tabs.
+void buttonList(Game& game, const send_get_button_list&) {
+  recv_get_button_list reply = game.kept<recv_get_button_list>();
+  for (auto& point : activityRedPoints(game)) reply.button_list.push_back(point);
+  game.send(reply);
+}
 
 Ref<proto_activity_info> entryOf(Game& game, int activityId, int entryId) {
   auto& rows = game.kept<recv_get_activity_list>(send_get_activity_list{.activity_id = activityId});
@@ -67,6 +127,7 @@ void signIn(Game& game, const send_rec_lib_user_rec&) {
   today->is_rec = true;
   game.player().gain({today->goods_info});
   game.send(recv_rec_lib_user_rec{});
+  sendActivityRedPoints(game);
 }
 
 void makeUp(Game& game, const send_repair_rec& request) {
@@ -98,7 +159,8 @@ void claimLevel(Game& game, const send_re_lv_goods& request) {
     for (const auto& level : ladder.lv_list) {
       if (level->need_exp <= exp) take(*level);
     }
-    return game.send(recv_re_lv_goods{});
+    game.send(recv_re_lv_goods{});
+    return sendActivityRedPoints(game);
   }
   const auto level = ladder.lv_list.find([&](const auto& each) { return each->need_exp == request.need_exp; });
   if (!level || level->need_exp > exp) return game.send(recv_re_lv_goods{.result = text::LevelNotReached});
@@ -107,6 +169,7 @@ void claimLevel(Game& game, const send_re_lv_goods& request) {
   }
   take(*level);
   game.send(recv_re_lv_goods{});
+  sendActivityRedPoints(game);
 }
 
 void buyOnce(Game& game, const send_buy_shop_once& request) {
@@ -133,6 +196,7 @@ void pickMonthCard(Game& game, const send_receive_month_goods& request) {
   const auto& goods = card->goods_info->goods_list;
   game.player().gain(goods.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : goods);
   game.send(recv_receive_month_goods{});
+  sendActivityRedPoints(game);
 }
 
 /// The set is bought once, one offered ship of each type.
@@ -153,9 +217,11 @@ void buyOwnFleet(Game& game, const send_buy_free_rig& request) {
   game.send(recv_buy_free_rig{.rig_id_list = request.rig_id_list});
 }
 
-const Rules kRules{claim, buy, signIn, makeUp, claimLevel, buyOnce, pickMonthCard, buyOwnFleet};
+const Rules kRules{claim, buy, signIn, makeUp, claimLevel, buyOnce, pickMonthCard, buyOwnFleet, buttonList};
 
 }  // namespace
+
+void sendActivityRedPoints(Game& game) { game.send(recv_get_button_list{.button_list = activityRedPoints(game)}); }
 
 Ref<proto_pay_info> findActivityPack(Game& game, int payGameId) {
   const auto has = [&](const auto& pack) { return pack->pay_game_id == payGameId; };
@@ -171,13 +237,14 @@ void grantActivityPack(Game& game, proto_pay_info& pack) {
     // A card gives its first goods at once and runs thirty days more; today's goods wait to be picked up.
     game.player().gain(pack.goods_info->right_off_goods_list);
     pack.loss_day_num = std::max(pack.loss_day_num, 0) + kMonthCardDays;
-    return;
+    return sendActivityRedPoints(game);
   }
   // The honor pass only opens the ladder's gold goods; the daily pack gives its bags at once.
   if (!game.kept<recv_get_lv_info>().pay_info || game.kept<recv_get_lv_info>().pay_info.get() != &pack) {
     game.player().gain(pack.goods_info->goods_list);
   }
   pack.isbuy = true;
+  sendActivityRedPoints(game);
 }
 
 }  // namespace pelundo::standin

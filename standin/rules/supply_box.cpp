@@ -7,6 +7,7 @@
 #include "protocol/proto_shop_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/activities.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -82,6 +83,8 @@ void draw(Game& game, const send_lottery_prize& request) {
   }
   player.gain(reply.goods_list);
   game.send(reply);
+  // The free draw taken, its tab's red point goes until the next one.
+  if (request.state == kFree) sendActivityRedPoints(game);
 }
 
 void convert(Game& game, const send_convert_goods& request) {

@@ -18,6 +18,7 @@ std::string slot(int day) { return concat("dayBox/day", day); }
 
 void SignBox::prepare() {
   for (int day = 0; day < kDays; ++day) {
+    setText(concat(slot(day), "/dayLab"), Inter(text::WeekDaySlot, day + 1));
     get(concat(slot(day), "/itemGoods"))->ensure<ItemGoods>()->removeCollider();
     onTap(slot(day), [this, day] { pickSignReward(day); });
   }
