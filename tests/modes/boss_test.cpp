@@ -1,18 +1,24 @@
 #include "modes/boss/boss_cross_sys_win.h"
 
+#include "modes/boss/boss_win.h"
+
 #include <algorithm>
 
 #include "app/game_clock.h"
+#include "app/goods.h"
+#include "app/item_goods.h"
 #include "app/names/modes.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "app/windows.h"
 #include "harness/client_test.h"
 #include "modes/feature.h"
+#include "protocol/128_map_info.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_boss_member_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
@@ -129,6 +135,28 @@ TEST_F(BossHudTest, TheLastChatLineShows) {
   showChatLine("[70D5FF][[]Vega <b>][-]rally at the gate");
   EXPECT_EQ(textAt("BossCrossSysWin/AnchorBottomLeft/chatBt/chatTxt"), "[70D5FF][[]Vega <b>][-]rally at the gate");
   EXPECT_FALSE(isShown("BossCrossSysWin/AnchorBottomLeft/chatBt/chatHint"));
+}
+
+// The best of a boss's prizes: only those of the top rank, each once, the highest level first, and ten at most.
+TEST_F(BossHudTest, ABossShowsItsTenBestPrizesOnce) {
+  Common::nowMapVo = makeRef(proto_map_info{.id = 73, .res_id = 503, .sort_id = 18, .map_area_id = 10001});
+  open<BossWin>();
+  EXPECT_EQ(takeSent<send_map_ui_probe_map_info>()->id, 73);
+  recv_map_ui_probe_map_info reply;
+  // Fifteen prizes of rank 5, of which three repeat an earlier one, and one of rank 4 above them all.
+  for (int n = 1; n <= 15; ++n) {
+    const int id = n <= 12 ? 100 + n : 100 + n - 12;
+    reply.goods_list.push_back(
+        makeRef(proto_goods_info{.goods_id = id, .goods_sort_id = 3, .rank = 5, .lv = n <= 12 ? n : 20 + n}));
+  }
+  reply.goods_list.push_back(makeRef(proto_goods_info{.goods_id = 114, .goods_sort_id = 3, .rank = 4, .lv = 99}));
+  receive(reply);
+  const auto shown = at("BossWin/goodsList")->children();
+  ASSERT_EQ(shown.size(), 10);
+  std::vector<int> ids;
+  for (const auto& icon : shown) ids.push_back(icon->component<ItemGoods>()->goodsVo->goodsId);
+  // The repeats carry the highest levels, so their goods come first, once each.
+  EXPECT_EQ(ids, (std::vector<int>{103, 102, 101, 112, 111, 110, 109, 108, 107, 106}));
 }
 
 }  // namespace
