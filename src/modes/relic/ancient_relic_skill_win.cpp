@@ -83,7 +83,10 @@ void AncientRelicSkillWin::refreshMp(float nowMp) {
 void AncientRelicSkillWin::showInfo(int skillId) {
   playButtonSound();
   setActive(kInfoBox, true);
-  if (const auto row = ancient_skill_config::find(skillId)) setText(concat(kInfoBox, "/infoLab"), row->Info());
+  const auto row = ancient_skill_config::find(skillId);
+  if (!row) return;
+  setText(concat(kInfoBox, "/nameLab"), row->Name());
+  setText(concat(kInfoBox, "/infoLab"), row->Info());
 }
 
 void AncientRelicSkillWin::useSkill(int skillId) {
