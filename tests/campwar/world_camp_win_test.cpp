@@ -280,5 +280,17 @@ TEST_F(WorldCampWinTest, WithoutACampThePlanetsWagesAndLeadersWarOnlyTip) {
   EXPECT_TRUE(takeSentIds().empty());
 }
 
+// A way to get goods that sells in the camp shop opens the window on the shop, once.
+TEST_F(WorldCampWinTest, TheWayToTheShopOpensItAtOnce) {
+  Common::autoOpenWorldCampType = 1;
+  auto& window = openWith(2, {camp(2, 100)});
+  EXPECT_EQ(Common::autoOpenWorldCampType, 0);
+  EXPECT_TRUE(takeSent<send_world_camp_shop_list>());
+  receive(recv_world_camp_shop_list{.world_shop_list = {shop(2, 480, {goods(1, 100)})}, .last_time = 60});
+  EXPECT_TRUE(isShown("WorldCampWin/shopBox"));
+  EXPECT_EQ(window.nowShopBt, "campShopBt2");
+  EXPECT_EQ(textAt("WorldCampWin/shopBox/campMoneyNumLab"), "480");
+}
+
 }  // namespace
 }  // namespace pelundo
