@@ -44,8 +44,10 @@ RowRef<map_area_config> mainAreaOf(int campId) {
 
 void WorldCampWin::created() {
   onTap(concat(kOwnHead, "/infoBt"), [this] { clickChooseCamp("infoBt"); });
-  for (const int camp : {1, 2, 3}) {
-    setText(concat(kNoCampHead, "/chooseBt", camp, "/campLab"), world_camp_config::GetObj(camp)->Name());
+  for (const auto head : {kNoCampHead, kRimHead}) {
+    for (const int camp : {1, 2, 3}) {
+      setText(concat(head, "/chooseBt", camp, "/campLab"), world_camp_config::GetObj(camp)->Name());
+    }
   }
   for (const auto head : {kNoCampHead, kRimHead}) {
     for (const int camp : {1, 2, 3}) {
