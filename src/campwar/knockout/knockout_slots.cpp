@@ -1,0 +1,170 @@
+// The eight slots as the challenge and the support show them: who holds each, the challenge for one, the view of its
+// fight, its records, and the support of a holder.
+
+#include <string>
+
+#include "app/constants/battle.h"
+#include "app/constants/guild.h"
+#include "app/dialogs.h"
+#include "app/names.h"
+#include "app/names/war.h"
+#include "app/rules.h"
+#include "app/sound.h"
+#include "app/sound_name.h"
+#include "app/state/battle.h"
+#include "app/state/player.h"
+#include "app/tips.h"
+#include "campwar/knockout/camp_knockout_win.h"
+#include "campwar/knockout/knockout_paths.h"
+#include "protocol/142_camp_knockout.h"
+#include "protocol/proto_guild_sign_up_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_user_info.h"
+#include "tables/guild_post_config.h"
+#include "texts/campwar/camp_knockout_win.h"
+#include "texts/results/fleets.h"
+
+namespace pelundo {
+
+using namespace knockout;
+
+namespace {
+
+constexpr char kBattleScene[] = "Battle";
+
+/// The box of a slot's holder, by whether the player's guild holds it.
+std::string holderBox(const proto_guild_sign_up_info& slot) {
+  return slot.def_short_guild_info->guild_id == Common::userVo->short_guild_info->guild_id ? "myBox" : "otherBox";
+}
+
+/// Shows the slot's box, with the holder's name and emblem.
+void showHolder(View& row, const proto_guild_sign_up_info& slot, bool isEmpty) {
+  row.setActive("myBox", false);
+  row.setActive("otherBox", false);
+  const std::string box = holderBox(slot);
+  row.setActive(box, !isEmpty);
+  row.setActive("emptyBox", isEmpty);
+  row.setText(box + "/guildNameLab", IncClass::getGuildName(slot.def_short_guild_info));
+  row.setSprite(box + "/guildIconImg", concat("league", slot.def_short_guild_info->guild_icon_id));
+}
+
+void clearSlot(View& row) {
+  row.setActive("emptyBox", true);
+  row.setActive("myBox", false);
+  row.setActive("otherBox", false);
+}
+
+/// Who may challenge for a slot: the posts with that power, in the order of the table.
+std::string challengingPosts() {
+  std::string posts;
+  for (const auto& post : guild_post_config::GetList()) {
+    if (post->Attack_CampKnockout) posts += post->Name();
+  }
+  return posts;
+}
+
+}  // namespace
+
+void CampKnockoutWin::showChallenge() {
+  if (!isMyGuildSign) {
+    setText(kInfoLab, Inter(text::KnockoutNotSignedUp));
+  } else if (isHaveMyGuild) {
+    setText(kInfoLab, Inter(text::KnockoutHoldingSlot));
+  } else {
+    setText(kInfoLab, Inter(text::KnockoutChallengeInfo, challengingPosts(), infoVo->atk_max_num - infoVo->atk_num));
+  }
+  for (const auto& row : challengeGuildItemList) row->clearData();
+  for (int index = 0; index < challengeGuildItemList.size() && index < infoVo->sign_up_list.size(); ++index) {
+    challengeGuildItemList[index]->initData(infoVo->sign_up_list[index]);
+  }
+}
+
+void CampKnockoutWin::showSupport() {
+  setText(kInfoLab, Inter(isHaveMyGuild ? text::KnockoutSupportCounts : text::KnockoutSupportInfo));
+  for (const auto& row : supportGuildItemList) row->clearData();
+  for (int index = 0; index < supportGuildItemList.size() && index < infoVo->sign_up_list.size(); ++index) {
+    supportGuildItemList[index]->initData(infoVo->sign_up_list[index]);
+  }
+}
+
+void CampKnockoutWin::supportBack(const recv_support_world_camp& reply) {
+  if (IncClass::getBackResult(reply.result)) refreshData();
+}
+
+// The challenge's rows.
+
+void ItemCampKnockoutWinChallengeGuildList::setUp(CampKnockoutWin& owner) {
+  window = &owner;
+  setActive("myBox", false);
+  setActive("otherBox", false);
+  for (const char* box : {"myBox", "otherBox"}) onClick(concat(box, "/battleReportBt"), [this] { showReportBox(); });
+  // An empty slot is taken with a button of its own, by the same rules as a held one.
+  for (const char* box : {"emptyBox", "otherBox"}) onClick(concat(box, "/battleBt"), [this] { readyBattle(); });
+}
+
+void ItemCampKnockoutWinChallengeGuildList::initData(const Ref<proto_guild_sign_up_info>& slot) {
+  dataVo = slot;
+  isEmpty = slot->def_short_guild_info->guild_id == 0;
+  showHolder(*this, *slot, isEmpty);
+  const bool mayChallenge = window->isMyGuildSign && !window->isHaveMyGuild;
+  setActive("otherBox/battleBt", mayChallenge);
+  setActive("emptyBox/battleBt", mayChallenge);
+}
+
+void ItemCampKnockoutWinChallengeGuildList::clearData() { clearSlot(*this); }
+
+void ItemCampKnockoutWinChallengeGuildList::readyBattle() {
+  SoundAction::PlayUISound(SoundName::AllButton);
+  if (dataVo->battle_id > 0) {
+    Common::battleTypeClient = BattleType::CampKnockout;
+    Common::openBattleType = 1;
+    Common::battleId = dataVo->battle_id;
+    Common::isIndex = false;
+    return openScene(kBattleScene);
+  }
+  if (!IncClass::checkLeaguePower(Common::userVo->guild_post, LeaguePower::AttackCampKnockout, true)) return;
+  if (window->infoVo->atk_num >= window->infoVo->atk_max_num) return IncClass::tipTextWin(text::ArenaNoChallenges);
+  const int posi = dataVo->posi;
+  IncClass::confirmWin(Inter(isEmpty ? text::KnockoutTakeEmptySlot : text::KnockoutChallengeSlot),
+                       {this, [posi] { Net::send(send_world_camp_guild_sign_up{posi}); }});
+}
+
+void ItemCampKnockoutWinChallengeGuildList::showReportBox() {
+  SoundAction::PlayUISound(SoundName::AllButton);
+  Net::send(send_world_camp_report_list{Common::userVo->world_camp_id, dataVo->posi});
+}
+
+// The support's rows.
+
+void ItemCampKnockoutWinSupportGuildList::setUp(CampKnockoutWin& owner) {
+  window = &owner;
+  setActive("myBox", false);
+  setActive("otherBox", false);
+  onClick("otherBox/supportBt", [this] { openWarWin(); });
+}
+
+void ItemCampKnockoutWinSupportGuildList::initData(const Ref<proto_guild_sign_up_info>& slot) {
+  dataVo = slot;
+  isEmpty = slot->def_short_guild_info->guild_id == 0;
+  showHolder(*this, *slot, isEmpty);
+  const std::string box = holderBox(*slot);
+  const std::int64_t supported = window->infoVo->support_guild_id;
+  setText(box + "/numLab", Inter(text::KnockoutSupporters, slot->support_num));
+  setActive(box + "/numLab", window->isHaveMyGuild || supported > 0);
+  setActive("otherBox/supportBt", !window->isHaveMyGuild && supported == 0);
+}
+
+void ItemCampKnockoutWinSupportGuildList::clearData() { clearSlot(*this); }
+
+void ItemCampKnockoutWinSupportGuildList::openWarWin() {
+  SoundAction::PlayUISound(SoundName::AllButton);
+  const int posi = dataVo->posi;
+  IncClass::confirmWin(Inter(text::KnockoutSupportConfirm), {this, [posi] {
+                                                               Common::battleTypeClient =
+                                                                   BattleType::CampKnockoutSupport;
+                                                               Common::battleCampKnockoutPosition = posi;
+                                                               openWindow(WinName::WarWin);
+                                                             }});
+}
+
+}  // namespace pelundo
