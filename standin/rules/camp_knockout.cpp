@@ -35,6 +35,9 @@ constexpr int kChallenges = 3;
 constexpr int kRounds = 3;
 /// The server's battle type of a knockout fight.
 constexpr int kKnockoutBattle = 101;
+/// What the winner of the event earns: fame for its camp, and camp money for each member.
+constexpr int kWinnersFame = 2000;
+constexpr int kWinnersMoney = 500;
 /// How long a fight for a slot lasts before its end is known.
 constexpr double kFightSeconds = 10;
 /// When, into the war, each round of the bracket is fought.
@@ -73,7 +76,6 @@ struct Knockout {
   int battles = 0;
   int atkNum = 0;
   std::int64_t supportGuildId = 0;
-  int roundsFought = 0;
 };
 
 Knockout& knockout(Game& game);
@@ -182,7 +184,6 @@ void beginSignUp(Game& game, Knockout& event) {
   event.myTeam = nullptr;
   event.atkNum = 0;
   event.supportGuildId = 0;
-  event.roundsFought = 0;
   // The player's guildmates sign up one after the other.
   for (int each = 0; each < event.others.size(); ++each) {
     const int cycle = event.cycle;
@@ -276,7 +277,6 @@ void fightRound(Game& game, Knockout& event, int round) {
     record(event, battleId, first->def_short_guild_info, second->def_short_guild_info, winner->def_short_guild_info,
            {first->posi, second->posi});
   }
-  event.roundsFought = round;
   pushSlots(game, event.slots);
 }
 
@@ -337,11 +337,7 @@ void listSlots(Game& game, const send_get_world_camp_sign_up_list&) {
                                          .atk_max_num = kChallenges,
                                          .is_sign = isSigned(event)};
   for (const Slot& slot : event.slots) reply.sign_up_list.push_back(makeRef(*slot));
-  if (event.phase == kWar) {
-    const int round = std::min(event.roundsFought + 1, kRounds);
-    const auto alive = std::ranges::count_if(event.slots, [](const Slot& each) { return each->is_alive; });
-    reply.eliminate_str = {std::to_string(round), std::to_string(alive)};
-  }
+  if (event.phase == kWar) reply.eliminate_str = {std::to_string(kWinnersFame), std::to_string(kWinnersMoney)};
   game.send(reply);
 }
 

@@ -60,7 +60,7 @@ void CampKnockoutWin::setUpBracket() {
 }
 
 void CampKnockoutWin::showWar() {
-  setText(kInfoLab, fillWithEmpty(Inter(text::KnockoutWarProgress), IncClass::getParameterList(infoVo->eliminate_str)));
+  setText(kInfoLab, fillWithEmpty(Inter(text::KnockoutWarPrize), IncClass::getParameterList(infoVo->eliminate_str)));
   for (const auto& slot : positionItemList) slot->clearData();
   for (int index = 0; index < infoVo->sign_up_list.size() && index < positionItemList.size(); ++index) {
     const auto& entry = infoVo->sign_up_list[index];
@@ -118,6 +118,7 @@ void CampKnockoutWin::refreshFireOrReplay() {
           button = "top3";
           if (opponent != 0 && slot.is_alive != slotAt(opponent)->is_alive) {
             const proto_guild_sign_up_info& winner = slot.is_alive ? slot : *slotAt(opponent);
+            setActive(concat(kWinnerBox, "/pendingLab"), false);
             setActive(concat(kWinnerBox, "/leagueIcon"), true);
             setActive(concat(kWinnerBox, "/nameLab"), true);
             setSprite(concat(kWinnerBox, "/leagueIcon"), concat("league", winner.def_short_guild_info->guild_icon_id));

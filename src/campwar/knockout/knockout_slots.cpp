@@ -152,6 +152,7 @@ void ItemCampKnockoutWinSupportGuildList::initData(const Ref<proto_guild_sign_up
   setText(box + "/numLab", Inter(text::KnockoutSupporters, slot->support_num));
   setActive(box + "/numLab", window->isHaveMyGuild || supported > 0);
   setActive("otherBox/supportBt", !window->isHaveMyGuild && supported == 0);
+  setActive("otherBox/backedTag", supported > 0 && supported == slot->def_short_guild_info->guild_id);
 }
 
 void ItemCampKnockoutWinSupportGuildList::clearData() { clearSlot(*this); }
