@@ -358,17 +358,14 @@ TEST_F(CampKnockoutWinTest, APassedEndIsAskedAboutOnceASecond) {
   frames(3);
   EXPECT_EQ(sentCount(send_get_world_camp_sign_up_list::kId), 1);
   EXPECT_FALSE(shown("AnchorTopRight/countdownLab"));
-  int asked = 0;
-  for (int second = 0; second < 5; ++second) {
-    passed.end_time = static_cast<int>(Common::userVo->system_time) - 5;
+  // The server answers at once, and has not moved on.
+  for (int answer = 0; answer < 5; ++answer) {
     receive(passed);
     frames(3);
-    asked += sentCount(send_get_world_camp_sign_up_list::kId);
-    wait(1);
-    asked += sentCount(send_get_world_camp_sign_up_list::kId);
   }
-  EXPECT_GE(asked, 4);
-  EXPECT_LE(asked, 5);
+  EXPECT_EQ(sentCount(send_get_world_camp_sign_up_list::kId), 0);
+  wait(1);
+  EXPECT_EQ(sentCount(send_get_world_camp_sign_up_list::kId), 1);
 }
 
 struct Bracket {
