@@ -30,6 +30,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
+#include "protocol/142_camp_knockout.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/181_world_camps.h"
@@ -49,6 +50,7 @@
 #include "support/files.h"
 #include "support/strings.h"
 #include "texts/results/campwar.h"
+#include "texts/results/camp_knockout.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 #include "texts/results/planet_buildings.h"
@@ -710,6 +712,54 @@ TEST_F(StandinTest, TheCampShopExchangeAndWageRefuseWhatThePlayerCannotHave) {
   EXPECT_EQ(newest[18107]["result"], text::CampWageTaken);
   ask(send_get_world_user_list{});
   EXPECT_EQ(newest[18108]["is_receive"], true);
+}
+
+// The knockout's challenge asks for the post's power and a challenge left; its support is given once.
+TEST_F(StandinTest, TheKnockoutRefusesWhatThePlayerMayNotDo) {
+  ask(send_login{});
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["active_remind_type_id"], 22);
+  ask(send_world_camp_guild_sign_up{.posi = 3});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNotInPhase);
+  clock.advance(60);
+  arrivals();
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 18);
+  EXPECT_EQ(newest[14200]["atk_max_num"], 3);
+
+  server.editPlayer(json(R"({"guild_post": 1})"));
+  arrivals();
+  ask(send_world_camp_guild_sign_up{.posi = 3});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNoPower);
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  arrivals();
+  for (const int posi : {1, 2, 4}) {
+    ask(send_world_camp_guild_sign_up{.posi = posi});
+    EXPECT_EQ(newest[14201]["result"], 0) << posi;
+  }
+  ask(send_world_camp_guild_sign_up{.posi = 6});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNoChallengesLeft);
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["atk_num"], 3);
+}
+
+TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
+  ask(send_login{});
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  for (int minute = 0; minute < 2; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 19);
+  const int before = newest[14200]["sign_up_list"][1]["support_num"];
+  EXPECT_THAT(ask(send_support_world_camp{.posi = 2}), ElementsAre(14208, 14206));
+  EXPECT_EQ(newest[14208]["result"], 0);
+  EXPECT_EQ(newest[14206]["sign_up_list"][0]["support_num"], before + 1);
+  ask(send_support_world_camp{.posi = 3});
+  EXPECT_EQ(newest[14208]["result"], text::KnockoutAlreadySupporting);
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["support_guild_id"], newest[14200]["sign_up_list"][1]["def_short_guild_info"]["guild_id"]);
 }
 
 }  // namespace
