@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/rows.h"
@@ -22,37 +23,44 @@ struct recv_ref_world_camp_sign_up_list;
 struct recv_support_world_camp;
 struct recv_world_camp_report_list;
 
-/// A slot of the challenge: who holds it, the way to take it or to watch its fight, and its battle records.
-class ItemCampKnockoutWinChallengeGuildList final : public View {
+/// What the slot rows of the challenge and of the support share: the slot shown, whether anyone holds it, and its
+/// holder's box.
+class KnockoutSlotRow : public View {
  public:
-  void setUp(CampKnockoutWin& owner);
-  void initData(const Ref<proto_guild_sign_up_info>& slot);
+  /// Shows the empty state; the record stays.
   void clearData();
 
   Ref<proto_guild_sign_up_info> dataVo;
   bool isEmpty = false;
 
- private:
-  void readyBattle();
-  void showReportBox();
+ protected:
+  /// Keeps the slot, and shows the box of its holder with the name and emblem, or the empty one.
+  void showHolder(const Ref<proto_guild_sign_up_info>& slot);
+  /// "myBox" when the player's guild holds the slot, else "otherBox".
+  std::string holderBox() const;
 
   CampKnockoutWin* window = nullptr;
 };
 
-/// A slot of the support phase: its holder, how many support it, and the way to join them.
-class ItemCampKnockoutWinSupportGuildList final : public View {
+/// A slot of the challenge: who holds it, the way to take it or to watch its fight, and its battle records.
+class ItemCampKnockoutWinChallengeGuildList final : public KnockoutSlotRow {
  public:
   void setUp(CampKnockoutWin& owner);
   void initData(const Ref<proto_guild_sign_up_info>& slot);
-  void clearData();
 
-  Ref<proto_guild_sign_up_info> dataVo;
-  bool isEmpty = false;
+ private:
+  void readyBattle();
+  void showReportBox();
+};
+
+/// A slot of the support phase: its holder, how many support it, and the way to join them.
+class ItemCampKnockoutWinSupportGuildList final : public KnockoutSlotRow {
+ public:
+  void setUp(CampKnockoutWin& owner);
+  void initData(const Ref<proto_guild_sign_up_info>& slot);
 
  private:
   void openWarWin();
-
-  CampKnockoutWin* window = nullptr;
 };
 
 /// A guildmate who has signed up a fleet, with its fire power.

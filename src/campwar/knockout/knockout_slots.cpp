@@ -32,28 +32,6 @@ namespace {
 
 constexpr char kBattleScene[] = "Battle";
 
-/// The box of a slot's holder, by whether the player's guild holds it.
-std::string holderBox(const proto_guild_sign_up_info& slot) {
-  return slot.def_short_guild_info->guild_id == Common::userVo->short_guild_info->guild_id ? "myBox" : "otherBox";
-}
-
-/// Shows the slot's box, with the holder's name and emblem.
-void showHolder(View& row, const proto_guild_sign_up_info& slot, bool isEmpty) {
-  row.setActive("myBox", false);
-  row.setActive("otherBox", false);
-  const std::string box = holderBox(slot);
-  row.setActive(box, !isEmpty);
-  row.setActive("emptyBox", isEmpty);
-  row.setText(box + "/guildNameLab", IncClass::getGuildName(slot.def_short_guild_info));
-  row.setSprite(box + "/guildIconImg", concat("league", slot.def_short_guild_info->guild_icon_id));
-}
-
-void clearSlot(View& row) {
-  row.setActive("emptyBox", true);
-  row.setActive("myBox", false);
-  row.setActive("otherBox", false);
-}
-
 /// Who may challenge for a slot: the posts with that power, in the order of the table.
 std::string challengingPosts() {
   std::string posts;
@@ -91,6 +69,30 @@ void CampKnockoutWin::supportBack(const recv_support_world_camp& reply) {
   if (IncClass::getBackResult(reply.result)) refreshData();
 }
 
+// What both kinds of slot row do.
+
+std::string KnockoutSlotRow::holderBox() const {
+  return dataVo->def_short_guild_info->guild_id == Common::userVo->short_guild_info->guild_id ? "myBox" : "otherBox";
+}
+
+void KnockoutSlotRow::showHolder(const Ref<proto_guild_sign_up_info>& slot) {
+  dataVo = slot;
+  isEmpty = slot->def_short_guild_info->guild_id == 0;
+  setActive("myBox", false);
+  setActive("otherBox", false);
+  const std::string box = holderBox();
+  setActive(box, !isEmpty);
+  setActive("emptyBox", isEmpty);
+  setText(box + "/guildNameLab", IncClass::getGuildName(slot->def_short_guild_info));
+  setSprite(box + "/guildIconImg", concat("league", slot->def_short_guild_info->guild_icon_id));
+}
+
+void KnockoutSlotRow::clearData() {
+  setActive("emptyBox", true);
+  setActive("myBox", false);
+  setActive("otherBox", false);
+}
+
 // The challenge's rows.
 
 void ItemCampKnockoutWinChallengeGuildList::setUp(CampKnockoutWin& owner) {
@@ -103,15 +105,11 @@ void ItemCampKnockoutWinChallengeGuildList::setUp(CampKnockoutWin& owner) {
 }
 
 void ItemCampKnockoutWinChallengeGuildList::initData(const Ref<proto_guild_sign_up_info>& slot) {
-  dataVo = slot;
-  isEmpty = slot->def_short_guild_info->guild_id == 0;
-  showHolder(*this, *slot, isEmpty);
+  showHolder(slot);
   const bool mayChallenge = window->isMyGuildSign && !window->isHaveMyGuild;
   setActive("otherBox/battleBt", mayChallenge);
   setActive("emptyBox/battleBt", mayChallenge);
 }
-
-void ItemCampKnockoutWinChallengeGuildList::clearData() { clearSlot(*this); }
 
 void ItemCampKnockoutWinChallengeGuildList::readyBattle() {
   SoundAction::PlayUISound(SoundName::AllButton);
@@ -144,18 +142,14 @@ void ItemCampKnockoutWinSupportGuildList::setUp(CampKnockoutWin& owner) {
 }
 
 void ItemCampKnockoutWinSupportGuildList::initData(const Ref<proto_guild_sign_up_info>& slot) {
-  dataVo = slot;
-  isEmpty = slot->def_short_guild_info->guild_id == 0;
-  showHolder(*this, *slot, isEmpty);
-  const std::string box = holderBox(*slot);
+  showHolder(slot);
+  const std::string box = holderBox();
   const std::int64_t supported = window->infoVo->support_guild_id;
   setText(box + "/numLab", Inter(text::KnockoutSupporters, slot->support_num));
   setActive(box + "/numLab", window->isHaveMyGuild || supported > 0);
   setActive("otherBox/supportBt", !window->isHaveMyGuild && supported == 0);
   setActive("otherBox/backedTag", supported > 0 && supported == slot->def_short_guild_info->guild_id);
 }
-
-void ItemCampKnockoutWinSupportGuildList::clearData() { clearSlot(*this); }
 
 void ItemCampKnockoutWinSupportGuildList::openWarWin() {
   SoundAction::PlayUISound(SoundName::AllButton);
