@@ -66,6 +66,7 @@ struct ActiveCenterWinTest : ClientTest {
 TEST(ActiveCenterText, DaysAndDurations) {
   EXPECT_EQ(activeDays({0, 1, 2, 3, 4, 5, 6}), Inter(text::EveryDay));
   EXPECT_EQ(activeDays({1, 3}), "Mon,Wed");
+  EXPECT_EQ(activeDays({7, 1, -1, 6}), "Mon,Sat") << "days outside the week";
   struct Case {
     int openMin;
     int begin;

@@ -90,6 +90,8 @@ std::string activeDays(const List<int>& openWeek) {
   const auto names = split(Inter(text::WeekdayNames), '|');
   std::string days;
   for (const int day : openWeek) {
+    // A day that the week has no name for is left out, not guessed.
+    if (day < 0 || day >= names.size()) continue;
     if (!days.empty()) days += ",";
     days += names[day];
   }
