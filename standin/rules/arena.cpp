@@ -13,6 +13,8 @@
 #include "protocol/proto_arena_rank_info.h"
 #include "protocol/proto_arena_service_info.h"
 #include "protocol/proto_arena_service_rank_goods_info.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "protocol/proto_shop_info.h"
 #include "protocol/proto_user_arena_service.h"
@@ -48,8 +50,19 @@ struct Ladder {
   List<Ref<proto_arena_log_info>> logs;
 };
 
-/// A fight of the log: the attacker on the left, the defender on the right.
-Ref<proto_arena_log_info> logOf(const Player& me, const proto_room_user_info& foe, bool isMineTheAttack,
+/// The fire power of a line-up, as the ladder box adds it up.
+int lineUpPower(const Player& me, const List<std::int64_t>& lineUp) {
+  int power = 0;
+  for (const auto& captain : me.captains) {
+    if (!lineUp.contains(captain->user_hero_id)) continue;
+    const auto shown = me.withShip(captain);
+    if (shown->user_rig_info) power += shown->user_rig_info->power;
+  }
+  return power;
+}
+
+/// A fight of the log: the attacker on the left, the defender on the right. The player fought with `myPower`.
+Ref<proto_arena_log_info> logOf(const Player& me, int myPower, const proto_room_user_info& foe, bool isMineTheAttack,
                                 std::int64_t battle, int time) {
   auto log = makeRef(proto_arena_log_info{.battle_id = battle, .time = time, .is_video = true});
   const auto side = [&](bool isMe, auto& name, auto& pic, int& server, int& power, auto& guild) {
@@ -63,7 +76,7 @@ Ref<proto_arena_log_info> logOf(const Player& me, const proto_room_user_info& fo
       guild = foe.short_guild_info;
     }
     server = isMe ? 0 : foe.server_id;
-    power = isMe ? 30800 : 30000;
+    power = isMe ? myPower : 30000;
   };
   side(isMineTheAttack, log->atk_user_short_name, log->pic, log->server_id, log->power, log->atk_short_guild_info);
   side(!isMineTheAttack, log->def_user_short_name, log->tpic, log->tserver_id, log->tpower, log->tshort_guild_info);
@@ -75,6 +88,10 @@ struct Arena {
     // One fight is left before the attempts run out; the log holds the season's earlier fights, as the server keeps
     // them: not in order, a draw among them, and one whose recording is gone.
     ladders[0] = {.interval = 2, .rank = 12, .score = 1180, .num = 4, .maxNum = 5};
+    for (const auto& captain : game.player().captains) {
+      if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
+        ladders[0].lineUp.push_back(captain->user_hero_id);
+    }
     const Player& me = game.player();
     struct Past {
       const char* foe;
@@ -92,17 +109,13 @@ struct Arena {
     };
     std::int64_t battle = 991700;
     for (const Past& past : kPast) {
-      auto log = logOf(me, *game.named<proto_room_user_info>(past.foe), past.isMineTheAttack, ++battle,
-                       now() - past.hoursAgo * 3600);
+      auto log = logOf(me, lineUpPower(me, ladders[0].lineUp), *game.named<proto_room_user_info>(past.foe),
+                       past.isMineTheAttack, ++battle, now() - past.hoursAgo * 3600);
       // The result is told from the attacker's side.
       log->is_win = past.isMineTheAttack == past.isWin;
       log->is_draw = past.isDraw;
       log->is_video = past.isVideo;
       ladders[0].logs.push_back(log);
-    }
-    for (const auto& captain : game.player().captains) {
-      if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
-        ladders[0].lineUp.push_back(captain->user_hero_id);
     }
     seasonBegin = now() - kSeasonBeganAgo;
     seasonEnd = now() + kSeasonLeft;
@@ -210,7 +223,8 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
                       held.runningBattle = 0;
                       held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
                       held.score += isWin ? 15 : -15;
-                      auto log = logOf(game.player(), *foe, true, battle, now());
+                      auto log =
+                          logOf(game.player(), lineUpPower(game.player(), held.lineUp), *foe, true, battle, now());
                       log->is_win = isWin;
                       held.logs.push_back(log);
                     }});
