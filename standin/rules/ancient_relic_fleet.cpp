@@ -31,6 +31,16 @@ namespace {
 constexpr int kSpeedUpSeconds = 120;
 constexpr int kShieldSeconds = 90;
 constexpr int kReinforcements = 3;
+/// The exploration task that counts the skills used.
+constexpr int kUseSkillsTask = 71;
+
+void countSkillUse(Game& game) {
+  auto& tasks = game.kept<recv_get_ancient_task_list>().task_list;
+  const auto task = tasks.find([](const auto& each) { return each->task_sort_id == kUseSkillsTask; });
+  if (!task || task->is_finish) return;
+  task->now_num = std::min(task->now_num + 1, task->need_num);
+  task->is_finish = task->now_num >= task->need_num;
+}
 
 float energyNow(const recv_get_ancient_info& info) {
   const int elapsed = now() - info.mp_use_time;
@@ -38,8 +48,8 @@ float energyNow(const recv_get_ancient_info& info) {
   return std::min(grown, static_cast<float>(info.mp_max));
 }
 
-/// A skill is paid from the energy that has grown by now; the event's numbers go out again with what is left. Too
-/// little energy, or reinforcements outside a fight, change nothing.
+/// A skill is paid from the energy that has grown by now; the event's numbers go out again with what is left, and the
+/// exploration task of skills counts it. Too little energy, or reinforcements outside a fight, change nothing.
 void useSkill(Game& game, const send_use_ancient_skill& request) {
   RelicEvent& event = eventOf(game);
   const auto& prices = game.kept<recv_get_ancient_skill_list>().ancient_skill_list;
@@ -49,6 +59,7 @@ void useSkill(Game& game, const send_use_ancient_skill& request) {
   if (request.id == kReinforcements && request.battle_id <= 0) return;
   event.info.mp = static_cast<int>(energy) - skill->need_mp;
   event.info.mp_use_time = now();
+  countSkillUse(game);
   World& world = game.state<World>();
   if (const MapObject fleet = world.find(event.fleetId); fleet && fleet->team_info && request.id != kReinforcements) {
     if (request.id == 1) fleet->team_info->speed_time = now() + kSpeedUpSeconds;
