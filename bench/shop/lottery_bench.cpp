@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/constants/goods.h"
+#include "app/state/navigation.h"
 #include "bench_client.h"
 #include "engine/draw_list.h"
 #include "engine/stage.h"
@@ -54,6 +55,8 @@ BENCHMARK(etherRingUnderItsLight)->Unit(benchmark::kMillisecond);
 /// Ten cards of a supply box draw, turned, their prizes floating.
 void tenFloatingCards(benchmark::State& state) {
   BenchClient client(registerShop);
+  // The supply box is made when its tab is first chosen: the activities open on it.
+  Common::autoOpenActivityType = 3;
   createWindow<ActivityWin>();
   client.settle();
   BoxWin& box = *BoxWin::Instance;
