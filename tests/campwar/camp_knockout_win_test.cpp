@@ -18,6 +18,7 @@
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_info.h"
 #include "texts/app/rules.h"
 #include "texts/campwar/camp_knockout_win.h"
@@ -164,6 +165,30 @@ TEST_F(CampKnockoutWinTest, ASignUpSwapsTheButtons) {
   EXPECT_FALSE(shown(concat(kSignButtons, "warBt")));
   EXPECT_TRUE(shown(concat(kSignButtons, "resetBt")));
   EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "4100");
+}
+
+// A guildmate's row adds the power of the captains that have a ship; a portrait that names no picture shows none.
+TEST_F(CampKnockoutWinTest, TheGuildmatesListShowsEachOnesFirePower) {
+  openAt(phase(22));
+  tap(concat(kWin, kSignButtons, "memberBt"));
+  EXPECT_TRUE(takeSent<send_get_guild_sign_up_list>());
+  EXPECT_FALSE(shown("AnchorCenter/signBox/AnchorBottom/adjustBox"));
+  const auto name = makeRef(proto_short_user_name{
+      .is_no_key = true, .stored_user_name = "[FF0000]Vega", .stored_user_nickname = "Vega", .server_language = "en"});
+  receive(recv_get_guild_sign_up_list{
+      {makeRef(proto_guild_member_sign_up_info{.short_user_name = name,
+                                               .user_pic = "no such picture",
+                                               .hero_list = {captain(700), captain(0, false), captain(45)}})}});
+  EXPECT_TRUE(shown("AnchorCenter/memberBox"));
+  const auto rows = at(concat(kWin, "AnchorCenter/memberBox/memberListBox/memberGridBox/memberList"))->children();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0]->get<Label>("battlePoint")->text(), "745");
+  EXPECT_EQ(rows[0]->get<Label>("nameLab")->text(), "[FF0000]Vega");
+  EXPECT_EQ(rows[0]->get<Sprite>("headImg")->spriteName(), "");
+
+  tap(concat(kWin, "AnchorCenter/memberBox/closeBt"));
+  EXPECT_FALSE(shown("AnchorCenter/memberBox"));
+  EXPECT_TRUE(shown("AnchorCenter/signBox/AnchorBottom/adjustBox"));
 }
 
 TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
