@@ -12,6 +12,8 @@
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
 #include "modes/relic/ancient_relic_end_win.h"
+#include "modes/relic/ancient_relic_guild_win.h"
+#include "modes/relic/ancient_relic_map_win.h"
 #include "modes/relic/ancient_relic_ready_win.h"
 #include "modes/relic/ancient_relic_repair_win.h"
 #include "modes/relic/ancient_relic_ships_win.h"
@@ -23,6 +25,8 @@
 namespace pelundo {
 
 void registerModes() {
+  registerWindows<AncientRelicGuildWin>();
+  registerWindows<AncientRelicMapWin>();
   registerWindows<AncientRelicReadyWin, AncientRelicSysWin, AncientRelicEndWin>();
   registerWindows<AncientRelicSkillWin, AncientRelicTaskWin, AncientRelicShipsWin, AncientRelicRepairWin>();
   registerWindows<RaidInvadeSkillWin, RaidRewardWin, RaidHelpWin, RaidWin, RaidTeamWin, RaidRoomWin, RaidConfirmWin,

@@ -6,6 +6,7 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/108_map.h"
 #include "standin/rules.h"
+#include "standin/rules/ancient_relic_map.h"
 #include "standin/world/marches.h"
 #include "texts/results/fleets.h"
 
@@ -70,6 +71,7 @@ void showArea(Game& game, const send_map_ui_get_city_list& request) {
   game.state<HomeLife>();
   World& world = game.state<World>();
   world.shownAreaId = request.map_area_id;
+  if (request.map_area_id == MapAreaId::AncientRelic) wakeRelicRivals(game);
   game.send(world.area(request.map_area_id));
 }
 
@@ -154,6 +156,10 @@ void attackObject(Game& game, const Request& request) {
   game.send(Reply{.result = attack(game, *request.atk_info, game.state<World>().find(request.atk_info->one2))});
 }
 
+void attackMapGoods(Game& game, const send_team_atk_map_goods& request) {
+  if (!jumpThroughPlatform(game, request)) attackObject<send_team_atk_map_goods, recv_team_atk_map_goods>(game, request);
+}
+
 void joinBattle(Game& game, const send_team_add_battle& request) {
   World& world = game.state<World>();
   const auto isTheBattle = [&](const auto& object) { return object->battle_info->battle_id == request.atk_info->one2; };
@@ -189,7 +195,7 @@ const Rules kRules{showArea,
                    stopCity,
                    jumpCity,
                    attackObject<send_team_atk_city, recv_team_atk_city>,
-                   attackObject<send_team_atk_map_goods, recv_team_atk_map_goods>,
+                   attackMapGoods,
                    attackObject<send_team_atk_head_off, recv_team_atk_head_off>,
                    joinBattle,
                    moveFleet,

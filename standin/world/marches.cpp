@@ -136,6 +136,8 @@ void Marches::gather(const Ref<March>& march, const MapObject& deposit) {
   setState(*march, MapItemSort::StandArmy, ArmyState::Mine);
   deposit->pick_id_list.push_back(march->fleet->id);
   world.publish(deposit);
+  // In the relic a fleet holds its debris or platform until it is ordered away: what it gathers there is score.
+  if (deposit->map_area_id == MapAreaId::AncientRelic) return;
   march->job = game.jobs.after(seconds, [this, march] { recall(march); });
 }
 

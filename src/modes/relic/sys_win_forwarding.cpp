@@ -1,6 +1,7 @@
 // The replies of the relic's message group: the HUD hands each to the side window it belongs to while that window is
 // open, and drops it otherwise. The rest end as tips of their result.
 
+#include "modes/relic/ancient_relic_guild_win.h"
 #include "modes/relic/ancient_relic_repair_win.h"
 #include "modes/relic/ancient_relic_ships_win.h"
 #include "modes/relic/ancient_relic_skill_win.h"
@@ -26,7 +27,8 @@ void AncientRelicSysWin::requestData(const ServerData& frame) {
       frame, [this](const recv_out_ancient_map& reply) { exitGameMap(reply); },
       forwardTo(&AncientRelicSkillWin::getSkillInfo), forwardTo(&AncientRelicTaskWin::getScoreInfo),
       forwardTo(&AncientRelicTaskWin::getTaskInfo), forwardTo(&AncientRelicRepairWin::repairBack),
-      forwardTo(&AncientRelicShipsWin::getTeamInfo), forwardTo(&AncientRelicShipsWin::refreshTeamList));
+      forwardTo(&AncientRelicShipsWin::getTeamInfo), forwardTo(&AncientRelicShipsWin::refreshTeamList),
+      forwardTo(&AncientRelicGuildWin::getMemberInfo));
 }
 
 }  // namespace pelundo

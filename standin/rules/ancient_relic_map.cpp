@@ -1,0 +1,159 @@
+// The relic's map: the jump through the guild's platforms, the guild's overview with where each member's fleet is,
+// and the rival guilds' fleets, which patrol their blocks and fight over the war debris there.
+
+#include "standin/rules/ancient_relic_map.h"
+
+#include "app/constants/battle.h"
+#include "app/constants/map.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/193_relic_sign_up.h"
+#include "protocol/194_event_huds.h"
+#include "protocol/proto_ancient_member_info.h"
+#include "protocol/proto_map_battle_info.h"
+#include "protocol/proto_user_ask_info.h"
+#include "protocol/proto_map_team_info.h"
+#include "protocol/proto_team_atk.h"
+#include "standin/rules.h"
+#include "standin/world/marches.h"
+#include "texts/results/fleets.h"
+
+namespace pelundo::standin {
+namespace {
+
+constexpr float kRivalSpeed = 30;
+constexpr int kSkirmishSeconds = 15;
+constexpr std::int64_t kFirstSkirmishId = 970000;
+
+std::int64_t myGuildId(Game& game) { return game.player().user.short_guild_info->guild_id; }
+
+bool isGuildPlatform(Game& game, const MapObject& object) {
+  return object && object->sort_id == MapItemSort::AncientRelicsTransition &&
+         object->short_guild_info->guild_id == myGuildId(game);
+}
+
+recv_map_ui_get_city_list& relicArea(Game& game) { return game.state<World>().area(MapAreaId::AncientRelic); }
+
+// The rivals.
+
+struct Rivals {
+  bool isAwake = false;
+  std::int64_t lastSkirmishId = kFirstSkirmishId;
+};
+
+/// The war debris next to a point, where a patrol turns and fights.
+MapObject debrisNear(Game& game, Vec2 point) {
+  return relicArea(game).map_list.find([&](const auto& object) {
+    return object->sort_id == MapItemSort::AncientRelicsWarDebris && glm::distance(placeOf(*object), point) < 400;
+  });
+}
+
+void patrol(Game& game, const MapObject& fleet);
+
+/// The rival fights over the debris for a while, in sight of everyone, then turns back.
+void skirmish(Game& game, const MapObject& fleet, const MapObject& debris) {
+  const proto_map_team_info& team = *fleet->team_info;
+  const auto rival = makeRef(proto_user_ask_info{.user_id = fleet->user_id,
+                                                 .short_user_name = team.short_user_name,
+                                                 .user_pic = team.user_pic,
+                                                 .user_power = fleet->power,
+                                                 .short_guild_info = fleet->short_guild_info});
+  debris->battle_info =
+      makeRef(proto_map_battle_info{.battle_id = ++game.state<Rivals>().lastSkirmishId, .battle_user_list = {rival}});
+  game.state<World>().publish(debris);
+  game.jobs.after(kSkirmishSeconds, [&game, fleet, debris] {
+    debris->battle_info = nullptr;
+    game.state<World>().publish(debris);
+    patrol(game, fleet);
+  });
+}
+
+/// Sends the fleet to the other end of its patrol; at debris it fights first.
+void patrol(Game& game, const MapObject& fleet) {
+  proto_map_team_info& team = *fleet->team_info;
+  const Vec2 from = World::whereIs(*fleet);
+  const Vec2 to(team.tx, team.ty);
+  World::put(*fleet, from);
+  fleet->sort_id = MapItemSort::ArmyTeam;
+  fleet->state = ArmyState::Move;
+  const int seconds = setCourse(team, from, to, kRivalSpeed);
+  game.state<World>().publish(fleet);
+  game.jobs.after(seconds, [&game, fleet, from, to] {
+    if (!game.state<World>().find(MapAreaId::AncientRelic, fleet->id)) return;
+    World::put(*fleet, to);
+    fleet->team_info->tx = toInt(from.x);
+    fleet->team_info->ty = toInt(from.y);
+    fleet->sort_id = MapItemSort::StandArmy;
+    fleet->state = ArmyState::Stand;
+    game.state<World>().publish(fleet);
+    if (const MapObject debris = debrisNear(game, to)) return skirmish(game, fleet, debris);
+    patrol(game, fleet);
+  });
+}
+
+// The guild's overview.
+
+/// The place of the member's fleet in the relic, or 0, 0 when it has none there.
+Vec2 fleetOf(Game& game, std::int64_t userId) {
+  const MapObject fleet = relicArea(game).map_list.find(
+      [&](const auto& object) { return isFleet(object->sort_id) && object->user_id == userId; });
+  return fleet ? World::whereIs(*fleet) : Vec2(0);
+}
+
+/// What each member has scored so far; the player's own is the event's.
+int scoreOf(Game& game, std::int64_t userId) {
+  if (userId == game.player().user.user_id) return game.kept<recv_get_ancient_info>().score;
+  return static_cast<int>(userId % 97) * 20;
+}
+
+void sendGuild(Game& game, const send_get_ancient_guild_info&) {
+  const auto& room = game.kept<recv_get_ancient_member_list>();
+  recv_get_ancient_guild_info guild{.power = room.power, .guild_info = game.player().user.short_guild_info};
+  for (const auto& member : room.user_list) {
+    const Vec2 at = fleetOf(game, member->user_id);
+    auto row = makeRef(*member);
+    row->score = scoreOf(game, member->user_id);
+    row->x = toInt(at.x);
+    row->y = toInt(at.y);
+    guild.user_list.push_back(row);
+  }
+  guild.delivery_num =
+      static_cast<int>(relicArea(game).map_list.count([&](const auto& object) { return isGuildPlatform(game, object); }));
+  game.send(guild);
+}
+
+const Rules kRules{sendGuild};
+
+}  // namespace
+
+bool jumpThroughPlatform(Game& game, const send_team_atk_map_goods& request) {
+  const proto_team_atk& order = *request.atk_info;
+  if (order.wormhole_end_id == 0) return false;
+  World& world = game.state<World>();
+  Marches& marches = game.state<Marches>();
+  const Ref<March> march = marches.find(order.team_id);
+  const MapObject from = world.find(order.one2);
+  const MapObject to = world.find(order.wormhole_end_id);
+  const bool isAtFrom =
+      march && from && glm::distance(World::whereIs(*march->fleet), placeOf(*from)) <= static_cast<float>(from->atk_area);
+  if (!isAtFrom || !isGuildPlatform(game, from) || !isGuildPlatform(game, to) || from == to) {
+    game.send(recv_team_atk_map_goods{.result = text::TargetNotAttackable});
+    return true;
+  }
+  game.send(recv_team_atk_map_goods{});
+  marches.halt(march);
+  World::put(*march->fleet, placeOf(*to) + Vec2(to->atk_area / 3, -to->atk_area / 3));
+  marches.gather(march, to);
+  return true;
+}
+
+void wakeRelicRivals(Game& game) {
+  Rivals& rivals = game.state<Rivals>();
+  if (std::exchange(rivals.isAwake, true)) return;
+  for (const MapObject& object : relicArea(game).map_list) {
+    const bool isRival = isFleet(object->sort_id) && object->team_info && object->team_info->tx != 0 &&
+                         object->short_guild_info->guild_id != myGuildId(game);
+    if (isRival) patrol(game, object);
+  }
+}
+
+}  // namespace pelundo::standin
