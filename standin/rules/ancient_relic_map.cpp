@@ -14,6 +14,7 @@
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_team_atk.h"
 #include "standin/rules.h"
+#include "standin/rules/ancient_relic.h"
 #include "standin/world/marches.h"
 #include "texts/results/fleets.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr float kRivalSpeed = 30;
 constexpr int kSkirmishSeconds = 15;
 constexpr std::int64_t kFirstSkirmishId = 970000;
+
+Vec2 placeOf(const proto_map_info& object) { return Vec2(object.x, object.y); }
 
 std::int64_t myGuildId(Game& game) { return game.player().user.short_guild_info->guild_id; }
 
@@ -101,7 +104,7 @@ Vec2 fleetOf(Game& game, std::int64_t userId) {
 
 /// What each member has scored so far; the player's own is the event's.
 int scoreOf(Game& game, std::int64_t userId) {
-  if (userId == game.player().user.user_id) return game.kept<recv_get_ancient_info>().score;
+  if (userId == game.player().user.user_id) return eventOf(game).info.score;
   return static_cast<int>(userId % 97) * 20;
 }
 
@@ -116,8 +119,7 @@ void sendGuild(Game& game, const send_get_ancient_guild_info&) {
     row->y = toInt(at.y);
     guild.user_list.push_back(row);
   }
-  guild.delivery_num =
-      static_cast<int>(relicArea(game).map_list.count([&](const auto& object) { return isGuildPlatform(game, object); }));
+  for (const MapObject& object : relicArea(game).map_list) guild.delivery_num += isGuildPlatform(game, object) ? 1 : 0;
   game.send(guild);
 }
 

@@ -136,8 +136,12 @@ void Marches::gather(const Ref<March>& march, const MapObject& deposit) {
   setState(*march, MapItemSort::StandArmy, ArmyState::Mine);
   deposit->pick_id_list.push_back(march->fleet->id);
   world.publish(deposit);
-  // In the relic a fleet holds its debris or platform until it is ordered away: what it gathers there is score.
-  if (deposit->map_area_id == MapAreaId::AncientRelic) return;
+  // In the relic a fleet holds its debris or platform until it is ordered away: what it gathers there is score. Its
+  // own record names what it holds.
+  if (deposit->map_area_id == MapAreaId::AncientRelic) {
+    march->fleet->pick_id_list = {deposit->id};
+    return world.publish(march->fleet);
+  }
   march->job = game.jobs.after(seconds, [this, march] { recall(march); });
 }
 
@@ -183,6 +187,7 @@ void Marches::leave(March& march) {
   if (fleet.state == ArmyState::Mine) {
     march.cargo.push_back(yieldOf(*march.target, gatheredBy(march)));
     march.target->pick_id_list.remove(fleet.id);
+    fleet.pick_id_list.clear();
     world.publish(march.target);
   }
   if (std::exchange(march.battleId, 0) != 0) {

@@ -25,6 +25,9 @@ namespace {
 constexpr char kAreaList[] = "AnchorLeft/areaListBox/areaListGridBox/areaList";
 constexpr char kMine[] = "ItemAncientRelicMapWinMine";
 constexpr char kChoose[] = "ItemAncientRelicMapWinChoose";
+// Where the fleet's mark sits: over the platform's button, or near the foot of the block's card.
+constexpr float kMarkOverButton = 100;
+constexpr float kMarkAboveFoot = 48;
 
 /// The HUD, while it has the player's fleet on the map.
 AncientRelicSysWin* hudWithFleet() {
@@ -62,6 +65,8 @@ void ItemAncientRelicMapWinList::initData(Ref<proto_map_info> platform) {
     chooseImg->setActive(false);
   }
   setSprite("transferBt", isGuildPlatform(*dataVo) ? "Map_Win_Transfer_1" : "Map_Win_Transfer_0");
+  const std::string owner = guildOf(*dataVo) > 0 ? dataVo->short_guild_info->guild_name() : std::string();
+  setText("ownerLab", owner.empty() ? Inter(text::PlatformUnclaimed) : owner);
   onTap("transferBt", [this] { clickChoose(); });
 }
 
@@ -76,9 +81,13 @@ void ItemAncientRelicMapWinList::markFleet() {
   const Vec2 fleet(hud->nowMyTeamX, hud->nowMyTeamY);
   // At the platform or in the haven the mark sits on the platform's button; elsewhere in the block, on the row.
   for (const auto& object : {nowAreaTransitionMapVo, nowAreaSafeMapVo}) {
-    if (object && isInRange(fleet, *object)) myTeam = addTemplate(kMine, get("transferBt"));
+    if (!object || !isInRange(fleet, *object)) continue;
+    myTeam = addTemplate(kMine, get("transferBt"));
+    myTeam->setPosition({0, kMarkOverButton});
   }
-  if (!myTeam) myTeam = addTemplate(kMine, node());
+  if (myTeam) return;
+  myTeam = addTemplate(kMine, node());
+  myTeam->setPosition({0, kMarkAboveFoot - node().size().y / 2});
 }
 
 void ItemAncientRelicMapWinList::choose(bool isChosen) {
