@@ -105,7 +105,7 @@ Vec2 fleetOf(Game& game, std::int64_t userId) {
 /// What each member has scored so far; the player's own is the event's.
 int scoreOf(Game& game, std::int64_t userId) {
   if (userId == game.player().user.user_id) return eventOf(game).info.score;
-  return static_cast<int>(userId % 97) * 20;
+  return 180 + static_cast<int>(userId % 7) * 110;
 }
 
 void sendGuild(Game& game, const send_get_ancient_guild_info&) {

@@ -2,7 +2,6 @@
 
 #include "app/item_goods.h"
 #include "app/rows.h"
-#include "app/sound.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_goods_info.h"
 #include "support/strings.h"
@@ -15,10 +14,9 @@ constexpr char kTipBox[] = "infoBox/tipBox/";
 }  // namespace
 
 void AncientRelicEndWin::started() {
-  onTap("confirmBt", [this] {
-    playButtonSound();
-    closeWin();
-  });
+  // The button and the shade around the plate both close it.
+  onClick("confirmBt", [this] { clickCloseWin(); });
+  if (clickBox) onClick(*clickBox, [this] { clickCloseWin(); });
   if (!recvDataVo) return;
   setText(concat(kTipBox, "pointNumLab"), recvDataVo->score);
   fillRows<ItemGoods>(get(concat(kTipBox, "goodsListBox/goodsListGridBox/goodsList")), recvDataVo->goods_list);
