@@ -10,9 +10,9 @@
 #include "protocol/194_event_huds.h"
 #include "protocol/proto_ancient_member_info.h"
 #include "protocol/proto_map_battle_info.h"
-#include "protocol/proto_user_ask_info.h"
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_team_atk.h"
+#include "protocol/proto_user_ask_info.h"
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic.h"
 #include "standin/world/marches.h"
@@ -136,7 +136,8 @@ bool jumpThroughPlatform(Game& game, const send_team_atk_map_goods& request) {
   const MapObject from = world.find(order.one2);
   const MapObject to = world.find(order.wormhole_end_id);
   const bool isAtFrom =
-      march && from && glm::distance(World::whereIs(*march->fleet), placeOf(*from)) <= static_cast<float>(from->atk_area);
+      march && from &&
+      glm::distance(World::whereIs(*march->fleet), placeOf(*from)) <= static_cast<float>(from->atk_area);
   if (!isAtFrom || !isGuildPlatform(game, from) || !isGuildPlatform(game, to) || from == to) {
     game.send(recv_team_atk_map_goods{.result = text::TargetNotAttackable});
     return true;

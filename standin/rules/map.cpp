@@ -157,7 +157,8 @@ void attackObject(Game& game, const Request& request) {
 }
 
 void attackMapGoods(Game& game, const send_team_atk_map_goods& request) {
-  if (!jumpThroughPlatform(game, request)) attackObject<send_team_atk_map_goods, recv_team_atk_map_goods>(game, request);
+  if (!jumpThroughPlatform(game, request))
+    attackObject<send_team_atk_map_goods, recv_team_atk_map_goods>(game, request);
 }
 
 void joinBattle(Game& game, const send_team_add_battle& request) {
@@ -189,18 +190,12 @@ void haltFleet(Game& game, const send_mission_garrison& request) {
   if (const Ref<March> march = game.state<Marches>().find(request.mission_id)) game.state<Marches>().halt(march);
 }
 
-const Rules kRules{showArea,
-                   tellMoveCost,
-                   moveCity,
-                   stopCity,
-                   jumpCity,
-                   attackObject<send_team_atk_city, recv_team_atk_city>,
-                   attackMapGoods,
-                   attackObject<send_team_atk_head_off, recv_team_atk_head_off>,
-                   joinBattle,
-                   moveFleet,
-                   pick,
-                   haltFleet};
+const Rules kRules{showArea,       tellMoveCost,
+                   moveCity,       stopCity,
+                   jumpCity,       attackObject<send_team_atk_city, recv_team_atk_city>,
+                   attackMapGoods, attackObject<send_team_atk_head_off, recv_team_atk_head_off>,
+                   joinBattle,     moveFleet,
+                   pick,           haltFleet};
 
 }  // namespace
 }  // namespace pelundo::standin

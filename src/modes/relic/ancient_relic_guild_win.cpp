@@ -27,9 +27,8 @@ void ItemAncientRelicGuildWinMemberList::initData(Ref<proto_ancient_member_info>
   setText("jobLab", guild_post_config::GetObj(dataVo->post)->Name());
   setText("powerLab", dataVo->power);
   setText("getNumLab", dataVo->score);
-  setText("positionBt/positionLab",
-          concat("[u]", IncClass::showMapLocationX(static_cast<float>(dataVo->x)), ",",
-                 IncClass::showMapLocationY(static_cast<float>(dataVo->y)), "[/u]"));
+  setText("positionBt/positionLab", concat("[u]", IncClass::showMapLocationX(static_cast<float>(dataVo->x)), ",",
+                                           IncClass::showMapLocationY(static_cast<float>(dataVo->y)), "[/u]"));
   onTap("positionBt", [this] { gotoMap(); });
 }
 

@@ -129,7 +129,8 @@ void AncientRelicMapWin::started() {
 void AncientRelicMapWin::initData() {
   const auto& objects = Common::mapDataVo ? Common::mapDataVo->map_list : List<Ref<proto_map_info>>{};
   safeVos = objects.filter([](const auto& each) { return each->sort_id == MapItemSort::AncientRelicsSafeSpace; });
-  transitionVos = objects.filter([](const auto& each) { return each->sort_id == MapItemSort::AncientRelicsTransition; });
+  transitionVos =
+      objects.filter([](const auto& each) { return each->sort_id == MapItemSort::AncientRelicsTransition; });
   for (const auto& row : rowsOf<ItemAncientRelicMapWinList>(get(kAreaList))) {
     const map_area_block_config& block = *row->mapAreaBlockConfigVo;
     if (const auto platform = transitionVos.find([&](const auto& each) { return isInBlock(block, *each); })) {
@@ -175,24 +176,26 @@ void AncientRelicMapWin::goTransition() {
     if (auto* hud = hudWithFleet()) sendFleetAt(*hud, here);
     closeWin();
   };
-  if (!isGuildPlatform(*here)) return IncClass::confirmWin(Inter(text::ConfirmTakePlatform, chosenName), {this, sendThere});
+  if (!isGuildPlatform(*here))
+    return IncClass::confirmWin(Inter(text::ConfirmTakePlatform, chosenName), {this, sendThere});
   if (!isInRange(hud->myTeam->position(), *here)) {
     return IncClass::confirmWin(Inter(text::FlyToTransition), {this, sendThere});
   }
   const Ref<proto_map_info> goal = nowChooseItem->dataVo;
   if (goal == here) return IncClass::tipTextWin(text::AlreadyAtPlatform);
-  IncClass::confirmWin(Inter(text::ConfirmJumpToBlock, chosenName), {this, [this, here, goal] {
-                         auto* hud = hudWithFleet();
-                         if (!hud) return closeWin();
-                         const proto_team_atk order{.one2 = here->id,
-                                                    .wormhole_end_id = goal->id,
-                                                    .map_area_id = here->map_area_id,
-                                                    .team_id = hud->myTeam->id,
-                                                    .is_garrison = true};
-                         Net::send(send_team_atk_map_goods{.is_index = IncClass::checkIsIndexArea(here->map_area_id),
-                                                           .atk_info = makeRef(order)});
-                         closeWin();
-                       }});
+  IncClass::confirmWin(Inter(text::ConfirmJumpToBlock, chosenName),
+                       {this, [this, here, goal] {
+                          auto* hud = hudWithFleet();
+                          if (!hud) return closeWin();
+                          const proto_team_atk order{.one2 = here->id,
+                                                     .wormhole_end_id = goal->id,
+                                                     .map_area_id = here->map_area_id,
+                                                     .team_id = hud->myTeam->id,
+                                                     .is_garrison = true};
+                          Net::send(send_team_atk_map_goods{.is_index = IncClass::checkIsIndexArea(here->map_area_id),
+                                                            .atk_info = makeRef(order)});
+                          closeWin();
+                        }});
 }
 
 }  // namespace pelundo
