@@ -98,9 +98,11 @@ TEST_F(RelicMapTest, AJumpNamesBothPlatformsAndTheFleet) {
   EXPECT_EQ(takeSent<send_team_move>()->atk_info->one2, kHere);
 }
 
-// Without the fleet on the map every order is inert, and the blocks are drawn all the same; a block without a platform
-// takes no tap.
+// Without the fleet on the map every order is inert, though the server's last word puts the fleet at the guild's
+// platform; the blocks are drawn all the same, and a block without a platform takes no tap.
 TEST_F(RelicMapTest, WithoutTheFleetTheOrdersDoNothing) {
+  Common::ancientRelicTeamVo->x = toInt(kHome.x + 300);
+  Common::ancientRelicTeamVo->y = toInt(kHome.y);
   enterRelic({200, 0}, kMyGuild, 400, false);
   EXPECT_EQ(textAt(concat(kBlocks, "block2/nameLab")), "Broken Spires");
   tapBlock(5);
