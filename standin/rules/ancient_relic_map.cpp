@@ -1,5 +1,6 @@
-// The relic's map: the jump through the guild's platforms, the guild's overview with where each member's fleet is,
-// and the rival guilds' fleets, which patrol their blocks and fight over the war debris there.
+// The relic's map and clock: the jump through the guild's platforms, the guild's overview with where each member's
+// fleet is, the score and the attacks as the beats come, and the rival guilds' fleets, which patrol their blocks and
+// fight over the war debris there.
 
 #include "standin/rules/ancient_relic_map.h"
 
@@ -16,6 +17,8 @@
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic.h"
 #include "standin/world/marches.h"
+#include "support/numbers.h"
+#include "tables/map_area_block_config.h"
 #include "texts/results/fleets.h"
 
 namespace pelundo::standin {
@@ -123,6 +126,40 @@ void sendGuild(Game& game, const send_get_ancient_guild_info&) {
   game.send(guild);
 }
 
+// The event's clock.
+
+constexpr int kAttackEverySeconds = 90;
+constexpr int kMostAttacks = 5;
+constexpr int kMinute = 60;
+
+/// When the score last moved with what the fleet does.
+struct Scoring {
+  int at = 0;
+};
+
+/// The strongest rank among the fleet's ships: a ship's id ends in its rank.
+int strongestRank(const proto_map_info& fleet) {
+  int rank = 0;
+  for (const auto& ship : fleet.team_info->rig_list) rank = std::max(rank, ship->rig_id % 100);
+  return rank;
+}
+
+/// The score a minute of what the fleet does now brings: a share lost at rest in a haven, the income of its block at
+/// war debris, nothing otherwise.
+int scorePerMinute(Game& game, const proto_map_info& fleet, const recv_get_ancient_info& info) {
+  if (fleet.state == ArmyState::AncientRelicsSafe) return -ceilToInt(info.safe_space_less_min * info.score);
+  if (fleet.pick_id_list.empty()) return 0;
+  const MapObject picked = game.state<World>().find(MapAreaId::AncientRelic, fleet.pick_id_list.front());
+  if (!picked || picked->sort_id != MapItemSort::AncientRelicsWarDebris) return 0;
+  const auto block =
+      map_area_block_config::findFirst([&](const auto& each) { return each.MinX <= fleet.x && fleet.x <= each.MaxX; });
+  if (!block) return 0;
+  const int step = block->Risk_Level + 1 - strongestRank(fleet);
+  const float factor =
+      step < 0 ? info.less_than * static_cast<float>(step) : info.greater_than * static_cast<float>(step);
+  return static_cast<int>(std::lround(info.pick_speed * (factor + 1)));
+}
+
 const Rules kRules{sendGuild};
 
 }  // namespace
@@ -147,6 +184,28 @@ bool jumpThroughPlatform(Game& game, const send_team_atk_map_goods& request) {
   World::put(*march->fleet, placeOf(*to) + Vec2(to->atk_area / 3, -to->atk_area / 3));
   marches.gather(march, to);
   return true;
+}
+
+void beatRelic(Game& game) {
+  RelicEvent& event = game.state<RelicEvent>();
+  if (event.info.mp_max == 0 || event.fleetId == 0) return;
+  recv_get_ancient_info& info = event.info;
+  bool isChanged = false;
+  Scoring& scoring = game.state<Scoring>();
+  if (scoring.at == 0) scoring.at = now();
+  if (const MapObject fleet = game.state<World>().find(event.fleetId)) {
+    for (; now() - scoring.at >= kMinute; scoring.at += kMinute) {
+      const int change = scorePerMinute(game, *fleet, info);
+      info.score = std::max(0, info.score + change);
+      isChanged |= change != 0;
+    }
+  }
+  if (info.time_num <= now()) {
+    info.num = std::min(info.num + 1, kMostAttacks);
+    info.time_num = now() + kAttackEverySeconds;
+    isChanged = true;
+  }
+  if (isChanged) game.send(info);
 }
 
 void wakeRelicRivals(Game& game) {

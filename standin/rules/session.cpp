@@ -8,6 +8,7 @@
 #include "protocol/200_main.h"
 #include "standin/role.h"
 #include "standin/rules.h"
+#include "standin/rules/ancient_relic_map.h"
 #include "support/fault.h"
 #include "support/strings.h"
 #include "tables/unlock_fun_config.h"
@@ -39,7 +40,10 @@ WireJson webLogin(Game& game, const Query&) {
 
 void sendBag(Game& game, const send_get_bag_list&) { game.send(recv_get_bag_list{.goods_list = game.player().bag()}); }
 
-void sendTime(Game& game, const send_heart_beat&) { game.send(recv_heart_beat{.system_time = now()}); }
+void sendTime(Game& game, const send_heart_beat&) {
+  beatRelic(game);
+  game.send(recv_heart_beat{.system_time = now()});
+}
 
 List<Ref<proto_fun_info>> everyFunctionOpen() {
   List<Ref<proto_fun_info>> functions;

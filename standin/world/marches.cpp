@@ -148,7 +148,16 @@ void Marches::gather(const Ref<March>& march, const MapObject& deposit) {
 void Marches::halt(const Ref<March>& march) {
   leave(*march);
   march->fleet->team_info->mission_type = MissionType::Battle_Stand;
-  setState(*march, MapItemSort::StandArmy, ArmyState::Stand);
+  setState(*march, MapItemSort::StandArmy, isInHaven(*march->fleet) ? ArmyState::AncientRelicsSafe : ArmyState::Stand);
+}
+
+bool Marches::isInHaven(const proto_map_info& fleet) {
+  if (fleet.map_area_id != MapAreaId::AncientRelic) return false;
+  const Vec2 here = World::whereIs(fleet);
+  return world.area(fleet.map_area_id).map_list.any([&](const MapObject& each) {
+    return each->sort_id == MapItemSort::AncientRelicsSafeSpace &&
+           glm::distance(here, Vec2(each->x, each->y)) <= static_cast<float>(each->atk_area);
+  });
 }
 
 void Marches::recall(const Ref<March>& march) {

@@ -67,6 +67,8 @@ class Marches {
   void leave(March& march);
   void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive);
   void arrive(const Ref<March>& march);
+  /// In the relic's area, a fleet that stops within a safe haven's range rests there.
+  bool isInHaven(const proto_map_info& fleet);
   /// A planet of the player's own guild is a station, not a target.
   bool isStation(const proto_map_info& target) const;
   void beginFight(const Ref<March>& march);
