@@ -145,3 +145,64 @@ TEST_F(RelicMapTest, BackToTheHavenKeepsWithinItsRange) {
 
 }  // namespace
 }  // namespace pelundo
+
+namespace pelundo {
+namespace {
+
+constexpr char kArrow[] = "AncientRelicSysWin/AnchorBottomLeft/locationArrowBt/";
+
+// The HUD greets a fleet that moved more than 3000 units along an axis between two frames with the arrival effect
+// 0.8 s later; 3000 is no jump.
+TEST_F(RelicMapTest, AJumpOfMoreThan3000UnitsIsGreeted) {
+  enterRelic({200, 0}, kMyGuild);
+  at("AncientRelicMapWin")->component<AncientRelicMapWin>()->closeWin();
+  wait(2);
+  auto* hud = opened<AncientRelicSysWin>();
+  ASSERT_TRUE(hud && hud->myTeam);
+  const struct {
+    Vec2 by;
+    bool isGreeted;
+  } jumps[] = {{{3000, 0}, false}, {{0, -3000}, false}, {{3001, 0}, true}, {{0, 3001}, true}};
+  for (const auto& each : jumps) {
+    Node& fleet = hud->myTeam->node();
+    fleet.setPosition(fleet.position() + each.by);
+    frames(2);
+    wait(0.7);
+    EXPECT_FALSE(fleet.find("Eff_Send1")) << each.by.x << "," << each.by.y;
+    wait(0.2);
+    EXPECT_EQ(static_cast<bool>(fleet.find("Eff_Send1")), each.isGreeted) << each.by.x << "," << each.by.y;
+    wait(1);
+  }
+}
+
+// The pointer stays a mark while the fleet is less than 3.5 shown units from the view's centre; from there on it is an
+// arrow turned toward the fleet with the distance rounded up.
+TEST_F(RelicMapTest, ThePointerTurnsToTheFleetFrom3AndAHalfShownUnits) {
+  enterRelic({200, 0}, kMyGuild);
+  at("AncientRelicMapWin")->component<AncientRelicMapWin>()->closeWin();
+  wait(2);
+  auto* hud = opened<AncientRelicSysWin>();
+  ASSERT_TRUE(hud && hud->myTeam);
+  const Vec2 fleet = hud->myTeam->position();
+  const struct {
+    Vec2 viewOff;
+    bool isFar;
+    const char* distance;
+    float degrees;
+  } cases[] = {{{-600, 0}, false, "", 0},
+               {{-601, 0}, true, "4", 0},
+               {{0, 4000}, true, "20", -90},
+               {{3000, -4000}, true, "25", 126.8699F}};
+  for (const auto& each : cases) {
+    map().mainLayer->setPosition(-(fleet + each.viewOff));
+    frames(2);
+    EXPECT_EQ(isShown(concat(kArrow, "arrowImg_0")), !each.isFar) << each.viewOff.x << "," << each.viewOff.y;
+    EXPECT_EQ(isShown(concat(kArrow, "arrowImg_1")), each.isFar);
+    if (!each.isFar) continue;
+    EXPECT_EQ(textAt(concat(kArrow, "arrowNum")), each.distance);
+    EXPECT_NEAR(at(concat(kArrow, "arrowImg_1"))->rotation(), each.degrees, 0.01F);
+  }
+}
+
+}  // namespace
+}  // namespace pelundo

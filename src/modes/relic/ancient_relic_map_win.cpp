@@ -182,7 +182,7 @@ void AncientRelicMapWin::goTransition() {
     return IncClass::confirmWin(Inter(text::FlyToTransition), {this, sendThere});
   }
   const Ref<proto_map_info> goal = nowChooseItem->dataVo;
-  if (goal == here) return IncClass::tipTextWin(text::AlreadyAtPlatform);
+  if (goal->id == here->id) return IncClass::tipTextWin(text::AlreadyAtPlatform);
   IncClass::confirmWin(Inter(text::ConfirmJumpToBlock, chosenName),
                        {this, [this, here, goal] {
                           auto* hud = hudWithFleet();
