@@ -8,18 +8,16 @@
 
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
-#include "app/main.h"
 #include "app/navigation.h"
-#include "app/rows.h"
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
-#include "main/client.h"
 #include "map/area_data.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
+#include "map/offline_client.h"
 #include "modes/relic/ancient_relic_sys_win.h"
 #include "net/net.h"
 #include "platform/http.h"
@@ -114,12 +112,7 @@ Ref<recv_map_ui_get_city_list> crowdedRelic() {
 class RelicOnMap {
  public:
   RelicOnMap() {
-    platform::http().answerer = [](const auto&) { return platform::HttpResponse{.status = 200, .body = "[]"}; };
-    client_.loop().runFor(1);
-    for (const auto& window : rowsOf<WindowBase>(*Main::Instance)) window->node().destroy();
-    Main::Instance->stopTasks();
-    Net::hooks.showWaitConnectWin = [] {};
-    Common::userId = Common::userVo->user_id = 1;
+    takeOffline(client_);
     Common::userVo->my_area_id = 2;
     Common::mapAreaId = MapAreaId::AncientRelic;
     Common::mapSize = 1;
