@@ -14,6 +14,7 @@
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_team_atk.h"
 #include "protocol/proto_user_ask_info.h"
+#include "standin/battle/fights.h"
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic.h"
 #include "standin/world/marches.h"
@@ -39,6 +40,13 @@ bool isGuildPlatform(Game& game, const MapObject& object) {
 
 recv_map_ui_get_city_list& relicArea(Game& game) { return game.state<World>().area(MapAreaId::AncientRelic); }
 
+/// The strongest rank among the fleet's ships: a ship's id ends in its rank.
+int strongestRank(const proto_map_info& fleet) {
+  int rank = 0;
+  for (const auto& ship : fleet.team_info->rig_list) rank = std::max(rank, ship->rig_id % 100);
+  return rank;
+}
+
 // The rivals.
 
 struct Rivals {
@@ -55,7 +63,38 @@ MapObject debrisNear(Game& game, Vec2 point) {
 
 void patrol(Game& game, const MapObject& fleet);
 
-/// The rival fights over the debris for a while, in sight of everyone, then turns back.
+/// The event's own record of the player's fleet, with the fight that it is in.
+void sendTeamState(Game& game, const proto_map_info& fleet, std::int64_t battleId) {
+  game.send(recv_get_ancient_team_state{.x = fleet.x,
+                                        .y = fleet.y,
+                                        .map_area_id = MapAreaId::AncientRelic,
+                                        .battle_id = battleId,
+                                        .max_rank = static_cast<std::int8_t>(strongestRank(fleet)),
+                                        .repair_list = relicRepairs(game)});
+}
+
+/// A rival that reaches the debris where the player's fleet collects attacks it: the fight can be watched from the
+/// HUD, and while it lasts the event's record of the fleet names it.
+void attackPlayer(Game& game, const MapObject& rival, std::int64_t battleId) {
+  const Ref<March> march = game.state<Marches>().find(eventOf(game).fleetId);
+  if (!march) return;
+  List<int> ships;
+  for (const auto& ship : rival->team_info->rig_list) ships.push_back(ship->rig_id);
+  beginFight(game, {.stage = {.battle_id = battleId,
+                              .map_area_id = MapAreaId::AncientRelic,
+                              .battle_type = BattleType::Server_MapArmy,
+                              .map_battle_id = 2},
+                    .captainIds = march->captainIds,
+                    .defenders = ships,
+                    .unwatchedSeconds = kSkirmishSeconds,
+                    .enemyName = rival->team_info->short_user_name->user_name(),
+                    .enemyPower = rival->power,
+                    .onEnd = [&game, march](bool) { sendTeamState(game, *march->fleet, 0); }});
+  sendTeamState(game, *march->fleet, battleId);
+}
+
+/// The rival fights over the debris for a while, in sight of everyone, then turns back. The player's fleet, when it
+/// collects there, is in the fight.
 void skirmish(Game& game, const MapObject& fleet, const MapObject& debris) {
   const proto_map_team_info& team = *fleet->team_info;
   const auto rival = makeRef(proto_user_ask_info{.user_id = fleet->user_id,
@@ -63,8 +102,10 @@ void skirmish(Game& game, const MapObject& fleet, const MapObject& debris) {
                                                  .user_pic = team.user_pic,
                                                  .user_power = fleet->power,
                                                  .short_guild_info = fleet->short_guild_info});
-  debris->battle_info =
-      makeRef(proto_map_battle_info{.battle_id = ++game.state<Rivals>().lastSkirmishId, .battle_user_list = {rival}});
+  const std::int64_t battleId = ++game.state<Rivals>().lastSkirmishId;
+  debris->battle_info = makeRef(proto_map_battle_info{.battle_id = battleId, .battle_user_list = {rival}});
+  const std::int64_t playerFleetId = game.state<RelicEvent>().fleetId;
+  if (playerFleetId != 0 && debris->pick_id_list.contains(playerFleetId)) attackPlayer(game, fleet, battleId);
   game.state<World>().publish(debris);
   game.jobs.after(kSkirmishSeconds, [&game, fleet, debris] {
     debris->battle_info = nullptr;
@@ -136,13 +177,6 @@ constexpr int kMinute = 60;
 struct Scoring {
   int at = 0;
 };
-
-/// The strongest rank among the fleet's ships: a ship's id ends in its rank.
-int strongestRank(const proto_map_info& fleet) {
-  int rank = 0;
-  for (const auto& ship : fleet.team_info->rig_list) rank = std::max(rank, ship->rig_id % 100);
-  return rank;
-}
 
 /// The score a minute of what the fleet does now brings: a share lost at rest in a haven, the income of its block at
 /// war debris, nothing otherwise.
