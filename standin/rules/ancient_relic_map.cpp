@@ -25,7 +25,7 @@
 namespace pelundo::standin {
 namespace {
 
-constexpr float kRivalSpeed = 30;
+constexpr float kRivalSpeed = 45;
 constexpr int kSkirmishSeconds = 15;
 constexpr std::int64_t kFirstSkirmishId = 970000;
 
