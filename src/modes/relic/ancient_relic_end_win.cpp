@@ -17,6 +17,8 @@ void AncientRelicEndWin::started() {
   // The button and the shade around the plate both close it.
   onClick("confirmBt", [this] { clickCloseWin(); });
   if (clickBox) onClick(*clickBox, [this] { clickCloseWin(); });
+  if (recvDataVo) lastRecord = recvDataVo;
+  recvDataVo = lastRecord;
   if (!recvDataVo) return;
   setText(concat(kTipBox, "pointNumLab"), recvDataVo->score);
   fillRows<ItemGoods>(get(concat(kTipBox, "goodsListBox/goodsListGridBox/goodsList")), recvDataVo->goods_list);
