@@ -23,7 +23,8 @@ struct RelicGuildTest : ClientTest {
 
   static Ref<proto_ancient_member_info> member(const char* name, int post, int power, int x, int y) {
     return makeRef(proto_ancient_member_info{
-        .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name, .stored_user_nickname = name}),
+        .short_user_name =
+            makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name, .stored_user_nickname = name}),
         .power = power,
         .post = static_cast<std::int16_t>(post),
         .score = power / 10,
