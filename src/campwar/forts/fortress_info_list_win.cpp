@@ -60,9 +60,10 @@ void ItemFortressInfoListWinFortressList::choose(bool isChosen) { setActive("cho
 
 void FortressInfoListWin::created() {
   if (Common::nowMapItem) Common::nowMapVo = Common::nowMapItem->dataVo;
-  const Handle<Node> box = get(kSortBox);
-  onClick("fortressSortBox/clickBox", [box] { box->setActive(false); });
-  onTap("fortressSortListBt", [box] { box->setActive(true); });
+  for (const char* closer : {"fortressSortBox/clickBox", "fortressSortBox/closeBt"}) {
+    onClick(closer, [this, closer] { IncClass::closeMiniWin(get(closer)); });
+  }
+  onTap("fortressSortListBt", [this] { setActive(kSortBox, true); });
   for (const Filter& filter : kFilters) {
     onTap(filterPath(filter.button), [this, name = filter.button] { showFortressBySort(name); });
     const auto name = filter.state ? fortressStateName(*filter.state) : std::nullopt;
@@ -127,7 +128,7 @@ void FortressInfoListWin::showFortressInfo(ItemFortressInfoListWinFortressList& 
                                    IncClass::showMapLocationY(static_cast<float>(fort.y)), ")[/u]"));
   const auto camp = world_camp_config::GetObj(fort.world_camp_id);
   setSprite("campIconImg", camp->CampSmallImg);
-  get<Sprite>("campIconImg")->useNativeSize();
+  if (const auto icon = get<Sprite>("campIconImg"); icon->picture()) icon->useNativeSize();
   setSprite("fortressImg", concat("Camp_Fortress_", fort.world_camp_id));
   setText("fortressNumLab", concat(fort.now_num, "/", fort.max_num));
   setFill("fortressBarImg", ratio(fort.now_num, fort.max_num));
