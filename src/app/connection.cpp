@@ -12,6 +12,7 @@
 #include "app/contracts/login.h"
 #include "app/contracts/map.h"
 #include "app/contracts/modes.h"
+#include "app/contracts/quests.h"
 #include "app/contracts/shop.h"
 #include "app/dialogs.h"
 #include "app/json_text.h"
@@ -145,6 +146,7 @@ void renewWindows() {
   locateFleetAgain(AncientRelicSysWin);
   Windows::close(AncientRelicShipsWin);
   locateFleetAgain(BossCrossSysWin);
+  if (auto* talk = opened<ITalkWin>()) talk->reconnected();
 }
 
 void giveUpReconnecting(int result) {

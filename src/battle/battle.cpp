@@ -235,6 +235,11 @@ void Battle::chooseRig(int armyId) {
   if (const Handle<Rig> speaker = selectRigByArmyId(armyId)) speaker->chooseAndTalk();
 }
 
+Handle<Node> Battle::unitOfArmy(std::int64_t armyId) const {
+  const Handle<Rig> rig = selectRigByArmyId(armyId);
+  return rig ? Handle<Node>(&rig->node()) : nullptr;
+}
+
 void Battle::cancelAllTalk() {
   for (const Handle<Rig>& rig : allRigList) {
     if (rig) rig->cancelTalk();

@@ -36,9 +36,11 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void battleOverGetReport(std::int64_t endedId, bool isEndedIndex) override;
   /// The units that are left all belong to one player.
   bool checkBattleIsOver() const;
+  Handle<Node> unitLayer() const override { return rigLayer; }
+  Handle<Node> unitOfArmy(std::int64_t armyId) const override;
   /// For story dialogue: only this unit shows its talk bubble.
-  void chooseRig(int armyId);
-  void cancelAllTalk();
+  void chooseRig(int armyId) override;
+  void cancelAllTalk() override;
 
   // hud/battle_hud.cpp
 

@@ -42,8 +42,9 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
   void openWin(std::string_view controlName);
   /// Shows the real-name button to those who are not known to be adults.
   void showCheckIdBt();
-  void showTaskBox();
+  void showTaskBox() override;
   void hideTaskBox();
+  void showFunctionSecondList() override { functionSecondList->setActive(true); }
   /// Points the player at something to build.
   void tipFreeBuild();
 

@@ -22,6 +22,8 @@ constexpr double kUnwatchedSeconds = 10;
 constexpr int kCaptainExp = 120;
 constexpr int kAutoBattleOrder = 1;
 constexpr int kMoveOrder = 5;
+/// The tutorial group that the player plays on the map; its fight is the tutorial's own kind.
+constexpr int kMapTutorial = 1;
 
 struct Fight {
   Skirmish skirmish;
@@ -124,16 +126,21 @@ void playAfter(Game& game, const Ref<Fight>& fight, double seconds) {
   });
 }
 
+int battleTypeOf(Game& game, const proto_map_info& target) {
+  const proto_user_info& user = game.player().user;
+  if (user.new_step > 0 && user.new_step_sortid == kMapTutorial) return BattleType::Server_NewGuide;
+  return target.sort_id == MapItemSort::City ? BattleType::Server_MapCity : BattleType::Server_MapRes;
+}
+
 /// The fleet meets the guards that a scout of its target sees.
 void beginMarchFight(Game& game, const Ref<March>& march) {
   const proto_map_info& target = *march->target;
-  const bool isCity = target.sort_id == MapItemSort::City;
   List<int> guards;
   for (const auto& ship : guardsOf(target)) guards.push_back(ship->rig_id);
   const Ref<Fight> fight = makeFight(game,
                                      {.battle_id = march->battleId,
                                       .map_area_id = target.map_area_id,
-                                      .battle_type = isCity ? BattleType::Server_MapCity : BattleType::Server_MapRes,
+                                      .battle_type = battleTypeOf(game, target),
                                       .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1},
                                      march->captainIds, guards);
   if (!guards.empty()) fight->enemyPower = target.power;

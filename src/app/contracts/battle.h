@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "app/contract.h"
+#include "support/handle.h"
 
 namespace pelundo {
+
+class Node;
 
 namespace WinName {
 inline constexpr std::string_view Battle = "Battle";
@@ -19,6 +23,14 @@ struct IBattle : Contract {
   virtual void mapChange() = 0;
   /// Writes these amounts, as plain numbers, into the three resource counters.
   virtual void showResNums(int gameMoney, int particle, int metal) = 0;
+  /// The layer of the units: their places, and the marks put among them, are in its space.
+  virtual Handle<Node> unitLayer() const = 0;
+  /// The node of the unit of this army, or none.
+  virtual Handle<Node> unitOfArmy(std::int64_t armyId) const = 0;
+  /// Story talk: only this unit shows its bubble, and the view moves to it.
+  virtual void chooseRig(int armyId) = 0;
+  /// Hides every unit's talk bubble.
+  virtual void cancelAllTalk() = 0;
 };
 
 }  // namespace pelundo

@@ -40,6 +40,10 @@ struct ISysWin : Contract {
   virtual void goMap() = 0;
   /// The task of the main task row, if it shows one.
   virtual Ref<proto_task_info> mainTask() const { return nullptr; }
+  /// Opens the main task row, as its button does.
+  virtual void showTaskBox() {}
+  /// Shows the second row of function buttons.
+  virtual void showFunctionSecondList() {}
 };
 
 struct IOperationWin : Contract {

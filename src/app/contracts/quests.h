@@ -29,6 +29,8 @@ struct ITalkWin : Contract {
   static constexpr auto window = WinName::TalkWin;
   virtual void initData(int textId) = 0;
   virtual void initData(const std::string& line) = 0;
+  /// The connection is back: a line asked for before it dropped will not come.
+  virtual void reconnected() {}
 };
 
 /// The service that leads the player to where a task is done.

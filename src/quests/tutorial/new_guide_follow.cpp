@@ -1,0 +1,149 @@
+// The loop that keeps the frame, the arrow and the area frame on the control that a row points at, wherever that lies
+// and whichever camera shows it, and hides them while the control is hidden, disabled or covered by a window.
+
+#include <algorithm>
+#include <span>
+
+#include "app/base_ui.h"
+#include "app/contracts/base.h"
+#include "app/contracts/hud.h"
+#include "app/main.h"
+#include "app/names/app.h"
+#include "quests/tutorial/new_guide_win.h"
+#include "tables/new_guide_config.h"
+#include "ui/button.h"
+#include "ui/widget.h"
+
+namespace pelundo {
+namespace {
+
+/// Once a frame at 60 frames a second.
+constexpr float kFollowSeconds = 0.017F;
+constexpr char kFollowTimer[] = "follow";
+/// The frame stands this far outside its target, and is never smaller than a finger.
+constexpr float kFrameMargin = 12;
+constexpr float kSmallestFrame = 56;
+
+constexpr std::string_view kBaseCompanions[] = {WinName::CityWin, WinName::WordTipWin, WinName::MapTipWin,
+                                                WinName::SysWin};
+constexpr std::string_view kHudCompanions[] = {WinName::SysWin, WinName::WordTipWin, WinName::MapTipWin};
+
+/// How long one unit of the target's space is in the overlay's, along each axis.
+Vec2 scaleBetween(const Node& overlay, const Node& target) {
+  const Vec2 origin = overlay.fromNode(target);
+  return {glm::length(overlay.fromNode(target, {1, 0}) - origin), glm::length(overlay.fromNode(target, {0, 1}) - origin)};
+}
+
+}  // namespace
+
+void NewGuideWin::startFollow(Loop loop, Vec2 size, Handle<Node> target) {
+  loop_ = loop;
+  followed_ = target;
+  followedSize_ = size;
+  every(kFollowTimer, 0, kFollowSeconds, [this] { follow(); });
+}
+
+void NewGuideWin::stopFollow() {
+  cancelTimer(kFollowTimer);
+  cancelTimer("reload");
+  loop_ = Loop::None;
+}
+
+void NewGuideWin::follow() {
+  if (!newGuideConfigVo) return;
+  if (loop_ == Loop::Click) followClick();
+  if (loop_ == Loop::Highlight) followHighlight();
+}
+
+void NewGuideWin::followClick() {
+  const new_guide_config& row = *newGuideConfigVo;
+  if (!followed_) followed_ = funBt = getComponent(row.WinName, row.ControlName);
+  const Handle<Button> button = followed_ ? followed_->component<Button>() : nullptr;
+  if (isCovered() || !followed_ || !followed_->activeInTree() || (button && !button->enabled())) {
+    hideAll();
+    if (clickMovie) clickMovie->setActive(false);
+    return;
+  }
+  isShowNewGuide = true;
+  clickBox->setActive(row.IsMustClick);
+  tipMovie->setActive(row.IsArea);
+  if (row.IsArea) placeArea(*followed_);
+  newGuideBg->setActive(hasText(row));
+  clickFrame->setActive(true);
+  placeFrameOn(*followed_);
+  placeArrow(followedSize_ * scaleBetween(node(), *followed_));
+}
+
+void NewGuideWin::followHighlight() {
+  const new_guide_config& row = *newGuideConfigVo;
+  if (!followed_ || !followed_->activeInTree()) return hideAll();
+  isShowNewGuide = true;
+  clickBox->setActive(row.IsMustClick);
+  newGuideBg->setActive(hasText(row));
+  clickFrame->setActive(!row.IsArea);
+  tipMovie->setActive(row.IsArea);
+  if (row.IsArea) return placeArea(*followed_);
+  // A target that draws nothing has no size to point at: the arrow then points at its middle.
+  const Vec2 size = followed_->component<Widget>() ? followed_->size() : Vec2{0};
+  placeFrameOn(*followed_);
+  placeArrow(size * scaleBetween(node(), *followed_));
+}
+
+bool NewGuideWin::isCovered() const {
+  const std::string& place = newGuideConfigVo->WinName;
+  const bool isBase = place == WinName::CityWin;
+  if (!isBase && place != WinName::SysWin) return false;
+  const Node& windows = Main::Instance->node();
+  for (int index = 0; index < windows.childCount(); ++index) {
+    const Handle<BaseUI> window = windows.child(index)->component<BaseUI>();
+    if (!window || !window->activeAndEnabled()) continue;
+    const std::string_view name = window->getWinName();
+    const std::span<const std::string_view> companions = isBase ? std::span<const std::string_view>(kBaseCompanions)
+                                                                : std::span<const std::string_view>(kHudCompanions);
+    if (std::ranges::find(companions, name) == companions.end()) return true;
+  }
+  return false;
+}
+
+void NewGuideWin::hideAll() {
+  isShowNewGuide = false;
+  for (Node* part : {&*clickBox, &*clickFrame, &*newGuideBg, &*tipMovie}) part->setActive(false);
+  for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
+}
+
+void NewGuideWin::placeFrameOn(const Node& target) {
+  const Rect box = target.box();
+  clickFrame->setPosition(node().fromNode(target, box.centre()));
+  const Vec2 size = box.size() * scaleBetween(node(), target) + 2 * kFrameMargin;
+  clickFrame->setSize(glm::max(size, Vec2{kSmallestFrame}));
+}
+
+void NewGuideWin::placeArea(const Node& target) {
+  const new_guide_config& row = *newGuideConfigVo;
+  const Vec2 given(row.AreaW, row.AreaH);
+  const Vec2 size = given.x > 0 && given.y > 0 ? given : target.size();
+  tipMovie->setPosition(node().fromNode(target, target.box().centre() + Vec2(row.AreaX, row.AreaY)));
+  tipMovie->setSize(size * scaleBetween(node(), target));
+}
+
+void NewGuideWin::placeArrow(Vec2 size) {
+  const std::string& name = newGuideConfigVo->TipName;
+  if (name.empty()) return;
+  const int x = static_cast<int>(clickFrame->position().x);
+  const int y = static_cast<int>(clickFrame->position().y);
+  const int w = static_cast<int>(size.x);
+  const int h = static_cast<int>(size.y);
+  const std::pair<std::string_view, Vec2> places[] = {
+      {"arrowUp", Vec2(x, y - h / 2)},
+      {"arrowDown", Vec2(x, y + h / 2)},
+      {"arrowLeft", Vec2(x + w / 2, y)},
+      {"arrowRight", Vec2(x - w / 2, y)},
+  };
+  for (std::size_t index = 0; index < arrows.size(); ++index) {
+    const bool isChosen = places[index].first == name;
+    arrows[index]->setActive(isChosen);
+    if (isChosen) arrows[index]->setPosition(places[index].second);
+  }
+}
+
+}  // namespace pelundo

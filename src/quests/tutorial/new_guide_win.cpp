@@ -1,0 +1,325 @@
+#include "quests/tutorial/new_guide_win.h"
+
+#include "app/constants/platform.h"
+#include "app/contracts/base.h"
+#include "app/contracts/battle.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/map.h"
+#include "app/dialogs.h"
+#include "app/main.h"
+#include "app/names/app.h"
+#include "app/navigation.h"
+#include "app/prefs_name.h"
+#include "app/rows.h"
+#include "app/sound.h"
+#include "app/state/battle.h"
+#include "app/state/build.h"
+#include "app/state/player.h"
+#include "protocol/129_tutorial.h"
+#include "protocol/proto_user_info.h"
+#include "support/fault.h"
+#include "tables/new_guide_config.h"
+#include "texts/quests/new_guide_win.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/sprite_animation.h"
+
+namespace pelundo {
+namespace {
+
+constexpr float kRetrySeconds = 0.1F;
+constexpr float kMarkerCheckSeconds = 0.2F;
+/// How near the unit has to come to the move marker, along each axis.
+constexpr float kMarkerReach = 80;
+constexpr char kAutoTimer[] = "auto";
+constexpr char kRetryTimer[] = "reload";
+constexpr char kMarkerTimer[] = "marker";
+
+RowRef<new_guide_config> findRow(int stepSort, int step) {
+  return new_guide_config::findFirst(
+      [&](const auto& row) { return row.NewGuideSortId == stepSort && row.Step == step; });
+}
+
+/// Clicks the control as the player's finger would. A handler that fails is logged and leaves the step where it is.
+bool clickedCleanly(Node& target) {
+  FaultWatch watch;
+  target.click();
+  return watch.take().empty();
+}
+
+}  // namespace
+
+NewGuideWin::NewGuideWin() = default;
+
+void NewGuideWin::created() {
+  clickBox = get("clickBox");
+  clickFrame = get("clickFrame");
+  newGuideBg = get("newGuideBg");
+  newGuideInfo = get<Label>("newGuideBg/newGuideInfo");
+  retimeLab = get<Label>("newGuideBg/retimeLab");
+  exitBt = get("newGuideBg/exitBt");
+  newGuideActImg1 = get("newGuideActImg1");
+  newGuideActImg1->ensure<SpriteAnimation>();
+  tipMovie = get("tipMovie");
+  arrows = {get("arrowUpBox"), get("arrowDownBox"), get("arrowLeftBox"), get("arrowRightBox")};
+
+  onPress(*clickBox, [this](bool down) { clickCloseWin(down); });
+  onPress(*clickFrame, [this](bool down) { doSomething(down); });
+  onClick(*exitBt, [this] { exitNewGuideWin(); });
+
+  for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
+  for (Node* part : {&*newGuideActImg1, &*tipMovie, &*clickFrame, &*newGuideBg, &*clickBox}) part->setActive(false);
+  const std::string& appKey = Common::AppKeyId;
+  const std::string_view portrait = AppKey::Pelundo_JP.contains(appKey)      ? "npcImg_1"
+                                    : AppKey::Pelundo_Inter.contains(appKey) ? "npcImg_2"
+                                                                             : "npcImg_0";
+  for (const std::string_view each : {"npcImg_0", "npcImg_1", "npcImg_2"}) {
+    setActive(concat("newGuideBg/", each), each == portrait);
+  }
+
+  retimeLab->setText(toText(_autoTimeNum));
+  every(kAutoTimer, 0, 1, [this] { autoTimer(); });
+}
+
+void NewGuideWin::started() { sendGetNextSetp(); }
+
+void NewGuideWin::destroyed() {
+  if (battlePlaceMovie) battlePlaceMovie->destroy();
+}
+
+void NewGuideWin::requestData(const ServerData& frame) { handle(frame); }
+
+bool NewGuideWin::isGuiding() const { return isShowNewGuide || clickFrame->activeInTree(); }
+
+void NewGuideWin::sendGetNextSetp() {
+  const proto_user_info& user = *Common::userVo;
+  if (user.new_step < 1) return leave();
+  const auto row = findRow(user.new_step_sortid, user.new_step);
+  doNewGuide(user.new_step_sortid, user.new_step, row ? row->NextStep : 0, true);
+}
+
+void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFirst) {
+  stopFollow();
+  newGuideConfigVo = findRow(stepSort, nowStep);
+  if (!newGuideConfigVo) return endTutorial();
+  const new_guide_config& row = *newGuideConfigVo;
+  _autoTimeNum = kAutoSeconds;
+  exitBt->setActive(row.NewGuideSortId > 2);
+  Common::userVo->new_step = nextStep;
+
+  Common::isSpecialNewStep = row.IsSpecialNewStep;
+  if (row.IsSpecialNewStep) {
+    node().setActive(false);
+    return report(nowStep, stepSort);
+  }
+  node().setActive(true);
+  newGuideActImg1->setActive(!row.ShowPic.empty());
+  if (!row.ShowPic.empty()) newGuideActImg1->component<SpriteAnimation>()->play(row.ShowPic);
+
+  isLock = row.IsLock;
+  hideMarks();
+  if (row.IsServerStep && shown<IBattle>()) return sendGetNextSetp();
+  if (opened<IBattle>() && (row.Battle_MapX > 0 || row.Battle_MapY > 0)) placeMoveMarker(row);
+  showClickAnimation(row);
+  if (isFirst) goToPlace(row);
+  clickBox->setActive(false);
+
+  if (row.IsButton || row.IsPress) {
+    isClick = true;
+    if (row.WinName == WinName::SysWin && contains(row.ControlName, "functionSecondList")) {
+      if (auto* hud = opened<ISysWin>()) hud->showFunctionSecondList();
+    }
+    showTextBox(row);
+    const Handle<Node> target = getComponent(row.WinName, row.ControlName);
+    if (!target) {
+      newGuideBg->setActive(false);
+      if (!row.ControlName.empty()) {
+        newGuideActImg1->setActive(false);
+        if (clickMovie) clickMovie->setActive(false);
+      }
+      return after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
+    }
+    funBt = target;
+    if (row.WinName == WinName::Map && target->parent() && target->parent()->component<IMapItem>()) {
+      if (auto* map = shown<IMap>()) map->moveToXY(target->parent()->position().x, target->parent()->position().y);
+    }
+    const Handle<Sprite> sprite = target->component<Sprite>();
+    if (sprite || target->hittable()) {
+      setFrameAlpha(row);
+      const bool hasSize = (sprite && !sprite->spriteName().empty()) || target->hittable();
+      startFollow(Loop::Click, hasSize ? target->size() : Vec2{0}, target);
+      scrollBaseTo(row, *target);
+    } else {
+      clickFrame->setActive(false);
+    }
+  } else {
+    isClick = false;
+    const Handle<Node> target = getComponent(row.WinName, row.ControlName);
+    if (!target && !row.WinName.empty() && !row.ControlName.empty()) {
+      newGuideBg->setActive(false);
+      return after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
+    }
+    showTextBox(row);
+    if (!target) {
+      clickBox->setActive(row.IsMustClick);
+    } else {
+      setFrameAlpha(row);
+      startFollow(Loop::Highlight, {}, target);
+    }
+  }
+  report(nowStep, stepSort);
+}
+
+bool NewGuideWin::hasText(const new_guide_config& row) { return !trimmedView(row.StoryInfo()).empty(); }
+
+void NewGuideWin::reLoad() {
+  if (!newGuideConfigVo) return;
+  const new_guide_config& row = *newGuideConfigVo;
+  doNewGuide(row.NewGuideSortId, row.Step, row.NextStep, false);
+}
+
+void NewGuideWin::getNextStep() {
+  hideMarks();
+  const auto next = newGuideConfigVo ? findRow(newGuideConfigVo->NewGuideSortId, Common::userVo->new_step) : nullptr;
+  if (!next) return endTutorial();
+  doNewGuide(next->NewGuideSortId, next->Step, next->NextStep, true);
+}
+
+void NewGuideWin::report(int step, int stepSort) {
+  Net::send(send_now_new_guide{.step = step, .step_sort = stepSort, .battle_id = Common::battleId});
+}
+
+void NewGuideWin::placeMoveMarker(const new_guide_config& row) {
+  IBattle* battle = opened<IBattle>();
+  if (row.Battle_TargetArmyId > 0) targetRig = battle->unitOfArmy(row.Battle_TargetArmyId);
+  if (battlePlaceMovie) return;
+  battlePlaceMovie = addTemplate("BattlePlaceEffect", *battle->unitLayer());
+  battlePlaceMovie->setPosition(Vec2(row.Battle_MapX, row.Battle_MapY));
+  if (targetRig && !isTimerPending(kMarkerTimer)) {
+    every(kMarkerTimer, 0, kMarkerCheckSeconds, [this] { checkIsMoveTargetPlaceTimer(); });
+  }
+}
+
+void NewGuideWin::showClickAnimation(const new_guide_config& row) {
+  if (clickMovie) clickMovie->destroy();
+  if (row.Click_Pic.empty()) return;
+  clickMovie = addTemplate(row.Click_Pic, node());
+  clickMovie->setPosition(Vec2(row.OffsetX, row.OffsetY));
+}
+
+void NewGuideWin::goToPlace(const new_guide_config& row) {
+  auto* hud = opened<ISysWin>();
+  if (!hud) return;
+  if (row.WinName == WinName::CityWin && !Windows::isActive(WinName::CityWin)) hud->goCity();
+  if (row.WinName == WinName::Map && !Windows::isActive(WinName::Map)) hud->goMap();
+}
+
+void NewGuideWin::showTextBox(const new_guide_config& row) {
+  newGuideBg->setActive(hasText(row));
+  if (!hasText(row)) return;
+  newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
+  newGuideInfo->setText(row.StoryInfo());
+}
+
+void NewGuideWin::scrollBaseTo(const new_guide_config& row, Node& target) {
+  const auto buildingAt = [](Handle<Node> node) { return node ? node->component<IBuild>() : nullptr; };
+  Handle<IBuild> building;
+  if (row.WinName == WinName::CityWin && contains(row.ControlName, "movePanel") &&
+      !contains(row.ControlName, "buildButtonList")) {
+    const bool isButton = contains(row.ControlName, "buildBt") || contains(row.ControlName, "unlockBt");
+    building = buildingAt(isButton ? target.parent() : Handle<Node>(target));
+  }
+  if (contains(row.ControlName, "lvUpBox/buildFreeBt") && target.parent()) {
+    building = buildingAt(target.parent()->parent());
+  }
+  if (building) IncClass::gotoCityBuildPosition(*building);
+  if (contains(row.ControlName, "ItemSysWinTaskList")) {
+    if (auto* hud = opened<ISysWin>(); hud && hud->mainTask()) hud->showTaskBox();
+  }
+}
+
+void NewGuideWin::setFrameAlpha(const new_guide_config& row) { clickFrame->setAlpha(row.TipName.empty() ? 1 : 0.01F); }
+
+void NewGuideWin::doSomething(bool down) {
+  if (Windows::isOpen(WinName::ConfirmWin) || !newGuideConfigVo) return;
+  const new_guide_config& row = *newGuideConfigVo;
+  if (!funBt) funBt = getComponent(row.WinName, row.ControlName);
+  if (!funBt) return;
+  if (row.IsButton) {
+    if (!down || !funBt->hasClickHandler()) return;
+    if (clickedCleanly(*funBt)) getNextStep();
+  } else if (row.IsPress) {
+    funBt->press(down);
+  } else if (down) {
+    getNextStep();
+  }
+}
+
+void NewGuideWin::clickCloseWin(bool down) {
+  if (isClick || isLock || !down || (newGuideConfigVo && newGuideConfigVo->IsPress)) return;
+  playButtonSound();
+  isShowNewGuide = false;
+  hideMarks();
+  if (Common::userVo->new_step < 1) return endTutorial();
+  getNextStep();
+}
+
+void NewGuideWin::autoTimer() {
+  if (Common::IsTest) return;
+  if (_autoTimeNum-- <= 0) {
+    _autoTimeNum = kAutoSeconds;
+    if (clickFrame->activeInTree()) {
+      doSomething(true);
+    } else if (clickBox->activeInTree()) {
+      clickCloseWin(true);
+    }
+  }
+  retimeLab->setText(toText(_autoTimeNum));
+}
+
+void NewGuideWin::checkIsMoveTargetPlaceTimer() {
+  if (!targetRig || !battlePlaceMovie) {
+    if (battlePlaceMovie) battlePlaceMovie->destroy();
+    return cancelTimer(kMarkerTimer);
+  }
+  const Vec2 unit = battlePlaceMovie->parent()->fromWorld(targetRig->worldPosition());
+  const Vec2 apart = glm::abs(battlePlaceMovie->position() - unit);
+  if (apart.x >= kMarkerReach || apart.y >= kMarkerReach) return;
+  battlePlaceMovie->destroy();
+  cancelTimer(kMarkerTimer);
+  sendGetNextSetp();
+}
+
+void NewGuideWin::exitNewGuideWin() {
+  playButtonSound();
+  IncClass::confirmWin(Inter(text::LeaveTutorial), {this, [this] { endTutorial(); }},
+                       PrefsName::ofPlayer(PrefsName::IsNoTipExitNewGuide));
+}
+
+void NewGuideWin::endTutorial() {
+  Common::userVo->new_step = 0;
+  Common::userVo->new_step_sortid = 0;
+  leave();
+  if (WindowBase* hud = Windows::find(WinName::SysWin)) hud->node().setAlpha(1);
+}
+
+void NewGuideWin::hideMarks() {
+  for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
+  tipMovie->setActive(false);
+  clickFrame->setActive(false);
+}
+
+Handle<Node> NewGuideWin::getComponent(std::string_view winName, std::string_view comName) {
+  if (comName.empty()) return nullptr;
+  if (winName == WinName::CityWin || winName == WinName::Map || winName == "BattleRoot") {
+    const WindowBase* place = Windows::find(winName == "BattleRoot" ? WinName::Battle : winName);
+    return place ? place->find(comName) : nullptr;
+  }
+  if (winName == "BattleWin") {
+    const WindowBase* battle = Windows::find(WinName::Battle);
+    return battle ? battle->find(concat("BattleWin/", comName)) : nullptr;
+  }
+  return Main::Instance ? Main::Instance->find(concat(winName, "/", comName)) : nullptr;
+}
+
+}  // namespace pelundo

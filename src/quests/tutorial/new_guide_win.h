@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/contracts/quests.h"
+#include "app/window.h"
+#include "support/geometry.h"
+
+namespace pelundo {
+
+class Label;
+
+/// The tutorial's overlay, over every scene and window but under the questions. It walks through the rows of one
+/// group of new_guide_config: a text with a portrait, a frame and an arrow on a control of another window, and then a
+/// tap, a press that it passes on to that control, or something done elsewhere, to go on. Every row shown is told to
+/// the server.
+///
+/// It is no BaseUI window: it has no fade, and it goes at once.
+class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
+ public:
+  NewGuideWin();
+
+  bool isGuiding() const override;
+  /// Shows the row that the progress names. While a row is shown the progress already names the one after it, so a
+  /// call then moves on.
+  void sendGetNextSetp() override;
+  /// Ends the tutorial: the progress goes to 0 and the overlay goes.
+  void endTutorial();
+
+  /// The control at `comName` in the place `winName`: the base, the map, the battle, its HUD, or a window.
+  static Handle<Node> getComponent(std::string_view winName, std::string_view comName);
+  /// One pass of the loop that keeps the marks on their target.
+  void follow();
+
+  /// The follow loop shows the marks now.
+  bool isShowNewGuide = false;
+  /// The control of the last click row, which a press on the frame clicks.
+  Handle<Node> funBt;
+  /// Seconds until the row moves on by itself.
+  int _autoTimeNum = kAutoSeconds;
+
+ private:
+  static constexpr int kAutoSeconds = 10;
+  enum class Loop { None, Click, Highlight };
+
+  void created() override;
+  void started() override;
+  void destroyed() override;
+  void requestData(const ServerData& frame) override;
+
+  static bool hasText(const new_guide_config& row);
+  void doNewGuide(int stepSort, int nowStep, int nextStep, bool isFirst);
+  void reLoad();
+  void getNextStep();
+  void report(int step, int stepSort);
+  void placeMoveMarker(const new_guide_config& row);
+  void showClickAnimation(const new_guide_config& row);
+  void goToPlace(const new_guide_config& row);
+  /// The text box, when the row has a text.
+  void showTextBox(const new_guide_config& row);
+  void scrollBaseTo(const new_guide_config& row, Node& target);
+  void setFrameAlpha(const new_guide_config& row);
+
+  // Input
+  void doSomething(bool down);
+  void clickCloseWin(bool down);
+  void autoTimer();
+  void checkIsMoveTargetPlaceTimer();
+  void exitNewGuideWin();
+  void hideMarks();
+
+  // new_guide_follow.cpp
+  void startFollow(Loop loop, Vec2 size, Handle<Node> target);
+  void stopFollow();
+  void followClick();
+  void followHighlight();
+  bool isCovered() const;
+  void hideAll();
+  void placeFrameOn(const Node& target);
+  void placeArea(const Node& target);
+  void placeArrow(Vec2 size);
+
+  Handle<Node> clickBox;
+  Handle<Node> clickFrame;
+  Handle<Node> newGuideBg;
+  Handle<Node> newGuideActImg1;
+  Handle<Node> tipMovie;
+  Handle<Label> newGuideInfo;
+  Handle<Label> retimeLab;
+  Handle<Node> exitBt;
+  /// Up, down, left and right.
+  std::array<Handle<Node>, 4> arrows;
+
+  bool isClick = false;
+  bool isLock = false;
+  Handle<Node> clickMovie;
+  Handle<Node> battlePlaceMovie;
+  Handle<Node> targetRig;
+
+  Loop loop_ = Loop::None;
+  Handle<Node> followed_;
+  Vec2 followedSize_{0};
+};
+
+}  // namespace pelundo
