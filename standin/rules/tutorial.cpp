@@ -30,9 +30,8 @@ void rowShown(Game& game, const send_now_new_guide& request) {
       [&](const auto& each) { return each.NewGuideSortId == request.step_sort && each.Step == request.step; });
   const bool isLast = row && row->NextStep == 0;
   storeProgress(game, request.step, request.step_sort);
-  game.send(recv_now_new_guide{.next_step = static_cast<int>(row ? row->NextStep : 0),
-                               .now_step = request.step,
-                               .sort = request.step_sort});
+  game.send(recv_now_new_guide{
+      .next_step = static_cast<int>(row ? row->NextStep : 0), .now_step = request.step, .sort = request.step_sort});
   if (!isLast || request.step_sort != kMapTutorial) return;
   storeProgress(game, 1, kBaseTutorial);
   game.jobs.after(kSecondsBetweenTutorials,

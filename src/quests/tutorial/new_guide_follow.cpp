@@ -31,7 +31,8 @@ constexpr std::string_view kHudCompanions[] = {WinName::SysWin, WinName::WordTip
 /// How long one unit of the target's space is in the overlay's, along each axis.
 Vec2 scaleBetween(const Node& overlay, const Node& target) {
   const Vec2 origin = overlay.fromNode(target);
-  return {glm::length(overlay.fromNode(target, {1, 0}) - origin), glm::length(overlay.fromNode(target, {0, 1}) - origin)};
+  return {glm::length(overlay.fromNode(target, {1, 0}) - origin),
+          glm::length(overlay.fromNode(target, {0, 1}) - origin)};
 }
 
 }  // namespace
@@ -98,8 +99,8 @@ bool NewGuideWin::isCovered() const {
     const Handle<BaseUI> window = windows.child(index)->component<BaseUI>();
     if (!window || !window->activeAndEnabled()) continue;
     const std::string_view name = window->getWinName();
-    const std::span<const std::string_view> companions = isBase ? std::span<const std::string_view>(kBaseCompanions)
-                                                                : std::span<const std::string_view>(kHudCompanions);
+    const std::span<const std::string_view> companions =
+        isBase ? std::span<const std::string_view>(kBaseCompanions) : std::span<const std::string_view>(kHudCompanions);
     if (std::ranges::find(companions, name) == companions.end()) return true;
   }
   return false;
