@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "app/openers.h"
+#include "app/prefs_name.h"
+#include "app/state/build.h"
+#include "app/state/player.h"
+#include "harness/fake_features.h"
+#include "platform/preferences.h"
+#include "protocol/129_tutorial.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_user_info.h"
+#include "quests/feature.h"
+#include "quests/tutorial/new_guide_win.h"
+#include "tables/new_guide_config.h"
+#include "texts/quests/new_guide_win.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace pelundo {
+namespace {
+
+/// The rows of the base's tutorial, rewritten by each test to point into a window of its own.
+constexpr int kGroup = 2;
+constexpr int kFirstRow = 201;
+
+struct NewGuideWinTest : HelperTest {
+  void SetUp() override {
+    registerQuests();
+    HelperTest::SetUp();
+    for (int step = 1; step <= 6; ++step) {
+      new_guide_config& each = row(step);
+      each = new_guide_config{};
+      each.Id = kFirstRow + step - 1;
+      each.NewGuideSortId = kGroup;
+      each.Step = step;
+      each.NextStep = step < 6 ? step + 1 : 0;
+    }
+    probe = &openFake<FakeWindow>("ProbeWin").node();
+  }
+
+  new_guide_config& row(int step) { return editRow(new_guide_config::GetObj(kFirstRow + step - 1)); }
+
+  /// A control of ProbeWin, at a place of the screen's middle.
+  Node& control(std::string name, Vec2 place, Vec2 size, bool isWidget = true) {
+    Node& made = *probe->addChild(std::move(name));
+    made.setPosition(place);
+    made.setSize(size);
+    if (isWidget) made.attach<Sprite>("ui_plate");
+    return made;
+  }
+
+  void pointAt(int step, std::string_view path) {
+    row(step).WinName = "ProbeWin";
+    row(step).ControlName = std::string(path);
+  }
+
+  void start(int step = 1) {
+    Common::userVo->new_step = step;
+    Common::userVo->new_step_sortid = kGroup;
+    IncClass::openNewGuideWin();
+    wait(0.1);
+  }
+
+  NewGuideWin& guide() { return *opened<NewGuideWin>(); }
+  int shownStep() { return guide().newGuideConfigVo->Step; }
+
+  /// The steps reported since the last call.
+  std::vector<int> reported() {
+    std::vector<int> steps;
+    while (const auto report = takeSent<send_now_new_guide>()) steps.push_back(report->step);
+    return steps;
+  }
+
+  Node* probe = nullptr;
+};
+
+TEST_F(NewGuideWinTest, ATapOnAMarkedControlMovesOneRowOn) {
+  control("box", {100, 50}, {200, 100});
+  pointAt(1, "box");
+  start();
+  EXPECT_EQ(reported(), std::vector<int>{1});
+  EXPECT_EQ(Common::userVo->new_step, 2);
+
+  // Both the press and the release reach the frame; only the press moves on, so the second row is seen.
+  tap("NewGuideWin/clickFrame");
+  EXPECT_EQ(shownStep(), 2);
+  EXPECT_EQ(reported(), std::vector<int>{2});
+  EXPECT_EQ(Common::userVo->new_step, 3);
+}
+
+TEST_F(NewGuideWinTest, TheFrameAndArrowFollowTheirTarget) {
+  Node& box = control("box", {100, 50}, {200, 100});
+  pointAt(1, "box");
+  row(1).TipName = "arrowUp";
+  start();
+  EXPECT_EQ(at("NewGuideWin/clickFrame")->position(), Vec2(100, 50));
+  EXPECT_EQ(at("NewGuideWin/arrowUpBox")->position(), Vec2(100, 0));
+  EXPECT_NEAR(at("NewGuideWin/clickFrame")->alpha(), 0.01F, 1e-6F);
+
+  box.setPosition({-300, -80});
+  wait(0.05);
+  EXPECT_EQ(at("NewGuideWin/arrowUpBox")->position(), Vec2(-300, -130));
+  box.setActive(false);
+  wait(0.05);
+  EXPECT_FALSE(isShown("NewGuideWin/clickFrame"));
+  EXPECT_FALSE(guide().isShowNewGuide);
+  EXPECT_FALSE(isShown("NewGuideWin/arrowUpBox"));
+}
+
+TEST_F(NewGuideWinTest, ATargetThatDrawsNothingIsPointedAtItsMiddle) {
+  control("group", {100, 50}, {200, 100}, false);
+  pointAt(1, "group");
+  row(1).TipName = "arrowUp";
+  start();
+  // Without a widget the target has no size to point below, whatever its box.
+  EXPECT_EQ(at("NewGuideWin/arrowUpBox")->position(), Vec2(100, 50));
+}
+
+TEST_F(NewGuideWinTest, APressOnTheFrameOfAClickStepClicksItsTargetOnce) {
+  int clicks = 0;
+  Node& button = control("button", {0, 0}, {120, 60});
+  button.setOnClick({probe, [&] { ++clicks; }});
+  pointAt(1, "button");
+  row(1).IsButton = true;
+  start();
+  Node& frame = *at("NewGuideWin/clickFrame");
+  frame.press(false);
+  EXPECT_EQ(clicks, 0);
+  frame.press(true);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(shownStep(), 2);
+
+  // A handler that fails leaves the step where it is.
+  Node& broken = control("broken", {0, 0}, {120, 60});
+  broken.setOnClick({probe, [] { fail("the window is not ready"); }});
+  pointAt(2, "broken");
+  row(2).IsButton = true;
+  start(2);
+  at("NewGuideWin/clickFrame")->press(true);
+  EXPECT_EQ(shownStep(), 2);
+}
+
+TEST_F(NewGuideWinTest, AClickStepWithoutAFrameWaitsForACallFromElsewhere) {
+  control("label", {0, 0}, {120, 60}, false);
+  pointAt(1, "label");
+  row(1).IsButton = true;
+  row(1).IsMustClick = true;
+  start();
+  EXPECT_FALSE(isShown("NewGuideWin/clickFrame"));
+  wait(11);
+  EXPECT_EQ(shownStep(), 1);
+  guide().sendGetNextSetp();
+  EXPECT_EQ(shownStep(), 2);
+}
+
+TEST_F(NewGuideWinTest, AMissingTargetIsLookedForAgainAndReportedOnceFound) {
+  pointAt(1, "later");
+  start();
+  wait(12);
+  EXPECT_TRUE(reported().empty());
+  EXPECT_GE(guide()._autoTimeNum, 9);
+  control("later", {0, 0}, {80, 80});
+  wait(0.15);
+  EXPECT_EQ(reported(), std::vector<int>{1});
+  EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
+}
+
+TEST_F(NewGuideWinTest, ATextStepGoesOnAtATapOrByItselfAfterTenSeconds) {
+  row(1).IsMustClick = true;
+  row(2).IsMustClick = true;
+  start();
+  EXPECT_EQ(textAt("NewGuideWin/newGuideBg/retimeLab"), "9");
+  tap("NewGuideWin/clickBox");
+  EXPECT_EQ(shownStep(), 2);
+  wait(9.5);
+  EXPECT_EQ(shownStep(), 2);
+  wait(1.5);
+  EXPECT_EQ(shownStep(), 3);
+}
+
+TEST_F(NewGuideWinTest, ATestBuildNeverMovesOnByItself) {
+  Common::IsTest = true;
+  row(1).IsMustClick = true;
+  start();
+  wait(15);
+  EXPECT_EQ(shownStep(), 1);
+  EXPECT_EQ(textAt("NewGuideWin/newGuideBg/retimeLab"), "10");
+  Common::IsTest = false;
+}
+
+TEST_F(NewGuideWinTest, TheEndsOfATutorial) {
+  // A report-only row hides the overlay and is told once.
+  row(1).IsSpecialNewStep = true;
+  start();
+  EXPECT_FALSE(isShown("NewGuideWin"));
+  EXPECT_EQ(reported(), std::vector<int>{1});
+  EXPECT_TRUE(Common::isSpecialNewStep);
+  EXPECT_EQ(Common::userVo->new_step, 2);
+
+  // The last row leaves nothing pending, and a tap on it ends the tutorial.
+  row(6).IsMustClick = true;
+  start(6);
+  EXPECT_EQ(Common::userVo->new_step, 0);
+  tap("NewGuideWin/clickBox");
+  EXPECT_FALSE(opened<NewGuideWin>());
+  EXPECT_EQ(Common::userVo->new_step_sortid, 0);
+
+  // Progress that names no row ends it too.
+  start(9);
+  EXPECT_FALSE(opened<NewGuideWin>());
+  EXPECT_EQ(Common::userVo->new_step, 0);
+  EXPECT_EQ(Common::userVo->new_step_sortid, 0);
+}
+
+TEST_F(NewGuideWinTest, NothingPendingClosesTheOverlayAndLeavesTheProgress) {
+  row(1).IsMustClick = true;
+  start();
+  Common::userVo->new_step = 0;
+  guide().sendGetNextSetp();
+  EXPECT_FALSE(opened<NewGuideWin>());
+  EXPECT_EQ(Common::userVo->new_step_sortid, kGroup);
+}
+
+TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
+  Node& base = openFake<FakeWindow>("CityWin").node();
+  Node& building = *base.addChild("building");
+  building.setSize({150, 150});
+  building.attach<Sprite>("ui_plate");
+  row(1).WinName = "CityWin";
+  row(1).ControlName = "building";
+  row(1).IsButton = true;
+  start();
+  EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
+  FakeUi& bag = openFake<FakeUi>("BagWin");
+  wait(0.05);
+  EXPECT_FALSE(isShown("NewGuideWin/clickFrame"));
+  bag.node().destroy();
+  wait(0.05);
+  EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
+  EXPECT_EQ(reported(), std::vector<int>{1});
+}
+
+TEST_F(NewGuideWinTest, OnlyTheLaterTutorialsMayBeLeft) {
+  row(1).IsMustClick = true;
+  start();
+  EXPECT_FALSE(isShown("NewGuideWin/newGuideBg/exitBt"));
+
+  editRow(new_guide_config::GetObj(kFirstRow)).NewGuideSortId = 3;
+  Common::userVo->new_step = 1;
+  Common::userVo->new_step_sortid = 3;
+  guide().sendGetNextSetp();
+  EXPECT_TRUE(isShown("NewGuideWin/newGuideBg/exitBt"));
+  tap("NewGuideWin/newGuideBg/exitBt");
+  EXPECT_THAT(question(), testing::HasSubstr(Inter(text::LeaveTutorial)));
+
+  // Left for good: the unlocks that follow start no tutorial.
+  tap("ConfirmWin/noTipBt");
+  tap("ConfirmWin/confirmBt");
+  EXPECT_FALSE(opened<NewGuideWin>());
+  receive(recv_send_step{.new_step = 1, .new_step_sort_id = 4});
+  EXPECT_FALSE(opened<NewGuideWin>());
+  EXPECT_EQ(Common::userVo->new_step, 0);
+}
+
+}  // namespace
+}  // namespace pelundo
