@@ -34,6 +34,8 @@ constexpr float kMarkerReach = 80;
 constexpr char kAutoTimer[] = "auto";
 constexpr char kRetryTimer[] = "reload";
 constexpr char kMarkerTimer[] = "marker";
+/// Where the animated picture stands from the text box: behind the speaker's head.
+constexpr Vec2 kHaloOffset{-330, 80};
 
 RowRef<new_guide_config> findRow(int stepSort, int step) {
   return new_guide_config::findFirst(
@@ -218,6 +220,7 @@ void NewGuideWin::showTextBox(const new_guide_config& row) {
   newGuideBg->setActive(hasText(row));
   if (!hasText(row)) return;
   newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
+  newGuideActImg1->setPosition(newGuideBg->position() + kHaloOffset);
   newGuideInfo->setText(row.StoryInfo());
 }
 
