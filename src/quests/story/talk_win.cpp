@@ -112,9 +112,9 @@ bool TalkWin::mayClose() {
 void TalkWin::closing() {
   cancelTimer(kCountdown);
   if (_taskId > 0) Net::send(send_get_goods_x_y{.task_id = _taskId});
-  if (Common::userVo->new_step <= 0) return;
+  // Whoever spoke last falls silent with the end of the talk.
   if (auto* battle = shown<IBattle>()) battle->cancelAllTalk();
-  IncClass::openNewGuideWin();
+  if (Common::userVo->new_step > 0) IncClass::openNewGuideWin();
 }
 
 }  // namespace pelundo
