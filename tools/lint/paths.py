@@ -20,6 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import cpp_scan  # noqa: E402
+import guide_rows  # noqa: E402
 import window_facts  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -35,6 +36,8 @@ PATH_CALLS = {"get": (0, 1), "find": (0, 1), "setText": (0, 2), "setSprite": (0,
 # What a view's call needs on the node at its path.
 VIEW_NEEDS = {"setText": ["Label"], "setSprite": ["Sprite"], "setFill": ["Sprite"], "setOn": ["Button", "Sprite"],
               "setState": ["Button", "Sprite"], "isOn": ["Button", "Sprite"]}
+# The calls that bind a handler to the node at their path.
+HANDLER_CALLS = ("onTap", "onClick", "onPress")
 DECLARATION = re.compile(r"\b(\w+)\s*\(([^()]*\bstd::string_view\s+\w*(?:path|Path)\b[^()]*)\)")
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # A path is text in which WILD stands for a part made at run time.
@@ -70,6 +73,8 @@ class Checker:
         self.faults = []
         self.checked = 0
         self.skipped = []
+        # (template, path pattern) of each node on which the code binds a click or press handler.
+        self.bound = set()
         self.code_names = code_names(scan)
         self.bodies_of = {}
         self.bodies_in = {}
@@ -534,6 +539,8 @@ class Checker:
                 self.checked += 1
                 for path in paths:
                     self._check(source, m.start(), name, path, places)
+                    if name in HANDLER_CALLS:
+                        self.bound |= {(template, path_regex(join(prefix, path))) for template, prefix in places}
                     if name == "get" and m.group(2):
                         wanted = m.group(2).split("::")[-1]
                         written = f"get<{wanted}>(\"{shown(path)}\")" if path else f"get<{wanted}>()"
@@ -766,6 +773,7 @@ def main():
 
     found, checker = check_tree(ROOT, layouts)
     faults += found
+    faults += guide_rows.check(ROOT, checker.paths, checker.components, checker.bound)
     if "--skipped" in sys.argv:
         for source, offset, name in checker.skipped:
             print(f"{source.path.relative_to(ROOT)}:{source.line_of(offset)}: {name}: owner unknown")
