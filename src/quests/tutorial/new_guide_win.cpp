@@ -210,7 +210,8 @@ void NewGuideWin::showClickAnimation(const new_guide_config& row) {
 }
 
 void NewGuideWin::goToPlace(const new_guide_config& row) {
-  auto* hud = opened<ISysWin>();
+  // A battle hides the HUD, and leads back by itself once it ends.
+  auto* hud = shown<ISysWin>();
   if (!hud) return;
   if (row.WinName == WinName::CityWin && !Windows::isActive(WinName::CityWin)) hud->goCity();
   if (row.WinName == WinName::Map && !Windows::isActive(WinName::Map)) hud->goMap();
@@ -218,7 +219,6 @@ void NewGuideWin::goToPlace(const new_guide_config& row) {
 
 void NewGuideWin::showTextBox(const new_guide_config& row) {
   newGuideBg->setActive(hasText(row));
-  if (!hasText(row)) return;
   newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
   newGuideActImg1->setPosition(newGuideBg->position() + kHaloOffset);
   newGuideInfo->setText(row.StoryInfo());
