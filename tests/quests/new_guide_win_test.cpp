@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/battle.h"
 #include "app/openers.h"
 #include "app/prefs_name.h"
 #include "app/state/build.h"
@@ -22,6 +23,18 @@ namespace {
 /// The rows of the base's tutorial, rewritten by each test to point into a window of its own.
 constexpr int kGroup = 2;
 constexpr int kFirstRow = 201;
+
+/// A battle scene with one unit, army 1, among its units.
+struct BattleFake final : FakeWindow, IBattle {
+  using FakeWindow::FakeWindow;
+  void initData() override {}
+  void mapChange() override {}
+  void showResNums(int, int, int) override {}
+  Handle<Node> unitLayer() const override { return find("rigLayer"); }
+  Handle<Node> unitOfArmy(std::int64_t armyId) const override { return armyId == 1 ? find("rigLayer/unit") : nullptr; }
+  void chooseRig(int) override {}
+  void cancelAllTalk() override {}
+};
 
 struct NewGuideWinTest : HelperTest {
   void SetUp() override {
@@ -238,6 +251,39 @@ TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
   wait(0.05);
   EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
   EXPECT_EQ(reported(), std::vector<int>{1});
+}
+
+TEST_F(NewGuideWinTest, ARowThatWaitsForABattleIsPassedOverInsideOne) {
+  openFake<BattleFake>("Battle");
+  row(1).IsServerStep = true;
+  row(2).IsMustClick = true;
+  start();
+  EXPECT_EQ(shownStep(), 2);
+  EXPECT_EQ(reported(), std::vector<int>{2});
+}
+
+TEST_F(NewGuideWinTest, TheMoveMarkerIsReachedWithinEightyUnits) {
+  Node& battle = openFake<BattleFake>("Battle").node();
+  Node& unit = *battle.addChild("rigLayer")->addChild("unit");
+  unit.setPosition({400, 300});
+  for (const int step : {1, 2}) {
+    row(step).Battle_TargetArmyId = 1;
+    row(step).Battle_MapX = 500;
+    row(step).Battle_MapY = 300;
+  }
+  row(2).Battle_MapX = 900;
+  start();
+  const Handle<Node> marker = at("Battle/rigLayer/BattlePlaceEffect");
+  EXPECT_EQ(marker->position(), Vec2(500, 300));
+  wait(0.5);
+  EXPECT_EQ(shownStep(), 1);
+
+  unit.setPosition({421, 300});
+  wait(0.25);
+  EXPECT_FALSE(marker);
+  EXPECT_EQ(shownStep(), 2);
+  // The next row puts a new marker where it says.
+  EXPECT_EQ(at("Battle/rigLayer/BattlePlaceEffect")->position(), Vec2(900, 300));
 }
 
 TEST_F(NewGuideWinTest, OnlyTheLaterTutorialsMayBeLeft) {
