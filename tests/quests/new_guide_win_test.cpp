@@ -32,8 +32,6 @@ struct BattleFake final : FakeWindow, IBattle {
   void showResNums(int, int, int) override {}
   Handle<Node> unitLayer() const override { return find("rigLayer"); }
   Handle<Node> unitOfArmy(std::int64_t armyId) const override { return armyId == 1 ? find("rigLayer/unit") : nullptr; }
-  void chooseRig(int) override {}
-  void cancelAllTalk() override {}
 };
 
 struct NewGuideWinTest : HelperTest {

@@ -24,13 +24,13 @@ struct IBattle : Contract {
   /// Writes these amounts, as plain numbers, into the three resource counters.
   virtual void showResNums(int gameMoney, int particle, int metal) = 0;
   /// The layer of the units: their places, and the marks put among them, are in its space.
-  virtual Handle<Node> unitLayer() const = 0;
+  virtual Handle<Node> unitLayer() const { return nullptr; }
   /// The node of the unit of this army, or none.
-  virtual Handle<Node> unitOfArmy(std::int64_t armyId) const = 0;
+  virtual Handle<Node> unitOfArmy(std::int64_t) const { return nullptr; }
   /// Story talk: only this unit shows its bubble, and the view moves to it.
-  virtual void chooseRig(int armyId) = 0;
+  virtual void chooseRig(int) {}
   /// Hides every unit's talk bubble.
-  virtual void cancelAllTalk() = 0;
+  virtual void cancelAllTalk() {}
 };
 
 }  // namespace pelundo

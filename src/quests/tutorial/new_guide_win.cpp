@@ -194,8 +194,9 @@ void NewGuideWin::report(int step, int stepSort) {
 void NewGuideWin::placeMoveMarker(const new_guide_config& row) {
   IBattle* battle = opened<IBattle>();
   if (row.Battle_TargetArmyId > 0) targetRig = battle->unitOfArmy(row.Battle_TargetArmyId);
-  if (battlePlaceMovie) return;
-  battlePlaceMovie = addTemplate("BattlePlaceEffect", *battle->unitLayer());
+  const Handle<Node> units = battle->unitLayer();
+  if (battlePlaceMovie || !units) return;
+  battlePlaceMovie = addTemplate("BattlePlaceEffect", *units);
   battlePlaceMovie->setPosition(Vec2(row.Battle_MapX, row.Battle_MapY));
   if (targetRig && !isTimerPending(kMarkerTimer)) {
     every(kMarkerTimer, 0, kMarkerCheckSeconds, [this] { checkIsMoveTargetPlaceTimer(); });
