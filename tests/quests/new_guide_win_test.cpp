@@ -151,6 +151,23 @@ TEST_F(NewGuideWinTest, APressOnTheFrameOfAClickStepClicksItsTargetOnce) {
   EXPECT_EQ(shownStep(), 2);
 }
 
+TEST_F(NewGuideWinTest, APressStepHandsBothPressAndReleaseToItsTarget) {
+  std::vector<bool> presses;
+  Node& lever = control("lever", {0, 0}, {120, 60});
+  lever.setOnPress({probe, [&](bool down) { presses.push_back(down); }});
+  pointAt(1, "lever");
+  row(1).IsPress = true;
+  row(1).IsMustClick = true;
+  start();
+  Node& frame = *at("NewGuideWin/clickFrame");
+  frame.press(true);
+  frame.press(false);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  // Neither the frame nor the catcher moves a press step on.
+  at("NewGuideWin/clickBox")->press(true);
+  EXPECT_EQ(shownStep(), 1);
+}
+
 TEST_F(NewGuideWinTest, AClickStepWithoutAFrameWaitsForACallFromElsewhere) {
   control("label", {0, 0}, {120, 60}, false);
   pointAt(1, "label");

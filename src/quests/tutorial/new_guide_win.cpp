@@ -1,5 +1,8 @@
 #include "quests/tutorial/new_guide_win.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/constants/platform.h"
 #include "app/contracts/base.h"
 #include "app/contracts/battle.h"
@@ -42,11 +45,33 @@ RowRef<new_guide_config> findRow(int stepSort, int step) {
       [&](const auto& row) { return row.NewGuideSortId == stepSort && row.Step == step; });
 }
 
-/// Clicks the control as the player's finger would. A handler that fails is logged and leaves the step where it is.
+/// The kinds of fault by the names that a watch gives them, but for an exception.
+constexpr std::pair<std::string_view, Fault> kFaultNames[] = {
+    {"missing widget: ", Fault::MissingWidget}, {"missing template: ", Fault::MissingTemplate},
+    {"missing text: ", Fault::MissingText},     {"missing picture: ", Fault::MissingPicture},
+    {"missing sound: ", Fault::MissingSound},
+};
+
+/// Clicks the control as the player's finger would, and tells whether its handler ran to its end. One that throws is
+/// logged and leaves the step where it is; whatever else went wrong on the way is passed on as it came.
 bool clickedCleanly(Node& target) {
-  FaultWatch watch;
-  target.click();
-  return watch.take().empty();
+  std::vector<std::string> faults;
+  {
+    FaultWatch watch;
+    target.click();
+    faults = watch.take();
+  }
+  bool isClean = true;
+  for (const std::string_view fault : faults) {
+    const auto known =
+        std::ranges::find_if(kFaultNames, [&](const auto& kind) { return fault.starts_with(kind.first); });
+    if (known == std::end(kFaultNames)) {
+      isClean = false;
+    } else {
+      reportFault(known->second, fault.substr(known->first.size()));
+    }
+  }
+  return isClean;
 }
 
 }  // namespace
