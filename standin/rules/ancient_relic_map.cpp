@@ -1,6 +1,6 @@
 // The relic's map and clock: the jump through the guild's platforms, the guild's overview with where each member's
-// fleet is, the score and the attacks as the beats come, and the rival guilds' fleets, which patrol their blocks and
-// fight over the war debris there.
+// fleet is, the score and the attacks as the beats come, the report at the event's end, and the rival guilds' fleets,
+// which patrol their blocks and fight over the war debris there.
 
 #include "standin/rules/ancient_relic_map.h"
 
@@ -10,6 +10,8 @@
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/proto_ancient_member_info.h"
+#include "protocol/proto_ancient_score_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_map_battle_info.h"
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_team_atk.h"
@@ -173,10 +175,25 @@ constexpr int kAttackEverySeconds = 90;
 constexpr int kMostAttacks = 5;
 constexpr int kMinute = 60;
 
-/// When the score last moved with what the fleet does.
+/// When the score last moved with what the fleet does, and whether the event's end is set.
 struct Scoring {
   int at = 0;
+  bool isEndSet = false;
 };
+
+/// The event is over: the player gains the goods of every score target reached, the report tells the score and the
+/// goods, and the fleet goes home.
+void endEvent(Game& game) {
+  RelicEvent& event = game.state<RelicEvent>();
+  recv_ancient_show_info report{.score = event.info.score};
+  for (const auto& target : game.kept<recv_get_ancient_score_list>().score_list) {
+    if (target->need_score <= report.score) report.goods_list.append(target->goods_list);
+  }
+  game.player().gain(report.goods_list);
+  if (const Ref<March> march = game.state<Marches>().find(event.fleetId)) game.state<Marches>().recall(march);
+  event.fleetId = 0;
+  game.send(report);
+}
 
 /// The score a minute of what the fleet does now brings: a share lost at rest in a haven, the income of its block at
 /// war debris, nothing otherwise.
@@ -227,6 +244,9 @@ void beatRelic(Game& game) {
   bool isChanged = false;
   Scoring& scoring = game.state<Scoring>();
   if (scoring.at == 0) scoring.at = now();
+  if (!std::exchange(scoring.isEndSet, true)) {
+    game.jobs.after(std::max(0, info.active_end_time - now()), [&game] { endEvent(game); });
+  }
   if (const MapObject fleet = game.state<World>().find(event.fleetId)) {
     for (; now() - scoring.at >= kMinute; scoring.at += kMinute) {
       const int change = scorePerMinute(game, *fleet, info);

@@ -15,7 +15,7 @@ class Game;
 bool jumpThroughPlatform(Game& game, const send_team_atk_map_goods& request);
 
 /// The event's clock at each beat of the client: the score moves with what the fleet does, a due attack is dealt with
-/// a new time for the next, and the fresh numbers go out when they changed.
+/// a new time for the next, and the fresh numbers go out when they changed. The first beat sets the event's end.
 void beatRelic(Game& game);
 
 /// Sets the rival guilds' fleets of the relic going, once, when the area is first shown.
