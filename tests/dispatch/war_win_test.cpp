@@ -198,7 +198,10 @@ struct WarWinTest : ClientTest {
 
   void closeEverything() {
     IncClass::closeAllWin();
-    for (const auto name : {WinName::ConfirmWin, WinName::TipWin, WinName::WordTipWin}) Windows::close(name);
+    // The talk line of a refusal now has a window of its own, which would stand over the next taps.
+    for (const auto name : {WinName::ConfirmWin, WinName::TipWin, WinName::WordTipWin, WinName::TalkWin}) {
+      Windows::close(name);
+    }
     wait(0.5);
   }
 
