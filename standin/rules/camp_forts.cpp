@@ -1,5 +1,6 @@
 // The camps' fortresses: their figures run on with the server's clock, as the client counts them between its asks.
 
+#include "protocol/112_missions.h"
 #include "protocol/124_camp_forts.h"
 #include "protocol/128_map_info.h"
 #include "protocol/deep_copy.h"
@@ -61,7 +62,17 @@ void fortList(Game& game, const send_get_world_camp_fort_list& request) {
   game.send(reply);
 }
 
-const Rules kRules{fortInfo, fortList};
+/// The fortresses that stand in one area, of every camp, as the fleet list shows them.
+void areaForts(Game& game, const send_get_area_world_camp_fort_list& request) {
+  const CampForts& state = fortsOf(game);
+  recv_get_area_world_camp_fort_list reply;
+  for (const auto& fort : state.forts) {
+    if (fort->base_info->area_id == request.map_area_id) reply.fort_list.push_back(asNow(state, fort)->base_info);
+  }
+  game.send(reply);
+}
+
+const Rules kRules{fortInfo, fortList, areaForts};
 
 }  // namespace
 }  // namespace pelundo::standin
