@@ -54,7 +54,9 @@ List<Ref<proto_planet_info>> planetsOfCamp(Game& game, int campId) {
 
 CampPurse& purse(Game& game) {
   CampPurse& purse = game.state<CampPurse>();
-  if (purse.shops.empty()) {
+  // Every six hours each shop is stocked anew, with all of its goods on the shelf again.
+  if (purse.shops.empty() || purse.nextRefresh <= now()) {
+    purse.shops.clear();
     for (int camp = 1; camp <= kCamps; ++camp) {
       purse.shops.push_back(makeRef(
           proto_world_camp_shop_info{.world_camp_id = static_cast<std::int8_t>(camp),
@@ -92,7 +94,6 @@ void listPlanets(Game& game, const send_get_camp_planet_list&) {
 /// A player of the first three camps sees the own camp's shop; the rim and the unaligned see all four.
 void listShops(Game& game, const send_world_camp_shop_list&) {
   CampPurse& shops = purse(game);
-  if (shops.nextRefresh <= now()) shops.nextRefresh = now() + kShopRefreshSeconds;
   const int camp = playerCamp(game);
   recv_world_camp_shop_list reply{.last_time = shops.nextRefresh - now()};
   for (const auto& shop : shops.shops) {

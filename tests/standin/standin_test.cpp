@@ -705,6 +705,15 @@ TEST_F(StandinTest, TheCampShopExchangeAndWageRefuseWhatThePlayerCannotHave) {
   const auto shops = newest[18100]["world_shop_list"];
   ASSERT_EQ(shops.size(), 1U);
   EXPECT_EQ(shops[0]["money"], 100);
+  EXPECT_EQ(shops[0]["shop_list"][2]["num"], 1);
+
+  // Six hours on, the shop is stocked anew and counts down to the next six; the money stays spent.
+  clock.advance(6 * 3600);
+  ask(send_world_camp_shop_list{});
+  const auto restocked = newest[18100];
+  EXPECT_EQ(restocked["last_time"], 6 * 3600);
+  EXPECT_EQ(restocked["world_shop_list"][0]["shop_list"][2]["num"], 2);
+  EXPECT_EQ(restocked["world_shop_list"][0]["money"], 100);
 
   EXPECT_THAT(ask(send_receive_world_camp_wage{}), testing::Contains(20002));
   EXPECT_EQ(newest[18107]["result"], 0);
