@@ -182,6 +182,8 @@ void ItemWorldCampWinShopList::initData(Ref<proto_shop_info> entry) {
   auto price = get<Label>("buyBt/priceNumLab");
   price->setText(toText(dataVo->price));
   price->setColor(isShort ? ColorType::RedColor : ColorType::NoColor);
+  // The red of a price out of reach shows through the disabled button.
+  price->keepsColorWhenDisabled = isShort;
   setSprite("buyBt/priceNumLab/moneyIconImg", concat("CampMoney", campId));
   get<Button>("buyBt")->setEnabled(!locked && !isShort);
 

@@ -200,7 +200,9 @@ void Label::draw(DrawList& list, const DrawState& state) {
   const Rect box = textBox();
   const ShapedText& text = *shaped_;
   const Vec2 topLeft{box.min.x, box.max.y};
-  if (look == Look::Disabled) return list.textSilhouette(state, text, topLeft, kDisabledColor);
+  if (look == Look::Disabled && !keepsColorWhenDisabled) {
+    return list.textSilhouette(state, text, topLeft, kDisabledColor);
+  }
 
   if (style_.effect == LabelStyle::Effect::Shadow) {
     list.textSilhouette(state, text, topLeft + Vec2{kEffectWidth, -kEffectWidth}, style_.effectColor);

@@ -87,6 +87,10 @@ class Label final : public Copyable<Label, Widget> {
 
   void draw(DrawList& list, const DrawState& state) override;
 
+  /// On a disabled button the text stays in its own colour rather than going grey: a warning, such as a price that
+  /// the player cannot pay, says why the button cannot be used.
+  bool keepsColorWhenDisabled = false;
+
  private:
   void onResize() override;
   void invalidate();

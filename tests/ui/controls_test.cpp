@@ -230,6 +230,29 @@ TEST_F(Controls, ALongTextStaysInsideItsField) {
   }
 }
 
+// A disabled button greys its caption, unless the caption is a warning that must stay readable in its own colour.
+TEST_F(Controls, ADisabledButtonGreysItsCaptionButNotAWarning) {
+  Sprite& plate = add<Sprite>({200, 60});
+  plate.setPicture(&picture("plate"));
+  Label& price = *plate.node().addChild("price")->attach<Label>();
+  price.node().setSize({200, 60});
+  price.setText("400");
+  const Color red = Color::rgb(0xFF0000);
+  price.setColor(red);
+  plate.node().attach<Button>()->setEnabled(false);
+  const auto drawsRed = [&] {
+    DrawList list;
+    stage.draw(list);
+    for (const platform::Vertex& vertex : list.vertices()) {
+      if (vertex.color == platform::Pixel{red.r, red.g, red.b, red.a}) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(drawsRed());
+  price.keepsColorWhenDisabled = true;
+  EXPECT_TRUE(drawsRed());
+}
+
 TEST_F(Controls, ACountEndsOnItsExactNumber) {
   Label& label = add<Label>({100, 30});
   tween::count(label, 0, 9'000'000'000'000'001, 1);
