@@ -48,7 +48,7 @@ constexpr std::array kLevelZeroCamps = {1, 2, 3, 0};
 constexpr std::array kHigherLevelCamps = {4, 0};
 constexpr char kNone[] = "-";
 /// How far below a bonus its description hangs.
-constexpr float kTipsBoxDrop = 170;
+constexpr float kTipsBoxDrop = 200;
 
 std::string buttonName(int campId) { return concat("chooseBt", campId); }
 
