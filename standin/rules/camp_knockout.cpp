@@ -126,6 +126,8 @@ void settleFight(Game& game, int cycle, int posi, const Guild& challenger, std::
   record(event, battleId, challenger, holder, won ? challenger : holder, {posi});
   if (won) slot->def_short_guild_info = challenger;
   slot->atk_short_guild_info = emptyGuild();
+  // The fight is over: its replay is in the records, and the slot is open to the next challenge.
+  slot->battle_id = 0;
   pushSlots(game, {slot});
 }
 
