@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/base.h"
 #include "app/contracts/battle.h"
 #include "app/openers.h"
 #include "app/prefs_name.h"
@@ -15,6 +16,7 @@
 #include "tables/new_guide_config.h"
 #include "texts/quests/new_guide_win.h"
 #include "ui/label.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -266,6 +268,33 @@ TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
   wait(0.05);
   EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
   EXPECT_EQ(reported(), std::vector<int>{1});
+}
+
+TEST_F(NewGuideWinTest, AMarkedControlOfABuildingBringsThatBuildingIntoView) {
+  // The building's own button, or one deep in its level-up box: either way the base scrolls to the building.
+  for (const std::string_view path : {"buildPanel/movePanel/coreBox/buildBt",
+                                      "buildPanel/movePanel/coreBox/lvUpBox/buildQuickUpBt"}) {
+    SCOPED_TRACE(path);
+    CityFake& city = openFake<CityFake>("CityWin");
+    city.buildPanel = city.node().addChild("buildPanel")->attach<ScrollView>();
+    city.buildPanel->bounded = false;
+    city.movePanel = city.buildPanel->node().addChild("movePanel");
+    Node& core = *city.movePanel->addChild("coreBox");
+    core.setPosition({100, 50});
+    core.attach<IBuild>();
+    for (Node* button : {&*core.addChild("buildBt"), &*core.addChild("lvUpBox")->addChild("buildQuickUpBt")}) {
+      button->setSize({60, 60});
+      button->attach<Sprite>("ui_plate");
+    }
+    row(1).WinName = "CityWin";
+    row(1).ControlName = std::string(path);
+    row(1).IsButton = true;
+    start();
+    wait(1);
+    EXPECT_EQ(city.movePanel->position(), Vec2(-100, -50));
+    city.node().destroy();
+    wait(0.05);
+  }
 }
 
 TEST_F(NewGuideWinTest, ARowThatWaitsForABattleIsPassedOverInsideOne) {

@@ -251,7 +251,14 @@ void NewGuideWin::showTextBox(const new_guide_config& row) {
 }
 
 void NewGuideWin::scrollBaseTo(const new_guide_config& row, Node& target) {
-  const auto buildingAt = [](Handle<Node> node) { return node ? node->component<IBuild>() : nullptr; };
+  // A control deep in a building (its level-up box, say) stands for the building that holds it: the base scrolls to
+  // buildings, never to a spot inside one.
+  const auto buildingAt = [](Handle<Node> node) {
+    for (; node; node = node->parent()) {
+      if (const Handle<IBuild> building = node->component<IBuild>()) return building;
+    }
+    return Handle<IBuild>();
+  };
   Handle<IBuild> building;
   if (row.WinName == WinName::CityWin && contains(row.ControlName, "movePanel") &&
       !contains(row.ControlName, "buildButtonList")) {
