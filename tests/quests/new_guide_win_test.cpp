@@ -272,8 +272,8 @@ TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
 
 TEST_F(NewGuideWinTest, AMarkedControlOfABuildingBringsThatBuildingIntoView) {
   // The building's own button, or one deep in its level-up box: either way the base scrolls to the building.
-  for (const std::string_view path : {"buildPanel/movePanel/coreBox/buildBt",
-                                      "buildPanel/movePanel/coreBox/lvUpBox/buildQuickUpBt"}) {
+  for (const std::string_view path :
+       {"buildPanel/movePanel/coreBox/buildBt", "buildPanel/movePanel/coreBox/lvUpBox/buildQuickUpBt"}) {
     SCOPED_TRACE(path);
     CityFake& city = openFake<CityFake>("CityWin");
     city.buildPanel = city.node().addChild("buildPanel")->attach<ScrollView>();
