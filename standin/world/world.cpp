@@ -2,6 +2,8 @@
 
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "protocol/proto_world_camp_fort_detailed_info.h"
+#include "protocol/proto_world_camp_fort_info.h"
 #include "standin/goods.h"
 #include "support/strings.h"
 #include "tables/map_area_config.h"
@@ -27,6 +29,7 @@ constexpr int kMostGuards = 5;
 /// Gates stand on a circle this far towards the area's border.
 constexpr float kGateReach = 0.36F;
 constexpr float kGoldenAngle = 137.5F;
+constexpr int kFortAtWar = 2;
 
 Vec2 sizeOf(int areaId) {
   const auto row = map_area_config::GetObj(areaId);
@@ -105,6 +108,13 @@ void World::populate(recv_map_ui_get_city_list& area) {
   area.width = row->Width;
   area.height = row->Height;
   area.world_camp_id = row->World_Camp_Id;
+  // A camp fortress at war here makes the camp it fights the area's rival.
+  for (const auto& fort : game.namedList<proto_world_camp_fort_detailed_info>("@camp_forts")) {
+    const proto_world_camp_fort_info& here = *fort->base_info;
+    if (here.area_id == area.map_area_id && here.state == kFortAtWar && here.battle_fort_info) {
+      area.t_world_camp_id = here.battle_fort_info->world_camp_id;
+    }
+  }
   area.is_unlock = row->Area_Sort != AreaSort::Danger;
   area.map_list = placed.filter([&](const MapObject& object) { return object->map_area_id == area.map_area_id; });
   addBodies(area);
