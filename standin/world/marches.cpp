@@ -32,6 +32,9 @@ Amount yieldOf(const proto_map_info& deposit, int gathered) {
   return {deposit.sort_id == MapItemSort::Particle ? GoodsSort::Particle : GoodsSort::Metal, 0, gathered};
 }
 
+/// The camps' tasks on the map know who has set out for them.
+bool isTask(int sortId) { return sortId == MapItemSort::Event || sortId == MapItemSort::FortressEvent; }
+
 int gatheredBy(const March& march) {
   if (march.fleet->state != ArmyState::Mine) return 0;
   return std::min(Marches::kHold, toInt((now() - march.fleet->team_info->begin_time) * Marches::kGatheredPerSecond));
@@ -111,6 +114,10 @@ void Marches::sendTo(const Ref<March>& march, const MapObject& target) {
   if (isDeposit(target->sort_id)) return sendToGather(march, target, place + kBerth);
   leave(*march);
   march->target = target;
+  if (isTask(target->sort_id) && !target->atk_info->atk_user_list.contains(game.player().user.user_id)) {
+    target->atk_info->atk_user_list.push_back(game.player().user.user_id);
+    world.publish(target);
+  }
   const int mission = isStation(*target) ? MissionType::Battle_Garrison_Planet : missionAgainst(target->sort_id);
   travel(march, target->map_area_id, place, ArmyState::Move, mission, [this, march] { arrive(march); });
 }
@@ -201,6 +208,10 @@ void Marches::leave(March& march) {
   }
   if (std::exchange(march.battleId, 0) != 0) {
     march.target->battle_info = nullptr;
+    if (world.find(march.target->map_area_id, march.target->id)) world.publish(march.target);
+  }
+  if (march.target && isTask(march.target->sort_id)) {
+    march.target->atk_info->atk_user_list.remove(game.player().user.user_id);
     if (world.find(march.target->map_area_id, march.target->id)) world.publish(march.target);
   }
   World::put(fleet, World::whereIs(fleet));
