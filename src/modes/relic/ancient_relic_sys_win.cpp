@@ -117,8 +117,9 @@ void AncientRelicSysWin::giveUpGame() {
   if (!haven) return;
   const float distance = glm::distance(Vec2(nowMyTeamX, nowMyTeamY), Vec2(haven->x, haven->y));
   if (distance > static_cast<float>(haven->atk_area)) {
+    // Without the fleet on the map there is nothing to move: the button does nothing.
+    if (!myTeam) return;
     IncClass::confirmWin(Inter(text::ConfirmReturnToHaven), {this, [this, haven] {
-                                                               // Without the fleet on the map there is nothing to move.
                                                                if (!myTeam) return;
                                                                const Vec2 to =
                                                                    relic::nearHaven(*haven, Random::shared());

@@ -146,9 +146,11 @@ void AncientRelicSysWin::showFleetState() {
     setActive(kScoreBt, true);
     setSprite(kScoreBt, "StateBg_1");
     nowTeamMapAreaBlockConfigVo = relic::blockAt(nowMyTeamX);
-    if (!nowTeamMapAreaBlockConfigVo) return;
-    _teamBuffNum = relic::incomeFactor(nowTeamMapAreaBlockConfigVo->Risk_Level, _myTeamMaxRank, event.less_than,
-                                       event.greater_than);
+    // A fleet that no block holds has no danger to weigh its income by: it collects at the plain speed.
+    _teamBuffNum = nowTeamMapAreaBlockConfigVo
+                       ? relic::incomeFactor(nowTeamMapAreaBlockConfigVo->Risk_Level, _myTeamMaxRank, event.less_than,
+                                             event.greater_than)
+                       : 0;
     const int income = static_cast<int>(std::lround(event.pick_speed * (_teamBuffNum + 1)));
     setText(concat(kScoreBt, "/stateLab"), concat("+ ", income, "/min ", suffix));
   }
