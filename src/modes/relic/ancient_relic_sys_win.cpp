@@ -51,49 +51,50 @@ void AncientRelicSysWin::started() {
   Net::send(send_get_ancient_team_state{.is_index = true});
 }
 
+// Each action plays the button sound itself; the two that have none of their own get it from the tap.
 void AncientRelicSysWin::bindButtons() {
   const auto open = [this](std::string_view path, std::string_view window) {
-    onTap(path, [window] {
+    onClick(path, [window] {
       playButtonSound();
       openWindow(window);
     });
   };
-  onTap(concat(kTopLeft, "exitBt"), [this] {
+  onClick(concat(kTopLeft, "exitBt"), [this] {
     playButtonSound();
     setActive(kExitBox, true);
   });
   open(concat(kTopLeft, "speedBt"), WinName::AncientRelicSkillWin);
   open(concat(kTopLeft, "safeBt"), WinName::AncientRelicSkillWin);
   open("AnchorBottom/powerBt", WinName::AncientRelicSkillWin);
-  onTap(concat(kTopLeft, "scoreBt"), [] {
+  onClick(concat(kTopLeft, "scoreBt"), [] {
     playButtonSound();
     IncClass::tipTextWin(text::ScoreRateHelp);
   });
   open(concat(kTopLeft, "shipsBt"), WinName::AncientRelicShipsWin);
   open(concat(kFunctions, "shipBt"), WinName::AncientRelicShipsWin);
-  onTap("AnchorBottom/atkBt", [] {
+  onClick("AnchorBottom/atkBt", [] {
     playButtonSound();
     IncClass::showHelpWinByInfo(Inter(text::NoRelicAttacksLeft));
   });
   open("AnchorBottomLeft/chatBt", WinName::ChatWin);
   open(concat(kFunctions, "taskBt"), WinName::AncientRelicTaskWin);
   open(concat(kFunctions, "guildBt"), WinName::AncientRelicGuildWin);
-  onTap(concat(kFunctions, "repairBt"), [] {
+  onClick(concat(kFunctions, "repairBt"), [] {
     playButtonSound();
     if (isFleetFighting()) return IncClass::tipTextWin(text::NoRepairInBattle);
     openWindow(WinName::AncientRelicRepairWin);
   });
-  onTap(concat(kFunctions, "mapBt"), [] {
+  onClick(concat(kFunctions, "mapBt"), [] {
     playButtonSound();
     if (isFleetFighting()) return IncClass::tipTextWin(text::NoBlockMapInBattle);
     openWindow(WinName::AncientRelicMapWin);
   });
   open("AnchorTopRight/moneyBox", WinName::PromotionWin);
   onTap("AnchorBottomLeft/locationArrowBt", [this] { gotoMyTeamLocation(); });
-  onTap("AnchorBottomLeft/locationArrowBt/battleImg", [this] { goBattle(); });
+  onClick("AnchorBottomLeft/locationArrowBt/battleImg", [this] { goBattle(); });
   onTap(concat(kExitBox, "/closeBt"), [this] { setActive(kExitBox, false); });
-  onTap(concat(kExitBox, "/giveUpBt"), [this] { giveUpGame(); });
-  onTap(concat(kExitBox, "/leaveBt"), [this] { exitGame(true); });
+  onClick(concat(kExitBox, "/giveUpBt"), [this] { giveUpGame(); });
+  onClick(concat(kExitBox, "/leaveBt"), [this] { exitGame(true); });
 }
 
 void AncientRelicSysWin::goBattle() {
