@@ -3,6 +3,7 @@
 #include "harness/client_test.h"
 #include "modes/feature.h"
 #include "modes/relic/ancient_relic_ready_win.h"
+#include "modes/relic/ancient_relic_sys_win.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_ancient_member_info.h"
@@ -126,6 +127,14 @@ TEST_F(ReadyRoomTest, AnEmptyListSaysSo) {
   EXPECT_EQ(at(kRows)->children().size(), 0U);
   // With no block offered the set-up box keeps what it had.
   EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/maxNumLab"), "0");
+}
+
+// The room and the HUD find their widgets at zoom 1: each keeps the zoom the player had, which is put back afterwards.
+TEST_F(ReadyRoomTest, TheRoomAndTheHudAreMadeAtZoomOne) {
+  Common::mapSize = 0.6F;
+  EXPECT_FLOAT_EQ(open<AncientRelicReadyWin>().preMapSize, 0.6F);
+  EXPECT_FLOAT_EQ(open<AncientRelicSysWin>().preMapSize, 0.6F);
+  EXPECT_FLOAT_EQ(Common::mapSize, 0.6F);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ class ItemAncientRelicReadyWinMemberList final : public View {
 /// into the dispatch window to sign a fleet up.
 class AncientRelicReadyWin final : public Window<AncientRelicReadyWin> {
  public:
+  AncientRelicReadyWin() { isCreatedAtMapSizeOne = true; }
+
   void requestData(const ServerData& frame) override;
   /// Steps the start block by one (-1 or +1) and tells the server; with 0 only redraws the set-up box.
   void chooseInitArea(int step);

@@ -14,6 +14,8 @@ struct recv_out_ancient_map;
 /// block under the view; the ways into the relic's side windows, whose replies it hands on to them.
 class AncientRelicSysWin final : public Window<AncientRelicSysWin>, public IAncientRelicSysWin {
  public:
+  AncientRelicSysWin() { isCreatedAtMapSizeOne = true; }
+
   static constexpr float kNearDistance = 3.5F;
   static constexpr float kJumpDistance = 3000;
 
