@@ -1,9 +1,11 @@
+#include "app/names.h"
 #include "app/state/player.h"
+#include "app/state/screen.h"
 #include "app/state/world.h"
 #include "harness/client_test.h"
+#include "harness/fake_features.h"
 #include "modes/feature.h"
 #include "modes/relic/ancient_relic_ready_win.h"
-#include "modes/relic/ancient_relic_sys_win.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_ancient_member_info.h"
@@ -129,12 +131,18 @@ TEST_F(ReadyRoomTest, AnEmptyListSaysSo) {
   EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/maxNumLab"), "0");
 }
 
-// The room and the HUD find their widgets at zoom 1: each keeps the zoom the player had, which is put back afterwards.
+// The room and the HUD find their widgets at zoom 1, then give the map the zoom the player had.
 TEST_F(ReadyRoomTest, TheRoomAndTheHudAreMadeAtZoomOne) {
-  Common::mapSize = 0.6F;
-  EXPECT_FLOAT_EQ(open<AncientRelicReadyWin>().preMapSize, 0.6F);
-  EXPECT_FLOAT_EQ(open<AncientRelicSysWin>().preMapSize, 0.6F);
-  EXPECT_FLOAT_EQ(Common::mapSize, 0.6F);
+  registerFake<WinName::Map, ZoomingMapFake>();
+  openFake<ZoomingMapFake>(WinName::Map);
+  Common::mapSize = 2.5F;
+  for (const char* window : {"AncientRelicReadyWin", "AncientRelicSysWin"}) {
+    FakeWindow::takeCalls();
+    openWindow(window);
+    frames(4);
+    EXPECT_EQ(FakeWindow::takeCalls(), (FakeWindow::Calls{"Map.mapChange 1", "Map.mapChange 2.5"})) << window;
+    EXPECT_FLOAT_EQ(Common::mapSize, 2.5F);
+  }
 }
 
 }  // namespace
