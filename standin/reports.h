@@ -5,6 +5,7 @@
 namespace pelundo::standin {
 
 class Game;
+struct FightRecord;
 
 /// How one of the player's fights ended.
 struct BattleOutcome {
@@ -22,5 +23,7 @@ struct BattleOutcome {
 
 /// Keeps the battle's report for the report window, and gives the captains their experience. The loot is only listed.
 void storeReport(Game& game, const BattleOutcome& outcome);
+/// Keeps the report of a recorded fight between its two sides, with the end that its replay came to.
+void storeRecordReport(Game& game, const FightRecord& record, bool isAttackerWin);
 
 }  // namespace pelundo::standin

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "protocol/102_battle.h"
+#include "protocol/proto_hero_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_user_name.h"
 
 namespace pelundo::standin {
 
@@ -25,5 +28,33 @@ struct FightPlan {
 };
 
 void beginFight(Game& game, FightPlan plan);
+
+/// One side of a fight that others fought, or that was fought before the stand-in began, as its record tells it.
+struct RecordedSide {
+  std::int64_t userId = 0;
+  Ref<proto_short_user_name> name;
+  std::string pic;
+  /// The player's guild, or the side itself in a fight between guilds.
+  Ref<proto_short_guild_info> guild;
+  /// Each captain on its ship, in the order of the line-up.
+  List<Ref<proto_hero_info>> fleet;
+  /// Shared out over its ships; 0 leaves each ship its own.
+  int power = 0;
+};
+
+/// A fight between two named sides, which its replay plays and its report tells.
+struct FightRecord {
+  proto_battle_info stage;  ///< Its id, kind and scenery.
+  RecordedSide attacker;
+  RecordedSide defender;
+  bool isAttackerWin = true;
+  /// Its report names the guilds rather than the players.
+  bool isBetweenGuilds = false;
+};
+
+/// Keeps the record, so that a replay of its battle shows its sides. A battle fought here keeps its own.
+void keepRecord(Game& game, FightRecord record);
+/// Captains without a portrait, each on a whole ship of one of these classes.
+List<Ref<proto_hero_info>> fleetOfClasses(const List<int>& rigIds);
 
 }  // namespace pelundo::standin

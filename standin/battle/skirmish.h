@@ -34,8 +34,10 @@ class Skirmish {
 
   /// `stage` gives the battle's id, kind and scenery. The captains, each with its ship, attack for the first camp's
   /// first user. The defenders are made to match them, and are reinforced later, unless `defenders` names the classes
-  /// of their flagships: then those stand, as strong together as a matching side, and alone.
-  Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {});
+  /// of their flagships: then those stand, as strong together as a matching side times `defendersStrength`, and
+  /// alone.
+  Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {},
+           float defendersStrength = 1);
 
   /// The battle as it stands now.
   Ref<proto_battle_info> describe() const;

@@ -75,7 +75,8 @@ proto_battle_army_info flagshipOf(const proto_rig_info& ship) {
 
 }  // namespace
 
-Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders)
+Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders,
+                   float defendersStrength)
     : stage_(std::move(stage)), random_(stage_.battle_id), isReinforced_(defenders.empty()) {
   stage_.width = toInt(kMapSize.x);
   stage_.height = toInt(kMapSize.y);
@@ -93,7 +94,8 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   }
   const int guards = std::min(defenders.size(), kDefenderStations.size());
   for (int index = 0; index < guards; ++index) {
-    addDefender(defenders[index], kDefenderStations[index] - kDefendersRun, std::min(1.0F, ratio(fleets, guards)));
+    addDefender(defenders[index], kDefenderStations[index] - kDefendersRun,
+                std::min(1.0F, ratio(fleets, guards)) * defendersStrength);
   }
   // A stage may hold flagships of its own, at places from the middle of the map: too many for the player.
   for (const auto& extra : std::exchange(stage_.army_list, {})) {

@@ -37,7 +37,12 @@ constexpr double kFightAfterSeconds = 3;
 constexpr int kAttemptPrice = 50;
 constexpr int kHonorEvent = 14;
 
+/// The ladders' other players. Those of the player's own guild are never matched against the player.
 const char* const kRivals[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
+/// The classes that the other players' line-ups are made of, and the fire power of the weakest line-up.
+const List<int> kRivalClasses{304, 504, 703, 903, 1203, 1402};
+constexpr int kRivalPower = 26000;
+constexpr int kRivalPowerStep = 1700;
 
 struct Ladder {
   int interval = 0;
@@ -61,26 +66,68 @@ int lineUpPower(const Player& me, const List<std::int64_t>& lineUp) {
   return power;
 }
 
-/// A fight of the log: the attacker on the left, the defender on the right. The player fought with `myPower`.
-Ref<proto_arena_log_info> logOf(const Player& me, int myPower, const proto_room_user_info& foe, bool isMineTheAttack,
-                                std::int64_t battle, int time) {
-  auto log = makeRef(proto_arena_log_info{.battle_id = battle, .time = time, .is_video = true});
+/// A rival's line-up: five ships of its own choice of classes.
+List<Ref<proto_hero_info>> rivalFleet(const proto_room_user_info& foe) {
+  List<int> classes;
+  for (int n = 0; n < kLineUp; ++n) classes.push_back(kRivalClasses[(foe.user_id + n) % kRivalClasses.size()]);
+  return fleetOfClasses(classes);
+}
+
+int rivalPower(const proto_room_user_info& foe) { return kRivalPower + kRivalPowerStep * (foe.user_id % 5); }
+
+/// A fight of the ladder, from one side to the other; the player fought with the line-up.
+struct Bout {
+  const proto_room_user_info& foe;
+  bool isMineTheAttack = true;
+  std::int64_t battle = 0;
+  int type = 1;
+};
+
+/// Its entry in the log: the attacker on the left, the defender on the right.
+Ref<proto_arena_log_info> logOf(const Player& me, const List<std::int64_t>& lineUp, const Bout& bout, int time) {
+  auto log = makeRef(proto_arena_log_info{.battle_id = bout.battle, .time = time, .is_video = true});
   const auto side = [&](bool isMe, auto& name, auto& pic, int& server, int& power, auto& guild) {
     if (isMe) {
       name = me.shortName();
       pic = me.user.user_pic;
       guild = me.user.short_guild_info;
     } else {
-      name = foe.short_user_name;
-      pic = foe.user_pic;
-      guild = foe.short_guild_info;
+      name = bout.foe.short_user_name;
+      pic = bout.foe.user_pic;
+      guild = bout.foe.short_guild_info;
     }
-    server = isMe ? 0 : foe.server_id;
-    power = isMe ? myPower : 30000;
+    server = isMe ? 0 : bout.foe.server_id;
+    power = isMe ? lineUpPower(me, lineUp) : rivalPower(bout.foe);
   };
-  side(isMineTheAttack, log->atk_user_short_name, log->pic, log->server_id, log->power, log->atk_short_guild_info);
-  side(!isMineTheAttack, log->def_user_short_name, log->tpic, log->tserver_id, log->tpower, log->tshort_guild_info);
+  const bool isMine = bout.isMineTheAttack;
+  side(isMine, log->atk_user_short_name, log->pic, log->server_id, log->power, log->atk_short_guild_info);
+  side(!isMine, log->def_user_short_name, log->tpic, log->tserver_id, log->tpower, log->tshort_guild_info);
   return log;
+}
+
+int battleTypeOf(int ladder) { return ladder == 1 ? BattleType::Server_Arena : BattleType::Server_RealTimeArena; }
+
+/// What a replay of a fight of the log plays: the line-up against the rival's, as the log tells it.
+FightRecord recordOf(const Player& me, const List<std::int64_t>& lineUp, const Bout& bout, bool isAttackerWin) {
+  RecordedSide mine{.userId = me.user.user_id,
+                    .name = me.shortName(),
+                    .pic = me.user.user_pic,
+                    .guild = me.user.short_guild_info,
+                    .power = lineUpPower(me, lineUp)};
+  for (const auto& captain : me.captains) {
+    if (lineUp.contains(captain->user_hero_id)) mine.fleet.push_back(me.withShip(captain));
+  }
+  RecordedSide theirs{.userId = bout.foe.user_id,
+                      .name = bout.foe.short_user_name,
+                      .pic = bout.foe.user_pic,
+                      .guild = bout.foe.short_guild_info,
+                      .fleet = rivalFleet(bout.foe),
+                      .power = rivalPower(bout.foe)};
+  FightRecord record{.stage = {.battle_id = bout.battle, .battle_type = battleTypeOf(bout.type), .map_battle_id = 2},
+                     .isAttackerWin = isAttackerWin};
+  record.attacker = bout.isMineTheAttack ? mine : theirs;
+  record.defender = bout.isMineTheAttack ? theirs : mine;
+  return record;
 }
 
 struct Arena {
@@ -105,17 +152,21 @@ struct Arena {
         {"@raid_vega", true, 30, true, false, true},
         {"@raid_oren", false, 5, true, false, true},
         {"@raid_ione", true, 52, false, true, false},
-        {"@raid_yuri", false, 20, false, false, true},
+        {"@raid_kael", false, 20, false, false, true},
     };
     std::int64_t battle = 991700;
     for (const Past& past : kPast) {
-      auto log = logOf(me, lineUpPower(me, ladders[0].lineUp), *game.named<proto_room_user_info>(past.foe),
-                       past.isMineTheAttack, ++battle, now() - past.hoursAgo * 3600);
+      const auto foe = game.named<proto_room_user_info>(past.foe);
+      const Bout bout{.foe = *foe,
+                      .isMineTheAttack = past.isMineTheAttack,
+                      .battle = ++battle};
+      auto log = logOf(me, ladders[0].lineUp, bout, now() - past.hoursAgo * 3600);
       // The result is told from the attacker's side.
       log->is_win = past.isMineTheAttack == past.isWin;
       log->is_draw = past.isDraw;
       log->is_video = past.isVideo;
       ladders[0].logs.push_back(log);
+      if (past.isVideo) keepRecord(game, recordOf(me, ladders[0].lineUp, bout, log->is_win));
     }
     seasonBegin = now() - kSeasonBeganAgo;
     seasonEnd = now() + kSeasonLeft;
@@ -135,6 +186,15 @@ Ladder* ladderOf(Game& game, int type) { return type == 1 || type == 2 ? &arena(
 
 Ref<proto_room_user_info> rival(Game& game, int n) {
   return game.named<proto_room_user_info>(kRivals[n % std::size(kRivals)]);
+}
+
+/// The next player that a match finds: one of another guild than the player's.
+Ref<proto_room_user_info> nextOpponent(Game& game) {
+  const std::int64_t myGuild = game.player().user.short_guild_info->guild_id;
+  for (;;) {
+    const auto foe = rival(game, arena(game).nextRival++);
+    if (myGuild == 0 || foe->short_guild_info->guild_id != myGuild) return foe;
+  }
 }
 
 bool isHonorOpen(Game& game) {
@@ -205,7 +265,7 @@ void setLineUp(Game& game, const send_set_arena_server_team& request) {
   game.send(recv_set_arena_server_team{});
 }
 
-/// The fight that a match leads to: its outcome moves rank and score, and is logged.
+/// The fight that a match leads to: the line-up against the rival's. Its outcome moves rank and score, and is logged.
 void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
   Arena& state = arena(game);
   Ladder& ladder = *ladderOf(game, type);
@@ -213,18 +273,20 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
   ladder.runningBattle = battle;
   ++ladder.num;
   game.send(myState(game, type));
-  beginFight(game, {.stage = {.battle_id = battle,
-                              .battle_type = type == 1 ? BattleType::Server_Arena : BattleType::Server_RealTimeArena,
-                              .map_battle_id = 2},
+  List<int> defenders;
+  for (const auto& captain : rivalFleet(*foe)) defenders.push_back(captain->user_rig_info->rig_id);
+  beginFight(game, {.stage = {.battle_id = battle, .battle_type = battleTypeOf(type), .map_battle_id = 2},
                     .captainIds = ladder.lineUp,
+                    .defenders = defenders,
                     .unwatchedSeconds = 30,
+                    .enemyName = foe->short_user_name->user_name(),
+                    .enemyPower = rivalPower(*foe),
                     .onEnd = [&game, type, foe, battle](bool isWin) {
                       Ladder& held = *ladderOf(game, type);
                       held.runningBattle = 0;
                       held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
                       held.score += isWin ? 15 : -15;
-                      auto log =
-                          logOf(game.player(), lineUpPower(game.player(), held.lineUp), *foe, true, battle, now());
+                      auto log = logOf(game.player(), held.lineUp, {.foe = *foe, .battle = battle, .type = type}, now());
                       log->is_win = isWin;
                       held.logs.push_back(log);
                     }});
@@ -237,7 +299,7 @@ void match(Game& game, const send_arena_server_star_match& request) {
     return game.send(recv_arena_server_star_match{.result = text::HonorLadderClosed});
   if (ladder->num >= ladder->maxNum) return game.send(recv_arena_server_star_match{.result = text::BadRequest});
   game.send(recv_arena_server_star_match{});
-  const auto foe = rival(game, arena(game).nextRival++);
+  const auto foe = nextOpponent(game);
   const int type = request.type;
   game.jobs.after(kFindSeconds, [&game, type, foe] {
     const Player& me = game.player();

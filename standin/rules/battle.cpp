@@ -1,5 +1,5 @@
-// Live battles and their replays. A march's fight is played by its captains; any other id gets the first captains of
-// the fleet, on the stage that "@battle_stages" gives it.
+// Live battles and their replays. A march's fight is played by its captains, a recorded fight by the two sides of its
+// record; any other id gets the first captains of the fleet, on the stage that "@battle_stages" gives it.
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -7,6 +7,7 @@
 #include "protocol/156_invasion.h"
 #include "standin/battle/fights.h"
 #include "standin/battle/skirmish.h"
+#include "standin/goods.h"
 #include "standin/reports.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
@@ -24,6 +25,8 @@ constexpr int kAutoBattleOrder = 1;
 constexpr int kMoveOrder = 5;
 /// The tutorial group that the player plays on the map; its fight is the tutorial's own kind.
 constexpr int kMapTutorial = 1;
+/// How much stronger than a matching side the defenders of a recorded fight are when the record has them win.
+constexpr float kWinningDefenders = 2.5F;
 
 struct Fight {
   Skirmish skirmish;
@@ -37,9 +40,12 @@ struct Fight {
   bool isSettled = false;
   /// A battle fought before the stand-in began, played from its recording: its report stays the one it had.
   bool isRecording = false;
+  /// The sides that it was fought between, when it was not the player's own.
+  Ref<FightRecord> record;
   std::function<void(bool isWin)> onEnd;
 };
 using Fights = std::map<std::int64_t, Ref<Fight>>;
+using Records = std::map<std::int64_t, Ref<FightRecord>>;
 
 /// Absent unless the battle is being fought.
 Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
@@ -59,8 +65,25 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
   return game.state<Fights>()[stage.battle_id] = makeRef(Fight{Skirmish(stage, captains, defenders), captainIds});
 }
 
+/// The attackers are in the first camp, the defenders in the second, and the stronger side wins as the record says.
+Ref<Fight> recordedFight(Game& game, const Ref<FightRecord>& record) {
+  proto_battle_info stage = record->stage;
+  const auto camp = [](std::int64_t camps, const RecordedSide& side) {
+    const proto_battle_user_info user{.user_id = side.userId, .short_user_name = side.name};
+    return makeRef(proto_battle_camps_info{camps, {makeRef(user)}});
+  };
+  stage.camps_list = {camp(Skirmish::kAttackers, record->attacker), camp(Skirmish::kDefenders, record->defender)};
+  List<int> defenders;
+  for (const auto& captain : record->defender.fleet) defenders.push_back(captain->user_rig_info->rig_id);
+  const float strength = record->isAttackerWin ? 1 : kWinningDefenders;
+  const auto fight = makeRef(Fight{Skirmish(stage, record->attacker.fleet, defenders, strength), {}});
+  fight->record = record;
+  return game.state<Fights>()[stage.battle_id] = fight;
+}
+
 Ref<Fight> ensureFight(Game& game, std::int64_t battleId) {
   if (const Ref<Fight> known = game.state<Fights>()[battleId]) return known;
+  if (const Ref<FightRecord> record = game.state<Records>()[battleId]) return recordedFight(game, record);
   const auto stages = game.namedList<proto_battle_info>("@battle_stages");
   const auto named = stages.find([&](const auto& each) { return each->battle_id == battleId; });
   proto_battle_info stage = *(named ? named : stages.front());
@@ -92,6 +115,11 @@ BattleOutcome outcomeOf(const Fight& fight) {
 
 void settle(Game& game, Fight& fight) {
   fight.isSettled = true;
+  if (fight.record) {
+    storeRecordReport(game, *fight.record, fight.skirmish.isWon());
+    if (fight.isWatched) game.send(recv_battle_over{.battle_id = fight.record->stage.battle_id});
+    return;
+  }
   BattleOutcome outcome = outcomeOf(fight);
   if (const Ref<March> march = game.state<Marches>().findByBattle(outcome.battleId)) {
     game.state<Marches>().endFight(march, outcome.isWin);
@@ -219,6 +247,21 @@ void beginFight(Game& game, FightPlan plan) {
   fight->enemyName = std::move(plan.enemyName);
   fight->enemyPower = plan.enemyPower;
   fight->nextRound = game.jobs.after(plan.unwatchedSeconds, [&game, fight] { finish(game, *fight); });
+}
+
+void keepRecord(Game& game, FightRecord record) {
+  const std::int64_t battleId = record.stage.battle_id;
+  game.state<Records>()[battleId] = makeRef(std::move(record));
+}
+
+List<Ref<proto_hero_info>> fleetOfClasses(const List<int>& rigIds) {
+  List<Ref<proto_hero_info>> fleet;
+  for (const int rigId : rigIds) {
+    auto captain = makeRef(proto_hero_info{.user_hero_id = fleet.size() + 1});
+    captain->user_rig_info = makeShip(rigId);
+    fleet.push_back(captain);
+  }
+  return fleet;
 }
 
 namespace {

@@ -103,8 +103,34 @@ void pushSlots(Game& game, const List<Slot>& changed) {
 
 std::int64_t nextBattleId(Knockout& event) { return 960000 + 1000 * event.cycle + ++event.battles; }
 
-void record(Knockout& event, std::int64_t battleId, const Guild& left, const Guild& right, const Guild& winner,
+/// The classes that a guild's fleet is made of in fights that the player only watches.
+const List<int> kGuildClasses{304, 504, 703, 903, 1203, 1402};
+constexpr int kGuildFleet = 5;
+
+List<std::int64_t> fightersOf(Game& game, const Knockout& event);
+
+/// A side of a fight between guilds: the player's own guild fights with the player's fleet.
+RecordedSide sideOf(Game& game, const Guild& guild) {
+  RecordedSide side{.name = makeRef(proto_short_user_name{.is_no_key = true,
+                                                          .stored_user_name = guild->guild_name(),
+                                                          .stored_user_nickname = guild->guild_nickname()}),
+                    .guild = guild};
+  if (guild->guild_id == myGuild(game)->guild_id) {
+    for (const std::int64_t id : fightersOf(game, knockout(game))) {
+      side.fleet.push_back(game.player().withShip(game.player().captain(id)));
+    }
+    return side;
+  }
+  List<int> classes;
+  for (int n = 0; n < kGuildFleet; ++n) classes.push_back(kGuildClasses[(guild->guild_id + n) % kGuildClasses.size()]);
+  side.fleet = fleetOfClasses(classes);
+  return side;
+}
+
+/// Its record goes into the lists of its slots, and its replay plays the two guilds' fleets.
+void record(Game& game, std::int64_t battleId, const Guild& left, const Guild& right, const Guild& winner,
             const List<int>& posis) {
+  Knockout& event = knockout(game);
   auto report = makeRef(proto_report_info{.battle_id = battleId,
                                           .battle_type = kKnockoutBattle,
                                           .win_guild_id = winner->guild_id,
@@ -114,6 +140,11 @@ void record(Knockout& event, std::int64_t battleId, const Guild& left, const Gui
     report->guild_list.push_back(makeRef(proto_guild_report_rig_info{.short_guild_info = side}));
   }
   for (const int posi : posis) event.reports[posi].insert(0, report);
+  keepRecord(game, {.stage = {.battle_id = battleId, .battle_type = kKnockoutBattle, .map_battle_id = 3},
+                    .attacker = sideOf(game, left),
+                    .defender = sideOf(game, right),
+                    .isAttackerWin = winner->guild_id == left->guild_id,
+                    .isBetweenGuilds = true});
 }
 
 /// The end of a fight for a held slot. A guild holds one slot at most, so it cannot win a second.
@@ -123,7 +154,7 @@ void settleFight(Game& game, int cycle, int posi, const Guild& challenger, std::
   const Slot slot = slotAt(event, posi);
   const Guild holder = slot->def_short_guild_info;
   const bool won = wins && !holdsSlot(event, challenger->guild_id);
-  record(event, battleId, challenger, holder, won ? challenger : holder, {posi});
+  record(game, battleId, challenger, holder, won ? challenger : holder, {posi});
   if (won) slot->def_short_guild_info = challenger;
   slot->atk_short_guild_info = emptyGuild();
   // The fight is over: its replay is in the records, and the slot is open to the next challenge.
@@ -276,7 +307,7 @@ void fightRound(Game& game, Knockout& event, int round) {
     winner->battle_id = loser->battle_id = battleId;
     loser->is_alive = false;
     if (round < kRounds) winner->round = static_cast<std::int8_t>(round + 1);
-    record(event, battleId, first->def_short_guild_info, second->def_short_guild_info, winner->def_short_guild_info,
+    record(game, battleId, first->def_short_guild_info, second->def_short_guild_info, winner->def_short_guild_info,
            {first->posi, second->posi});
   }
   pushSlots(game, event.slots);

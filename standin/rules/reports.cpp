@@ -8,6 +8,8 @@
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/deep_copy.h"
+#include "standin/battle/fights.h"
+#include "standin/goods.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
 #include "tables/hero_up_config.h"
@@ -25,12 +27,16 @@ using Ships = List<Ref<proto_rig_info>>;
 /// By battle id. The player's entry is the first of each.
 struct Reports {
   std::map<std::int64_t, Ref<proto_report_info>> byBattle;
+  /// The reports of replayed records, which the mailbox does not list.
+  std::map<std::int64_t, Ref<proto_report_info>> ofRecords;
   std::set<std::int64_t> read;  ///< The sample reports are made anew at every listing.
 };
 
 Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
-  const auto& reports = game.state<Reports>().byBattle;
-  return reports.contains(battleId) ? reports.at(battleId) : game.named<proto_report_info>("@sample_report");
+  const Reports& reports = game.state<Reports>();
+  if (reports.byBattle.contains(battleId)) return reports.byBattle.at(battleId);
+  if (reports.ofRecords.contains(battleId)) return reports.ofRecords.at(battleId);
+  return game.named<proto_report_info>("@sample_report");
 }
 
 int harmTaken(const proto_rig_info& ship, bool hasWon) {
@@ -186,6 +192,47 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
                                 .time = now(),
                                 .user_list = {own, enemy},
                                 .is_video = true});
+}
+
+void storeRecordReport(Game& game, const FightRecord& record, bool isAttackerWin) {
+  const auto shipsOf = [](const RecordedSide& side) {
+    Ships ships;
+    for (const auto& captain : side.fleet) {
+      ships.push_back(deepCopy(captain->user_rig_info));
+      ships.back()->hero_info = makeRef(proto_hero_info{});
+      ships.back()->hero_info->hero_pic = captain->hero_pic;
+    }
+    if (side.power > 0) sharePower(ships, side.power);
+    return ships;
+  };
+  const Ships attackers = shipsOf(record.attacker);
+  const Ships defenders = shipsOf(record.defender);
+  auto report = makeRef(proto_report_info{.battle_id = record.stage.battle_id,
+                                          .battle_type = record.stage.battle_type,
+                                          .win_camps = isAttackerWin ? kOwnSide : kEnemySide,
+                                          .time = now(),
+                                          .is_video = true});
+  const auto addSide = [&](int camp, const RecordedSide& side, const Ships& ships, const Ships& foes, bool hasWon) {
+    const auto line = sideReport(camp, ships, foes, hasWon);
+    line->user_id = side.userId;
+    line->user_pic = side.pic;
+    line->short_user_name = side.name;
+    line->short_guild_info = side.guild;
+    line->rig_list = ships;
+    for (const auto& ship : hasWon ? Ships{} : ships) ship->is_kill = true;
+    // The player's entry comes first.
+    report->user_list.insert(side.userId == game.player().user.user_id ? 0 : report->user_list.size(), line);
+    if (record.isBetweenGuilds) {
+      report->guild_list.push_back(makeRef(proto_guild_report_rig_info{.rig_num = line->rig_num,
+                                                                       .kill_rig_num = line->kill_rig_num,
+                                                                       .loss_rig_num = line->loss_rig_num,
+                                                                       .camps = camp,
+                                                                       .short_guild_info = side.guild}));
+    }
+  };
+  addSide(kOwnSide, record.attacker, attackers, defenders, isAttackerWin);
+  addSide(kEnemySide, record.defender, defenders, attackers, !isAttackerWin);
+  game.state<Reports>().ofRecords[record.stage.battle_id] = report;
 }
 
 }  // namespace pelundo::standin

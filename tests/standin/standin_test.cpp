@@ -33,6 +33,7 @@
 #include "protocol/142_camp_knockout.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
+#include "protocol/180_arena.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/192_manor_buildings.h"
@@ -238,6 +239,38 @@ TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) 
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"Nova Hale", "Vex Orlan"}));
   }
+}
+
+// A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
+// and the winner that the row gives.
+TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
+  ask(send_login{});
+  ask(send_get_my_arena_log_list{.type = 1});
+  const WireJson logs = newest[18004]["log_list"];
+  int replayed = 0;
+  for (const WireJson& log : logs) {
+    if (!log.value("is_video", false)) continue;
+    SCOPED_TRACE(log["battle_id"].dump());
+    ++replayed;
+    ask(send_get_battle_video{.battle_id = log["battle_id"]});
+    const WireJson camps = newest[10252]["battle_info"]["camps_list"];
+    ASSERT_EQ(camps.size(), 2);
+    EXPECT_EQ(camps[0]["user_list"][0]["short_user_name"], log["atk_user_short_name"]);
+    EXPECT_EQ(camps[1]["user_list"][0]["short_user_name"], log["def_user_short_name"]);
+
+    ask(send_get_video_report{.battle_id = log["battle_id"]});
+    const WireJson report = newest[11301]["report_info"];
+    std::map<int, std::pair<WireJson, int>> sides;
+    for (const WireJson& side : report["user_list"]) {
+      int power = 0;
+      for (const WireJson& ship : side["rig_list"]) power += ship["power"].get<int>();
+      sides[side["user_camps"]] = {side["short_user_name"], power};
+    }
+    EXPECT_EQ(sides[1], std::pair(log["atk_user_short_name"], log["power"].get<int>()));
+    EXPECT_EQ(sides[2], std::pair(log["def_user_short_name"], log["tpower"].get<int>()));
+    EXPECT_EQ(report["win_camps"] == 1, log.value("is_win", false));
+  }
+  EXPECT_EQ(replayed, 3) << "of the four fights, the draw has no recording";
 }
 
 // The base hears of raids only once there have been some, and then once; each raid is a report in the mailbox.
