@@ -157,9 +157,7 @@ struct Arena {
     std::int64_t battle = 991700;
     for (const Past& past : kPast) {
       const auto foe = game.named<proto_room_user_info>(past.foe);
-      const Bout bout{.foe = *foe,
-                      .isMineTheAttack = past.isMineTheAttack,
-                      .battle = ++battle};
+      const Bout bout{.foe = *foe, .isMineTheAttack = past.isMineTheAttack, .battle = ++battle};
       auto log = logOf(me, ladders[0].lineUp, bout, now() - past.hoursAgo * 3600);
       // The result is told from the attacker's side.
       log->is_win = past.isMineTheAttack == past.isWin;
@@ -286,7 +284,8 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
                       held.runningBattle = 0;
                       held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
                       held.score += isWin ? 15 : -15;
-                      auto log = logOf(game.player(), held.lineUp, {.foe = *foe, .battle = battle, .type = type}, now());
+                      auto log =
+                          logOf(game.player(), held.lineUp, {.foe = *foe, .battle = battle, .type = type}, now());
                       log->is_win = isWin;
                       held.logs.push_back(log);
                     }});

@@ -111,10 +111,10 @@ List<std::int64_t> fightersOf(Game& game, const Knockout& event);
 
 /// A side of a fight between guilds: the player's own guild fights with the player's fleet.
 RecordedSide sideOf(Game& game, const Guild& guild) {
-  RecordedSide side{.name = makeRef(proto_short_user_name{.is_no_key = true,
-                                                          .stored_user_name = guild->guild_name(),
-                                                          .stored_user_nickname = guild->guild_nickname()}),
-                    .guild = guild};
+  RecordedSide side{
+      .name = makeRef(proto_short_user_name{
+          .is_no_key = true, .stored_user_name = guild->guild_name(), .stored_user_nickname = guild->guild_nickname()}),
+      .guild = guild};
   if (guild->guild_id == myGuild(game)->guild_id) {
     for (const std::int64_t id : fightersOf(game, knockout(game))) {
       side.fleet.push_back(game.player().withShip(game.player().captain(id)));
