@@ -36,6 +36,8 @@ constexpr double kFindSeconds = 2;
 constexpr double kFightAfterSeconds = 3;
 constexpr int kAttemptPrice = 50;
 constexpr int kHonorEvent = 14;
+constexpr int kListedRanks = 10;
+constexpr int kCupsPerRank = 35;
 
 /// The ladders' other players. Those of the player's own guild are never matched against the player.
 const char* const kRivals[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
@@ -328,12 +330,19 @@ void searchTimedOut(Game& game, const send_arena_server_star_match_goods&) {
   game.send(recv_arena_server_star_match_goods{});
 }
 
+/// The first ten of a division, each player once: the player at its own rank, when it is of this division, and the
+/// ladders' other players, in an order of the division's own, on the other ranks.
 void ranks(Game& game, const send_get_arena_service_rank& request) {
   recv_get_arena_service_rank reply{.interval = request.interval};
   const Ladder* ladder = ladderOf(game, request.type);
   const bool isMine = ladder && ladder->interval == request.interval;
-  int rank = 1;
-  for (int n = 0; n < 10; ++n, ++rank) {
+  List<Ref<proto_room_user_info>> others;
+  for (int n = 0; n < std::ssize(kRivals); ++n) others.push_back(rival(game, n));
+  others.append(game.namedList<proto_room_user_info>("@arena_ladder"));
+  // The cups fall by rank, through the player's own.
+  const int top = isMine ? ladder->score + kCupsPerRank * ladder->rank : 1600 + 10 * request.interval;
+  int next = request.interval;
+  for (int rank = 1; rank <= kListedRanks; ++rank) {
     if (isMine && rank == ladder->rank) {
       const Player& me = game.player();
       reply.rank_list.push_back(makeRef(proto_arena_rank_info{.rank = rank,
@@ -343,9 +352,9 @@ void ranks(Game& game, const send_get_arena_service_rank& request) {
                                                               .short_guild_info = me.user.short_guild_info}));
       continue;
     }
-    const auto player = rival(game, n + request.interval);
+    const auto& player = others[next++ % others.size()];
     reply.rank_list.push_back(makeRef(proto_arena_rank_info{.rank = rank,
-                                                            .integral = 1600 - 35 * rank + 10 * request.interval,
+                                                            .integral = top - kCupsPerRank * rank,
                                                             .short_user_name = player->short_user_name,
                                                             .user_id = player->user_id,
                                                             .short_guild_info = player->short_guild_info,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -271,6 +272,25 @@ TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
     EXPECT_EQ(report["win_camps"] == 1, log.value("is_win", false));
   }
   EXPECT_EQ(replayed, 3) << "of the four fights, the draw has no recording";
+}
+
+// A division's rank list names each player once, and its cups fall by rank past the player's own.
+TEST_F(StandinTest, AnArenaRankListNamesEachPlayerOnceInOrderOfCups) {
+  ask(send_login{});
+  ask(send_get_my_arena_service_info{.type = 1});
+  const int myScore = newest[18001]["score"];
+  const int myRank = newest[18001]["my_rank"];
+  ask(send_get_arena_service_rank{.type = 1, .interval = 2});
+  std::set<std::int64_t> players;
+  int cups = std::numeric_limits<int>::max();
+  for (const WireJson& entry : newest[18002]["rank_list"]) {
+    players.insert(entry["user_id"].get<std::int64_t>());
+    EXPECT_LT(entry["integral"].get<int>(), cups) << "rank " << entry["rank"];
+    cups = entry["integral"];
+  }
+  EXPECT_EQ(players.size(), 10);
+  EXPECT_EQ(myRank, 12);
+  EXPECT_EQ(cups, myScore + 2 * 35) << "the tenth is two ranks above the player";
 }
 
 // The base hears of raids only once there have been some, and then once; each raid is a report in the mailbox.
