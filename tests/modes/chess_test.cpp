@@ -1,5 +1,6 @@
 #include "modes/chess/chess_win.h"
 
+#include "app/contracts/quests.h"
 #include "app/state/player.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "harness/client_test.h"
@@ -15,6 +16,7 @@
 #include "protocol/proto_prof_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_info.h"
+#include "quests/feature.h"
 #include "texts/modes/chess.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -26,7 +28,7 @@ namespace {
 using chess::isNeighbour;
 
 struct ChessTest : ClientTest {
-  ChessTest() : ClientTest({registerModes}) {}
+  ChessTest() : ClientTest({registerModes, registerQuests}) {}
 
   ChessWin& openBoard() {
     auto& board = open<ChessWin>();
@@ -198,6 +200,41 @@ TEST_F(ChessTest, AnEffectShowsItsWholeAmount) {
   const std::string texts = textsIn("ChessWin/AnchorCenter/buffBox");
   EXPECT_NE(texts.find("Energy -1.5"), std::string::npos) << texts;
   EXPECT_NE(texts.find("Hull -12.50%"), std::string::npos) << texts;
+}
+
+// The repairer's and the negotiator's skills are told by a talk line: who repaired the fleet, or how the talk went.
+TEST_F(ChessTest, ASkillIsToldByATalkLine) {
+  constexpr std::int64_t kOther = 100204;
+  struct Case {
+    std::int64_t caster;
+    int job;
+    bool isSuccess;
+    std::string line;
+  };
+  const Case cases[] = {
+      {kOther, 4, true, "Oren Vale repaired your fleet."},
+      {Common::userId, 4, true, "You repaired the fleet."},
+      {Common::userId, 5, true, "They agreed to leave the point."},
+      {Common::userId, 5, false, "They would not listen."},
+  };
+  openBoard();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.line);
+    auto reply = game();
+    auto other =
+        makeRef(proto_mystery_user_info{.user_id = kOther, .position = 63, .prof_id = each.job, .num_code = 2});
+    other->short_user_name->is_no_key = true;
+    other->short_user_name->stored_user_name = other->short_user_name->stored_user_nickname = WireText("Oren Vale");
+    reply.user_list = {me(62, each.job), other};
+    receive(reply);
+    frames(2);
+    receive(recv_index_fb_mystery_use_skill{.is_success = each.isSuccess, .user_id = each.caster});
+    frames(2);
+    ASSERT_TRUE(isShown("TalkWin"));
+    EXPECT_EQ(textAt("TalkWin/AnchorBottomRight/talkInfo"), each.line);
+    Windows::close(WinName::TalkWin);
+    frames(2);
+  }
 }
 
 }  // namespace
