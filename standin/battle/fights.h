@@ -17,6 +17,8 @@ struct FightPlan {
   List<std::int64_t> captainIds;
   /// The classes of the enemy's flagships; empty gives a side that matches the player's.
   List<int> defenders;
+  /// The enemy is another player, whose escorts are of their flagships' classes.
+  bool isEnemyAPlayer = false;
   /// Unless the player comes to watch it by then, it is played to its end unseen.
   double unwatchedSeconds = 10;
   /// Who the report names as the enemy, and the power shared out over the enemy's ships; empty and 0 keep the

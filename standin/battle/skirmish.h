@@ -35,9 +35,9 @@ class Skirmish {
   /// `stage` gives the battle's id, kind and scenery. The captains, each with its ship, attack for the first camp's
   /// first user. The defenders are made to match them, and are reinforced later, unless `defenders` names the classes
   /// of their flagships: then those stand, as strong together as a matching side times `defendersStrength`, and
-  /// alone.
+  /// alone. Raiders escort the defenders' flagships, unless they are another player's, who escort their own.
   Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {},
-           float defendersStrength = 1);
+           float defendersStrength = 1, bool isDefenderAPlayer = false);
 
   /// The battle as it stands now.
   Ref<proto_battle_info> describe() const;
@@ -87,6 +87,7 @@ class Skirmish {
   /// The mean hull of the attacking flagships, by which the defenders are measured.
   float parHp_ = 0;
   bool isReinforced_ = true;
+  bool isDefenderAPlayer_ = false;
   int round_ = 0;
   List<int> calledSkills_;
   /// What has happened since the last round was given out.

@@ -76,8 +76,11 @@ proto_battle_army_info flagshipOf(const proto_rig_info& ship) {
 }  // namespace
 
 Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders,
-                   float defendersStrength)
-    : stage_(std::move(stage)), random_(stage_.battle_id), isReinforced_(defenders.empty()) {
+                   float defendersStrength, bool isDefenderAPlayer)
+    : stage_(std::move(stage)),
+      random_(stage_.battle_id),
+      isReinforced_(defenders.empty()),
+      isDefenderAPlayer_(isDefenderAPlayer) {
   stage_.width = toInt(kMapSize.x);
   stage_.height = toInt(kMapSize.y);
   stage_.end_time = kTimeLimitSeconds;
@@ -134,7 +137,7 @@ void Skirmish::addFleet(proto_battle_army_info flagship, Vec2 place, float fireS
   escort.is_hero = false;
   escort.main_id = leader.record.id;
   escort.max_hp = toInt(parHp_ * kEscortHull);
-  if (!isAttacker) escort.rig_id = kRaider;
+  if (!isAttacker && !isDefenderAPlayer_) escort.rig_id = kRaider;
   for (int slot = 0; slot < kEscortSlots.size(); ++slot) {
     const Vec2 offset = kEscortSlots[slot] * Vec2{isAttacker ? 1 : -1, 1};
     escort.fly_px = offset.x;

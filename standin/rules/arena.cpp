@@ -278,6 +278,7 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
   beginFight(game, {.stage = {.battle_id = battle, .battle_type = battleTypeOf(type), .map_battle_id = 2},
                     .captainIds = ladder.lineUp,
                     .defenders = defenders,
+                    .isEnemyAPlayer = true,
                     .unwatchedSeconds = 30,
                     .enemyName = foe->short_user_name->user_name(),
                     .enemyPower = rivalPower(*foe),

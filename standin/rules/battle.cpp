@@ -54,7 +54,7 @@ Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
 }
 
 Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds,
-                     const List<int>& defenders = {}) {
+                     const List<int>& defenders = {}, bool isEnemyAPlayer = false) {
   Player& player = game.player();
   if (stage.camps_list.empty()) {
     const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
@@ -62,7 +62,8 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
   }
   List<Ref<proto_hero_info>> captains;
   for (const std::int64_t id : captainIds) captains.push_back(player.withShip(player.captain(id)));
-  return game.state<Fights>()[stage.battle_id] = makeRef(Fight{Skirmish(stage, captains, defenders), captainIds});
+  return game.state<Fights>()[stage.battle_id] =
+             makeRef(Fight{Skirmish(stage, captains, defenders, 1, isEnemyAPlayer), captainIds});
 }
 
 /// The attackers are in the first camp, the defenders in the second, and the stronger side wins as the record says.
@@ -76,7 +77,7 @@ Ref<Fight> recordedFight(Game& game, const Ref<FightRecord>& record) {
   List<int> defenders;
   for (const auto& captain : record->defender.fleet) defenders.push_back(captain->user_rig_info->rig_id);
   const float strength = record->isAttackerWin ? 1 : kWinningDefenders;
-  const auto fight = makeRef(Fight{Skirmish(stage, record->attacker.fleet, defenders, strength), {}});
+  const auto fight = makeRef(Fight{Skirmish(stage, record->attacker.fleet, defenders, strength, true), {}});
   fight->record = record;
   return game.state<Fights>()[stage.battle_id] = fight;
 }
@@ -242,7 +243,7 @@ void revive(Game& game, const send_battle_revive& request) {
 }  // namespace
 
 void beginFight(Game& game, FightPlan plan) {
-  const Ref<Fight> fight = makeFight(game, plan.stage, plan.captainIds, plan.defenders);
+  const Ref<Fight> fight = makeFight(game, plan.stage, plan.captainIds, plan.defenders, plan.isEnemyAPlayer);
   fight->onEnd = std::move(plan.onEnd);
   fight->enemyName = std::move(plan.enemyName);
   fight->enemyPower = plan.enemyPower;
