@@ -226,7 +226,7 @@ void TradingWin::buyBack(const recv_buy_cargo& reply) {
 }
 
 void TradingWin::coolDown(const recv_ref_cargo_info& push) {
-  IncClass::tipTalkWin(text::TradeRunBack);
+  IncClass::tipTalkWin(text::TradeRunUnderWay);
   if (!push.goods_info) return;
   const auto row = cargoVos.find([&](const auto& each) { return each && each->_goodsId == push.goods_info->goods_id; });
   if (!row) return;
