@@ -234,7 +234,7 @@ TEST_F(RelicFleetTest, SkillButtonsFollowTheEnergyAgainstThePrices) {
   EXPECT_TRUE(isEnabled("AncientRelicSkillWin/speedBox/useBt"));
   EXPECT_FALSE(isEnabled("AncientRelicSkillWin/safeBox/useBt"));
   tap("AncientRelicSkillWin/shipsBox/infoBt");
-  EXPECT_EQ(textAt("AncientRelicSkillWin/skillInfoBox/infoLab"), "Spends energy to call new ships to your fleet.");
+  EXPECT_EQ(textAt("AncientRelicSkillWin/skillInfoBox/infoLab"), "Spends ether to call new ships to your fleet.");
   tap("AncientRelicSkillWin/skillInfoBox/closeBt");
   frames(30);
   EXPECT_FALSE(isShown("AncientRelicSkillWin/skillInfoBox"));
