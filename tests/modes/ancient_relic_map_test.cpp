@@ -118,13 +118,13 @@ TEST_F(RelicMapTest, WithoutTheFleetTheOrdersDoNothing) {
 }
 
 // Back to the haven the fleet goes at least a fifth and less than half of its range away, on one side for both axes;
-// a range of 1 leaves no whole number between those bounds, and the fleet goes to the fifth: onto the haven itself.
+// a range of 0 or 1 leaves no whole number between those bounds, and the fleet goes to the fifth: onto the haven.
 TEST_F(RelicMapTest, BackToTheHavenKeepsWithinItsRange) {
   const struct {
     int range;
     int least;
     int below;
-  } cases[] = {{1, 0, 1}, {400, 80, 200}};
+  } cases[] = {{0, 0, 1}, {1, 0, 1}, {400, 80, 200}};
   for (const auto& each : cases) {
     enterRelic({200, 0}, kMyGuild, each.range);
     tap("AncientRelicMapWin/AnchorBottomLeft/backSafeBt");

@@ -21,7 +21,7 @@ RowRef<map_area_block_config> blockAt(float mapX);
 Ref<proto_map_info> firstInBlock(const map_area_block_config& block, int sortId);
 
 /// A point close to a safe haven, on one side of it for both axes: each offset at least a fifth of its range and
-/// below half of it. A range too small for that (0 to 4) gives the fifth.
+/// below half of it. A range of 0 or 1 leaves no whole number between the two and gives the fifth: the haven itself.
 Vec2 nearHaven(const proto_map_info& haven, Random& random);
 
 /// The income factor of a fleet whose strongest ship has this rank in a block of this danger: below 0 with the
