@@ -2,10 +2,12 @@
 
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"
+#include "protocol/200_main.h"
 #include "support/numbers.h"
 #include "tables/build_config.h"
 #include "tables/build_up_config.h"
 #include "tables/equip_config.h"
+#include "tables/unlock_fun_config.h"
 #include "texts/results/base.h"
 
 namespace pelundo::standin {
@@ -133,7 +135,7 @@ List<Ref<proto_build_front_info>> requirementsOf(const proto_build_info& buildin
 }  // namespace
 
 Base::Base(Game& game)
-    : buildings(game.namedList<proto_build_info>("@buildings")),
+    : buildings(game.namedList<proto_build_info>(game.player().user.new_step > 0 ? "@newBuildings" : "@buildings")),
       wreckage(game.namedList<proto_wreckage_info>("@wreckage")),
       game(game) {
   for (const Building& building : buildings) {
@@ -241,11 +243,19 @@ void Base::finishUpgrade(const Building& building) {
   building->mission_id = 0;
   ++building->lv;
   applyLevel(*building);
+  startTutorialsOfUnlocks(*building);
   if (const Resource* resource = entryOf(kResources, &Resource::storeSort, building->build_sort_id)) {
     game.player().user.*resource->capacity += toInt(building->eff_num1 - storageBefore);
   }
   // A building asks by itself when its countdown ends. An armament has no countdown in the base.
   if (isArmament(*building)) publish(building);
+}
+
+void Base::startTutorialsOfUnlocks(const proto_build_info& building) {
+  for (const auto row : unlock_fun_config::GetList()) {
+    if (row->BuildId != building.build_id || row->BuildLv != building.lv || row->NewGuideSortId == 0) continue;
+    game.send(recv_send_step{.new_step = row->NewGuideStep, .new_step_sort_id = row->NewGuideSortId});
+  }
 }
 
 void Base::cancel(const Building& building) {

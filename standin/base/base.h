@@ -54,6 +54,8 @@ class Base {
   int refusalOfUpgrade(const proto_build_info& building) const;
   bool isLineFree() const;
   void finishUpgrade(const Building& building);
+  /// Starts the tutorial of each function that the building's new level unlocks.
+  void startTutorialsOfUnlocks(const proto_build_info& building);
 
   Game& game;
   std::map<const proto_build_posi_info*, Jobs::Id> repairs;
