@@ -664,7 +664,7 @@ TEST_F(WarWinTest, ClosingResetsTheTargetAndRefreshesTheOpener) {
 
 TEST_F(WarWinTest, ABattleAdmitsOnlyItsShipRanksAndTheCivilizationHasTheLastWord) {
   Common::userVo->civilization_max_rank = 5;
-  Common::battleArenaIntervalId = 2;  // ranks 2 to 3
+  Common::battleArenaIntervalId = 1;  // ranks 2 to 3
   Common::raidId = 1;                 // ranks 1 to 6
   auto& fortress = openFake<FortressFake>(WinName::BaseBattleWin);
   fortress.minRank = 2;
