@@ -78,7 +78,9 @@ struct CampKnockoutWinTest : ClientTest {
     auto& window = open<CampKnockoutWin>();
     const auto asked = takeSent<send_get_world_camp_sign_up_list>();
     EXPECT_TRUE(asked);
-    if (asked) EXPECT_EQ(asked->world_camp_id, 1);
+    if (asked) {
+      EXPECT_EQ(asked->world_camp_id, 1);
+    }
     receive(reply);
     return window;
   }
@@ -213,7 +215,9 @@ TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
     auto& window = openAt(reply);
     EXPECT_EQ(text("AnchorTop/infoLab"), each.line);
     EXPECT_EQ(shown(concat(kChallengeRow, "1/otherBox/battleBt")), each.mayChallenge);
-    if (each.holds) EXPECT_TRUE(shown(concat(kChallengeRow, "6/myBox")));
+    if (each.holds) {
+      EXPECT_TRUE(shown(concat(kChallengeRow, "6/myBox")));
+    }
     window.closeWin();
     wait(1);
   }
@@ -449,10 +453,14 @@ TEST_F(CampKnockoutWinTest, TheBracketLightsTheWayOfEachGuildAndOffersDecidedMat
     for (const auto& [button, battle] : each.replays) {
       const auto node = at(concat(kWin, kWar, "replayBox/", button));
       EXPECT_EQ(node->active(), battle != 0) << button;
-      if (battle != 0) EXPECT_EQ(node->get<ItemData>()->battleId, battle) << button;
+      if (battle != 0) {
+        EXPECT_EQ(node->get<ItemData>()->battleId, battle) << button;
+      }
     }
     EXPECT_EQ(shown(concat(kWar, "winnerBox/nameLab")), each.winner != nullptr);
-    if (each.winner) EXPECT_EQ(text(concat(kWar, "winnerBox/nameLab")), each.winner);
+    if (each.winner) {
+      EXPECT_EQ(text(concat(kWar, "winnerBox/nameLab")), each.winner);
+    }
     window.closeWin();
     wait(1);
   }

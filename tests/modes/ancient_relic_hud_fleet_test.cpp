@@ -79,7 +79,9 @@ TEST_F(RelicHudFleetTest, GivingUpDependsOnTheDistanceToTheHaven) {
     }
     const auto move = takeSent<send_team_move>();
     EXPECT_EQ(static_cast<bool>(move), each.isMoved) << each.fleetAt.x << " with fleet " << each.withFleet;
-    if (move) EXPECT_NEAR(move->atk_info->one3, toInt(kHome.x - 1000), 200);
+    if (move) {
+      EXPECT_NEAR(move->atk_info->one3, toInt(kHome.x - 1000), 200);
+    }
     EXPECT_EQ(static_cast<bool>(takeSent<send_out_ancient_map>()), each.isLeft);
     if (isShown(concat(kHud, "AnchorCenter/exitBox"))) tap(concat(kHud, "AnchorCenter/exitBox/closeBt"));
   }
