@@ -19,6 +19,8 @@ struct FightPlan {
   List<int> defenders;
   /// The enemy is another player, whose escorts are of their flagships' classes.
   bool isEnemyAPlayer = false;
+  /// How hard each of the enemy's ships fights: 1 matches the player's side.
+  float defendersStrength = 1;
   /// Unless the player comes to watch it by then, it is played to its end unseen.
   double unwatchedSeconds = 10;
   /// Who the report names as the enemy, and the power shared out over the enemy's ships; empty and 0 keep the

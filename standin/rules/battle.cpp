@@ -54,7 +54,7 @@ Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
 }
 
 Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds,
-                     const List<int>& defenders = {}, bool isEnemyAPlayer = false) {
+                     const List<int>& defenders = {}, bool isEnemyAPlayer = false, float defendersStrength = 1) {
   Player& player = game.player();
   if (stage.camps_list.empty()) {
     const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
@@ -63,7 +63,7 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
   List<Ref<proto_hero_info>> captains;
   for (const std::int64_t id : captainIds) captains.push_back(player.withShip(player.captain(id)));
   return game.state<Fights>()[stage.battle_id] =
-             makeRef(Fight{Skirmish(stage, captains, defenders, 1, isEnemyAPlayer), captainIds});
+             makeRef(Fight{Skirmish(stage, captains, defenders, defendersStrength, isEnemyAPlayer), captainIds});
 }
 
 /// The attackers are in the first camp, the defenders in the second, and the stronger side wins as the record says.
@@ -243,7 +243,8 @@ void revive(Game& game, const send_battle_revive& request) {
 }  // namespace
 
 void beginFight(Game& game, FightPlan plan) {
-  const Ref<Fight> fight = makeFight(game, plan.stage, plan.captainIds, plan.defenders, plan.isEnemyAPlayer);
+  const Ref<Fight> fight =
+      makeFight(game, plan.stage, plan.captainIds, plan.defenders, plan.isEnemyAPlayer, plan.defendersStrength);
   fight->onEnd = std::move(plan.onEnd);
   fight->enemyName = std::move(plan.enemyName);
   fight->enemyPower = plan.enemyPower;

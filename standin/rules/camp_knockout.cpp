@@ -103,9 +103,19 @@ void pushSlots(Game& game, const List<Slot>& changed) {
 
 std::int64_t nextBattleId(Knockout& event) { return 960000 + 1000 * event.cycle + ++event.battles; }
 
-/// The classes that a guild's fleet is made of in fights that the player only watches.
+/// The classes that the fleets of guilds other than the player's are made of.
 const List<int> kGuildClasses{304, 504, 703, 903, 1203, 1402};
 constexpr int kGuildFleet = 5;
+/// The guilds that hold a slot before the player's guild comes are the camp's strongest: each of their ships fights as
+/// hard as two and a half of a side that matches the player's.
+constexpr float kHolderStrength = 2.5F;
+
+/// A guild's fleet: five of those classes, from a place that its id gives.
+List<int> classesOf(const Guild& guild) {
+  List<int> classes;
+  for (int n = 0; n < kGuildFleet; ++n) classes.push_back(kGuildClasses[(guild->guild_id + n) % kGuildClasses.size()]);
+  return classes;
+}
 
 List<std::int64_t> fightersOf(Game& game, const Knockout& event);
 
@@ -121,9 +131,7 @@ RecordedSide sideOf(Game& game, const Guild& guild) {
     }
     return side;
   }
-  List<int> classes;
-  for (int n = 0; n < kGuildFleet; ++n) classes.push_back(kGuildClasses[(guild->guild_id + n) % kGuildClasses.size()]);
-  side.fleet = fleetOfClasses(classes);
+  side.fleet = fleetOfClasses(classesOf(guild));
   return side;
 }
 
@@ -196,6 +204,9 @@ void challenge(Game& game, const Guild& challenger, int posi, bool wins) {
   }
   beginFight(game, {.stage = {.battle_id = battleId, .battle_type = kKnockoutBattle, .map_battle_id = 3},
                     .captainIds = fightersOf(game, event),
+                    .defenders = classesOf(slot->def_short_guild_info),
+                    .isEnemyAPlayer = true,
+                    .defendersStrength = kHolderStrength,
                     .unwatchedSeconds = kFightSeconds,
                     .enemyName = slot->def_short_guild_info->guild_name(),
                     .onEnd = [&game, cycle, posi, challenger, battleId](bool isWin) {

@@ -805,6 +805,41 @@ TEST_F(StandinTest, TheKnockoutRefusesWhatThePlayerMayNotDo) {
   EXPECT_EQ(newest[14200]["atk_num"], 3);
 }
 
+// The player's guild fights a slot's holder with the fleet that the holder has in the replay of that fight, and the
+// holders of the first slots are strong enough to keep them.
+TEST_F(StandinTest, AChallengeForAHeldSlotMeetsTheHoldersFleet) {
+  ask(send_login{});
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  clock.advance(60);
+  arrivals();
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  const WireJson holder = newest[14200]["sign_up_list"][3]["def_short_guild_info"];
+  ASSERT_EQ(holder["guild_name"], "Ashen Crown");
+
+  ask(send_world_camp_guild_sign_up{.posi = 4});
+  ASSERT_EQ(newest[14201]["result"], 0);
+  const std::int64_t battleId = newest[14206]["sign_up_list"][0]["battle_id"];
+  const auto enemyFlagships = [](const WireJson& battle) {
+    std::vector<int> classes;
+    for (const WireJson& ship : battle["army_list"]) {
+      if (ship["is_hero"] && ship["camps"] == 2) classes.push_back(ship["rig_id"]);  // the defenders' flagships
+    }
+    std::ranges::sort(classes);
+    return classes;
+  };
+  ask(send_get_battle_info{.battle_id = battleId});
+  const std::vector<int> met = enemyFlagships(newest[10200]["battle_info"]);
+  EXPECT_THAT(met, ElementsAre(504, 703, 903, 1203, 1402)) << "the five classes from the Ashen Crown's id";
+
+  ask(send_close_battle{.battle_id = battleId});
+  arrivals();
+  ask(send_world_camp_report_list{.world_camp_id = 1, .posi = 4});
+  EXPECT_EQ(newest[14207]["report_list"][0]["win_guild_id"], holder["guild_id"]);
+  ask(send_get_battle_video{.battle_id = battleId});
+  EXPECT_EQ(enemyFlagships(newest[10252]["battle_info"]), met);
+}
+
 TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
   ask(send_login{});
   ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
