@@ -23,6 +23,14 @@ constexpr int kMaxSharedSide = 1024;
 constexpr std::int64_t kSpareLonePixels = 32 << 20;
 constexpr int kFramesKeepingLone = 120;
 constexpr float kMaxTexelsPerPixel = 2.05F;
+/// A screen that has drawn this many frames without anything new is settled: nothing is on its way in, and a frame
+/// spent filling the atlas again goes unseen. Starting afresh then leaves room for the next window, which would
+/// otherwise pay for it while it opens.
+constexpr int kSettledFrames = 2;
+/// The shared page is crowded when more of its rows than this are taken, and by this many more than the settled
+/// screen took after the atlas last started afresh, which it would take again.
+constexpr int kCrowdedRows = kPageSize * 3 / 4;
+constexpr int kRowsToGrow = kPageSize / 4;
 
 constexpr float kMinGlyphSize = 4;
 constexpr float kMaxGlyphSize = 192;
@@ -88,7 +96,10 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
     return cell;
   }
   static constexpr Cell kNotYet;
-  if (!waitsForPictures && !picture.page->prepare()) return kNotYet;
+  if (!waitsForPictures && !picture.page->prepare()) {
+    ++newSinceTidy_;
+    return kNotYet;
+  }
 
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
@@ -181,6 +192,7 @@ Atlas::Cell Atlas::addLone(int width, int height, const std::function<void(platf
   Lone& lone =
       slot->emplace(Lone{.texture = platform::Texture(width, height), .pictureId = pictureId, .variant = variant});
   fill(lone.texture);
+  ++newSinceTidy_;
   load_.lonePixels += static_cast<std::int64_t>(width) * height;
   return {&lone.texture, 0, 0, 1, 1, static_cast<int>(slot - lones_.begin())};
 }
@@ -200,6 +212,7 @@ void Atlas::dropIdleLones() {
 }
 
 PixelRect Atlas::reserve(int width, int height) {
+  ++newSinceTidy_;
   const int rowHeight = shelfHeight(height);
   auto shelf = std::ranges::find_if(
       shelves_, [&](const Shelf& each) { return each.height == rowHeight && each.used + width <= openPage_->width; });
@@ -235,8 +248,14 @@ void Atlas::tidy() {
     needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
     sparePages_.clear();
   }
+  settledFrames_ = std::exchange(newSinceTidy_, 0) == 0 ? settledFrames_ + 1 : 0;
+  const bool isSettled = settledFrames_ >= kSettledFrames;
+  const int rows = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  if (isSettled && !settledRows_) settledRows_ = rows;
+  const bool isCrowded = isSettled && load_.sharedPages == needed_->sharedPages &&
+                         rows > std::max(kCrowdedRows, settledRows_.value_or(0) + kRowsToGrow);
   const bool lonesOutgrown = load_.lonePixels > needed_->lonePixels + kSpareLonePixels;
-  if (load_.sharedPages <= needed_->sharedPages && !lonesOutgrown) return;
+  if (load_.sharedPages <= needed_->sharedPages && !lonesOutgrown && !isCrowded) return;
 
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;

@@ -13,7 +13,8 @@
 namespace pelundo {
 
 /// Gathers whatever is being drawn, pictures and glyphs alike, into one texture, so that their order never costs a
-/// draw call. Things enter when first drawn; once it has outgrown its room, all leave and those in use enter again.
+/// draw call. Things enter when first drawn; once it has outgrown its room, or is crowded while the screen is settled,
+/// all leave and those in use enter again.
 class Atlas {
  public:
   /// A rectangle of a texture. v runs downwards.
@@ -55,8 +56,9 @@ class Atlas {
   /// where shifted copies would take eight.
   const Glyph& outline(Typeface& face, platform::GlyphId id, int phase, float radius);
 
-  /// Between frames: starts afresh if too much has gathered. Cells given out before must not be used again, but for
-  /// those of large pictures when only the shared pages had outgrown their room.
+  /// Between frames: starts afresh if too much has gathered, or if much has gathered and the screen is settled.
+  /// Cells given out before must not be used again, but for those of large pictures when only the shared pages had
+  /// outgrown their room.
   void tidy();
 
   /// A frame that waits decodes what it lacks when it is shown, and stalls until then. One that does not starts to
@@ -102,6 +104,11 @@ class Atlas {
   Load load_;
   /// What the first frame after starting afresh needed; starting afresh again would not take less.
   std::optional<Load> needed_ = Load{.sharedPages = 1};
+  /// The rows of the shared page that the screen took once it had settled after the last start afresh.
+  std::optional<int> settledRows_;
+  /// What entered, or is still on its way in, since the last tidy.
+  int newSinceTidy_ = 0;
+  int settledFrames_ = 0;
 
   std::vector<std::array<Cell, 2 * (kHalvings + 1)>> pictures_;
   std::unordered_map<int, Typeface> typefaces_;

@@ -155,6 +155,46 @@ TEST_F(Drawing, WhenOnlyTheSharedPagesOverflowALargePictureKeepsItsTextureAndThe
   EXPECT_EQ(capture().at(20, 20), kRed);
 }
 
+// A window that is opening should not pay for what closed windows left in the atlas: once the screen has settled with
+// most of the shared page taken, the atlas starts afresh while nothing moves. A screen that itself takes most of the
+// page does not make it start afresh again and again.
+TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
+  const Picture& kept = flag();
+  Picture passing = flag(500);
+  const auto frame = [&](int passingCount) {
+    list.clear();
+    for (int n = 0; n < passingCount; ++n) {
+      passing.id = 300'000 + n;
+      list.picture(state, passing, {{0, 0}, {500, 500}});
+    }
+    list.picture(state, kept, whole);
+    return list.batches().back().texture;
+  };
+  for (int n = 0; n < 3; ++n) frame(0);
+  platform::Texture* page = frame(0);
+  // Eight pictures of 500 by 500 fill a row of 512; seven rows are more than three quarters of the page.
+  for (int shown = 1; shown <= 56; ++shown) {
+    EXPECT_EQ(frame(shown), page) << "nothing settles while each frame brings something new, " << shown;
+  }
+  std::vector<bool> afresh;
+  for (int n = 0; n < 4; ++n) {
+    platform::Texture* const now = frame(0);
+    afresh.push_back(now != page);
+    page = now;
+  }
+  EXPECT_EQ(afresh, (std::vector<bool>{false, false, true, false})) << "after two frames with nothing new";
+  EXPECT_EQ(capture().at(20, 20), kRed);
+
+  // Now the settled screen itself takes seven rows, which it would take again.
+  for (int n = 0; n < 10; ++n) {
+    platform::Texture* const now = frame(56);
+    if (n > 0) {
+      EXPECT_EQ(now, page) << "frame " << n;
+    }
+    page = now;
+  }
+}
+
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {
   const Picture& first = flag(600);
   const Picture& second = flag(600);
