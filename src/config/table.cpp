@@ -15,7 +15,9 @@
 namespace pelundo {
 namespace {
 
+/// The key as a column `bits` wide holds it. A text key has no width, and a number finds none of its rows anyway.
 std::int64_t cutToBits(std::int64_t key, int bits) {
+  if (bits <= 0 || bits >= 64) return key;
   const int surplus = 64 - bits;
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(key) << surplus) >> surplus;
 }

@@ -45,6 +45,8 @@ TEST_F(TableTest, GetObjFallsBackToTheFirstRowWhereSearchesFindNothing) {
   EXPECT_EQ(pay_rebate_config::GetObj("0")->Id, "0");
   EXPECT_EQ(pay_rebate_config::GetObj("")->Id, "");
   EXPECT_EQ(pay_rebate_config::GetObj("A")->Id, "a");
+  EXPECT_EQ(static_cast<const pay_rebate_config&>(*pay_rebate_config::table().GetObj(std::int64_t{5})).Id, "a")
+      << "a number finds no row of a text key";
 }
 
 TEST_F(TableTest, CellsAreReadFromTheirText) {
