@@ -5,6 +5,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
@@ -39,11 +40,14 @@ GAME = {
     "assets/sound/fleet/ships.sounds": "boom gun\n",
     "assets/layouts/fleet/ships.xml": """<Layouts><Define name="Dialog" params="close=closeBt"/>
         <Dialog name="ShipWin"><List path="box/list"/><Button name="tab$i"/></Dialog>
-        <Card name="ItemShip"><Button name="goBt"/></Card><Sprite name="hull_*"/>
+        <Card name="ItemShip"><Button name="goBt" text="Go"/></Card><Sprite name="hull_*"/>
         <Repeat var="hull wide" in="skiff 20, barge 40"><Sprite name="$hull"/></Repeat></Layouts>""",
 }
 MORE_SHIPS = "assets/tables/base/ship_config.csv"
 FRENCH = "assets/i18n/fr/fleet.po"
+# A French catalog that comes before FRENCH, and a folder and a file of languages that the game does not have.
+EARLIER_FRENCH = {"assets/i18n/fr/base.po": 'msgid "a"\nmsgstr "b"\n', "assets/i18n/fr/glossary.md": "a: b"}
+GERMAN, FRENCH_NOTES = "assets/i18n/de/fleet.po", "assets/i18n/fr/notes.txt"
 
 
 def build_with(changes):
@@ -99,14 +103,57 @@ class ContentBuildTest(unittest.TestCase):
             ("schema/tables/more.tables", "table new_config\n  int Id", 1, "needs a row"),
             (FRENCH, '\nmsgid "{0} of {1}"\nmsgstr "{0} sur"', 2, "placeholders"),
             (FRENCH, 'msgid "{0} left"\nmsgstr "reste {0:n}"', 1, "placeholders"),
-            (FRENCH, 'msgid "a"\nmsgstr "b"\nmsgid "a"\nmsgstr "c"', 3, "differently at assets/i18n/fr/fleet.po:1"),
+            (FRENCH, 'msgid "a"\nmsgstr "b"', 1, "already at assets/i18n/fr/base.po:1"),
+            (FRENCH, 'msgctxt "x"\nmsgid "c"\nmsgstr "d"\nmsgctxt "x"\nmsgid "c"\nmsgstr ""', 4, '"x" is already at'),
+            (FRENCH, 'msgid "c"\nmsgstr d', 2, "cannot read"),
+            (FRENCH, 'msgid "c"\n\nmsgid "d"\nmsgstr "e"', 1, '"c" has no msgstr'),
+            (FRENCH, 'msgid "c"\nmsgstr "d"\nmsgstr "e"', 3, "msgstr does not belong after msgstr"),
+            (FRENCH, 'msgctxt "x"\nmsgstr "d"', 1, "without msgid"),
+            (FRENCH, 'msgid "c"\nmsgtext "d"\n"e"', 2, "msgtext is not a keyword"),
+            (FRENCH, '"c"\nmsgid "d"\nmsgstr "e"', 1, "follows no keyword"),
+            (FRENCH, 'msgid "c"\nmsgid_plural "cs"\nmsgstr "d"', 1, "goes with msgstr[0]"),
+            (FRENCH, 'msgid "c"\nmsgid_plural "cs"\nmsgstr[0] "d"\nmsgstr[2] "e"', 4, "after msgstr[0]"),
+            (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"', 1, "fr has 2 plural forms"),
+            (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] ""', 1, "some of its plural"),
+            (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] "ds"', 1, "placeholders"),
+            (FRENCH, 'msgid "[FFCC00]{0}[-] left"\nmsgstr "reste {0}"', 1, "mark-up"),
+            (FRENCH, 'msgid "[u]Go[/u] [ff0000]on[-]"\nmsgstr "[FF0000]Va[-] [u]donc[/u][u]"', 1, "mark-up"),
+            (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
+            (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
+            (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),
         ]
         for path, text, line, reason in cases:
             with self.subTest(reason):
-                _, problems = build_with({path: text})
+                _, problems = build_with(EARLIER_FRENCH | {path: text})
                 self.assertEqual(len(problems), 1, problems)
-                self.assertTrue(problems[0].startswith(f"{path}:{line}: "), problems[0])
+                place = path if line else path.rsplit("/", 1 if path == GERMAN else 0)[0]
+                self.assertTrue(problems[0].startswith(f"{place}{f':{line}' if line else ''}: "), problems[0])
                 self.assertIn(reason, problems[0])
+
+    def test_catalogs_may_move_mark_up_and_name_their_language_by_region(self):
+        po = (
+            'msgid ""\nmsgstr ""\n"Language: fr_CA\\n"\n\n'
+            'msgid "[u]Go[/u] [FF0000]on[-]"\nmsgstr "[ff0000]Va[-] [u]donc[/u]"\n'
+        )
+        _, problems = build_with(EARLIER_FRENCH | {FRENCH: po, "assets/i18n/cn/fleet.po": 'msgid ""\nmsgstr "Language: zh_CN"'})
+        self.assertEqual(problems, [])
+
+    def test_a_language_that_must_be_whole_names_what_it_lacks(self):
+        po = (
+            'msgid "You own {0}.\\nGood!"\nmsgstr "{0} à vous.\\nBien !"\n\nmsgid "Raise {0} to {1}"\nmsgstr "{0} à {1}"\n'
+            'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
+        )
+        with mock.patch("translations.WHOLE_LANGUAGES", ("fr",)):
+            _, problems = build_with({FRENCH: po})
+            self.assertEqual(
+                problems,
+                [
+                    'assets/i18n/fr: 2 wordings have no translation: "Go" (assets/layouts/fleet/ships.xml:3); '
+                    '" of " (assets/texts/fleet/ships.txt:2)'
+                ],
+            )
+            _, problems = build_with({FRENCH: po + 'msgid "Go"\nmsgstr "Va"\nmsgid " of "\nmsgstr " sur "'})
+            self.assertEqual(problems, [])
 
     def test_only_changed_files_are_written(self):
         with tempfile.TemporaryDirectory() as name:

@@ -3,6 +3,7 @@
 import re
 import sys
 from xml.etree import ElementTree
+from xml.parsers import expat
 
 from common import ROOT, Place, content_lines
 
@@ -40,17 +41,31 @@ def _declarations(element, variables):
         yield _VARIABLE.sub(lambda use: variables.get(use[1] or use[2], use[0]), element.get("name", "")), element
 
 
+def _parse(path, lines):
+    """The root of a layout file; `lines` learns the line of each element."""
+    builder, parser = ElementTree.TreeBuilder(), expat.ParserCreate()
+
+    def start(tag, attributes):
+        lines[builder.start(tag, attributes)] = parser.CurrentLineNumber
+
+    parser.StartElementHandler, parser.EndElementHandler = start, builder.end
+    parser.Parse(path.read_bytes(), True)
+    return builder.close()
+
+
 class Layouts:
     """Knows which names occur in a layout. How they nest is known only once the client has expanded it."""
 
     def __init__(self, root, problems):
-        self.templates, self.components = {}, {}
+        self.templates, self.components, self.places = {}, {}, {}
         for path in sorted((root / "assets/layouts").rglob("*.xml")):
+            lines = {}
             try:
-                for name, element in _declarations(ElementTree.parse(path).getroot(), {}):
+                for name, element in _declarations(_parse(path, lines), {}):
                     (self.components if element.tag == "Define" else self.templates)[name] = element
-            except ElementTree.ParseError as fault:
-                problems.add(Place(path.relative_to(root), fault.position[0]), str(fault))
+            except expat.ExpatError as fault:
+                problems.add(Place(path.relative_to(root), fault.lineno), expat.ErrorString(fault.code))
+            self.places |= {element: Place(path.relative_to(root), line) for element, line in lines.items()}
 
     def find(self, name):
         if name in self.templates:
@@ -58,10 +73,11 @@ class Layouts:
         return next((element for declared, element in self.templates.items() if _fits(declared, name)), None)
 
     def wording(self):
-        """The static English wording, each with the name of a template or component that shows it."""
+        """The static English wording, each with the place of an element that shows it. A line break is written
+        backslash-n, as catalogs hold it."""
         return {
-            value: name
-            for name, declared in (self.components | self.templates).items()
+            value.replace("\n", "\\n"): self.places[element]
+            for declared in (self.components | self.templates).values()
             for element in declared.iter()
             for attribute, value in element.attrib.items()
             if attribute in _WORDING_ATTRIBUTES and "$" not in value and any(map(str.isalpha, value))

@@ -11,7 +11,15 @@ from interface_texts import check_unique, read_texts
 from references import References, check_tables
 from table_rows import read_rows
 from table_schema import read_schema
-from translations import LANGUAGES, english_by_key, read_catalog, translation_rows
+from translations import (
+    LANGUAGES,
+    check_folders,
+    check_whole,
+    english_by_key,
+    lacking,
+    read_catalog,
+    translation_rows,
+)
 
 
 def stored_cells(table, row):
@@ -31,13 +39,18 @@ def build(root, problems, all_layouts=False):
     texts = read_texts(root, problems)
     check_unique(texts, problems)
     rows = read_rows(root, tables, problems)
-    check_tables(tables, rows, References(tables, rows, texts, AssetNames(root, problems, all_layouts)), problems)
+    names = AssetNames(root, problems, all_layouts)
+    check_tables(tables, rows, References(tables, rows, texts, names), problems)
     english = english_by_key(tables, rows, texts, problems)
+    layout_wording = names.layouts.wording()
 
     built = {name: [stored_cells(table, row) for row in rows[name]] for name, table in tables.items()}
+    check_folders(root, problems)
     built["language_config"] = [[text.id, "", text.name] for text in sorted(texts)]
     for language in LANGUAGES:
-        built[f"font_{language}_config"] = translation_rows(english, read_catalog(root, language, problems))
+        catalog = read_catalog(root, language, problems)
+        check_whole(language, lacking(english, layout_wording, catalog), problems)
+        built[f"font_{language}_config"] = translation_rows(english, catalog)
     built["font_config"] = built["font_en_config"]
     return built | word_lists(root)
 

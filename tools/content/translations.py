@@ -9,45 +9,176 @@ from common import content_lines, placeholders
 LANGUAGES = ("en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr")
 WORDING_PREFIX = "wording_"  # of the keys under which layouts find their static wording
 
+# What the Language: line of a catalog's header may say in each folder, besides the folder's own code. A region
+# may follow the language (pt_BR); Chinese names its script by the region or by Hans and Hant.
+HEADER_LANGUAGES = {
+    "cn": ("zh_CN", "zh_SG", "zh_Hans"),
+    "tc": ("zh_TW", "zh_HK", "zh_Hant"),
+    "jp": ("ja",),
+    "kr": ("ko",),
+    "ru": ("ru",),
+    "es": ("es",),
+    "pt": ("pt",),
+    "fr": ("fr",),
+}
+# The languages whose catalogs must translate every wording: the content build fails on one that a wording lacks.
+# A language joins once its translators have filled it; when all eight are here, the game is whole in nine.
+WHOLE_LANGUAGES = ()
+# Besides its catalogs, a language folder holds only the translators' word list.
+GLOSSARY = "glossary.md"
+
 Entry = namedtuple("Entry", "wording place")
 
-_PO_LINE = re.compile(r'(?:(msgctxt|msgid|msgstr)\s+)?(".*")')
+_PO_LINE = re.compile(r'(?:([a-z_]+(?:\[\d+\])?)\s+)?(".*")')
+_MARKUP = re.compile(r"\[(?:[0-9A-Fa-f]{6}|-|/?[usi]|url=[^\]]*|/url|\[)\]")
+# The order of the fields of one message; msgstr[0], msgstr[1]... follow one another.
+_FIELD_ORDER = {"msgctxt": 0, "msgid": 1, "msgid_plural": 2, "msgstr": 3}
+
+
+def markup(wording):
+    """The colour, style and link tags of a wording, in a fixed order: a translation may move them, not lose them."""
+    return sorted(tag.upper() if len(tag) == 8 else tag for tag in _MARKUP.findall(wording))
+
+
+class _Message:
+    """The fields of one message as they are read, each with the place of its keyword."""
+
+    def __init__(self, place):
+        self.place, self.fields, self.last = place, {}, None
+        self.broken = False  # a line of it was refused already, and that says enough
+
+    def rank(self, keyword):
+        if keyword.startswith("msgstr["):
+            return _FIELD_ORDER["msgstr"] + int(keyword[7:-1])
+        return _FIELD_ORDER.get(keyword)
+
+    def takes(self, keyword):
+        """Whether `keyword` may come next in this message."""
+        if self.last is None:
+            return True
+        if keyword.startswith("msgstr[") and keyword != "msgstr[0]":
+            return self.last == f"msgstr[{self.rank(keyword) - _FIELD_ORDER['msgstr'] - 1}]"
+        return self.rank(keyword) > self.rank(self.last)
+
+    def forms(self):
+        """The translations: one, or one for each plural form."""
+        if "msgstr" in self.fields:
+            return [self.fields["msgstr"]]
+        return [wording for keyword, wording in self.fields.items() if keyword.startswith("msgstr[")]
 
 
 def _po_messages(root, path, problems):
-    """Yields the place and the fields of each message; a line break becomes backslash-n, as in the tables."""
-    start, fields, keyword = None, {}, None
+    """Yields each message; a line break becomes backslash-n, as in the tables."""
+    message, keyword = None, None
     for place, line in content_lines(root, path):
         match = _PO_LINE.fullmatch(line)
         try:
             part = json.loads(match[2]).replace("\n", "\\n")
         except (TypeError, ValueError):
             problems.add(place, "cannot read this line")
+            if message:
+                message.broken = True
             continue
-        if match[1] and "msgstr" in fields:
-            yield start, fields
-            fields = {}
-        start = start if fields else place
-        keyword = match[1] or keyword
-        fields[keyword] = fields.get(keyword, "") + part
-    if fields:
-        yield start, fields
+        if not match[1]:
+            if keyword is None:
+                problems.add(place, "a string that follows no keyword")
+            elif keyword:
+                message.fields[keyword] += part
+            continue
+        keyword = match[1]
+        if _Message(place).rank(keyword) is None:
+            problems.add(place, f"{keyword} is not a keyword of a catalog")
+            keyword = ""  # its strings go with it
+            if message:
+                message.broken = True
+            continue
+        if message and keyword in ("msgctxt", "msgid") and not message.takes(keyword):
+            yield message
+            message = None
+        message = message or _Message(place)
+        if not message.takes(keyword):
+            problems.add(place, f"{keyword} does not belong after {message.last}")
+            keyword, message.broken = "", True
+            continue
+        message.fields[keyword], message.last = part, keyword
+    if message:
+        yield message
+
+
+def plural_forms(language):
+    """How many forms a count's noun takes: one in Chinese, Japanese and Korean, three in Russian, else two."""
+    return {"cn": 1, "tc": 1, "jp": 1, "kr": 1, "ru": 3}.get(language, 2)
+
+
+def _check_message(message, language, problems):
+    """Whether a message is whole; a problem names what it lacks."""
+    fields, place = message.fields, message.place
+    if "msgid" not in fields:
+        problems.add(place, "a message without msgid")
+    elif not any(keyword.startswith("msgstr") for keyword in fields):
+        problems.add(place, f'"{fields["msgid"]}" has no msgstr')
+    elif ("msgid_plural" in fields) != ("msgstr" not in fields):
+        problems.add(place, "msgid_plural goes with msgstr[0], msgstr[1]..., and only with them")
+    elif "msgid_plural" in fields and len(message.forms()) != plural_forms(language):
+        count = plural_forms(language)
+        problems.add(place, f"{language} has {count} plural forms: msgstr[0] to msgstr[{count - 1}]")
+    elif 0 < sum(map(bool, message.forms())) < len(message.forms()):
+        problems.add(place, f'"{fields["msgid"]}" leaves some of its plural forms empty')
+    else:
+        return True
+    return False
+
+
+def _check_header(message, language, problems):
+    named = re.search(r"(?:^|\\n)Language: *([^\\]*)", message.fields.get("msgstr", ""))
+    if not named:
+        return
+    code, known = named[1].strip(), HEADER_LANGUAGES.get(language, ())
+    region_free = code.split("_")[0] if not code.startswith("zh") else code
+    if code != language and region_free not in known and code not in known:
+        problems.add(message.place, f"the header names the language {code}, which is not {language}")
 
 
 def read_catalog(root, language, problems):
     """A language's translations by context and English wording; the context is empty or a translation key."""
-    catalog = {}
+    catalog, seen = {}, {}
     for path in sorted((root / "assets/i18n" / language).glob("*.po")):
-        for place, fields in _po_messages(root, path, problems):
-            english, wording = fields.get("msgid"), fields.get("msgstr")
-            if not english or not wording:
+        for message in _po_messages(root, path, problems):
+            if message.fields.get("msgid") == "" and "msgctxt" not in message.fields:
+                _check_header(message, language, problems)
                 continue
-            if placeholders(english) != placeholders(wording):
-                problems.add(place, f'the placeholders of the translation differ from those of "{english}"')
-            first = catalog.setdefault((fields.get("msgctxt", ""), english), Entry(wording, place))
-            if first.wording != wording:
-                problems.add(place, f'"{english}" is translated differently at {first.place}')
+            if message.broken or not _check_message(message, language, problems):
+                continue
+            fields, place = message.fields, message.place
+            english, key = fields["msgid"], (fields.get("msgctxt", ""), fields["msgid"])
+            if (first := seen.setdefault(key, place)) is not place:
+                context = f' in the context "{key[0]}"' if key[0] else ""
+                problems.add(place, f'"{english}"{context} is already at {first}')
+                continue
+            wording = message.forms()[0]
+            if not wording:
+                continue
+            source = fields.get("msgid_plural", english)
+            for form in message.forms():
+                if placeholders(source) != placeholders(form):
+                    problems.add(place, f'the placeholders of the translation differ from those of "{source}"')
+                elif markup(source) != markup(form):
+                    problems.add(place, f'the translation does not keep the mark-up of "{source}"')
+            catalog[key] = Entry(wording, place)
     return catalog
+
+
+def check_folders(root, problems):
+    """Refuses a folder of a language that the game does not know, and a file that no step reads."""
+    folder = root / "assets/i18n"
+    for path in sorted(folder.iterdir()) if folder.is_dir() else []:
+        name = path.relative_to(root)
+        if not path.is_dir() or path.name not in LANGUAGES[1:]:
+            problems.add(name, f"not a folder of a language of the game ({', '.join(LANGUAGES[1:])})")
+            continue
+        for inner in sorted(path.iterdir()):
+            if inner.suffix != ".po" and inner.name != GLOSSARY or not inner.is_file():
+                problems.add(inner.relative_to(root), f"a language holds only .po catalogs and its {GLOSSARY}")
 
 
 def english_by_key(tables, rows, texts, problems):
@@ -62,6 +193,26 @@ def english_by_key(tables, rows, texts, problems):
                     if first.wording != wording and "texts_by" in table.options:
                         problems.add(row.place, f"{column.name} differs from the one it shares at {first.place}")
     return english
+
+
+def lacking(english, layout_wording, catalog):
+    """The wordings that a catalog does not translate, by context and English, each with a place that shows it."""
+    missing = {}
+    for wording, place in layout_wording.items():
+        if ("", wording) not in catalog:
+            missing.setdefault(("", wording), place)
+    for key, entry in english.items():
+        if (key, entry.wording) not in catalog and ("", entry.wording) not in catalog:
+            missing.setdefault(("", entry.wording), entry.place)
+    return missing
+
+
+def check_whole(language, missing, problems, shown=5):
+    """Refuses the gaps of a language that must be whole, naming the first few."""
+    if language not in WHOLE_LANGUAGES or not missing:
+        return
+    first = "; ".join(f'"{wording}" ({place})' for (_, wording), place in list(missing.items())[:shown])
+    problems.add(f"assets/i18n/{language}", f"{len(missing)} wordings have no translation: {first}")
 
 
 def translation_rows(english, catalog):

@@ -2,6 +2,7 @@
 """Prints the English wording that a language still lacks, as a gettext file to fill in."""
 
 import argparse
+import json
 import sys
 
 from asset_names import Layouts
@@ -9,7 +10,11 @@ from common import ROOT, Problems
 from interface_texts import read_texts
 from table_rows import read_rows
 from table_schema import read_schema
-from translations import LANGUAGES, english_by_key, read_catalog
+from translations import LANGUAGES, english_by_key, lacking, read_catalog
+
+
+def quoted(wording):
+    return json.dumps(wording.replace("\\n", "\n"), ensure_ascii=False)
 
 
 def main():
@@ -19,18 +24,19 @@ def main():
     problems = Problems()
     tables = read_schema(ROOT, problems)
     english = english_by_key(tables, read_rows(ROOT, tables, problems), read_texts(ROOT, problems), problems)
-    # A catalog holds a line break as backslash-n, as the tables do.
-    layouts = {wording.replace("\n", "\\n"): place for wording, place in Layouts(ROOT, problems).wording().items()}
-    places = layouts | {entry.wording: entry.place for entry in english.values()}
+    layout_wording = Layouts(ROOT, problems).wording()
     catalog = read_catalog(ROOT, language, problems)
     problems.exit_if_any()
 
-    lacking = [wording for wording in places if ("", wording) not in catalog]
+    missing = lacking(english, layout_wording, catalog)
     print('msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"')
-    for wording in lacking:
-        quoted = wording.replace('"', '\\"')
-        print(f'\n#: {places[wording]}\nmsgid "{quoted}"\nmsgstr ""')
-    print(f"{len(lacking)} of {len(places)} wordings have no translation", file=sys.stderr)
+    for (context, wording), place in missing.items():
+        print(f"\n#: {place}")
+        if context:
+            print(f"msgctxt {quoted(context)}")
+        print(f'msgid {quoted(wording)}\nmsgstr ""')
+    total = len({wording for wording in layout_wording} | {entry.wording for entry in english.values()})
+    print(f"{len(missing)} of {total} wordings have no translation", file=sys.stderr)
 
 
 if __name__ == "__main__":
