@@ -8,6 +8,7 @@
 #include "protocol/proto_task_info.h"
 #include "support/fault.h"
 #include "support/log.h"
+#include "support/plurals.h"
 #include "support/strings.h"
 #include "tables/build_sort_config.h"
 #include "tables/chapter_level_config.h"
@@ -104,10 +105,10 @@ std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& ro
   const std::string wording = replaceAll(row.StrInfo(), "\\n", "\n");
   try {
     const auto arguments = argumentsOf(*task);
-    return arguments ? formatList(wording, arguments->items()) : wording;
+    return arguments ? formatList(wording, arguments->items()) : unfilled(wording);
   } catch (const Failure& failure) {
     logWarning("{}; taskId:{}   taskSortId:{}", failure.what(), task->task_id, task->task_sort_id);
-    return wording;
+    return unfilled(wording);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/proto_parameter_info.h"
 #include "support/bytes.h"
 #include "support/fault.h"
+#include "support/plurals.h"
 #include "support/strings.h"
 #include "ui/markup.h"
 
@@ -72,7 +73,7 @@ std::string addSystemTip(std::string_view content, const List<WireText>& keys) {
 }
 
 std::string stringFormat(std::string_view pattern, const List<std::string>& arguments) {
-  return tryFormat(pattern, arguments).value_or(std::string(pattern));
+  return tryFormat(pattern, arguments).value_or(unfilled(pattern));
 }
 
 std::string getMd5Hash(std::string_view text) { return toHex(md5(bytesOf(text))); }

@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/log.h"
+#include "support/plurals.h"
 #include "tables/font_config.h"
 #include "tables/language_key_config.h"
 
@@ -79,10 +80,11 @@ void loadTranslations() {
   std::vector<std::string> badRows;
   try {
     font_config::table().GetList({.isRef = true, .suffix = Common::languageKey, .err_list = &badRows});
-    if (badRows.empty()) return;
+    if (badRows.empty()) return setPluralLanguage(Common::languageKey);
   } catch (const std::runtime_error& failure) {
     logWarning("{}", failure.what());
   }
+  setPluralLanguage(LanguageKey::en);
   font_config::table().GetList({.isRef = true, .suffix = LanguageKey::en});
 }
 

@@ -15,6 +15,8 @@ namespace pelundo {
 namespace {
 
 constexpr std::string_view kWordingPrefix = "wording_";
+/// Ends the context in the key of a wording that has one, as in gettext: "wording_place\x04Start".
+constexpr char kContextEnd = '\x04';
 
 /// The held translations by key, the first row of a key winning.
 class TranslationIndex {
@@ -66,8 +68,11 @@ std::string IncClass::getInterLanguageReturnKey(std::string_view keyOrValue, boo
   return getServerLanguage(keyOrValue);
 }
 
-std::string translateWording(std::string_view english) {
-  return translation(std::string(kWordingPrefix) + replaceAll(english, "\n", "\\n")).value_or(std::string(english));
+std::string translateWording(std::string_view english, std::string_view context) {
+  std::string key(kWordingPrefix);
+  if (!context.empty()) key.append(context).push_back(kContextEnd);
+  key += replaceAll(english, "\n", "\\n");
+  return translation(key).value_or(std::string(english));
 }
 
 std::string a_base_obj::translatedCell(std::string_view prefix, int number) {

@@ -27,7 +27,8 @@ std::string getInterLanguageReturnKey(std::string_view keyOrValue, bool is_no_ke
 
 using IncClass::Inter;
 
-/// A layout's English wording in the chosen language; unchanged when it has no translation.
-std::string translateWording(std::string_view english);
+/// A layout's English wording in the chosen language, in a context where it has one; unchanged when it has no
+/// translation.
+std::string translateWording(std::string_view english, std::string_view context = {});
 
 }  // namespace pelundo

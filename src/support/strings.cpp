@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "support/fault.h"
+#include "support/plurals.h"
 
 namespace pelundo {
 namespace {
@@ -34,6 +35,7 @@ std::string shiftLetters(std::string_view text, char from, char to) {
 }  // namespace
 
 std::string formatList(std::string_view pattern, std::span<const std::string> arguments) {
+  pattern = choosePluralForm(pattern, arguments);
   std::string text;
   for (std::size_t at = 0; at < pattern.size(); ++at) {
     const char c = pattern[at];

@@ -31,6 +31,7 @@ std::string toText(const T& value) {
 }
 
 /// Fills "{0}", "{1}"… in `pattern`; "{{" and "}}" stand for braces. Throws on a stray brace or a missing argument.
+/// A pattern of plural forms ("{0} ship||{0} ships") first takes the form of its count (support/plurals.h).
 std::string formatList(std::string_view pattern, std::span<const std::string> arguments);
 
 template <class... Args>

@@ -40,7 +40,7 @@ void load(std::string_view name, Callback<bool> done);
 std::vector<std::string> names();
 
 /// Sets how the English wording of layouts becomes the player's language, and drops what was built before.
-void setTranslator(std::function<std::string(const std::string& english)> translate);
+void setTranslator(std::function<std::string(const std::string& english, const std::string& context)> translate);
 /// Drops what was built, as is needed after a change of language. Copies in use stay as they are.
 void dropPrototypes();
 

@@ -40,7 +40,8 @@ TEST_F(TextsTest, TheSavedLanguageHoldsOverTheDevices) {
 TEST_F(TextsTest, EachLookupHasItsOwnFallBack) {
   cache("language_config", R"([[1,"never shown",""], [2,"",""], [3,"",""]])");
   cache("font_en_config", R"([[1,"language_config_info_1","{1}\\n{0}"], [2,"language_config_info_1","second"],
-                              [3,"language_config_info_3",""], [4,"pirate","Raider"], [5,"wording_A\\nB","Both"]])");
+                              [3,"language_config_info_3",""], [4,"pirate","Raider"], [5,"wording_A\\nB","Both"],
+                              [6,"wording_Start","Démarrer"], [7,"wording_place\u0004Start","Départ"]])");
   readServerTexts(R"([{"key":"pirate","en":"Pirate"}, {"key":"s1","en":"Vega"}])");
 
   EXPECT_EQ(Inter(1, "a", 2), "2\na");
@@ -57,6 +58,27 @@ TEST_F(TextsTest, EachLookupHasItsOwnFallBack) {
   EXPECT_EQ(IncClass::getInterLanguageReturnKey("Pirate\\n"), "Pirate\\n");
   EXPECT_EQ(translateWording("A\nB"), "Both");
   EXPECT_EQ(translateWording("pirate"), "pirate");
+  EXPECT_EQ(translateWording("Start"), "Démarrer");
+  EXPECT_EQ(translateWording("Start", "place"), "Départ");
+  EXPECT_EQ(translateWording("Start", "action"), "Start");
+}
+
+TEST_F(TextsTest, ACountChoosesItsFormByTheLanguageOfTheHeldTranslations) {
+  cache("language_config", R"([[1,"",""]])");
+  cache("font_en_config", R"([[1,"language_config_info_1","{0} ship||{0} ships"]])");
+  cache("font_ru_config", R"([[1,"language_config_info_1","{0} корабль||{0} корабля||{0} кораблей"]])");
+  cache("font_fr_config", R"([[1]])");
+  Common::languageKey = LanguageKey::ru;
+  loadTranslations();
+  EXPECT_EQ(Inter(1, 21), "21 корабль");
+  EXPECT_EQ(Inter(1, 22), "22 корабля");
+  EXPECT_EQ(Inter(1, 11), "11 кораблей");
+  Common::languageKey = LanguageKey::fr;  // broken: English stands in, with English forms
+  loadTranslations();
+  EXPECT_EQ(Inter(1, 0), "0 ships");
+  EXPECT_EQ(Inter(1, 1), "1 ship");
+  takeTips();
+  takeFaults();
 }
 
 TEST_F(TextsTest, HeldRowsFollowTheLanguageOnceItIsLoaded) {

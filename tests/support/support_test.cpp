@@ -9,6 +9,7 @@
 #include "support/clock.h"
 #include "support/files.h"
 #include "support/geometry.h"
+#include "support/plurals.h"
 #include "support/ref.h"
 #include "support/strings.h"
 
@@ -104,6 +105,43 @@ TEST(Strings, FormatFillsByIndexAndRefusesBadPatterns) {
   EXPECT_THAT(split("|a||", '|'), ElementsAre("", "a", "", ""));
   EXPECT_EQ(percentEncode("a&b #é"), "a%26b%20%23%C3%A9");
   EXPECT_EQ(percentDecode("%C3%A9%2%26"), "é%2&");
+}
+
+TEST(Plurals, EachLanguageChoosesTheFormOfItsCount) {
+  struct Case {
+    const char* language;
+    std::vector<long long> counts;
+    std::vector<int> forms;
+  };
+  const Case cases[] = {
+      {"ru", {1, 2, 5, 11, 12, 14, 21, 22, 25, 101, 111, 0}, {0, 1, 2, 2, 2, 2, 0, 1, 2, 0, 2, 2}},
+      {"fr", {0, 1, 2, -1}, {0, 0, 1, 0}},
+      {"en", {0, 1, 2, -1}, {1, 0, 1, 0}},
+      {"pt", {0, 1, 2}, {1, 0, 1}},
+      {"kr", {0, 1, 2, 21}, {0, 0, 0, 0}},
+  };
+  for (const Case& each : cases) {
+    for (std::size_t at = 0; at < each.counts.size(); ++at) {
+      EXPECT_EQ(pluralForm(each.language, each.counts[at]), each.forms[at]) << each.language << each.counts[at];
+    }
+  }
+}
+
+TEST(Plurals, AFormatTextTakesTheFormOfItsFirstWholeNumber) {
+  setPluralLanguage("ru");
+  const std::string days = "{1}: {0} день||{1}: {0} дня||{1}: {0} дней";
+  EXPECT_EQ(formatText(days, 21, "VIP"), "VIP: 21 день");
+  EXPECT_EQ(formatText(days, "1,022", "VIP"), "VIP: 1,022 дня");
+  EXPECT_EQ(formatText(days, "Alpha", 5), "5: Alpha дней");
+  EXPECT_EQ(formatText(days, "1.5万", "x"), "x: 1.5万 дней");
+  EXPECT_EQ(formatText(days, "1,02", "x"), "x: 1,02 дней");
+  // English shown for a missing translation keeps its own rule: 21 is not singular in it.
+  EXPECT_EQ(formatText("{0} day||{0} days", 21), "21 days");
+  EXPECT_EQ(formatText("{0} day||{0} days", 1), "1 day");
+  setPluralLanguage("jp");
+  EXPECT_EQ(formatText("{0}日", 3), "3日");
+  setPluralLanguage("en");
+  EXPECT_EQ(formatText("a||b||c", 1), "a");
 }
 
 TEST(Strings, CountsUnitsAndMendsBadBytes) {

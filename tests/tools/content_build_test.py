@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
 from build_content import build
 from common import Problems, write_files
+from untranslated import catalog_to_fill
 
 SCHEMA = """
 table ship_config
@@ -35,12 +36,13 @@ GAME = {
     "schema/tables/fleet.tables": SCHEMA,
     "assets/tables/fleet/ship_config.csv": '# Ships\nName, Id, Speed\n"Dart, Mk I", 7, 1.5\n',
     "assets/tables/fleet/task_config.csv": "Id,Task_SortId,StrInfo\n1,1,Raise {0} to {1}\n",
-    "assets/texts/fleet/ships.txt": '5  Owned  You own {0}.\\nGood!\n6  Gap  " of "\n',
+    "assets/texts/fleet/ships.txt": '5  Owned  You own {0}.\\nGood!\n6  Gap  " of "\n7  Fleet  {0} ship||{0} ships\n',
     "assets/art/ships/ships.art": "dart_0 icon glyph=flag\n",
     "assets/sound/fleet/ships.sounds": "boom gun\n",
     "assets/layouts/fleet/ships.xml": """<Layouts><Define name="Dialog" params="close=closeBt"/>
         <Dialog name="ShipWin"><List path="box/list"/><Button name="tab$i"/></Dialog>
-        <Card name="ItemShip"><Button name="goBt" text="Go"/></Card><Sprite name="hull_*"/>
+        <Card name="ItemShip"><Button name="goBt" text="Go"/><Tag text="Go" context="place"/></Card>
+        <Sprite name="hull_*"/>
         <Repeat var="hull wide" in="skiff 20, barge 40"><Sprite name="$hull"/></Repeat></Layouts>""",
 }
 MORE_SHIPS = "assets/tables/base/ship_config.csv"
@@ -71,6 +73,8 @@ class ContentBuildTest(unittest.TestCase):
             'msgid ""\nmsgstr "Language: fr\\n"\n\nmsgid "You own {0}.\\n"\n"Good!"\nmsgstr "{0} à vous.\\nBien !"\n\n'
             'msgid " of "\nmsgstr ""\n\nmsgid "Dart, Mk I"\nmsgstr "Dard"\n\n'
             'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
+            'msgid "Go"\nmsgstr "Va"\nmsgctxt "place"\nmsgid "Go"\nmsgstr "Départ"\n'
+            'msgid "{0} ship"\nmsgid_plural "{0} ships"\nmsgstr[0] "{0} vaisseau"\nmsgstr[1] "{0} vaisseaux"\n'
         )
         built, problems = build_with({FRENCH: po})
         french = {key: wording for _, key, wording in built["font_fr_config"]}
@@ -79,6 +83,9 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(french["language_config_info_6"], " of ")
         self.assertEqual(french["ship_config_name_7"], "Flèche")
         self.assertEqual(french["wording_Dart, Mk I"], "Dard")
+        self.assertEqual((french["wording_Go"], french["wording_place\x04Go"]), ("Va", "Départ"))
+        self.assertEqual(french["language_config_info_7"], "{0} vaisseau||{0} vaisseaux")
+        self.assertIn([3, "language_config_info_7", "{0} ship||{0} ships"], built["font_kr_config"])
         self.assertEqual(built["font_kr_config"], built["font_en_config"])
 
     def test_refusals_name_file_and_line(self):
@@ -104,7 +111,9 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, '\nmsgid "{0} of {1}"\nmsgstr "{0} sur"', 2, "placeholders"),
             (FRENCH, 'msgid "{0} left"\nmsgstr "reste {0:n}"', 1, "placeholders"),
             (FRENCH, 'msgid "a"\nmsgstr "b"', 1, "already at assets/i18n/fr/base.po:1"),
-            (FRENCH, 'msgctxt "x"\nmsgid "c"\nmsgstr "d"\nmsgctxt "x"\nmsgid "c"\nmsgstr ""', 4, '"x" is already at'),
+            (FRENCH, 'msgctxt "k_7"\nmsgid "c"\nmsgstr "d"\nmsgctxt "k_7"\nmsgid "c"\nmsgstr ""', 4, '"k_7" is already at'),
+            (FRENCH, 'msgctxt "plcae"\nmsgid "Go"\nmsgstr "Va"', 1, 'no layout shows "Go" in the context "plcae"'),
+            ("assets/layouts/fleet/more.xml", '<Label name="X" text="Go" context="At"/>', 1, "not a word in small"),
             (FRENCH, 'msgid "c"\nmsgstr d', 2, "cannot read"),
             (FRENCH, 'msgid "c"\n\nmsgid "d"\nmsgstr "e"', 1, '"c" has no msgstr'),
             (FRENCH, 'msgid "c"\nmsgstr "d"\nmsgstr "e"', 3, "msgstr does not belong after msgstr"),
@@ -116,6 +125,11 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"', 1, "fr has 2 plural forms"),
             (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] ""', 1, "some of its plural"),
             (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] "ds"', 1, "placeholders"),
+            (FRENCH, 'msgid "{0} ship"\nmsgstr "{0} vaisseaux"', 1, 'follows a count: give it msgid_plural "{0} ships"'),
+            (FRENCH, 'msgid "{0} ship"\nmsgid_plural "{0} boats"\nmsgstr[0] "{0} v"\nmsgstr[1] "{0} vs"', 1, "is \"{0} ships\""),
+            (FRENCH, 'msgid " of "\nmsgid_plural " ofs "\nmsgstr[0] " de "\nmsgstr[1] " des "', 1, "takes no count"),
+            ("assets/texts/shop/a.txt", "9 Many {0} a||{0} b||{0} c", 1, "two plural forms, not 3"),
+            ("assets/texts/shop/a.txt", "9 Many one b||{0} b", 1, "same placeholders"),
             (FRENCH, 'msgid "[FFCC00]{0}[-] left"\nmsgstr "reste {0}"', 1, "mark-up"),
             (FRENCH, 'msgid "[u]Go[/u] [ff0000]on[-]"\nmsgstr "[FF0000]Va[-] [u]donc[/u][u]"', 1, "mark-up"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
@@ -142,18 +156,33 @@ class ContentBuildTest(unittest.TestCase):
         po = (
             'msgid "You own {0}.\\nGood!"\nmsgstr "{0} à vous.\\nBien !"\n\nmsgid "Raise {0} to {1}"\nmsgstr "{0} à {1}"\n'
             'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
+            'msgid "{0} ship"\nmsgid_plural "{0} ships"\nmsgstr[0] "{0} vaisseau"\nmsgstr[1] "{0} vaisseaux"\n'
         )
         with mock.patch("translations.WHOLE_LANGUAGES", ("fr",)):
             _, problems = build_with({FRENCH: po})
             self.assertEqual(
                 problems,
                 [
-                    'assets/i18n/fr: 2 wordings have no translation: "Go" (assets/layouts/fleet/ships.xml:3); '
-                    '" of " (assets/texts/fleet/ships.txt:2)'
+                    'assets/i18n/fr: 3 wordings have no translation: "Go" (assets/layouts/fleet/ships.xml:3); '
+                    '"Go" in the context "place" (assets/layouts/fleet/ships.xml:3); " of " (assets/texts/fleet/ships.txt:2)'
                 ],
             )
-            _, problems = build_with({FRENCH: po + 'msgid "Go"\nmsgstr "Va"\nmsgid " of "\nmsgstr " sur "'})
+            filled = 'msgid "Go"\nmsgstr "Va"\nmsgctxt "place"\nmsgid "Go"\nmsgstr "Départ"\nmsgid " of "\nmsgstr " sur "'
+            _, problems = build_with({FRENCH: po + filled})
             self.assertEqual(problems, [])
+
+    def test_what_a_language_lacks_is_printed_ready_to_fill(self):
+        po = 'msgid "Go"\nmsgstr "Иди"\nmsgid "{0} ship"\nmsgid_plural "{0} ships"\nmsgstr[0] ""\nmsgstr[1] ""\nmsgstr[2] ""'
+        with tempfile.TemporaryDirectory() as folder:
+            write_files(Path(folder), GAME | {"assets/i18n/ru/fleet.po": po})
+            problems = Problems()
+            text, missing, total = catalog_to_fill(Path(folder), "ru", problems)
+        self.assertEqual(problems, [])
+        self.assertEqual((missing, total), (6, 7))
+        self.assertIn('\nmsgctxt "place"\nmsgid "Go"\nmsgstr ""\n', text)
+        self.assertIn('\nmsgid "You own {0}.\\nGood!"\nmsgstr ""\n', text)
+        forms = 'msgid "{0} ship"\nmsgid_plural "{0} ships"\nmsgstr[0] ""\nmsgstr[1] ""\nmsgstr[2] ""'
+        self.assertIn(f"#: assets/texts/fleet/ships.txt:3\n{forms}\n", text)
 
     def test_only_changed_files_are_written(self):
         with tempfile.TemporaryDirectory() as name:

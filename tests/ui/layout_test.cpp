@@ -202,10 +202,31 @@ TEST_F(Layout, FamiliesGiveATemplateForEachMember) {
 
 TEST_F(Layout, WordingIsTranslatedAndMeasuredAgainAfterAChangeOfLanguage) {
   const float englishWidth = make(R"(<Button name="@" text="Go"/>)").size().x;
-  templates::setTranslator([](const std::string& english) { return english + " in a long-winded language"; });
+  templates::setTranslator(
+      [](const std::string& english, const std::string&) { return english + " in a long-winded language"; });
   const Handle<Node> translated = templates::make(name, stage.root());
   EXPECT_EQ(translated->child(0)->get<Label>()->text(), "Go in a long-winded language");
   EXPECT_GT(translated->size().x, englishWidth);
+}
+
+TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
+  templates::setTranslator([](const std::string& english, const std::string& context) {
+    return context.empty() ? english : context + ": " + english;
+  });
+  make(R"(
+    <Layouts>
+      <Define name="@Way" params="title"><Row><Label name="caption" text="$title"/><Label name="fixed" text="Way"/></Row>
+      </Define>
+      <Column name="@">
+        <Button name="startBt" text="Start"/>
+        <Tag name="startTag" text="Start" context="place"/>
+        <@Way name="way" title="Start" context="place"/>
+      </Column>
+    </Layouts>)");
+  EXPECT_EQ(made->get("startBt")->child(0)->get<Label>()->text(), "Start");
+  EXPECT_EQ(made->get<Label>("startTag")->text(), "place: Start");
+  EXPECT_EQ(made->get<Label>("way/caption")->text(), "place: Start");
+  EXPECT_EQ(made->get<Label>("way/fixed")->text(), "Way");
 }
 
 TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {

@@ -13,6 +13,7 @@ import catalog as art_catalog
 
 _WORDING_ATTRIBUTES = ("text", "title", "label", "hint", "empty")
 _VARIABLE = re.compile(r"\$(?:([A-Za-z]+)|\{([A-Za-z]+)\})")
+_CONTEXT = re.compile(r"[a-z]+")
 _WILDCARD = re.compile(r"\$\{?\w+\}?|\*$")
 
 
@@ -72,16 +73,21 @@ class Layouts:
             return self.templates[name]
         return next((element for declared, element in self.templates.items() if _fits(declared, name)), None)
 
-    def wording(self):
-        """The static English wording, each with the place of an element that shows it. A line break is written
-        backslash-n, as catalogs hold it."""
-        return {
-            value.replace("\n", "\\n"): self.places[element]
-            for declared in (self.components | self.templates).values()
-            for element in declared.iter()
-            for attribute, value in element.attrib.items()
-            if attribute in _WORDING_ATTRIBUTES and "$" not in value and any(map(str.isalpha, value))
-        }
+    def wording(self, problems=None):
+        """The static English wording by its context and itself, each with the place of an element that shows it. A
+        line break is written backslash-n, as catalogs hold it."""
+        found, misnamed = {}, {}
+        for declared in (self.components | self.templates).values():
+            for element in declared.iter():
+                context = element.get("context", "")
+                if context and not _CONTEXT.fullmatch(context):
+                    misnamed[self.places[element]] = context
+                for attribute, value in element.attrib.items():
+                    if attribute in _WORDING_ATTRIBUTES and "$" not in value and any(map(str.isalpha, value)):
+                        found.setdefault((context, value.replace("\n", "\\n")), self.places[element])
+        for place, context in misnamed.items() if problems is not None else ():
+            problems.add(place, f'the context "{context}" is not a word in small letters')
+        return found
 
     def words(self, template):
         """The words in the attributes of a template and of the components that it uses."""

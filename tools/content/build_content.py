@@ -13,7 +13,9 @@ from table_rows import read_rows
 from table_schema import read_schema
 from translations import (
     LANGUAGES,
+    check_contexts,
     check_folders,
+    check_plurals,
     check_whole,
     english_by_key,
     lacking,
@@ -42,15 +44,17 @@ def build(root, problems, all_layouts=False):
     names = AssetNames(root, problems, all_layouts)
     check_tables(tables, rows, References(tables, rows, texts, names), problems)
     english = english_by_key(tables, rows, texts, problems)
-    layout_wording = names.layouts.wording()
+    layout_wording = names.layouts.wording(problems)
 
     built = {name: [stored_cells(table, row) for row in rows[name]] for name, table in tables.items()}
     check_folders(root, problems)
     built["language_config"] = [[text.id, "", text.name] for text in sorted(texts)]
     for language in LANGUAGES:
         catalog = read_catalog(root, language, problems)
+        check_contexts(catalog, layout_wording, problems)
+        check_plurals(english, catalog, problems)
         check_whole(language, lacking(english, layout_wording, catalog), problems)
-        built[f"font_{language}_config"] = translation_rows(english, catalog)
+        built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording)
     built["font_config"] = built["font_en_config"]
     return built | word_lists(root)
 

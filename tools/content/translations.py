@@ -8,6 +8,7 @@ from common import content_lines, placeholders
 
 LANGUAGES = ("en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr")
 WORDING_PREFIX = "wording_"  # of the keys under which layouts find their static wording
+CONTEXT_END = "\x04"  # ends the context in such a key, when the wording has one: "wording_place\x04Start"
 
 # What the Language: line of a catalog's header may say in each folder, besides the folder's own code. A region
 # may follow the language (pt_BR); Chinese names its script by the region or by Hans and Hant.
@@ -27,7 +28,12 @@ WHOLE_LANGUAGES = ()
 # Besides its catalogs, a language folder holds only the translators' word list.
 GLOSSARY = "glossary.md"
 
-Entry = namedtuple("Entry", "wording place")
+# Between the forms of a wording that follows a count, in the texts and tables and in the translation tables:
+# "{0} ship||{0} ships". A catalog gives them as msgid and msgid_plural, and msgstr[0], msgstr[1]...
+PLURAL_SEPARATOR = "||"
+
+# A wording and where it comes from; `plural` is the English plural of a catalog's entry that has forms.
+Entry = namedtuple("Entry", "wording place plural", defaults=(None,))
 
 _PO_LINE = re.compile(r'(?:([a-z_]+(?:\[\d+\])?)\s+)?(".*")')
 _MARKUP = re.compile(r"\[(?:[0-9A-Fa-f]{6}|-|/?[usi]|url=[^\]]*|/url|\[)\]")
@@ -152,20 +158,58 @@ def read_catalog(root, language, problems):
             fields, place = message.fields, message.place
             english, key = fields["msgid"], (fields.get("msgctxt", ""), fields["msgid"])
             if (first := seen.setdefault(key, place)) is not place:
-                context = f' in the context "{key[0]}"' if key[0] else ""
-                problems.add(place, f'"{english}"{context} is already at {first}')
+                problems.add(place, f"{described(*key)} is already at {first}")
                 continue
-            wording = message.forms()[0]
-            if not wording:
+            if not message.forms()[0]:
                 continue
             source = fields.get("msgid_plural", english)
-            for form in message.forms():
-                if placeholders(source) != placeholders(form):
-                    problems.add(place, f'the placeholders of the translation differ from those of "{source}"')
-                elif markup(source) != markup(form):
-                    problems.add(place, f'the translation does not keep the mark-up of "{source}"')
-            catalog[key] = Entry(wording, place)
+            if any(placeholders(source) != placeholders(form) for form in message.forms()):
+                problems.add(place, f'the placeholders of the translation differ from those of "{source}"')
+            elif any(markup(source) != markup(form) for form in message.forms()):
+                problems.add(place, f'the translation does not keep the mark-up of "{source}"')
+            catalog[key] = Entry(PLURAL_SEPARATOR.join(message.forms()), place, fields.get("msgid_plural"))
     return catalog
+
+
+def english_forms(wording):
+    """The msgid and the msgid_plural (None for a wording that takes no count) of an English wording."""
+    forms = wording.split(PLURAL_SEPARATOR)
+    return forms[0], (forms[1] if len(forms) > 1 else None)
+
+
+def _check_english_forms(wording, place, problems):
+    forms = wording.split(PLURAL_SEPARATOR)
+    if len(forms) == 1:
+        return
+    if len(forms) != 2:
+        problems.add(place, f"English has two plural forms, not {len(forms)}")
+    elif placeholders(forms[0]) != placeholders(forms[1]) or not placeholders(forms[1]):
+        problems.add(place, "both plural forms need the same placeholders, among them the count")
+
+
+def _translation(english, key, catalog):
+    """The catalog's entry for the English wording under a key: one given for the key, else one for the wording."""
+    msgid, plural = english_forms(english)
+    found = catalog.get((key, msgid)) or catalog.get(("", msgid))
+    return found if found and found.plural == plural else None
+
+
+def check_plurals(english, catalog, problems):
+    """Refuses a translation that has plural forms where its English has none, or none where it has."""
+    refused = set()
+    for key, entry in english.items():
+        msgid, plural = english_forms(entry.wording)
+        for found in filter(None, (catalog.get((key, msgid)), catalog.get(("", msgid)))):
+            if found.plural == plural or found.place in refused:
+                continue
+            if plural is None:
+                reason = f'"{msgid}" takes no count in English: give it msgstr without msgid_plural'
+            elif found.plural is None:
+                reason = f'"{msgid}" follows a count: give it msgid_plural "{plural}" and msgstr[0], msgstr[1]...'
+            else:
+                reason = f'the English plural of "{msgid}" is "{plural}"'
+            refused.add(found.place)
+            problems.add(found.place, reason)
 
 
 def check_folders(root, problems):
@@ -184,26 +228,46 @@ def check_folders(root, problems):
 def english_by_key(tables, rows, texts, problems):
     """The English wording under each translation key. An empty cell has no key, and so reads as empty."""
     english = {f"language_config_info_{text.id}": Entry(text.wording, text.place) for text in texts}
+    for entry in english.values():
+        _check_english_forms(entry.wording, entry.place, problems)
     for table in tables.values():
         for row in rows[table.name]:
             for column in table.translated:
                 if wording := row.cells[column.name]:
                     key = f"{table.text_prefix(column)}{row.cells[table.text_key]}"
                     first = english.setdefault(key, Entry(wording, row.place))
+                    _check_english_forms(wording, row.place, problems)
                     if first.wording != wording and "texts_by" in table.options:
                         problems.add(row.place, f"{column.name} differs from the one it shares at {first.place}")
     return english
 
 
+def described(context, english):
+    """An English wording as a problem names it."""
+    return f'"{english}" in the context "{context}"' if context else f'"{english}"'
+
+
+_KEY = re.compile(r"\w+_-?\d+")
+
+
+def check_contexts(catalog, layout_wording, problems):
+    """Refuses a context that is neither a translation key nor that of a layout's wording: it would never be shown."""
+    for (context, english), entry in catalog.items():
+        if context and not _KEY.fullmatch(context) and (context, english) not in layout_wording:
+            problems.add(entry.place, f'no layout shows "{english}" in the context "{context}"')
+
+
 def lacking(english, layout_wording, catalog):
-    """The wordings that a catalog does not translate, by context and English, each with a place that shows it."""
+    """The wordings that a catalog does not translate, by context and msgid, each as an Entry of its place and its
+    English plural."""
     missing = {}
-    for wording, place in layout_wording.items():
-        if ("", wording) not in catalog:
-            missing.setdefault(("", wording), place)
+    for key, place in layout_wording.items():
+        if key not in catalog:
+            missing.setdefault(key, Entry(key[1], place))
     for key, entry in english.items():
-        if (key, entry.wording) not in catalog and ("", entry.wording) not in catalog:
-            missing.setdefault(("", entry.wording), entry.place)
+        if not _translation(entry.wording, key, catalog):
+            msgid, plural = english_forms(entry.wording)
+            missing.setdefault(("", msgid), Entry(msgid, entry.place, plural))
     return missing
 
 
@@ -211,15 +275,21 @@ def check_whole(language, missing, problems, shown=5):
     """Refuses the gaps of a language that must be whole, naming the first few."""
     if language not in WHOLE_LANGUAGES or not missing:
         return
-    first = "; ".join(f'"{wording}" ({place})' for (_, wording), place in list(missing.items())[:shown])
+    first = "; ".join(f"{described(*key)} ({entry.place})" for key, entry in list(missing.items())[:shown])
     problems.add(f"assets/i18n/{language}", f"{len(missing)} wordings have no translation: {first}")
 
 
-def translation_rows(english, catalog):
+def wording_key(context, english):
+    """The key under which a layout finds the translation of its wording."""
+    return f"{WORDING_PREFIX}{context}{CONTEXT_END}{english}" if context else WORDING_PREFIX + english
+
+
+def translation_rows(english, catalog, layout_wording):
     """The rows of one language's table; what the catalog lacks stays English."""
     pairs = []
     for key, entry in english.items():
-        found = catalog.get((key, entry.wording)) or catalog.get(("", entry.wording)) or entry
-        pairs.append((key, found.wording))
-    pairs += [(WORDING_PREFIX + source, entry.wording) for (context, source), entry in catalog.items() if not context]
+        pairs.append((key, (_translation(entry.wording, key, catalog) or entry).wording))
+    for (context, source), entry in catalog.items():
+        if not context or (context, source) in layout_wording:
+            pairs.append((wording_key(context, source), entry.wording))
     return [[number, key, wording] for number, (key, wording) in enumerate(pairs, 1)]

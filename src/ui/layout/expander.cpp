@@ -16,6 +16,9 @@ constexpr std::array<std::string_view, 13> kPlacementAttributes = {
     "size", "width", "height", "min-width", "min-height", "grow", "margin",
     "self", "place", "at",     "over",      "under",      "slot"};
 
+/// The attributes that hold wording for the player, which a `context` given to a component follows.
+constexpr std::array<std::string_view, 5> kWordingAttributes = {"text", "title", "label", "hint", "empty"};
+
 /// One use of a component, while its body is written out.
 struct Use {
   Source source;
@@ -30,7 +33,16 @@ struct Scope {
   Variables variables;
   Use* use = nullptr;
   bool atRoot = false;
+  /// The `context` of the component being written out: it goes with the wording that the component was given.
+  std::string context;
 };
+
+bool isWording(std::string_view attribute) { return std::ranges::count(kWordingAttributes, attribute) > 0; }
+
+/// Gives an element the context of its component's wording, unless it has one of its own.
+void passContext(Element& element, const Scope& scope) {
+  if (!scope.context.empty() && !element.has("context")) element.set({"context", scope.context, element.source});
+}
 
 bool holds(const std::string& condition) {
   if (const size_t sign = condition.find('='); sign != std::string::npos) {
@@ -68,7 +80,7 @@ class Expander {
     Element element = withValues(written, scope);
     if (element.tag == "Slot") return fillSlotInto(out, element, written, scope);
 
-    const Scope inside{scope.variables, scope.use, false};
+    const Scope inside{scope.variables, scope.use, false, scope.context};
     for (const Element& child : written.children) expandInto(element.children, child, inside);
     takeOverrides(element, scope);
     if (const Element* definition = library_.component(element.tag)) {
@@ -104,12 +116,15 @@ class Expander {
   /// The element without its children, variables replaced. An attribute that a variable leaves empty is dropped.
   static Element withValues(const Element& written, const Scope& scope) {
     Element element{written.tag, sourceOf(written, scope), {}, {}};
+    bool givenWording = false;
     for (const Attribute& attribute : written.attributes) {
       if (attribute.name == "if" || attribute.name == "unless") continue;
       std::string value = substitute(attribute.value, scope.variables, element.source);
       if (value.empty() && !attribute.value.empty()) continue;
+      givenWording |= isWording(attribute.name) && value != attribute.value;
       element.attributes.push_back({attribute.name, std::move(value), element.source});
     }
+    if (givenWording) passContext(element, scope);
     return element;
   }
 
@@ -117,15 +132,17 @@ class Expander {
     if (!scope.use) return;
     if (scope.atRoot) {
       for (const Attribute& attribute : scope.use->forRoot) overrideWith(element, attribute);
+      if (std::ranges::any_of(scope.use->forRoot, isWording, &Attribute::name)) passContext(element, scope);
     }
     if (!element.take("main").empty()) {
       for (const Attribute& attribute : scope.use->forMain) overrideWith(element, attribute);
+      if (std::ranges::any_of(scope.use->forMain, isWording, &Attribute::name)) passContext(element, scope);
     }
   }
 
   void repeatInto(std::vector<Element>& out, const Element& repeat, const Scope& scope) {
     for (Variables& round : roundsOf(repeat, scope.variables)) {
-      const Scope inside{std::move(round), scope.use, scope.atRoot};
+      const Scope inside{std::move(round), scope.use, scope.atRoot, scope.context};
       for (const Element& child : repeat.children) expandInto(out, child, inside);
     }
   }
@@ -152,7 +169,7 @@ class Expander {
     if (use.nesting > kDeepestNesting) throw LayoutError(given.source, fmt::format("<{}> contains itself", given.tag));
     use.source.within = fmt::format("<{}>, {}:{}", given.tag, definition.source.file, definition.source.line);
 
-    Scope scope{takeParameters(given, definition), &use, true};
+    Scope scope{takeParameters(given, definition), &use, true, given.take("context")};
     markGivenSlots(scope.variables, definition, use.content);
     scope.variables["main"] = fmt::format("#{}", ++lastId_);
     overrideWith(given, {"id", scope.variables["main"], given.source});

@@ -8,7 +8,8 @@ namespace pelundo::layout {
 
 std::string Settings::wording(std::string_view name) const {
   const std::string english = text(name);
-  return translate_ && !english.empty() ? translate_(english) : english;
+  const std::string context = has("context") ? text("context") : "";
+  return translate_ && !english.empty() ? translate_(english, context) : english;
 }
 
 bool Settings::flag(std::string_view name, bool otherwise) const {

@@ -13,7 +13,9 @@
 
 namespace pelundo::layout {
 
-using Translator = std::function<std::string(const std::string& english)>;
+/// Gives the player's language for a wording, and the context that tells apart two meanings of one English wording
+/// ("Start" as a place and as an action); the context is empty for the ordinary meaning.
+using Translator = std::function<std::string(const std::string& english, const std::string& context)>;
 
 /// An element's attributes as typed values, with the theme's names resolved. A value that does not fit is a fault.
 class Settings {
@@ -24,7 +26,7 @@ class Settings {
   const Element& element() const { return element_; }
   bool has(std::string_view name) const { return element_.has(name); }
   std::string text(std::string_view name) const { return element_.text(name); }
-  /// Text for the player to read, in the player's language.
+  /// Text for the player to read, in the player's language, translated in the element's `context`.
   std::string wording(std::string_view name) const;
   bool flag(std::string_view name, bool otherwise = false) const;
   Color color(std::string_view name, Color otherwise = {}) const;

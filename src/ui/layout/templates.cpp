@@ -110,7 +110,7 @@ void load(std::string_view name, Callback<bool> done) { stage().root().attach<Lo
 
 std::vector<std::string> names() { return library().templateNames(); }
 
-void setTranslator(std::function<std::string(const std::string&)> translate) {
+void setTranslator(std::function<std::string(const std::string&, const std::string&)> translate) {
   shelf().translate = std::move(translate);
   dropPrototypes();
 }
