@@ -217,16 +217,19 @@ TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
     <Layouts>
       <Define name="@Way" params="title"><Row><Label name="caption" text="$title"/><Label name="fixed" text="Way"/></Row>
       </Define>
+      <Define name="@Note"><Row><Label text="Note"/><Label main="true"/></Row></Define>
       <Column name="@">
         <Button name="startBt" text="Start"/>
         <Tag name="startTag" text="Start" context="place"/>
         <@Way name="way" title="Start" context="place"/>
+        <@Note name="note" text="Start" context="place"/>
       </Column>
     </Layouts>)");
   EXPECT_EQ(made->get("startBt")->child(0)->get<Label>()->text(), "Start");
   EXPECT_EQ(made->get<Label>("startTag")->text(), "place: Start");
   EXPECT_EQ(made->get<Label>("way/caption")->text(), "place: Start");
   EXPECT_EQ(made->get<Label>("way/fixed")->text(), "Way");
+  EXPECT_EQ(made->get<Label>("note")->text(), "place: Start");
 }
 
 TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {
