@@ -126,6 +126,7 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] ""', 1, "some of its plural"),
             (FRENCH, 'msgid "{0} c"\nmsgid_plural "{0} cs"\nmsgstr[0] "{0} d"\nmsgstr[1] "ds"', 1, "placeholders"),
             (FRENCH, 'msgid "{0} ship"\nmsgstr "{0} vaisseaux"', 1, 'follows a count: give it msgid_plural "{0} ships"'),
+            (FRENCH, 'msgid "{0} ships"\nmsgstr "{0} vaisseaux"', 1, 'is the plural of "{0} ship": give that as msgid'),
             (FRENCH, 'msgid "{0} ship"\nmsgid_plural "{0} boats"\nmsgstr[0] "{0} v"\nmsgstr[1] "{0} vs"', 1, "is \"{0} ships\""),
             (FRENCH, 'msgid " of "\nmsgid_plural " ofs "\nmsgstr[0] " de "\nmsgstr[1] " des "', 1, "takes no count"),
             ("assets/texts/shop/a.txt", "9 Many {0} a||{0} b||{0} c", 1, "two plural forms, not 3"),

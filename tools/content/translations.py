@@ -195,8 +195,20 @@ def _translation(english, key, catalog):
 
 
 def check_plurals(english, catalog, problems):
-    """Refuses a translation that has plural forms where its English has none, or none where it has."""
-    refused = set()
+    """Refuses a translation that has plural forms where its English has none, or none where it has, and one of the
+    English plural alone: a wording that has taken forms since it was translated."""
+    refused, singular_of, without_forms = set(), {}, set()
+    for key, entry in english.items():
+        msgid, plural = english_forms(entry.wording)
+        if plural:
+            singular_of.setdefault(plural, msgid)
+        else:
+            without_forms.add(msgid)
+    for (_, msgid), found in catalog.items():
+        if found.plural is None and msgid in singular_of and msgid not in without_forms:
+            refused.add(found.place)
+            problems.add(found.place, f'"{msgid}" is the plural of "{singular_of[msgid]}": give that as msgid, this as '
+                         "msgid_plural, and msgstr[0], msgstr[1]...")
     for key, entry in english.items():
         msgid, plural = english_forms(entry.wording)
         for found in filter(None, (catalog.get((key, msgid)), catalog.get(("", msgid)))):
