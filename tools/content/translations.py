@@ -38,11 +38,13 @@ Entry = namedtuple("Entry", "wording place plural", defaults=(None,))
 _PO_LINE = re.compile(r'(?:([a-z_]+(?:\[\d+\])?)\s+)?(".*")')
 _MARKUP = re.compile(r"\[(?:[0-9A-Fa-f]{6}|-|/?[usi]|url=[^\]]*|/url|\[)\]")
 # The order of the fields of one message; msgstr[0], msgstr[1]... follow one another.
-_FIELD_ORDER = {"msgctxt": 0, "msgid": 1, "msgid_plural": 2, "msgstr": 3}
+_FIELD_ORDER = {"msgctxt": 0, "msgid": 1, "msgid_plural": 2, "msgstr": 3} | {f"msgstr[{n}]": 3 + n for n in range(10)}
 
 
 def markup(wording):
     """The colour, style and link tags of a wording, in a fixed order: a translation may move them, not lose them."""
+    if "[" not in wording:
+        return []
     return sorted(tag.upper() if len(tag) == 8 else tag for tag in _MARKUP.findall(wording))
 
 
@@ -53,18 +55,13 @@ class _Message:
         self.place, self.fields, self.last = place, {}, None
         self.broken = False  # a line of it was refused already, and that says enough
 
-    def rank(self, keyword):
-        if keyword.startswith("msgstr["):
-            return _FIELD_ORDER["msgstr"] + int(keyword[7:-1])
-        return _FIELD_ORDER.get(keyword)
-
     def takes(self, keyword):
         """Whether `keyword` may come next in this message."""
         if self.last is None:
             return True
         if keyword.startswith("msgstr[") and keyword != "msgstr[0]":
-            return self.last == f"msgstr[{self.rank(keyword) - _FIELD_ORDER['msgstr'] - 1}]"
-        return self.rank(keyword) > self.rank(self.last)
+            return self.last == f"msgstr[{_FIELD_ORDER[keyword] - _FIELD_ORDER['msgstr'] - 1}]"
+        return _FIELD_ORDER[keyword] > _FIELD_ORDER[self.last]
 
     def forms(self):
         """The translations: one, or one for each plural form."""
@@ -92,7 +89,7 @@ def _po_messages(root, path, problems):
                 message.fields[keyword] += part
             continue
         keyword = match[1]
-        if _Message(place).rank(keyword) is None:
+        if keyword not in _FIELD_ORDER:
             problems.add(place, f"{keyword} is not a keyword of a catalog")
             keyword = ""  # its strings go with it
             if message:
@@ -116,19 +113,19 @@ def plural_forms(language):
     return {"cn": 1, "tc": 1, "jp": 1, "kr": 1, "ru": 3}.get(language, 2)
 
 
-def _check_message(message, language, problems):
-    """Whether a message is whole; a problem names what it lacks."""
+def _check_message(message, forms, language, problems):
+    """Whether a message of these translations is whole; a problem names what it lacks."""
     fields, place = message.fields, message.place
     if "msgid" not in fields:
         problems.add(place, "a message without msgid")
-    elif not any(keyword.startswith("msgstr") for keyword in fields):
+    elif not forms:
         problems.add(place, f'"{fields["msgid"]}" has no msgstr')
     elif ("msgid_plural" in fields) != ("msgstr" not in fields):
         problems.add(place, "msgid_plural goes with msgstr[0], msgstr[1]..., and only with them")
-    elif "msgid_plural" in fields and len(message.forms()) != plural_forms(language):
+    elif "msgid_plural" in fields and len(forms) != plural_forms(language):
         count = plural_forms(language)
         problems.add(place, f"{language} has {count} plural forms: msgstr[0] to msgstr[{count - 1}]")
-    elif 0 < sum(map(bool, message.forms())) < len(message.forms()):
+    elif len(forms) > 1 and 0 < sum(map(bool, forms)) < len(forms):
         problems.add(place, f'"{fields["msgid"]}" leaves some of its plural forms empty')
     else:
         return True
@@ -153,21 +150,22 @@ def read_catalog(root, language, problems):
             if message.fields.get("msgid") == "" and "msgctxt" not in message.fields:
                 _check_header(message, language, problems)
                 continue
-            if message.broken or not _check_message(message, language, problems):
+            forms = message.forms()
+            if message.broken or not _check_message(message, forms, language, problems):
                 continue
             fields, place = message.fields, message.place
             english, key = fields["msgid"], (fields.get("msgctxt", ""), fields["msgid"])
             if (first := seen.setdefault(key, place)) is not place:
                 problems.add(place, f"{described(*key)} is already at {first}")
                 continue
-            if not message.forms()[0]:
+            if not forms[0]:
                 continue
             source = fields.get("msgid_plural", english)
-            if any(placeholders(source) != placeholders(form) for form in message.forms()):
+            if any(placeholders(source) != placeholders(form) for form in forms):
                 problems.add(place, f'the placeholders of the translation differ from those of "{source}"')
-            elif any(markup(source) != markup(form) for form in message.forms()):
+            elif any(markup(source) != markup(form) for form in forms):
                 problems.add(place, f'the translation does not keep the mark-up of "{source}"')
-            catalog[key] = Entry(PLURAL_SEPARATOR.join(message.forms()), place, fields.get("msgid_plural"))
+            catalog[key] = Entry(PLURAL_SEPARATOR.join(forms), place, fields.get("msgid_plural"))
     return catalog
 
 
