@@ -22,6 +22,7 @@
 #include "social/chat/chat_markup.h"
 #include "social/chat/chat_win.h"
 #include "support/numbers.h"
+#include "support/plurals.h"
 #include "tables/notice_config.h"
 #include "texts/social/chat_win.h"
 #include "ui/markup.h"
@@ -42,7 +43,7 @@ bool isHidden(const proto_chat_info& message) {
 /// A notice of ours, filled with what players typed, which reads as typed.
 std::string noticeText(const notice_config& notice, const proto_chat_info& message) {
   const auto filled = IncClass::tryFormat(notice.Info(), noticeArguments(message, true));
-  return filled ? tickerText(*filled) : notice.Info();
+  return filled ? tickerText(*filled) : unfilled(notice.Info());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "social/chat/chat_win.h"
 #include "social/players/head_function_win.h"
 #include "support/numbers.h"
+#include "support/plurals.h"
 #include "tables/guild_post_config.h"
 #include "tables/map_area_config.h"
 #include "tables/notice_config.h"
@@ -177,8 +178,8 @@ void ItemChatWinChatListOther::initData(const Ref<proto_chat_info>& message) {
   if (!notice) return;
   if (userName) userName->setText(Inter(text::ChatSystemSender));
   // A notice that its values do not fit shows as it is written.
-  std::string shown = notice->Info();
-  if (const auto filled = IncClass::tryFormat(shown, noticeArguments(*message, true))) {
+  std::string shown = unfilled(notice->Info());
+  if (const auto filled = IncClass::tryFormat(notice->Info(), noticeArguments(*message, true))) {
     const ChatText drawn = drawChatText(*filled, "", LinkForm::Notice);
     shown = drawn.text;
     keepPlace(drawn);
