@@ -142,6 +142,7 @@ TEST(Plurals, AFormatTextTakesTheFormOfItsFirstWholeNumber) {
   EXPECT_EQ(formatText("{0}日", 3), "3日");
   setPluralLanguage("en");
   EXPECT_EQ(formatText("a||b||c", 1), "a");
+  EXPECT_EQ(unfilled("{0} day||{0} days"), "{0} days");  // where it could not be filled
 }
 
 TEST(Strings, CountsUnitsAndMendsBadBytes) {
