@@ -36,4 +36,12 @@ std::string showPro(double part, double whole, int decimals) {
   return floatText(roundHalfToEven(percent * unit) / unit) + "%";
 }
 
+std::string showLevel(std::int64_t level) { return Inter(text::LevelNumber, level); }
+
+std::string showCount(std::int64_t count) { return Inter(text::CountOf, count); }
+
+std::string showPerSecond(std::string_view amount) { return Inter(text::PerSecond, std::string(amount)); }
+
+std::string showPerMinute(std::string_view amount) { return Inter(text::PerMinute, std::string(amount)); }
+
 }  // namespace pelundo::IncClass

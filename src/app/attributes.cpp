@@ -16,6 +16,7 @@
 #include "tables/material_config.h"
 #include "tables/skill_config.h"
 #include "texts/app/attributes.h"
+#include "texts/app/units.h"
 
 namespace pelundo::IncClass {
 namespace {
@@ -69,8 +70,9 @@ class Lines {
     if (value > 0) all.push_back({type, value, Inter(nameId), fixedText(value, decimals) + unit});
   }
 
-  void seconds(Attribute type, int nameId, int milliseconds, const char* unit = "") {
-    fixed(type, nameId, static_cast<float>(milliseconds * 0.001), 1, unit);
+  void seconds(Attribute type, int nameId, int milliseconds, bool isUnitShown = false) {
+    fixed(type, nameId, static_cast<float>(milliseconds * 0.001), 1);
+    if (isUnitShown && milliseconds > 0) all.back().eff_str = Inter(text::SecondsSpaced, all.back().eff_str);
   }
 
   void percent(Attribute type, int nameId, float share) { fixed(type, nameId, share * 100, 1, "%"); }
@@ -130,7 +132,7 @@ List<EquipEff> equipLines(const proto_equip_info& equip, int pieces, Source sour
   lines.ratio(LessDamage, text::AttributeLessDamage, equip.less, "%");
   lines.ratio(LessHit, text::AttributeLessHit, equip.less_hit);
   lines.ratio(Rebound, text::AttributeRebound, equip.less_rebound, "%");
-  lines.seconds(CoolTime, text::AttributeCoolTime, equip.cool_time, " s");
+  lines.seconds(CoolTime, text::AttributeCoolTime, equip.cool_time, true);
   lines.seconds(InitialCoolTime, text::AttributeInitialCoolTime, equip.initial_cool_time);
   lines.percent(LessSpeed, text::AttributeLessSpeed, equip.less_speed);
   if (source == Source::Table) {

@@ -23,6 +23,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
 #include "texts/app/shell.h"
+#include "texts/app/units.h"
 
 namespace pelundo {
 namespace {
@@ -34,7 +35,8 @@ std::string serverTimeText() {
   const auto weekdays = split(Inter(text::WeekdayNames), '|');
   if (weekdays.size() != 7) return "";
   const DateTime& now = Common::systemTime;
-  return fmt::format("{} {:02}:{:02}:{:02}", weekdays[now.weekday()], now.hour, now.minute, now.second);
+  return Inter(text::WeekdayAndClock, weekdays[now.weekday()],
+               fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second));
 }
 
 void advanceClocks() {

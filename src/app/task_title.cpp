@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "app/amounts.h"
 #include "config/texts.h"
 #include "protocol/proto_task_info.h"
 #include "support/fault.h"
@@ -80,7 +81,7 @@ const List<int> kSortsWithAnyTarget = {1,  2,  3,  7,  8,  10, 11, 12, 14, 15, 2
 List<std::string> targetArguments(const TargetWording& wording, const proto_task_info& task) {
   const std::string name = wording.nameOf(task.tool_id);
   if (wording.count == Count::Omitted || (wording.count == Count::UnlessOne && task.need_num == 1)) return {name};
-  return {name, concat(wording.count == Count::AsLevel ? "Lv." : "", task.need_num)};
+  return {name, wording.count == Count::AsLevel ? IncClass::showLevel(task.need_num) : toText(task.need_num)};
 }
 
 /// Nothing when the wording stands as it is.

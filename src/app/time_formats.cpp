@@ -58,7 +58,7 @@ std::string secondToTime99(std::int64_t seconds) {
 std::string secondToDayTime(std::int64_t seconds) {
   const Duration time(seconds);
   const std::string withinDay = clockText(time.hours, time);
-  return time.days > 0 ? fmt::format("{}{} {}", time.days, Inter(text::DayUnit), withinDay) : withinDay;
+  return time.days > 0 ? Inter(text::DaysAndClock, time.days, withinDay) : withinDay;
 }
 
 std::string secondToTime2(std::int64_t seconds) {
@@ -68,15 +68,15 @@ std::string secondToTime2(std::int64_t seconds) {
 
 std::string secondToTime3(std::int64_t seconds) {
   const Duration time(seconds);
-  if (time.totalMinutes == 0) return fmt::format("{}s", time.seconds);
-  return fmt::format("{}m{}s", time.totalMinutes, time.seconds);
+  if (time.totalMinutes == 0) return Inter(text::SecondsShort, time.seconds);
+  return Inter(text::MinutesSeconds, time.totalMinutes, time.seconds);
 }
 
 std::string secondToOneTime(std::int64_t seconds) {
   const Duration time(seconds);
-  if (time.totalHours > 0) return fmt::format("{}h", time.totalHours);
-  if (time.minutes > 0) return fmt::format("{}m", time.minutes);
-  return time.seconds > 0 ? fmt::format("{}s", time.seconds) : "";
+  if (time.totalHours > 0) return Inter(text::HoursShort, time.totalHours);
+  if (time.minutes > 0) return Inter(text::MinutesShort, time.minutes);
+  return time.seconds > 0 ? Inter(text::SecondsShort, time.seconds) : "";
 }
 
 std::string minuteToTime(std::int64_t minutes) {

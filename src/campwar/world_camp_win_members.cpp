@@ -1,5 +1,6 @@
 // The member guilds of the player's camp, in the camp window.
 
+#include "app/amounts.h"
 #include "app/names.h"
 #include "app/rows.h"
 #include "campwar/world_camp_win.h"
@@ -43,7 +44,7 @@ void ItemWorldCampWinMemberList::initData(Ref<proto_user_guild_info> guild) {
   }
   setText("leagueName", IncClass::getGuildName(dataVo->short_guild_name));
   setText("leaguePower", dataVo->power);
-  setText("leagueLv", concat("Lv.", dataVo->lv));
+  setText("leagueLv", IncClass::showLevel(dataVo->lv));
   setSprite("leagueIcon", concat("league", dataVo->icon_id));
   setText("leaderName", IncClass::getUserName(dataVo->short_user_name));
 }

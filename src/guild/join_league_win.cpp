@@ -1,5 +1,6 @@
 #include "guild/join_league_win.h"
 
+#include "app/amounts.h"
 #include "guild/guild_icons.h"
 
 #include "app/colors.h"
@@ -287,7 +288,7 @@ void ItemJoinLeagueWinLeagueList::initData(Ref<proto_user_guild_info> guild) {
     if (JoinLeagueWin::Instance) JoinLeagueWin::Instance->showLeagueInfo(*this);
   });
   setSprite("leagueIcon", concat("league", data.icon_id));
-  setText("leagueLv", concat("Lv.", data.lv));
+  setText("leagueLv", IncClass::showLevel(data.lv));
   setText("leagueName", IncClass::getGuildName(data.short_guild_name));
   auto room = get<Label>("leagueCivilization");
   room->setText(toText(roomOf(data)));

@@ -1,5 +1,6 @@
 #include "guild/league_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
@@ -238,7 +239,7 @@ void LeagueWin::refreshData() {
   setText("AnchorLeft/mainInfoBox/leagueCodeLab", code.empty() ? "" : concat("[", code, "]"));
   setText("AnchorLeft/mainInfoBox/infoList/infoBox1/leaderNameLab", IncClass::getUserName(record.short_user_name));
   showCivilization();
-  setText("AnchorLeft/mainInfoBox/lvNumLab", concat("Lv.", record.lv));
+  setText("AnchorLeft/mainInfoBox/lvNumLab", IncClass::showLevel(record.lv));
   setText("AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab",
           concat(record.now_league_money, "/", record.max_league_money));
   setText("AnchorLeft/mainInfoBox/expLab", record.need_active < 1 ? Inter(text::GuildLevelTop, record.lv)

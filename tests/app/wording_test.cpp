@@ -63,6 +63,29 @@ TEST_F(Wording, Durations) {
   EXPECT_EQ(secondToTimeHourMinute(std::chrono::seconds(150)), "3 min");
 }
 
+TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
+  struct Case {
+    const char* language;
+    std::string (*show)();
+    const char* text;
+  };
+  const Case cases[] = {
+      {"en", [] { return showLevel(12) + "|" + showCount(3) + "|" + showPerSecond("12.5"); }, "Lv.12|x3|12.5/s"},
+      {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
+      {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
+      {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
+      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур. 12|1 ч"},
+      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1 мин 5 с|40/мин"},
+  };
+  for (const Case& each : cases) {
+    Common::languageKey = each.language;
+    loadTranslations();
+    EXPECT_EQ(each.show(), each.text) << each.language;
+  }
+  Common::languageKey = LanguageKey::en;
+  loadTranslations();
+}
+
 TEST_F(Wording, TheGameClockIsTheSameInEveryZone) {
   const SteppedClock farWest(kServerTime, -7 * 3600);
   EXPECT_EQ(LiunxTimeToDateTime(kServerTime).hour, 12);

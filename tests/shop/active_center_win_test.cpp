@@ -73,11 +73,9 @@ TEST(ActiveCenterText, DaysAndDurations) {
     int end;
     std::string shown;
   };
-  const std::string day = Inter(text::DayUnit);
-  for (const Case& each :
-       {Case{0, 1000, 4600, IncClass::minuteToTime(60)}, Case{1439, 0, 0, IncClass::minuteToTime(1439)},
-        Case{2880, 0, 0, "2" + day}, Case{2160, 0, 0, "1.5" + day}, Case{1440, 0, 0, "1" + day},
-        Case{0, 0, 86400 * 3 + 3600, "3.0" + day}}) {
+  for (const Case& each : {Case{0, 1000, 4600, IncClass::minuteToTime(60)},
+                           Case{1439, 0, 0, IncClass::minuteToTime(1439)}, Case{2880, 0, 0, "2d"},
+                           Case{2160, 0, 0, "1.5d"}, Case{1440, 0, 0, "1d"}, Case{0, 0, 86400 * 3 + 3600, "3.0d"}}) {
     const proto_active_remind_type_info event{.open_min = each.openMin, .begin_time = each.begin, .end_time = each.end};
     EXPECT_EQ(activeDuration(event), each.shown) << each.openMin << " " << each.begin << "-" << each.end;
   }

@@ -1,5 +1,6 @@
 #include "base/science/battle_science_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
 #include "app/item_goods.h"
@@ -178,7 +179,7 @@ void BattleScienceWin::showScienceUpBox(ItemBattleScienceList& item) {
   box.setActive(true);
   box.setSprite("scienceImg", item.picture());
   box.setText("scienceNameLab", science_config::GetObj(science.science_id)->Name());
-  box.setText("scienceLvLab", concat("Lv.", science.lv));
+  box.setText("scienceLvLab", IncClass::showLevel(science.lv));
   box.setActive("scienceLvLab", static_cast<bool>(next));
   box.setText("qualityNowLab",
               science.lv > 0 && now ? describeEffect(now->eff_id, now->eff_num) : Inter(text::NoEffectYet));

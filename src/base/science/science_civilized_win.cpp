@@ -1,5 +1,6 @@
 #include "base/science/science_civilized_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/goods_counts.h"
@@ -198,7 +199,7 @@ void ScienceCivilizedWin::showResearch(const Row& row) {
   box.setActive("upgradeBox", !row.isLock());
   box.setActive("upgradeBox/lvUpBt", row.isFull());
   box.setActive("upgradeBox/upgradeBt", !row.isFull());
-  box.setText("upgradeBox/lvNumLab", concat("Lv.", science.lv));
+  box.setText("upgradeBox/lvNumLab", IncClass::showLevel(science.lv));
   box.setText("upgradeBox/nextInfoLab", formatText(config->UpInfo(), effectText(science.eff_list_next)));
   if (!upgradeBox->active() && !row.isFull()) box.setFill("upgradeBox/barImg", 0);
   tween::fill(box.get<Sprite>("upgradeBox/barImg"), ratio(science.now_num, science.need_num), kFillSeconds);
@@ -217,7 +218,7 @@ void ScienceCivilizedWin::showUpgradeBox(const Row& row) {
   const proto_science_info& science = *row.dataVo;
   View& box = upgradeBox;
   box.setText("scienceNameLab", science_config::GetObj(science.science_id)->Name());
-  box.setText("scienceLvNumLab", concat("Lv.", science.lv));
+  box.setText("scienceLvNumLab", IncClass::showLevel(science.lv));
   box.setText("scienceExpNumLab", concat(science.now_num, "/", science.need_num));
   tween::fill(box.get<Sprite>("barImg"), ratio(science.now_num, science.need_num), kFillSeconds);
   if (row.isFull()) box.setActive(false);

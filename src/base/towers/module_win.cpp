@@ -1,5 +1,6 @@
 #include "base/towers/module_win.h"
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/rows.h"
 #include "app/state/base.h"
@@ -123,8 +124,8 @@ void ModuleWin::showPanel(const proto_build_info& slot) {
   box.setActive(true);
   box.setSprite("moduleImg", module->bigPic);
   box.setText("nameLab", module->name);
-  box.setText("lvNumLab0", concat("Lv.", slot.lv));
-  box.setText("lvNumLab1", concat("Lv.", slot.lv + 1));
+  box.setText("lvNumLab0", IncClass::showLevel(slot.lv));
+  box.setText("lvNumLab1", IncClass::showLevel(slot.lv + 1));
   box.setText("maxLab", Inter(text::BuildingAtMaxLevel));
   box.setActive("lvNumLab1", hasNextLevel);
   box.setActive("upgradeBt", hasNextLevel);

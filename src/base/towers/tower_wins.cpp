@@ -1,5 +1,6 @@
 #include "base/towers/tower_wins.h"
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
 #include "app/contracts/base.h"
@@ -66,7 +67,7 @@ class ItemSpaceTowerWinChooseList final : public View {
     node().setName(concat("ItemSpaceTowerWinChooseList", node().siblingIndex() + 1));
     setSprite("buildImg", weapon->bigPic);
     setText("nameLab", weapon->name);
-    setText("lvLab", concat("Lv.", weapon->lv));
+    setText("lvLab", IncClass::showLevel(weapon->lv));
     showCost(*this, "metalNumLab", kind->make_met, Common::userVo->metal);
     showCost(*this, "gameMoneyNumLab", kind->make_game_money, Common::userVo->game_money);
     onTap("chooseBt", [buildId = kind->build_id] { buildTower(buildId); });
@@ -116,7 +117,7 @@ void SpaceTowerInfoWin::started() {
   if (!Common::nowBuild || !Common::nowBuild->dataVo) return closeWin();
   const Build& tower = Common::nowBuild;
   setText("nameLab", tower.buildName);
-  setText("lvNumLab", concat("Lv.", tower.lv));
+  setText("lvNumLab", IncClass::showLevel(tower.lv));
   setText("buildInfoLab", tower.equipGoodsVo ? tower.equipGoodsVo->info : "");
   setSprite("buildImg", tower.picture());
   if (!tower.dataVo->now_equip_info) return;
@@ -163,7 +164,7 @@ void SpaceTowerUpgradeWin::refreshData() {
     const Ref<Goods> weapon = equipmentOf(kind);
     setSprite(card + "/buildImg", weapon->bigPic);
     setText(card + "/nameLab", weapon->name);
-    setText(card + "/lvLab", concat("Lv.", kind.lv));
+    setText(card + "/lvLab", IncClass::showLevel(kind.lv));
     setActive(card + "/upgradeTipsImg", kind.mission_id > 0);
     onTap(card, [this, buildId = kind.build_id] { chooseKind(buildId); });
     if (kind.build_id == Common::autoOpenSpaceTowerBuildId)
@@ -186,7 +187,7 @@ void SpaceTowerUpgradeWin::chooseKind(int buildId) {
   const Ref<Goods> weapon = equipmentOf(*kind);
   setText("AnchorCenter/nameLab", weapon->name);
   setText("AnchorCenter/buildInfoLab", weapon->info);
-  setText("AnchorCenter/lvLab", concat("Lv.", kind->lv));
+  setText("AnchorCenter/lvLab", IncClass::showLevel(kind->lv));
   setSprite("AnchorCenter/buildImg", weapon->bigPic);
   const bool hasNextLevel = static_cast<bool>(findBuildLevel(BuildSort::Fortress, kind->lv + 1));
   showUpgrade(*kind, hasNextLevel);
@@ -198,7 +199,7 @@ void SpaceTowerUpgradeWin::showUpgrade(const proto_build_info& kind, bool hasNex
   setActive("AnchorCenter/maxTips", !hasNextLevel);
   setActive("AnchorCenter/itemBuildInfoLvUpBuildList", needsDefence);
   setText("AnchorCenter/itemBuildInfoLvUpBuildList/nameLab", build_sort_config::GetObj(BuildSort::CityDef)->Name());
-  setText("AnchorCenter/itemBuildInfoLvUpBuildList/buildLv", concat("Lv.", kind.lv + 1));
+  setText("AnchorCenter/itemBuildInfoLvUpBuildList/buildLv", IncClass::showLevel(kind.lv + 1));
 
   View& box = get("AnchorCenter/upgradeBox")->ensure<View>();
   box.setActive(hasNextLevel && !needsDefence);

@@ -1,5 +1,6 @@
 #include "base/windows/build_info_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/names/base.h"
 #include "app/rows.h"
@@ -24,7 +25,7 @@ constexpr char kRequirements[] = "lvUpBox/buildListBox/buildGridBox/buildList";
 constexpr char kLevelUpButton[] = "lvUpBox/buildLvUpBt";
 constexpr char kGainColor[] = "[2CFF72]";
 
-std::string levelText(int lv) { return concat("Lv.", lv); }
+std::string levelText(int lv) { return IncClass::showLevel(lv); }
 
 /// A building that the next level needs.
 class ItemBuildInfoLvUpBuildList final : public View {

@@ -1,5 +1,6 @@
 #include "base/windows/speed_up_row.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/goods_counts.h"
@@ -40,7 +41,7 @@ void ItemBuildingSpeedUpWinChooseList::refreshData(int lastTimeNum) {
   needItemNum = itemsFor(lastTimeNum, secondsPerItem());
   get("itemGoods")->ensure<ItemGoods>()->initData(goodsVo);
   setText("haveLab", Inter(text::YouHave, goodsVo->nowNum));
-  setText("useBt/multipleUseBt/numLab", concat("x", manyCount()));
+  setText("useBt/multipleUseBt/numLab", IncClass::showCount(manyCount()));
   setActive("useBt", goodsVo->nowNum > 0);
   setActive("buyBt", goodsVo->nowNum <= 0);
   if (needItemNum <= 1) setActive(kUseMany, false);

@@ -1,5 +1,6 @@
 #include "battle/hud/item_battle_hero_head.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
 #include "app/prefs_name.h"
@@ -140,7 +141,7 @@ void ItemBattleHeroHead::initSkillNum(int num) {
   } else {
     state.skillNum = num;
   }
-  setText("skillBt/skillNum", concat("x", state.skillNum));
+  setText("skillBt/skillNum", IncClass::showCount(state.skillNum));
   if (state.skillNum < 1) return setFill("skillBt/coolImg", 1);
   if (!isTimerPending(kCoolTimer)) every(kCoolTimer, 0, kCoolStepMilliseconds / 1000.0F, [this] { skillCoolTimer(); });
 }

@@ -1,3 +1,4 @@
+#include "app/amounts.h"
 #include "app/prefs_name.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
@@ -150,7 +151,7 @@ void Rig::changeStacks(int change) {
   skill26EffNum_ += change;
   const Handle<Node> picture = find(kStackPicture);
   if (!picture) return;
-  picture->get<Label>("numLab")->setText(concat("x", skill26EffNum_));
+  picture->get<Label>("numLab")->setText(IncClass::showCount(skill26EffNum_));
   if (skill26EffNum_ == 0) picture->destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/amounts.h"
 #include "app/contracts/map.h"
 #include "app/map_location.h"
 #include "app/names/guild.h"
@@ -102,7 +103,7 @@ void FortressInfoWin::getFortressInfo(const Ref<proto_world_camp_fort_detailed_i
     if (const auto name = fortressStateName(enemy->state)) setText("toolBox/stateLab", *name);
   }
 
-  setText("lvBox/lvNumLab", concat("Lv.", info->army_lv));
+  setText("lvBox/lvNumLab", IncClass::showLevel(info->army_lv));
   setFill("hpBox/barImg", ratio(fort.now_hp, fort.max_hp));
   setText("hpBox/barImg/numLab", concat(fort.now_hp, "/", fort.max_hp));
   if (!isTimerPending("timer")) every("timer", 0, 1, [this] { timer(); });

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
@@ -24,7 +25,7 @@ constexpr char kChangeList[] = "changeBox/listBox/gridBox/tacticsList";
 constexpr char kOverviewList[] = "showAllBox/listBox/gridBox/attrList";
 constexpr char kBulkMark[] = "showAllBox/manyBox/chooseImg";
 
-std::string levelText(Tactic tactic) { return "Lv." + toText(tactic->Lv); }
+std::string levelText(Tactic tactic) { return IncClass::showLevel(tactic->Lv); }
 
 std::string effectText(Tactic tactic) {
   const EquipEff effect = effectOf(tactic);
@@ -192,7 +193,7 @@ void FormationWin::addOverviewRow(Tactic tactic) {
   const int fusions = get(kBulkMark)->active() ? free / 2 : 1;
   showTactic(*row, "tacticsImg", tactic);
   row->setText("attrLab", effectText(tactic));
-  row->setText("haveNumLab", colored(free > 0 ? ColorType::Green : ColorType::BigWhiteGray, "x" + toText(free)));
+  row->setText("haveNumLab", colored(free > 0 ? ColorType::Green : ColorType::BigWhiteGray, IncClass::showCount(free)));
   row->setActive("upgradeBt", static_cast<bool>(nextLevelOf(tactic)));
   row->get<Button>("upgradeBt")->setEnabled(formations_.canFuse(tactic));
   row->setActive("upgradeBt/redPoint", formations_.canFuse(tactic));

@@ -1,5 +1,6 @@
 // What an order costs and how long it takes; its route and its quick-march item.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -179,7 +180,7 @@ void WarWin::getNeedBattleRes(const recv_team_get_battle_res& reply) {
   infoBox->get<Label>("warNumLab")->color = warningIf(out >= maxWarHeroNum);
   setActive(kMyPower, !isDepositTarget());
   setInfo("capacityLab", Inter(text::CarryCapacity, reply.max_pick_num));
-  setInfo("collectionLab", Inter(text::CollectionSpeed, fixedText(reply.pick_speed_num, 1) + "/s"));
+  setInfo("collectionLab", Inter(text::CollectionSpeed, IncClass::showPerSecond(fixedText(reply.pick_speed_num, 1))));
 }
 
 void WarWin::showCost(std::string_view name, int& shown, int cost, std::int64_t owned) {

@@ -1,5 +1,6 @@
 #include "fleet/captains/hero_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -90,7 +91,7 @@ void ItemHeroWinHeroList::initData(Ref<proto_hero_info> record) {
   const std::string typeIcon = rig_type_config::GetObj(_rigTypeId)->RigTypeIcon;
   setSprite("heroIcon", heroPic);
   setText("heroName", IncClass::rankColor(IncClass::getHeroName(record), rank));
-  setText("heroLv", concat("Lv.", lv));
+  setText("heroLv", IncClass::showLevel(lv));
   setActive("heroRigName", hasShip);
   setText("heroRigName", rigName);
   setActive("rigTypeLab", !hasShip);
@@ -307,7 +308,7 @@ void HeroWin::showHeroInfo() {
   setText(concat(kInfo, "heroName"), IncClass::rankColor(IncClass::getHeroName(row.dataVo), row.rank));
   setText(concat(kInfo, "growthNumLab"), Inter(text::CaptainGrowth, int{record.growing_value}));
   setSprite(concat(kInfo, "heroIcon"), row.heroPic);
-  setText(concat(kInfo, "heroLv"), concat("Lv.", row.lv));
+  setText(concat(kInfo, "heroLv"), IncClass::showLevel(row.lv));
   showExp(row._nowExp, row._maxExp, kBarSeconds);
 
   const std::string qualities = concat(kInfo, "qualityBox/qualityList/");

@@ -1,5 +1,6 @@
 // The training box: experience books, used one by one or in a stream while held, reported to the server in batches.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -123,7 +124,7 @@ void HeroWin::getExpBookItemList() {
   const proto_hero_info& record = *nowHeroItem->dataVo;
   setSprite(concat(kTop, "heroIcon"), record.hero_pic);
   setText(concat(kTop, "heroName"), IncClass::rankColor(IncClass::getHeroName(nowHeroItem->dataVo), record.hero_rank));
-  setText(concat(kTop, "heroLv"), concat("Lv.", record.hero_lv));
+  setText(concat(kTop, "heroLv"), IncClass::showLevel(record.hero_lv));
   setText(concat(kTop, "heroExp"), concat(record.now_exp, "/", record.max_exp));
   fillBar(*bar, ratio(record.now_exp, record.max_exp), kBarSeconds);
 

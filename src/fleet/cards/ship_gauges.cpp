@@ -1,5 +1,6 @@
 #include "fleet/cards/ship_gauges.h"
 
+#include "app/amounts.h"
 #include "config/texts.h"
 #include "fleet/fleet_codes.h"
 #include "protocol/proto_army_base_info.h"
@@ -46,26 +47,28 @@ int slotGroupOf(int equipTypeId) {
 
 void showShipGauges(View& box, float fire, int maxHp, int speed, float hit, int range, float dodge, int pickNum,
                     float pickSpeed) {
-  showGauges(box, {
-                      {"atkPro", "atkNum", fixedText(fire, 0) + "/s", fire / 2000},
-                      {"hpPro", "hpNum", toText(maxHp), ratio(maxHp, 30000)},
-                      {"speedPro", "speedNum", toText(speed), ratio(speed, 1000)},
-                      {"hitRatePro", "hitRateNum", hitText(hit), hit / 4},
-                      {"rangePro", "rangeNum", toText(range), ratio(range, 1500)},
-                      {"dodgePro", "dodgeNum", percentText(dodge), dodge / 2.5F},
-                      {"capacityPro", "capacityNum", toText(pickNum), ratio(pickNum, 15000)},
-                      {"miningSpeedPro", "miningSpeedNum", fixedText(pickSpeed, 1) + "/s", pickSpeed / 10},
-                  });
+  showGauges(box,
+             {
+                 {"atkPro", "atkNum", IncClass::showPerSecond(fixedText(fire, 0)), fire / 2000},
+                 {"hpPro", "hpNum", toText(maxHp), ratio(maxHp, 30000)},
+                 {"speedPro", "speedNum", toText(speed), ratio(speed, 1000)},
+                 {"hitRatePro", "hitRateNum", hitText(hit), hit / 4},
+                 {"rangePro", "rangeNum", toText(range), ratio(range, 1500)},
+                 {"dodgePro", "dodgeNum", percentText(dodge), dodge / 2.5F},
+                 {"capacityPro", "capacityNum", toText(pickNum), ratio(pickNum, 15000)},
+                 {"miningSpeedPro", "miningSpeedNum", IncClass::showPerSecond(fixedText(pickSpeed, 1)), pickSpeed / 10},
+             });
 }
 
 void showCraftGauges(View& box, const proto_army_base_info& craft) {
-  showGauges(box, {
-                      {"atkPro", "fighterAtkNum", fixedText(craft.army_atk, 1) + "/s", craft.army_atk / 150},
-                      {"hpPro", "fighterHpNum", toText(craft.army_hp), ratio(craft.army_hp, 1500)},
-                      {"hitRatePro", "fighterHitNum", hitText(craft.army_hit), craft.army_hit / 2},
-                      {"rangePro", "fighterRangeNum", toText(craft.army_range), craft.army_range / 800},
-                      {"dodgePro", "fighterDodgeNum", percentText(craft.army_dodge), craft.army_dodge / 2},
-                  });
+  showGauges(
+      box, {
+               {"atkPro", "fighterAtkNum", IncClass::showPerSecond(fixedText(craft.army_atk, 1)), craft.army_atk / 150},
+               {"hpPro", "fighterHpNum", toText(craft.army_hp), ratio(craft.army_hp, 1500)},
+               {"hitRatePro", "fighterHitNum", hitText(craft.army_hit), craft.army_hit / 2},
+               {"rangePro", "fighterRangeNum", toText(craft.army_range), craft.army_range / 800},
+               {"dodgePro", "fighterDodgeNum", percentText(craft.army_dodge), craft.army_dodge / 2},
+           });
 }
 
 std::string EquipSlotPicker::pathFor(bool isSkill, int equipTypeId) {

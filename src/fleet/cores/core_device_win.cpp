@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
@@ -97,7 +98,7 @@ void ItemCoreDeviceWinCoreList::initData(Ref<proto_magic_info> core,
   setSprite("coreImg", magicConfigVo->Pic);
   get<Sprite>("coreImg")->setColor(_lv < 1 ? ColorType::WhiteGrayColor : ColorType::NoColor);
   setText("nameLab", magicConfigVo->Name());
-  setText("lvLab", concat("Lv.", _lv));
+  setText("lvLab", IncClass::showLevel(_lv));
   setActive("lvLab", _lv > 0);
   setActive("numLab", _lv == 0);
   const auto shards = core->up_goods_list.find(
@@ -169,7 +170,7 @@ void CoreDeviceWin::getCoreList(const recv_get_magic_list& reply) {
   IncClass::DisUiGrid(*master);
   for (const auto& step : masterExpList) {
     const auto row = addTemplate("ItemCoreDeviceWinMasterTipsList", *master)->attach<View>();
-    row->setText("lvNumLab", concat("Lv.", step->lv));
+    row->setText("lvNumLab", IncClass::showLevel(step->lv));
     row->setText("expNumLab", concat(step->min_exp, "~", step->max_exp));
     if (const auto level = magic_master_config::find(step->lv)) row->setText("infoLab", level->Info());
   }
@@ -237,7 +238,7 @@ void CoreDeviceWin::showCorePage() {
   View& show = coreDevelopBox->get("coreShowBox")->ensure<View>();
   show.setSprite("rankImg", concat("BigRankImg_", core.rank));
   show.setText("nameLab", design->Name());
-  show.setText("lvLab", levelOf(core) >= 1 ? concat("Lv.", levelOf(core), " ") : "");
+  show.setText("lvLab", levelOf(core) >= 1 ? IncClass::showLevel(levelOf(core)) + " " : "");
   show.setActive("notLoadedLab", !core.rig_info);
   show.setActive("loadedLab", static_cast<bool>(core.rig_info));
   show.setActive("lookBt", static_cast<bool>(core.rig_info));

@@ -1,5 +1,6 @@
 // The core aboard the ship: what it gives, taking it off, and choosing another among the player's cores.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kChooseList = "coreChooseListBox/coreChooseGridBox/co
 constexpr int kRigTypes = 5;
 constexpr Color kFitColor = Color::rgb(0x47FF6E);
 
-std::string levelText(int lv) { return lv >= 1 ? concat("Lv.", lv, " ") : ""; }
+std::string levelText(int lv) { return lv >= 1 ? IncClass::showLevel(lv) + " " : ""; }
 
 /// The name of the kind of ship that carries the core.
 std::string carrierName(const proto_magic_info& core) {
@@ -132,7 +133,7 @@ void StrengthenWin::showRigCoreInfo() {
   coreLoadedBox->setSprite("coreShowBox/rankImg", concat("RankImg_", core.rank));
   coreLoadedBox->setSprite("coreShowBox/coreImg", design->Pic);
   coreLoadedBox->setText("coreShowBox/nameLab", design->Name());
-  coreLoadedBox->setText("coreShowBox/lvLab", concat("Lv.", core.now_magic_info ? core.now_magic_info->lv : 0));
+  coreLoadedBox->setText("coreShowBox/lvLab", IncClass::showLevel(core.now_magic_info ? core.now_magic_info->lv : 0));
   showCoreMainLine(coreLoadedBox->get("mainAttrBox")->ensure<View>(), core);
   showCoreLines(coreLoadedBox->get("secondAttrBox/attrList")->ensure<View>(), core, true);
 }

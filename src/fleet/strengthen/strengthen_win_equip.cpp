@@ -1,5 +1,6 @@
 // The equipment slots of the ship, and the two boxes in which a module or the ship's skill is raised.
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
@@ -66,8 +67,8 @@ void StrengthenWin::showEquipBox(ItemEquipStrengthenList& slot) {
   equipBox->setText("equipInfoListBox/equipInfoListGridBox/equipInfo", slot._equipInfo);
   equipBox->setSprite("equipIcon", slot._equipPic);
   equipBox->setText("equipName", slot._equipName);
-  equipBox->setText("nowLvLab", concat("Lv.", slot._allLv));
-  equipBox->setText("nextLvLab", concat("Lv.", slot._allLv + 1));
+  equipBox->setText("nowLvLab", IncClass::showLevel(slot._allLv));
+  equipBox->setText("nextLvLab", IncClass::showLevel(slot._allLv + 1));
   for (const char* label : {"nowLvLab", "nextLvLab"}) equipBox->setActive(label, !slot._isNowMax && !slot._isLock);
   showEquipCost(*equipBox, slot);
   showEquipQualities(equipBox->get("attrBox/equipQualityListBox/equipQualityGridBox/equipQualityList"), slot._nowEffVos,

@@ -1,5 +1,6 @@
 // Promoting a ship: the box with what the next rank brings and costs, and the request.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/hints.h"
@@ -112,7 +113,7 @@ void StrengthenWin::showRankChanges(const ItemRigStrengthenList& row) {
       {"FB60DD", row._specialName3, row._specialNum3, row._specialNumNext3, percentCut},
       {"FB60DD", Inter(text::AttributeFighters), float(row._armyNum), float(row._armyNumNext), whole},
       {"FF2525", Inter(text::AttributeAttack), row._atk, row._atkNext,
-       [](float value) { return floatText(value) + "/s"; }},
+       [](float value) { return IncClass::showPerSecond(floatText(value)); }},
       {"FFD33C", Inter(text::AttributeHitPoints), float(row._maxHp), float(row._maxHpNext), whole},
       {"5FC3F8", Inter(text::AttributeHit), row._hit, row._hitNext, oneDecimalPercent},
       {"5FC3F8", Inter(text::AttributeDodge), row._dodge, row._dodgeNext, oneDecimalPercent},

@@ -1,5 +1,6 @@
 #include "galaxy/manor/building_attributes.h"
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/constants/map.h"
 #include "config/texts.h"
@@ -29,7 +30,7 @@ void drawBuildAttributes(RowParent grid, const proto_planet_build_info& building
     line(effect.eff_name, effect.eff_str);
   }
   if (mapSortId == MapItemSort::ManorBuildMetal || mapSortId == MapItemSort::ManorBuildParticle) {
-    line(Inter(text::AttributeMiningRate), concat(fixedText(base.pick_speed, 1), "/s"));
+    line(Inter(text::AttributeMiningRate), IncClass::showPerSecond(fixedText(base.pick_speed, 1)));
     line(Inter(text::AttributeCargo), toText(base.pick_num));
   } else if (mapSortId == MapItemSort::ManorBuildTower) {
     line(Inter(text::AttributeGuardRange), toText(base.range));

@@ -29,6 +29,7 @@
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
+#include "texts/app/units.h"
 #include "texts/galaxy/manor_buildings.h"
 #include "texts/map/ring.h"
 #include "ui/button.h"
@@ -93,7 +94,7 @@ void ManorBuildInfoWin::started() {
 }
 
 void ManorBuildInfoWin::showTitle(int level) {
-  setText("leftBox/nameLab", concat("Lv.", level, " ", mapResConfigVo->Name()));
+  setText("leftBox/nameLab", Inter(text::LevelAndName, level, mapResConfigVo->Name()));
 }
 
 void ManorBuildInfoWin::sendProbe() {

@@ -1,5 +1,6 @@
 #include "galaxy/manor/manor_build_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/map.h"
 #include "app/contracts/dispatch.h"
@@ -53,7 +54,7 @@ void ItemManorBuildWinBuildList::initData(Ref<proto_planet_build_info> offer) {
   const Handle<Sprite> picture = get<Sprite>("needBox/buildImg");
   picture->setSprite(planetBuildConfigVo->Pic);
   picture->useNativeSize();
-  setText("needBox/lvLab", concat("Lv.", dataVo->lv));
+  setText("needBox/lvLab", IncClass::showLevel(dataVo->lv));
   const Handle<Label> cost = get<Label>("needBox/needManorMoneyLab");
   cost->setText(concat(money, "/", dataVo->make_money));
   cost->setColor(money < dataVo->make_money ? ColorType::RedColor : ColorType::NoColor);

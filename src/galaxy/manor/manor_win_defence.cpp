@@ -1,5 +1,6 @@
 // The planet's thirty pieces of defence, which the guild's members raise together by their donations.
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -32,7 +33,7 @@ void ItemLeagueManorBoxEquipList::initData(Ref<proto_goods_info> entry) {
   dataVo = entry;
   equipGoodsVo = IncClass::getGoodsVo(entry->goods_sort_id, entry->goods_id);
   setSprite("", equipGoodsVo->bigPic);
-  setText("lvLab", concat("Lv.", entry->lv));
+  setText("lvLab", IncClass::showLevel(entry->lv));
 }
 
 void ManorWin::bindDefence() {
@@ -97,12 +98,12 @@ void ManorWin::showEquipUpBox(ItemLeagueManorBoxEquipList& slot) {
   const proto_goods_info& entry = *slot.dataVo;
   const Goods& goods = *slot.equipGoodsVo;
   setText(concat(kUpBox, "/equipNameLab"), goods.name);
-  setText(concat(kUpBox, "/nowLvLab"), concat("Lv.", entry.lv));
+  setText(concat(kUpBox, "/nowLvLab"), IncClass::showLevel(entry.lv));
   // At the highest level there is no next level and no progress towards it.
   for (const auto child : {"nextLvLab", "expNumLab", "expBarImg"})
     setActive(concat(kUpBox, "/", child), !goods.isMaxLv);
   if (!goods.isMaxLv) {
-    setText(concat(kUpBox, "/nextLvLab"), concat("Lv.", entry.lv + 1));
+    setText(concat(kUpBox, "/nextLvLab"), IncClass::showLevel(entry.lv + 1));
     setText(concat(kUpBox, "/expNumLab"), concat(entry.num, "/", entry.need_game_money));
     setFill(concat(kUpBox, "/expBarImg"),
             entry.need_game_money > 0 ? static_cast<float>(entry.num) / static_cast<float>(entry.need_game_money) : 1);

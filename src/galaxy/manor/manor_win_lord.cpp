@@ -1,5 +1,6 @@
 // The planet's lord, handing the planet to another guild, and giving it up.
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/dialogs.h"
 #include "app/names.h"
@@ -42,7 +43,7 @@ void ItemManorWinSetLordBoxMemberList::choose(bool isChosen) { setActive("choose
 void ItemManorWinChooseLeagueList::initData(Ref<proto_user_guild_info> guild) {
   dataVo = guild;
   setSprite("leagueIcon", concat("league", guild->icon_id));
-  setText("leagueLv", concat("Lv.", guild->lv));
+  setText("leagueLv", IncClass::showLevel(guild->lv));
   setText("leagueName", IncClass::getGuildName(guild->short_guild_name));
   setText("leagueCivilization", guild->now_civilization_num);
   setText("leaderName", IncClass::getUserName(guild->short_user_name));

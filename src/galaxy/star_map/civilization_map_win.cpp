@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
@@ -203,7 +204,7 @@ void CivilizationMapWin::loadLine() {
 
 void CivilizationMapWin::refreshData(int showType) {
   setText("AnchorBottomRight/randomTransferBt/numLab",
-          concat("x", IncClass::getGoodsVo(GoodsSort::Item, GoodsIdEum::RandomMoveCity)->nowNum));
+          IncClass::showCount(IncClass::getGoodsVo(GoodsSort::Item, GoodsIdEum::RandomMoveCity)->nowNum));
   if (const auto shown = stellarOf(Common::mapAreaId); shown && chooseImg) {
     chooseImg->setActive(true);
     chooseImg->setPosition(placeOf(shown->node()));

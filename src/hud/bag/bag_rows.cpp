@@ -1,5 +1,6 @@
 #include "hud/bag/bag_rows.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/red_points.h"
 
@@ -14,7 +15,7 @@ void GoodsCell::initData(Ref<proto_goods_info> entry) {
 
   const bool isTactic = goodsVo->materialSortId == MaterialSort::Formation;
   setActive("lvNumLab", isTactic);
-  if (isTactic) setText("lvNumLab", concat("Lv.", goodsVo->lv));
+  if (isTactic) setText("lvNumLab", IncClass::showLevel(goodsVo->lv));
 }
 
 void ItemBagWinBagList::initData(Ref<proto_goods_info> entry) {

@@ -1,5 +1,6 @@
 #include "hud/goods/item_goods_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/contracts/shop.h"
@@ -39,7 +40,7 @@ class ItemGoodsWinGetWaysListBt final : public View {
  public:
   void initData(const Way& way) {
     setText("infoLab", way.label);
-    setText("lvLab", way.lv > 0 ? concat("Lv.", way.lv) : "");
+    setText("lvLab", way.lv > 0 ? IncClass::showLevel(way.lv) : "");
     onTap(node(), [way] { ItemGoodsWin::Instance->gotoGet(way); });
   }
 };

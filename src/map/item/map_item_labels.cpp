@@ -1,5 +1,6 @@
 // What is written beside a map object, and how much of it shows at each zoom.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -64,7 +65,7 @@ void MapItem::showNames() {
   const Ref<proto_map_team_info>& fleet = record.team_info;
   if (isFleet(sortId) && fleet) teamNumLab->setText(fleet->team_num);
   if (isBossArea(record.map_area_id)) setActive("itemTip", fleet && fleet->is_goods);
-  if (hasLevel(record)) lvLab->setText(Inter(text::MapLevel, record.lv));
+  if (hasLevel(record)) lvLab->setText(IncClass::showLevel(record.lv));
 
   const auto& holder = record.have_user_info;
   mapItemLeagueName->setText(holder->user_id > 0 ? IncClass::getUserName(holder->short_user_name) : leagueName);

@@ -1,5 +1,6 @@
 #include "map/windows/item_npc_info_win_user_near_list.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
@@ -45,7 +46,7 @@ void ItemNpcInfoWinUserNearList::initData(Ref<proto_rig_info> ship) {
 
   setText("rigName", card.rigGoodsVo->name);
   setText("rigTypeLab", card.rigGoodsVo->rigTypeName);
-  setText("atkNum", Inter(text::DamageRate, fixedText(ship->base_info->fire, 1) + "/s"));
+  setText("atkNum", Inter(text::DamageRate, IncClass::showPerSecond(fixedText(ship->base_info->fire, 1))));
   showHitPoints(*this, *ship, "hpPro", "hpNum");
   setActive("hpPro", !ship->is_kill);
   setActive("hpNum", !ship->is_kill);

@@ -1,5 +1,6 @@
 #include "modes/expedition/march_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -55,7 +56,7 @@ void ItemMarchList::bind(MarchWin& owner) {
 void ItemMarchList::initData() {
   for (const char* mark : {"completedImg", "lockImg", "townBt/battleImg", "arrow1", "arrow2"}) setActive(mark, false);
   setSprite("townBt/heroImg", pic);
-  setText("townBt/userLv", concat("Lv.", lv));
+  setText("townBt/userLv", IncClass::showLevel(lv));
   get<Button>("townBt")->setEnabled(false);
   get<Button>("boxBt")->setEnabled(false);
   setActive("townBt/heroImg", hasTown);
@@ -233,7 +234,7 @@ void MarchWin::showEnemyBox(ItemMarchList& slot) {
   nowMarchItem = Handle<ItemMarchList>(slot);
   setText(concat(kEnemyBox, "/townNum"), Inter(text::TownNumber, slot.position));
   setSprite(concat(kEnemyBox, "/userHead"), slot.pic);
-  setText(concat(kEnemyBox, "/userLv"), concat("Lv.", slot.lv));
+  setText(concat(kEnemyBox, "/userLv"), IncClass::showLevel(slot.lv));
   // Each ship has its slot; ships beyond the last slot take it in turn, and slots without a ship stay hidden.
   for (int n = 1; n <= kEnemySlots; ++n) setActive(concat(kEnemyBox, "/itemMarchWinEnemyList", n), false);
   for (int i = 0; i < slot.rigList.size(); ++i) {

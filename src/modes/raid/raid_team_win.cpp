@@ -1,5 +1,6 @@
 #include "modes/raid/raid_team_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -331,7 +332,7 @@ void RaidTeamWin::showLevel() {
     if (goods->goods_sort_id == GoodsSort::RaidMoney) raidMoney += goods->num;
   }
   setText(box + "raidRewardNumLab", raidMoney);
-  setText(box + "rewardMultipleNumLab", concat("x", timesNum));
+  setText(box + "rewardMultipleNumLab", IncClass::showCount(timesNum));
 }
 
 void RaidTeamWin::createRoom() {

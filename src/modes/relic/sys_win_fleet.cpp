@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -132,7 +133,7 @@ void AncientRelicSysWin::showFleetState() {
     setActive(kScoreBt, true);
     setSprite(kScoreBt, "StateBg_2");
     const int lost = static_cast<int>(std::ceil(event.safe_space_less_min * static_cast<float>(event.score)));
-    setText(concat(kScoreBt, "/stateLab"), concat("- ", lost, "/min ", suffix));
+    setText(concat(kScoreBt, "/stateLab"), concat("- ", IncClass::showPerMinute(toText(lost)), " ", suffix));
     return;
   }
   if (fleet.pick_id_list.empty() || !Common::mapDataVo) return;
@@ -152,7 +153,7 @@ void AncientRelicSysWin::showFleetState() {
                                              event.greater_than)
                        : 0;
     const int income = static_cast<int>(std::lround(event.pick_speed * (_teamBuffNum + 1)));
-    setText(concat(kScoreBt, "/stateLab"), concat("+ ", income, "/min ", suffix));
+    setText(concat(kScoreBt, "/stateLab"), concat("+ ", IncClass::showPerMinute(toText(income)), " ", suffix));
   }
 }
 

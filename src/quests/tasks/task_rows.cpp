@@ -62,7 +62,7 @@ void ItemTaskWinAchieveTaskList::initData(Ref<proto_task_info> task) {
   setText("progressBox/taskProgressLab", progress());
   setActive("goodsBox", !dataVo->goods_list.empty());
   for (const auto& goods : dataVo->goods_list) {
-    setText("goodsBox/goodsNum", concat("x", IncClass::getGoodsVo(goods)->num));
+    setText("goodsBox/goodsNum", IncClass::showCount(IncClass::getGoodsVo(goods)->num));
     const auto icon = get("goodsBox/goodsIcon")->ensure<ItemGoods>();
     icon->initData(goods);
     icon->hideNum();

@@ -1,5 +1,6 @@
 // The main tab's achievements and the daily tab: the lists of tasks, the activity points and their chests.
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/effects.h"
 #include "app/goods_counts.h"
@@ -79,7 +80,7 @@ void TaskWin::getTaskList(const recv_task_list& reply) {
     setActive(chestPath(number, "pickImg"), chest->is_get);
     setText(chestPath(number, "needNum"), chest->need_active);
     const int gems = IncClass::getGoodsNum(chest->goods_list, GoodsSort::Money);
-    setText(chestPath(number, "goodsNum"), number < kChests ? concat("x", gems) : std::string("x1"));
+    setText(chestPath(number, "goodsNum"), number < kChests ? IncClass::showCount(gems) : IncClass::showCount(1));
   }
 }
 

@@ -102,8 +102,8 @@ std::string activeDuration(const proto_active_remind_type_info& event) {
   const std::int64_t minutes =
       event.open_min != 0 ? event.open_min : (std::int64_t{event.end_time} - event.begin_time) / 60;
   if (minutes <= kMinutesPerDay - 1) return IncClass::minuteToTime(minutes);
-  if (minutes % kMinutesPerDay == 0) return fmt::format("{}{}", minutes / kMinutesPerDay, Inter(text::DayUnit));
-  return fmt::format("{:.1f}{}", static_cast<double>(minutes) / kMinutesPerDay, Inter(text::DayUnit));
+  if (minutes % kMinutesPerDay == 0) return Inter(text::DaysShort, minutes / kMinutesPerDay);
+  return Inter(text::DaysShort, fmt::format("{:.1f}", static_cast<double>(minutes) / kMinutesPerDay));
 }
 
 void ItemActiveCenterList::initData(const Ref<proto_active_remind_type_info>& event) {

@@ -1,5 +1,6 @@
 #include "shop/activity/activity_rows.h"
 
+#include "app/amounts.h"
 #include "app/dialogs.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
@@ -111,7 +112,7 @@ void ItemActivityWinSellList::initData(const ActivityEntry& entry, bool forMoney
   for (const auto& goods : record.goods_list) {
     const Handle<Node> cell = addTemplate("ItemGoodsHorizontal", goodsList);
     cell->find("itemGoods")->ensure<ItemGoods>()->initData(goods);
-    cell->find<Label>("numLab")->setText(concat("x", goods->num));
+    cell->find<Label>("numLab")->setText(IncClass::showCount(goods->num));
   }
 }
 

@@ -1,5 +1,6 @@
 // The level rows of the battle pass, and their claims.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/item_goods.h"
 #include "protocol/185_battle_pass.h"
@@ -27,7 +28,7 @@ void ItemBattlePassWinRewardList::initData(Ref<proto_war_order_goods_info> entry
   const bool isReached = nowLv >= level.need_lv;
   setActive("blackImg1", !isReached);
   setActive("blackImg2", !isReached || !hasHonor);
-  setText("lvLab", concat("Lv.", level.need_lv));
+  setText("lvLab", IncClass::showLevel(level.need_lv));
   get<Label>("lvLab")->setColor(isReached ? ColorType::NoColor : ColorType::BigWhiteGrayColor);
 
   // With several free goods the last one stays.

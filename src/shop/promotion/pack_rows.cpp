@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/constants/goods.h"
 #include "app/goods_counts.h"
@@ -182,7 +183,7 @@ bool ItemPromotionWinPromotionBox4_1::showsItself(const Ref<proto_goods_info>& g
   if (!isCore(*goods)) return false;
   const Ref<Goods> core = IncClass::getGoodsVo(goods);
   setText("coreBox/haveNumLab", Inter(text::YouHave, core->nowNum));
-  setText("coreBox/coreImg/goodsNumLab", concat("x", goods->num));
+  setText("coreBox/coreImg/goodsNumLab", IncClass::showCount(goods->num));
   setText("coreBox/nameLab", core->name);
   showCoreLevels(goods);
   return true;

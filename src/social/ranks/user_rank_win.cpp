@@ -1,5 +1,6 @@
 #include "social/ranks/user_rank_win.h"
 
+#include "app/amounts.h"
 #include "app/names.h"
 #include "app/rows.h"
 #include "app/state/navigation.h"
@@ -77,7 +78,7 @@ void ItemUserRankListLeague::initData(Ref<proto_guild_rank_info> entry) {
   setText("leagueRankLab", entry->rank);
   setText("leagueName", IncClass::getGuildName(guild));
   setText("leaguePower", entry->power);
-  setText("leagueLv", concat("Lv.", entry->lv));
+  setText("leagueLv", IncClass::showLevel(entry->lv));
   setSprite("leagueIcon", concat("league", guild->guild_icon_id));
   setText("leaderName", IncClass::getUserName(entry->short_user_name));
   setText("campNameLab", camp->Name());

@@ -1,5 +1,6 @@
 #include "social/report/report_rows.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -12,6 +13,7 @@
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "texts/app/shell.h"
+#include "texts/app/units.h"
 #include "ui/markup.h"
 #include "ui/sprite.h"
 #include "ui/widget_tweens.h"
@@ -125,8 +127,8 @@ void ItemBattleReportWinHeroExpList::initData(const Ref<proto_report_hero_info>&
   const bool hasLevelledUp = captain->old_lv < captain->new_lv;
   const bool hasGained = hasLevelledUp || captain->new_exp > captain->old_exp;
   setSprite("headImg", captain->hero_pic);
-  setText("lvLab", concat("Lv.", captain->old_lv));
-  setText("expLab", concat("EXP+", captain->exp));
+  setText("lvLab", IncClass::showLevel(captain->old_lv));
+  setText("expLab", Inter(text::ExperienceGain, captain->exp));
   setActive("expLab", hasGained);
   setActive("expBarImg", hasGained);
   if (!hasGained) return;
@@ -137,7 +139,7 @@ void ItemBattleReportWinHeroExpList::initData(const Ref<proto_report_hero_info>&
 
 void ItemBattleReportWinHeroExpList::lvUpMovie(const proto_report_hero_info& captain) {
   addTemplate("ItemHeroLevelUp", node());
-  setText("lvLab", concat("Lv.", captain.new_lv));
+  setText("lvLab", IncClass::showLevel(captain.new_lv));
   const float progress = progressAfterBattle(captain);
   setFill("expBarImg", 0);
   tween::fill(get<Sprite>("expBarImg"), progress, progress * kBarSeconds);
@@ -145,7 +147,7 @@ void ItemBattleReportWinHeroExpList::lvUpMovie(const proto_report_hero_info& cap
 
 void ItemBattleReportWinKillArmyList::initData(const Ref<proto_report_rig_info>& ships) {
   setSprite("rigImg", rig_config::GetObj(ships->rig_id)->RigPic);
-  setText("killArmyNum", concat("x", ships->hit_num));
+  setText("killArmyNum", IncClass::showCount(ships->hit_num));
 }
 
 void ItemBattleReportWinResourceList::initData(const Ref<proto_user_report_info>& player, int rank) {
