@@ -21,6 +21,7 @@
 #include "tables/build_posi_config.h"
 #include "tables/build_sort_config.h"
 #include "tables/build_up_config.h"
+#include "texts/app/units.h"
 #include "texts/base/base.h"
 #include "ui/widgets.h"
 
@@ -134,7 +135,7 @@ void Build::show(Vec2 home) {
     buildLvOver();
   }
   const bool hasLevel = lv > 0 && !BuildSort::isModeEntry(buildSortId);
-  setText("buildName", hasLevel ? concat(buildName, " [Lv.", lv, "]") : buildName);
+  setText("buildName", hasLevel ? Inter(text::NameAndLevelTag, buildName, lv) : buildName);
   setActive("buildName", true);
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/proto_user_info.h"
 #include "tables/build_sort_config.h"
 #include "tables/item_config.h"
+#include "texts/app/units.h"
 #include "ui/sprite.h"
 #include "ui/widget_tweens.h"
 
@@ -24,8 +25,8 @@ constexpr float kBarSeconds = 0.2F;
 /// A building's job leads to its next level; a tower is put up at the level of its kind.
 std::string titleOf(const BuildJob& job) {
   const std::string kind = build_sort_config::GetObj(job.buildSortId)->Name();
-  if (job.buildSortId != BuildSort::Fortress) return concat(kind, " Lv.", job.lv + 1);
-  return concat(job.buildName.empty() ? kind : job.buildName, " Lv.", job.lv);
+  if (job.buildSortId != BuildSort::Fortress) return Inter(text::NameAndLevel, kind, job.lv + 1);
+  return Inter(text::NameAndLevel, job.buildName.empty() ? kind : job.buildName, job.lv);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void BuildingSpeedUpWin::useItem(int itemId, int count) {
 
 void RepairSpeedUpWin::started() {
   if (!Common::nowBuild) return closeWin();
-  setText(kTitle, concat(Common::nowBuild->buildName, " Lv.", Common::nowBuild->lv));
+  setText(kTitle, Inter(text::NameAndLevel, Common::nowBuild->buildName, Common::nowBuild->lv));
   addRows(ItemSort::BuildRepair);
   restartClock();
 }

@@ -1,5 +1,6 @@
 #include "dispatch/war/war_win.h"
 
+#include "app/amounts.h"
 #include "app/battle_context.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -88,7 +89,7 @@ void WarWin::makeInfoBox() {
   infoBox = addTemplate(concat("ItemWarWinInfoBox_", static_cast<int>(kind)), get("AnchorTopRight/infoBox"));
   setInfo("targetNameLab", Common::battleTUserName);
   setInfo("capacityLab", Inter(text::CarryCapacity, "-"));
-  setInfo("collectionLab", Inter(text::CollectionSpeed, "-/s"));
+  setInfo("collectionLab", Inter(text::CollectionSpeed, IncClass::showPerSecond("-")));
   showInfo("warNumLab", isMapBattle || isBattleType({BaseBattle, LeagueBase, RaidTeam, RaidTeamEdit}));
   const auto typeNames = split(Inter(text::BattleTypeNames), "|");
   const int type = Common::battleTypeClient;

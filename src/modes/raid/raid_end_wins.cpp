@@ -16,6 +16,7 @@
 #include "support/numbers.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
+#include "texts/app/units.h"
 #include "texts/modes/raid_calls.h"
 #include "ui/button.h"
 
@@ -110,7 +111,7 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
     setText(box + "ratioBox/numLab", shareOf(player->now_score, report.now_score));
     const int multiplier = player->double_num;
     const int money = multiplier == 0 ? 0 : player->raid_money / multiplier;
-    setText(box + "raidMoneyBox/numLab", multiplier == 1 ? toText(money) : concat(money, " x", multiplier));
+    setText(box + "raidMoneyBox/numLab", multiplier == 1 ? toText(money) : Inter(text::AmountTimes, money, multiplier));
   }
 }
 
