@@ -22,9 +22,9 @@ HEADER_LANGUAGES = {
     "pt": ("pt",),
     "fr": ("fr",),
 }
-# The languages whose catalogs must translate every wording: the content build fails on one that a wording lacks.
-# A language joins once its translators have filled it; when all eight are here, the game is whole in nine.
-WHOLE_LANGUAGES = ()
+# The languages whose catalogs must translate every wording: the content build fails on one that a wording lacks, so
+# a new text, cell or layout wording comes with all eight translations.
+WHOLE_LANGUAGES = ("cn", "tc", "jp", "kr", "ru", "es", "pt", "fr")
 # Besides its catalogs, a language folder holds only the translators' word list.
 GLOSSARY = "glossary.md"
 
