@@ -60,6 +60,12 @@ def build_with(changes):
 
 
 class ContentBuildTest(unittest.TestCase):
+    def setUp(self):
+        # The small tree of these tests is whole in no language; the test of a language that must be whole says which.
+        patcher = mock.patch("translations.WHOLE_LANGUAGES", ())
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
     def test_home_rows_come_first_and_what_they_name_is_found(self):
         buttons = "ShipWin/closeBt|ShipWin/tab3|ShipWin/box/list/ItemShip/goBt|"
         rows = f'Id,Escort,Pic,Sound,Hull,Way,Buttons\n2,7,dart,boom,hull_dart,"5,1|6,2",{buttons}\n3,,,,barge\n'
