@@ -159,6 +159,22 @@ class ContentBuildTest(unittest.TestCase):
         _, problems = build_with(EARLIER_FRENCH | {FRENCH: po, "assets/i18n/cn/fleet.po": 'msgid ""\nmsgstr "Language: zh_CN"'})
         self.assertEqual(problems, [])
 
+    def test_the_rounds_of_repeats_and_what_components_pass_on_are_wording_too(self):
+        layout = """<Layouts><Define name="Note" params="caption"><Label text="$caption"/></Define>
+            <Define name="Pair" params="note"><Note caption="$note"/></Define>
+            <Dialog name="ShipWin">
+              <Repeat var="n" in="1..2"><Tab name="tab$n" text="Line-up $n"/></Repeat>
+              <Repeat var="code label" in="en|English, fr|Français"><Label text="$label" translate="no"/></Repeat>
+              <Pair note="Who fights"/><Note caption="$unknown"/>
+            </Dialog></Layouts>"""
+        with mock.patch("translations.WHOLE_LANGUAGES", ("fr",)):
+            _, problems = build_with({"assets/layouts/fleet/ships.xml": layout})
+        self.assertEqual(len(problems), 1)
+        self.assertIn('"Line-up 1" (assets/layouts/fleet/ships.xml:4); "Line-up 2" (assets/layouts/fleet/ships.xml:4)',
+                      problems[0])
+        self.assertIn('"Who fights" (assets/layouts/fleet/ships.xml:6)', problems[0])
+        self.assertNotIn("English", problems[0])
+
     def test_a_language_that_must_be_whole_names_what_it_lacks(self):
         po = (
             'msgid "You own {0}.\\nGood!"\nmsgstr "{0} à vous.\\nBien !"\n\nmsgid "Raise {0} to {1}"\nmsgstr "{0} à {1}"\n'

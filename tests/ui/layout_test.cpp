@@ -223,6 +223,7 @@ TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
         <Tag name="startTag" text="Start" context="place"/>
         <@Way name="way" title="Start" context="place"/>
         <@Note name="note" text="Start" context="place"/>
+        <Label name="asWritten" text="Français" translate="no" context="place"/>
       </Column>
     </Layouts>)");
   EXPECT_EQ(made->get("startBt")->child(0)->get<Label>()->text(), "Start");
@@ -230,6 +231,7 @@ TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
   EXPECT_EQ(made->get<Label>("way/caption")->text(), "place: Start");
   EXPECT_EQ(made->get<Label>("way/fixed")->text(), "Way");
   EXPECT_EQ(made->get<Label>("note")->text(), "place: Start");
+  EXPECT_EQ(made->get<Label>("asWritten")->text(), "Français") << "a name that reads the same in every language";
 }
 
 TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {

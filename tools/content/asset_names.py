@@ -32,6 +32,46 @@ def _rounds(repeat):
         yield {} if ".." in row else dict(zip(names, values))
 
 
+_EXPRESSION = re.compile(r"\$(?:([A-Za-z]+)|\{([A-Za-z]+)(?:([+-])(\d+))?\})")
+
+
+def _substituted(value, variables):
+    """A value with the variables of its repeats filled in, `${n+1}` and `${n-1}` too; unknown ones stay."""
+
+    def fill(use):
+        known = variables.get(use[1] or use[2])
+        if known is None:
+            return use[0]
+        if use[3]:
+            try:
+                return str(int(known) + (int(use[4]) if use[3] == "+" else -int(use[4])))
+            except ValueError:
+                return use[0]
+        return known
+
+    return _EXPRESSION.sub(fill, value)
+
+
+def _every_round(repeat):
+    """The variables of each round of a <Repeat>, its ranges such as 1..7 counted out."""
+    names, given = repeat.get("var", "").split(), repeat.get("in", "")
+    if len(names) == 1 and re.fullmatch(r"-?\d+\.\.-?\d+", given.strip()):
+        first, last = map(int, given.strip().split(".."))
+        return [{names[0]: str(number)} for number in range(first, last + 1)]
+    return list(_rounds(repeat))
+
+
+def _expanded(element, variables):
+    """Yields each element below a template or component, with the variables of the repeats around it."""
+    for child in element:
+        if child.tag == "Repeat":
+            for more in _every_round(child):
+                yield from _expanded(child, variables | more)
+        else:
+            yield child, variables
+            yield from _expanded(child, variables)
+
+
 def _declarations(element, variables):
     """Yields the name and the element of each template and component."""
     if element.tag in ("Layouts", "Repeat"):
@@ -74,20 +114,43 @@ class Layouts:
         return next((element for declared, element in self.templates.items() if _fits(declared, name)), None)
 
     def wording(self, problems=None):
-        """The static English wording by its context and itself, each with the place of an element that shows it. A
-        line break is written backslash-n, as catalogs hold it."""
+        """The static English wording by its context and itself, each with the place of an element that shows it: the
+        wording attributes of every element, in each round of the repeats around it, and what a use of a component
+        passes to the wording of its parts. A line break is written backslash-n, as catalogs hold it."""
         found, misnamed = {}, {}
+        parameters = self._wording_parameters()
         for declared in (self.components | self.templates).values():
-            for element in declared.iter():
+            for element, variables in [(declared, {}), *_expanded(declared, {})]:
                 context = element.get("context", "")
                 if context and not _CONTEXT.fullmatch(context):
                     misnamed[self.places[element]] = context
+                shown = set(_WORDING_ATTRIBUTES) | parameters.get(element.tag, set())
+                if element.get("translate") == "no":
+                    shown = set()
                 for attribute, value in element.attrib.items():
-                    if attribute in _WORDING_ATTRIBUTES and "$" not in value and any(map(str.isalpha, value)):
+                    value = _substituted(value, variables)
+                    if attribute in shown and "$" not in value and any(map(str.isalpha, value)):
                         found.setdefault((context, value.replace("\n", "\\n")), self.places[element])
         for place, context in misnamed.items() if problems is not None else ():
             problems.add(place, f'the context "{context}" is not a word in small letters')
         return found
+
+    def _wording_parameters(self):
+        """For each component, the attributes of its uses that its parts show as wording, directly or through a
+        component of their own."""
+        parameters = {name: set() for name in self.components}
+        while True:
+            grown = False
+            for name, component in self.components.items():
+                for element in component.iter():
+                    shown = set(_WORDING_ATTRIBUTES) | parameters.get(element.tag, set())
+                    for attribute, value in element.attrib.items():
+                        whole = _VARIABLE.fullmatch(value)
+                        if attribute in shown and whole and (whole[1] or whole[2]) not in parameters[name]:
+                            parameters[name].add(whole[1] or whole[2])
+                            grown = True
+            if not grown:
+                return parameters
 
     def words(self, template):
         """The words in the attributes of a template and of the components that it uses."""

@@ -9,7 +9,9 @@ namespace pelundo::layout {
 std::string Settings::wording(std::string_view name) const {
   const std::string english = text(name);
   const std::string context = has("context") ? text("context") : "";
-  return translate_ && !english.empty() ? translate_(english, context) : english;
+  // A name that reads the same in every language, such as a language's own name, is not looked up.
+  const bool isAsWritten = choice<bool>("translate", {{"yes", false}, {"no", true}}).value_or(false);
+  return translate_ && !english.empty() && !isAsWritten ? translate_(english, context) : english;
 }
 
 bool Settings::flag(std::string_view name, bool otherwise) const {
