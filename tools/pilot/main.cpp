@@ -17,6 +17,7 @@ struct Options {
   std::string platform = "desktop";
   std::string size = "1334x750";
   std::filesystem::path shots;
+  std::string language;
   bool keepGoing = false;
   bool draws = false;
   std::string script;
@@ -50,6 +51,10 @@ bool fly(Options options) {
   Pilot pilot(client.loop(), server ? &*server : nullptr, std::cout);
   pilot.shotFolder = options.shots.empty() ? platform::device().assetFolder.parent_path() / "shots" : options.shots;
   pilot.keepGoing = options.keepGoing;
+  if (!options.language.empty()) {
+    pilot.shotSuffix = "-" + options.language;
+    pilot.perform("language " + options.language);
+  }
   platform::setBrowser([&pilot](const std::string& url) {
     pilot.openedUrls.push_back(url);
     return true;
@@ -71,6 +76,9 @@ int main(int argc, char** argv) {
   commandLine.add_option("--platform", options.platform, "The kind of device")->type_name("desktop|android|ios");
   commandLine.add_option("--size", options.size, "The screen, in pixels")->type_name("WxH");
   commandLine.add_option("--shots", options.shots, "Where screenshots go, in place of build/shots")->type_name("DIR");
+  commandLine.add_option("--language", options.language, "Plays the script in this language, and names the shots so")
+      ->type_name("CODE")
+      ->envname("PELUNDO_LANGUAGE");
   commandLine.add_flag("-k,--keep-going", options.keepGoing, "Goes on after faults and findings of the screen audit");
   commandLine.add_flag("--draw", options.draws, "Draws every frame as on screen, into a window that nobody sees");
   commandLine.add_option("script", options.script, "A file of commands, or - for standard input")->required();

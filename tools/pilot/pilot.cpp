@@ -102,7 +102,7 @@ void Pilot::waitWhile(const std::function<std::string()>& obstacle, double secon
 std::filesystem::path Pilot::takeShot(const std::string& name) {
   runFor(kSettleSeconds);
   std::filesystem::create_directories(shotFolder);
-  const std::filesystem::path file = shotFolder / (name + ".png");
+  const std::filesystem::path file = shotFolder / (name + shotSuffix + ".png");
   loop_.screenshot().savePng(file);
   return file;
 }

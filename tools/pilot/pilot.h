@@ -26,6 +26,8 @@ class Pilot {
   bool play(std::istream& script, const std::string& name);
 
   std::filesystem::path shotFolder;
+  /// Follows the name of every screenshot, such as "-es" where the whole script plays in one language.
+  std::string shotSuffix;
   /// Goes on after faults and findings of the audit, and fails only at the end.
   bool keepGoing = false;
 
