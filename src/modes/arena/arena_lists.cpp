@@ -153,7 +153,7 @@ void ArenaWin::nameRankTabs() {
   for (int tab = 1; tab <= kDivisions; ++tab) {
     const auto row =
         arena_service_config::findFirst([&](const auto& each) { return each.Type == 1 && each.Interval == tab; });
-    setText(concat(kRankBox, "/typeBt", tab, "/typeNameLab"), row ? row->RankName : std::string());
+    setText(concat(kRankBox, "/typeBt", tab, "/typeNameLab"), row ? row->RankName() : std::string());
   }
 }
 

@@ -62,7 +62,7 @@ std::string prefsKey(const char* what, int type, int interval) {
 
 std::string divisionName(int interval) {
   const auto row = arena_service_config::find(interval);
-  return row ? row->RankName : std::string();
+  return row ? row->RankName() : std::string();
 }
 
 void ArenaWin::created() {
