@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "fuzz_input.h"
 #include "net/frame.h"
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
-#include "protocol/little_endian.h"
 
 namespace pelundo {
 namespace {
@@ -45,9 +45,9 @@ void readStream(ByteView stream, std::size_t cut) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pelundo;
-  if (size < sizeof(std::uint16_t)) return 0;
-  const std::size_t choice = loadLittleEndian<std::uint16_t>(data);
-  const ByteView rest = ByteView(data, size).subspan(sizeof(std::uint16_t));
+  const auto input = splitFuzzInput(data, size);
+  if (!input) return 0;
+  const auto [choice, rest] = *input;
   readBody(replyClasses()[choice % replyClasses().size()]->id, rest);
   readStream(rest, choice % (rest.size() + 1));
   return 0;

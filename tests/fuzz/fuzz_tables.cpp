@@ -7,8 +7,8 @@
 
 #include "config/server_texts.h"
 #include "config/table.h"
+#include "fuzz_input.h"
 #include "platform/preferences.h"
-#include "protocol/little_endian.h"
 
 namespace pelundo {
 namespace {
@@ -46,10 +46,10 @@ void load(DesignTable& table, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pelundo;
-  if (size < sizeof(std::uint16_t)) return 0;
-  const std::size_t choice = loadLittleEndian<std::uint16_t>(data);
-  const std::string text(reinterpret_cast<const char*>(data) + sizeof(std::uint16_t), size - sizeof(std::uint16_t));
-  load(*allTables()[choice % allTables().size()], text);
+  const auto input = splitFuzzInput(data, size);
+  if (!input) return 0;
+  const std::string text(input->rest.begin(), input->rest.end());
+  load(*allTables()[input->choice % allTables().size()], text);
   readServerTexts(text);
   return 0;
 }
