@@ -41,7 +41,9 @@ std::string rewardBoxSprite(int guildScore) { return concat("BoxIcon", guildScor
 void LeagueCompetitionWin::created() {
   for (const std::string_view tab : kContestTabs) onTap(tab, [this, tab] { showBox(tab); });
   onClick(kGuildRewardBt, [this] { showBox("rewardBt"); });
-  onClick("recieveTaskBox/clickBox", [this] { setActive("recieveTaskBox", false); });
+  for (const char* closer : {"recieveTaskBox/clickBox", "recieveTaskBox/closeBt"}) {
+    onClick(closer, [this] { setActive("recieveTaskBox", false); });
+  }
   onTap("recieveTaskBox/recieveBt", [this] { sendRecieveTask(); });
   onTap("performTaskBox/giveUpBt", [this] { sendGiveUpTask(); });
   onTap("performTaskBox/receiveBt", [this] { sendRewardScore(); });

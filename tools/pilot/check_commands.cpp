@@ -2,7 +2,13 @@
 
 #include <ostream>
 
+#include "app/base_ui.h"
+#include "app/registry.h"
+#include "app/windows.h"
+#include "engine/panel.h"
+#include "engine/scenes.h"
 #include "engine/sound.h"
+#include "engine/stage.h"
 #include "pilot/commands.h"
 #include "pilot/sight.h"
 #include "ui/screen_audit.h"
@@ -163,6 +169,51 @@ void allow(Pilot& pilot, Arguments& arguments) {
   pilot.allowedFaults.push_back(arguments.rest());
 }
 
+/// The boxes inside the window that stay when their close control is pressed, as the back key presses it. Each is
+/// shown on its own, as its window would show it, and boxes inside hidden parts or without a way out are left alone.
+std::vector<std::string> boxesThatStay(Pilot& pilot, WindowBase& window) {
+  std::vector<std::string> stay;
+  for (const Handle<Panel>& panel : window.node().componentsBelow<Panel>()) {
+    Node& box = panel->node();
+    if (panel->closer.empty() || &box == &window.node() || !box.parent()->activeInTree() || box.activeInTree()) {
+      continue;
+    }
+    box.setActive(true);
+    pilot.runFrames(1);
+    const Handle<Node> closer = box.find(panel->closer);
+    if (closer && closer->activeInTree() && closer->responsive) {
+      closer->click();
+      pilot.runFrames(2);
+      // Some close the whole window, which may take a moment to go.
+      const auto* ui = dynamic_cast<const BaseUI*>(&window);
+      if ((ui && ui->isClosing()) || !window.node().activeInTree()) break;
+      if (panel && panel->node().activeInTree()) stay.push_back(nameOf(box));
+    }
+    if (panel) panel->node().setActive(false);
+  }
+  return stay;
+}
+
+/// `closers`: opens every window that is not open over the scene, in turn, and presses the close control of each box
+/// inside it. Fails, naming them, when boxes stay.
+void closers(Pilot& pilot, Arguments&) {
+  const std::string scene = stage().scenes().currentName();
+  const auto present = openWindowNodes();
+  std::vector<std::string> stay;
+  for (const std::string& name : registeredWindows()) {
+    if (stage().scenes().isDefined(name) || Windows::isOpen(name)) continue;
+    openWindow(name);
+    awaitQuiet(pilot);
+    if (const Handle<WindowBase> window = Windows::find(name); window && window->node().activeInTree()) {
+      for (std::string& box : boxesThatStay(pilot, *window)) stay.push_back(std::move(box));
+    }
+    closeWindowsSince(pilot, present, scene);
+    // A box shown without the data that its window would first give it may well fault.
+    pilot.pardonFaults();
+  }
+  if (!stay.empty()) fail(concat("these boxes stay when their close control is pressed: ", listOf(stay)));
+}
+
 }  // namespace
 
 std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
@@ -174,7 +225,7 @@ std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
       {"see", see},         {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
       {"enabled", enabled}, {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
-      {"browsed", browsed}, {"tree", tree},         {"shot", shot},     {"allow", allow},
+      {"browsed", browsed}, {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
   };
   return kCommands;
 }

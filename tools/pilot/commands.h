@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 #include "pilot/arguments.h"
 #include "pilot/pilot.h"
@@ -32,6 +33,12 @@ platform::DeviceKind deviceKindNamed(std::string_view name);
 bool isQuiet();
 /// Runs until the client is quiet, and has stayed so for as long as the answers to what it asked would take.
 void awaitQuiet(Pilot& pilot);
+
+/// The nodes of the windows that are open now.
+std::unordered_set<const Node*> openWindowNodes();
+/// Closes the windows that have opened since `present` was taken, at once, and shows the scene again if one of them
+/// changed it: what a round of openings does after each.
+void closeWindowsSince(Pilot& pilot, const std::unordered_set<const Node*>& present, const std::string& scene);
 
 /// Waits until the path names something that is shown, and gives all that it names.
 std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path);

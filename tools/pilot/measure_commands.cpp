@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <ranges>
-#include <unordered_set>
 
-#include "app/main.h"
 #include "app/registry.h"
 #include "app/windows.h"
 #include "engine/scenes.h"
@@ -54,14 +52,6 @@ void memory(Pilot& pilot, Arguments& arguments) {
               << std::lround(statusMebibytes("VmHWM:")) << " MiB\n";
 }
 
-std::unordered_set<const Node*> openWindows() {
-  std::unordered_set<const Node*> open;
-  for (const Handle<Node>& child : Main::Instance->node().children()) {
-    if (child->component<WindowBase>()) open.insert(child.get());
-  }
-  return open;
-}
-
 struct Opening {
   std::string name;
   /// Beyond what the same number of frames costs with nothing opening.
@@ -88,20 +78,12 @@ Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame) {
 /// Opens and closes every window that is not open, in turn, over the scene that is showing.
 std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame) {
   const std::string scene = stage().scenes().currentName();
-  const auto present = openWindows();
+  const auto present = openWindowNodes();
   std::vector<Opening> openings;
   for (const std::string& name : registeredWindows()) {
     if (stage().scenes().isDefined(name) || Windows::isOpen(name)) continue;
     Opening& opening = openings.emplace_back(timeOpening(pilot, name, idleFrame));
-    for (const Handle<Node>& child : Main::Instance->node().children()) {
-      if (child->component<WindowBase>() && !present.contains(child.get())) child->destroy();
-    }
-    pilot.runFrames(kQuietFrames);
-    if (stage().scenes().currentName() != scene) {
-      openScene(scene);
-      pilot.waitWhile([&] { return stage().scenes().currentName() == scene ? "" : "the scene has not come back"; });
-      awaitQuiet(pilot);
-    }
+    closeWindowsSince(pilot, present, scene);
     opening.faulted = !pilot.pardonFaults().empty();
   }
   return openings;
@@ -145,10 +127,15 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   }
 }
 
+/// Every window that the game registers, one a line, for counting which of them a run reached.
+void windows(Pilot& pilot, Arguments&) {
+  for (const std::string& name : registeredWindows()) pilot.out() << name << '\n';
+}
+
 }  // namespace
 
 std::span<const Command> measureCommands() {
-  static constexpr Command kCommands[] = {{"memory", memory}, {"time-windows", timeWindows}};
+  static constexpr Command kCommands[] = {{"memory", memory}, {"time-windows", timeWindows}, {"windows", windows}};
   return kCommands;
 }
 

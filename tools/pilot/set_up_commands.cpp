@@ -14,6 +14,7 @@
 #include "app/windows.h"
 #include "config/language.h"
 #include "engine/scenes.h"
+#include "engine/stage.h"
 #include "net/net.h"
 #include "pilot/commands.h"
 #include "pilot/shared_state.h"
@@ -185,6 +186,26 @@ void awaitQuiet(Pilot& pilot) {
     pilot.runFrames(1);
     quiet = isQuiet() ? quiet + 1 : 0;
   }
+}
+
+std::unordered_set<const Node*> openWindowNodes() {
+  std::unordered_set<const Node*> open;
+  for (const Handle<Node>& child : Main::Instance->node().children()) {
+    if (child->component<WindowBase>()) open.insert(child.get());
+  }
+  return open;
+}
+
+void closeWindowsSince(Pilot& pilot, const std::unordered_set<const Node*>& present, const std::string& scene) {
+  constexpr int kQuietFrames = 3;
+  for (const Handle<Node>& child : Main::Instance->node().children()) {
+    if (child->component<WindowBase>() && !present.contains(child.get())) child->destroy();
+  }
+  pilot.runFrames(kQuietFrames);
+  if (stage().scenes().currentName() == scene) return;
+  openScene(scene);
+  pilot.waitWhile([&] { return stage().scenes().currentName() == scene ? "" : "the scene has not come back"; });
+  awaitQuiet(pilot);
 }
 
 platform::DeviceKind deviceKindNamed(std::string_view name) {

@@ -11,6 +11,7 @@
 #include "app/contracts/battle.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/login.h"
+#include "app/contracts/modes.h"
 #include "app/main.h"
 #include "app/names/app.h"
 #include "app/names/login.h"
@@ -149,6 +150,11 @@ struct HudTest {
 constexpr HudTest kHudTests[] = {
     {WinName::SysWin, "tap SysWin/userImg", "see OperationWin", "close OperationWin"},
     {WinName::Battle, "tap Battle/settingsBt", "see Battle/settingBox", "tap settingBox/closeBt"},
+    // The event areas' HUDs stand in for the ordinary one.
+    {WinName::BossCrossSysWin, "tap BossCrossSysWin/beaconBt", "see BossCrossSysWin/beaconBox",
+     "tap BossCrossSysWin/beaconBox/closeBt"},
+    {WinName::AncientRelicSysWin, "tap AncientRelicSysWin/taskBt", "see AncientRelicTaskWin",
+     "close AncientRelicTaskWin"},
     {WinName::LoginWin, "tap LoginWin/AnchorTopLeft/languageChangeBt", "see LanguageChangeWin",
      "close LanguageChangeWin"},
 };
@@ -413,6 +419,7 @@ void hostile(Pilot& pilot, Arguments& arguments) {
       if (Windows::isOpen(name)) wereOpen.insert(name);
     }
   }
+  std::vector<MessageId> sent;
   for (const ClassInfo* info : replyClasses()) {
     if (!choice.holds(info->id)) continue;
     reopen(pilot, info->id, wereOpen);
@@ -421,7 +428,12 @@ void hostile(Pilot& pilot, Arguments& arguments) {
       pilot.server().pushBody(info->id, std::move(body));
       pilot.runFrames(kFramesBetween);
     }
+    sent.push_back(info->id);
   }
+  // Which messages had a receiver open, for counting what a set of scripts covers.
+  pilot.out() << "hostile sent " << sent.size() << " of " << replyClasses().size() << " replies and pushes:";
+  for (const MessageId id : sent) pilot.out() << ' ' << id;
+  pilot.out() << '\n';
   pilot.runFor(2);
   pilot.pardonFaults();
   calm(pilot);

@@ -309,7 +309,7 @@ void ManorArmyWin::started() {
   onTap("repairBox/autoRepairBt", [this] {
     Net::send(send_set_planet_auto_repair{.map_goods_id = planetId, .is_auto_repair = !isOn("repairBox/autoRepairBt")});
   });
-  for (const auto box : {"repairBox", "upgradeBox", "supportBox", "patrolBox"}) setActive(box, false);
+  for (const auto box : {"repairBox", "upgradeBox", "patrolBox"}) setActive(box, false);
 }
 
 void ManorArmyWin::initData(const recv_get_planet_army& reply) {

@@ -9,6 +9,7 @@
 #include "app/rows.h"
 #include "app/state/data.h"
 #include "app/window.h"
+#include "hud/bag/choice_box.h"
 #include "protocol/127_bag.h"
 #include "protocol/proto_goods_info.h"
 #include "ui/button.h"
@@ -52,6 +53,7 @@ void BagWin::created() {
   bagList = get("AnchorCenter/listBox/bagListBox/bagListGridBox/bagList");
   nowTab = &kTabs[0];
   for (const BagTab& tab : kTabs) onTap(tab.button, [this, &tab] { clickGetItemList(tab); });
+  get("useChooseBox")->attach<ChoiceBox>();
   bindDetails();
 }
 

@@ -128,7 +128,7 @@ void BagWin::onInputChange() {
 void BagWin::useItem() {
   const Ref<Goods> goods = nowItem->goodsVo;
   if (goods->itemSortId == ItemSort::ChooseGift) {
-    return get("useChooseBox")->ensure<ChoiceBox>()->showUseChooseItem(*nowItem);
+    return get<ChoiceBox>("useChooseBox")->showUseChooseItem(*nowItem);
   }
   if (goods->itemSortId == ItemSort::LeagueTogether && Common::userVo->short_guild_info->guild_id == 0) {
     return IncClass::tipTextWin(text::NeedsGuild);

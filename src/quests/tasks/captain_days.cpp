@@ -141,7 +141,9 @@ void CaptainDays::onCreate() {
   onTap("rigInfoBox/playBt", [this] { showVideoBox(); });
   onTap("rigInfoBox/infoBt", [this] { showRigInfoWin(); });
   onTap("rigInfoBox/getBt", [this] { getCaptainReward(); });
-  onClick("videoBox/clickBox", [this] { IncClass::closeMiniWin(*get("videoBox/clickBox")); });
+  for (const char* closer : {"videoBox/clickBox", "videoBox/closeBt"}) {
+    onClick(closer, [this, closer] { IncClass::closeMiniWin(*get(closer)); });
+  }
   setActive("videoBox", false);
 }
 
