@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "app/back_key.h"
 #include "app/base_ui.h"
@@ -23,6 +24,7 @@
 #include "engine/stage.h"
 #include "net/router.h"
 #include "pilot/commands.h"
+#include "pilot/sight.h"
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
 #include "support/random.h"
@@ -114,6 +116,16 @@ bool tapBeside(Pilot& pilot) {
   return false;
 }
 
+/// Closes the box or window in front, as the close control that a player would tap. The desktop's Escape presses that
+/// control; a phone's back key asks to leave the game instead, so there the phone is a desktop for the moment.
+void closeFront(Pilot& pilot) {
+  platform::DeviceKind& kind = platform::device().kind;
+  const platform::DeviceKind was = std::exchange(kind, platform::DeviceKind::Desktop);
+  for (const bool down : {true, false}) pilot.send(platform::KeyEvent{platform::Key::Escape, down});
+  pilot.runFrames(1);
+  kind = was;
+}
+
 /// Closes what a player would close before going on, and waits out what closes by itself. A question may stand in
 /// front of a wait cover, as when reconnecting has failed, so the two alternate.
 void calm(Pilot& pilot) {
@@ -126,7 +138,7 @@ void calm(Pilot& pilot) {
           return window->active() && !window->isClosing() && isFeatureWindow(*window);
         });
     if (isBusy) {
-      for (const bool down : {true, false}) pilot.send(platform::KeyEvent{platform::Key::Escape, down});
+      closeFront(pilot);
       ++actions;
     } else if (tapBeside(pilot)) {
       ++actions;
@@ -142,28 +154,32 @@ void calm(Pilot& pilot) {
 /// A HUD, a button on it that no lock or server state hides, and what the button opens.
 struct HudTest {
   std::string_view hud;
-  std::string_view tap;
+  std::string_view button;
   std::string_view opens;
   std::string_view close;
 };
 
+/// The first whose HUD and button show is the one that counts.
 constexpr HudTest kHudTests[] = {
-    {WinName::SysWin, "tap SysWin/userImg", "see OperationWin", "close OperationWin"},
-    {WinName::Battle, "tap Battle/settingsBt", "see Battle/settingBox", "tap settingBox/closeBt"},
+    {WinName::SysWin, "SysWin/userImg", "see OperationWin", "close OperationWin"},
+    {WinName::Battle, "Battle/settingsBt", "see Battle/settingBox", "tap settingBox/closeBt"},
     // The event areas' HUDs stand in for the ordinary one.
-    {WinName::BossCrossSysWin, "tap BossCrossSysWin/beaconBt", "see BossCrossSysWin/beaconBox",
+    {WinName::BossCrossSysWin, "BossCrossSysWin/beaconBt", "see BossCrossSysWin/beaconBox",
      "tap BossCrossSysWin/beaconBox/closeBt"},
-    {WinName::AncientRelicSysWin, "tap AncientRelicSysWin/taskBt", "see AncientRelicTaskWin",
-     "close AncientRelicTaskWin"},
-    {WinName::LoginWin, "tap LoginWin/AnchorTopLeft/languageChangeBt", "see LanguageChangeWin",
-     "close LanguageChangeWin"},
+    {WinName::AncientRelicSysWin, "AncientRelicSysWin/taskBt", "see AncientRelicTaskWin", "close AncientRelicTaskWin"},
+    {WinName::LoginWin, "LoginWin/AnchorTopLeft/languageChangeBt", "see LanguageChangeWin", "close LanguageChangeWin"},
+    // The Chinese builds choose no language, and tell the players' ages.
+    {WinName::LoginWin, "LoginWin/AnchorBottomRight/ageTipsBt", "see LoginWin/ageTipsBox",
+     "tap LoginWin/ageTipsBox/closeBt"},
 };
 
 /// A tap on the HUD of the scene still opens what it should.
 void testHud(Pilot& pilot) {
-  const auto test = std::ranges::find_if(kHudTests, [](const HudTest& each) { return Windows::isActive(each.hud); });
+  const auto test = std::ranges::find_if(
+      kHudTests, [](const HudTest& each) { return Windows::isActive(each.hud) && !findNodes(each.button).empty(); });
   if (test == std::end(kHudTests)) fail("no HUD is shown");
-  for (const std::string_view line : {test->tap, test->opens, test->close}) {
+  const std::string tap = concat("tap ", test->button);
+  for (const std::string_view line : {std::string_view(tap), test->opens, test->close}) {
     try {
       pilot.perform(line);
     } catch (const Failure& failure) {
