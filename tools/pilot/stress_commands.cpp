@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -238,6 +239,28 @@ class Monkey {
     pilot_.runFrames(random_.range(1, 8));
     if (stage().time() >= onlineAt_) pilot_.server().setReachable(true);
     covers_.look();
+    noteFaults();
+    ++steps_;
+  }
+
+  /// Each kind of failed handler, with the step that first met it, so that `monkey SEED STEP` comes to it again.
+  void tellFaults(std::ostream& out) const {
+    for (const auto& [fault, seen] : faults_) {
+      out << "monkey: at step " << seen.first << " and " << seen.count - 1 << " times after: " << fault << '\n';
+    }
+  }
+
+  /// A client handler may fail under random play, but the stand-in has to answer whatever the client asks.
+  void noteFaults() {
+    for (const std::string& fault : pilot_.pardonFaults()) {
+      if (fault.find("stand-in: ") != std::string::npos) fail(concat("the stand-in, not the client, failed: ", fault));
+      // Numbers differ from one meeting to the next; the kind is the rest.
+      std::string kind;
+      std::ranges::transform(fault, std::back_inserter(kind),
+                             [](char each) { return each >= '0' && each <= '9' ? '#' : each; });
+      Seen& seen = faults_.try_emplace(kind, Seen{.first = steps_ + 1}).first->second;
+      ++seen.count;
+    }
   }
 
   /// Ends with the connection allowed again, and with no cover left up.
@@ -258,24 +281,25 @@ class Monkey {
     onlineAt_ = stage().time() + random_.range(1.0F, kLongestSeconds);
   }
 
+  struct Seen {
+    int first = 0;
+    int count = 0;
+  };
+
   Pilot& pilot_;
   Random random_;
   CoverWatch covers_;
   double onlineAt_ = 0;
+  int steps_ = 0;
+  std::map<std::string, Seen> faults_;
 };
-
-/// A client handler may fail under random play, but the stand-in has to answer whatever the client asks.
-void pardonClientFaults(Pilot& pilot) {
-  for (const std::string& fault : pilot.pardonFaults()) {
-    if (fault.find("stand-in: ") != std::string::npos) fail(concat("the stand-in, not the client, failed: ", fault));
-  }
-}
 
 void monkey(Pilot& pilot, Arguments& arguments) {
   Monkey monkey(pilot, parseLong(arguments.word()));
   for (int steps = parseInt(arguments.word()); steps > 0; --steps) monkey.step();
   monkey.finish();
-  pardonClientFaults(pilot);
+  monkey.noteFaults();
+  monkey.tellFaults(pilot.out());
   calm(pilot);
   testHud(pilot);
 }

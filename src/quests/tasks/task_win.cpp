@@ -1,7 +1,9 @@
 #include "quests/tasks/task_win.h"
 
+#include "app/names/quests.h"
 #include "app/sound.h"
 #include "app/task_title.h"
+#include "app/windows.h"
 #include "hud/rows/item_main_task.h"
 #include "hud/sys_win.h"
 #include "protocol/105_tasks.h"
@@ -109,7 +111,19 @@ void TaskWin::showMainTask() {
   setText(concat(kMainBox, "/progressBox/taskProgressLab"), concat(task->now_num, "/", task->need_num));
 }
 
+/// The captain assessment shares the captain tab's replies. While the tab is not showing, an assessment window that
+/// is open asked for them, and the tab's days may not even have been made.
+bool TaskWin::passesToAssessment(const ServerData& frame) {
+  const MessageId id = frame.HeadData;
+  const bool isCaptains = id == recv_get_task_day_type_list::kId || id == recv_receive_task_day::kId ||
+                          id == recv_receive_task_day_type::kId;
+  if (!isCaptains || nowTab == Tab::Captain) return false;
+  if (WindowBase* assessment = Windows::find(WinName::CaptainAssessmentWin)) assessment->requestData(frame);
+  return true;
+}
+
 void TaskWin::requestData(const ServerData& frame) {
+  if (passesToAssessment(frame)) return;
   handle(
       frame, [this](const recv_task_list& reply) { getTaskList(reply); },
       [this](const recv_ref_task& push) { refreshTask(push); },

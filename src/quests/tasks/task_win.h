@@ -61,6 +61,8 @@ class TaskWin final : public Window<TaskWin> {
  private:
   enum class Tab { Main, Daily, Captain, Policy };
 
+  bool passesToAssessment(const ServerData& frame);
+
   void created() override;
   void started() override;
 
