@@ -164,6 +164,13 @@ Ref<proto_rig_info> Player::withCaptain(const Ref<proto_rig_info>& ship) const {
   return joined;
 }
 
+Ref<proto_short_user_name> shortUserName(std::string_view name, std::string_view nickname) {
+  return makeRef(proto_short_user_name{.is_no_key = true,
+                                       .stored_user_name = std::string(name),
+                                       .stored_user_nickname = std::string(nickname.empty() ? name : nickname),
+                                       .server_language = "en"});
+}
+
 Ref<proto_short_user_name> Player::shortName() const {
   return makeRef(proto_short_user_name{
       .is_no_key = true,

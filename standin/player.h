@@ -11,6 +11,10 @@ namespace pelundo::standin {
 
 class Game;
 
+/// How another commander is seen: a name that is no key of the texts, from a server of the player's language. A
+/// client of another language shows the nickname, which is the name unless given.
+Ref<proto_short_user_name> shortUserName(std::string_view name, std::string_view nickname = {});
+
 /// A count of one goods. Resources have the id 0.
 struct Amount {
   int sort = 0;

@@ -81,11 +81,7 @@ void askGuildForHelp(Game& game, const send_send_build_help& request) {
     // Two members of the guild answer, each with a notice of its own.
     for (const auto& [name, nickname] :
          {std::pair{"Ilsa Reyes", "E1ILR7781"}, std::pair{"Tamsin Crowe", "E1TMC5520"}}) {
-      game.send(recv_push_build_help_user{
-          .short_user_name = makeRef<proto_short_user_name>(proto_short_user_name{.is_no_key = true,
-                                                                                  .stored_user_name = name,
-                                                                                  .stored_user_nickname = nickname,
-                                                                                  .server_language = "en"})});
+      game.send(recv_push_build_help_user{.short_user_name = shortUserName(name, nickname)});
     }
   });
 }

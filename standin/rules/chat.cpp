@@ -133,18 +133,12 @@ struct Chat {
     message->battle_id = kSharedBattles[index % 2];
     message->content = toText(message->battle_id);
     const Speaker& me = guild[0];
-    message->atk_battle_info = makeRef(
-        proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
-                               .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
-                                                                                .stored_user_name = "Nova Hale",
-                                                                                .stored_user_nickname = "Nova Hale",
-                                                                                .server_language = "en"})});
-    message->def_battle_info = makeRef(
-        proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
-                               .short_user_name = makeRef(proto_short_user_name{.is_no_key = true,
-                                                                                .stored_user_name = "Vex Orlan",
-                                                                                .stored_user_nickname = "Vex Orlan",
-                                                                                .server_language = "en"})});
+    message->atk_battle_info =
+        makeRef(proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
+                                       .short_user_name = shortUserName("Nova Hale")});
+    message->def_battle_info =
+        makeRef(proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
+                                       .short_user_name = shortUserName("Vex Orlan")});
     return message;
   }
 

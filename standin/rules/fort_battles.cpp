@@ -130,10 +130,6 @@ Ref<proto_short_guild_info> guildInfo(std::int64_t id) {
                                         .server_language = "en"});
 }
 
-Ref<proto_short_user_name> userName(const char* name) {
-  return makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name, .server_language = "en"});
-}
-
 /// One of the two battles. The index event carries `is_index` in its pushes.
 struct FortWar {
   explicit FortWar(bool isIndex) : isIndex(isIndex) {}
@@ -174,7 +170,7 @@ struct FortWar {
       const Holder* guild = playerGuild(each.guildId);
       ranks.push_back(
           makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
-                                        .short_user_name = userName(each.name),
+                                        .short_user_name = shortUserName(each.name),
                                         .user_id = each.userId,
                                         .power = each.power,
                                         .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
@@ -448,7 +444,7 @@ struct FortWars {
       entry->user_list.push_back(
           makeRef(proto_user_atk_info{.user_id = userId,
                                       .world_camp_id = 1,
-                                      .short_user_name = isPlayer ? game.player().shortName() : userName(who.name),
+                                      .short_user_name = isPlayer ? game.player().shortName() : shortUserName(who.name),
                                       .num = isPlayer ? std::max(1, war.teams) : 1,
                                       .power = powerOf(userId),
                                       .index_fort_id = fort.id}));

@@ -75,11 +75,6 @@ constexpr Applicant kApplicants[] = {
 /// Applicants there at the start; the next comes on a timer.
 constexpr int kFirstApplicants = 2;
 
-Ref<proto_short_user_name> nameOf(const char* name, const char* nickname) {
-  return makeRef<proto_short_user_name>(proto_short_user_name{
-      .is_no_key = true, .stored_user_name = name, .stored_user_nickname = nickname, .server_language = "en"});
-}
-
 bool hasPower(int post, int power) {
   const auto row = guild_post_config::findFirst([&](const auto& each) { return each.Id == post; });
   if (!row) return false;
@@ -126,7 +121,7 @@ struct Guild {
                                .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
                                .server_language = "en"});
     record->icon_id = player.user.short_guild_info->guild_icon_id;
-    record->short_user_name = nameOf(kMembers[0].name, kMembers[0].nickname);
+    record->short_user_name = shortUserName(kMembers[0].name, kMembers[0].nickname);
     record->user_pic = kMembers[0].pic;
     record->lv = kGuildLevel;
     record->info =
@@ -167,7 +162,7 @@ struct Guild {
       const int post = leads && each.post == LeaguePost::Head ? LeaguePost::General : each.post;
       members.push_back(makeRef<proto_guild_member_info>(proto_guild_member_info{
           .user_id = id,
-          .short_user_name = nameOf(each.name, each.nickname),
+          .short_user_name = shortUserName(each.name, each.nickname),
           .user_pic = each.pic,
           .post = static_cast<std::int16_t>(post),
           .guild_honor = each.weekHonor * 6,
@@ -216,17 +211,18 @@ struct Guild {
                                                                               .stored_guild_nickname = "ORV",
                                                                               .guild_icon_id = 2,
                                                                               .server_language = "en"});
-    game.send(recv_guild_ask{
-        .user_ask_info = makeRef<proto_user_ask_info>(proto_user_ask_info{
-            .user_id = 100720, .short_user_name = nameOf("Hale Corwin", "E1HLC3390"), .short_guild_info = guild}),
-        .guild_info = makeRef<proto_user_guild_info>(proto_user_guild_info{
-            .id = 100511,
-            .short_guild_name =
-                makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
-                                                                       .stored_guild_name = "Orion Vanguard",
-                                                                       .stored_guild_nickname = "ORV",
-                                                                       .server_language = "en"}),
-            .icon_id = 2})});
+    game.send(recv_guild_ask{.user_ask_info = makeRef<proto_user_ask_info>(
+                                 proto_user_ask_info{.user_id = 100720,
+                                                     .short_user_name = shortUserName("Hale Corwin", "E1HLC3390"),
+                                                     .short_guild_info = guild}),
+                             .guild_info = makeRef<proto_user_guild_info>(
+                                 proto_user_guild_info{.id = 100511,
+                                                       .short_guild_name = makeRef<proto_short_guild_name>(
+                                                           proto_short_guild_name{.is_no_key = true,
+                                                                                  .stored_guild_name = "Orion Vanguard",
+                                                                                  .stored_guild_nickname = "ORV",
+                                                                                  .server_language = "en"}),
+                                                       .icon_id = 2})});
   }
 
   static Ref<proto_guild_log_info> log(int time, int keyId, List<WireText> parameters) {
@@ -256,7 +252,7 @@ struct Guild {
     if (nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
     const Applicant& each = kApplicants[nextApplicant++];
     applications.push_back(
-        makeRef<proto_guild_app_info>(proto_guild_app_info{.short_user_name = nameOf(each.name, each.nickname),
+        makeRef<proto_guild_app_info>(proto_guild_app_info{.short_user_name = shortUserName(each.name, each.nickname),
                                                            .user_pic = each.pic,
                                                            .id = 200700 + nextApplicant,
                                                            .power = each.power}));
@@ -503,7 +499,7 @@ struct GuildList {
                                                                                      .stored_guild_name = each.name,
                                                                                      .stored_guild_nickname = each.code,
                                                                                      .server_language = each.language}),
-          .short_user_name = nameOf(each.leader, each.leader),
+          .short_user_name = shortUserName(each.leader, each.leader),
           .lv = each.lv,
           .info_des = each.note,
           .icon_id = static_cast<std::int16_t>(each.icon),

@@ -176,11 +176,7 @@ void getRanking(Game& game, const send_get_user_score_list&) {
   List<Entry> entries{{game.player().shortName(), game.state<Contest>().myScore, game.player().user.user_id}};
   std::int64_t id = 100700;
   for (const Rival& rival : kRivals) {
-    entries.push_back({makeRef<proto_short_user_name>(proto_short_user_name{.is_no_key = true,
-                                                                            .stored_user_name = rival.name,
-                                                                            .stored_user_nickname = rival.nickname,
-                                                                            .server_language = "en"}),
-                       rival.score, ++id});
+    entries.push_back({shortUserName(rival.name, rival.nickname), rival.score, ++id});
   }
   entries.sortByDescending([](const Entry& each) { return each.score; });
   recv_get_user_score_list reply;

@@ -41,10 +41,7 @@ struct BuildHelp {
 
   void add(const Asker& asker) {
     requests.push_back(makeRef<proto_build_help_info>(proto_build_help_info{
-        .short_user_name = makeRef<proto_short_user_name>(proto_short_user_name{.is_no_key = true,
-                                                                                .stored_user_name = asker.name,
-                                                                                .stored_user_nickname = asker.nickname,
-                                                                                .server_language = "en"}),
+        .short_user_name = shortUserName(asker.name, asker.nickname),
         .user_pic = asker.pic,
         .lv = asker.lv,
         .max_num = asker.max,

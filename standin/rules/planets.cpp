@@ -97,8 +97,7 @@ void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
         .id = id,
         .short_guild_name = makeRef(proto_short_guild_name{
             .is_no_key = true, .stored_guild_name = name, .stored_guild_nickname = name, .server_language = "en"}),
-        .short_user_name = makeRef(proto_short_user_name{
-            .is_no_key = true, .stored_user_name = head, .stored_user_nickname = head, .server_language = "en"}),
+        .short_user_name = shortUserName(head),
         .lv = lv,
         .icon_id = static_cast<std::int16_t>(icon),
         .planet_num = static_cast<std::int16_t>(held),
@@ -341,24 +340,20 @@ void listGarrisons(Game& game, const send_get_planet_user_team& request) {
     captain->user_rig_info = makeShip(rigId, 2);
     return captain;
   };
-  const auto name = [](const char* text) {
-    return makeRef(proto_short_user_name{
-        .is_no_key = true, .stored_user_name = text, .stored_user_nickname = text, .server_language = "en"});
-  };
   const int area = planet->areaId();
   reply.user_list.push_back(makeRef(proto_user_team_info{
       .team_list = {makeRef(proto_team_info{
           .team_id = 730001,
           .map_area_id = area,
           .hero_list = {captainWith(3, 304), captainWith(5, 503), captainWith(8, 802), captainWith(2, 203)}})},
-      .short_user_name = name("Vega Solenne"),
+      .short_user_name = shortUserName("Vega Solenne"),
       .user_id = 100601}));
   reply.user_list.push_back(makeRef(proto_user_team_info{
       .team_list =
           {makeRef(proto_team_info{
                .team_id = 730002, .map_area_id = area, .hero_list = {captainWith(11, 1103), captainWith(6, 604)}}),
            makeRef(proto_team_info{.team_id = 730003, .map_area_id = area, .hero_list = {captainWith(9, 905)}})},
-      .short_user_name = name("Ilsa Reyes"),
+      .short_user_name = shortUserName("Ilsa Reyes"),
       .user_id = 100603}));
   // The player's own fleets that stand at the planet.
   const Player& player = game.player();

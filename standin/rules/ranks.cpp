@@ -39,11 +39,6 @@ const char* pick(const char* const (&words)[N], int index) {
   return words[index % N];
 }
 
-Ref<proto_short_user_name> nameOf(const std::string& name) {
-  return makeRef(proto_short_user_name{
-      .is_no_key = true, .stored_user_name = name, .stored_user_nickname = name, .server_language = "en"});
-}
-
 std::string commanderName(int index) {
   return concat(pick(kFirstNames, index), " ", pick(kLastNames, index * 7 + index / 16));
 }
@@ -54,7 +49,7 @@ Ref<proto_rank_info> commanderAt(Game& game, int rank, int myRank) {
   const proto_user_info& player = game.player().user;
   auto entry = makeRef(proto_rank_info{.rank = rank, .power = powerAt(rank), .user_id = kFirstRankId + rank});
   auto info = makeRef(proto_short_user_info{.user_id = entry->user_id, .world_camp_id = rank % kCamps});
-  info->short_user_name = nameOf(commanderName(rank));
+  info->short_user_name = shortUserName(commanderName(rank));
   if (rank == myRank) {
     entry->user_id = info->user_id = player.user_id;
     entry->power = player.fire_power;
@@ -92,7 +87,7 @@ void rankGuilds(Game& game, const send_get_guild_rank_info&) {
     // The player's guild stands fourth.
     if (rank == 4) guild = player.short_guild_info;
     reply.guild_list.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guild,
-                                                             .short_user_name = nameOf(commanderName(rank * 3)),
+                                                             .short_user_name = shortUserName(commanderName(rank * 3)),
                                                              .user_id = kFirstRankId + rank * 3,
                                                              .rank = rank,
                                                              .lv = std::max(1, 12 - rank / 3),

@@ -42,8 +42,7 @@ struct Raids {
 
   void attack(int raider, int secondsAgo) {
     const Raider& who = kRaiders[raider];
-    auto name = makeRef(proto_short_user_name{
-        .is_no_key = true, .stored_user_name = who.name, .stored_user_nickname = who.name, .server_language = "en"});
+    auto name = shortUserName(who.name);
     attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
                                                   .world_camp_id = who.camp,
                                                   .short_user_name = name,

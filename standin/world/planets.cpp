@@ -30,11 +30,6 @@ constexpr int kMemberGovernedArea = 9;
 /// The guild member who governs that planet, as the guild's roster knows him.
 constexpr std::int64_t kMemberLordId = 100605;
 
-Ref<proto_short_user_name> nameOf(const std::string& name) {
-  return makeRef(proto_short_user_name{
-      .is_no_key = true, .stored_user_name = name, .stored_user_nickname = name, .server_language = "en"});
-}
-
 Ref<proto_goods_info> piece(int position) {
   const int family = 71 + position % 4;
   const int lv = position == 7 ? kTopEquipmentLevel : 1 + (position * 7) % 6;
@@ -179,12 +174,12 @@ void GuildPlanets::seed(GuildPlanet& planet) {
   } else if (isOurs(planet) && area == kMemberGovernedArea) {
     // A planet of the guild that one of its officers governs.
     info.user_id = kMemberLordId;
-    info.short_user_name = nameOf("Kade Arwell");
+    info.short_user_name = shortUserName("Kade Arwell");
     info.user_pic = "10006";
   } else if (!isOurs(planet) && area != kLordlessArea) {
     // The other guilds' planets have lords of their own.
     info.user_id = area == 5 ? 100201 : area == 4 ? 100202 : 100207;
-    info.short_user_name = nameOf(area == 5 ? "Kael Draven" : area == 4 ? "Ione Tarn" : "Seren Vayle");
+    info.short_user_name = shortUserName(area == 5 ? "Kael Draven" : area == 4 ? "Ione Tarn" : "Seren Vayle");
   }
   if (area == kProtectedArea) info.cool_time = now() + 3 * 3600 + 25 * 60;
   countArmy(planet);
