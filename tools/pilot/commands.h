@@ -7,6 +7,7 @@
 #include "pilot/arguments.h"
 #include "pilot/pilot.h"
 #include "platform/device.h"
+#include "protocol/field_types.h"
 
 namespace pelundo::pilot {
 
@@ -23,6 +24,9 @@ std::span<const Command> phoneCommands();
 std::span<const Command> stressCommands();
 std::span<const Command> homeCommands();
 std::span<const Command> measureCommands();
+
+/// From a number, or the name of a request's or a reply's class; anything else fails the line.
+MessageId messageIdOf(std::string_view written);
 
 /// Becomes that kind of device, with stand-ins for its services.
 void poseAs(platform::DeviceKind kind);

@@ -14,14 +14,6 @@ constexpr double kSilenceSeconds = 0.5;
 constexpr int kHttpOk = 200;
 constexpr std::size_t kRequestsListed = 12;
 
-/// From a number, or the name of a request's or a reply's class.
-MessageId messageIdOf(const std::string& written) {
-  if (const auto number = tryParse<MessageId>(written)) return *number;
-  const ClassInfo* info = findClass(written);
-  if (!info || info->id == 0) fail(concat("there is no message \"", written, "\""));
-  return info->id;
-}
-
 WireJson restAsJson(Arguments& arguments) {
   return arguments.empty() ? WireJson::object() : WireJson::parse(arguments.rest());
 }
@@ -116,6 +108,13 @@ void offline(Pilot& pilot, Arguments&) { pilot.server().setReachable(false); }
 void online(Pilot& pilot, Arguments&) { pilot.server().setReachable(true); }
 
 }  // namespace
+
+MessageId messageIdOf(std::string_view written) {
+  if (const auto number = tryParse<MessageId>(written)) return *number;
+  const ClassInfo* info = findClass(written);
+  if (!info || info->id == 0) fail(concat("there is no message \"", written, "\""));
+  return info->id;
+}
 
 std::span<const Command> serverCommands() {
   static constexpr Command kCommands[] = {

@@ -417,11 +417,11 @@ class Choice {
       const std::string_view name = std::string_view(word).substr(isLeftOut ? 1 : 0);
       const auto number = tryParse<int>(name);
       if (isLeftOut) {
-        leftOut_.insert(idOf(name));
+        leftOut_.insert(messageIdOf(name));
       } else if (number && *number < kIdsPerGroup * 10) {
         groups_.insert(*number);
       } else {
-        ids_.insert(idOf(name));
+        ids_.insert(messageIdOf(name));
       }
     }
   }
@@ -433,13 +433,6 @@ class Choice {
 
  private:
   static constexpr int kIdsPerGroup = 100;
-
-  static MessageId idOf(std::string_view written) {
-    if (const auto number = tryParse<MessageId>(written)) return *number;
-    const ClassInfo* info = findClass(written);
-    if (!info || info->id == 0) fail(concat("there is no message \"", written, "\""));
-    return info->id;
-  }
 
   std::set<int> groups_;
   std::set<MessageId> ids_;
