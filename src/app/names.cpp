@@ -14,6 +14,7 @@
 #include "tables/hero_config.h"
 #include "tables/vip_function_config.h"
 #include "texts/app/names.h"
+#include "ui/markup.h"
 
 namespace pelundo::IncClass {
 namespace {
@@ -51,7 +52,11 @@ std::string getGuildName(const Ref<proto_short_guild_name>& guild) { return guil
 std::string getHeroName(const Ref<proto_hero_info>& hero) { return getHeroName(hero->hero_name(), hero->hero_id); }
 
 std::string getHeroName(const std::string& givenName, int heroId) {
-  return givenName.empty() ? hero_config::GetObj(heroId)->Name() : givenName;
+  return givenName.empty() ? hero_config::GetObj(heroId)->Name() : escapeMarkup(givenName);
+}
+
+std::string getTypedHeroName(const Ref<proto_hero_info>& hero) {
+  return hero->hero_name().empty() ? hero_config::GetObj(hero->hero_id)->Name() : hero->hero_name();
 }
 
 std::string getServerName(int serverId) {

@@ -21,9 +21,12 @@ std::string getUserOrGuildName(const Ref<proto_parameter_info>& parameter);
 std::string getGuildName(const Ref<proto_short_guild_info>& guild);
 std::string getGuildName(const Ref<proto_short_guild_name>& guild);
 
-/// The name that the captain was given, else the one in the table.
+/// The name that the captain was given, else the one in the table, for a label: a given name was typed by a player,
+/// so its brackets show as they stand.
 std::string getHeroName(const Ref<proto_hero_info>& hero);
 std::string getHeroName(const std::string& givenName, int heroId);
+/// The same name as the player would type it, for a text field.
+std::string getTypedHeroName(const Ref<proto_hero_info>& hero);
 
 /// Id 0 is the server in use.
 std::string getServerName(int serverId);

@@ -5,6 +5,7 @@
 #include "app/tips.h"
 #include "login/login_win.h"
 #include "texts/login/login.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 
@@ -42,7 +43,7 @@ void ItemLoginWinRoleList::initData(Ref<RoleVo> role) {
   choose(false);
   onTap("", [this] { LoginWin::Instance->chooseRole(*this); });
   setSprite("headImg", role->head_pic);
-  setText("userNameLab", role->name);
+  setText("userNameLab", escapeMarkup(role->name));
   setText("civilizationNumLab", role->lv);
 }
 

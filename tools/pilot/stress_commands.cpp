@@ -30,6 +30,7 @@
 #include "protocol/codec.h"
 #include "support/random.h"
 #include "support/strings.h"
+#include "ui/widgets.h"
 
 namespace pelundo::pilot {
 namespace {
@@ -333,12 +334,54 @@ WireJson wildValue(Random& random, const FieldInfo& field, int depth) {
   return depth > 0 && random.chance(0.9F) ? wildRecord(random, *field.record, depth - 1) : WireJson();
 }
 
+/// Mark-up as a player might type it into a name, a chat line or a notice. It must show as it stands, so a label that
+/// holds it and reads mark-up has taken another player's text for the client's own.
+constexpr std::string_view kTypedMarkup = "[0A0B0C]";
+
+/// The texts of the protocol that other players typed: names, chat lines, notices, mail and log arguments.
+bool isTyped(const ClassInfo& info, const FieldInfo& field) {
+  static const std::set<std::pair<std::string_view, std::string_view>> kTyped = {
+      {"proto_short_user_name", "user_name"},
+      {"proto_short_user_name", "user_nickname"},
+      {"proto_short_guild_info", "guild_name"},
+      {"proto_short_guild_info", "guild_nickname"},
+      {"proto_short_guild_name", "guild_name"},
+      {"proto_short_guild_name", "guild_nickname"},
+      {"proto_parameter_info", "name"},
+      {"proto_parameter_info", "nickname_info"},
+      {"proto_user_info", "my_user_name"},
+      {"proto_user_info", "user_nickname"},
+      {"proto_chat_info", "content"},
+      {"proto_private_chat_info", "content"},
+      {"proto_mail_info", "parameter_list"},
+      {"proto_guild_log_info", "parameter_list"},
+      {"proto_discuss_message_info", "message"},
+      {"proto_discuss_user_info", "info"},
+      {"proto_user_guild_info", "info"},
+      {"proto_user_guild_info", "info_des"},
+      {"proto_battle_army_info", "hero_name"},
+      {"proto_hero_info", "hero_name"},
+      {"recv_private_chat", "content"},
+      {"recv_chat_translate", "info"},
+      {"recv_battle_fort_lib_ref_battle_fort_info", "atk_user_name"},
+      {"recv_ref_guild_battle_fort_info", "atk_user_name"},
+  };
+  return field.type == WireType::Text && kTyped.contains({info.name, field.name});
+}
+
 WireJson wildRecord(Random& random, const ClassInfo& info, int depth) {
   WireJson record = WireJson::object();
   for (const FieldInfo& field : info.fields) {
     WireJson& value = record[field.name] = field.isList ? WireJson::array() : wildValue(random, field, depth);
     for (int count = field.isList ? random.range(0, 3) : 0; count > 0; --count)
       value.push_back(wildValue(random, field, depth));
+    if (!isTyped(info, field)) continue;
+    const std::string typed = concat(kTypedMarkup, "Vega[-]");
+    if (field.isList) {
+      for (WireJson& each : value) each = typed;
+    } else {
+      value = typed;
+    }
   }
   return record;
 }
@@ -439,12 +482,27 @@ class Choice {
   std::set<MessageId> leftOut_;
 };
 
+/// Every label that reads mark-up and holds what another player typed, once for each place.
+void objectToTypedMarkup(Pilot& pilot, std::string_view message, std::set<std::string>& reported) {
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (const Handle<Label> label = node.component<Label>();
+        label && label->style().markup && label->text().find(kTypedMarkup) != std::string::npos) {
+      if (std::string place = nameOf(node); reported.insert(place).second)
+        pilot.object(
+            concat("after ", message, ", ", place, " reads another player's text as mark-up: ", label->text()));
+    }
+    for (int index = 0; index < node.childCount(); ++index) self(self, *node.child(index));
+  };
+  visit(visit, stage().root());
+}
+
 /// `hostile SEED [GROUP|ID|-ID...]`: every reply and push that the open windows or the main object would take, or
 /// those chosen. Then closes what a player would close, waits out the covers and taps the HUD.
 void hostile(Pilot& pilot, Arguments& arguments) {
   constexpr int kFramesBetween = 2;
   Random random(parseLong(arguments.word()));
   const Choice choice(arguments);
+  std::set<std::string> reported;
 
   std::set<std::string_view> wereOpen;
   for (const ClassInfo* info : replyClasses()) {
@@ -460,6 +518,7 @@ void hostile(Pilot& pilot, Arguments& arguments) {
     for (Bytes& body : hostileBodies(random, *info)) {
       pilot.server().pushBody(info->id, std::move(body));
       pilot.runFrames(kFramesBetween);
+      objectToTypedMarkup(pilot, info->name, reported);
     }
     sent.push_back(info->id);
   }

@@ -9,6 +9,7 @@
 #include "protocol/200_main.h"
 #include "tables/battle_type_config.h"
 #include "texts/dispatch/battle_warning.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -30,7 +31,8 @@ void BattleWarningWin::initData(Ref<recv_battle_open> push) {
 
   const std::string typeName = battle_type_config::GetObj(battle_->battle_type_id)->Name();
   setText("battleSate", typeName);
-  setText("battleTip", Inter(text::BattleHasBegun, typeName, IncClass::getUserOrGuildName(battle_->parameter_info)));
+  setText("battleTip",
+          Inter(text::BattleHasBegun, typeName, escapeMarkup(IncClass::getUserOrGuildName(battle_->parameter_info))));
 }
 
 void BattleWarningWin::countDown() {

@@ -34,6 +34,7 @@
 #include "tables/mission_type_config.h"
 #include "texts/map/ring.h"
 #include "ui/button.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -84,7 +85,7 @@ std::string targetName(const Mission& mission) {
   if (const auto type = typeOf(mission)) {
     if (const auto battle = battle_type_config::find(type->Battle_Type_Id)) return battle->Name();
   }
-  return mission.target_name ? IncClass::getUserOrGuildName(mission.target_name) : "";
+  return mission.target_name ? escapeMarkup(IncClass::getUserOrGuildName(mission.target_name)) : "";
 }
 
 std::string_view statePicture(const Mission& mission) {
@@ -152,7 +153,7 @@ void ItemBattleListWinBattleList::showCaptain() {
   if (isOwn) {
     setText("nameLab", captains.empty() ? "" : IncClass::getHeroName(captains.front()));
   } else {
-    setText("nameLab", colored(ColorType::Red, IncClass::getUserName(dataVo->atk_short_user_name)));
+    setText("nameLab", colored(ColorType::Red, escapeMarkup(IncClass::getUserName(dataVo->atk_short_user_name))));
   }
 }
 

@@ -25,6 +25,7 @@
 #include "texts/dispatch/fleet_list.h"
 #include "texts/results/fleets.h"
 #include "ui/button.h"
+#include "ui/markup.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -58,7 +59,7 @@ void ItemBattleListWinGatherList::initData(Ref<proto_mass_info> rally) {
 
 void ItemBattleListWinGatherList::showDefender() {
   const Ref<proto_short_guild_info> guild = dataVo->def_guild_info;
-  setText("leagueNameLab", IncClass::getGuildName(guild));
+  setText("leagueNameLab", escapeMarkup(IncClass::getGuildName(guild)));
   setSprite("leagueImg", fmt::format("league{}", guild->guild_icon_id));
   setSprite("bg", guild->world_camp_id == Common::userVo->world_camp_id ? "RightMyBgGather" : "RightOtherBgGather");
 

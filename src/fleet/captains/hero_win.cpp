@@ -408,7 +408,7 @@ void HeroWin::showChangeNameBox() {
   if (nowHeroItem->rank == FamousRank) return IncClass::tipTextWin(Inter(text::FamousNameFixed));
   setActive("changeNameBox", true);
   setSprite(concat(kNameBox, "heroIcon"), nowHeroItem->heroPic);
-  get<Input>(concat(kNameBox, "inputName"))->setText(IncClass::getHeroName(nowHeroItem->dataVo));
+  get<Input>(concat(kNameBox, "inputName"))->setText(IncClass::getTypedHeroName(nowHeroItem->dataVo));
 }
 
 void HeroWin::sendChangeHeroName() {

@@ -21,6 +21,7 @@
 #include "texts/login/transfer.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -79,7 +80,7 @@ void ItemCivilizationWinMemberList::initData(Ref<proto_guild_up_member_info> mem
 
 void ItemCivilizationWinMemberList::kickOut() {
   const std::int64_t userId = dataVo->user_id;
-  IncClass::confirmWin(Inter(text::ExpelAsk, IncClass::getUserName(dataVo->short_user_name)),
+  IncClass::confirmWin(Inter(text::ExpelAsk, escapeMarkup(IncClass::getUserName(dataVo->short_user_name))),
                        {this, [this, userId] {
                           Net::send(send_guild_kick_user{.user_id = userId});
                           get<Button>("delBt")->setEnabled(false);

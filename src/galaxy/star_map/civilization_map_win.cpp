@@ -54,6 +54,7 @@
 #include "tables/world_camp_config.h"
 #include "texts/galaxy/star_map.h"
 #include "ui/label.h"
+#include "ui/markup.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
@@ -388,7 +389,7 @@ void CivilizationMapWin::showPlanet(const proto_area_info* area) {
   const bool isGuild = isPlayerGuild(guild.guild_id);
   guildName->node().setActive(isGuild);
   if (!isGuild) return;
-  guildName->setText(IncClass::getGuildName(planet.short_guild_info));
+  guildName->setText(escapeMarkup(IncClass::getGuildName(planet.short_guild_info)));
   guildName->setColor(guild.guild_id == Common::userVo->short_guild_info->guild_id ? ColorType::GreenColor
                                                                                    : ColorType::RedColor);
   setSprite("AnchorRight/manorBox/infoBox/guildNameLab/guildIconImg", concat("league", guild.guild_icon_id));

@@ -19,6 +19,7 @@
 #include "support/fault.h"
 #include "support/log.h"
 #include "texts/hud/settings.h"
+#include "ui/markup.h"
 #include "ui/widgets.h"
 
 namespace pelundo {
@@ -45,10 +46,12 @@ struct Question {
   bool isReply() const { return !answerList.empty() && !answerList.back().isOwn; }
 
   std::string thread() const {
-    std::string lines = message + "\n";
+    std::string lines = escapeMarkup(message) + "\n";
     for (const Answer& answer : answerList) {
       lines += concat(Inter(answer.isOwn ? text::SupportYou : text::SupportStaff),
-                      colored(answer.isOwn ? kOwnWordsColor : ColorType::Yellow, answer.message), "\n");
+                      colored(answer.isOwn ? kOwnWordsColor : ColorType::Yellow,
+                              answer.isOwn ? escapeMarkup(answer.message) : answer.message),
+                      "\n");
     }
     return lines;
   }

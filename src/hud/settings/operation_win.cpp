@@ -31,6 +31,7 @@
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
 #include "texts/hud/settings.h"
+#include "ui/markup.h"
 #include "ui/widgets.h"
 
 namespace pelundo {
@@ -180,7 +181,7 @@ void OperationWin::refreshData() {
   BaseUI::refreshData();
   const proto_user_info& player = *Common::userVo;
   setText("userName", player.my_user_name);
-  setText("codeName", player.user_nickname());
+  setText("codeName", escapeMarkup(player.user_nickname()));
   setSprite("userImg", player.user_pic);
   setText("serverBox/serverNameLab", Common::serverName);
   setText("verNum", concat("App:", Common::Ver));

@@ -11,6 +11,7 @@
 #include "protocol/proto_user_info.h"
 #include "texts/app/questions.h"
 #include "texts/login/login.h"
+#include "ui/markup.h"
 #include "ui/widgets.h"
 
 namespace pelundo {
@@ -18,7 +19,7 @@ namespace {}  // namespace
 
 void CancelAccountWin::started() {
   infoBox = get("AnchorCenter/infoBox")->attach<View>();
-  infoBox->setText("nameLab", Common::userVo->my_user_name);
+  infoBox->setText("nameLab", escapeMarkup(Common::userVo->my_user_name));
   infoBox->setText("infoBox2/codeBt/btLab", Inter(text::SendCode));
   onClick("AnchorCenter/cancelBt", [this] { clickCloseWin(); });
   onClick(infoBox->get("infoBox2/codeBt"), [this] { askForCode(); });

@@ -13,6 +13,7 @@
 #include "login/bridges/sdk_android.h"
 #include "platform/preferences.h"
 #include "protocol/proto_user_info.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -47,7 +48,7 @@ void PayChooseWin::started() {
   onTap("wechatBt", [this] { payWith(SDK_MyPay::wxPay); });
   onTap("alipayBt", [this] { payWith(SDK_MyPay::alPay); });
   setText("serverNameLab", Common::serverName);
-  setText("playerNameLab", Common::userVo->my_user_name);
+  setText("playerNameLab", escapeMarkup(Common::userVo->my_user_name));
   setText("moneyNumLab", fixedText(Common::payPrice, 2));
   setText("goodsNameLab", Common::productName);
 }

@@ -9,6 +9,7 @@
 #include "protocol/proto_mystery_user_info.h"
 #include "support/numbers.h"
 #include "texts/modes/raid.h"
+#include "ui/markup.h"
 
 namespace pelundo {
 namespace {
@@ -33,7 +34,7 @@ class ItemRaidRewardWinPlayerList final : public View {
     setText("ratioBox/numLab",
             concat(fixedText(100.0 * static_cast<double>(player.score) / static_cast<double>(groupScore), 2), "%"));
     setSprite("headImg", player.portrait);
-    setText("nameLab", IncClass::getUserName(player.name));
+    setText("nameLab", escapeMarkup(IncClass::getUserName(player.name)));
     setText("serverLab", IncClass::getServerName(player.serverId));
     setActive("myImg", player.userId == Common::userId);
     // A goal that the raid does not have shows nothing, rather than the text of the template.
