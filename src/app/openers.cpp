@@ -8,6 +8,7 @@
 #include "app/contracts/modes.h"
 #include "app/contracts/quests.h"
 #include "app/contracts/shop.h"
+#include "app/goods.h"
 #include "app/item_data.h"
 #include "app/names/fleet.h"
 #include "app/names/guild.h"
@@ -67,6 +68,14 @@ void showSpecialSkillWin(Node& icon) {
 
 void showSpecialSkillWin(int skillId, const std::string& name, const std::string& info) {
   if (auto* window = openWindow<ISpecialSkillWin>()) window->initData(skillId, name, info);
+}
+
+void showShipInfoWin(const Goods& ship, bool isSend) {
+  if (ship.rigInfoVo) return showShipInfoWin(ship.rigInfoVo, isSend);
+  const auto rig = makeRef<proto_rig_info>();
+  rig->rig_id = ship.goodsId;
+  rig->rig_sort_id = ship.rigSortId;
+  showShipInfoWin(rig, true);
 }
 
 void showShipInfoWin(Ref<proto_rig_info> rig, bool isSend) {

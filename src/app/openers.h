@@ -30,6 +30,9 @@ void showSpecialSkillWin(Node& icon);
 void showSpecialSkillWin(int skillId, const std::string& name, const std::string& info);
 /// With `isSend`, it also asks the server for the ship's full record.
 void showShipInfoWin(Ref<proto_rig_info> rig, bool isSend);
+/// A ship goods: the record that it carries or, for a reward that nobody holds yet, one of its kind, whose full
+/// record the window asks the server for.
+void showShipInfoWin(const Goods& ship, bool isSend);
 /// An open member box keeps its list.
 void showMemberBoxWin(const List<Ref<proto_guild_atk_info>>& guilds);
 void showMemberBoxWin(const List<Ref<proto_user_ask_info>>& players);

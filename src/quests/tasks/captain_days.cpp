@@ -254,15 +254,7 @@ void CaptainDays::showVideoBox() {
 
 void CaptainDays::showRigInfoWin() {
   if (!nowTypeItem) return;
-  const auto ship = shipOf(*nowTypeItem->dataVo);
-  Ref<proto_rig_info> rig = IncClass::getGoodsVo(ship)->rigInfoVo;
-  if (!rig) {
-    // A reward that nobody owns yet: the window asks the server for the ship of that kind.
-    rig = makeRef<proto_rig_info>();
-    rig->rig_id = ship->goods_id;
-    rig->rig_sort_id = nowTypeItem->rigConfigVo->RigSortId;
-  }
-  IncClass::showShipInfoWin(rig, true);
+  IncClass::showShipInfoWin(*IncClass::getGoodsVo(shipOf(*nowTypeItem->dataVo)), true);
 }
 
 }  // namespace pelundo

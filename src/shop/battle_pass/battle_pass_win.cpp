@@ -98,7 +98,7 @@ void BattlePassWin::created() {
   onClick(concat(kTrack, "/showRigBox/bigRigImg"), [this] {
     if (!rigGoodsVo) return;
     playButtonSound();
-    IncClass::showShipInfoWin(rigGoodsVo->rigInfoVo, false);
+    IncClass::showShipInfoWin(*rigGoodsVo, false);
   });
   for (const char* box : {"AnchorCenter/buyLvBox", "AnchorCenter/buyPassBox", "AnchorCenter/videoBox"}) {
     for (const char* control : {"/clickBox", "/closeBt"}) {

@@ -47,7 +47,7 @@ void ItemBattlePassWinChoosePassList::onCreate() {
     if (auto* window = opened<BattlePassWin>(); window && rigGoodsVo) window->showVideoBox(*rigGoodsVo);
   });
   onTap("rigBigImg", [this] {
-    if (rigGoodsVo) IncClass::showShipInfoWin(rigGoodsVo->rigInfoVo, false);
+    if (rigGoodsVo) IncClass::showShipInfoWin(*rigGoodsVo, false);
   });
 }
 
