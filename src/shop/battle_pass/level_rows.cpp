@@ -13,7 +13,9 @@ namespace pelundo {
 void ItemBattlePassWinRewardList::onCreate() {
   View::onCreate();
   onTap("getTipsImg1", [this] { getReward(); });
+  // Until its level comes there is nothing to claim, as on the milestone while the track loads.
   for (const char* claim : {"getTipsImg2", "getTipsImg3"}) onTap(claim, [this] { getRewardHonor(); });
+  for (const char* claim : {"getTipsImg1", "getTipsImg2", "getTipsImg3"}) setActive(claim, false);
 }
 
 void ItemBattlePassWinRewardList::initData(Ref<proto_war_order_goods_info> entry) {
