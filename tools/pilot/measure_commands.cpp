@@ -102,22 +102,35 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   resetMostResident();
   std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
   std::vector<double> resident{statusMebibytes("VmRSS:")};
+  // Each window's slowest opening after its first.
+  std::vector<Opening> later;
   for (int round = 2; round <= rounds; ++round) {
-    openEveryWindow(pilot, idleFrame);
+    for (Opening& each : openEveryWindow(pilot, idleFrame)) {
+      const auto known = std::ranges::find(later, each.name, &Opening::name);
+      if (known == later.end()) {
+        later.push_back(std::move(each));
+      } else if (each.milliseconds > known->milliseconds) {
+        *known = std::move(each);
+      }
+    }
     resident.push_back(statusMebibytes("VmRSS:"));
   }
 
-  std::ranges::stable_sort(openings, std::ranges::greater{}, &Opening::milliseconds);
-  const auto faulted = std::ranges::count_if(openings, &Opening::faulted);
-  const double median = openings.empty() ? 0 : openings[openings.size() / 2].milliseconds;
-  pilot.out() << openings.size() << " windows opened over " << scene << " (an idle frame takes "
-              << fixedText(idleFrame, 2) << " ms); " << faulted << " of them met a fault; the median took "
-              << fixedText(median, 1) << " ms\n";
-  for (const Opening& each : openings | std::views::take(shown)) {
-    pilot.out() << "  " << each.name << ": " << fixedText(each.milliseconds, 1) << " ms, longest frame "
-                << fixedText(each.longestFrame, 1) << " ms" << (each.faulted ? ", with a fault" : "") << '\n';
-  }
+  const auto print = [&](std::vector<Opening>& list, std::string_view which) {
+    std::ranges::stable_sort(list, std::ranges::greater{}, &Opening::milliseconds);
+    const auto faulted = std::ranges::count_if(list, &Opening::faulted);
+    const double median = list.empty() ? 0 : list[list.size() / 2].milliseconds;
+    pilot.out() << list.size() << " windows opened over " << scene << which << " (an idle frame takes "
+                << fixedText(idleFrame, 2) << " ms); " << faulted << " of them met a fault; the median took "
+                << fixedText(median, 1) << " ms\n";
+    for (const Opening& each : list | std::views::take(shown)) {
+      pilot.out() << "  " << each.name << ": " << fixedText(each.milliseconds, 1) << " ms, longest frame "
+                  << fixedText(each.longestFrame, 1) << " ms" << (each.faulted ? ", with a fault" : "") << '\n';
+    }
+  };
+  print(openings, "");
   if (rounds < 2) return;
+  print(later, ", the slowest of the later openings of each");
   pilot.out() << "resident after each round, in MiB:";
   for (const double each : resident) pilot.out() << ' ' << std::lround(each);
   pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
