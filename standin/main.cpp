@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "platform/device.h"
 #include "standin/standin.h"
@@ -18,12 +19,15 @@ int main(int argc, char** argv) {
   app.add_option("--next-game-port", options.nextGamePort,
                  "Port of the next civilization's game server, where an ascension goes on; a free one by default");
   app.add_option("--fixtures", options.fixtures, "Folder of the fixtures")->check(CLI::ExistingDirectory);
+  bool isNewPlayer = false;
+  app.add_flag("--new-player", isNewPlayer, "The commander is new, and the first login begins the tutorial");
   CLI11_PARSE(app, argc, argv);
 
   try {
     platform::device().assetFolder = platform::detectDevice().assetFolder;
     standin::Standin server(options);
     server.checkFixtures();
+    if (isNewPlayer) server.editPlayer(WireJson::parse(R"({"new_step": 1, "new_step_sortid": 1})"));
     fmt::print("web {}\ngame 127.0.0.1:{}\nnext civilization 127.0.0.1:{}\n", server.webUrl(), server.gamePort(),
                server.nextGamePort());
     std::fflush(stdout);

@@ -254,7 +254,7 @@ bool Battle::checkBattleIsOver() const {
 void Battle::battleOverGetReport(std::int64_t endedId, bool isEndedIndex) {
   if (!active() || Windows::isOpen(WinName::BattleReportWin) || (isReplay() && isHaveHelpArmy)) return;
   if (battleType == BattleType::Server_NewGuide) {
-    if (auto* guide = opened<INewGuideWin>()) guide->sendGetNextSetp();
+    if (auto* guide = opened<INewGuideWin>()) guide->battleEnded();
     return closeWin();
   }
   if (!Windows::isOpen(WinName::RaidEndWin)) {

@@ -124,6 +124,7 @@ struct GuideFake final : FakeWindow, INewGuideWin {
   using FakeWindow::FakeWindow;
   bool isGuiding() const override { return showsStep; }
   void sendGetNextSetp() override { note("sendGetNextSetp"); }
+  void battleEnded() override { note("battleEnded"); }
 
   bool showsStep = false;
 };

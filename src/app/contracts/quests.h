@@ -21,6 +21,9 @@ struct INewGuideWin : Contract {
   /// It shows a step, or its frame points at a control.
   virtual bool isGuiding() const = 0;
   virtual void sendGetNextSetp() = 0;
+  /// The tutorial's battle is over: the rows set in it that the player did not reach are passed over, and the next
+  /// row shows.
+  virtual void battleEnded() = 0;
 
   RowRef<new_guide_config> newGuideConfigVo;  ///< The step that it shows.
 };

@@ -11,6 +11,7 @@
 #include "app/dialogs.h"
 #include "app/main.h"
 #include "app/names/app.h"
+#include "app/names/battle.h"
 #include "app/navigation.h"
 #include "app/prefs_name.h"
 #include "app/rows.h"
@@ -43,6 +44,13 @@ constexpr Vec2 kHaloOffset{-330, 80};
 RowRef<new_guide_config> findRow(int stepSort, int step) {
   return new_guide_config::findFirst(
       [&](const auto& row) { return row.NewGuideSortId == stepSort && row.Step == step; });
+}
+
+constexpr std::string_view kBattleRoot = "BattleRoot";
+
+/// The row points at something in the battle scene or its HUD.
+bool isSetInBattle(const new_guide_config& row) {
+  return row.WinName == WinName::BattleWin || row.WinName == kBattleRoot;
 }
 
 /// The kinds of fault by the names that a watch gives them, but for an exception.
@@ -125,6 +133,18 @@ void NewGuideWin::sendGetNextSetp() {
   doNewGuide(user.new_step_sortid, user.new_step, row ? row->NextStep : 0, true);
 }
 
+void NewGuideWin::battleEnded() {
+  proto_user_info& user = *Common::userVo;
+  // A row that names itself as next would hold this forever; no group is longer than the table.
+  const int rows = new_guide_config::GetList().size();
+  for (int passed = 0; user.new_step > 0 && passed < rows; ++passed) {
+    const auto row = findRow(user.new_step_sortid, user.new_step);
+    if (!row || !isSetInBattle(*row)) break;
+    user.new_step = row->NextStep;
+  }
+  sendGetNextSetp();
+}
+
 void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFirst) {
   stopFollow();
   newGuideConfigVo = findRow(stepSort, nowStep);
@@ -146,6 +166,8 @@ void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFir
   isLock = row.IsLock;
   hideMarks();
   if (row.IsServerStep && shown<IBattle>()) return sendGetNextSetp();
+  // Its battle is over, or the player came back in after it: its target will not come, and the tutorial goes on.
+  if (isSetInBattle(row) && !opened<IBattle>()) return sendGetNextSetp();
   if (opened<IBattle>() && (row.Battle_MapX > 0 || row.Battle_MapY > 0)) placeMoveMarker(row);
   showClickAnimation(row);
   if (isFirst) goToPlace(row);
@@ -347,11 +369,11 @@ void NewGuideWin::hideMarks() {
 
 Handle<Node> NewGuideWin::getComponent(std::string_view winName, std::string_view comName) {
   if (comName.empty()) return nullptr;
-  if (winName == WinName::CityWin || winName == WinName::Map || winName == "BattleRoot") {
-    const WindowBase* place = Windows::find(winName == "BattleRoot" ? WinName::Battle : winName);
+  if (winName == WinName::CityWin || winName == WinName::Map || winName == kBattleRoot) {
+    const WindowBase* place = Windows::find(winName == kBattleRoot ? WinName::Battle : winName);
     return place ? place->find(comName) : nullptr;
   }
-  if (winName == "BattleWin") {
+  if (winName == WinName::BattleWin) {
     const WindowBase* battle = Windows::find(WinName::Battle);
     return battle ? battle->find(concat("BattleWin/", comName)) : nullptr;
   }

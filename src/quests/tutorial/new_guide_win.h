@@ -26,6 +26,7 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// Shows the row that the progress names. While a row is shown the progress already names the one after it, so a
   /// call then moves on.
   void sendGetNextSetp() override;
+  void battleEnded() override;
   /// Ends the tutorial: the progress goes to 0 and the overlay goes.
   void endTutorial();
 
