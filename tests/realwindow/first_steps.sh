@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the first steps in a real window on a display of its own, with the pointer and the keys only: skips the
-# opening, accepts the terms, logs in, reaches the base, goes to the map and back, closes a box and a window with
-# Escape, and quits from the commander window. Each step is checked by the client's own log.
+# opening, accepts the terms, logs in, reaches the base, finds a HUD button again after the window is made narrower,
+# goes to the map and back, closes a box and a window with Escape, and quits from the commander window. Each step is
+# checked by the client's own log.
 #   tests/realwindow/first_steps.sh BUILD_FOLDER
 # On a failure it prints the log and, where ImageMagick is installed, writes BUILD_FOLDER/shots/realwindow.png.
 
@@ -99,6 +100,18 @@ for ((round = 1; ; ++round)); do
   logs "Showing the scene City" 1 15 && break
   ((round < 3)) || fail "the base did not come"
 done
+
+# A narrower window lays the HUD out for its width: the event calendar's button is found where it now stands, and
+# Escape closes its window. Back at the first size, that point holds no button.
+xdotool windowsize "$window" 1000 750
+sleep 1
+tap 959 75
+expect "Opened ActiveCenterWin"
+key Escape
+xdotool windowsize "$window" 1334 750
+sleep 1
+tap 959 75
+(($(grep -cF "Opened ActiveCenterWin" "$log") == 1)) || fail "the calendar opened from where its button stood before"
 
 # To the map and home by the button in the corner.
 tap 49 700
