@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ratio>
 #include <system_error>
+#include <utility>
 
 namespace pelundo::standin {
 namespace {
@@ -26,15 +27,22 @@ GameLink::GameLink(int port, int nextPort)
       nextListener(Socket::listen(kLoopback, nextPort)),
       nextListeningPort(nextListener.localPort()) {}
 
+// While unreachable the ports stay held, so that another program on the machine, such as a client that connects
+// elsewhere, cannot be given them before the stand-in listens again.
 void GameLink::setReachable(bool reachable) {
-  if (reachable == static_cast<bool>(listener)) return;
-  listener = reachable ? Socket::listen(kLoopback, listeningPort) : Socket();
-  nextListener = reachable ? Socket::listen(kLoopback, nextListeningPort) : Socket();
+  if (reachable == isReachable) return;
+  isReachable = reachable;
+  for (auto [socket, port] : {std::pair(&listener, listeningPort), std::pair(&nextListener, nextListeningPort)}) {
+    *socket = Socket();
+    *socket = reachable ? Socket::listen(kLoopback, port) : Socket::hold(kLoopback, port);
+  }
 }
 
 std::vector<ServerData> GameLink::receive(double waitSeconds) {
-  pollfd watched[] = {
-      {connection.socket.handle(), POLLIN, 0}, {listener.handle(), POLLIN, 0}, {nextListener.handle(), POLLIN, 0}};
+  // A negative descriptor is left out of the wait.
+  const int listening = isReachable ? listener.handle() : -1;
+  const int listeningAtNext = isReachable ? nextListener.handle() : -1;
+  pollfd watched[] = {{connection.socket.handle(), POLLIN, 0}, {listening, POLLIN, 0}, {listeningAtNext, POLLIN, 0}};
   const timespec wait = toTimespec(waitSeconds);
   if (ppoll(watched, std::size(watched), &wait, nullptr) <= 0) return {};
   // The old connection is read to its end before a new one takes its place.

@@ -46,6 +46,7 @@ class GameLink {
   int listeningPort;
   Socket nextListener;
   int nextListeningPort;
+  bool isReachable = true;
   Connection connection;
 };
 

@@ -79,12 +79,19 @@ Socket Socket::connect(const std::string& host, int port) {
   return socket;
 }
 
-Socket Socket::listen(const std::string& loopback, int port) {
+Socket Socket::hold(const std::string& loopback, int port) {
   const Addresses address = resolve(loopback, port);
   Socket socket = openFor(address);
   setOption(socket, SOL_SOCKET, SO_REUSEADDR, kOn);
-  if (!socket || ::bind(socket.handle(), address->ai_addr, address->ai_addrlen) != 0 ||
-      ::listen(socket.handle(), SOMAXCONN) != 0) {
+  if (!socket || ::bind(socket.handle(), address->ai_addr, address->ai_addrlen) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot bind to " + loopback);
+  }
+  return socket;
+}
+
+Socket Socket::listen(const std::string& loopback, int port) {
+  Socket socket = hold(loopback, port);
+  if (::listen(socket.handle(), SOMAXCONN) != 0) {
     throw std::system_error(errno, std::generic_category(), "cannot listen on " + loopback);
   }
   return socket;

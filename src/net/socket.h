@@ -20,6 +20,9 @@ class Socket {
   static Socket connect(const std::string& host, int port);
   /// Listens on the IPv4 or IPv6 loopback address; port 0 takes a free one. Throws when it cannot.
   static Socket listen(const std::string& loopback = "127.0.0.1", int port = 0);
+  /// Holds a port of the loopback address without listening, so that connections to it are refused and no other
+  /// program is given it meanwhile. Throws when it cannot.
+  static Socket hold(const std::string& loopback, int port);
   Socket accept() const;
 
   explicit operator bool() const { return descriptor >= 0; }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <limits>
 #include <map>
@@ -13,6 +16,7 @@
 #include "app/constants/map.h"
 #include "expected_faults.h"
 #include "net/net.h"
+#include "net/socket.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "protocol/100_login.h"
@@ -46,6 +50,7 @@
 #include "protocol/proto_set_fb_info.h"
 #include "protocol/proto_set_team_info.h"
 #include "standin/fixtures.h"
+#include "standin/game_link.h"
 #include "standin/rules.h"
 #include "support/clock.h"
 #include "support/fault.h"
@@ -74,6 +79,16 @@ void buyOnDelivery(Game& game, const back_buy_arena_server_num& request) {
   game.send(recv_reconnection{.result = refusal});
   if (refusal == 0)
     game.jobs.after(2, [&game] { game.player().gain({GoodsSort::Metal, 0, 500}, GetItemWayType::Task); });
+}
+
+/// Whether a program that asks for the loopback port, as a client's connection is given one, would have it now.
+bool canBind(int port) {
+  const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(probe);
+  return bound;
 }
 
 void lowerPrices(Game& game, const back_set_prof&) { game.kept<recv_get_shop_rebate>().rebate -= 10; }
@@ -364,6 +379,19 @@ TEST_F(StandinTest, ReportsWhatItCannotAnswer) {
   EXPECT_THAT(ask(back_index_user{}), IsEmpty());
   EXPECT_EQ(get("/Nothing/here?pwd=secret").status, 404);
   EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("25000 back_index_user"), testing::EndsWith("/Nothing/here")));
+}
+
+TEST(GameLinkPorts, StayHeldWhileUnreachable) {
+  GameLink link(0, 0);
+  for (const int round : {1, 2}) {
+    link.setReachable(false);
+    // Another program on the machine, such as a client that connects elsewhere, cannot be given them meanwhile.
+    EXPECT_FALSE(canBind(link.port())) << round;
+    EXPECT_FALSE(canBind(link.nextPort())) << round;
+    EXPECT_FALSE(Socket::connect("127.0.0.1", link.port())) << round;
+    link.setReachable(true);
+    EXPECT_TRUE(Socket::connect("127.0.0.1", link.port())) << round;
+  }
 }
 
 TEST_F(StandinTest, SettlesAcrossDropsAndReconnections) {
