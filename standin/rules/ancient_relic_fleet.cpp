@@ -224,8 +224,8 @@ void startArrivalRepairs(Game& game, const March& march) {
                                                       .need_metal = maxHp - ship->now_hp});
     repairs.push_back(ship);
     game.jobs.after(seconds, [ship, end = ship->repair_info->end_time] {
-      // A quick repair may have finished it already.
-      if (ship->repair_info->end_time == end) finishRepair(ship);
+      // A quick repair may have finished it already, or the fleet's return home have mended it.
+      if (ship->repair_info && ship->repair_info->end_time == end) finishRepair(ship);
     });
   }
 }
@@ -233,7 +233,7 @@ void startArrivalRepairs(Game& game, const March& march) {
 List<Ref<proto_rig_repair_info>> relicRepairs(Game& game) {
   List<Ref<proto_rig_repair_info>> running;
   for (const auto& ship : game.state<RelicRepairs>().ships) {
-    if (ship->repair_info->end_time > now()) running.push_back(ship->repair_info);
+    if (ship->repair_info && ship->repair_info->end_time > now()) running.push_back(ship->repair_info);
   }
   return running;
 }

@@ -254,7 +254,8 @@ class Monkey {
   /// A client handler may fail under random play, but the stand-in has to answer whatever the client asks.
   void noteFaults() {
     for (const std::string& fault : pilot_.pardonFaults()) {
-      if (fault.find("stand-in: ") != std::string::npos) fail(concat("the stand-in, not the client, failed: ", fault));
+      // Its replies and its timed jobs alike.
+      if (fault.find("stand-in") != std::string::npos) fail(concat("the stand-in, not the client, failed: ", fault));
       // Numbers differ from one meeting to the next; the kind is the rest.
       std::string kind;
       std::ranges::transform(fault, std::back_inserter(kind),
