@@ -27,11 +27,6 @@ Task changeNumTimer(Handle<Label> label, std::int64_t value, int step, std::int6
 
 }  // namespace
 
-void ParticleMovie::bindTarget(Node& node) {
-  target = node;
-  isBindTarget = true;
-}
-
 void ParticleMovie::onStart() {
   node().destroyAfter(destroyTime);
   onUpdate();
@@ -39,12 +34,6 @@ void ParticleMovie::onStart() {
 
 void ParticleMovie::onUpdate() {
   if (scaleSize != 0) node().setScale(scaleSize);
-  if (!isBindTarget) return;
-  if (target) {
-    node().setWorldPosition(target->worldPosition());
-  } else {
-    setActive(false);
-  }
 }
 
 void IncClass::loadParticleMovie(std::string_view movieName, std::string_view sound, float scale, float seconds) {

@@ -12,18 +12,12 @@ class Label;
 /// Runs the template of an effect for a while, and then destroys it.
 class ParticleMovie final : public Component {
  public:
-  /// The effect stays on this node, and hides once the node has gone.
-  void bindTarget(Node& node);
-
   float scaleSize = 0;  ///< 0 keeps the template's size.
   float destroyTime = 1;
 
  private:
   void onStart() override;
   void onUpdate() override;
-
-  Handle<Node> target;
-  bool isBindTarget = false;
 };
 
 namespace IncClass {

@@ -16,7 +16,6 @@ class Camera final : public Copyable<Camera> {
   int depth = 0;
 
   Vec2 worldToScreen(Vec2 point) const;
-  Vec2 screenToWorld(Vec2 pixel) const;
   /// The part of the world that is on screen.
   Rect view() const;
 };

@@ -77,13 +77,6 @@ void InputRouter::drag(Vec2 delta) {
   if (dragOwner_ && delta != Vec2{0}) dragOwner_->offer(gesture(Kind::Drag, delta));
 }
 
-void InputRouter::forwardDrag(Node& node) {
-  if (!pointer().down) return;
-  pointers_[0].dragged = true;
-  cancelClick();
-  dragOwner_ = bubble(node, gesture(Kind::DragStart, pointer().position - pointer().pressPosition));
-}
-
 void InputRouter::endDrag() {
   if (const Handle<Node> owner = std::exchange(dragOwner_, nullptr)) owner->offer(gesture(Kind::DragEnd));
 }

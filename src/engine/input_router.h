@@ -51,16 +51,12 @@ class InputRouter {
   const PointerState& pointer() const { return pointer(platform::Pointer::MouseLeft); }
   const PointerState& pointer(platform::Pointer which) const { return pointers_[slotOf(which)]; }
   const PointerState& secondTouch() const { return pointer(platform::Pointer::Touch1); }
-  /// The node under the mouse.
-  Handle<Node> hovered() const { return hovered_; }
   /// This frame's wheel notches that no node took; positive is away from the player.
   float wheel() const { return wheel_; }
   bool keyWentDown(platform::Key key) const { return keysGoneDown_.contains(key); }
   bool keyHeld(platform::Key key) const { return keysHeld_.contains(key); }
   bool windowFocused() const { return windowFocused_; }
 
-  /// Hands the drag under way to `node` or whichever parent takes it, such as a scroll view.
-  void forwardDrag(Node& node);
   /// The press under way will not click, as after a long press.
   void cancelClick() { mayClick_ = false; }
 

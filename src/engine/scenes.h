@@ -36,7 +36,6 @@ class Scenes {
   void load(const std::string& name, Activation activation = Activation::WhenReady);
   /// Lets a held load change the scene, at the start of a frame.
   void allowActivation();
-  bool isLoading() const { return load_.has_value(); }
   /// From 0 to `kPreparedProgress` during a load, and 1 otherwise.
   float progress() const;
 

@@ -117,10 +117,6 @@ void tween::move(Node& node, Vec2 to, float seconds, TweenOptions options) {
   change(node, TweenKind::Move, &Node::setPosition, node.position(), to, seconds, std::move(options));
 }
 
-void tween::moveInWorld(Node& node, Vec2 to, float seconds, TweenOptions options) {
-  change(node, TweenKind::Move, &Node::setWorldPosition, node.worldPosition(), to, seconds, std::move(options));
-}
-
 void tween::moveAlong(Node& node, std::vector<Vec2> points, float seconds, TweenOptions options) {
   if (points.empty() || points.front() != node.position()) points.insert(points.begin(), node.position());
   const auto apply = [&node, points = std::move(points)](float progress) {

@@ -26,7 +26,6 @@ struct TweenOptions {
 namespace tween {
 
 void move(Node& node, Vec2 to, float seconds, TweenOptions options = {});
-void moveInWorld(Node& node, Vec2 to, float seconds, TweenOptions options = {});
 /// Along a smooth curve through `points`, which lie in the parent's space.
 void moveAlong(Node& node, std::vector<Vec2> points, float seconds, TweenOptions options = {});
 void scale(Node& node, Vec2 to, float seconds, TweenOptions options = {});

@@ -71,7 +71,6 @@ class Grid final : public Copyable<Grid, Arranger> {
  public:
   /// The step from one cell to the next, gap included.
   float cellWidth() const { return step(shownChildren()).x; }
-  float cellHeight() const { return step(shownChildren()).y; }
   void setCellWidth(float width);
   int perLine() const;
 

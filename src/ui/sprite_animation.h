@@ -19,7 +19,6 @@ class SpriteAnimation final : public Copyable<SpriteAnimation> {
   void stop() { playing_ = false; }
   bool isPlaying() const { return playing_; }
 
-  const std::string& sequenceName() const { return name_; }
   /// The length of one pass.
   float seconds() const;
 

@@ -99,7 +99,6 @@ class SpecialMakeWin final : public Window<SpecialMakeWin>, public ISpecialMakeW
   void sendPoints(UIButtonSpecialMakeWin& button);
 
   void initRigPaperSort(const Ref<proto_rig_make_sort_info>& sort);
-  void refRigPaperBox();
   void initRuinSort(const Ref<proto_rig_make_sort_info>& sort);
   void bindResourceBars();
   void initResourceSort(const Ref<proto_rig_make_sort_info>& sort);

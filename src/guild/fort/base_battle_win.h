@@ -53,7 +53,6 @@ class BaseBattleWin final : public Window<BaseBattleWin, FortMap>, public IBaseB
   void fireCool(const recv_get_battle_fort_power& reply);
   void buyFirePower();
   void loadLine();
-  void showRankButtons(bool hidesWithoutEntry);
   void showRanks(bool isUsers);
   void applyZoom();
 
