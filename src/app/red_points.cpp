@@ -3,9 +3,11 @@
 #include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/contracts/dispatch.h"
+#include "app/contracts/fleet.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/shared.h"
 #include "app/main.h"
+#include "app/names/base.h"
 #include "app/names/guild.h"
 #include "app/openers.h"
 #include "app/state/data.h"
@@ -89,6 +91,12 @@ void refreshRes(Node& box) {
   showStock(bar->find("particle"), player.particle, player.particle_max);
   showGauge(bar->find("money"), toText(player.money), 0);
   if (const auto getBt = bar->find("money/getBt")) getBt->setOnClick(&openPromotionWinWin);
+}
+
+void refreshStockWindows() {
+  Windows::refresh(WinName::StrengthenWin);
+  if (auto* factory = opened<IRigFactoryWin>()) factory->refreshRigInfo();
+  Windows::refresh(WinName::BuildInfoWin);
 }
 
 }  // namespace IncClass

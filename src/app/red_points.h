@@ -10,6 +10,9 @@ namespace IncClass {
 void refreshRedPoint();
 /// Fills the resource bar "topResBox" under `box`, as far as the window has one.
 void refreshRes(Node& box);
+/// Draws again what the open windows say the player's stock affords: the strengthening, the shipyard's ship and the
+/// building's next level. For a window that changed the stock, as it closes.
+void refreshStockWindows();
 
 }  // namespace IncClass
 

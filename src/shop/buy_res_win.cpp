@@ -4,10 +4,9 @@
 
 #include "app/colors.h"
 #include "app/constants/goods.h"
-#include "app/contracts/fleet.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
-#include "app/names/base.h"
+#include "app/red_points.h"
 #include "app/rows.h"
 #include "app/sound.h"
 #include "app/state/player.h"
@@ -91,11 +90,7 @@ void BuyResWin::requestData(const ServerData& frame) {
       [this](const recv_get_buy_res_info& reply) { getBuyResInfoList(reply); });
 }
 
-void BuyResWin::closing() {
-  Windows::refresh(WinName::StrengthenWin);
-  if (auto* factory = opened<IRigFactoryWin>()) factory->refreshRigInfo();
-  Windows::refresh(WinName::BuildInfoWin);
-}
+void BuyResWin::closing() { IncClass::refreshStockWindows(); }
 
 void BuyResWin::getBuyResInfoList(const recv_get_buy_res_info& reply) {
   setText("AnchorCenter/resetBt/btLab", Inter(text::ResetPurchasesLeft, reply.last_reset_num));

@@ -5,12 +5,14 @@
 #include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "app/contracts/base.h"
+#include "app/contracts/fleet.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/map.h"
 #include "app/contracts/modes.h"
 #include "app/contracts/quests.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
+#include "app/names/base.h"
 #include "app/names/hud.h"
 #include "app/red_points.h"
 #include "app/rows.h"
@@ -349,6 +351,24 @@ TEST_F(Hints, TheResourceBarShortensStocksAndIsEmptyWithoutACapacity) {
   EXPECT_EQ(box.get<Sprite>("topResBox/gameMoney/barImg")->fill(), 0);
   box.get("topResBox/money/getBt")->click();
   EXPECT_EQ(Common::shopType, 1);
+}
+
+struct FactoryFake final : FakeWindow, IRigFactoryWin {
+  using FakeWindow::FakeWindow;
+  void refreshRigInfo() override { note("refreshRigInfo"); }
+};
+
+TEST_F(Hints, AChangedStockRedrawsTheWindowsThatPriceThingsInItAndNoOthers) {
+  refreshStockWindows();
+  EXPECT_THAT(takeCalls(), testing::IsEmpty());
+
+  openFake(WinName::StrengthenWin);
+  openFake<FactoryFake>(WinName::RigFactoryWin);
+  openFake(WinName::BuildInfoWin);
+  openFake(WinName::BagWin);
+  refreshStockWindows();
+  EXPECT_THAT(takeCalls(), testing::ElementsAre("StrengthenWin.refreshData", "RigFactoryWin.refreshRigInfo",
+                                                "BuildInfoWin.refreshData"));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <unordered_map>
 
 #include "app/constants/goods.h"
-#include "app/contracts/fleet.h"
-#include "app/names/base.h"
 #include "app/red_points.h"
 #include "app/rows.h"
 #include "app/state/data.h"
@@ -132,10 +130,6 @@ void BagWin::requestData(const ServerData& frame) {
       [](const recv_sell_goods& reply) { IncClass::getBackResult(reply.result); });
 }
 
-void BagWin::closing() {
-  Windows::refresh(WinName::StrengthenWin);
-  if (auto* factory = opened<IRigFactoryWin>()) factory->refreshRigInfo();
-  Windows::refresh(WinName::BuildInfoWin);
-}
+void BagWin::closing() { IncClass::refreshStockWindows(); }
 
 }  // namespace pelundo
