@@ -91,6 +91,17 @@ FILES = {
 
         void BagWin::showTab(View& box, std::string_view tabPath) { box.setActive(tabPath, true); }
         """,
+    "tests/journeys/hud/bag.journey": """
+        open BagWin
+        shot BagWin_sorted
+        # shot LostWin
+        shot LostWindow
+        """,
+    "tests/journeys/without_shots.txt": """
+        # The windows that no shot can show.
+        ShareWin it has no class
+        BagWin it has none yet
+        """,
 }
 
 LAYOUTS = {
@@ -159,6 +170,12 @@ class PathsTest(unittest.TestCase):
         self.assertFault("src/hud/bag_win.cpp:17", "row class ItemGone has no template of its name")
         # A window still to come, and a layout of a feature that registers no windows yet, are no faults.
         self.assertFalse([fault for fault in self.faults if "StoryWin" in fault or "RelicWin" in fault])
+
+    def test_every_window_has_a_shot_or_a_reason(self):
+        # Neither a comment nor a shot of a longer name shows LostWin.
+        self.assertFault("src/hud/bag_win.h:21", "window class LostWin has no journey shot named after it")
+        self.assertFault("tests/journeys/without_shots.txt:3", "ShareWin is no window class")
+        self.assertFault("tests/journeys/without_shots.txt:4", "BagWin has a shot now; take it off the list")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@ classes, their registration and the layouts.
   windows. Names of windows still to come stand in the lists while neither a class nor a layout exists.
 - A row made with `addRow<Row>` or `fillRows<Row>` has a template of its class's name; `addRowFrom<Row>("Name")`,
   `addTemplate("Name")` and `templates::make("Name")` name one that exists.
+- Once the tree has journeys, every window class has a shot named after it in one (`shot BagWin`, `shot BagWin-sold`
+  or `shot BagWin_sold`), unless `tests/journeys/without_shots.txt` lists it with the reason that none can show it.
 """
 
 import difflib
@@ -16,6 +18,8 @@ import re
 WINDOW_KINDS = {"Dialog", "Screen"}
 WIN_NAME = re.compile(r"inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*\"(\w*)\"\s*;")
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+SHOT = re.compile(r"^\s*shot\s+([^\s\-_]+)", re.M)
+WITHOUT_SHOTS = "tests/journeys/without_shots.txt"
 
 
 def check(root, layouts, scan):
@@ -24,10 +28,6 @@ def check(root, layouts, scan):
 
     def fault(path, offset, message):
         faults.append(f"{path.relative_to(root)}:{scan.source_of(path).line_of(offset)}: {message}")
-
-    def nearest(name, names):
-        close = difflib.get_close_matches(name, names, n=3, cutoff=0.6)
-        return f"; nearest: {', '.join(close)}" if close else ""
 
     # The lists of names: each feature's, and those beside the contracts
     names = {}
@@ -92,6 +92,8 @@ def check(root, layouts, scan):
             faults.append(f"{entry['file']}:{entry['line']}: the window {name} has a layout but no class, and "
                           f"{feature}/ registers its windows{nearest(name, windows)}")
 
+    faults += shots(root, windows, lambda info: f"{info.file.relative_to(root)}:{info.line}")
+
     # Rows and the templates that code makes by name
     for source in scan.sources:
         for m in re.finditer(r"\b(addRow|fillRows)\s*<\s*(\w+)\s*>\s*\(", source.masked):
@@ -104,6 +106,39 @@ def check(root, layouts, scan):
             if m.group(1) not in layouts:
                 fault(source.path, m.start(), f"there is no template \"{m.group(1)}\"{nearest(m.group(1), layouts)}")
     return faults
+
+
+def shots(root, windows, place):
+    """The window classes that no journey shows in a shot of their name, and the allowed ones that are no windows."""
+    journeys = root / "tests/journeys"
+    if not journeys.is_dir():
+        return []
+    shown = {m.group(1) for path in journeys.rglob("*.journey") for m in SHOT.finditer(path.read_text())}
+    allowed = {}
+    faults = []
+    listing = root / WITHOUT_SHOTS
+    for number, line in enumerate(listing.read_text().splitlines() if listing.exists() else [], 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        name, _, reason = line.strip().partition(" ")
+        allowed[name] = reason.strip()
+        if name not in windows:
+            faults.append(f"{WITHOUT_SHOTS}:{number}: {name} is no window class{nearest(name, windows)}")
+        elif not reason.strip():
+            faults.append(f"{WITHOUT_SHOTS}:{number}: {name} needs the reason why no shot can show it")
+        elif name in shown:
+            faults.append(f"{WITHOUT_SHOTS}:{number}: {name} has a shot now; take it off the list")
+    for name, info in sorted(windows.items()):
+        if name not in shown and name not in allowed:
+            faults.append(f"{place(info)}: window class {name} has no journey shot named after it (shot {name}, or "
+                          f"{name}-state); if none can show it, list it with the reason in {WITHOUT_SHOTS}")
+    return faults
+
+
+def nearest(name, names):
+    """The closest of names to name, as the end of a fault's text."""
+    close = difflib.get_close_matches(name, names, n=3, cutoff=0.6)
+    return f"; nearest: {', '.join(close)}" if close else ""
 
 
 def class_offset(scan, info):
