@@ -20,6 +20,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_build_info.h"
 #include "protocol/proto_planet_info.h"
+#include "support/strings.h"
 #include "tables/build_config.h"
 #include "tables/guild_post_config.h"
 #include "tables/map_area_config.h"
@@ -156,12 +157,16 @@ bool checkIsIndexArea(int mapAreaId) { return map_area_config::GetObj(mapAreaId)
 bool checkLeaguePower(int post, int power, bool isTip) {
   if (hasPower(*guild_post_config::GetObj(post), power)) return true;
   if (!isTip) return false;
-  std::string posts;
-  for (const auto row : guild_post_config::GetList()) {
-    if (hasPower(*row, power)) posts += row->Name() + ",";
-  }
-  tipTextWin(Inter(text::PostLacksPower, posts));
+  tipTextWin(Inter(text::PostLacksPower, postsWithPower(power)));
   return false;
+}
+
+std::string postsWithPower(int power) {
+  List<std::string> names;
+  for (const auto row : guild_post_config::GetList()) {
+    if (hasPower(*row, power)) names.push_back(row->Name());
+  }
+  return join(names, ", ");
 }
 
 bool checkIsAllowScale() {
