@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "support/numbers.h"
 #include "support/strings.h"
+#include "ui/grid.h"
 
 namespace pelundo {
 
@@ -13,6 +14,8 @@ void hideTakenIcons(Node& icons, const List<int>& taken) {
   for (const int id : taken) {
     if (auto icon = icons.find(concat("league", id))) icon->setActive(false);
   }
+  // The emblems left close up, with no holes where the taken ones were.
+  if (const Handle<Arranger> grid = icons.component<Arranger>()) grid->reposition();
 }
 
 void markIcon(Node& icons, int iconId, std::string_view marker) {
