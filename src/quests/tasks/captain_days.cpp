@@ -137,7 +137,11 @@ void ItemTaskWinCaptainTaskList::reward() {
 // The days.
 
 void CaptainDays::onCreate() {
-  for (int day = 1; day <= kDays; ++day) get(concat("typeList/typeBt", day))->attach<ItemTaskWinCaptainTypeList>();
+  // No day shows until the server's list of them has come, so that none is chosen before it has a record.
+  for (int day = 1; day <= kDays; ++day) {
+    get(concat("typeList/typeBt", day))->attach<ItemTaskWinCaptainTypeList>();
+    setActive(concat("typeList/typeBt", day), false);
+  }
   onTap("rigInfoBox/playBt", [this] { showVideoBox(); });
   onTap("rigInfoBox/infoBt", [this] { showRigInfoWin(); });
   onTap("rigInfoBox/getBt", [this] { getCaptainReward(); });

@@ -111,15 +111,15 @@ void TaskWin::showMainTask() {
   setText(concat(kMainBox, "/progressBox/taskProgressLab"), concat(task->now_num, "/", task->need_num));
 }
 
-/// The captain assessment shares the captain tab's replies. While the tab is not showing, an assessment window that
-/// is open asked for them, and the tab's days may not even have been made.
+/// The captain assessment shares the captain tab's replies. An assessment window that is open takes them too, since
+/// it may be the one that asked; the tab takes them only while it shows, as its days are made when it first shows.
 bool TaskWin::passesToAssessment(const ServerData& frame) {
   const MessageId id = frame.HeadData;
   const bool isCaptains = id == recv_get_task_day_type_list::kId || id == recv_receive_task_day::kId ||
                           id == recv_receive_task_day_type::kId;
-  if (!isCaptains || nowTab == Tab::Captain) return false;
+  if (!isCaptains) return false;
   if (WindowBase* assessment = Windows::find(WinName::CaptainAssessmentWin)) assessment->requestData(frame);
-  return true;
+  return nowTab != Tab::Captain;
 }
 
 void TaskWin::requestData(const ServerData& frame) {
