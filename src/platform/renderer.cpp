@@ -9,6 +9,8 @@ namespace pelundo::platform {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+/// Two backdrops of a screen's size, or many smaller pictures.
+constexpr std::int64_t kSpareTextureBytes = 16 << 20;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -17,19 +19,30 @@ SDL_BlendMode premultipliedBlend() {
 
 }  // namespace
 
-/// A renderer destroys its textures with itself, so one that outlives it must not do so again.
+/// A renderer destroys its textures with itself, so one that outlives it must not do so again. While it lives, a
+/// texture let go of is kept for the next of its size.
 struct Texture::Uploaded {
   std::weak_ptr<SDL_Renderer> owner;
+  std::weak_ptr<SpareTextures> spares;
   SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
 
   ~Uploaded() {
-    if (!owner.expired()) SDL_DestroyTexture(texture);
+    if (owner.expired()) return;
+    if (const auto kept = spares.lock()) {
+      kept->give(width, height, texture);
+    } else {
+      SDL_DestroyTexture(texture);
+    }
   }
 };
 
 Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                         "No graphics driver can draw the window")) {
+                         "No graphics driver can draw the window")),
+      spares_(std::make_shared<SpareTextures>(
+          kSpareTextureBytes, [](SpareTextures::Handle texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); })) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
   // A screen makes presenting wait for it. With none, nothing waits, and when drawing falls behind, frames pile up in
   // the driver by the hundred; so each frame waits until it is drawn.
@@ -83,14 +96,21 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
 
 void Renderer::upload(Texture& texture) {
   if (!texture.uploaded_) {
-    auto made = sdl::own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           texture.width, texture.height),
-                         "Cannot make a texture");
-    SDL_SetTextureBlendMode(made.get(), premultipliedBlend());
-    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    auto* kept = static_cast<SDL_Texture*>(spares_->take(texture.width, texture.height));
+    if (!kept) {
+      auto made = sdl::own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             texture.width, texture.height),
+                           "Cannot make a texture");
+      SDL_SetTextureBlendMode(made.get(), premultipliedBlend());
+      SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+      kept = made.release();
+    }
     texture.uploaded_ = std::make_shared<Texture::Uploaded>();
     texture.uploaded_->owner = renderer_;
-    texture.uploaded_->texture = made.release();
+    texture.uploaded_->spares = spares_;
+    texture.uploaded_->texture = kept;
+    texture.uploaded_->width = texture.width;
+    texture.uploaded_->height = texture.height;
   }
   if (texture.uploaded_->owner.lock() != renderer_) throw std::logic_error("A texture serves one display only");
 

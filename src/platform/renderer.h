@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/spare_textures.h"
 #include "platform/texture.h"
 
 struct SDL_Renderer;
@@ -29,6 +30,8 @@ class Renderer {
   std::shared_ptr<SDL_Renderer> renderer_;
   std::vector<int> quadIndices_;
   void (*finish_)() = nullptr;
+  /// After the renderer, so that its textures go first.
+  std::shared_ptr<SpareTextures> spares_;
 };
 
 }  // namespace pelundo::platform
