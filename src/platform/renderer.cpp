@@ -41,8 +41,9 @@ struct Texture::Uploaded {
 Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                          "No graphics driver can draw the window")),
-      spares_(std::make_shared<SpareTextures>(
-          kSpareTextureBytes, [](SpareTextures::Handle texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); })) {
+      spares_(std::make_shared<SpareTextures>(kSpareTextureBytes, [](SpareTextures::Handle texture) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+      })) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
   // A screen makes presenting wait for it. With none, nothing waits, and when drawing falls behind, frames pile up in
   // the driver by the hundred; so each frame waits until it is drawn.
