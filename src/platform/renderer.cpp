@@ -9,8 +9,8 @@ namespace pelundo::platform {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
-/// Two backdrops of a screen's size, or many smaller pictures.
-constexpr std::int64_t kSpareTextureBytes = 16 << 20;
+/// A backdrop of the screen's size and the star field over it, or many smaller pictures.
+constexpr std::int64_t kSpareTextureBytes = 12 << 20;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
