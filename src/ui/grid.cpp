@@ -34,6 +34,9 @@ void Arranger::reposition() {
   changed_ = false;
   const std::vector<Node*> shown = shownChildren();
   bounds_ = shown.empty() ? std::nullopt : std::optional(place(shown));
+  // Rows placed beyond the box, as a long list's are, are judged by a clip one by one: the box alone may lie far out of
+  // sight while rows are in it.
+  if (bounds_ && !node().box().contains(*bounds_)) node().overflows = true;
 }
 
 std::optional<Rect> Arranger::bounds() {

@@ -1,3 +1,4 @@
+#include "engine/draw_order.h"
 #include "widget_fixture.h"
 
 namespace pelundo {
@@ -148,6 +149,22 @@ TEST_F(Lists, APlaceAskedForIsReachedAsRowsArriveAndLeftAsTheyGo) {
   addRows(grid, 4);
   stage.runFrame();
   EXPECT_EQ(view.position().y, 100);
+}
+
+// The grid of a list keeps the box of its frame, so scrolled far down its box lies well out of the clip: the rows in
+// sight are drawn all the same, and those far from it are not.
+TEST_F(Lists, AListScrolledFarDrawsTheRowsInSight) {
+  struct Mark final : Component {};
+  const auto [view, grid] = addList(30);
+  for (const Handle<Node>& row : grid.node().children()) row->attach<Mark>();
+  view.setPosition({0, 2000});
+  stage.runFrame();
+  DrawOrder order;
+  std::vector<int> drawn;
+  for (const Placed& placed : order.arrange(stage, DrawOrder::Purpose::Drawing)) {
+    if (placed.node->parent() == &grid.node()) drawn.push_back(placed.node->siblingIndex());
+  }
+  EXPECT_THAT(drawn, testing::ElementsAre(19, 20, 21, 22, 23));
 }
 
 TEST_F(Lists, AMapPansWithinItsScaledContentAndLeavesTheWheelAlone) {
