@@ -148,10 +148,10 @@ Vec2 fleetOf(Game& game, std::int64_t userId) {
   return fleet ? World::whereIs(*fleet) : Vec2(0);
 }
 
-/// What each member has scored so far; the player's own is the event's.
-int scoreOf(Game& game, std::int64_t userId) {
+/// What each member has scored so far; the player's own is the event's, and one with no fleet in the relic has none.
+int scoreOf(Game& game, std::int64_t userId, bool hasFleet) {
   if (userId == game.player().user.user_id) return eventOf(game).info.score;
-  return 180 + static_cast<int>(userId % 7) * 110;
+  return hasFleet ? 180 + static_cast<int>(userId % 7) * 110 : 0;
 }
 
 void sendGuild(Game& game, const send_get_ancient_guild_info&) {
@@ -160,7 +160,7 @@ void sendGuild(Game& game, const send_get_ancient_guild_info&) {
   for (const auto& member : room.user_list) {
     const Vec2 at = fleetOf(game, member->user_id);
     auto row = makeRef(*member);
-    row->score = scoreOf(game, member->user_id);
+    row->score = scoreOf(game, member->user_id, at != Vec2(0));
     row->x = toInt(at.x);
     row->y = toInt(at.y);
     guild.user_list.push_back(row);
