@@ -239,6 +239,7 @@ void ActivityWin::requestData(const ServerData& frame) {
         loaded();
         monthBox->draw(reply);
       },
+      [this](const recv_receive_month_goods& reply) { monthBox->picked(reply); },
       [this](const recv_get_new_gift_info& reply) {
         loaded();
         areaGiftBox->draw(reply);

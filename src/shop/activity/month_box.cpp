@@ -66,6 +66,12 @@ void MonthBox::clickMonthButton(int index) {
   initData(payInfos[index]);
 }
 
+void MonthBox::picked(const recv_receive_month_goods& reply) {
+  if (!IncClass::getBackResult(reply.result) || !dataVo) return;
+  dataVo->is_receive = true;
+  initData(dataVo);
+}
+
 void MonthBox::initData(const Ref<proto_pay_info>& card) {
   dataVo = card;
   const auto config = pay_game_config::GetObj(card->pay_game_id);

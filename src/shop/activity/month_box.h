@@ -8,6 +8,7 @@
 namespace pelundo {
 
 struct recv_get_month_list;
+struct recv_receive_month_goods;
 
 /// The month cards: up to four, one a button, and the chosen one's goods, days left and buttons.
 class MonthBox final : public View {
@@ -17,6 +18,8 @@ class MonthBox final : public View {
   void prepare();
   void draw(const recv_get_month_list& reply);
   void clickMonthButton(int button);
+  /// Today's goods of the shown card were taken: its pick button says so at once. A refusal is tipped.
+  void picked(const recv_receive_month_goods& reply);
 
   /// The card shown, absent before the first list.
   Ref<proto_pay_info> dataVo;
