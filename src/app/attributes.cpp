@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
@@ -56,18 +57,20 @@ constexpr float kSureHitPercent = 300;
 
 List<std::string> skillText(int skillId) { return split(Inter(kSkillTexts + skillId), '|'); }
 
-std::string percentText(float share) { return fixedText(share * 100, 1) + "%"; }
+std::string percentText(float share) { return IncClass::showPercent(share * 100, 1); }
 
 /// Collects the lines of the values that are above 0.
 class Lines {
  public:
   void number(Attribute type, int nameId, double value) {
     const auto shown = static_cast<float>(value);
-    if (shown > 0) all.push_back({type, shown, Inter(nameId), floatText(shown)});
+    if (shown > 0) all.push_back({type, shown, Inter(nameId), IncClass::showNumber(shown)});
   }
 
-  void fixed(Attribute type, int nameId, float value, int decimals, const char* unit = "") {
-    if (value > 0) all.push_back({type, value, Inter(nameId), fixedText(value, decimals) + unit});
+  void fixed(Attribute type, int nameId, float value, int decimals, bool isPercent = false) {
+    if (!(value > 0)) return;
+    const std::string shown = IncClass::showDecimal(value, decimals);
+    all.push_back({type, value, Inter(nameId), isPercent ? IncClass::showPercent(shown) : shown});
   }
 
   void seconds(Attribute type, int nameId, int milliseconds, bool isUnitShown = false) {
@@ -75,11 +78,11 @@ class Lines {
     if (isUnitShown && milliseconds > 0) all.back().eff_str = Inter(text::SecondsSpaced, all.back().eff_str);
   }
 
-  void percent(Attribute type, int nameId, float share) { fixed(type, nameId, share * 100, 1, "%"); }
+  void percent(Attribute type, int nameId, float share) { fixed(type, nameId, share * 100, 1, true); }
 
   /// As a percentage, and marked as a scaled ratio.
-  void ratio(Attribute type, int nameId, float share, const char* unit = "") {
-    fixed(type, nameId, share * 100, 1, unit);
+  void ratio(Attribute type, int nameId, float share, bool isPercent = false) {
+    fixed(type, nameId, share * 100, 1, isPercent);
     if (share > 0) all.back().eff_is_pre = true;
   }
 
@@ -117,7 +120,7 @@ List<EquipEff> equipLines(const proto_equip_info& equip, int pieces, Source sour
     lines.skillAttack(equip.skill_id, equip.atk, isPounce || std::ranges::count(kAmountSkills, equip.skill_id) > 0);
   } else if (equip.atk > 0) {
     const float attack = equip.atk * static_cast<float>(pieces);
-    lines.all.push_back({Attack, attack, Inter(text::AttributeAttack), fixedText(attack, 1)});
+    lines.all.push_back({Attack, attack, Inter(text::AttributeAttack), IncClass::showDecimal(attack, 1)});
   }
   lines.hit(equip.hit);
   lines.ratio(Dodge, text::AttributeDodge, equip.dodge);
@@ -129,14 +132,14 @@ List<EquipEff> equipLines(const proto_equip_info& equip, int pieces, Source sour
   if (isSkill) lines.number(Uses, text::AttributeUses, equip.skill_num);
   lines.number(Scope, text::AttributeScope, equip.scope);
   if (isSkill) lines.number(Squadron, text::AttributeSquadron, equip.army_num);
-  lines.ratio(LessDamage, text::AttributeLessDamage, equip.less, "%");
+  lines.ratio(LessDamage, text::AttributeLessDamage, equip.less, true);
   lines.ratio(LessHit, text::AttributeLessHit, equip.less_hit);
-  lines.ratio(Rebound, text::AttributeRebound, equip.less_rebound, "%");
+  lines.ratio(Rebound, text::AttributeRebound, equip.less_rebound, true);
   lines.seconds(CoolTime, text::AttributeCoolTime, equip.cool_time, true);
   lines.seconds(InitialCoolTime, text::AttributeInitialCoolTime, equip.initial_cool_time);
   lines.percent(LessSpeed, text::AttributeLessSpeed, equip.less_speed);
   if (source == Source::Table) {
-    lines.ratio(AttackBonus, text::AttributeAttack, equip.atk_pro, "%");
+    lines.ratio(AttackBonus, text::AttributeAttack, equip.atk_pro, true);
   } else {
     lines.percent(AttackBonus, text::AttributeAttack, equip.atk_pro);
   }

@@ -1,5 +1,6 @@
 #include "app/skill_info.h"
 
+#include "app/amounts.h"
 #include "app/text_utils.h"
 #include "protocol/proto_baptize_info.h"
 #include "support/strings.h"
@@ -11,8 +12,8 @@ std::string describeSkill(const skill_config& skill) { return IncClass::stringFo
 
 std::string describeSkill(const proto_baptize_info& skill) {
   const auto row = skill_config::GetObj(skill.skill_id);
-  const std::string value = row->IsPercent ? fixedText(skill.num * 100, 1) : toText(toInt(skill.num));
-  return formatText(row->Info(), value, skill.num1);
+  const std::string value = row->IsPercent ? IncClass::showDecimal(skill.num * 100, 1) : toText(toInt(skill.num));
+  return formatText(row->Info(), value, IncClass::showNumber(skill.num1));
 }
 
 }  // namespace pelundo

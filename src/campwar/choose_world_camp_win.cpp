@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/map.h"
 #include "app/dialogs.h"
@@ -201,7 +202,7 @@ void ChooseWorldCampWin::showTipsBox(Node& icon) {
   tipsBox->get<Sprite>("buffImg")->setSprite(effect->EffPic);
   tipsBox->get<Label>("nameLab")->setText(effect->Name());
   tipsBox->get<Label>("infoListBox/infoListGridBox/infoLab")
-      ->setText(IncClass::stringFormat(effect->Info(), {concat(data->num, "%")}));
+      ->setText(IncClass::stringFormat(effect->Info(), {IncClass::showPercent(toText(data->num))}));
 }
 
 void ChooseWorldCampWin::joinArea() {

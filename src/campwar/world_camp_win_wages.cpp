@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/amounts.h"
 #include "app/names.h"
 #include "app/rows.h"
 #include "app/state/player.h"
@@ -37,7 +38,7 @@ std::int64_t sumOf(const List<Ref<proto_goods_info>>& goods, int sort) {
   return sum;
 }
 
-std::string shareText(float pro) { return concat(fixedText(pro, 2), "%"); }
+std::string shareText(float pro) { return IncClass::showPercent(pro, 2); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "login/loading_win.h"
 
+#include "app/amounts.h"
 #include "app/contracts/base.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/hud.h"
@@ -174,7 +175,7 @@ Task LoadingWin::fillProgress(float stepsAtOnce) {
 void LoadingWin::setProgress(float progress) {
   displayProgress_ = std::min(progress, kFull);
   setFill("AnchorBottom/barImg", displayProgress_ / kFull);
-  setText("AnchorBottom/progressLab", concat(toInt(displayProgress_), "%"));
+  setText("AnchorBottom/progressLab", IncClass::showPercent(toText(toInt(displayProgress_))));
 }
 
 bool LoadingWin::mayClose() {

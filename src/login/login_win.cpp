@@ -2,6 +2,7 @@
 
 #include "login/login_win.h"
 
+#include "app/amounts.h"
 #include "app/connection.h"
 #include "app/contracts/battle.h"
 #include "app/dialogs.h"
@@ -286,9 +287,9 @@ void LoginWin::gotoDownload() {
 void LoginWin::showDownloadPro(const std::string& progress) {
   const List<std::string> parts = split(progress, '|');
   const float percent = parseInt(parts[0]) / 100.0F;
-  const auto megabytes = [&](int index) { return fixedText(parseInt(parts[index]) / 1024.0F, 2); };
+  const auto megabytes = [&](int index) { return IncClass::showDecimal(parseInt(parts[index]) / 1024.0F, 2); };
   setText("AnchorCenter/downloadBox/numLab2", concat(megabytes(1), "MB/", megabytes(2), "MB"));
-  setText("AnchorCenter/downloadBox/numLab1", fixedText(percent, 2) + "%");
+  setText("AnchorCenter/downloadBox/numLab1", IncClass::showPercent(percent, 2));
   setFill("AnchorCenter/downloadBox/downloadBarImg", percent / 100);
   setActive("AnchorCenter/downloadBox", true);
   sdkLoginBt->setActive(false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "platform/fonts.h"
@@ -83,9 +84,46 @@ class Shaper {
     PangoLayout* layout = fonts::layout();
     pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
     pango_layout_set_attributes(layout, attributes);
-    pango_layout_set_width(layout, wraps ? toInt((style_.wrapWidth + kWidthTolerance) / unit_) : -1);
+    pango_layout_set_width(layout, -1);
+    if (wraps) {
+      const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_);
+      keepKoreanWordsWhole(layout, attributes, width);
+      pango_layout_set_width(layout, width);
+    }
     pango_attr_list_unref(attributes);
     return layout;
+  }
+
+  /// Korean breaks lines between words, where Chinese and Japanese break between any two characters: a word of
+  /// Hangul is kept on one line, unless it is wider than the line by itself. `layout` is not wrapped yet.
+  void keepKoreanWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) const {
+    const auto xOf = [&](const char* at) {
+      PangoRectangle place;
+      pango_layout_index_to_pos(layout, static_cast<int>(at - text_.data()), &place);
+      return place.x;
+    };
+    bool added = false;
+    const char* const end = text_.data() + text_.size();
+    for (const char* at = text_.data(); at < end;) {
+      if (g_unichar_isspace(g_utf8_get_char(at))) {
+        at = g_utf8_next_char(at);
+        continue;
+      }
+      const char* const first = at;
+      bool isKorean = false;
+      for (; at < end && !g_unichar_isspace(g_utf8_get_char(at)); at = g_utf8_next_char(at)) {
+        isKorean = isKorean || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+      }
+      if (isKorean && std::abs(xOf(at) - xOf(first)) <= width) {
+        addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(first - text_.data()),
+                     static_cast<int>(at - text_.data()));
+        added = true;
+      }
+    }
+    if (!added) return;
+    // The layout takes a list that changed only when it is given again.
+    pango_layout_set_attributes(layout, nullptr);
+    pango_layout_set_attributes(layout, attributes);
   }
 
   void readLines(PangoLayout* layout) {

@@ -17,9 +17,23 @@ bool isOneFormLanguage(std::string_view language) {
   return language == "cn" || language == "tc" || language == "jp" || language == "kr";
 }
 
-/// A whole number as the game writes it, with or without commas between groups of three digits.
-std::optional<long long> wholeNumber(std::string_view text) {
+/// The marks between groups of three digits, in the languages' number forms: ",", ".", and the spaces that do
+/// not break, U+00A0 and U+202F.
+std::string withCommasBetweenGroups(std::string_view text) {
+  std::string commas(text);
+  for (const std::string_view space : {"\u00A0", "\u202F"}) {
+    for (auto at = commas.find(space); at != std::string::npos; at = commas.find(space, at))
+      commas.replace(at, space.size(), ",");
+  }
+  std::ranges::replace(commas, '.', ',');
+  return commas;
+}
+
+/// A whole number as the game writes it, with or without marks between groups of three digits.
+std::optional<long long> wholeNumber(std::string_view written) {
   constexpr std::size_t kGroup = 3;
+  const std::string commas = withCommasBetweenGroups(written);
+  std::string_view text = commas;
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
   std::string digits;

@@ -102,6 +102,50 @@ TEST_F(Wording, ShortAmounts) {
   EXPECT_EQ(conversionResNum(123456789), "1.2" + Inter(text::HundredMillionUnit));
 }
 
+// U+202F and U+00A0: the narrow and the ordinary space that does not break.
+TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
+  struct Case {
+    const char* language;
+    std::string (*show)();
+    const char* text;
+  };
+  const auto shortAmounts = [] { return conversionResNum(186'400) + "|" + conversionResNum(1'234'567); };
+  const auto fractions = [] { return showPro(1, 8, 1) + "|" + showDecimal(2.675, 2) + "|" + showNumber(0.1F * 100); };
+  const auto separators = [] { return showGrouped(1'234'567) + "|" + showGrouped(-123'456) + "|" + showGrouped(999); };
+  const auto rate = [] { return showPerSecond(showDecimal(12.46F, 1)) + "|" + showPercent(6.0F, 1); };
+  const Case cases[] = {
+      {"en", shortAmounts, "186.4K|1.2M"},
+      {"en", fractions, "12.5%|2.68|10"},
+      {"en", separators, "1,234,567|-123,456|999"},
+      {"fr", shortAmounts, "186,4\u202Fk|1,2\u202FM"},
+      {"fr", fractions, "12,5\u202F%|2,68|10"},
+      {"fr", separators, "1\u202F234\u202F567|-123\u202F456|999"},
+      {"fr", rate, "12,5/s|6,0\u202F%"},
+      {"es", shortAmounts, "186,4K|1,2M"},
+      {"es", fractions, "12,5\u00A0%|2,68|10"},
+      {"es", separators, "1.234.567|-123.456|999"},
+      {"pt", shortAmounts, "186,4K|1,2M"},
+      {"pt", rate, "12,5/s|6,0%"},
+      {"pt", separators, "1.234.567|-123.456|999"},
+      {"ru", shortAmounts, "186,4\u00A0тыс.|1,2\u00A0млн"},
+      {"ru", rate, "12,5/с|6,0\u00A0%"},
+      {"ru", separators, "1\u00A0234\u00A0567|-123\u00A0456|999"},
+      {"tc", shortAmounts, "186.4K|1.2M"},
+      {"tc", fractions, "12.5%|2.68|10"},
+      {"kr", shortAmounts, "18.6만|123.5만"},
+      {"kr", [] { return conversionResNum(123'456'789) + "|" + showGrouped(1'234'567); }, "1.2억|1,234,567"},
+      {"jp", [] { return conversionResNum(123'456'789) + "|" + showPro(1, 3, 2); }, "1.2億|33.33%"},
+      {"cn", rate, "12.5/秒|6.0%"},
+  };
+  for (const Case& each : cases) {
+    Common::languageKey = each.language;
+    loadTranslations();
+    EXPECT_EQ(each.show(), each.text) << each.language;
+  }
+  Common::languageKey = LanguageKey::en;
+  loadTranslations();
+}
+
 TEST(Percentages, HalvesGoToEvenAndNothingOfNothingIsZero) {
   EXPECT_EQ(showPro(1, 3, 2), "33.33%");
   EXPECT_EQ(showPro(1, 8, 1), "12.5%");

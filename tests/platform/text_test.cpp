@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/random.h"
+#include "support/strings.h"
 
 namespace pelundo::platform {
 namespace {
@@ -13,7 +14,8 @@ ShapedText shape(const std::vector<TextRun>& runs, const TextStyle& style = {}) 
 ShapedText plain(const std::string& text, const TextStyle& style = {}) { return shape({TextRun{text}}, style); }
 
 TEST(Text, HasGlyphsForEveryLanguageOnLinesOfOneHeightAndTellsWhatItLacks) {
-  for (const char* text : {"Flotte prête, ação", "Флот готов", "舰队就绪 艦隊", "かんたい カンタイ", "함대 준비", ""}) {
+  for (const char* text : {"Flotte prête, ação", "Флот готов", "舰队就绪 艦隊", "かんたい カンタイ", "함대 준비", "",
+                           "1\u202F234,5\u202F% 1\u00A0234 тыс."}) {
     const ShapedText shaped = plain(text);
     EXPECT_EQ(shaped.missing, "") << text;
     EXPECT_FLOAT_EQ(shaped.size.y, 20 * kLineHeightRatio) << text;
@@ -41,6 +43,36 @@ TEST(Text, WrapsWithinTheWidthAndFitsTheWidthItWasMeasuredAt) {
     EXPECT_FLOAT_EQ(wrapped.size.y, static_cast<float>(wrapped.lines.size()) * 30 - 6);
     EXPECT_NEAR(wrapped.glyphs.back().origin.x + wrapped.glyphs.back().advance, wrapped.size.x, 0.01);
   }
+}
+
+/// The lines that `text` is set in when it wraps at the width of `measure`, without their blanks at the ends.
+std::vector<std::string> linesAt(const std::string& text, const std::string& measure) {
+  const ShapedText shaped = plain(text, {.wrapWidth = plain(measure).size.x});
+  std::vector<std::string> lines;
+  for (const ShapedText::Line& line : shaped.lines) {
+    lines.push_back(trimmed(std::string_view(text).substr(line.firstByte, line.endByte - line.firstByte)));
+  }
+  return lines;
+}
+
+TEST(Text, KoreanBreaksBetweenWordsAndChineseAndJapaneseBetweenCharacters) {
+  struct Case {
+    const char* text;
+    const char* widthOf;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"함대가 북문에서 대기 중입니다", "함대가 북문", {"함대가", "북문에서", "대기", "중입니다"}},
+      {"적 함대 발견! 즉시 출격하세요.", "적 함대 발견! 즉", {"적 함대 발견!", "즉시", "출격하세요."}},
+      // A word wider than the line is broken between syllables all the same.
+      {"초은하계탐사선단사령부 출격", "초은하계", {"초은하계", "탐사선단", "사령부", "출격"}},
+      {"艦隊は北門で待機中です", "艦隊は北門", {"艦隊は北門", "で待機中で", "す"}},
+      // A full stop does not begin a line: the character before it goes down with it.
+      {"艦隊は北門で待機中です。", "艦隊は北門で待機中です", {"艦隊は北門で待機中で", "す。"}},
+      // Nor does a comma.
+      {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
 }
 
 TEST(Text, EndsWithAnEllipsisWhereItIsCut) {

@@ -132,6 +132,9 @@ TEST(Plurals, AFormatTextTakesTheFormOfItsFirstWholeNumber) {
   const std::string days = "{1}: {0} день||{1}: {0} дня||{1}: {0} дней";
   EXPECT_EQ(formatText(days, 21, "VIP"), "VIP: 21 день");
   EXPECT_EQ(formatText(days, "1,022", "VIP"), "VIP: 1,022 дня");
+  EXPECT_EQ(formatText(days, "1\u00A0021", "VIP"), "VIP: 1\u00A0021 день");
+  EXPECT_EQ(formatText(days, "1.022", "VIP"), "VIP: 1.022 дня");
+  EXPECT_EQ(formatText(days, "1\u202F02", "x"), "x: 1\u202F02 дней");
   EXPECT_EQ(formatText(days, "Alpha", 5), "5: Alpha дней");
   EXPECT_EQ(formatText(days, "1.5万", "x"), "x: 1.5万 дней");
   EXPECT_EQ(formatText(days, "1,02", "x"), "x: 1,02 дней");

@@ -30,7 +30,7 @@ void askForTree() { Net::send(send_science_science_list{.type = kBattleScience})
 
 std::string describeEffect(int effectId, float value) {
   const auto effect = eff_config::GetObj(effectId);
-  return formatText(effect->Info(), fixedText(effect->IsPro ? value * 100 : value, 0));
+  return formatText(effect->Info(), IncClass::showDecimal(effect->IsPro ? value * 100 : value, 0));
 }
 
 /// An absent record for an empty list.

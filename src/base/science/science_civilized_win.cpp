@@ -38,7 +38,8 @@ std::string tabPath(int sortId) { return concat("AnchorLeft/typeBox/chooseTypeBt
 
 std::string effectText(const List<Ref<proto_eff_info>>& effects) {
   const float value = effects.empty() ? 0 : effects.back()->eff_num;
-  return value > 0 && value < 1 ? floatText(value * 100) + "%" : floatText(value);
+  return value > 0 && value < 1 ? IncClass::showPercent(IncClass::showNumber(value * 100))
+                                : IncClass::showNumber(value);
 }
 
 std::string progressOf(const Ref<proto_task_info>& task) {

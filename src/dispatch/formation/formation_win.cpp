@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
@@ -132,7 +133,8 @@ void FormationWin::showFormation() {
     const Tactic tactic = tacticAt(*place);
     EquipEff effect = effectOf(tactic);
     if (tactic && bonusPercent > 0 && tactic->MiniSortId == group.first->MiniSortId) {
-      effect.eff_str += " " + colored(ColorType::Green, fmt::format("+({:.1f}%)", bonusPercent * effect.eff_num));
+      effect.eff_str +=
+          " " + colored(ColorType::Green, concat("+(", IncClass::showPercent(bonusPercent * effect.eff_num, 1), ")"));
     }
     const std::string row = fmt::format("attrList/attrInfo{}/", place->position + 1);
     setText(row + "attrNameLab", effect.eff_name);
@@ -159,7 +161,8 @@ int FormationWin::showSetBonus(const TacticGroup& group) {
     const std::string path = fmt::format("buffBox/tacticsInfoList/tacticsImg{}", row);
     setSprite(path, isLit ? setIcon(set.num - kSmallestSet + 1, true) : setIcon(row, false));
     if (effects.empty()) continue;
-    const std::string line = Inter(text::TacticSetBonus, effects.front().eff_name, toText(set.eff_num) + "%");
+    const std::string line =
+        Inter(text::TacticSetBonus, effects.front().eff_name, IncClass::showPercent(toText(set.eff_num)));
     setText(path + "/infoLab", colored(isLit ? ColorType::Yellow : ColorType::WhiteGray, line));
   }
   return bonusPercent;

@@ -180,7 +180,8 @@ void WarWin::getNeedBattleRes(const recv_team_get_battle_res& reply) {
   infoBox->get<Label>("warNumLab")->color = warningIf(out >= maxWarHeroNum);
   setActive(kMyPower, !isDepositTarget());
   setInfo("capacityLab", Inter(text::CarryCapacity, reply.max_pick_num));
-  setInfo("collectionLab", Inter(text::CollectionSpeed, IncClass::showPerSecond(fixedText(reply.pick_speed_num, 1))));
+  setInfo("collectionLab",
+          Inter(text::CollectionSpeed, IncClass::showPerSecond(IncClass::showDecimal(reply.pick_speed_num, 1))));
 }
 
 void WarWin::showCost(std::string_view name, int& shown, int cost, std::int64_t owned) {

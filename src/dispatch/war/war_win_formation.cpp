@@ -1,5 +1,6 @@
 // The dispatch window's formation box: the choice of a formation, who stands where, and the positions' bonuses.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
 #include "app/names/shop.h"
@@ -144,7 +145,8 @@ void WarWin::showFormationBonuses(const proto_formation_info& formation) {
       name = effect.eff_name;
       value = effect.eff_str;
       if (rate > 0)
-        value += " " + colored(ColorType::Green, concat("+(", fixedText(rate * effect.eff_num * 100, 1), "%)"));
+        value +=
+            " " + colored(ColorType::Green, concat("+(", IncClass::showPercent(rate * effect.eff_num * 100, 1), ")"));
     }
     setText(concat("formationBox/attrBox/attrInfo", index + 1, "/nameLab"), name);
     setText(concat("formationBox/attrBox/attrInfo", index + 1, "/numLab"), value);

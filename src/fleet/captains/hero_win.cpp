@@ -61,7 +61,7 @@ void fillNested(proto_hero_info& record) {
   if (!ship.repair_info) ship.repair_info = makeRef<proto_rig_repair_info>();
 }
 
-std::string effectText(int textId, float share) { return Inter(textId, fixedText(share * 100, 2)) + "%"; }
+std::string effectText(int textId, float share) { return Inter(textId, IncClass::showPercent(share * 100, 2)); }
 
 }  // namespace
 

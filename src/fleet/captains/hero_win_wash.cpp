@@ -1,5 +1,6 @@
 // The retraining box: a captain's talent lines, the candidates of the last retraining, locks and their cost.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -47,14 +48,14 @@ std::string slotPath(std::string_view side, int slot, std::string_view part) {
 
 /// "12" for 12.0, "12.5" for 12.5, and "12.5%" for a share of 0.125.
 std::string valueText(float num, bool isPercent) {
-  if (isPercent) return fixedText(num * 100, 1) + "%";
-  const std::string shown = fixedText(num, 1);
+  if (isPercent) return IncClass::showPercent(num * 100, 1);
+  const std::string shown = IncClass::showDecimal(num, 1);
   return shown.back() == '0' ? toText(toInt(num)) : shown;
 }
 
 std::string maxText(float maxNum, bool isPercent) {
   if (maxNum <= 0) return "";
-  return Inter(text::ValueAtTopLevel, isPercent ? fixedText(maxNum * 100, 1) + "%" : toText(toInt(maxNum)));
+  return Inter(text::ValueAtTopLevel, isPercent ? IncClass::showPercent(maxNum * 100, 1) : toText(toInt(maxNum)));
 }
 
 std::string lineText(const proto_baptize_info& line) {

@@ -1,5 +1,6 @@
 #include "fleet/cards/core_lines.h"
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
 #include "app/text_utils.h"
@@ -17,7 +18,8 @@ std::string coreLineText(const proto_baptize_info& line, bool isFixed) {
   const auto skill = skill_config::GetObj(line.skill_id);
   const float scale = skill->IsPercent ? 100.0F : 1.0F;
   const float value = line.num * scale;
-  const std::string number = skill->IsPercent && isFixed ? fixedText(value, 2) : floatText(value);
+  const std::string number =
+      skill->IsPercent && isFixed ? IncClass::showDecimal(value, 2) : IncClass::showNumber(value);
   return IncClass::getAttribRankColor(IncClass::stringFormat(skill->Info(), {number}), value, line.max_num * scale);
 }
 

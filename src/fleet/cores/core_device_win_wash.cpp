@@ -1,6 +1,7 @@
 // Rerolling a core's lines: choosing them, paying in catalysts (bought with gems when short), and keeping or dropping
 // what the roll gave.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
 #include "app/goods_counts.h"
@@ -33,7 +34,7 @@ constexpr int kFirstSlotLevel = 5;
 
 std::string bestText(const proto_baptize_info& line) {
   const bool isPercent = skill_config::GetObj(line.skill_id)->IsPercent;
-  return isPercent ? concat(fixedText(line.max_num * 100, 2), "%") : floatText(line.max_num);
+  return isPercent ? IncClass::showPercent(line.max_num * 100, 2) : IncClass::showNumber(line.max_num);
 }
 
 }  // namespace

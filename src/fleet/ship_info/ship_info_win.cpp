@@ -1,5 +1,6 @@
 #include "fleet/ship_info/ship_info_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/item_data.h"
@@ -100,7 +101,7 @@ void ShipInfoWin::showSpecialValues() {
     const std::string name = concat("spAttrBox/specialName", line);
     const std::string number = concat("spAttrBox/specialNum", line);
     infoBox->setText(name, special ? Inter(special->language_id) : "");
-    infoBox->setText(number, concat("+", value * 100, "%"));
+    infoBox->setText(number, concat("+", IncClass::showPercent(IncClass::showNumber(value * 100))));
     for (const std::string& label : {name, number}) infoBox->setActive(label, line == 1 || value > 0);
   }
 }

@@ -1,5 +1,6 @@
 #include "fleet/special_make/special_make_parts.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
@@ -71,7 +72,7 @@ void UseMoneyBox_rateBox_info::initData(int value) {
 
 void UseMoneyBox_rateBox_info::initData(Ref<proto_rig_make_pro> chance, int number) {
   proto = std::move(chance);
-  setText("rateNumLab", concat(floatText(proto->pro * 100), "%"));
+  setText("rateNumLab", IncClass::showPercent(IncClass::showNumber(proto->pro * 100)));
   setText("getNumLab", std::int64_t{number} * multiple);
 }
 

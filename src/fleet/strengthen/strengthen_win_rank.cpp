@@ -38,8 +38,8 @@ class ItemRigQualityList final : public View {
   }
 };
 
-std::string percentCut(float value) { return concat(toInt(value * 100), "%"); }
-std::string oneDecimalPercent(float value) { return fixedText(value * 100, 1); }
+std::string percentCut(float value) { return IncClass::showPercent(toText(toInt(value * 100))); }
+std::string oneDecimalPercent(float value) { return IncClass::showDecimal(value * 100, 1); }
 
 /// A value of the ship now and at the next rank, as the box words it.
 struct Change {
@@ -113,7 +113,7 @@ void StrengthenWin::showRankChanges(const ItemRigStrengthenList& row) {
       {"FB60DD", row._specialName3, row._specialNum3, row._specialNumNext3, percentCut},
       {"FB60DD", Inter(text::AttributeFighters), float(row._armyNum), float(row._armyNumNext), whole},
       {"FF2525", Inter(text::AttributeAttack), row._atk, row._atkNext,
-       [](float value) { return IncClass::showPerSecond(floatText(value)); }},
+       [](float value) { return IncClass::showPerSecond(IncClass::showNumber(value)); }},
       {"FFD33C", Inter(text::AttributeHitPoints), float(row._maxHp), float(row._maxHpNext), whole},
       {"5FC3F8", Inter(text::AttributeHit), row._hit, row._hitNext, oneDecimalPercent},
       {"5FC3F8", Inter(text::AttributeDodge), row._dodge, row._dodgeNext, oneDecimalPercent},
@@ -121,7 +121,7 @@ void StrengthenWin::showRankChanges(const ItemRigStrengthenList& row) {
       {"5FC3F8", Inter(text::AttributeSpeed), float(row._speed), float(row._speedNext), whole},
       {"5FC3F8", Inter(text::AttributeCargo), float(row._pickNum), float(row._pickNumNext), whole},
       {"5FC3F8", Inter(text::AttributeMiningRate), row._pickSpeed, row._pickSpeedNext,
-       [](float value) { return fixedText(value, 1); }},
+       [](float value) { return IncClass::showDecimal(value, 1); }},
   };
   const auto list = upgradeBox->get(kQualityList);
   IncClass::DisUiGrid(*list);

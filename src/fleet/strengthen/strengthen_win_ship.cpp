@@ -1,5 +1,6 @@
 // The ship's box: its picture, values, passive skills and equipment slots, and the pushes that redraw it.
 
+#include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr std::string_view kSideBoxes[] = {"upgradeBox", "equipBox", "skillBox", "uavInfoBox"};
 constexpr int kTopRank = 9;
 
-std::string specialText(float value) { return concat("+", floatText(value * 100), "%"); }
+std::string specialText(float value) { return concat("+", IncClass::showPercent(IncClass::showNumber(value * 100))); }
 
 List<EquipEff> linesOf(const Ref<proto_equip_info>& values) {
   return values ? IncClass::getEquipInfo(values, 1) : List<EquipEff>{};

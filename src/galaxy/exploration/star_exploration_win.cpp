@@ -1,5 +1,6 @@
 #include "galaxy/exploration/star_exploration_win.h"
 
+#include "app/amounts.h"
 #include "galaxy/star_map/civilization_travel_win.h"
 
 #include "app/constants/battle.h"
@@ -46,7 +47,7 @@ float shareOf(const proto_explore_planet_info& planet) {
   return planet.max_num > 0 ? static_cast<float>(planet.now_num) / static_cast<float>(planet.max_num) : 0;
 }
 bool isExplored(const proto_explore_planet_info& planet) { return planet.now_num >= planet.max_num; }
-std::string percent(float share) { return concat(fixedText(share * 100, 1), "%"); }
+std::string percent(float share) { return IncClass::showPercent(share * 100, 1); }
 
 int ownedCount(int goodsId) { return IncClass::getGoodsVo(GoodsSort::Item, goodsId)->nowNum; }
 
@@ -123,7 +124,7 @@ void ItemStarExplorationWinStarInfoList::initData(Ref<proto_explore_planet_info>
   setSprite("starImg", planetConfigVo->Pic);
   setActive("starImg/unlockImg", planet->now_num == 0);
   const float share = shareOf(*planet);
-  setText("starImg/starExplorationNumLab", concat(fixedText(share * 100, 0), "%"));
+  setText("starImg/starExplorationNumLab", IncClass::showPercent(share * 100, 0));
   setFill("explorationBarImg", share);
   setText("nameLab", planetConfigVo->Name());
   const bool hasReward = isExplored(*planet) && !planet->is_receive;

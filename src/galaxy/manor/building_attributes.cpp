@@ -30,7 +30,7 @@ void drawBuildAttributes(RowParent grid, const proto_planet_build_info& building
     line(effect.eff_name, effect.eff_str);
   }
   if (mapSortId == MapItemSort::ManorBuildMetal || mapSortId == MapItemSort::ManorBuildParticle) {
-    line(Inter(text::AttributeMiningRate), IncClass::showPerSecond(fixedText(base.pick_speed, 1)));
+    line(Inter(text::AttributeMiningRate), IncClass::showPerSecond(IncClass::showDecimal(base.pick_speed, 1)));
     line(Inter(text::AttributeCargo), toText(base.pick_num));
   } else if (mapSortId == MapItemSort::ManorBuildTower) {
     line(Inter(text::AttributeGuardRange), toText(base.range));

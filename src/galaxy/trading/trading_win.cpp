@@ -1,5 +1,6 @@
 #include "galaxy/trading/trading_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -101,7 +102,7 @@ void ItemTradingWinPlanetList::initData(Ref<proto_cargo_planet_info> planet, int
   }
   const bool isShort = isShortOfParticle(*planet);
   const bool isHome = planetConfigVo->Map_Area_Id == Common::userVo->my_area_id;
-  setText("AnchorLeft/campTaxRate", concat(planet->trading_pro, "%"));
+  setText("AnchorLeft/campTaxRate", IncClass::showPercent(toText(planet->trading_pro)));
   setActive("AnchorRight/tipsBox", isBuy);
   setActive("AnchorRight/infoBox", !isBuy);
   setText("AnchorRight/infoBox/tradingTime", IncClass::secondToTime(planet->time));

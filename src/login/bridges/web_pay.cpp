@@ -1,5 +1,6 @@
 #include "login/bridges/web_pay.h"
 
+#include "app/amounts.h"
 #include "app/constants/platform.h"
 #include "app/dialogs.h"
 #include "app/names/login.h"
@@ -49,7 +50,7 @@ void PayChooseWin::started() {
   onTap("alipayBt", [this] { payWith(SDK_MyPay::alPay); });
   setText("serverNameLab", Common::serverName);
   setText("playerNameLab", escapeMarkup(Common::userVo->my_user_name));
-  setText("moneyNumLab", fixedText(Common::payPrice, 2));
+  setText("moneyNumLab", IncClass::showDecimal(Common::payPrice, 2));
   setText("goodsNameLab", Common::productName);
 }
 

@@ -1,5 +1,6 @@
 #include "login/transfer/server_transfer.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/connection.h"
 #include "app/constants/goods.h"
@@ -137,7 +138,7 @@ bool ServerTransferWin::showCost(const proto_goods_info& cost) {
       default: return {"gameMoneyLab", 0};
     }
   }();
-  setText(path, groupedText(cost.num));
+  setText(path, IncClass::showGrouped(cost.num));
   get<Label>(path)->color = owned < cost.num ? ColorType::RedColor : ColorType::NoColor;
   return owned >= cost.num;
 }

@@ -13,7 +13,7 @@ namespace pelundo {
 void ItemMineRigList::initData(const Ref<proto_hero_info>& captain) {
   const proto_rig_info& ship = *captain->user_rig_info;
   setText("armyName", IncClass::getGoodsVo(GoodsSort::Rig, ship.rig_id)->name);
-  setText("atkNum", IncClass::showPerSecond(toText(ship.base_info->fire)));
+  setText("atkNum", IncClass::showPerSecond(IncClass::showNumber(ship.base_info->fire)));
   setText("armyNum", ship.base_info->army_num);
   setActive("armyNum", ship.base_info->army_num > 0);
   showHitPoints(*this, ship, "hpPro", "hpPro/hpNum");

@@ -46,7 +46,7 @@ void ItemNpcInfoWinUserNearList::initData(Ref<proto_rig_info> ship) {
 
   setText("rigName", card.rigGoodsVo->name);
   setText("rigTypeLab", card.rigGoodsVo->rigTypeName);
-  setText("atkNum", Inter(text::DamageRate, IncClass::showPerSecond(fixedText(ship->base_info->fire, 1))));
+  setText("atkNum", Inter(text::DamageRate, IncClass::showPerSecond(IncClass::showDecimal(ship->base_info->fire, 1))));
   showHitPoints(*this, *ship, "hpPro", "hpNum");
   setActive("hpPro", !ship->is_kill);
   setActive("hpNum", !ship->is_kill);

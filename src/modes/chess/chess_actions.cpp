@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/dialogs.h"
 #include "app/names.h"
 #include "app/rows.h"
@@ -181,7 +182,7 @@ void ChessWin::eventDone(const recv_index_fb_mystery_rum_event& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
   const auto effect = eff_config::GetObj(reply.eff_id);
   const float amount = std::abs(reply.eff_num);
-  const std::string value = effect->IsPro ? concat(fixedText(amount * 100, 2), "%") : fixedText(amount, 0);
+  const std::string value = effect->IsPro ? IncClass::showPercent(amount * 100, 2) : IncClass::showDecimal(amount, 0);
   const int second = reply.eff_time < 1 ? reply.eff_limit_num : reply.eff_time;
   setActive(kEventBox, false);
   IncClass::tipTextWin(IncClass::stringFormat(effect->Info(), {value, toText(second)}));

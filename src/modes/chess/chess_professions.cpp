@@ -1,5 +1,6 @@
 // Professions, beacons, repair, coming back into play, effects and the score's rewards.
 
+#include "app/amounts.h"
 #include "app/dialogs.h"
 #include "app/item_data.h"
 #include "app/names.h"
@@ -182,7 +183,8 @@ void ItemChessWinBuffList::initData(Ref<proto_eff_info> effect) {
   dataVo->eff_num = std::abs(dataVo->eff_num);
   const auto row = eff_config::GetObj(dataVo->eff_id);
   setText("wayLab", row->Name());
-  const std::string value = row->IsPro ? concat(fixedText(dataVo->eff_num * 100, 2), "%") : toText(dataVo->eff_num);
+  const std::string value =
+      row->IsPro ? IncClass::showPercent(dataVo->eff_num * 100, 2) : IncClass::showNumber(dataVo->eff_num);
   setText("infoLab", IncClass::stringFormat(row->Info2(), {value}));
   setActive("timeLab", dataVo->last_num > 0 || (dataVo->last_time >= 1 && dataVo->last_time < kLongBuffSeconds));
   if (dataVo->last_num >= 1) return setText("timeLab", Inter(text::NumberLeft, dataVo->last_num));

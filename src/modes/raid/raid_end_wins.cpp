@@ -1,5 +1,6 @@
 #include "modes/raid/raid_end_wins.h"
 
+#include "app/amounts.h"
 #include "app/contracts/battle.h"
 #include "app/names.h"
 #include "app/rows.h"
@@ -28,7 +29,7 @@ constexpr float kUnreachedAlpha = 0.45F;
 /// `part` of `whole` as a percentage with two decimals; 0.00% of nothing.
 std::string shareOf(std::int64_t part, std::int64_t whole) {
   const double share = whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
-  return concat(fixedText(share, 2), "%");
+  return IncClass::showPercent(share, 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/amounts.h"
 #include "app/names.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
@@ -32,7 +33,7 @@ class ItemRaidRewardWinPlayerList final : public View {
   void initData(const Scorer& player, std::int64_t groupScore, const List<Ref<proto_fb_score_info>>& steps) {
     setText("scoreBox/numLab", player.score);
     setText("ratioBox/numLab",
-            concat(fixedText(100.0 * static_cast<double>(player.score) / static_cast<double>(groupScore), 2), "%"));
+            IncClass::showPercent(100.0 * static_cast<double>(player.score) / static_cast<double>(groupScore), 2));
     setSprite("headImg", player.portrait);
     setText("nameLab", escapeMarkup(IncClass::getUserName(player.name)));
     setText("serverLab", IncClass::getServerName(player.serverId));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/state/world.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_map_info.h"
@@ -40,8 +41,8 @@ float incomeFactor(int riskLevel, int maxRank, float lessThan, float greaterThan
 
 std::string factorText(float factor) {
   const int percent = static_cast<int>(factor * 100);
-  if (factor < 0) return concat(percent, "%");
-  if (factor > 0) return concat("+", percent, "%");
+  if (factor < 0) return IncClass::showPercent(toText(percent));
+  if (factor > 0) return concat("+", IncClass::showPercent(toText(percent)));
   return "-";
 }
 

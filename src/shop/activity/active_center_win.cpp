@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -103,7 +104,7 @@ std::string activeDuration(const proto_active_remind_type_info& event) {
       event.open_min != 0 ? event.open_min : (std::int64_t{event.end_time} - event.begin_time) / 60;
   if (minutes <= kMinutesPerDay - 1) return IncClass::minuteToTime(minutes);
   if (minutes % kMinutesPerDay == 0) return Inter(text::DaysShort, minutes / kMinutesPerDay);
-  return Inter(text::DaysShort, fmt::format("{:.1f}", static_cast<double>(minutes) / kMinutesPerDay));
+  return Inter(text::DaysShort, IncClass::showDecimal(static_cast<double>(minutes) / kMinutesPerDay, 1));
 }
 
 void ItemActiveCenterList::initData(const Ref<proto_active_remind_type_info>& event) {

@@ -1,10 +1,9 @@
 #include "shop/lottery/ether_gift_win.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -80,7 +79,7 @@ List<std::string> pondChances(const List<Ref<proto_pond_goods_info>>& prizes) {
   List<std::string> chances;
   for (const auto& prize : prizes) {
     const float chance = total > 0 ? static_cast<float>(prize->weights) * 100.0F / static_cast<float>(total) : 0;
-    chances.push_back(prize->is_use ? "" : fmt::format("{:.2f}%", chance));
+    chances.push_back(prize->is_use ? "" : IncClass::showPercent(chance, 2));
   }
   return chances;
 }

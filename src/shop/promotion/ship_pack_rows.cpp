@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/openers.h"
 #include "app/window.h"
@@ -23,7 +24,7 @@ constexpr int kFlagshipKind = 5;
 
 /// A skill's value as its description shows it: a share in percent with one decimal, or a whole number.
 std::string valueText(const skill_config& skill, float num) {
-  return skill.IsPercent ? fixedText(num * 100, 1) : toText(static_cast<long long>(std::trunc(num)));
+  return skill.IsPercent ? IncClass::showDecimal(num * 100, 1) : toText(static_cast<long long>(std::trunc(num)));
 }
 
 }  // namespace

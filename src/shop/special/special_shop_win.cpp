@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -82,7 +83,7 @@ void ItemSpecialShopWinShopList::showPrice() {
   if (discount != kDiscounted) return;
   const ShownDiscount shown = showDiscount(price, rebate);
   setActive("discountNumLab", true);
-  setText("discountNumLab", concat("-", shown.percentOff, "%"));
+  setText("discountNumLab", concat("-", IncClass::showPercent(toText(shown.percentOff))));
   if (!shown.fullPrice) return;
   label.setColor(ColorType::NoColor);
   const std::string now = isShort ? concat(ColorType::Red, price, "[-]") : toText(price);

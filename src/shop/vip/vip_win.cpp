@@ -1,5 +1,6 @@
 #include "shop/vip/vip_win.h"
 
+#include "app/amounts.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/names.h"
@@ -125,8 +126,8 @@ void VipWin::drawPage(int vipLv) {
 void VipWin::showPerks(const proto_vip_info& page, int vipLv) {
   std::string lines;
   for (int index = 0; index < page.id_list.size(); ++index) {
-    const std::string perk =
-        IncClass::stringFormat(vip_eff_config::GetObj(page.id_list[index])->Des(), {floatText(page.num_list[index])});
+    const std::string perk = IncClass::stringFormat(vip_eff_config::GetObj(page.id_list[index])->Des(),
+                                                    {IncClass::showNumber(page.num_list[index])});
     lines += concat(index + 1, ") ", perk, "\n");
   }
   if (nowVipLv < vipLv) lines = concat(kGreyed, lines, "[-]");

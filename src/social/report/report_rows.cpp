@@ -120,7 +120,7 @@ void ItemBattleReportWinDamageInfoList::initData(const Ref<proto_report_rig_info
   setText("battlePoint", ship->power);
   setText("atkNum", ship->atk_harm);
   setText("unAtkNum", ship->def_harm);
-  setText("atkPro", fixedText(ship->atk_rate, 2) + "%");
+  setText("atkPro", IncClass::showPercent(ship->atk_rate, 2));
 }
 
 void ItemBattleReportWinHeroExpList::initData(const Ref<proto_report_hero_info>& captain) {
