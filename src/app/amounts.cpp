@@ -22,13 +22,14 @@ struct NumberForm {
 };
 
 /// The first is that of every language not named: the point, and "K" and "M" (Chinese, Japanese and Korean count
-/// in ten thousands instead, by their own texts). The spaces do not break: U+202F is the narrow one.
+/// in ten thousands instead, by their own texts). The spaces do not break; U+202F is the narrow one, between digits.
+/// The percent signs are those of the catalogs' wordings.
 constexpr NumberForm kNumberForms[] = {
     {"en", ".", ",", "K", "M", "%"},
-    {"fr", ",", "\u202F", "\u202Fk", "\u202FM", "\u202F%"},
-    {"es", ",", ".", "K", "M", "\u00A0%"},
+    {"fr", ",", "\u202F", "\u00A0k", "\u00A0M", "\u00A0%"},
+    {"es", ",", ".", "K", "M", "%"},
     {"pt", ",", ".", "K", "M", "%"},
-    {"ru", ",", "\u00A0", "\u00A0тыс.", "\u00A0млн", "\u00A0%"},
+    {"ru", ",", "\u00A0", "\u00A0тыс.", "\u00A0млн", "%"},
 };
 
 const NumberForm& numberForm() {
