@@ -26,7 +26,7 @@ struct NumberForm {
 /// The percent signs are those of the catalogs' wordings.
 constexpr NumberForm kNumberForms[] = {
     {"en", ".", ",", "K", "M", "%"},
-    {"fr", ",", "\u202F", "\u00A0k", "\u00A0M", "\u00A0%"},
+    {"fr", ",", "\u202F", "\u00A0k", "\u00A0M", "\u202F%"},
     {"es", ",", ".", "K", "M", "%"},
     {"pt", ",", ".", "K", "M", "%"},
     {"ru", ",", "\u00A0", "\u00A0тыс.", "\u00A0млн", "%"},
