@@ -1,5 +1,7 @@
 // The helpers that turn values and records into texts.
 
+#include <span>
+
 #include "app/amounts.h"
 #include "app/attributes.h"
 #include "app/colors.h"
@@ -30,6 +32,23 @@ namespace {
 
 using namespace IncClass;
 using Wording = HelperTest;
+
+/// What `show` gives in `language`.
+struct InLanguage {
+  const char* language;
+  std::string (*show)();
+  const char* text;
+};
+
+void expectInEachLanguage(std::span<const InLanguage> cases) {
+  for (const InLanguage& each : cases) {
+    Common::languageKey = each.language;
+    loadTranslations();
+    EXPECT_EQ(each.show(), each.text) << each.language;
+  }
+  Common::languageKey = LanguageKey::en;
+  loadTranslations();
+}
 
 TEST_F(Wording, Durations) {
   struct Case {
@@ -64,12 +83,7 @@ TEST_F(Wording, Durations) {
 }
 
 TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
-  struct Case {
-    const char* language;
-    std::string (*show)();
-    const char* text;
-  };
-  const Case cases[] = {
+  const InLanguage cases[] = {
       {"en", [] { return showLevel(12) + "|" + showCount(3) + "|" + showPerSecond("12.5"); }, "Lv.12|x3|12.5/s"},
       {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
@@ -77,13 +91,7 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
       {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур. 12|1 ч"},
       {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1 мин 5 с|40/мин"},
   };
-  for (const Case& each : cases) {
-    Common::languageKey = each.language;
-    loadTranslations();
-    EXPECT_EQ(each.show(), each.text) << each.language;
-  }
-  Common::languageKey = LanguageKey::en;
-  loadTranslations();
+  expectInEachLanguage(cases);
 }
 
 TEST_F(Wording, TheGameClockIsTheSameInEveryZone) {
@@ -104,16 +112,11 @@ TEST_F(Wording, ShortAmounts) {
 
 // U+202F and U+00A0: the narrow and the ordinary space that does not break.
 TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
-  struct Case {
-    const char* language;
-    std::string (*show)();
-    const char* text;
-  };
   const auto shortAmounts = [] { return conversionResNum(186'400) + "|" + conversionResNum(1'234'567); };
   const auto fractions = [] { return showPro(1, 8, 1) + "|" + showDecimal(2.675, 2) + "|" + showNumber(0.1F * 100); };
   const auto separators = [] { return showGrouped(1'234'567) + "|" + showGrouped(-123'456) + "|" + showGrouped(999); };
   const auto rate = [] { return showPerSecond(showDecimal(12.46F, 1)) + "|" + showPercent(6.0F, 1); };
-  const Case cases[] = {
+  const InLanguage cases[] = {
       {"en", shortAmounts, "186.4K|1.2M"},
       {"en", fractions, "12.5%|2.68|10"},
       {"en", separators, "1,234,567|-123,456|999"},
@@ -137,13 +140,7 @@ TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
       {"jp", [] { return conversionResNum(123'456'789) + "|" + showPro(1, 3, 2); }, "1.2億|33.33%"},
       {"cn", rate, "12.5/秒|6.0%"},
   };
-  for (const Case& each : cases) {
-    Common::languageKey = each.language;
-    loadTranslations();
-    EXPECT_EQ(each.show(), each.text) << each.language;
-  }
-  Common::languageKey = LanguageKey::en;
-  loadTranslations();
+  expectInEachLanguage(cases);
 }
 
 TEST(Percentages, HalvesGoToEvenAndNothingOfNothingIsZero) {
