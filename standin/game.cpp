@@ -1,16 +1,22 @@
 #include "standin/game.h"
 
+#include "protocol/100_login.h"
+#include "protocol/200_main.h"
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
 #include "standin/fixtures.h"
 #include "standin/rules.h"
+#include "standin/wording.h"
 #include "support/strings.h"
 
 namespace pelundo::standin {
 
-Game::Game(const Fixtures& fixtures, Output output) : fixtures(fixtures), output(std::move(output)) {}
+Game::Game(const Fixtures& fixtures, const Wording& wording, Output output)
+    : fixtures(fixtures), wording(wording), output(std::move(output)) {}
 
 void Game::answer(MessageId id, const Message& request) {
+  if (const auto login = request.as<send_login>()) language = login->language;
+  if (const auto again = request.as<send_reconnection>()) language = again->language;
   if (sendReplacement(id)) return;
   if (const auto* rule = findRule(request.classInfo())) {
     (*rule)(*this, request);
@@ -60,7 +66,11 @@ bool Game::sendFixture(MessageId id, const Message& request) {
 
 void Game::write(const ClassInfo& info, const void* message) {
   Bytes body;
-  proto_config::AddBuf(info, message, body, proto_config::Texts::Stored);
+  if (WireJson json; wording.speaks(language) && wording.translate(language, json = toJson(info, message))) {
+    proto_config::AddBuf(info, fromJson(info, json).data(), body, proto_config::Texts::Stored);
+  } else {
+    proto_config::AddBuf(info, message, body, proto_config::Texts::Stored);
+  }
   output(info.id, std::move(body));
 }
 

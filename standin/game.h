@@ -12,13 +12,14 @@
 namespace pelundo::standin {
 
 class Fixtures;
+class Wording;
 
 /// The state of the stand-in game server, and all that a rule can do.
 class Game {
  public:
   using Output = std::function<void(MessageId id, Bytes body)>;
 
-  Game(const Fixtures& fixtures, Output output);
+  Game(const Fixtures& fixtures, const Wording& wording, Output output);
 
   Jobs jobs;
   Random random{1};
@@ -27,6 +28,8 @@ class Game {
   /// The port of the next civilization's server, and whether the player is connected there.
   int nextPort = 0;
   bool isAtNextServer = false;
+  /// The player's language, as the client names it at each login: the server words its own texts in it.
+  std::string language = "en";
 
   Player& player() { return state<Player>(); }
 
@@ -92,6 +95,7 @@ class Game {
   void write(const ClassInfo& info, const void* message);
 
   const Fixtures& fixtures;
+  const Wording& wording;
   Output output;
   std::map<std::type_index, std::shared_ptr<void>> states;
   std::map<const WireJson*, Message> keptReplies;

@@ -9,6 +9,7 @@
 #include "standin/game_link.h"
 #include "standin/rules.h"
 #include "standin/web_server.h"
+#include "standin/wording.h"
 #include "support/strings.h"
 
 namespace pelundo::standin {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view kWebRoot = "/pd_mg_rpg/index.php/Home";
 constexpr int kNotFound = 404;
+/// Where a web call names the player's language.
+constexpr std::string_view kLanguageField = "inter";
 constexpr double kSettleWaitSeconds = 0.0001;
 constexpr std::chrono::seconds kSettleLimit{30};
 
@@ -38,7 +41,8 @@ std::string toLine(const WireJson& json) { return json.dump(-1, ' ', false, Wire
 }  // namespace
 
 struct Standin::Parts {
-  explicit Parts(const Options& options) : fixtures(options.fixtures), link(options.gamePort, options.nextGamePort) {
+  explicit Parts(const Options& options)
+      : fixtures(options.fixtures), wording(options.wording), link(options.gamePort, options.nextGamePort) {
     game.port = link.port();
     game.nextPort = link.nextPort();
     web.emplace(options.webPort,
@@ -62,18 +66,21 @@ struct Standin::Parts {
     WebReply reply{.status = kNotFound};
     guard("stand-in", [&] {
       const WebRule* rule = findWebRule(path);
-      const WireJson body = rule ? rule->answer(game, query) : game.json(path);
+      WireJson body = rule ? rule->answer(game, query) : game.json(path);
+      const auto named = query.find(std::string(kLanguageField));
+      wording.translate(named != query.end() ? named->second : game.language, body);
       reply = {.body = body.is_string() ? body.get<std::string>() : toLine(body)};
     });
     return reply;
   }
 
   const Fixtures fixtures;
+  const Wording wording;
   GameLink link;
 
   /// Guards what the web server's threads share with the caller's.
   std::mutex mutex;
-  Game game{fixtures, [this](MessageId id, Bytes body) { link.send(id, std::move(body)); }};
+  Game game{fixtures, wording, [this](MessageId id, Bytes body) { link.send(id, std::move(body)); }};
   std::vector<Received> received;
   std::multimap<std::string, WebReply> webReplacements;
 

@@ -12,9 +12,12 @@ namespace pelundo::standin {
 
 /// The folder standin/fixtures of the source tree.
 std::filesystem::path fixtureFolder();
+/// The folder standin/i18n of the source tree: the server's own wording in each language.
+std::filesystem::path wordingFolder();
 
 struct Options {
   std::filesystem::path fixtures = fixtureFolder();
+  std::filesystem::path wording = wordingFolder();
   /// 0 takes a free port.
   int webPort = 0;
   int gamePort = 0;

@@ -54,6 +54,9 @@ Ref<proto_parameter_info> plain(std::string text) {
   return makeRef(proto_parameter_info{.is_no_key = true, .stored_name = text, .stored_nickname_info = text});
 }
 
+/// A parameter that the client translates, when it is a text key.
+Ref<proto_parameter_info> keyed(std::string key) { return makeRef(proto_parameter_info{.stored_name = std::move(key)}); }
+
 std::string nameOf(const Speaker& speaker) {
   const proto_short_user_name& name = *speaker->short_user_info->short_user_name;
   return name.server_language == "en" ? name.user_name() : name.user_nickname();
@@ -147,9 +150,11 @@ struct Chat {
     static constexpr int kNotices[] = {11, 12, 14, 16, 18};
     const Speaker& speaker = everyone[index % everyone.size()];
     auto message = makeRef(proto_chat_info{.time = time, .chat_sort = kWorld, .notice_id = kNotices[index % 5]});
-    // What each notice names after the player: a find, a building, a captain, a VIP level; the champion none.
-    static constexpr std::string_view kNamed[] = {"a Rare Blueprint", "Shipyard", "Captain Rhea Solenne", "5", ""};
-    message->parameter_list = {plain(nameOf(speaker)), plain(std::string(kNamed[index % 5]))};
+    // What each notice names after the player, by the text key that the client words in its language: a find, a
+    // building, a captain; a VIP level as it is; the champion none.
+    static constexpr std::string_view kNamed[] = {"material_config_matname_112", "build_sort_config_name_4",
+                                                  "hero_config_name_1", "5", ""};
+    message->parameter_list = {plain(nameOf(speaker)), keyed(std::string(kNamed[index % 5]))};
     if (index % 8 == 7) {
       message->notice_id = 0;
       message->content = "Server maintenance tonight at 02:00. Fleets in flight will land safely.";

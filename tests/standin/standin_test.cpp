@@ -36,6 +36,7 @@
 #include "protocol/135_expedition.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/144_activities.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/180_arena.h"
@@ -164,6 +165,28 @@ TEST_F(StandinTest, LetsAPlayerIn) {
   EXPECT_THAT(ask(send_get_user_atk_info{}), IsEmpty());
   EXPECT_THAT(ask(send_map_ui_get_city_list{.map_area_id = newest[20001]["user_info"]["my_area_id"]}),
               testing::Contains(20007));
+}
+
+TEST_F(StandinTest, TheServerWordsItsOwnTextsInTheLanguageOfTheLogin) {
+  const struct {
+    const char* language;
+    const char* activity;
+    const char* mail;
+  } cases[] = {{"en", "Log-in week", "The fleet is yours to lead.\\nGood hunting out there."},
+               {"fr", "Semaine de connexion", "La flotte est à vos ordres.\\nBonne chasse."},
+               {"jp", "ログインウィーク", "艦隊の指揮はあなたに任されました。\\n宇宙での健闘を祈ります。"}};
+  for (const auto& each : cases) {
+    ask(send_login{.language = each.language});
+    ask(send_get_activity_type_list{});
+    EXPECT_EQ(newest[14400]["activity_list"][0]["name"], each.activity) << each.language;
+    ask(send_get_mail_list{});
+    EXPECT_EQ(newest[11403]["mail_list"][2]["info"], each.mail) << each.language;
+    // A name that a mail carries is the sender's, in no language.
+    EXPECT_EQ(newest[11403]["mail_list"][1]["parameter_list"][0], "Vex Orlan") << each.language;
+  }
+  ask(send_reconnection{.language = "kr"});
+  ask(send_get_activity_type_list{});
+  EXPECT_EQ(newest[14400]["activity_list"][0]["name"], "로그인 주간");
 }
 
 TEST_F(StandinTest, PushesWhatARuleChangesBeforeItsReply) {

@@ -10,6 +10,7 @@ from unittest import mock
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
 from build_content import build
+from translations import LANGUAGES
 from common import Problems, write_files
 from untranslated import catalog_to_fill
 
@@ -150,6 +151,25 @@ class ContentBuildTest(unittest.TestCase):
                 place = path if line else path.rsplit("/", 1 if path == GERMAN else 0)[0]
                 self.assertTrue(problems[0].startswith(f"{place}{f':{line}' if line else ''}: "), problems[0])
                 self.assertIn(reason, problems[0])
+
+    def test_the_stand_in_words_its_own_texts_in_every_language(self):
+        rule = 'send({.title = "Welcome"});\n'
+        whole = {f"standin/i18n/{code}.po": f'msgid "Welcome"\nmsgstr "W-{code}"\n' for code in LANGUAGES[1:]}
+        _, problems = build_with(whole | {"standin/rules/mail.cpp": rule})
+        self.assertEqual(problems, [])
+        cases = [
+            ({"standin/i18n/kr.po": ""}, "kr.po: 1 of the stand-in's wordings have no translation: \"Welcome\" (standin/i18n/cn.po:1)"),
+            ({"standin/i18n/jp.po": 'msgid "Welcome"\nmsgstr "{0}"'}, "jp.po:1: the placeholders"),
+            ({"standin/i18n/fr.po": 'msgid "Welcome"\nmsgstr "B"\nmsgid "Welcome"\nmsgstr "C"'}, "fr.po:3: \"Welcome\" is already"),
+            ({"standin/i18n/es.po": '"Welcome"\nmsgid "Welcome"\nmsgstr "B"'}, "es.po:1: a string that follows no keyword"),
+            ({"standin/i18n/de.po": 'msgid "Welcome"\nmsgstr "W"'}, "de.po: not the catalog of a language of the game"),
+            ({"standin/rules/mail.cpp": 'send({.title = "Hello"});'}, 'cn.po:1: no fixture or rule of the stand-in says "Welcome"'),
+        ]
+        for change, reason in cases:
+            with self.subTest(reason):
+                _, problems = build_with(whole | {"standin/rules/mail.cpp": rule} | change)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(f"standin/i18n/{reason}", problems[0])
 
     def test_catalogs_may_move_mark_up_and_name_their_language_by_region(self):
         po = (

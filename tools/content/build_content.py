@@ -9,6 +9,7 @@ from asset_names import AssetNames
 from common import ROOT, Problems, content_lines, write_files
 from interface_texts import check_unique, read_texts
 from references import References, check_tables
+from standin_wording import check_standin_wording
 from table_rows import read_rows
 from table_schema import read_schema
 from translations import (
@@ -56,6 +57,7 @@ def build(root, problems, all_layouts=False):
         check_whole(language, lacking(english, layout_wording, catalog), problems)
         built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording)
     built["font_config"] = built["font_en_config"]
+    check_standin_wording(root, problems)
     return built | word_lists(root)
 
 

@@ -142,10 +142,11 @@ def _check_header(message, language, problems):
         problems.add(message.place, f"the header names the language {code}, which is not {language}")
 
 
-def read_catalog(root, language, problems):
-    """A language's translations by context and English wording; the context is empty or a translation key."""
+def read_catalog(root, language, problems, paths=None):
+    """A language's translations by context and English wording; the context is empty or a translation key. They are
+    the language's catalogs in assets/i18n, or those of `paths`."""
     catalog, seen = {}, {}
-    for path in sorted((root / "assets/i18n" / language).glob("*.po")):
+    for path in paths or sorted((root / "assets/i18n" / language).glob("*.po")):
         for message in _po_messages(root, path, problems):
             if message.fields.get("msgid") == "" and "msgctxt" not in message.fields:
                 _check_header(message, language, problems)

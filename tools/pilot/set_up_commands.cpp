@@ -81,7 +81,8 @@ void join(Pilot& pilot, Arguments& arguments) {
   Common::serverIp = Common::JumpIp = "127.0.0.1";
   Common::serverPort = Common::JumpPort = pilot.server().gamePort();
   if (!Net::connect()) fail("the stand-in refuses the connection");
-  Net::send(send_login{.open_id = Common::openId, .plat = Common::PlatCode, .server_id = kServerId});
+  Net::send(send_login{
+      .open_id = Common::openId, .plat = Common::PlatCode, .server_id = kServerId, .language = Common::languageKey});
   pilot.waitWhile([] { return Common::userId > 0 ? "" : "the player's record has not come"; });
   awaitQuiet(pilot);
 }
