@@ -55,7 +55,9 @@ Ref<proto_parameter_info> plain(std::string text) {
 }
 
 /// A parameter that the client translates, when it is a text key.
-Ref<proto_parameter_info> keyed(std::string key) { return makeRef(proto_parameter_info{.stored_name = std::move(key)}); }
+Ref<proto_parameter_info> keyed(std::string key) {
+  return makeRef(proto_parameter_info{.stored_name = std::move(key)});
+}
 
 std::string nameOf(const Speaker& speaker) {
   const proto_short_user_name& name = *speaker->short_user_info->short_user_name;
