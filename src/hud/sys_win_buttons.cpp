@@ -40,6 +40,7 @@
 #include "protocol/proto_user_info.h"
 #include "tables/planet_config.h"
 #include "texts/hud/hud.h"
+#include "texts/login/account.h"
 
 namespace pelundo {
 namespace {
@@ -58,9 +59,6 @@ constexpr int kUnsuggestedUpgradeSort = 20;
 constexpr int kFirstUnsuggestedSlotSort = 21;
 constexpr int kLastUnsuggestedSlotSort = 23;
 
-constexpr char kMinorNotice[] =
-    "您当前实名认证未满18周岁，每日在线时间及充值付费将受到一定限制!你也可以更换绑定的实名认证。";
-
 void openBattleList(int kind) {
   Common::autoOpenBattleListType = kind;
   openWindow(WinName::BattleListWin, [](WindowBase&) { SysWin::Instance->showBattleListButtons(false); });
@@ -78,7 +76,7 @@ void openShields() {
 }
 
 void openRealNameCheck() {
-  if (Common::userAge >= 1 && Common::userAge < kAdultAge) return IncClass::tipWin(kMinorNotice);
+  if (Common::userAge >= 1 && Common::userAge < kAdultAge) return IncClass::tipWin(text::MinorLimits);
   openWindow<ICheckIdWin>([](ICheckIdWin& check) { check.isAllowClose = true; });
 }
 

@@ -20,6 +20,7 @@
 #include "protocol/proto_user_info.h"
 #include "support/clock.h"
 #include "texts/app/shell.h"
+#include "texts/login/account.h"
 #include "texts/login/login.h"
 #include "texts/results/general.h"
 
@@ -107,7 +108,7 @@ bool LoginWin::showAndCheckVerUpdate() {
 void LoginWin::doEnterGame() {
   if (Common::serverIp.empty()) return IncClass::tipTextWin(text::ChooseServerFirst);
   if (usesChannelSdk() && Common::isNeedCheckId && !Common::isAllowEnterGame) {
-    return IncClass::tipWin("请先对您的账号进行实名认证才可登陆游戏！");
+    return IncClass::tipWin(text::LoginNeedsRealName);
   }
   cancelTimer(kFallbackTimer);
   IncClass::showWaitWin();

@@ -19,6 +19,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
 #include "texts/app/shell.h"
+#include "texts/login/account.h"
 #include "ui/input.h"
 
 namespace pelundo {
@@ -27,20 +28,17 @@ namespace {
 constexpr int kAdultAge = 18;
 constexpr std::string_view kReportTimer = "sendRefreshOnlineTimer";
 constexpr float kReportSeconds = 10;
-constexpr char kCancelLeaves[] = "\n点击[取消]将返回登录界面。";
 
 /// What a minor below an age may pay, in yuan.
 struct PayLimit {
   int belowAge;
   float atOnce;
   float inAll;
-  const char* rule;
+  int rule;  ///< the text that tells it
 };
-constexpr PayLimit kPayLimits[] = {
-    {8, -1, -1, "未满8周岁的用户不可充值!"},
-    {16, 50, 200, "8周岁以上未满16周岁的用户，单次充值金额不得超过50元人民币，每月充值金额累计不得超过200元人民币!"},
-    {kAdultAge, 100, 400,
-     "16周岁以上未满18周岁的用户，单次充值金额不得超过100元人民币，每月充值金额累计不得超过400元人民币!"}};
+constexpr PayLimit kPayLimits[] = {{8, -1, -1, text::NoPayUnderEight},
+                                   {16, 50, 200, text::PayLimitUnderSixteen},
+                                   {kAdultAge, 100, 400, text::PayLimitUnderEighteen}};
 
 /// Null for an adult.
 const PayLimit* payLimit() {
@@ -58,7 +56,7 @@ std::optional<Number> numberIn(const web::Response& response, const char* key) {
 
 void tipAge() {
   const PayLimit* limit = payLimit();
-  IncClass::tipWin(concat("实名验证成功!", limit ? "\n" : "", limit ? limit->rule : ""));
+  IncClass::tipWin(concat(Inter(text::RealNameVerified), limit ? "\n" : "", limit ? Inter(limit->rule) : ""));
   if (SysWin::Instance) SysWin::Instance->showCheckIdBt();
 }
 
@@ -100,7 +98,7 @@ class AgeRules final : public IAgeRules {
   bool checkPayIsAllow(float price) override {
     if (!Common::isNeedCheckId) return true;
     if (Common::userAge == 0) {
-      IncClass::tipWin("您未实名认证，不可充值!");
+      IncClass::tipWin(text::NoPayUnverified);
       openWindow<CheckIdWin>([](CheckIdWin& window) { window.isAllowClose = true; });
       return false;
     }
@@ -129,9 +127,9 @@ void CheckIdWin::started() {
 void CheckIdWin::clickSend() {
   const std::string name = get<Input>("inputName")->text();
   const std::string idNumber = get<Input>("inputId")->text();
-  if (name.empty()) return IncClass::tipTextWin("名称不能为空!");
-  if (idNumber.empty()) return IncClass::tipTextWin("身份证号码不能为空!");
-  if (!CheckIDCard::CheckCard(idNumber)) return IncClass::tipTextWin("身份证号码不对!");
+  if (name.empty()) return IncClass::tipTextWin(text::RealNameEmpty);
+  if (idNumber.empty()) return IncClass::tipTextWin(text::IdNumberEmpty);
+  if (!CheckIDCard::CheckCard(idNumber)) return IncClass::tipTextWin(text::IdNumberWrong);
   launch(doCheckId(name, idNumber));
 }
 
@@ -150,10 +148,9 @@ Task CheckIdWin::doCheckId(std::string name, std::string idNumber) {
 bool CheckIdWin::mayClose() {
   if (isAllowClose) return true;
   if (Common::userAge < 0 || Common::userAge >= kAdultAge) return false;
-  const char* reason = Common::userAge == 0 ? "未进行实名认证将无法再进行游戏，请先进行实名认证!"
-                                            : "未满18周岁的用户限制周五、周六、周日及法定节假日可游戏1小时!";
+  const int reason = Common::userAge == 0 ? text::PlayNeedsRealName : text::MinorPlayTime;
   // Over the login window nothing else would take this one away.
-  IncClass::confirmWin(concat(reason, kCancelLeaves), {}, Callback<>(this, [this] {
+  IncClass::confirmWin(concat(Inter(reason), "\n", Inter(text::CancelLeavesToLogin)), {}, Callback<>(this, [this] {
                          if (Windows::isOpen(WinName::LoginWin)) leave();
                          returnToLogin();
                        }));
