@@ -72,7 +72,9 @@ List<Ref<proto_baptize_info>> passiveSkillsOf(const rig_config& row) {
   List<Ref<proto_baptize_info>> skills;
   if (row.SkillInfo.empty()) return skills;
   for (const std::string& entry : split(row.SkillInfo, '|')) {
-    skills.push_back(bonus(parseInt(split(entry, ',').front()), 0.025F * row.Rank, skills.size() + 1));
+    const auto fields = split(entry, ',');
+    const auto value = static_cast<float>(fields.size() > 1 ? tryParseDouble(fields[1]).value_or(0) : 0);
+    skills.push_back(bonus(parseInt(fields.front()), value, skills.size() + 1));
   }
   return skills;
 }

@@ -11,6 +11,7 @@
 #include "app/state/screen.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "protocol/proto_baptize_info.h"
 #include "support/log.h"
 #include "support/random.h"
 #include "tables/equip_config.h"
@@ -121,12 +122,17 @@ void LoadingWin::showSpecialSkills(const rig_config& ship) {
 
   const auto entries = split(ship.SkillInfo, '|');
   for (int index = 0; index < std::min(entries.size(), kSpecialSkillSlots); ++index) {
-    const auto skill = skill_config::GetObj(parseInt(split(entries[index], ',').front()));
+    // A bonus skill and, after it, its value at this rank.
+    const auto fields = split(entries[index], ',');
+    const auto skill = skill_config::GetObj(parseInt(fields.front()));
     const std::string slot = specialSkillSlot(index + 1);
     setActive(slot, true);
     setSprite(slot, concat("skill_", skill->Id));
     setText(slot + "/nameLab", skill->Name());
-    setText(slot + "/infoLab", describeSkill(*skill));
+    const auto value = fields.size() > 1 ? tryParseDouble(fields[1]) : std::nullopt;
+    setText(slot + "/infoLab",
+            value ? describeSkill(proto_baptize_info{.skill_id = skill->Id, .num = static_cast<float>(*value)})
+                  : describeSkill(*skill));
   }
 }
 

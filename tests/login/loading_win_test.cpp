@@ -13,6 +13,7 @@
 #include "engine/scenes.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
+#include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "ui/screen_audit.h"
 
@@ -122,6 +123,19 @@ TEST_F(LoadingWinTest, EveryShipsCardFitsAndWithoutShipsTheSwitchGoesOn) {
   }
   openScene(WinName::City);
   EXPECT_LT(framesUntilHidden(), 400);
+}
+
+TEST_F(LoadingWinTest, AShipsBonusReadsWithItsValue) {
+  const auto classes = rig_sort_config::findAll([](auto& row) { return row.IsAllowMake; });
+  for (const auto& row : classes) editRow(row).IsAllowMake = row == classes.front();
+  const auto ship =
+      rig_config::findFirst([&](auto& row) { return row.RigSortId == classes.front()->Id && row.Rank == 1; });
+  editRow(ship).SkillInfo = "2001,0.025|2002";
+  openScene(WinName::City);
+  frames(2);
+  EXPECT_EQ(textAt("LoadingWin/AnchorCenter/specialSkillBox/specialSkill1/infoLab"), "Raises attack by 2.5%.");
+  // An entry without its value still names the skill.
+  EXPECT_EQ(textAt("LoadingWin/AnchorCenter/specialSkillBox/specialSkill2/nameLab"), "Damage Control");
 }
 
 }  // namespace
