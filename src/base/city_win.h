@@ -86,6 +86,6 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
 };
 
 /// The point of the ground that is in the middle of the screen when the base first opens.
-inline constexpr Vec2 kBaseCentre{-150, 500};
+inline constexpr Vec2 kBaseCentre{-190, 500};
 
 }  // namespace pelundo

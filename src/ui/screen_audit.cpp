@@ -27,6 +27,12 @@ bool mayLeaveScreen(const Node& node) {
   return node.componentAbove<ScrollView>() || node.camera() != stage().mainCamera || isInMotion(node);
 }
 
+/// The pannable ground of a scene, such as the base or the map, that the node lies on: what the HUD floats over.
+const ScrollView* groundOf(const Node& node) {
+  const Handle<ScrollView> view = node.componentAbove<ScrollView>();
+  return view && view->axes == ScrollView::Axes::Both ? view.get() : nullptr;
+}
+
 bool hasUnfilledBlank(std::string_view text) {
   for (std::size_t at = 0; at + 2 < text.size(); ++at) {
     if (text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}') return true;
@@ -41,8 +47,10 @@ std::string describe(const Label& label) {
 /// One pass over what is drawn, from back to front.
 class Audit {
  public:
-  explicit Audit(Stage& stage)
-      : screen_{Vec2{0}, stage.screen().pixels}, tolerance_(kTolerance * stage.screen().scale) {
+  Audit(Stage& stage, bool watchesGround)
+      : screen_{Vec2{0}, stage.screen().pixels},
+        tolerance_(kTolerance * stage.screen().scale),
+        watchesGround_(watchesGround) {
     for (const Placed& placed : order_.arrange(stage, DrawOrder::Purpose::Drawing)) {
       if (placed.state.alpha < kReadableAlpha) continue;
       if (isBackdrop(placed)) forgetAllBehind();
@@ -73,6 +81,7 @@ class Audit {
     findings.clear();
     writings_.clear();
     plates_.clear();
+    groundWritings_.clear();
   }
 
   void check(const Sprite& sprite, const Placed& placed) {
@@ -82,7 +91,23 @@ class Audit {
       findings.push_back(fmt::format("{} has no picture \"{}\"", placed.node->path(), sprite.spriteName()));
     }
     // A plate, such as that of a pop-up, keeps the text beneath it apart from the text on it.
-    if (sprite.solid || sprite.picture()) plates_.emplace_back(writings_.size(), seen);
+    if (!sprite.solid && !sprite.picture()) return;
+    plates_.emplace_back(writings_.size(), seen);
+    checkCovered(*placed.node, seen);
+  }
+
+  /// Text on the ground of a scene that a widget of another window, such as a HUD button, hides.
+  void checkCovered(const Node& plate, const Rect& seen) {
+    if (groundOf(plate)) return;
+    std::erase_if(groundWritings_, [&](const Writing& writing) {
+      if (&windowOf(writing.label->node()) == &windowOf(plate)) return false;
+      const bool isHidden = std::ranges::any_of(writing.lines, [&](const Rect& line) {
+        const Rect shared = line.intersected(seen);
+        return shared.width() > tolerance_ && shared.height() > tolerance_;
+      });
+      if (isHidden) findings.push_back(fmt::format("{} lies under {}", describe(*writing.label), plate.path()));
+      return isHidden;
+    });
   }
 
   void check(const Label& label, const Placed& placed) {
@@ -96,6 +121,9 @@ class Audit {
     if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
     if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
     if (spills(label)) report("spills out of its box: " + sizesOf(label));
+    if (watchesGround_ && groundOf(label.node()) && !label.style().icon) {
+      groundWritings_.push_back({&label, inkOf(label, placed.state)});
+    }
     if (label.style().floating) return;
     if (!mayLeaveScreen(label.node()) && isUnclipped(placed) && !screen_.grown(tolerance_).contains(onScreen)) {
       report("runs off the screen");
@@ -164,11 +192,7 @@ class Audit {
 
   /// Windows pass over one another, and a map pans beneath its window's controls.
   static bool areInOneLayer(const Node& one, const Node& other) {
-    const auto mapOf = [](const Node& node) {
-      const Handle<ScrollView> view = node.componentAbove<ScrollView>();
-      return view && view->axes == ScrollView::Axes::Both ? view : nullptr;
-    };
-    return &windowOf(one) == &windowOf(other) && mapOf(one) == mapOf(other);
+    return &windowOf(one) == &windowOf(other) && groundOf(one) == groundOf(other);
   }
 
   void checkControl(const Placed& placed) {
@@ -181,13 +205,18 @@ class Audit {
   DrawOrder order_;
   Rect screen_;
   float tolerance_;
+  bool watchesGround_;
   std::vector<Writing> writings_;
   /// Each with the number of writings that lie behind it.
   std::vector<std::pair<std::size_t, Rect>> plates_;
+  /// The text on the ground of a scene that nothing has hidden yet.
+  std::vector<Writing> groundWritings_;
 };
 
 }  // namespace
 
-std::vector<std::string> auditScreen(Stage& stage) { return Audit(stage).findings; }
+std::vector<std::string> auditScreen(Stage& stage, Ground ground) {
+  return Audit(stage, ground == Ground::MustBeReadable).findings;
+}
 
 }  // namespace pelundo

@@ -7,9 +7,15 @@ namespace pelundo {
 
 class Stage;
 
+/// Whether the text on the pannable ground of a scene (the base, the map) must be free of the widgets of other windows,
+/// such as the HUD's. The player moves the ground beneath the HUD at will, so only a view that always opens the same
+/// way, such as the base's first, can promise it.
+enum class Ground : bool { MayPassBeneath, MustBeReadable };
+
 /// What looks broken on screen, one line for each finding: text that is cut, spills out of its box, overlaps other text
-/// or still holds a "{0}"; a control or text off the screen outside a scroll view; a missing picture or glyph.
+/// or still holds a "{0}"; a control or text off the screen outside a scroll view; a missing picture or glyph; where
+/// asked, text on the ground that an opaque widget of another window hides.
 /// What lies behind a modal backdrop, is scrolled out of view or is fading does not count.
-std::vector<std::string> auditScreen(Stage& stage);
+std::vector<std::string> auditScreen(Stage& stage, Ground ground = Ground::MayPassBeneath);
 
 }  // namespace pelundo

@@ -71,5 +71,22 @@ TEST_F(ScreenAudit, PassesWhatOnlySharesRoom) {
   EXPECT_THAT(auditScreen(stage), IsEmpty());
 }
 
+TEST_F(ScreenAudit, FindsTheGroundsTextThatAWidgetOfAnotherWindowHides) {
+  Node& ground = addBox(window, "ground", {1000, 600}).attach<ScrollView>()->node();
+  ground.component<ScrollView>()->axes = ScrollView::Axes::Both;
+  addLabel(ground, "Metal Store", {0, 100}).setStyle({.floating = true});
+  addLabel(ground, "Shipyard", {0, -100});
+  addLabel(ground, "Vault", {300, 0});
+  Node& hud = addWindow(2);
+  addPlate(hud, {120, 40}).setPosition({0, 100});
+  // A frame that is not filled hides nothing, nor does a plate of the ground's own window.
+  addBox(hud, "frame", {120, 40}, {0, -100}).attach<Sprite>();
+  addPlate(window, {120, 40}).setPosition({300, 0});
+
+  EXPECT_THAT(auditScreen(stage, Ground::MustBeReadable),
+              ElementsAre("Window/ground/label \"Metal Store\" lies under Window/plate"));
+  EXPECT_THAT(auditScreen(stage), IsEmpty());
+}
+
 }  // namespace
 }  // namespace pelundo

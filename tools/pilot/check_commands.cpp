@@ -164,6 +164,14 @@ void shot(Pilot& pilot, Arguments& arguments) {
   for (std::string& finding : auditScreen(stage())) pilot.object(std::move(finding));
 }
 
+/// The view of a scene that always opens the same way leaves the text on its ground readable beneath the HUD.
+void readable(Pilot& pilot, Arguments&) {
+  pilot.runFrames(1);
+  for (std::string& finding : auditScreen(stage(), Ground::MustBeReadable)) {
+    if (contains(finding, " lies under ")) pilot.object(std::move(finding));
+  }
+}
+
 void allow(Pilot& pilot, Arguments& arguments) {
   if (arguments.empty()) fail("say which fault is allowed");
   pilot.allowedFaults.push_back(arguments.rest());
@@ -223,9 +231,10 @@ std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
 
 std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
-      {"see", see},         {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
-      {"enabled", enabled}, {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
-      {"browsed", browsed}, {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
+      {"see", see},           {"reads", reads},     {"sprite", sprite},     {"apart", apart},
+      {"onscreen", onscreen}, {"enabled", enabled}, {"disabled", disabled}, {"count", count},
+      {"gone", gone},         {"heard", heard},     {"browsed", browsed},   {"tree", tree},
+      {"shot", shot},         {"allow", allow},     {"closers", closers},   {"readable", readable},
   };
   return kCommands;
 }
