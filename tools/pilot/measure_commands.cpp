@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ranges>
 
@@ -89,6 +90,31 @@ std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame) {
   return openings;
 }
 
+double idleFrameMilliseconds(Pilot& pilot) {
+  double idleFrame = 0;
+  for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
+  return idleFrame;
+}
+
+/// Opens one window and closes it again, as many times as asked, over the scene that is showing, and prints what each
+/// opening took. Between two openings, frames pass for `wait` seconds, as they would for a player.
+void timeWindow(Pilot& pilot, Arguments& arguments) {
+  const std::string name = arguments.word();
+  const int times = arguments.empty() ? 1 : parseInt(arguments.word());
+  const double wait = arguments.empty() ? 0 : parseDouble(arguments.word());
+  if (!findWindowFactory(name)) fail(concat("no feature registers the window ", name));
+  const std::string scene = stage().scenes().currentName();
+  const auto present = openWindowNodes();
+  const double idleFrame = idleFrameMilliseconds(pilot);
+  for (int time = 1; time <= times; ++time) {
+    const Opening opening = timeOpening(pilot, name, idleFrame);
+    closeWindowsSince(pilot, present, scene);
+    pilot.out() << name << ", opening " << time << ": " << fixedText(opening.milliseconds, 1) << " ms, longest frame "
+                << fixedText(opening.longestFrame, 1) << " ms\n";
+    pilot.runFrames(static_cast<int>(std::lround(wait / Stage::kStepSeconds)));
+  }
+}
+
 /// Opens every window in turn over the scene that is showing, and prints the slowest of the first openings and their
 /// median. With more rounds, prints the memory resident after each, the most at any point, and the growth from the
 /// second round to the last.
@@ -96,8 +122,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   const int shown = arguments.empty() ? 10 : parseInt(arguments.word());
   const int rounds = arguments.empty() ? 1 : parseInt(arguments.word());
   const std::string scene = stage().scenes().currentName();
-  double idleFrame = 0;
-  for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
+  const double idleFrame = idleFrameMilliseconds(pilot);
 
   resetMostResident();
   std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
@@ -148,7 +173,8 @@ void windows(Pilot& pilot, Arguments&) {
 }  // namespace
 
 std::span<const Command> measureCommands() {
-  static constexpr Command kCommands[] = {{"memory", memory}, {"time-windows", timeWindows}, {"windows", windows}};
+  static constexpr Command kCommands[] = {
+      {"memory", memory}, {"time-window", timeWindow}, {"time-windows", timeWindows}, {"windows", windows}};
   return kCommands;
 }
 
