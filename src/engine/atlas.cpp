@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/picture_page.h"
 
@@ -22,6 +23,10 @@ constexpr int kMaxSharedPixels = 520 * 520;
 constexpr int kMaxSharedSide = 1024;
 constexpr std::int64_t kSpareLonePixels = 32 << 20;
 constexpr int kFramesKeepingLone = 120;
+/// Large pictures that were not drawn last frame keep their textures up to this many pixels, the longest idle leaving
+/// first: a window opened again soon finds its backdrop, while a quick round through many windows keeps few of theirs.
+/// A backdrop of 2,048 by 1,024 and its star field of 1,024 by 1,024, 12 MiB.
+constexpr std::int64_t kIdleLonePixels = 3 << 20;
 constexpr float kMaxTexelsPerPixel = 2.05F;
 /// A screen that has drawn this many frames without anything new is settled: nothing is on its way in, and a frame
 /// spent filling the atlas again goes unseen. Starting afresh then leaves room for the next window, which would
@@ -199,15 +204,31 @@ Atlas::Cell Atlas::addLone(int width, int height, const std::function<void(platf
 
 // A large picture costs as much as many small ones, and is seldom shown for long.
 void Atlas::dropIdleLones() {
+  const auto drop = [&](std::optional<Lone>& lone) {
+    pictures_[lone->pictureId][lone->variant] = {};
+    load_.lonePixels -= static_cast<std::int64_t>(lone->texture.width) * lone->texture.height;
+    lone.reset();
+  };
+  std::vector<std::optional<Lone>*> idle;
+  std::int64_t idlePixels = 0;
   for (std::optional<Lone>& lone : lones_) {
     if (!lone) continue;
     if (std::exchange(lone->drawn, false)) {
       lone->idleFrames = 0;
     } else if (++lone->idleFrames > kFramesKeepingLone) {
-      pictures_[lone->pictureId][lone->variant] = {};
-      load_.lonePixels -= static_cast<std::int64_t>(lone->texture.width) * lone->texture.height;
-      lone.reset();
+      drop(lone);
+    } else {
+      idle.push_back(&lone);
+      idlePixels += static_cast<std::int64_t>(lone->texture.width) * lone->texture.height;
     }
+  }
+  if (idlePixels <= kIdleLonePixels) return;
+  std::ranges::stable_sort(idle, std::ranges::greater{},
+                           [](const std::optional<Lone>* each) { return (*each)->idleFrames; });
+  for (std::optional<Lone>* lone : idle) {
+    if (idlePixels <= kIdleLonePixels) break;
+    idlePixels -= static_cast<std::int64_t>((*lone)->texture.width) * (*lone)->texture.height;
+    drop(*lone);
   }
 }
 

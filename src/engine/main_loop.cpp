@@ -21,6 +21,7 @@ constexpr auto kFrame =
 constexpr float kWebPatienceSeconds = 12;
 
 bool quitting = false;
+bool spare = false;
 std::optional<std::string> abandonedFor;
 
 bool asksForFullScreen(const platform::Event& event) {
@@ -89,7 +90,9 @@ void MainLoop::runFrame() {
     isFirst ? drawWaitingForPictures() : void(draw());
     display_->show(list_.vertices(), list_.batches());
     if (isFirst) logInfo("The first frame is shown");
+    if (spare) display_->makeAhead();
   }
+  spare = false;
 }
 
 void MainLoop::runFor(double seconds) {
@@ -132,6 +135,8 @@ double MainLoop::sleepUntilDue() {
   *lastFrame_ += frames * kFrame;
   return static_cast<double>(frames) * Stage::kStepSeconds;
 }
+
+void spareThisFrame() { spare = true; }
 
 void quitGame() { quitting = true; }
 

@@ -61,6 +61,10 @@ class MainLoop {
   bool hasShown_ = false;
 };
 
+/// Tells that the game has nothing else to do this frame, which the main loop then spends making ahead a texture that
+/// a window's large picture may need.
+void spareThisFrame();
+
 /// Asks the main loop to end after this frame.
 void quitGame();
 /// The same, for a game that cannot go on. `reason` is a line fit for the player.

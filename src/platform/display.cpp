@@ -138,6 +138,8 @@ void Display::show(std::span<const Vertex> vertices, std::span<const Batch> batc
   state_->renderer.show(vertices, batches);
 }
 
+bool Display::makeAhead() { return state_->renderer.makeAhead(); }
+
 Image Display::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
   return state_->renderer.capture(vertices, batches, width, height);
 }

@@ -35,6 +35,8 @@ class Display {
   std::vector<Event> takeEvents();
 
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  /// Gets one texture ready ahead for a large picture, as `Renderer::makeAhead`; false when none is lacking.
+  bool makeAhead();
   /// Draws into an image of any size and leaves the window as it is.
   Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
 

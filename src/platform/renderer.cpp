@@ -11,6 +11,8 @@ namespace {
 constexpr int kIndicesPerQuad = 6;
 /// A backdrop of the screen's size and the star field over it, or many smaller pictures.
 constexpr std::int64_t kSpareTextureBytes = 12 << 20;
+/// A texture this large that had to be made is worth making ahead the next time: making one costs milliseconds.
+constexpr std::int64_t kWorthMakingAheadBytes = 1 << 20;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -95,16 +97,30 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   }
 }
 
+bool Renderer::makeAhead() {
+  const auto size = spares_->lacking();
+  if (!size) return false;
+  spares_->give(size->width, size->height, make(size->width, size->height));
+  return true;
+}
+
+SDL_Texture* Renderer::make(int width, int height) {
+  auto made =
+      sdl::own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+               "Cannot make a texture");
+  SDL_SetTextureBlendMode(made.get(), premultipliedBlend());
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+  return made.release();
+}
+
 void Renderer::upload(Texture& texture) {
   if (!texture.uploaded_) {
     auto* kept = static_cast<SDL_Texture*>(spares_->take(texture.width, texture.height));
     if (!kept) {
-      auto made = sdl::own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             texture.width, texture.height),
-                           "Cannot make a texture");
-      SDL_SetTextureBlendMode(made.get(), premultipliedBlend());
-      SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-      kept = made.release();
+      if (std::int64_t{texture.width} * texture.height * 4 >= kWorthMakingAheadBytes) {
+        spares_->missed(texture.width, texture.height);
+      }
+      kept = make(texture.width, texture.height);
     }
     texture.uploaded_ = std::make_shared<Texture::Uploaded>();
     texture.uploaded_->owner = renderer_;

@@ -8,6 +8,7 @@
 #include "platform/texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace pelundo::platform {
@@ -21,8 +22,12 @@ class Renderer {
   PixelRect output() const;
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
   Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  /// Makes one texture of a size that large pictures took before and that no spare has, for the next of them; false
+  /// when none is lacking. For a frame with time to spare.
+  bool makeAhead();
 
  private:
+  SDL_Texture* make(int width, int height);
   void draw(std::span<const Vertex> vertices, std::span<const Batch> batches);
   void upload(Texture& texture);
   void growIndices(std::size_t quads);

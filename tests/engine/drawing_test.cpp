@@ -210,6 +210,47 @@ TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenS
   EXPECT_EQ(capture().at(20, 20), kBlue) << "the lower half of the flag fills the canvas";
 }
 
+// A round through many windows leaves few of their backdrops behind: of large pictures no longer drawn, those idle
+// longest give up their textures beyond 12 MiB, well before two seconds.
+TEST_F(Drawing, LargePicturesNoLongerDrawnKeepAtMostTwelveMebibytesOfTextures) {
+  std::vector<const Picture*> shown;
+  std::vector<platform::Texture*> textures;
+  const auto textureOf = [&](const Picture& picture) {
+    list.clear();
+    list.picture(state, picture, {{0, 0}, {1024, 1024}});
+    return list.batches().back().texture;
+  };
+  for (int n = 0; n < 4; ++n) {  // 4 MiB each, in turn
+    shown.push_back(&flag(1024));
+    textures.push_back(textureOf(*shown.back()));
+  }
+  list.clear();
+  list.clear();
+  // The first one shown gave up its texture, whose room serves the next; the other three kept theirs.
+  EXPECT_EQ(textureOf(flag(1024)), textures[0]);
+  for (int n = 1; n < 4; ++n) EXPECT_EQ(textureOf(*shown[n]), textures[n]) << n;
+}
+
+// Making a texture for a large picture costs milliseconds; once a size was needed, one more is made in a frame that
+// has time to spare, for the next picture of that size.
+TEST_F(Drawing, ALargeTextureThatHadToBeMadeIsMadeAheadOnceForTheNext) {
+  EXPECT_FALSE(display.makeAhead()) << "nothing was needed yet";
+  list.clear();
+  list.picture(state, flag(), whole);
+  capture();
+  EXPECT_FALSE(display.makeAhead()) << "a small picture lies in the shared page";
+  const Rect large{{0, 0}, {1024, 1024}};
+  list.clear();
+  list.picture(state, flag(1024), large);
+  capture();
+  EXPECT_TRUE(display.makeAhead());
+  EXPECT_FALSE(display.makeAhead()) << "one is ready";
+  list.clear();
+  list.picture(state, flag(1024), large);
+  capture();
+  EXPECT_TRUE(display.makeAhead()) << "the second took it, and the next gets another";
+}
+
 TEST_F(Drawing, APictureCutFromTheMiddleOfAPageShowsOnlyItsOwnPixelsAtAnySize) {
   Image page(1500, 700, kRed);
   for (int y = 0; y < 700; ++y) {

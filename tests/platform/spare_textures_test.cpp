@@ -44,5 +44,44 @@ TEST(SpareTextures, FreesTheOldestBeyondTheBudgetAndWhatIsLeftWithItself) {
   EXPECT_THAT(destroyed, ElementsAre(handle(1), handle(5), handle(3), handle(4)));
 }
 
+using Size = SpareTextures::Size;
+
+TEST(SpareTextures, KeepsReadyTheSizesMadeMostOftenThenLatestAsFarAsTheBudgetGoes) {
+  SpareTextures spares(1000, [](SpareTextures::Handle) {});
+  EXPECT_EQ(spares.lacking(), std::nullopt) << "nothing was made yet";
+  spares.missed(10, 10);  // 400 bytes, twice
+  spares.missed(10, 5);   // 200
+  spares.missed(10, 10);
+  spares.missed(5, 5);    // 100
+  spares.missed(12, 10);  // 480, the latest
+  spares.missed(20, 20);  // 1,600: more than the budget, never kept ready
+  // 400 + 480 + 100 = 980; the 200 of 10 by 5 would pass the budget.
+  EXPECT_THAT(spares.ready(), ElementsAre(Size{10, 10}, Size{12, 10}, Size{5, 5}));
+  std::vector<Size> made;
+  while (const auto size = spares.lacking()) {
+    made.push_back(*size);
+    spares.give(size->width, size->height, handle(static_cast<int>(made.size())));
+  }
+  EXPECT_THAT(made, ElementsAre(Size{10, 10}, Size{12, 10}, Size{5, 5}));
+  EXPECT_EQ(spares.take(12, 10), handle(2));
+  EXPECT_EQ(spares.lacking(), (Size{12, 10})) << "taken, so to be made again";
+}
+
+TEST(SpareTextures, BeyondTheBudgetOneOfEachReadySizeStaysAndTheOthersGoOldestFirst) {
+  std::vector<SpareTextures::Handle> destroyed;
+  SpareTextures spares(1000, [&](SpareTextures::Handle each) { destroyed.push_back(each); });
+  spares.missed(10, 10);
+  spares.give(10, 10, handle(1));  // ready
+  spares.give(10, 5, handle(2));   // 600
+  spares.give(10, 5, handle(3));   // 800
+  spares.give(10, 10, handle(4));  // 1,200: not the oldest but the oldest of the others goes
+  EXPECT_THAT(destroyed, ElementsAre(handle(2)));
+  spares.give(5, 5, handle(5));   // 1,100
+  spares.give(10, 5, handle(6));  // 1,100 again: the second of the ready size is no longer spared
+  EXPECT_THAT(destroyed, ElementsAre(handle(2), handle(3), handle(4)));
+  EXPECT_EQ(spares.take(10, 10), handle(1));
+  EXPECT_EQ(spares.bytes(), 300);
+}
+
 }  // namespace
 }  // namespace pelundo::platform
