@@ -342,6 +342,91 @@ Then toTaskType(int typeId) {
   }
 }
 
+Then prize() {
+  if (!Windows::isOpen(WinName::BoxWin)) {
+    Common::autoOpenActivityType = kPrizeActivity;
+    openWindow(WinName::ActivityWin);
+    Common::autoOpenBuildId = 0;
+  }
+  return Then::Dispatch;
+}
+
+Then makeShip(int rigId) {
+  if (!Windows::isOpen(WinName::RigFactoryWin)) {
+    Common::autoOpenBuildId = kRigFactoryBuilding;
+    Common::autoOpenRigId = rigId;
+    Common::isTipRigFactoryButton = true;
+  }
+  return Then::Dispatch;
+}
+
+/// A window that the base's buildings do not hold, unless it is open already.
+Then openUnlessOpen(std::string_view window) {
+  if (!Windows::isOpen(window)) targetWithoutBuilding(window);
+  return Then::Dispatch;
+}
+
+Then explore() {
+  if (!gate(FunId::isOpenStarExplore)) return Then::Stop;
+  return openUnlessOpen(WinName::StarExplorationWin);
+}
+
+/// The strengthen window, at the page that the task's sort names.
+Then strengthen(int sortId, int toolId) {
+  if (!Windows::isOpen(WinName::StrengthenWin)) {
+    Common::autoOpenBuildId = kStrengthenBuilding;
+    Common::isTipStrengthenButton = true;
+  }
+  if (sortId == Sort::Task_SortUpRigRank) Common::autoOpenUpRigTypeId = toolId;
+  if (sortId == Sort::Task_SortEquip_Skill) Common::autoOpenSkillUpRigType = kSkillUpPage;
+  if (sortId == Sort::Task_SortHaveEquipLv) Common::autoOpenEquipTypeId = toolId;
+  return Then::Dispatch;
+}
+
+Then placeTower() {
+  target(WinName::CityWin);
+  pointAtFreeTowerPlace();
+  return Then::Dispatch;
+}
+
+Then hireCaptain() {
+  if (!Windows::isOpen(WinName::EmployHeroWin)) {
+    Common::autoOpenBuildId = kEmployBuilding;
+    Common::isTipEmployButton = true;
+  }
+  return Then::Dispatch;
+}
+
+Then storyChapter(int sortId) {
+  if (!Windows::isOpen(WinName::StoryWin)) {
+    targetWithoutBuilding(WinName::StoryWin);
+    if (sortId == Sort::Task_SortChapter2) Common::isTipStoryHardButton = true;
+    if (sortId == Sort::Task_SortChapter) Common::battleStoryIsHard = false;
+  }
+  return Then::Dispatch;
+}
+
+Then activeCenter() {
+  if (!gate(FunId::isOpenActivtyCenter)) return Then::Stop;
+  openWindow(WinName::ActiveCenterWin);
+  return Then::Dispatch;
+}
+
+Then renameCommander() {
+  if (!Windows::isOpen(WinName::CreateRoleWin)) {
+    openWindow(Common::userVo->is_update_name ? WinName::ChangeUserNameWin : WinName::CreateRoleWin);
+    Common::autoOpenBuildId = 0;
+  }
+  return Then::Dispatch;
+}
+
+Then coreDevice(int coreId) {
+  target(WinName::CoreDeviceWin);
+  Common::autoOpenCoreId = coreId;
+  return Then::Dispatch;
+}
+
+/// The first stage of a task's route, by the task's sort.
 Then firstStage(int sortId, int toolId, int taskId) {
   switch (sortId) {
     case Sort::Task_SortBuildUp: return raiseBuilding(toolId);
@@ -355,44 +440,16 @@ Then firstStage(int sortId, int toolId, int taskId) {
     case Sort::Task_SortKill_Satellite_NPC:
     case Sort::Task_Sort_KillPirate: return toMapTarget(sortId, toolId, taskId);
     case Sort::Task_SortDefCity: return playStoryTalk(taskId);
-    case Sort::Task_SortPrize:
-      if (!Windows::isOpen(WinName::BoxWin)) {
-        Common::autoOpenActivityType = kPrizeActivity;
-        openWindow(WinName::ActivityWin);
-        Common::autoOpenBuildId = 0;
-      }
-      return Then::Dispatch;
-    case Sort::Task_SortMakeRig:
-      if (!Windows::isOpen(WinName::RigFactoryWin)) {
-        Common::autoOpenBuildId = kRigFactoryBuilding;
-        Common::autoOpenRigId = toolId;
-        Common::isTipRigFactoryButton = true;
-      }
-      return Then::Dispatch;
-    case Sort::Task_SortUseItem:
-      if (!Windows::isOpen(WinName::BagWin)) targetWithoutBuilding(WinName::BagWin);
-      return Then::Dispatch;
+    case Sort::Task_SortPrize: return prize();
+    case Sort::Task_SortMakeRig: return makeShip(toolId);
+    case Sort::Task_SortUseItem: return openUnlessOpen(WinName::BagWin);
     case Sort::Task_SortDiscover:
-    case Sort::Task_SortDiscover_Times:
-      if (!gate(FunId::isOpenStarExplore)) return Then::Stop;
-      if (!Windows::isOpen(WinName::StarExplorationWin)) targetWithoutBuilding(WinName::StarExplorationWin);
-      return Then::Dispatch;
+    case Sort::Task_SortDiscover_Times: return explore();
     case Sort::Task_SortStrengthen:
     case Sort::Task_SortUpRigRank:
     case Sort::Task_SortHaveEquipLv:
-    case Sort::Task_SortEquip_Skill:
-      if (!Windows::isOpen(WinName::StrengthenWin)) {
-        Common::autoOpenBuildId = kStrengthenBuilding;
-        Common::isTipStrengthenButton = true;
-      }
-      if (sortId == Sort::Task_SortUpRigRank) Common::autoOpenUpRigTypeId = toolId;
-      if (sortId == Sort::Task_SortEquip_Skill) Common::autoOpenSkillUpRigType = kSkillUpPage;
-      if (sortId == Sort::Task_SortHaveEquipLv) Common::autoOpenEquipTypeId = toolId;
-      return Then::Dispatch;
-    case Sort::Task_SortSpaceTowerNum:
-      target(WinName::CityWin);
-      pointAtFreeTowerPlace();
-      return Then::Dispatch;
+    case Sort::Task_SortEquip_Skill: return strengthen(sortId, toolId);
+    case Sort::Task_SortSpaceTowerNum: return placeTower();
     case Sort::Task_SortSpaceDebris:
       if (!isShowing(WinName::CityWin)) goCity();
       return Then::Dispatch;
@@ -404,20 +461,9 @@ Then firstStage(int sortId, int toolId, int taskId) {
     case Sort::Task_Sort_BattleTypeNum: return toBattleKind(toolId, taskId);
     case Sort::Task_SortAtkFb:
     case Sort::Task_SortAtkTypeFb: return raid();
-    case Sort::Task_SortHero:
-      if (!Windows::isOpen(WinName::EmployHeroWin)) {
-        Common::autoOpenBuildId = kEmployBuilding;
-        Common::isTipEmployButton = true;
-      }
-      return Then::Dispatch;
+    case Sort::Task_SortHero: return hireCaptain();
     case Sort::Task_SortChapter:
-    case Sort::Task_SortChapter2:
-      if (!Windows::isOpen(WinName::StoryWin)) {
-        targetWithoutBuilding(WinName::StoryWin);
-        if (sortId == Sort::Task_SortChapter2) Common::isTipStoryHardButton = true;
-        if (sortId == Sort::Task_SortChapter) Common::battleStoryIsHard = false;
-      }
-      return Then::Dispatch;
+    case Sort::Task_SortChapter2: return storyChapter(sortId);
     case Sort::Task_Sort_TaskSortNum:
       if (toolId >= Sort::Event_Sort_Kiyomizu && toolId <= Sort::Event_Sort_StarGateTower) {
         IncClass::findTaskMapRes(taskId);
@@ -426,31 +472,20 @@ Then firstStage(int sortId, int toolId, int taskId) {
     case Sort::Task_SortHaveRig: showShipWays(toolId); return Then::Dispatch;
     case Sort::Task_SortUseItemSort: useItems(toolId); return Then::Stop;
     case Sort::Task_Sort_EscapeFleetNum:
-    case Sort::Task_Sort_BaseBattle:
-      if (!gate(FunId::isOpenActivtyCenter)) return Then::Stop;
-      openWindow(WinName::ActiveCenterWin);
-      return Then::Dispatch;
+    case Sort::Task_Sort_BaseBattle: return activeCenter();
     case Sort::Task_SortGoods_Sort: tipMissingGoods(toolId); return Then::Stop;
     case Sort::Task_SortFinish_Task_Type: return toTaskType(toolId);
     case Sort::Task_SortCargo: return gatedTarget(FunId::isOpenTrading, WinName::TradingWin);
     case Sort::Task_Sort_ArenaNum: return arena(FunId::isOpenRealTimeArena, 2);
     case Sort::Task_SortDonate:
     case Sort::Task_SortDonate_Times: return gatedTarget(FunId::isOpenLeague, WinName::LeagueWin);
-    case Sort::Task_SortUpdate_Name:
-      if (!Windows::isOpen(WinName::CreateRoleWin)) {
-        openWindow(Common::userVo->is_update_name ? WinName::ChangeUserNameWin : WinName::CreateRoleWin);
-        Common::autoOpenBuildId = 0;
-      }
-      return Then::Dispatch;
+    case Sort::Task_SortUpdate_Name: return renameCommander();
     case Sort::Task_SortBuyRes: return gatedTarget(FunId::isOpenBuyRes, WinName::BuyResWin);
     case Sort::Task_SortCaravan_Supply: target(WinName::AutoShopWin); return Then::Dispatch;
     case Sort::Task_Sort_PowerNum: target(WinName::StrongerWin); return Then::Dispatch;
     case Sort::Task_Sort_AutoArenaNum: return arena(FunId::isOpenArena, 1);
     case Sort::Task_Sort_RecruitNum: target(WinName::EmployHeroWin); return Then::Dispatch;
-    case Sort::Task_Sort_CoreDeviceReform:
-      target(WinName::CoreDeviceWin);
-      Common::autoOpenCoreId = toolId;
-      return Then::Dispatch;
+    case Sort::Task_Sort_CoreDeviceReform: return coreDevice(toolId);
     default: return Then::Dispatch;
   }
 }
