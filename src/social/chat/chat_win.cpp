@@ -98,6 +98,59 @@ bool sameLine(const proto_chat_info& a, const proto_chat_info& b) {
          a.battle_id == b.battle_id && a.content == b.content;
 }
 
+// The rows of public messages.
+constexpr std::string_view kShareRow = "ItemChatWinChatListShare";
+constexpr std::string_view kMyRow = "ItemChatWinChatListMe";
+constexpr std::string_view kCampRow = "ItemChatWinCampOther";
+constexpr std::string_view kOtherRow = "ItemChatWinChatListOther";
+
+Handle<BaseChat> attachRow(Node& node, std::string_view rowName) {
+  if (rowName == kShareRow) return node.attach<ItemChatWinChatListShare>();
+  if (rowName == kMyRow) return node.attach<ItemChatWinChatListMe>();
+  if (rowName == kCampRow) return node.attach<ItemChatWinCampOther>();
+  return node.attach<ItemChatWinChatListOther>();
+}
+
+/// A guild notice of a base battle, which no longer matters once it is this old.
+bool isExpiredFortNotice(const proto_chat_info& message, int age) {
+  if (message.chat_sort != 1 || message.battle_id >= 1 || message.notice_id < 1) return false;
+  return notice_config::GetObj(message.notice_id)->IsBaseBattle && age > kFortNoticeLife;
+}
+
+/// What the row shows of the message and its sender, and of both sides of a shared report.
+void takeMessage(BaseChat& row, const proto_chat_info& message, int age) {
+  const proto_chat_user_info& sender = *message.user_info;
+  const proto_short_user_info& user = *sender.short_user_info;
+  const bool isShare = message.battle_id >= 1;
+  row._id = IncClass::getMd5Hash(isShare ? toText(message.battle_id) : std::string(message.content));
+  row._type = message.chat_type;
+  row._sort = message.chat_sort;
+  row._userId = message.user_id;
+  row._info = message.parameter_list.empty()
+                  ? std::string(message.content)
+                  : IncClass::stringFormat(message.content, IncClass::getParameterTexts(message.parameter_list));
+  row._name = IncClass::getUserName(user.short_user_name);
+  const bool capsAge =
+      AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);
+  row._time = IncClass::secondToTimeInof(capsAge && age > kOneDay ? kOneDay : age);
+  row._leagueName = IncClass::getGuildName(user.short_guild_info);
+  row._leagueIconId = user.short_guild_info->guild_icon_id;
+  row._userHeadPic = user.user_pic;
+  row._vipLv = sender.vip_lv;
+  row._isTimeOver = false;
+  auto* share = dynamic_cast<ItemChatWinChatListShare*>(&row);
+  if (!share) return;
+  share->_battleId = message.battle_id;
+  const auto side = [](const Ref<proto_chat_battle_info>& info, std::string& name, std::string& guild, int& icon) {
+    name = info ? IncClass::getUserName(info->short_user_name) : "";
+    guild = info ? IncClass::getGuildName(info->short_guild_info) : "";
+    icon = info ? info->short_guild_info->guild_icon_id : 0;
+  };
+  side(message.atk_battle_info, share->_atkUserName, share->_atkLeagueName, share->_atkLeagueIconId);
+  side(message.def_battle_info, share->_defUserName, share->_defLeagueName, share->_defLeagueIconId);
+  share->_isIndex = message.battle_is_index;
+}
+
 }  // namespace
 
 void ChatWin::created() {
@@ -226,34 +279,29 @@ Task ChatWin::loadChat(int channel) {
   }
 }
 
-Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf) {
-  if (Common::myBlackVos.contains(message->user_id)) return nullptr;
-
-  std::string_view rowName;
-  ListId id = kListCount;
-  const bool isShare = message->battle_id >= 1;
-  if (isShare) {
-    rowName = "ItemChatWinChatListShare";
+std::pair<std::string_view, ChatWin::ListId> ChatWin::placeOf(const proto_chat_info& message, bool isRefresh,
+                                                              int historyOf) const {
+  if (message.battle_id >= 1) {
     // A pushed share is listed only while the reports show; their history fills the list even once the player has
     // moved on to another tab.
-    if (message->chat_sort == 0 && (isRefresh ? tabIsShown(Report) : historyOf == 6)) id = Report;
-    if (message->chat_sort == 1) id = GuildSys;
-  } else if (message->chat_sort == 5) {
-    rowName = isMine(*message) ? "ItemChatWinChatListMe" : "ItemChatWinCampOther";
-    id = Camp;
-  } else if (message->chat_sort == 1) {
-    rowName = isMine(*message) ? "ItemChatWinChatListMe" : "ItemChatWinChatListOther";
-    id = isMine(*message) || message->notice_id < 1 ? League : GuildSys;
-  } else if (message->chat_sort == 0) {
-    rowName = message->user_id < 1 || !isMine(*message) ? "ItemChatWinChatListOther" : "ItemChatWinChatListMe";
-    id = message->user_id < 1 ? System : World;
+    if (message.chat_sort == 0 && (isRefresh ? tabIsShown(Report) : historyOf == 6)) return {kShareRow, Report};
+    if (message.chat_sort == 1) return {kShareRow, GuildSys};
+    return {kShareRow, kListCount};
   }
+  switch (message.chat_sort) {
+    case 5: return {isMine(message) ? kMyRow : kCampRow, Camp};
+    case 1: return {isMine(message) ? kMyRow : kOtherRow, isMine(message) || message.notice_id < 1 ? League : GuildSys};
+    case 0: return {message.user_id < 1 || !isMine(message) ? kOtherRow : kMyRow, message.user_id < 1 ? System : World};
+    default: return {{}, kListCount};
+  }
+}
+
+Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf) {
+  if (Common::myBlackVos.contains(message->user_id)) return nullptr;
+  const auto [rowName, id] = placeOf(*message, isRefresh, historyOf);
   if (id == kListCount) return nullptr;
   const int age = Common::userVo->system_time - message->time;
-  if (message->chat_sort == 1 && !isShare && message->notice_id >= 1) {
-    const auto notice = notice_config::GetObj(message->notice_id);
-    if (notice->IsBaseBattle && age > kFortNoticeLife) return nullptr;
-  }
+  if (isExpiredFortNotice(*message, age)) return nullptr;
   RowList& rows = lists[id];
   for (const Handle<Node>& child : rows.list->children()) {
     const Handle<BaseChat> row = child->component<BaseChat>();
@@ -261,48 +309,10 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
   }
 
   Handle<Node> node = addTemplate(rowName, rows.list);
-  Handle<BaseChat> row;
-  if (rowName == "ItemChatWinChatListShare") {
-    row = node->attach<ItemChatWinChatListShare>();
-  } else if (rowName == "ItemChatWinChatListMe") {
-    row = node->attach<ItemChatWinChatListMe>();
-  } else if (rowName == "ItemChatWinCampOther") {
-    row = node->attach<ItemChatWinCampOther>();
-  } else {
-    row = node->attach<ItemChatWinChatListOther>();
-  }
+  Handle<BaseChat> row = attachRow(*node, rowName);
   node->setWidth(rows.list->parent()->size().x - kRowMargin);
   if (!isRefresh) node->setSiblingIndex(rows.historyRows++);
-
-  const proto_chat_user_info& sender = *message->user_info;
-  const proto_short_user_info& user = *sender.short_user_info;
-  row->_id = IncClass::getMd5Hash(isShare ? toText(message->battle_id) : std::string(message->content));
-  row->_type = message->chat_type;
-  row->_sort = message->chat_sort;
-  row->_userId = message->user_id;
-  row->_info = message->parameter_list.empty()
-                   ? std::string(message->content)
-                   : IncClass::stringFormat(message->content, IncClass::getParameterTexts(message->parameter_list));
-  row->_name = IncClass::getUserName(user.short_user_name);
-  const bool capsAge =
-      AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);
-  row->_time = IncClass::secondToTimeInof(capsAge && age > kOneDay ? kOneDay : age);
-  row->_leagueName = IncClass::getGuildName(user.short_guild_info);
-  row->_leagueIconId = user.short_guild_info->guild_icon_id;
-  row->_userHeadPic = user.user_pic;
-  row->_vipLv = sender.vip_lv;
-  row->_isTimeOver = false;
-  if (auto* share = dynamic_cast<ItemChatWinChatListShare*>(row.get())) {
-    share->_battleId = message->battle_id;
-    const auto side = [](const Ref<proto_chat_battle_info>& info, std::string& name, std::string& guild, int& icon) {
-      name = info ? IncClass::getUserName(info->short_user_name) : "";
-      guild = info ? IncClass::getGuildName(info->short_guild_info) : "";
-      icon = info ? info->short_guild_info->guild_icon_id : 0;
-    };
-    side(message->atk_battle_info, share->_atkUserName, share->_atkLeagueName, share->_atkLeagueIconId);
-    side(message->def_battle_info, share->_defUserName, share->_defLeagueName, share->_defLeagueIconId);
-    share->_isIndex = message->battle_is_index;
-  }
+  takeMessage(*row, *message, age);
   row->initData(message);
   if (!chatItemVos.contains(row)) chatItemVos.push_back(row);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "app/window.h"
 #include "protocol/records.h"
@@ -92,6 +93,8 @@ class ChatWin final : public Window<ChatWin> {
   /// The history of one channel, one row a frame.
   Task loadChat(int channel);
   void startLoader(int channel);
+  /// The template of a public message's row, and its list: `kListCount` when the message is not shown.
+  std::pair<std::string_view, ListId> placeOf(const proto_chat_info& message, bool isRefresh, int historyOf) const;
   /// Makes the row of a public message in its list; null when the message is not shown. `historyOf` is the channel
   /// whose history the message comes in, -1 for a push.
   Handle<BaseChat> addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf = -1);
