@@ -14,9 +14,6 @@ class LoadingWin final : public Window<LoadingWin>, public ILoadingWin {
   void openScene() override;
   void readyCloseWin() override;
 
-  /// From 0 to 100.
-  float displayProgress() const { return displayProgress_; }
-
  private:
   void created() override;
   void started() override;

@@ -262,11 +262,6 @@ struct Guild {
     return members.find([&](const auto& each) { return each->user_id == userId; });
   }
 
-  int postOf(std::int64_t userId) const {
-    const auto found = member(userId);
-    return found ? found->post : 0;
-  }
-
   int holders(int post) const {
     return members.filter([&](const auto& each) { return each->post == post; }).size();
   }

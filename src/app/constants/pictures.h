@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 namespace pelundo {
 
-/// Templates of effects that several windows play.
+/// Templates of effects that windows play.
 namespace MovieName {
-inline constexpr const char* RigLvUpEffect = "RigLvUpEffect";
-inline constexpr const char* TaskFinishEffect = "TaskFinishEffect";
+inline constexpr std::string_view TaskFinishEffect = "TaskFinishEffect";
 }  // namespace MovieName
 
 }  // namespace pelundo

@@ -1,6 +1,7 @@
 #include "hud/rows/item_main_task.h"
 
 #include "app/constants/map.h"
+#include "app/constants/pictures.h"
 #include "app/effects.h"
 #include "app/hints.h"
 #include "app/navigation.h"
@@ -83,7 +84,7 @@ void ItemMainTask::clickItem() {
 
 void ItemMainTask::getReward() {
   playButtonSound();
-  IncClass::loadParticleMovie("TaskFinishEffect", SoundName::TaskFinishSound, 1, kClaimEffectSeconds);
+  IncClass::loadParticleMovie(MovieName::TaskFinishEffect, SoundName::TaskFinishSound, 1, kClaimEffectSeconds);
   Net::send(send_task_receive{.task_id = dataVo->task_id});
   preNum = 0;
 }
