@@ -66,7 +66,7 @@ std::vector<Exhibit> exhibits() {
   const std::tuple<int, int, const char*, double> signatureWeapons[] = {
       {1, 10201, "Missile_4", 0.6}, {2, 10601, "Missile_5", 0.7},  {3, 10101, "Bullet_4", 0.5},
       {8, 10701, "Bomb_103", 1},    {25, 11201, "Missile_7", 0.5}, {4, 11701, "Bullet_5", 0.35},
-      {20, 11801, "Bullet_6", 0.4}, {21, 11901, "Bullet_7", 0.15}};
+      {20, 11801, "Bullet_6", 0.4}, {21, 11901, "Bullet_7", 0.15}, {14, 11301, "Missile_8", 0.5}};
   for (const auto& [id, equipId, effect, seconds] : signatureWeapons) {
     all.push_back(skillExhibit(id, effect, seconds, kSkill));
     all.back().equipId = equipId;

@@ -247,6 +247,18 @@ TEST_F(FieldTest, SkillsKillWhomTheRecordsSayEvenWithoutTheirCaster) {
   }
 }
 
+// The beam holds the first ship it names; the device's charges fly at the others, and hit when they arrive.
+TEST_F(FieldTest, ATractorBeamsChargesFlyFromItsDevice) {
+  ours->findMount(kSkill)->equip(11303);
+  field.play(skill(SkillId::TractorBeam, {entry(2, -1), entry(3, -200)}, kSkill));
+  wait(0.2);
+  EXPECT_EQ(shown("Missile_8"), 1);
+  EXPECT_EQ(otherFoe->nowHp, 1000);
+  wait(4);
+  EXPECT_EQ(otherFoe->nowHp, 800);
+  EXPECT_EQ(foe->nowHp, 1000) << "the beam only holds";
+}
+
 TEST_F(FieldTest, ASkillsSeparateEntriesPlayOnceAndOnlyLive) {
   const Record record = skill(SkillId::RapidFire, {makeRef(attack(3, 1, kSkill, -100))});
   field.play(record);
