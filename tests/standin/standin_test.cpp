@@ -254,6 +254,11 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(power, scout["fire_power"]);
   EXPECT_EQ(scout["fire_power"], 5220) << "a raider of level 3";
   EXPECT_EQ(seen.size(), 3);
+
+  // Each class fires the gun of its own rows: the raider an autocannon, the marauder a railgun.
+  std::map<int, float> fireOf;
+  for (const WireJson& ship : scout["user_list"][0]["hero_list"]) fireOf[ship["rig_id"]] = ship["base_info"]["fire"];
+  EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
 }
 
 // A battle that players share in chat names the sides of its report, and a replay of it leaves that report as it was.
