@@ -22,6 +22,7 @@
 #include "tables/fb_mystery_prof_config.h"
 #include "tables/fb_mystery_rule_config.h"
 #include "texts/results/general.h"
+#include "texts/results/raids.h"
 
 namespace pelundo::standin {
 namespace {
@@ -93,6 +94,14 @@ Walker walkerOf(Mystery& board, std::int64_t userId) {
 
 Walker me(Game& game) { return walkerOf(mystery(game), game.player().user.user_id); }
 
+/// Once the time is up the board stands as the report counts it, so a move of the player's is refused.
+template <class Reply>
+bool refusedAsOver(Game& game) {
+  if (!mystery(game).isOver) return false;
+  game.send(Reply{.result = text::RaidKindClosed});
+  return true;
+}
+
 bool isNeighbour(int from, int to) {
   if (to == from + 1) return (from + 1) % kWidth > 0;
   if (to == from - 1) return from % kWidth > 0;
@@ -128,10 +137,11 @@ void makeBoard(Game& game, Mystery& board) {
     board.points.push_back(makeRef(proto_mystery_info{.position = position, .rule_id = rule, .state = 2}));
   }
   for (const Placed& placed : kFixedPoints) pointAt(board, placed.position)->rule_id = placed.rule;
+  // Three players who keep at it for the whole game come to about the highest step of the score.
   for (const Point& point : board.points) {
     const auto rule = fb_mystery_rule_config::GetObj(point->rule_id);
     point->mp = point->rule_id == 0 ? 0 : static_cast<int>(1 + point->position % 4);
-    point->score = point->rule_id == 0 ? 0 : 10 * rule->Type + 5 * (point->position % 3);
+    point->score = point->rule_id == 0 ? 0 : rule->Type + point->position % 3;
   }
   const Point start = pointAt(board, kStart);
   start->rule_id = 0;
@@ -188,6 +198,8 @@ void fight(Game& game, const Walker& walker, const Point& point) {
   const auto settle = [&game, walker, point](bool isWin) {
     Mystery& held = mystery(game);
     walker->battle_id = 0;
+    // A fight that outlasts the game counts for nothing.
+    if (held.isOver) return;
     if (isWin) {
       clear(held, walker, point);
     } else {
@@ -286,10 +298,13 @@ void endGame(Game& game) {
   board.isOver = true;
   auto report = makeRef(recv_get_index_fb_over_info{.fb_type_id = 26, .fb_id = board.fbId, .time = kGameSeconds});
   report->fb_score_list = game.namedList<proto_fb_score_info>("@raid_goals");
+  for (const Walker& walker : board.walkers) report->now_score += walker->now_score;
+  // The money of every step reached, shared by score, and doubled.
+  int money = 0;
+  for (const auto& step : report->fb_score_list) money += report->now_score >= step->need_score ? step->raid_money : 0;
   for (const Walker& walker : board.walkers) {
-    report->now_score += walker->now_score;
-    walker->raid_money = walker->now_score / 2;
     walker->double_num = 2;
+    walker->raid_money = walker->double_num * money * walker->now_score / std::max(1, report->now_score);
     report->user_list.push_back(walker);
   }
   if (board.onEnd) board.onEnd(report);
@@ -328,6 +343,7 @@ void showGame(Game& game, const send_get_index_fb_mystery_info&) {
 }
 
 void walk(Game& game, const send_index_fb_mystery_go_on_walk& request) {
+  if (refusedAsOver<recv_index_fb_mystery_go_on_walk>(game)) return;
   Mystery& board = mystery(game);
   const Walker walker = me(game);
   const Point point = pointAt(board, request.position);
@@ -350,6 +366,7 @@ void lookAtPlayer(Game& game, const send_get_index_fb_mystery_user_info& request
 }
 
 void event(Game& game, const send_index_fb_mystery_rum_event& request) {
+  if (refusedAsOver<recv_index_fb_mystery_rum_event>(game)) return;
   Mystery& board = mystery(game);
   const Walker walker = me(game);
   const Point point = pointAt(board, request.position);
@@ -383,6 +400,7 @@ void enemies(Game& game, const send_get_index_fb_mystery_rule& request) {
 }
 
 void skill(Game& game, const send_index_fb_mystery_use_skill& request) {
+  if (refusedAsOver<recv_index_fb_mystery_use_skill>(game)) return;
   Mystery& board = mystery(game);
   const Walker walker = me(game);
   if (!walker) return game.send(recv_index_fb_mystery_use_skill{.result = text::BadRequest});
@@ -391,7 +409,9 @@ void skill(Game& game, const send_index_fb_mystery_use_skill& request) {
   recv_index_fb_mystery_use_skill reply{.is_success = true, .user_id = walker->user_id, .tuser_id = request.user_id};
   switch (walker->prof_id) {
     case fb_mystery_prof_config_lib::exploration:
-      if (!point || typeOf(*point) != 4) return game.send(recv_index_fb_mystery_use_skill{.result = kNotNear});
+      if (!point || point->state != 1 || typeOf(*point) != 4) {
+        return game.send(recv_index_fb_mystery_use_skill{.result = kNotNear});
+      }
       point->state = 0;
       walker->now_score += point->score;
       break;
@@ -418,6 +438,7 @@ void skill(Game& game, const send_index_fb_mystery_use_skill& request) {
 }
 
 void repair(Game& game, const send_repair_fb_mystery_rig& request) {
+  if (refusedAsOver<recv_repair_fb_mystery_rig>(game)) return;
   Mystery& board = mystery(game);
   if (board.repairMetal < 1) return game.send(recv_repair_fb_mystery_rig{});
   if (const int result = game.player().spend({{GoodsSort::Metal, 0, request.need_met}})) {
@@ -430,6 +451,7 @@ void repair(Game& game, const send_repair_fb_mystery_rig& request) {
 }
 
 void setJob(Game& game, const send_set_prof& request) {
+  if (refusedAsOver<recv_set_prof>(game)) return;
   const Walker walker = me(game);
   const auto job = fb_mystery_prof_config::find(request.prof_id);
   if (!walker || !job || request.prof_id == walker->prof_id) {
@@ -457,6 +479,7 @@ void listJobs(Game& game, const send_get_prof_info_list&) {
 }
 
 void beacon(Game& game, const send_mystery_record_posi& request) {
+  if (refusedAsOver<recv_mystery_record_posi>(game)) return;
   Mystery& board = mystery(game);
   const Walker walker = me(game);
   if (!walker) return game.send(recv_mystery_record_posi{.result = text::BadRequest});
@@ -475,6 +498,7 @@ void beacon(Game& game, const send_mystery_record_posi& request) {
 }
 
 void relive(Game& game, const send_mystery_relive_user&) {
+  if (refusedAsOver<recv_mystery_relive_user>(game)) return;
   const Walker walker = me(game);
   if (!walker || walker->team_state != 1) return game.send(recv_mystery_relive_user{.result = text::BadRequest});
   if (const int result = game.player().spend({{GoodsSort::Money, 0, kRevivePrice}})) {

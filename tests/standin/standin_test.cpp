@@ -37,11 +37,13 @@
 #include "protocol/138_guild_agreements.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/144_activities.h"
+#include "protocol/158_chess.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/180_arena.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/186_raid_hall.h"
+#include "protocol/189_raid_end.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
@@ -53,6 +55,7 @@
 #include "standin/fixtures.h"
 #include "standin/game_link.h"
 #include "standin/rules.h"
+#include "standin/rules/mystery.h"
 #include "support/clock.h"
 #include "support/fault.h"
 #include "support/files.h"
@@ -62,6 +65,7 @@
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 #include "texts/results/planet_buildings.h"
+#include "texts/results/raids.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -94,7 +98,18 @@ bool canBind(int port) {
 
 void lowerPrices(Game& game, const back_set_prof&) { game.kept<recv_get_shop_rebate>().rebate -= 10; }
 
-const Rules kRules{buyOnDelivery, lowerPrices};
+constexpr std::int64_t kBoardTool = 77;
+Ref<recv_get_index_fb_over_info> boardReport;
+
+/// A mystery board for the player and two others, as a room starts it.
+void startBoard(Game& game, const back_send_index_fb_state&) {
+  List<Ref<proto_room_user_info>> users{makeRef(proto_room_user_info{.user_id = game.player().user.user_id})};
+  for (const std::int64_t other : {900001, 900002}) users.push_back(makeRef(proto_room_user_info{.user_id = other}));
+  boardReport = nullptr;
+  startMystery(game, kBoardTool, 26, users, [](Ref<recv_get_index_fb_over_info> report) { boardReport = report; });
+}
+
+const Rules kRules{buyOnDelivery, lowerPrices, startBoard};
 
 WireJson json(std::string_view text) { return WireJson::parse(text); }
 
@@ -220,6 +235,38 @@ TEST_F(StandinTest, APickUpIsRefreshedByTheResourceSortThatItNames) {
     EXPECT_EQ(newest[20002]["ref_list"], json(each.refreshed)) << each.resSort;
   }
   EXPECT_THAT(ask(send_ref_user_info{.goods_sort_id = 7}), IsEmpty());
+}
+
+// The board's score stops with its time: what the window adds up over the cleared points is the report's total, and
+// nothing that the player or a fight does afterwards adds to it.
+TEST_F(StandinTest, AMysteryBoardScoresNothingAfterItsTime) {
+  constexpr int kBesideTheStart = 82;
+  ask(send_login{});
+  ask(back_send_index_fb_state{});
+  const auto clearedScore = [this] {
+    ask(send_get_index_fb_mystery_info{.tool_id = kBoardTool});
+    int total = 0;
+    for (const WireJson& point : newest[15804]["posi_list"]) {
+      if (point["state"] == 0) total += point["score"].get<int>();
+    }
+    return total;
+  };
+  for (int second = 0; second < 600 && !boardReport; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ASSERT_TRUE(boardReport);
+  const int total = boardReport->now_score;
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(clearedScore(), total);
+
+  ask(send_index_fb_mystery_rum_event{.tool_id = kBoardTool, .position = kBesideTheStart});
+  EXPECT_EQ(newest[15811]["result"], text::RaidKindClosed);
+  for (int second = 0; second < 60; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  EXPECT_EQ(clearedScore(), total);
 }
 
 TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
