@@ -47,11 +47,10 @@ struct Question {
 
   std::string thread() const {
     std::string lines = escapeMarkup(message) + "\n";
+    // An answer names its writer only by an id, which anyone may send: all of them show as typed.
     for (const Answer& answer : answerList) {
       lines += concat(Inter(answer.isOwn ? text::SupportYou : text::SupportStaff),
-                      colored(answer.isOwn ? kOwnWordsColor : ColorType::Yellow,
-                              answer.isOwn ? escapeMarkup(answer.message) : answer.message),
-                      "\n");
+                      colored(answer.isOwn ? kOwnWordsColor : ColorType::Yellow, escapeMarkup(answer.message)), "\n");
     }
     return lines;
   }
