@@ -123,6 +123,23 @@ TEST_F(ConnectionTest, OnlyAServerInMaintenanceIsToldAfterAReconnection) {
   EXPECT_THAT(question(), HasSubstr(Inter(text::ServerInMaintenance)));
 }
 
+// A refusal is told by its tip; with the HUD the dialog follows, in the words of a taken account or else of a lost one.
+TEST_F(ConnectionTest, ARefusalShowsItsTipAndWithTheHudAsksToLogInAgain) {
+  receive(recv_reconnection{.result = text::LoggedInElsewhere});
+  EXPECT_EQ(tip(), Inter(text::LoggedInElsewhere));
+  EXPECT_EQ(question(), "");
+  wait(5);
+
+  openFake<HudFake>(WinName::SysWin);
+  for (const int result : {text::LoggedInElsewhere, text::ServerInMaintenance}) {
+    receive(recv_reconnection{.result = result});
+    EXPECT_EQ(tip(), Inter(result));
+    EXPECT_THAT(question(), HasSubstr(Inter(result == text::LoggedInElsewhere ? result : text::ConnectionLost)));
+    at("ConfirmWin/cancelBt")->click();
+    wait(5);
+  }
+}
+
 TEST_F(ConnectionTest, ARefusedReconnectionLeadsToTheLoginWithoutAnotherAttempt) {
   openFake<HudFake>(WinName::SysWin);
   const auto& cover = openFake<WaitFake>(WinName::WaitWin);
