@@ -6,6 +6,7 @@ namespace pelundo::standin {
 
 class Game;
 struct FightRecord;
+struct RecordedSide;
 
 /// How one of the player's fights ended.
 struct BattleOutcome {
@@ -16,6 +17,9 @@ struct BattleOutcome {
   List<int> enemyRigIds;          ///< One entry for each enemy ship.
   int enemyPower = 0;             ///< Shared out over the enemy's ships; 0 leaves each the power of its class.
   std::string enemyName = "Raiders";
+  /// The commander whose city or fleet was fought, with the flagships that a scout of it saw: the report names him
+  /// and them in place of `enemyName` and `enemyRigIds`. Absent for a computer opponent.
+  Ref<RecordedSide> enemyCommander;
   List<Ref<proto_goods_info>> loot;
   int captainExp = 0;
   List<int> winnersLostRigIds;  ///< The losers lose every ship.

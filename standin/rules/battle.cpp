@@ -35,6 +35,8 @@ struct Fight {
   int enemyPower = 0;
   /// The enemy's name in the report, or empty for the report's own.
   std::string enemyName;
+  /// The commander fought, with the flagships that a scout of his city or fleet sees; absent for a computer's.
+  Ref<RecordedSide> enemyCommander;
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
@@ -105,6 +107,7 @@ BattleOutcome outcomeOf(const Fight& fight) {
                         .enemyPower = fight.enemyPower,
                         .captainExp = kCaptainExp};
   if (!fight.enemyName.empty()) outcome.enemyName = fight.enemyName;
+  outcome.enemyCommander = fight.enemyCommander;
   for (const auto& unit : fight.skirmish.units()) {
     const bool isEnemy = unit->record.camps == Skirmish::kDefenders;
     if (!unit->record.is_hero) continue;
@@ -161,6 +164,26 @@ int battleTypeOf(Game& game, const proto_map_info& target) {
   return target.sort_id == MapItemSort::City ? BattleType::Server_MapCity : BattleType::Server_MapRes;
 }
 
+/// The commander who holds a city or a fleet of the map, as the map names him, with the flagships that a scout of it
+/// sees, each with its captain. Absent for an object of no commander's.
+Ref<RecordedSide> commanderOf(const proto_map_info& target) {
+  if (target.user_id <= 0) return nullptr;
+  auto side = makeRef(RecordedSide{.userId = target.user_id, .guild = target.short_guild_info});
+  if (target.city_info) {
+    side->name = target.city_info->short_user_name;
+    side->pic = target.city_info->user_pic;
+  } else if (target.team_info) {
+    side->name = target.team_info->short_user_name;
+    side->pic = target.team_info->user_pic;
+  }
+  for (const auto& ship : guardsOf(target)) {
+    const auto captain = ship->hero_info ? makeRef(*ship->hero_info) : makeRef<proto_hero_info>();
+    captain->user_rig_info = ship;
+    side->fleet.push_back(captain);
+  }
+  return side;
+}
+
 /// The fleet meets the guards that a scout of its target sees.
 void beginMarchFight(Game& game, const Ref<March>& march) {
   const proto_map_info& target = *march->target;
@@ -173,6 +196,7 @@ void beginMarchFight(Game& game, const Ref<March>& march) {
                                       .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1},
                                      march->captainIds, guards);
   if (!guards.empty()) fight->enemyPower = target.power;
+  fight->enemyCommander = commanderOf(target);
   fight->nextRound = game.jobs.after(kUnwatchedSeconds, [&game, fight] { finish(game, *fight); });
   const auto isShown = [](const auto& entry) {
     return entry.second && entry.second->isWatched && !entry.second->isSettled;

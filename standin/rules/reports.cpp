@@ -140,6 +140,26 @@ void readReport(Game& game, const send_open_user_battle& request) {
 
 const Rules kRules{sendReport, sendReplayReport, sendPlunder, listReports, readReport};
 
+/// A side's ships as its record lists them, each with its captain's portrait.
+Ships shipsOf(const RecordedSide& side) {
+  Ships ships;
+  for (const auto& captain : side.fleet) {
+    ships.push_back(deepCopy(captain->user_rig_info));
+    ships.back()->hero_info = makeRef(proto_hero_info{});
+    ships.back()->hero_info->hero_pic = captain->hero_pic;
+  }
+  if (side.power > 0) sharePower(ships, side.power);
+  return ships;
+}
+
+/// The report's entry names the side as the map does.
+void nameSide(proto_user_report_info& entry, const RecordedSide& side) {
+  entry.user_id = side.userId;
+  entry.user_pic = side.pic;
+  entry.short_user_name = side.name;
+  entry.short_guild_info = side.guild;
+}
+
 }  // namespace
 
 void storeReport(Game& game, const BattleOutcome& outcome) {
@@ -156,8 +176,12 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
     }
     captains.push_back(giveExp(*captain, outcome.captainExp));
   }
-  for (const int rigId : outcome.enemyRigIds) enemies.push_back(makeShip(rigId));
-  if (outcome.enemyPower > 0) sharePower(enemies, outcome.enemyPower);
+  if (outcome.enemyCommander) {
+    enemies = shipsOf(*outcome.enemyCommander);
+  } else {
+    for (const int rigId : outcome.enemyRigIds) enemies.push_back(makeShip(rigId));
+    if (outcome.enemyPower > 0) sharePower(enemies, outcome.enemyPower);
+  }
 
   const auto own = sideReport(kOwnSide, fleet, enemies, outcome.isWin);
   own->user_id = player.user.user_id;
@@ -169,11 +193,15 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   if (outcome.battleType == BattleType::Server_MapCity) own->plunder_list = outcome.loot;
 
   const auto enemy = sideReport(kEnemySide, enemies, fleet, !outcome.isWin);
-  enemy->short_user_name->is_no_key = true;
-  enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
-  // A computer opponent goes by its guild's name.
-  enemy->short_guild_info->is_no_key = true;
-  enemy->short_guild_info->stored_guild_name = enemy->short_guild_info->stored_guild_nickname = outcome.enemyName;
+  if (outcome.enemyCommander) {
+    nameSide(*enemy, *outcome.enemyCommander);
+  } else {
+    enemy->short_user_name->is_no_key = true;
+    enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
+    // A computer opponent goes by its guild's name.
+    enemy->short_guild_info->is_no_key = true;
+    enemy->short_guild_info->stored_guild_name = enemy->short_guild_info->stored_guild_nickname = outcome.enemyName;
+  }
   own->rig_list = fleet;
   enemy->rig_list = enemies;
   for (const auto& ship : outcome.isWin ? enemies : fleet) ship->is_kill = true;
@@ -195,16 +223,6 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
 }
 
 void storeRecordReport(Game& game, const FightRecord& record, bool isAttackerWin) {
-  const auto shipsOf = [](const RecordedSide& side) {
-    Ships ships;
-    for (const auto& captain : side.fleet) {
-      ships.push_back(deepCopy(captain->user_rig_info));
-      ships.back()->hero_info = makeRef(proto_hero_info{});
-      ships.back()->hero_info->hero_pic = captain->hero_pic;
-    }
-    if (side.power > 0) sharePower(ships, side.power);
-    return ships;
-  };
   const Ships attackers = shipsOf(record.attacker);
   const Ships defenders = shipsOf(record.defender);
   auto report = makeRef(proto_report_info{.battle_id = record.stage.battle_id,
@@ -214,10 +232,7 @@ void storeRecordReport(Game& game, const FightRecord& record, bool isAttackerWin
                                           .is_video = true});
   const auto addSide = [&](int camp, const RecordedSide& side, const Ships& ships, const Ships& foes, bool hasWon) {
     const auto line = sideReport(camp, ships, foes, hasWon);
-    line->user_id = side.userId;
-    line->user_pic = side.pic;
-    line->short_user_name = side.name;
-    line->short_guild_info = side.guild;
+    nameSide(*line, side);
     line->rig_list = ships;
     for (const auto& ship : hasWon ? Ships{} : ships) ship->is_kill = true;
     // The player's entry comes first.

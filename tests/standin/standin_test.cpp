@@ -308,6 +308,61 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
 }
 
+// A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
+// scout of it saw.
+TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
+  struct Case {
+    std::int64_t target;
+    std::int64_t owner;
+    const char* portrait;
+    const char* name;
+    const char* guild;
+    int power;
+    int ships;
+  };
+  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 52300, 5},
+                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 9400, 3}};
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  for (int index = 0; index < std::ssize(cases); ++index) {
+    const Case& each = cases[index];
+    ask(send_map_ui_probe_map_info{.id = each.target});
+    const WireJson scout = newest[12802]["user_list"][0];
+    const auto order = makeRef(
+        proto_team_atk{.hero_id_list = {captains[index]["user_hero_id"]}, .one2 = each.target, .map_area_id = 2});
+    if (index == 0) ask(send_team_atk_city{.atk_info = order});
+    if (index == 1) ask(send_team_atk_head_off{.atk_info = order});
+    for (int minute = 0; minute < 30; ++minute) {
+      clock.advance(60);
+      arrivals();
+    }
+    ask(send_get_battle_report_list{});
+    const WireJson enemy = newest[11400]["report_list"][0]["user_list"][1];
+
+    EXPECT_EQ(enemy["user_id"], each.owner) << each.target;
+    EXPECT_EQ(enemy["user_pic"], each.portrait);
+    EXPECT_EQ(enemy["short_user_name"]["user_name"], each.name);
+    EXPECT_EQ(enemy["short_guild_info"]["guild_name"], each.guild);
+    const auto shipsOf = [](const WireJson& ships) {
+      std::vector<std::tuple<int, int, std::string>> kinds;
+      for (const WireJson& ship : ships)
+        kinds.emplace_back(ship["rig_id"], ship["power"], ship["hero_info"]["hero_pic"]);
+      return kinds;
+    };
+    const auto seen = shipsOf(scout["hero_list"]);
+    EXPECT_EQ(shipsOf(enemy["rig_list"]), seen);
+    EXPECT_EQ(seen.size(), each.ships);
+    int power = 0;
+    for (const auto& [kind, shipPower, portrait] : seen) {
+      power += shipPower;
+      EXPECT_NE(portrait, "") << kind;
+    }
+    EXPECT_EQ(power, each.power);
+  }
+}
+
 // A battle that players share in chat names the sides of its report, and a replay of it leaves that report as it was.
 TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) {
   ask(send_login{});
