@@ -259,6 +259,14 @@ TEST_F(StandinTest, AMysteryBoardScoresNothingAfterItsTime) {
   const int total = boardReport->now_score;
   EXPECT_GT(total, 0);
   EXPECT_EQ(clearedScore(), total);
+  // The two others reach the highest step, of 300: each has his share of the money of all three steps, 470, doubled:
+  // 2 x 470 x 82 / 312 and 2 x 470 x 230 / 312.
+  EXPECT_EQ(total, 312);
+  std::vector<std::tuple<std::int64_t, int, int>> shares;
+  for (const auto& walker : boardReport->user_list) {
+    shares.emplace_back(walker->user_id, walker->now_score, walker->raid_money);
+  }
+  EXPECT_THAT(shares, ElementsAre(std::tuple{100101, 0, 0}, std::tuple{900001, 82, 247}, std::tuple{900002, 230, 692}));
 
   ask(send_index_fb_mystery_rum_event{.tool_id = kBoardTool, .position = kBesideTheStart});
   EXPECT_EQ(newest[15811]["result"], text::RaidKindClosed);
