@@ -33,6 +33,10 @@ void poseAs(platform::DeviceKind kind);
 
 platform::DeviceKind deviceKindNamed(std::string_view name);
 
+/// Closes the phone's sign-in sheet, if one is up, as a player who does not sign in: a phone always answers it,
+/// where a script may leave it waiting.
+void dismissSignIn();
+
 /// Whether the client has dealt with every frame from the server, and no window is loading.
 bool isQuiet();
 /// Runs until the client is quiet, and has stayed so for as long as the answers to what it asked would take.

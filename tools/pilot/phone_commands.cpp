@@ -135,6 +135,11 @@ void uncalled(Pilot&, Arguments& arguments) {
 
 }  // namespace
 
+void dismissSignIn() {
+  auto* gameCenter = dynamic_cast<StandInGameCenter*>(phone().gameCenter.get());
+  if (gameCenter && gameCenter->answer) std::exchange(gameCenter->answer, nullptr)(false);
+}
+
 void poseAs(DeviceKind kind) {
   device().kind = kind;
   phone() = {};

@@ -239,6 +239,8 @@ class Monkey {
     }
     pilot_.runFrames(random_.range(1, 8));
     if (stage().time() >= onlineAt_) pilot_.server().setReachable(true);
+    // Nobody answers the phone's sign-in sheet for the script, so the player closes it.
+    dismissSignIn();
     covers_.look();
     noteFaults();
     ++steps_;
