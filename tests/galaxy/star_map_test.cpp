@@ -114,6 +114,26 @@ TEST_F(StarMapTest, TheStarMapOpensAtFullOpacityAndClosesWithTheFadeOfEveryWindo
   EXPECT_FALSE(Windows::isOpen(WinName::CivilizationMapWin));
 }
 
+TEST_F(StarMapTest, AreasThatComeAfterTheirLayerHasGoneAreDropped) {
+  const recv_get_planet_area_list areas{.area_list = {makeRef(proto_area_info{.area_id = kHeldArea, .state = 1})}};
+  // The map closes before the areas that it asked for have come, and they come during its closing fade.
+  openWindow(WinName::CivilizationMapWin);
+  frames(2);
+  Windows::close(WinName::CivilizationMapWin);
+  frames(2);
+  ASSERT_TRUE(CivilizationMapWin::Instance);
+  receive(areas);
+  wait(1);
+  EXPECT_FALSE(Windows::isOpen(WinName::CivilizationMapWin));
+  // A region whose stars this build does not draw leaves no layer either.
+  CivilizationMapWin& map = openStarMap();
+  Common::civilizationLv = 1;
+  map.openMap("none");
+  frames();
+  receive(areas);
+  EXPECT_TRUE(Windows::isOpen(WinName::CivilizationMapWin));
+}
+
 TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStands) {
   registerFake<WinName::CityWin>();
   openFake(WinName::CityWin);

@@ -129,6 +129,10 @@ void CivilizationMapWin::forgetStarLayer() {
   // What belonged to the old layer goes with it, so that nothing reaches a destroyed node later.
   if (starLayer) starLayer->destroy();
   starLayer = nullptr;
+  stellarBox = nullptr;
+  dragLayer = nullptr;
+  movePanel = nullptr;
+  positionList = nullptr;
   nowChooseStellar = nullptr;
   myStellarItem = nullptr;
   chooseImg = nullptr;
@@ -229,6 +233,8 @@ void CivilizationMapWin::requestData(const ServerData& frame) {
 }
 
 void CivilizationMapWin::getMapList(const recv_get_planet_area_list& reply) {
+  // The areas may come after the layer that asked for them has gone, as the map closes or finds no layer to show.
+  if (!starLayer) return;
   allDiscoverIconVos.clear();
   for (const auto& area : reply.area_list) {
     if (!area) continue;
