@@ -163,6 +163,8 @@ void LeagueWin::requestData(const ServerData& frame) {
 }
 
 void LeagueWin::getLeagueInfo(const recv_get_guild_info& reply) {
+  // The server sends no record to a player who has no guild any more, as when the guild was left meanwhile.
+  if (!reply.user_guild_info) return;
   isLoadOver = true;
   Net::send(send_get_guild_head_area_info{});
   myLeagueInfoVo = reply.user_guild_info;

@@ -66,6 +66,21 @@ struct LeagueWinTest : ClientTest {
   }
 };
 
+TEST_F(LeagueWinTest, AReplyWithoutTheGuildsRecordLeavesTheWindowAsItWas) {
+  Common::userVo->short_guild_info->guild_id = 5;
+  open<LeagueWin>();
+  takeSent<send_get_guild_info>();
+  receive(recv_get_guild_info{});
+  wait(0.5);
+  EXPECT_FALSE(at<LeagueWin>("LeagueWin")->myLeagueInfoVo);
+  EXPECT_FALSE(at<LeagueWin>("LeagueWin")->isLoadOver);
+  // Once shown, a guild stays until a record comes in its place.
+  openAs(LeaguePost::Member);
+  receive(recv_get_guild_info{});
+  EXPECT_EQ(myLeague().lv, 6);
+  EXPECT_EQ(textAt(kNotice), "Old notice");
+}
+
 TEST_F(LeagueWinTest, ASavedNoticeOutlivesTheNextRefreshAndAnOpenEditorKeepsItsText) {
   openAs(LeaguePost::Cabinet);
   tap(kNoteBt);
