@@ -62,10 +62,17 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
     const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
     stage.camps_list = {makeRef(proto_battle_camps_info{Skirmish::kAttackers, {makeRef(user)}})};
   }
+  // A fleet may name a captain who has been dismissed, or whose ship has gone since: that one stays at home.
   List<Ref<proto_hero_info>> captains;
-  for (const std::int64_t id : captainIds) captains.push_back(player.withShip(player.captain(id)));
+  List<std::int64_t> sailing;
+  for (const std::int64_t id : captainIds) {
+    const Ref<proto_hero_info> captain = player.captain(id);
+    if (!captain || !player.ship(captain->user_rig_id)) continue;
+    captains.push_back(player.withShip(captain));
+    sailing.push_back(id);
+  }
   return game.state<Fights>()[stage.battle_id] =
-             makeRef(Fight{Skirmish(stage, captains, defenders, defendersStrength, isEnemyAPlayer), captainIds});
+             makeRef(Fight{Skirmish(stage, captains, defenders, defendersStrength, isEnemyAPlayer), sailing});
 }
 
 /// The attackers are in the first camp, the defenders in the second, and the stronger side wins as the record says.

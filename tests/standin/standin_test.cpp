@@ -735,6 +735,24 @@ TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
   EXPECT_EQ(newest[13500]["battle_id"], 0);
 }
 
+TEST_F(StandinTest, AFightLeavesAtHomeTheCaptainsWithoutAShip) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  const auto shipless = std::ranges::find_if(captains, [](const WireJson& each) { return each["user_rig_id"] == 0; });
+  ASSERT_NE(shipless, captains.end());
+  const std::int64_t gone = 424242;
+  const List<std::int64_t> fleet = {captains[0]["user_hero_id"], (*shipless)["user_hero_id"], gone};
+  ask(send_team_atk_expedition{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 4, .one3 = 1})});
+  EXPECT_EQ(newest[10620]["result"], 0);
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ask(send_get_expedition_info{});
+  EXPECT_EQ(newest[13500]["battle_id"], 0);
+}
+
 // The Granite Core is fitted at level 6, with only its first slot open, and the player holds 3 catalysts at 2 a line.
 TEST_F(StandinTest, ARerollIsOfOpenLinesOnlyAndChargesEachOnce) {
   constexpr int kGraniteCore = 2;
