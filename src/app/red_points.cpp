@@ -46,8 +46,12 @@ void showRedPoint(const button_tip_config& row, const std::string& path, bool is
   const Node& main = Main::Instance->node();
   const auto button = main.find(path);
   if (!button) {
+    // A row that its list has not made, yet or at all, has nothing to mark; a place that the window lacks is a fault.
     const bool isWindowOpen = static_cast<bool>(main.find(path.substr(0, path.find('/'))));
-    if (isWindowOpen) logWarning("{}", path);
+    const auto cut = path.rfind('/');
+    const bool isPlaceThere = cut != std::string::npos && main.find(path.substr(0, cut));
+    if (isWindowOpen && !isPlaceThere)
+      logWarning("There is no place for the red point {} {} at {}", row.Id, row.Info, path);
     return;
   }
   if (row.Id == button_tip_config_lib::Button_Tip2) showRepairButton(button, isShown);

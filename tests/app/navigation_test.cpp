@@ -339,6 +339,22 @@ TEST_F(Hints, RedPointsFollowTheirCountsAndTheBagItsGifts) {
   button_tip_config::table().unload();
 }
 
+// A row that a list has not made is no fault to log; a place that the open window lacks is.
+TEST_F(Hints, ARedPointOfAMissingRowIsQuietAndOfAMissingPlaceIsLogged) {
+  auto& hud = openFake<HudFake>(WinName::SysWin);
+  hud.node().addChild("tabList");
+  button_tip_config::GetList();
+  button_tip_config::table().GetList(
+      {.isRef = true,
+       .tempjson =
+           R"([[1,0,"","Tab",0,"SysWin/tabList/ItemTab|ClosedWin/a",0],[2,0,"","Gone",0,"SysWin/noList/ItemTab",0]])"});
+  Common::redTipList = {{.Id = 1, .Num = 2}, {.Id = 2, .Num = 2}};
+  const LogCapture log;
+  refreshRedPoint();
+  EXPECT_EQ(log.text(), "There is no place for the red point 2 Gone at SysWin/noList/ItemTab\n");
+  button_tip_config::table().unload();
+}
+
 TEST_F(Hints, TheResourceBarShortensStocksAndIsEmptyWithoutACapacity) {
   templates::add(R"(<Stack name="BarTest" size="700 60"><ResourceBar name="topResBox"/></Stack>)", "bar_test.xml");
   Node& box = addTemplate("BarTest", *Main::Instance);
