@@ -3,6 +3,7 @@
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"
 #include "protocol/200_main.h"
+#include "standin/rules/main_tasks.h"
 #include "support/numbers.h"
 #include "tables/build_config.h"
 #include "tables/build_up_config.h"
@@ -244,6 +245,7 @@ void Base::finishUpgrade(const Building& building) {
   ++building->lv;
   applyLevel(*building);
   startTutorialsOfUnlocks(*building);
+  recountMainTasks(game);
   if (const Resource* resource = entryOf(kResources, &Resource::storeSort, building->build_sort_id)) {
     game.player().user.*resource->capacity += toInt(building->eff_num1 - storageBefore);
   }

@@ -1,6 +1,7 @@
 // Chat with a cast of other players: a history on every channel, talk of their own on a seeded clock, the player's
 // own lines sent back to all, friends who answer in private, searches, translations, the team room and reports.
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -22,6 +23,7 @@
 #include "standin/rules.h"
 #include "standin/rules/raid_rooms.h"
 #include "support/numbers.h"
+#include "support/random.h"
 #include "support/strings.h"
 
 namespace pelundo::standin {
@@ -41,6 +43,7 @@ constexpr int kAnsweredNotice = 51;
 /// The text that a call for help names: "Fortress defence".
 constexpr int kCallTextId = 6425;
 constexpr double kTalkEvery = 4;
+constexpr int kTalkPicks = 1000;  ///< Picks of speaker and line, so that a line comes from many of the cast.
 constexpr double kFriendAsksAfter = 20;
 constexpr double kTranslationDelay = 1.5;
 constexpr double kPrivateAnswerAfter = 2;
@@ -127,7 +130,17 @@ struct Chat {
     const List<Speaker>& cast = sort == kWorld ? world : sort == kGuild ? guild : camp;
     const WireJson& lines = sort == kWorld ? worldLines : sort == kGuild ? guildLines : campLines;
     const Speaker& speaker = cast[index % cast.size()];
-    return line(sort, speaker, lines[static_cast<std::size_t>(index) % lines.size()].get<std::string>(), time, index);
+    lastLine[sort] = static_cast<std::size_t>(index) % lines.size();
+    return line(sort, speaker, lines[lastLine[sort]].get<std::string>(), time, index);
+  }
+
+  /// A pick of the cast's talk that never says the channel's previous line again.
+  int freshTalk(int sort, Random& random) {
+    const std::size_t lineCount = (sort == kWorld ? worldLines : sort == kGuild ? guildLines : campLines).size();
+    const int index = random.range(0, kTalkPicks);
+    const auto last = lastLine.find(sort);
+    const bool isRepeat = lineCount > 1 && last != lastLine.end() && static_cast<std::size_t>(index) % lineCount == last->second;
+    return isRepeat ? index + 1 : index;
   }
 
   Ref<proto_chat_info> share(int sort, int index, int time) {
@@ -176,6 +189,7 @@ struct Chat {
   List<Ref<proto_chat_info>> history;
   std::map<std::int64_t, List<Ref<proto_private_chat_info>>> privates;
   std::set<std::int64_t> reported;
+  std::map<int, std::size_t> lastLine;  ///< By channel, the line that its cast said last.
   int said = 0;
   bool isTalking = false;
 };
@@ -200,7 +214,7 @@ void talkOn(Game& game) {
                                                  plain(toText(kCallTextId))},
                                                 now());
   } else {
-    message = chat.talk(sort, game.random.range(0, 1000), now());
+    message = chat.talk(sort, chat.freshTalk(sort, game.random), now());
   }
   pushLine(game, message);
   game.jobs.after(kTalkEvery + game.random.range(0.0F, 3.0F), [&game] { talkOn(game); });

@@ -6,8 +6,10 @@
 #include "protocol/131_hud.h"
 #include "protocol/179_day_tasks.h"
 #include "protocol/191_policy.h"
+#include "standin/base/base.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/main_tasks.h"
 #include "standin/rules/science_tasks.h"
 #include "tables/task_config.h"
 #include "texts/results/general.h"
@@ -21,6 +23,8 @@ constexpr int kAchieve = 1;
 constexpr int kDaily = 2;
 constexpr int kMain = 3;
 constexpr int kLastDay = 7;
+/// A task of this sort asks for a building (its tool) of a level (its need).
+constexpr int kRaiseBuilding = 1;
 /// A new main task is done after this long, as if the player had played on.
 constexpr double kMainTaskSeconds = 45;
 
@@ -45,7 +49,20 @@ List<Ref<proto_goods_info>> rewardOf(int taskId) {
   return goods;
 }
 
+bool countsTheBase(const proto_task_info& task) { return task.task_sort_id == kRaiseBuilding; }
+
+/// The highest level of the task's building that the base holds, up to what the task needs.
+void countFromBase(Game& game, proto_task_info& task) {
+  int level = 0;
+  for (const auto& building : game.state<Base>().buildings) {
+    if (building->build_id == task.tool_id) level = std::max(level, building->lv);
+  }
+  task.now_num = std::min(level, task.need_num);
+  task.is_finish = level >= task.need_num;
+}
+
 void finishSoon(Game& game, const Task& task) {
+  if (countsTheBase(*task)) return countFromBase(game, *task);
   game.jobs.after(kMainTaskSeconds, [&game, task] {
     task->now_num = task->need_num;
     task->is_finish = true;
@@ -73,9 +90,12 @@ struct MainChain {
 
 void sendMainTask(Game& game, const send_task_navigate_list&) {
   auto& chain = game.state<MainChain>();
-  if (!std::exchange(chain.isStarted, true)) {
-    for (const Task& task : mainTasks(game).task_list) {
-      if (!task->is_finish) finishSoon(game, task);
+  const bool isFirst = !std::exchange(chain.isStarted, true);
+  for (const Task& task : mainTasks(game).task_list) {
+    if (countsTheBase(*task)) {
+      countFromBase(game, *task);
+    } else if (isFirst && !task->is_finish) {
+      finishSoon(game, task);
     }
   }
   game.send(mainTasks(game));
@@ -209,4 +229,13 @@ void claimStage(Game& game, const send_receive_policy& request) {
 const Rules kRules{sendMainTask, claim, openChest, claimDayTask, claimDay, claimPolicyTask, claimStage};
 
 }  // namespace
+
+void recountMainTasks(Game& game) {
+  auto& chain = mainTasks(game).task_list;
+  if (!chain.any([](const Task& task) { return countsTheBase(*task); })) return;
+  for (const Task& task : chain) {
+    if (countsTheBase(*task)) countFromBase(game, *task);
+  }
+  game.send(mainTasks(game));
+}
 }  // namespace pelundo::standin

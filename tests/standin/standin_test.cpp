@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -1041,6 +1042,71 @@ TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
   EXPECT_EQ(newest[14208]["result"], text::KnockoutAlreadySupporting);
   ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
   EXPECT_EQ(newest[14200]["support_guild_id"], newest[14200]["sign_up_list"][1]["def_short_guild_info"]["guild_id"]);
+}
+
+// The calendar's day and time of day of each event are those at which the event opens, on the game's clock (UTC+8),
+// whenever the stand-in starts.
+TEST_F(StandinTest, AnEventShowsTheDayAndTheTimeAtWhichItOpens) {
+  clock.advance(3 * 3600 + 17 * 60);
+  ask(send_login{});
+  ask(20086);
+  std::map<int, WireJson> events;
+  for (const WireJson& event : newest[20086]["type_list"]) events[event["id"]] = event;
+  // It is Saturday 15:17 on the game's clock: the relic opens five minutes later, the guild competition a day later.
+  const struct {
+    int id;
+    const char* opens;
+    int weekday;
+  } cases[] = {{1701, "15:22", 6}, {201, "14:57", 6}, {801, "15:17", 6}, {901, "15:17", 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    EXPECT_EQ(events[each.id]["open_begin_time"], std::string(each.opens));
+    EXPECT_THAT(events[each.id]["open_week"], testing::Contains(each.weekday));
+  }
+  EXPECT_EQ(events[1701]["open_week"].size(), 7);
+}
+
+// The cast never says one line twice in a row in one channel, from the history on into the live talk.
+TEST_F(StandinTest, ChatNeverRepeatsTheChannelsPreviousLine) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::map<int, std::string> previous;
+  int repeats = 0;
+  int said = 0;
+  const auto hear = [&](const WireJson& line) {
+    if (line.value("user_id", std::int64_t{0}) == 0 || line.value("chat_type", 0) != 0) return;
+    const std::string content = line["content"];
+    const int sort = line.value("chat_sort", 0);
+    if (previous.contains(sort) && previous[sort] == content) ++repeats;
+    previous[sort] = content;
+    ++said;
+  };
+  for (const WireJson& line : newest[12300]["chat_list"]) hear(line);
+  for (int second = 0; second < 1200; ++second) {
+    clock.advance(1);
+    const std::vector<int> came = arrivals();
+    if (std::ranges::find(came, 20017) == came.end()) continue;
+    for (const WireJson& line : newest[20017]["content_list"]) hear(line);
+  }
+  EXPECT_GT(said, 250);
+  EXPECT_EQ(repeats, 0);
+}
+
+// A task to raise a building counts the level that the base holds, and does not finish by itself.
+TEST_F(StandinTest, ANewPlayersMineTaskCountsTheMinesLevel) {
+  server.editPlayer(json(R"({"new_step": 1, "new_step_sortid": 1})"));
+  ask(send_login{});
+  for (int minute = 0; minute < 3; ++minute) {
+    SCOPED_TRACE(minute);
+    ask(send_task_navigate_list{});
+    const WireJson task = newest[13100]["task_list"][0];
+    EXPECT_EQ(task["task_id"], 1001);
+    EXPECT_EQ(task["now_num"], 1);
+    EXPECT_EQ(task["need_num"], 8);
+    EXPECT_FALSE(task.value("is_finish", false));
+    clock.advance(60);
+    arrivals();
+  }
 }
 
 }  // namespace
