@@ -139,7 +139,8 @@ struct Chat {
     const std::size_t lineCount = (sort == kWorld ? worldLines : sort == kGuild ? guildLines : campLines).size();
     const int index = random.range(0, kTalkPicks);
     const auto last = lastLine.find(sort);
-    const bool isRepeat = lineCount > 1 && last != lastLine.end() && static_cast<std::size_t>(index) % lineCount == last->second;
+    const bool isRepeat =
+        lineCount > 1 && last != lastLine.end() && static_cast<std::size_t>(index) % lineCount == last->second;
     return isRepeat ? index + 1 : index;
   }
 

@@ -1,7 +1,7 @@
 // The event calendar: each event shows the days and the time of day at which it opens.
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
