@@ -31,6 +31,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
+#include "support/log.h"
 #include "tables/button_tip_config.h"
 #include "tables/world_camp_config.h"
 #include "texts/app/rules.h"

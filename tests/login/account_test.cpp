@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "protocol/proto_user_info.h"
 #include "ui/input.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -96,6 +97,31 @@ TEST_F(LoginTest, AVisitorWhosePasswordNoKeyringKeepsIsMarkedToBeTold) {
 TEST_F(LoginTest, ANamedAccountIsNotMarked) {
   logInAs("named01", "secret12", LoginVo::kNamedAccount);
   EXPECT_FALSE(Common::isVisitorUnkept);
+}
+
+Handle<Node> findBelow(const Node& top, std::string_view name) {
+  for (const Handle<Node>& child : top.children()) {
+    if (child->name() == name) return child;
+    if (const Handle<Node> found = findBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Every locked row of the region list, the next region's and the uncharted ones, has one height and one lettering.
+TEST_F(LoginTest, TheLockedRegionRowsLookAlike) {
+  const Node& regions = *at("LoginWin/AnchorCenter/chooseServerBox");
+  const Handle<Node> next = findBelow(regions, "server1_E");
+  ASSERT_TRUE(next);
+  for (const char* name : {"server2", "server3"}) {
+    SCOPED_TRACE(name);
+    const Handle<Node> uncharted = findBelow(regions, name);
+    ASSERT_TRUE(uncharted);
+    EXPECT_EQ(uncharted->size(), next->size());
+    const Handle<Label> label = uncharted->find<Label>("nameLab");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->style(), next->get<Label>("nameLab")->style());
+    EXPECT_EQ(label->text(), "Uncharted space");
+  }
 }
 
 TEST_F(AccountTest, MinorsPayWithinInclusiveLimits) {
