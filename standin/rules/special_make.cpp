@@ -29,6 +29,11 @@ constexpr int kGemsCap = 1000;
 /// What each material gives, before the pack that doubles it.
 constexpr std::pair<int, int> kMaterialPoints[] = {{1, 10}, {2, 20}, {3, 40}, {5, 60}, {4, 80}, {6, 120}};
 constexpr int kMaterialsCap = 3;
+/// The packs of the pay boxes are month cards of the activity window, which opens on the one a box stands for: the
+/// monthly card (bought) doubles the materials' points, the admiral's card raises a limit, the fleet medal the odds.
+constexpr int kMonthlyCard = 10;
+constexpr int kAdmiralsCard = 11;
+constexpr int kFleetMedal = 42;
 
 using Sort = Ref<proto_rig_make_sort_info>;
 
@@ -63,8 +68,8 @@ List<Sort> accountSorts() {
                                                    .multiple_pay_info = pack(0, false, 1)}));
   auto materials = makeRef(proto_rig_make_sort_info{.sort_id = Materials,
                                                     .max_num = kMaterialsCap,
-                                                    .limit_pay_info = pack(3102, false, 1),
-                                                    .multiple_pay_info = pack(3101, true, 2)});
+                                                    .limit_pay_info = pack(kAdmiralsCard, false, 1),
+                                                    .multiple_pay_info = pack(kMonthlyCard, true, 2)});
   for (const auto& [id, points] : kMaterialPoints) {
     materials->need_list.push_back(goods(GoodsSort::Material, id, 0, points));
   }
@@ -77,8 +82,8 @@ List<Sort> accountSorts() {
                                .is_all = true,
                                .pro_list = {makeRef(proto_rig_make_pro{1, 0.7F}), makeRef(proto_rig_make_pro{2, 0.22F}),
                                             makeRef(proto_rig_make_pro{3, 0.08F})},
-                               .limit_pay_info = pack(3104, false, 1),
-                               .multiple_pay_info = pack(3103, false, 1)}));
+                               .limit_pay_info = pack(kAdmiralsCard, false, 1),
+                               .multiple_pay_info = pack(kFleetMedal, false, 1)}));
   return sorts;
 }
 
