@@ -12,12 +12,14 @@
 #include "fleet/feature.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
+#include "platform/text.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/118_recruitment.h"
 #include "protocol/119_promotion.h"
 #include "protocol/200_main.h"
 #include "texts/results/base.h"
 #include "ui/button.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -94,6 +96,25 @@ TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
   tap(kInfo + "changeNameBt");
   EXPECT_EQ(tip(), Inter(text::FamousNameFixed));
   EXPECT_FALSE(isShown("HeroWin/changeNameBox"));
+}
+
+// A talent's effect keeps clear of a high figure and hardly shrinks, however long it reads in a language: it breaks in two.
+TEST_F(CaptainsTest, ATalentsEffectKeepsClearOfItsFigure) {
+  openWith({captain(11, 30, 1)});
+  const std::string talent = kInfo + "qualityBox/qualityList/heroQuality1";
+  const auto textOf = [this](const std::string& path) {
+    const Handle<Label> label = at<Label>(path);
+    return label->node().toWorld().apply(label->textBox());
+  };
+  for (const char* effect : {"Firepower +8.40%", "Poder de fogo +6,20%", "Puissance de feu +6,20\u202f%"}) {
+    SCOPED_TRACE(effect);
+    at<Label>(talent)->setText("99(+24)");
+    at<Label>(talent + "/heroQualityEffect")->setText(effect);
+    wait(0.1);
+    EXPECT_GE(textOf(talent + "/heroQualityEffect").min.x - textOf(talent).max.x, 8);
+    const Handle<Label> shown = at<Label>(talent + "/heroQualityEffect");
+    EXPECT_GE(shown->shaped().fontSize, 0.9F * shown->style().size);
+  }
 }
 
 /// The captain that another window asks for leads the list, is chosen, and the board button points at him.
