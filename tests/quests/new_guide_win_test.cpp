@@ -270,6 +270,31 @@ TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
   EXPECT_EQ(reported(), std::vector<int>{1});
 }
 
+// A mark on the map, such as the area round a fleet that the player must drag, with its text, hides under a window.
+TEST_F(NewGuideWinTest, AMapTargetHidesWhileAWindowCoversTheMap) {
+  Node& map = openFake<FakeWindow>("Map").node();
+  Node& fleet = *map.addChild("fleet");
+  fleet.setSize({120, 120});
+  fleet.attach<Sprite>("ui_plate");
+  row(1).WinName = "Map";
+  row(1).ControlName = "fleet";
+  row(1).IsArea = true;
+  start();
+  const auto marks = [this] { return isShown("NewGuideWin/tipMovie") && isShown("NewGuideWin/newGuideBg"); };
+  EXPECT_TRUE(marks());
+  openFake<FakeUi>("MapTipWin");
+  wait(0.05);
+  EXPECT_TRUE(marks());
+  FakeUi& bag = openFake<FakeUi>("BagWin");
+  wait(0.05);
+  EXPECT_FALSE(isShown("NewGuideWin/tipMovie"));
+  EXPECT_FALSE(isShown("NewGuideWin/newGuideBg"));
+  bag.node().destroy();
+  wait(0.05);
+  EXPECT_TRUE(marks());
+  EXPECT_EQ(reported(), std::vector<int>{1});
+}
+
 TEST_F(NewGuideWinTest, AMarkedControlOfABuildingBringsThatBuildingIntoView) {
   // The building's own button, or one deep in its level-up box: either way the base scrolls to the building.
   for (const std::string_view path :

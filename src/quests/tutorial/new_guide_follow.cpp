@@ -7,6 +7,7 @@
 #include "app/base_ui.h"
 #include "app/contracts/base.h"
 #include "app/contracts/hud.h"
+#include "app/contracts/map.h"
 #include "app/main.h"
 #include "app/names/app.h"
 #include "quests/tutorial/new_guide_win.h"
@@ -77,7 +78,7 @@ void NewGuideWin::followClick() {
 
 void NewGuideWin::followHighlight() {
   const new_guide_config& row = *newGuideConfigVo;
-  if (!followed_ || !followed_->activeInTree()) return hideAll();
+  if (isCovered() || !followed_ || !followed_->activeInTree()) return hideAll();
   isShowNewGuide = true;
   clickBox->setActive(row.IsMustClick);
   newGuideBg->setActive(hasText(row));
@@ -90,10 +91,11 @@ void NewGuideWin::followHighlight() {
   placeArrow(size * scaleBetween(node(), *followed_));
 }
 
+/// The base, the HUD and the map lie under every window: a window other than their companions covers their marks.
 bool NewGuideWin::isCovered() const {
   const std::string& place = newGuideConfigVo->WinName;
   const bool isBase = place == WinName::CityWin;
-  if (!isBase && place != WinName::SysWin) return false;
+  if (!isBase && place != WinName::SysWin && place != WinName::Map) return false;
   const Node& windows = Main::Instance->node();
   for (int index = 0; index < windows.childCount(); ++index) {
     const Handle<BaseUI> window = windows.child(index)->component<BaseUI>();
