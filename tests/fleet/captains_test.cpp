@@ -98,7 +98,8 @@ TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
   EXPECT_FALSE(isShown("HeroWin/changeNameBox"));
 }
 
-// A talent's effect keeps clear of a high figure and hardly shrinks, however long it reads in a language: it breaks in two.
+// A talent's effect keeps clear of a high figure and hardly shrinks, however long it reads in a language: it breaks
+// in two.
 TEST_F(CaptainsTest, ATalentsEffectKeepsClearOfItsFigure) {
   openWith({captain(11, 30, 1)});
   const std::string talent = kInfo + "qualityBox/qualityList/heroQuality1";
