@@ -67,6 +67,15 @@ struct NewGuideWinTest : HelperTest {
     row(step).ControlName = std::string(path);
   }
 
+  /// The first step marks a control of a scene that lies under the windows: the base or the map.
+  void markOnScene(const std::string& scene, Vec2 size) {
+    Node& target = *openFake<FakeWindow>(scene).node().addChild("target");
+    target.setSize(size);
+    target.attach<Sprite>("ui_plate");
+    row(1).WinName = scene;
+    row(1).ControlName = "target";
+  }
+
   void start(int step = 1) {
     Common::userVo->new_step = step;
     Common::userVo->new_step_sortid = kGroup;
@@ -252,12 +261,7 @@ TEST_F(NewGuideWinTest, NothingPendingClosesTheOverlayAndLeavesTheProgress) {
 }
 
 TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
-  Node& base = openFake<FakeWindow>("CityWin").node();
-  Node& building = *base.addChild("building");
-  building.setSize({150, 150});
-  building.attach<Sprite>("ui_plate");
-  row(1).WinName = "CityWin";
-  row(1).ControlName = "building";
+  markOnScene("CityWin", {150, 150});
   row(1).IsButton = true;
   start();
   EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
@@ -272,12 +276,7 @@ TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
 
 // A mark on the map, such as the area round a fleet that the player must drag, with its text, hides under a window.
 TEST_F(NewGuideWinTest, AMapTargetHidesWhileAWindowCoversTheMap) {
-  Node& map = openFake<FakeWindow>("Map").node();
-  Node& fleet = *map.addChild("fleet");
-  fleet.setSize({120, 120});
-  fleet.attach<Sprite>("ui_plate");
-  row(1).WinName = "Map";
-  row(1).ControlName = "fleet";
+  markOnScene("Map", {120, 120});
   row(1).IsArea = true;
   start();
   const auto marks = [this] { return isShown("NewGuideWin/tipMovie") && isShown("NewGuideWin/newGuideBg"); };
