@@ -101,7 +101,9 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
     return cell;
   }
   static constexpr Cell kNotYet;
-  if (!waitsForPictures && !picture.page->prepare()) {
+  // Decoding starts at once either way, beside that of the frame's other pictures; a frame that waits takes the pixels
+  // when it is shown.
+  if (!picture.page->prepare() && !waitsForPictures && !refills_) {
     ++newSinceTidy_;
     return kNotYet;
   }
@@ -264,6 +266,7 @@ platform::Texture& Atlas::openNewPage() {
 }
 
 void Atlas::tidy() {
+  refills_ = false;
   dropIdleLones();
   if (!needed_) {
     needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
@@ -280,6 +283,7 @@ void Atlas::tidy() {
 
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;
+  fresh.refills_ = true;
   fresh.needed_.reset();
   for (platform::Texture& page : textures_) {
     if (page.width == kPageSize) fresh.sparePages_.push_back(std::move(page));

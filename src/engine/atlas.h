@@ -62,7 +62,8 @@ class Atlas {
   void tidy();
 
   /// A frame that waits decodes what it lacks when it is shown, and stalls until then. One that does not starts to
-  /// decode in the background and leaves those pictures out; they come a few frames later.
+  /// decode in the background and leaves those pictures out; they come a few frames later. The frame after starting
+  /// afresh always waits: its pictures were on screen already, and would blink out.
   bool waitsForPictures = true;
 
  private:
@@ -109,6 +110,8 @@ class Atlas {
   /// What entered, or is still on its way in, since the last tidy.
   int newSinceTidy_ = 0;
   int settledFrames_ = 0;
+  /// The last tidy started afresh: this frame takes back whole what the screen showed, while nothing else comes.
+  bool refills_ = false;
 
   std::vector<std::array<Cell, 2 * (kHalvings + 1)>> pictures_;
   std::unordered_map<int, Typeface> typefaces_;

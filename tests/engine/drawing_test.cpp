@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/draw_list.h"
+#include "engine/picture_page.h"
 #include "engine/resources.h"
 #include "platform/display.h"
 #include "platform/text.h"
@@ -35,6 +36,18 @@ class Drawing : public testing::Test {
 
   static std::shared_ptr<const platform::ShapedText> shape(platform::TextRun run, float size) {
     return platform::shapeText({&run, 1}, {.size = size});
+  }
+
+  /// A frame of `count` pictures of 500 by 500, each of them `passer` under another id, and then `kept` over the
+  /// canvas. Gives the page that `kept` lies in.
+  platform::Texture* frameAfterPassing(Picture& passer, int count, const Picture& kept) {
+    list.clear();
+    for (int n = 0; n < count; ++n) {
+      passer.id = 300'000 + n;
+      list.picture(state, passer, {{0, 0}, {500, 500}});
+    }
+    list.picture(state, kept, whole);
+    return list.batches().back().texture;
   }
 
   platform::Display display{{.width = 16, .height = 16, .offscreen = true}};
@@ -161,15 +174,7 @@ TEST_F(Drawing, WhenOnlyTheSharedPagesOverflowALargePictureKeepsItsTextureAndThe
 TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
   const Picture& kept = flag();
   Picture passing = flag(500);
-  const auto frame = [&](int passingCount) {
-    list.clear();
-    for (int n = 0; n < passingCount; ++n) {
-      passing.id = 300'000 + n;
-      list.picture(state, passing, {{0, 0}, {500, 500}});
-    }
-    list.picture(state, kept, whole);
-    return list.batches().back().texture;
-  };
+  const auto frame = [&](int count) { return frameAfterPassing(passing, count, kept); };
   for (int n = 0; n < 3; ++n) frame(0);
   platform::Texture* page = frame(0);
   // Eight pictures of 500 by 500 fill a row of 512; seven rows are more than three quarters of the page.
@@ -193,6 +198,37 @@ TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
     }
     page = now;
   }
+}
+
+// Starting afresh, the atlas lets go of everything, and the files of what is on screen may have been freed since it
+// took their pictures. The frame that takes them back waits for them: left out, they would blink off a screen where
+// nothing moves, and come back in the frames of the next window that the player opens.
+TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeDecodedAgain) {
+  const std::string file = testing::TempDir() + "/atlas_refill_green.png";
+  Image(20, 20, kGreen).savePng(file);
+  const Picture onScreen{.name = "green",
+                         .size = {20, 20},
+                         .page = std::make_shared<PicturePage>(file, 20, 20),
+                         .area = {0, 0, 20, 20},
+                         .id = 400'000};
+  Picture passing = flag(500);
+  list.setWaitsForPictures(false);
+  const auto frame = [&](int count) { return frameAfterPassing(passing, count, onScreen); };
+  onScreen.page->pixels();
+  for (int n = 0; n < 3; ++n) frame(0);
+  platform::Texture* page = frame(0);
+  ASSERT_EQ(capture().at(50, 50), kGreen);
+  for (int shown = 1; shown <= 56; ++shown) frame(shown);
+  onScreen.page->release();
+
+  int afresh = 0;
+  for (int n = 0; n < 4; ++n) {
+    platform::Texture* const now = frame(0);
+    afresh += now != page ? 1 : 0;
+    page = now;
+    EXPECT_EQ(capture().at(50, 50), kGreen) << "frame " << n << " of the settled screen";
+  }
+  EXPECT_EQ(afresh, 1);
 }
 
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {
