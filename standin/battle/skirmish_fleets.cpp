@@ -123,6 +123,10 @@ void Skirmish::addAttacker(const proto_hero_info& captain, int station) {
 void Skirmish::addDefender(int rigId, Vec2 place, float toughness) {
   proto_battle_army_info flagship = flagshipOf(*makeShip(rigId));
   flagship.camps = kDefenders;
+  // A side of a commander's flies for him.
+  if (stage_.camps_list.size() > 1 && !stage_.camps_list[1]->user_list.empty()) {
+    flagship.user_id = stage_.camps_list[1]->user_list.front()->user_id;
+  }
   flagship.max_hp = toInt(parHp_ * toughness * random_.range(0.5F, 0.9F));
   addFleet(std::move(flagship), place, kDefenderFire * toughness);
 }

@@ -55,13 +55,18 @@ Ref<Fight> runningFight(Game& game, std::int64_t battleId) {
   return fight && !fight->isSettled ? fight : nullptr;
 }
 
+/// A camp of the battle, for one side.
+Ref<proto_battle_camps_info> campOf(std::int64_t camps, const RecordedSide& side) {
+  const proto_battle_user_info user{.user_id = side.userId, .short_user_name = side.name};
+  return makeRef(proto_battle_camps_info{camps, {makeRef(user)}});
+}
+
+RecordedSide playerSide(Player& player) { return {.userId = player.user.user_id, .name = player.shortName()}; }
+
 Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_t>& captainIds,
                      const List<int>& defenders = {}, bool isEnemyAPlayer = false, float defendersStrength = 1) {
   Player& player = game.player();
-  if (stage.camps_list.empty()) {
-    const proto_battle_user_info user{.user_id = player.user.user_id, .short_user_name = player.shortName()};
-    stage.camps_list = {makeRef(proto_battle_camps_info{Skirmish::kAttackers, {makeRef(user)}})};
-  }
+  if (stage.camps_list.empty()) stage.camps_list = {campOf(Skirmish::kAttackers, playerSide(player))};
   // A fleet may name a captain who has been dismissed, or whose ship has gone since: that one stays at home.
   List<Ref<proto_hero_info>> captains;
   List<std::int64_t> sailing;
@@ -78,11 +83,7 @@ Ref<Fight> makeFight(Game& game, proto_battle_info stage, const List<std::int64_
 /// The attackers are in the first camp, the defenders in the second, and the stronger side wins as the record says.
 Ref<Fight> recordedFight(Game& game, const Ref<FightRecord>& record) {
   proto_battle_info stage = record->stage;
-  const auto camp = [](std::int64_t camps, const RecordedSide& side) {
-    const proto_battle_user_info user{.user_id = side.userId, .short_user_name = side.name};
-    return makeRef(proto_battle_camps_info{camps, {makeRef(user)}});
-  };
-  stage.camps_list = {camp(Skirmish::kAttackers, record->attacker), camp(Skirmish::kDefenders, record->defender)};
+  stage.camps_list = {campOf(Skirmish::kAttackers, record->attacker), campOf(Skirmish::kDefenders, record->defender)};
   List<int> defenders;
   for (const auto& captain : record->defender.fleet) defenders.push_back(captain->user_rig_info->rig_id);
   const float strength = record->isAttackerWin ? 1 : kWinningDefenders;
@@ -191,19 +192,23 @@ Ref<RecordedSide> commanderOf(const proto_map_info& target) {
   return side;
 }
 
-/// The fleet meets the guards that a scout of its target sees.
+/// The fleet meets the guards that a scout of its target sees; a commander's fight for him, escorted by his own.
 void beginMarchFight(Game& game, const Ref<March>& march) {
   const proto_map_info& target = *march->target;
   List<int> guards;
   for (const auto& ship : guardsOf(target)) guards.push_back(ship->rig_id);
-  const Ref<Fight> fight = makeFight(game,
-                                     {.battle_id = march->battleId,
-                                      .map_area_id = target.map_area_id,
-                                      .battle_type = battleTypeOf(game, target),
-                                      .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1},
-                                     march->captainIds, guards);
+  proto_battle_info stage{.battle_id = march->battleId,
+                          .map_area_id = target.map_area_id,
+                          .battle_type = battleTypeOf(game, target),
+                          .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1};
+  const Ref<RecordedSide> commander = commanderOf(target);
+  if (commander) {
+    stage.camps_list = {campOf(Skirmish::kAttackers, playerSide(game.player())),
+                        campOf(Skirmish::kDefenders, *commander)};
+  }
+  const Ref<Fight> fight = makeFight(game, stage, march->captainIds, guards, static_cast<bool>(commander));
   if (!guards.empty()) fight->enemyPower = target.power;
-  fight->enemyCommander = commanderOf(target);
+  fight->enemyCommander = commander;
   fight->nextRound = game.jobs.after(kUnwatchedSeconds, [&game, fight] { finish(game, *fight); });
   const auto isShown = [](const auto& entry) {
     return entry.second && entry.second->isWatched && !entry.second->isSettled;

@@ -350,6 +350,21 @@ TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
     ask(send_get_battle_report_list{});
     const WireJson enemy = newest[11400]["report_list"][0]["user_list"][1];
 
+    // The battle has him on the other side, with escorts of his own flagships' classes rather than raiders.
+    ask(send_get_battle_video{.battle_id = newest[11400]["report_list"][0]["battle_id"]});
+    const WireJson battle = newest[10252]["battle_info"];
+    ASSERT_EQ(battle["camps_list"].size(), 2);
+    EXPECT_EQ(battle["camps_list"][1]["user_list"][0]["user_id"], each.owner);
+    std::set<int> flagshipClasses;
+    std::set<int> escortClasses;
+    for (const WireJson& army : battle["army_list"]) {
+      if (army["camps"] != 2) continue;
+      EXPECT_EQ(army["user_id"], each.owner);
+      (army["is_hero"] == true ? flagshipClasses : escortClasses).insert(army["rig_id"].get<int>());
+    }
+    EXPECT_FALSE(flagshipClasses.empty());
+    EXPECT_EQ(escortClasses, flagshipClasses);
+
     EXPECT_EQ(enemy["user_id"], each.owner) << each.target;
     EXPECT_EQ(enemy["user_pic"], each.portrait);
     EXPECT_EQ(enemy["short_user_name"]["user_name"], each.name);
