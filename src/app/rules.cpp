@@ -20,7 +20,6 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_build_info.h"
 #include "protocol/proto_planet_info.h"
-#include "support/strings.h"
 #include "tables/build_config.h"
 #include "tables/guild_post_config.h"
 #include "tables/map_area_config.h"
@@ -157,16 +156,12 @@ bool checkIsIndexArea(int mapAreaId) { return map_area_config::GetObj(mapAreaId)
 bool checkLeaguePower(int post, int power, bool isTip) {
   if (hasPower(*guild_post_config::GetObj(post), power)) return true;
   if (!isTip) return false;
-  tipTextWin(Inter(text::PostLacksPower, postsWithPower(power)));
-  return false;
-}
-
-std::string postsWithPower(int power) {
-  List<std::string> names;
+  std::string posts;
   for (const auto row : guild_post_config::GetList()) {
-    if (hasPower(*row, power)) names.push_back(row->Name());
+    if (hasPower(*row, power)) posts += row->Name() + ",";
   }
-  return join(names, ", ");
+  tipTextWin(Inter(text::PostLacksPower, posts));
+  return false;
 }
 
 bool checkIsAllowScale() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "support/ref.h"
 
 namespace pelundo {
@@ -31,8 +29,6 @@ bool checkIsIndexArea(int mapAreaId);
 
 /// Whether the post has a LeaguePower. The refusal names the posts that have it.
 bool checkLeaguePower(int post, int power, bool isTip);
-/// The names of the posts that have a LeaguePower, in the table's order, as a text lists them.
-std::string postsWithPower(int power);
 
 /// Nothing but HUDs and floating tips lies over the map or the base.
 bool checkIsAllowScale();

@@ -204,7 +204,7 @@ TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
   const Case cases[] = {
       {"not signed up", false, false, Inter(text::KnockoutNotSignedUp), false},
       {"holding a slot", true, true, Inter(text::KnockoutHoldingSlot), false},
-      {"signed up, no slot", true, false, Inter(text::KnockoutChallengeInfo, "Deputy, Leader, General", 2), true},
+      {"signed up, no slot", true, false, Inter(text::KnockoutChallengeInfo, "DeputyLeaderGeneral", 2), true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -241,7 +241,7 @@ TEST_F(CampKnockoutWinTest, AChallengeNeedsThePowerAndAChallengeLeft) {
   Common::userVo->guild_post = LeaguePost::Member;
   openAt(phase(18, {slot(1, 11), slot(2, 0)}));
   tap(concat(kWin, kChallengeRow, "1/otherBox/battleBt"));
-  EXPECT_THAT(textsIn("WordTipWin"), testing::HasSubstr(Inter(text::PostLacksPower, "Deputy, Leader, General")));
+  EXPECT_THAT(textsIn("WordTipWin"), testing::HasSubstr(Inter(text::PostLacksPower, "Deputy,Leader,General,")));
   EXPECT_EQ(question(), "");
   EXPECT_FALSE(takeSent<send_world_camp_guild_sign_up>());
 
