@@ -11,7 +11,6 @@
 #include "app/state/screen.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
-#include "protocol/proto_baptize_info.h"
 #include "support/log.h"
 #include "support/random.h"
 #include "tables/equip_config.h"
@@ -122,17 +121,13 @@ void LoadingWin::showSpecialSkills(const rig_config& ship) {
 
   const auto entries = split(ship.SkillInfo, '|');
   for (int index = 0; index < std::min(entries.size(), kSpecialSkillSlots); ++index) {
-    // A bonus skill and, after it, its value at this rank.
-    const auto fields = split(entries[index], ',');
-    const auto skill = skill_config::GetObj(parseInt(fields.front()));
+    // A bonus skill is named by the first field of its entry; the card speaks of no rank, and its value reads "x".
+    const auto skill = skill_config::GetObj(parseInt(split(entries[index], ',').front()));
     const std::string slot = specialSkillSlot(index + 1);
     setActive(slot, true);
     setSprite(slot, concat("skill_", skill->Id));
     setText(slot + "/nameLab", skill->Name());
-    const auto value = fields.size() > 1 ? tryParseDouble(fields[1]) : std::nullopt;
-    setText(slot + "/infoLab",
-            value ? describeSkill(proto_baptize_info{.skill_id = skill->Id, .num = static_cast<float>(*value)})
-                  : describeSkill(*skill));
+    setText(slot + "/infoLab", describeSkill(*skill));
   }
 }
 

@@ -125,7 +125,8 @@ TEST_F(LoadingWinTest, EveryShipsCardFitsAndWithoutShipsTheSwitchGoesOn) {
   EXPECT_LT(framesUntilHidden(), 400);
 }
 
-TEST_F(LoadingWinTest, AShipsBonusReadsWithItsValue) {
+// The card shows a kind of ship, not a ship of one rank: the value that the table gives beside a bonus is not read.
+TEST_F(LoadingWinTest, AShipsBonusReadsWithoutAValue) {
   const auto classes = rig_sort_config::findAll([](auto& row) { return row.IsAllowMake; });
   for (const auto& row : classes) editRow(row).IsAllowMake = row == classes.front();
   const auto ship =
@@ -133,7 +134,7 @@ TEST_F(LoadingWinTest, AShipsBonusReadsWithItsValue) {
   editRow(ship).SkillInfo = "2001,0.025|2002";
   openScene(WinName::City);
   frames(2);
-  EXPECT_EQ(textAt("LoadingWin/AnchorCenter/specialSkillBox/specialSkill1/infoLab"), "Raises attack by 2.5%.");
+  EXPECT_EQ(textAt("LoadingWin/AnchorCenter/specialSkillBox/specialSkill1/infoLab"), "Raises attack by x%.");
   // An entry without its value still names the skill.
   EXPECT_EQ(textAt("LoadingWin/AnchorCenter/specialSkillBox/specialSkill2/nameLab"), "Damage Control");
 }
