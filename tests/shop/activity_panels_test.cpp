@@ -14,6 +14,7 @@
 #include "shop/activity/level_box.h"
 #include "shop/activity/month_box.h"
 #include "shop/feature.h"
+#include "texts/results/shop.h"
 #include "ui/button.h"
 #include "ui/grid.h"
 #include "ui/sprite.h"
@@ -206,6 +207,38 @@ TEST_F(ActivityPanelsTest, ThePackOfTheSpecialProductionIsChosen) {
   receive(cards);
   EXPECT_EQ(box.dataVo->pay_game_id, 10) << "the card shown is gone: the first button";
   EXPECT_FALSE(isShown("ActivityWin/AnchorCenter/monthBox/typeBtList/typeBt3"));
+}
+
+// The answer to a pick names no card: it marks the card that was picked, though the player has chosen another since,
+// and a refusal marks none.
+TEST_F(ActivityPanelsTest, APickedCardIsTheOneMarkedReceived) {
+  constexpr std::string_view kBox = "ActivityWin/AnchorCenter/monthBox/";
+  const std::string pick = concat(kBox, "infoBox/pickBt");
+  ActivityWin& window = openOn(1);
+  recv_get_month_list cards;
+  for (const int id : {10, 11}) {
+    cards.pay_list.push_back(
+        makeRef(proto_pay_info{.goods_info = makeRef<proto_goods_info>(), .pay_game_id = id, .loss_day_num = 5}));
+  }
+  receive(cards);
+  MonthBox& box = *window.get("AnchorCenter/monthBox")->component<MonthBox>();
+
+  tap(pick);
+  EXPECT_EQ(takeSent<send_receive_month_goods>()->shop_id, 10);
+  tap(concat(kBox, "typeBtList/typeBt2"));
+  receive(recv_receive_month_goods{});
+  EXPECT_EQ(box.dataVo->pay_game_id, 11);
+  EXPECT_FALSE(box.dataVo->is_receive);
+  EXPECT_TRUE(at<Button>(pick)->enabled());
+  tap(concat(kBox, "typeBtList/typeBt1"));
+  EXPECT_TRUE(box.dataVo->is_receive);
+  EXPECT_FALSE(at<Button>(pick)->enabled());
+
+  tap(concat(kBox, "typeBtList/typeBt2"));
+  tap(pick);
+  receive(recv_receive_month_goods{.result = text::MonthCardClaimed});
+  EXPECT_FALSE(box.dataVo->is_receive) << "refused";
+  EXPECT_TRUE(at<Button>(pick)->enabled());
 }
 
 }  // namespace

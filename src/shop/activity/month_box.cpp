@@ -1,5 +1,7 @@
 #include "shop/activity/month_box.h"
 
+#include <utility>
+
 #include "app/contracts/fleet.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
@@ -34,7 +36,9 @@ void MonthBox::prepare() {
     if (dataVo) IncClass::gotoPay(dataVo->pay_game_id, 0);
   });
   onTap(concat(kInfo, "/pickBt"), [this] {
-    if (dataVo) Net::send(send_receive_month_goods{.shop_id = dataVo->pay_game_id});
+    if (!dataVo) return;
+    picking = dataVo;
+    Net::send(send_receive_month_goods{.shop_id = dataVo->pay_game_id});
   });
 }
 
@@ -67,9 +71,11 @@ void MonthBox::clickMonthButton(int index) {
 }
 
 void MonthBox::picked(const recv_receive_month_goods& reply) {
-  if (!IncClass::getBackResult(reply.result) || !dataVo) return;
-  dataVo->is_receive = true;
-  initData(dataVo);
+  // The reply does not name its card: it is the one picked, though the player may have chosen another since.
+  const Ref<proto_pay_info> card = std::exchange(picking, nullptr);
+  if (!IncClass::getBackResult(reply.result) || !card) return;
+  card->is_receive = true;
+  if (card == dataVo) initData(dataVo);
 }
 
 void MonthBox::initData(const Ref<proto_pay_info>& card) {

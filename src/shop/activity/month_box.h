@@ -18,7 +18,7 @@ class MonthBox final : public View {
   void prepare();
   void draw(const recv_get_month_list& reply);
   void clickMonthButton(int button);
-  /// Today's goods of the shown card were taken: its pick button says so at once. A refusal is tipped.
+  /// Today's goods of the card picked were taken: its pick button says so at once. A refusal is tipped.
   void picked(const recv_receive_month_goods& reply);
 
   /// The card shown, absent before the first list.
@@ -29,6 +29,8 @@ class MonthBox final : public View {
 
   /// The card of each type button; absent where the list has fewer.
   std::array<Ref<proto_pay_info>, kButtons> payInfos;
+  /// The card whose goods were asked for, until the answer comes.
+  Ref<proto_pay_info> picking;
 };
 
 }  // namespace pelundo
