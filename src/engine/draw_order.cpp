@@ -15,52 +15,8 @@ constexpr float kInvisibleAlpha = 0.002F;
 constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 /// The first sheet holds the nodes that lie in no panel.
 constexpr std::size_t kLooseSheet = 0;
-/// More distinct depths than this in one sheet are sorted by comparison.
-constexpr std::size_t kMostBuckets = 32;
 /// How far beyond the clip a node may lie, in parts of its larger side, and still be drawn.
 constexpr float kCutMargin = 0.25F;
-
-/// Orders the nodes by depth, keeping tree order among equal depths. A sheet holds only a few distinct depths, so the
-/// nodes are dealt out to one run for each depth: a pass that costs the same for each node, where a merge sort of a
-/// large battle would copy every node a dozen times over.
-void sortByDepth(std::vector<Placed>& nodes, std::vector<Placed>& dealt) {
-  struct Run {
-    std::int64_t depth;
-    std::size_t next;
-  };
-  std::vector<Run> runs;
-  runs.reserve(kMostBuckets);
-  const auto runOf = [&runs](std::int64_t depth) { return std::ranges::find(runs, depth, &Run::depth); };
-  std::int64_t lastDepth = nodes.front().depth;
-  Run* last = &runs.emplace_back(Run{lastDepth, 0});
-  for (const Placed& placed : nodes) {
-    if (placed.depth != lastDepth) {
-      lastDepth = placed.depth;
-      const auto found = runOf(lastDepth);
-      if (found != runs.end()) {
-        last = &*found;
-      } else if (runs.size() == kMostBuckets) {
-        std::ranges::stable_sort(nodes, {}, &Placed::depth);
-        return;
-      } else {
-        last = &runs.emplace_back(Run{lastDepth, 0});
-      }
-    }
-    ++last->next;
-  }
-  std::ranges::sort(runs, {}, &Run::depth);
-  std::size_t start = 0;
-  for (Run& run : runs) start += std::exchange(run.next, start);
-
-  dealt.resize(nodes.size());
-  lastDepth = nodes.front().depth;
-  last = &*runOf(lastDepth);
-  for (const Placed& placed : nodes) {
-    if (placed.depth != lastDepth) last = &*runOf(lastDepth = placed.depth);
-    dealt[last->next++] = placed;
-  }
-  nodes.swap(dealt);
-}
 
 /// A node whose box lies well outside the clip of its panel, as the rows of a long list do, is not drawn, nor is what
 /// it holds: the clip would cut all of it away. The margin keeps what stands a little beyond its parent's box, such as
@@ -74,6 +30,24 @@ bool isCutAway(const Node& node, const DrawState& state) {
 
 }  // namespace
 
+// Nodes come mostly in long stretches of one rank, so the run of the last one is looked at first.
+void DrawOrder::Sheet::add(const Placed& placed, std::int64_t rank) {
+  if (runCount == 0 || runs[lastRun].depth != rank) {
+    const auto place =
+        std::ranges::lower_bound(byDepth, rank, {}, [this](std::uint32_t run) { return runs[run].depth; });
+    if (place != byDepth.end() && runs[*place].depth == rank) {
+      lastRun = *place;
+    } else {
+      if (runCount == runs.size()) runs.emplace_back();
+      runs[runCount].depth = rank;
+      runs[runCount].nodes.clear();
+      lastRun = runCount++;
+      byDepth.insert(place, static_cast<std::uint32_t>(lastRun));
+    }
+  }
+  runs[lastRun].nodes.push_back(placed);
+}
+
 void DrawOrder::draw(Visual& visual, DrawList& list, const DrawState& state) {
   if (visual.enabled()) guard("drawing", [&] { visual.draw(list, state); });
 }
@@ -81,30 +55,32 @@ void DrawOrder::draw(Visual& visual, DrawList& list, const DrawState& state) {
 std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
   arranged_.clear();
   for (const Sheet& sheet : collect(stage, purpose)) {
-    arranged_.insert(arranged_.end(), sheet.nodes.begin(), sheet.nodes.end());
+    sheet.forEachRun(
+        [this](const std::vector<Placed>& nodes) { arranged_.insert(arranged_.end(), nodes.begin(), nodes.end()); });
   }
   return arranged_;
 }
 
 void DrawOrder::draw(Stage& stage, DrawList& list) {
   for (const Sheet& sheet : collect(stage, Purpose::Drawing, true)) {
-    const auto ahead = [&](const Placed& placed, std::size_t stages) -> const Placed& {
-      const std::size_t index = &placed - sheet.nodes.data() + stages * kPrefetchDistance;
-      return sheet.nodes[std::min(index, sheet.nodes.size() - 1)];
-    };
-    for (const Placed& placed : sheet.nodes) {
-      const Placed& soon = ahead(placed, 1);
-      if (soon.visual) {
-        prefetch(soon.visual);
-      } else {
-        prefetch(soon.node->components_.data());
-      }
-      if (placed.visual) {
-        draw(*placed.visual, list, placed.state);
-      } else {
-        for (const Node::Attached& attached : placed.node->components_) {
-          if (Visual* visual = attached.component->asVisual()) draw(*visual, list, placed.state);
-        }
+    sheet.forEachRun([&list](const std::vector<Placed>& nodes) { drawRun(nodes, list); });
+  }
+}
+
+void DrawOrder::drawRun(const std::vector<Placed>& nodes, DrawList& list) {
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    const Placed& soon = nodes[std::min(index + kPrefetchDistance, nodes.size() - 1)];
+    if (soon.visual) {
+      prefetch(soon.visual);
+    } else {
+      prefetch(soon.node->components_.data());
+    }
+    const Placed& placed = nodes[index];
+    if (placed.visual) {
+      draw(*placed.visual, list, placed.state);
+    } else {
+      for (const Node::Attached& attached : placed.node->components_) {
+        if (Visual* visual = attached.component->asVisual()) draw(*visual, list, placed.state);
       }
     }
   }
@@ -120,9 +96,6 @@ std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose, bo
 
   const std::span<Sheet> sheets(sheets_.data(), sheetCount_);
   std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.cameraDepth, sheet.depth); });
-  for (Sheet& sheet : sheets) {
-    if (sheet.hasDepths && !std::ranges::is_sorted(sheet.nodes, {}, &Placed::depth)) sortByDepth(sheet.nodes, dealt_);
-  }
   return sheets;
 }
 
@@ -131,8 +104,8 @@ std::size_t DrawOrder::openSheet(const Camera* camera, int depth) {
   Sheet& sheet = sheets_[sheetCount_];
   sheet.cameraDepth = camera ? camera->depth : 0;
   sheet.depth = depth;
-  sheet.hasDepths = false;
-  sheet.nodes.clear();
+  sheet.runCount = 0;
+  sheet.byDepth.clear();
   return sheetCount_++;
 }
 
@@ -152,9 +125,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
                         : isPainting_                ? node.visuals_ > 0
                                                      : !node.components_.empty();
   if (isPlaced) {
-    Sheet& sheet = sheets_[context.sheet];
-    sheet.nodes.push_back({&node, node.onlyVisual_, context.state, context.depth});
-    sheet.hasDepths |= context.depth != 0;
+    sheets_[context.sheet].add({&node, node.onlyVisual_, context.state}, context.depth);
   }
   const auto& children = node.children_;
   for (std::size_t index = 0; index < children.size(); ++index) {

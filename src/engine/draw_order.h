@@ -19,8 +19,6 @@ struct Placed {
   /// Its visual when it has only one, so that drawing it need not look for it.
   Visual* visual;
   DrawState state;
-  /// Its rank within its outermost panel.
-  std::int64_t depth;
 };
 
 /// Puts the shown nodes in order from back to front: by camera, outermost panel, inner panel, node depth, tree order.
@@ -36,12 +34,27 @@ class DrawOrder {
   void draw(Stage& stage, DrawList& list);
 
  private:
-  /// What one outermost panel holds.
+  /// The nodes of one rank within an outermost panel, in tree order.
+  struct Run {
+    std::int64_t depth = 0;
+    std::vector<Placed> nodes;
+  };
+  /// What one outermost panel holds: a run for each rank, so that the nodes are placed in order as they are found
+  /// and never moved again. A large battle's frame would otherwise copy every node once more to sort it.
   struct Sheet {
     int cameraDepth = 0;
     int depth = 0;
-    bool hasDepths = false;
-    std::vector<Placed> nodes;
+    std::vector<Run> runs;  // Kept between frames for their memory; the first `runCount` are in use.
+    std::size_t runCount = 0;
+    /// The runs in use, by rank.
+    std::vector<std::uint32_t> byDepth;
+    std::size_t lastRun = 0;
+
+    void add(const Placed& placed, std::int64_t depth);
+    template <class Visit>
+    void forEachRun(Visit visit) const {
+      for (const std::uint32_t run : byDepth) visit(runs[run].nodes);
+    }
   };
   /// What a node hands down to its children.
   struct Context {
@@ -55,6 +68,7 @@ class DrawOrder {
 
   /// For drawing itself, only the nodes that have something to draw are collected.
   static void draw(Visual& visual, DrawList& list, const DrawState& state);
+  static void drawRun(const std::vector<Placed>& nodes, DrawList& list);
   std::span<Sheet> collect(Stage& stage, Purpose purpose, bool isPainting = false);
   std::size_t openSheet(const Camera* camera, int depth);
   void visit(Node& node, const Context& outer);
@@ -65,7 +79,6 @@ class DrawOrder {
   std::vector<Sheet> sheets_;  // Kept between frames for their memory.
   std::size_t sheetCount_ = 0;
   std::vector<Placed> arranged_;
-  std::vector<Placed> dealt_;  // Where a sheet is sorted into.
 };
 
 }  // namespace pelundo
