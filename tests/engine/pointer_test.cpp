@@ -57,7 +57,7 @@ TEST_F(Pointer, HitsGoByPanelThenDepthAndThroughClipping) {
   EXPECT_EQ(hitAt(kCentre), "nothing");
 }
 
-// A few depths are dealt out in one pass, and many are sorted; either way equal depths keep the tree's order.
+// However many depths a panel holds, and in whatever order they come, equal depths keep the tree's order.
 TEST_F(Pointer, DepthsOrderHitsAndKeepTreeOrderHoweverManyThereAre) {
   for (const int kinds : {3, 60}) {
     SCOPED_TRACE(kinds);
