@@ -50,33 +50,20 @@ bool countsInTenThousands() {
   return language == LanguageKey::cn || language == LanguageKey::jp || language == LanguageKey::kr;
 }
 
-/// The amount in a unit with one decimal, worked out in single precision and written with the point.
-std::string inUnitsOf(float unit, std::int64_t amount) { return fixedText(static_cast<float>(amount) / unit, 1); }
-
-/// A unit of short amounts and the one above it.
-struct ShortUnits {
-  float small;
-  std::string smallMark;
-  float large;
-  std::string largeMark;
-};
-
-ShortUnits shortUnits() {
-  if (countsInTenThousands()) return {1e4F, Inter(text::TenThousandUnit), 1e8F, Inter(text::HundredMillionUnit)};
-  return {1e3F, std::string(numberForm().thousands), 1e6F, std::string(numberForm().millions)};
-}
+std::string inUnitsOf(float unit, std::int64_t amount) { return showDecimal(static_cast<float>(amount) / unit, 1); }
 
 }  // namespace
 
-// An amount that would round to a whole large unit of small ones (999,999 to "1000.0K") is written in the large one.
+// The unit goes by the amount, not by what its quotient rounds to: 999,999 reads "1000.0K", as the resource bar has it.
 std::string conversionResNum(std::int64_t amount) {
-  const ShortUnits units = shortUnits();
-  if (amount < static_cast<std::int64_t>(units.small)) return std::to_string(amount);
-  const std::string small = inUnitsOf(units.small, amount);
-  if (amount < static_cast<std::int64_t>(units.large) && parseFloat(small) < units.large / units.small) {
-    return inLanguageMarks(small) + units.smallMark;
+  if (countsInTenThousands()) {
+    if (amount >= 100'000'000) return inUnitsOf(1e8F, amount) + Inter(text::HundredMillionUnit);
+    if (amount >= 10'000) return inUnitsOf(1e4F, amount) + Inter(text::TenThousandUnit);
+  } else {
+    if (amount >= 1'000'000) return inUnitsOf(1e6F, amount) + std::string(numberForm().millions);
+    if (amount >= 1'000) return inUnitsOf(1e3F, amount) + std::string(numberForm().thousands);
   }
-  return inLanguageMarks(inUnitsOf(units.large, amount)) + units.largeMark;
+  return std::to_string(amount);
 }
 
 std::string showPro(double part, double whole, int decimals) {

@@ -101,8 +101,8 @@ TEST_F(Wording, TheGameClockIsTheSameInEveryZone) {
 }
 
 TEST_F(Wording, ShortAmounts) {
-  const std::pair<int, const char*> cases[] = {{999, "999"},     {1000, "1.0K"},          {1250, "1.3K"},
-                                               {999998, "1.0M"}, {2147483647, "2147.5M"}, {-5000, "-5000"}};
+  const std::pair<int, const char*> cases[] = {{999, "999"},        {1000, "1.0K"},          {1250, "1.3K"},
+                                               {999998, "1000.0K"}, {2147483647, "2147.5M"}, {-5000, "-5000"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(conversionResNum(amount), text);
   Common::languageKey = "cn";
   EXPECT_EQ(conversionResNum(9999), "9999");
@@ -110,23 +110,25 @@ TEST_F(Wording, ShortAmounts) {
   EXPECT_EQ(conversionResNum(123456789), "1.2" + Inter(text::HundredMillionUnit));
 }
 
-// An amount that rounds to a thousand of its unit (ten thousand in Chinese, Japanese and Korean) reads as one of the
-// next: 999,950 is "1.0M", not "1000.0K". Single precision holds 99,999,999 as 100,000,000.
+// The unit goes by the amount alone: what rounds to a thousand of it stays in it, 999,950 reads "1000.0K" and
+// 99,999,999 (which single precision holds as 100,000,000) ten thousand of the ten-thousand unit.
 TEST_F(Wording, ShortAmountsAtTheEdgesOfTheirUnitsInEachLanguage) {
   const auto edges = [] {
     return concat(conversionResNum(9'999), "|", conversionResNum(999'949), "|", conversionResNum(999'950), "|",
-                  conversionResNum(999'999), "|", conversionResNum(99'990'000), "|", conversionResNum(99'999'999));
+                  conversionResNum(1'000'000), "|", conversionResNum(99'990'000), "|", conversionResNum(99'999'999),
+                  "|", conversionResNum(100'000'000));
   };
   const InLanguage cases[] = {
-      {"en", edges, "10.0K|999.9K|1.0M|1.0M|100.0M|100.0M"},
-      {"tc", edges, "10.0K|999.9K|1.0M|1.0M|100.0M|100.0M"},
-      {"fr", edges, "10,0\u00A0k|999,9\u00A0k|1,0\u00A0M|1,0\u00A0M|100,0\u00A0M|100,0\u00A0M"},
-      {"es", edges, "10,0K|999,9K|1,0M|1,0M|100,0M|100,0M"},
-      {"pt", edges, "10,0K|999,9K|1,0M|1,0M|100,0M|100,0M"},
-      {"ru", edges, "10,0\u00A0тыс.|999,9\u00A0тыс.|1,0\u00A0млн|1,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн"},
-      {"cn", edges, "9999|100.0万|100.0万|100.0万|9999.0万|1.0亿"},
-      {"jp", edges, "9999|100.0万|100.0万|100.0万|9999.0万|1.0億"},
-      {"kr", edges, "9999|100.0만|100.0만|100.0만|9999.0만|1.0억"},
+      {"en", edges, "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
+      {"tc", edges, "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
+      {"fr", edges, "10,0\u00A0k|999,9\u00A0k|1000,0\u00A0k|1,0\u00A0M|100,0\u00A0M|100,0\u00A0M|100,0\u00A0M"},
+      {"es", edges, "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
+      {"pt", edges, "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
+      {"ru", edges,
+       "10,0\u00A0тыс.|999,9\u00A0тыс.|1000,0\u00A0тыс.|1,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн"},
+      {"cn", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0亿"},
+      {"jp", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0億"},
+      {"kr", edges, "9999|100.0만|100.0만|100.0만|9999.0만|10000.0만|1.0억"},
   };
   expectInEachLanguage(cases);
 }
