@@ -17,6 +17,8 @@ struct BattleOutcome {
   List<int> enemyRigIds;          ///< One entry for each enemy ship.
   int enemyPower = 0;             ///< Shared out over the enemy's ships; 0 leaves each the power of its class.
   std::string enemyName = "Raiders";
+  /// `enemyName` is a table's text key, such as a map object's name, which the client words in its language.
+  bool isEnemyNameAKey = false;
   /// The commander whose city or fleet was fought, with the flagships that a scout of it saw: the report names him
   /// and them in place of `enemyName` and `enemyRigIds`. Absent for a computer opponent.
   Ref<RecordedSide> enemyCommander;

@@ -11,6 +11,8 @@
 #include "standin/reports.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "support/strings.h"
+#include "tables/map_res_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -33,8 +35,9 @@ struct Fight {
   List<std::int64_t> captainIds;
   /// The power that the player was shown for the enemy, or 0 when each ship keeps its own.
   int enemyPower = 0;
-  /// The enemy's name in the report, or empty for the report's own.
+  /// The enemy's name in the report, or empty for the report's own; a text key where `isEnemyNameAKey`.
   std::string enemyName;
+  bool isEnemyNameAKey = false;
   /// The commander fought, with the flagships that a scout of his city or fleet sees; absent for a computer's.
   Ref<RecordedSide> enemyCommander;
   Jobs::Id nextRound = 0;
@@ -114,7 +117,10 @@ BattleOutcome outcomeOf(const Fight& fight) {
                         .captainIds = fight.captainIds,
                         .enemyPower = fight.enemyPower,
                         .captainExp = kCaptainExp};
-  if (!fight.enemyName.empty()) outcome.enemyName = fight.enemyName;
+  if (!fight.enemyName.empty()) {
+    outcome.enemyName = fight.enemyName;
+    outcome.isEnemyNameAKey = fight.isEnemyNameAKey;
+  }
   outcome.enemyCommander = fight.enemyCommander;
   for (const auto& unit : fight.skirmish.units()) {
     const bool isEnemy = unit->record.camps == Skirmish::kDefenders;
@@ -209,6 +215,11 @@ void beginMarchFight(Game& game, const Ref<March>& march) {
   const Ref<Fight> fight = makeFight(game, stage, march->captainIds, guards, static_cast<bool>(commander));
   if (!guards.empty()) fight->enemyPower = target.power;
   fight->enemyCommander = commander;
+  // Any other holder goes by the name that its row gives it on the map.
+  if (!commander && map_res_config::find(target.res_id)) {
+    fight->enemyName = concat("map_res_config_name_", target.res_id);
+    fight->isEnemyNameAKey = true;
+  }
   fight->nextRound = game.jobs.after(kUnwatchedSeconds, [&game, fight] { finish(game, *fight); });
   const auto isShown = [](const auto& entry) {
     return entry.second && entry.second->isWatched && !entry.second->isSettled;

@@ -196,10 +196,10 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   if (outcome.enemyCommander) {
     nameSide(*enemy, *outcome.enemyCommander);
   } else {
-    enemy->short_user_name->is_no_key = true;
+    enemy->short_user_name->is_no_key = !outcome.isEnemyNameAKey;
     enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
     // A computer opponent goes by its guild's name.
-    enemy->short_guild_info->is_no_key = true;
+    enemy->short_guild_info->is_no_key = !outcome.isEnemyNameAKey;
     enemy->short_guild_info->stored_guild_name = enemy->short_guild_info->stored_guild_nickname = outcome.enemyName;
   }
   own->rig_list = fleet;

@@ -297,6 +297,10 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   ask(send_get_battle_report_list{});
   const WireJson report = newest[11400]["report_list"][0];
   ASSERT_EQ(report["battle_type"], BattleType::Server_MapRes);
+  // The raiders go by the name that the scout's window gives them, their row's, which the client words itself.
+  const WireJson& raiders = report["user_list"][1]["short_guild_info"];
+  EXPECT_EQ(raiders["guild_name"], "map_res_config_name_103");
+  EXPECT_EQ(raiders["is_no_key"], false);
 
   const auto shipsOf = [](const WireJson& ships) {
     std::vector<std::pair<int, int>> kinds;
