@@ -8,9 +8,14 @@ die() {
   exit 1
 }
 
+# install_packages [PACKAGE...]: those named, or else those of tools/packages.txt, that are missing.
 install_packages() {
   local wanted missing=() package as_root=()
-  mapfile -t wanted < <(grep -vE '^(#|$)' tools/packages.txt)
+  if (($#)); then
+    wanted=("$@")
+  else
+    mapfile -t wanted < <(grep -vE '^(#|$)' tools/packages.txt)
+  fi
   if ! command -v apt-get > /dev/null; then
     echo "Without apt, install this system's equivalents of: ${wanted[*]}" >&2
     return
