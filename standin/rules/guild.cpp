@@ -675,95 +675,21 @@ void setGuildCode(Game& game, const send_update_guild_nickname& request) {
   refuse(0);
 }
 
-// The guild shop and the guild's planets.
-
-struct Offer {
-  int sort, id, stock, paidIn, price;
-};
-
-constexpr int kPaidInHonor = GoodsSort::LeagueHonor, kPaidInFunds = 15;
-constexpr Offer kShop[] = {
-    {GoodsSort::Eff, 5, 1, kPaidInFunds, 30000},
-    {GoodsSort::Eff, 1, 1, kPaidInFunds, 20000},
-    {GoodsSort::Item, GoodsIdEum::LeagueMoveCity, 5, kPaidInHonor, 400},
-    {GoodsSort::Item, 2, 3, kPaidInHonor, 300},
-    {GoodsSort::Item, 5, 10, kPaidInHonor, 120},
-    {GoodsSort::Item, 1, 0, kPaidInHonor, 150},
-    {GoodsSort::Item, 70, 2, kPaidInHonor, 800},
-};
-
-struct GuildShop {
-  explicit GuildShop(Game&) {
-    int id = 0;
-    for (const Offer& each : kShop) {
-      entries.push_back(
-          makeRef<proto_shop_info>(proto_shop_info{.goods_info = makeGoods(each.sort, each.id, 1),
-                                                   .num = each.stock,
-                                                   .id = ++id,
-                                                   .price_goods_sort = static_cast<std::int8_t>(each.paidIn),
-                                                   .price = each.price}));
-    }
-  }
-
-  List<Ref<proto_shop_info>> entries;
-};
-
-void getShop(Game& game, const send_get_exchange_list&) {
-  game.send(recv_get_exchange_list{.shop_list = game.state<GuildShop>().entries});
-}
-
-/// Checks a purchase; gives the refusal, or 0 with the entry.
-int checkPurchase(Game& game, int id, int num, int paidIn, Ref<proto_shop_info>& entry) {
-  if (!inGuild(game)) return text::NotInGuild;
-  entry = game.state<GuildShop>().entries.find([&](const auto& each) { return each->id == id; });
-  if (!entry || entry->price_goods_sort != paidIn) return text::GuildMemberUnknown;
-  if (num < 1 || num > entry->num) return text::GuildShopSoldOut;
-  return 0;
-}
-
-void exchangeGoods(Game& game, const send_guild_exchange_goods& request) {
-  Ref<proto_shop_info> entry;
-  int result = checkPurchase(game, request.id, request.num, kPaidInHonor, entry);
-  if (result == 0) result = game.player().spend({{GoodsSort::LeagueHonor, 0, entry->price * request.num}});
-  if (result != 0) return game.send(recv_guild_exchange_goods{.result = result});
-  entry->num -= request.num;
-  game.player().gain({entry->goods_info->goods_sort_id, entry->goods_info->goods_id, request.num});
-  game.send(recv_guild_exchange_goods{.shop_info = entry});
-}
-
-/// The guild's effects are bought with its funds, by a post with the shop power only.
-void buyForGuild(Game& game, const send_guild_buy_shop& request) {
-  Ref<proto_shop_info> entry;
-  int result = checkPurchase(game, request.id, request.num, kPaidInFunds, entry);
-  if (result == 0 && !hasPower(ownPost(game), LeaguePower::Shop_Buff)) result = text::GuildNoPermission;
-  auto& guild = game.state<Guild>();
-  if (result == 0 && guild.record->now_league_money < std::int64_t{entry->price} * request.num) {
-    result = text::NoGuildFunds;
-  }
-  if (result != 0) return game.send(recv_guild_buy_shop{.result = result});
-  entry->num -= request.num;
-  guild.record->now_league_money -= entry->price * request.num;
-  game.send(recv_guild_buy_shop{.shop_info = entry});
-  game.send(recv_ref_guild_info{.user_guild_info = guild.shown(), .user_id = game.player().user.user_id});
-}
-
-/// The planets that the guild holds, as the planet window shows them.
-void getPlanets(Game& game, const send_get_guild_planet_list&) {
-  recv_get_guild_planet_list reply{.league_money = game.state<Guild>().record->now_league_money};
-  for (const GuildPlanet* planet : game.state<GuildPlanets>().heldBy(game.player().user.short_guild_info->guild_id)) {
-    reply.planet_list.push_back(planet->info);
-  }
-  game.send(reply);
-}
-
 const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
                    quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        getGuildList,    applyToGuild,
-                   createGuild,  donate,          openFortBattle,  getTakenIcons,     updateGuildName, setGuildCode,
-                   getShop,      exchangeGoods,   buyForGuild,     getPlanets};
+                   createGuild,  donate,          openFortBattle,  getTakenIcons,     updateGuildName, setGuildCode};
 
 }  // namespace
 
 int& guildFunds(Game& game) { return game.state<Guild>().record->now_league_money; }
+
+bool isInGuild(Game& game) { return inGuild(game); }
+
+bool holdsPower(Game& game, int power) { return hasPower(ownPost(game), power); }
+
+void pushGuildRecord(Game& game) {
+  game.send(recv_ref_guild_info{.user_guild_info = game.state<Guild>().shown(), .user_id = game.player().user.user_id});
+}
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
 

@@ -9,6 +9,12 @@ class Game;
 
 /// The funds of the player's guild, which the guild window and the guild's planets share.
 int& guildFunds(Game& game);
+/// Whether the player is in a guild.
+bool isInGuild(Game& game);
+/// Whether the player's post in the guild holds a power of `LeaguePower`.
+bool holdsPower(Game& game, int power);
+/// Sends the guild's record as the guild window shows it, after a change.
+void pushGuildRecord(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
 /// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.
