@@ -98,6 +98,7 @@ void WantedWin::getExileList(const recv_get_wanted_user_list& reply) {
   const Handle<Node> list = get(kList);
   list->destroyChildren();
   for (const auto& player : reply.user_list) {
+    if (!player) continue;
     // The tab shown now, which may not be the one that asked.
     if (_isIndex) {
       addRow<ItemWantedWinExileList>(list, player);
@@ -108,7 +109,11 @@ void WantedWin::getExileList(const recv_get_wanted_user_list& reply) {
   get<Grid>(kList)->reposition();
 }
 
+// A reply that leaves out the counter of uses keeps the one known, or none used of none.
 void WantedWin::getWantedInfo(const Ref<recv_get_wanted_info>& reply) {
+  if (!reply->counter_info) {
+    reply->counter_info = wantedInfoVo ? wantedInfoVo->counter_info : makeRef<proto_counter_info>();
+  }
   wantedInfoVo = reply;
   setText("buyBt/priceNumLab", reply->need_money);
   showUses();
@@ -150,7 +155,7 @@ void WantedWin::rdsWanted() {
 
 void WantedWin::rdsWantedBack(const recv_del_wanted_num& reply) {
   if (!IncClass::getBackResult(reply.result) || !wantedInfoVo) return;
-  wantedInfoVo->counter_info = reply.counter_info;
+  if (reply.counter_info) wantedInfoVo->counter_info = reply.counter_info;
   showUses();
   refreshData();
   Net::send(send_get_wanted_info{});
