@@ -163,6 +163,9 @@ class CampKnockoutWin final : public Window<CampKnockoutWin> {
   // The bracket (knockout_bracket.cpp).
   void setUpBracket();
   void showWar();
+  /// The line of each round that the slot's holder has reached, lit while it is still in.
+  void lightLines(const proto_guild_sign_up_info& slot, int position);
+  void showWinner(const proto_guild_sign_up_info& winner);
   void viewReplay(Node& button);
 
   /// The time of the last request that a passed end time made, so that a phase that the server has not yet moved on

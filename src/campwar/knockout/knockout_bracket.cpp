@@ -33,6 +33,48 @@ std::string lineOf(int round, int place) { return concat(kLineBox, "/top", round
 /// The round's lit or unlit line.
 std::string lineSprite(int round, bool isLit) { return concat("Line_", round, "_", isLit ? 1 : 0); }
 
+using Slots = List<Handle<ItemCampKnockoutWinPosition>>;
+
+/// The record of the slot at a position of the bracket, from 1; null while it is empty.
+const proto_guild_sign_up_info* holderAt(const Slots& slots, int position) {
+  const auto& item = slots[position - 1];
+  return item->dataVo ? &*item->dataVo : nullptr;
+}
+
+bool hasComeThrough(const Slots& slots, int position, int round) {
+  const auto* slot = holderAt(slots, position);
+  return slot && slot->round > round;
+}
+
+/// A slot's match in the round that it has reached: the opponent's position, 0 while none has come, and the match's
+/// replay button.
+struct Match {
+  int opponent = 0;
+  std::string button;
+};
+
+Match matchOf(const Slots& slots, const proto_guild_sign_up_info& slot, int position) {
+  switch (slot.round) {
+    case 1: return {position % 2 == 1 ? position + 1 : position - 1, concat("top1_", (position + 1) / 2)};
+    case 2: {
+      // The other pair of the quarter: its first slot if it has come through, else its second.
+      const int otherPair = position <= 4 ? (position <= 2 ? 3 : 1) : (position <= 6 ? 7 : 5);
+      const std::string button = position <= 4 ? "top2_1" : "top2_2";
+      if (hasComeThrough(slots, otherPair, 1)) return {otherPair, button};
+      if (hasComeThrough(slots, otherPair + 1, 1)) return {otherPair + 1, button};
+      return {0, button};
+    }
+    case 3: {
+      const int first = position <= kHalf ? kHalf + 1 : 1;
+      for (int other = first; other < first + kHalf; ++other) {
+        if (const auto* each = holderAt(slots, other); each && each->round == 3) return {other, "top3"};
+      }
+      return {0, "top3"};
+    }
+    default: return {};
+  }
+}
+
 /// `pattern` filled with the server's strings; those it lacks are empty.
 std::string fillWithEmpty(std::string_view pattern, List<std::string> arguments) {
   constexpr int kMostArguments = 10;
@@ -78,75 +120,36 @@ void CampKnockoutWin::refreshFireOrReplay() {
   }
   if (activeType != kWar) return;
 
-  const auto slotAt = [this](int position) -> const proto_guild_sign_up_info* {
-    const auto& item = positionItemList[position - 1];
-    return item->dataVo ? &*item->dataVo : nullptr;
-  };
-  const auto roundAbove = [&](int position, int round) {
-    const auto* slot = slotAt(position);
-    return slot && slot->round > round;
-  };
-
   for (const auto& item : positionItemList) {
     if (!item->dataVo) continue;
     const proto_guild_sign_up_info& slot = *item->dataVo;
-    const int position = item->position;
-    if (slot.battle_id >= 1) {
-      int opponent = 0;
-      std::string button;
-      switch (slot.round) {
-        case 1:
-          opponent = position % 2 == 1 ? position + 1 : position - 1;
-          button = concat("top1_", (position + 1) / 2);
-          break;
-        case 2: {
-          // The other pair of the quarter: its first slot if it has come through, else its second.
-          const int otherPair = position <= 4 ? (position <= 2 ? 3 : 1) : (position <= 6 ? 7 : 5);
-          if (roundAbove(otherPair, 1)) {
-            opponent = otherPair;
-          } else if (roundAbove(otherPair + 1, 1)) {
-            opponent = otherPair + 1;
-          }
-          button = position <= 4 ? "top2_1" : "top2_2";
-          break;
-        }
-        case 3: {
-          const int first = position <= kHalf ? kHalf + 1 : 1;
-          for (int other = first; other < first + kHalf && opponent == 0; ++other) {
-            if (const auto* each = slotAt(other); each && each->round == 3) opponent = other;
-          }
-          button = "top3";
-          if (opponent != 0 && slot.is_alive != slotAt(opponent)->is_alive) {
-            const proto_guild_sign_up_info& winner = slot.is_alive ? slot : *slotAt(opponent);
-            setActive(concat(kWinnerBox, "/pendingLab"), false);
-            setActive(concat(kWinnerBox, "/leagueIcon"), true);
-            setActive(concat(kWinnerBox, "/nameLab"), true);
-            setSprite(concat(kWinnerBox, "/leagueIcon"), concat("league", winner.def_short_guild_info->guild_icon_id));
-            setText(concat(kWinnerBox, "/nameLab"), IncClass::getGuildName(winner.def_short_guild_info));
-          }
-          break;
-        }
-        default: break;
-      }
-      if (opponent != 0 && slotAt(opponent)) {
-        const Handle<Node> replay = get(concat(kReplayBox, "/", button));
-        // A match can be seen once one side is out.
-        if (!(slot.is_alive && slotAt(opponent)->is_alive)) replay->setActive(true);
-        replay->get<ItemData>()->battleId = slot.battle_id;
-      }
+    const Match match = slot.battle_id >= 1 ? matchOf(positionItemList, slot, item->position) : Match{};
+    if (const auto* opponent = match.opponent != 0 ? holderAt(positionItemList, match.opponent) : nullptr) {
+      if (slot.round == 3 && slot.is_alive != opponent->is_alive) showWinner(slot.is_alive ? slot : *opponent);
+      const Handle<Node> replay = get(concat(kReplayBox, "/", match.button));
+      // A match can be seen once one side is out.
+      if (!(slot.is_alive && opponent->is_alive)) replay->setActive(true);
+      replay->get<ItemData>()->battleId = slot.battle_id;
     }
-
-    const bool holds = hasHolder(slot);
-    if (slot.round >= 1) {
-      setSprite(lineOf(1, position), lineSprite(1, holds && (slot.is_alive || slot.round > 1)));
-    }
-    if (slot.round >= 2) {
-      setSprite(lineOf(2, (position + 1) / 2), lineSprite(2, holds && (slot.is_alive || slot.round > 2)));
-    }
-    if (slot.round == 3) {
-      setSprite(lineOf(3, (position + 3) / 4), lineSprite(3, holds && slot.is_alive));
-    }
+    lightLines(slot, item->position);
   }
+}
+
+void CampKnockoutWin::lightLines(const proto_guild_sign_up_info& slot, int position) {
+  const bool holds = hasHolder(slot);
+  if (slot.round >= 1) setSprite(lineOf(1, position), lineSprite(1, holds && (slot.is_alive || slot.round > 1)));
+  if (slot.round >= 2) {
+    setSprite(lineOf(2, (position + 1) / 2), lineSprite(2, holds && (slot.is_alive || slot.round > 2)));
+  }
+  if (slot.round == 3) setSprite(lineOf(3, (position + 3) / 4), lineSprite(3, holds && slot.is_alive));
+}
+
+void CampKnockoutWin::showWinner(const proto_guild_sign_up_info& winner) {
+  setActive(concat(kWinnerBox, "/pendingLab"), false);
+  setActive(concat(kWinnerBox, "/leagueIcon"), true);
+  setActive(concat(kWinnerBox, "/nameLab"), true);
+  setSprite(concat(kWinnerBox, "/leagueIcon"), concat("league", winner.def_short_guild_info->guild_icon_id));
+  setText(concat(kWinnerBox, "/nameLab"), IncClass::getGuildName(winner.def_short_guild_info));
 }
 
 void CampKnockoutWin::viewReplay(Node& button) {
