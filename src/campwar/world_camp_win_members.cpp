@@ -26,7 +26,7 @@ void WorldCampWin::showMemberBox() {
 void WorldCampWin::getMemberList(const recv_get_world_camp_guild_list& reply) {
   auto grid = get(kMemberGrid);
   grid->destroyChildren();
-  auto guilds = reply.guild_list;
+  auto guilds = reply.guild_list.filter([](const auto& guild) { return static_cast<bool>(guild); });
   guilds.sortBy([](const auto& guild) { return guild->rank; });
   fillRows<ItemWorldCampWinMemberList>(grid, guilds);
   get<Grid>(kMemberGrid)->reposition();

@@ -33,7 +33,7 @@ constexpr std::string_view kSortLabels[] = {"gameMoneyNumLab", "metalNumLab", "p
 std::int64_t sumOf(const List<Ref<proto_goods_info>>& goods, int sort) {
   std::int64_t sum = 0;
   for (const auto& each : goods) {
-    if (sort == 0 || each->goods_sort_id == sort) sum += each->num;
+    if (each && (sort == 0 || each->goods_sort_id == sort)) sum += each->num;
   }
   return sum;
 }
@@ -67,7 +67,7 @@ void WorldCampWin::getWagesList(const recv_get_world_user_list& reply) {
   setText("wagesBox/memberBox/myInfoBox/honerLab", 0);
   setText("wagesBox/memberBox/myInfoBox/proportionLab", shareText(0));
   for (const auto& member : reply.user_list) {
-    if (member->camp_honor == 0) continue;
+    if (!member || member->camp_honor == 0) continue;
     if (member->user_info->user_id == Common::userId) {
       setText("wagesBox/memberBox/myInfoBox/nameLab", IncClass::getUserName(member->user_info->short_user_name));
       setText("wagesBox/memberBox/myInfoBox/honerLab", member->camp_honor);

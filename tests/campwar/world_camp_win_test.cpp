@@ -268,6 +268,30 @@ TEST_F(WorldCampWinTest, TheWagesFillThePlayersOwnLineAndThePool) {
   EXPECT_TRUE(isShown("WorldCampWin/wagesBox/myWagesBox/getTips"));
 }
 
+// Entries that a list leaves absent are left out; the rest still show and count.
+TEST_F(WorldCampWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto& window = openWith(1, {camp(1, 100)});
+  (void)window;
+  tap("WorldCampWin/memberBt");
+  receive(recv_get_world_camp_guild_list{.guild_list = {nullptr, makeRef(proto_user_guild_info{.lv = 2, .rank = 5})}});
+  const std::string_view guilds = "WorldCampWin/memberBox/memberListBox/memberGridBox/memberList";
+  EXPECT_EQ(at(guilds)->childCount(), 1);
+  EXPECT_EQ(inRow(guilds, 1, "leagueRank")->get<Label>()->text(), "5");
+  tap("WorldCampWin/memberBox/closeBt");
+
+  tap("WorldCampWin/wagesBt");
+  receive(recv_get_world_user_list{
+      .user_list = {nullptr,
+                    makeRef(proto_world_user_wages_info{
+                        .user_info = makeRef(proto_short_user_info{.user_id = 77}), .pro = 60, .camp_honor = 1300})},
+      .goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 8, .num = 150})}});
+  const std::string_view members = "WorldCampWin/wagesBox/memberBox/memberListBox/memberListGridBox/memberList";
+  EXPECT_EQ(at(members)->childCount(), 1);
+  EXPECT_EQ(inRow(members, 1, "proportionLab")->get<Label>()->text(), "60.00%");
+  EXPECT_EQ(textAt("WorldCampWin/wagesBox/myWagesBox/metalNumLab"), "150");
+  EXPECT_TRUE(isShown("WorldCampWin/wagesBox/myWagesBox/getBt"));
+}
+
 TEST_F(WorldCampWinTest, WithoutACampThePlanetsWagesAndLeadersWarOnlyTip) {
   auto& window = openWith(0, {camp(0, 0)});
   (void)window;
