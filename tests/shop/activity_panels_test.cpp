@@ -210,13 +210,13 @@ TEST_F(ActivityPanelsTest, ThePackOfTheSpecialProductionIsChosen) {
 }
 
 // The answer to a pick names no card: it marks the card that was picked, though the player has chosen another since,
-// and a refusal marks none.
+// and a refusal marks none. With two picks unanswered the answers come in the order of the picks.
 TEST_F(ActivityPanelsTest, APickedCardIsTheOneMarkedReceived) {
   constexpr std::string_view kBox = "ActivityWin/AnchorCenter/monthBox/";
   const std::string pick = concat(kBox, "infoBox/pickBt");
   ActivityWin& window = openOn(1);
   recv_get_month_list cards;
-  for (const int id : {10, 11}) {
+  for (const int id : {10, 11, 12}) {
     cards.pay_list.push_back(
         makeRef(proto_pay_info{.goods_info = makeRef<proto_goods_info>(), .pay_game_id = id, .loss_day_num = 5}));
   }
@@ -236,9 +236,23 @@ TEST_F(ActivityPanelsTest, APickedCardIsTheOneMarkedReceived) {
 
   tap(concat(kBox, "typeBtList/typeBt2"));
   tap(pick);
+  EXPECT_EQ(takeSent<send_receive_month_goods>()->shop_id, 11);
   receive(recv_receive_month_goods{.result = text::MonthCardClaimed});
   EXPECT_FALSE(box.dataVo->is_receive) << "refused";
   EXPECT_TRUE(at<Button>(pick)->enabled());
+
+  tap(pick);
+  EXPECT_EQ(takeSent<send_receive_month_goods>()->shop_id, 11);
+  tap(concat(kBox, "typeBtList/typeBt3"));
+  tap(pick);
+  EXPECT_EQ(takeSent<send_receive_month_goods>()->shop_id, 12);
+  receive(recv_receive_month_goods{});
+  EXPECT_FALSE(box.dataVo->is_receive) << "the first answer is that of the first pick";
+  receive(recv_receive_month_goods{});
+  EXPECT_TRUE(box.dataVo->is_receive);
+  EXPECT_FALSE(at<Button>(pick)->enabled());
+  tap(concat(kBox, "typeBtList/typeBt2"));
+  EXPECT_TRUE(box.dataVo->is_receive);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "shop/activity/month_box.h"
 
-#include <utility>
-
 #include "app/contracts/fleet.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
@@ -37,7 +35,7 @@ void MonthBox::prepare() {
   });
   onTap(concat(kInfo, "/pickBt"), [this] {
     if (!dataVo) return;
-    picking = dataVo;
+    picking.push_back(dataVo);
     Net::send(send_receive_month_goods{.shop_id = dataVo->pay_game_id});
   });
 }
@@ -71,8 +69,13 @@ void MonthBox::clickMonthButton(int index) {
 }
 
 void MonthBox::picked(const recv_receive_month_goods& reply) {
-  // The reply does not name its card: it is the one picked, though the player may have chosen another since.
-  const Ref<proto_pay_info> card = std::exchange(picking, nullptr);
+  // The reply does not name its card: it is the first picked of those still unanswered, though the player may have
+  // chosen another since.
+  Ref<proto_pay_info> card;
+  if (!picking.empty()) {
+    card = picking.front();
+    picking.pop_front();
+  }
   if (!IncClass::getBackResult(reply.result) || !card) return;
   card->is_receive = true;
   if (card == dataVo) initData(dataVo);

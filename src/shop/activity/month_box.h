@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include "app/view.h"
 #include "protocol/proto_pay_info.h"
@@ -29,8 +30,9 @@ class MonthBox final : public View {
 
   /// The card of each type button; absent where the list has fewer.
   std::array<Ref<proto_pay_info>, kButtons> payInfos;
-  /// The card whose goods were asked for, until the answer comes.
-  Ref<proto_pay_info> picking;
+  /// The cards whose goods were asked for, in the order asked, until their answers come: the server answers in that
+  /// order, and an answer does not name its card.
+  std::deque<Ref<proto_pay_info>> picking;
 };
 
 }  // namespace pelundo
