@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -87,6 +93,68 @@ Image spread(const Image& glyph, float radius, int margin) {
 
 int halved(int length, int times) { return (length + (1 << times) - 1) >> times; }
 
+/// `area` of the page, halved `halvings` times and greyed if asked. Safe on any thread.
+Image altered(const std::shared_future<Image>& page, PixelRect area, int halvings, bool grey) {
+  Image image = halvings > 0 ? page.get().halved(area) : page.get().cropped(area);
+  for (int i = 1; i < halvings; ++i) image = image.halved();
+  if (grey) image = image.greyed();
+  return image;
+}
+
+/// Alters pictures beside the frames, in the order asked, on one thread of its own: the memory that it takes comes
+/// back to one pool, where a thread for each picture would leave a pool of its own behind.
+class Alterer {
+ public:
+  Alterer() : thread_([this] { work(); }) {}
+  ~Alterer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Alterer(const Alterer&) = delete;
+  Alterer& operator=(const Alterer&) = delete;
+
+  std::future<Image> add(std::function<Image()> job) {
+    std::packaged_task<Image()> task(std::move(job));
+    auto result = task.get_future();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      auto task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Image()>> tasks_;
+  bool stopping_ = false;
+  /// Last, so that it starts once the rest is there.
+  std::thread thread_;
+};
+
+Alterer& alterer() {
+  static Alterer one;
+  return one;
+}
+
 }  // namespace
 
 const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, bool grey) {
@@ -103,28 +171,48 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   static constexpr Cell kNotYet;
   // Decoding starts at once either way, beside that of the frame's other pictures; a frame that waits takes the pixels
   // when it is shown.
-  if (!picture.page->prepare() && !waitsForPictures && !refills_) {
-    ++newSinceTidy_;
-    return kNotYet;
-  }
-
+  const bool isDecoded = picture.page->prepare();
+  const bool waits = waitsForPictures || refills_;
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
-  auto paint = [page = picture.page, area = picture.area, halvings, grey] {
-    Image image = halvings > 0 ? page->pixels().halved(area) : page->pixels().cropped(area);
-    for (int i = 1; i < halvings; ++i) image = image.halved();
-    return grey ? image.greyed() : image;
-  };
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
-  if (!isLarge) {
-    cell = add(width, height, std::move(paint));
-  } else if (halvings > 0 || grey) {
-    const auto fill = [&](platform::Texture& texture) { texture.write({0, 0, width, height}, std::move(paint)); };
-    cell = addLone(width, height, fill, picture.id, variant);
-  } else {
+
+  if (halvings == 0 && !grey) {
+    if (!isDecoded && !waits) {
+      ++newSinceTidy_;
+      return kNotYet;
+    }
+    if (!isLarge) {
+      cell = add(width, height, [page = picture.page, area = picture.area] { return page->pixels().cropped(area); });
+      return cell;
+    }
     // A large picture as it stands goes from its page to its texture with no copy between.
     const auto pixels = [page = picture.page]() -> const Image& { return page->pixels(); };
     const auto fill = [&](platform::Texture& texture) { texture.copy({0, 0, width, height}, pixels, picture.area); };
+    cell = addLone(width, height, fill, picture.id, variant);
+    return cell;
+  }
+
+  // Shrinking reads every pixel of the picture, milliseconds for a large one: it is done beside the frames, once the
+  // page is decoded, and a frame that does not wait leaves the picture out until then.
+  auto& [altering, asked] = altered_[std::int64_t{picture.id} * kVariants + variant];
+  asked = true;
+  if (!altering) {
+    altering = std::make_shared<std::future<Image>>(
+        alterer().add([page = picture.page->decoding(), area = picture.area, halvings, grey] {
+          return altered(page, area, halvings, grey);
+        }));
+  }
+  if (!waits && altering->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    ++newSinceTidy_;
+    return kNotYet;
+  }
+  auto paint = [made = std::move(altering)] { return made->get(); };
+  altered_.erase(std::int64_t{picture.id} * kVariants + variant);
+  if (!isLarge) {
+    cell = add(width, height, std::move(paint));
+  } else {
+    const auto fill = [&](platform::Texture& texture) { texture.write({0, 0, width, height}, std::move(paint)); };
     cell = addLone(width, height, fill, picture.id, variant);
   }
   return cell;
@@ -267,6 +355,10 @@ platform::Texture& Atlas::openNewPage() {
 
 void Atlas::tidy() {
   refills_ = false;
+  // A picture that left the screen before it was ready would otherwise keep its pixels here.
+  for (auto each = altered_.begin(); each != altered_.end();) {
+    each = std::exchange(each->second.asked, false) ? std::next(each) : altered_.erase(each);
+  }
   dropIdleLones();
   if (!needed_) {
     needed_ = Load{std::max(load_.sharedPages, 1), load_.lonePixels};
@@ -284,6 +376,8 @@ void Atlas::tidy() {
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;
   fresh.refills_ = true;
+  // What is being shrunk is of use afresh too.
+  fresh.altered_ = std::move(altered_);
   fresh.needed_.reset();
   for (platform::Texture& page : textures_) {
     if (page.width == kPageSize) fresh.sparePages_.push_back(std::move(page));

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <deque>
+#include <future>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -113,7 +115,15 @@ class Atlas {
   /// The last tidy started afresh: this frame takes back whole what the screen showed, while nothing else comes.
   bool refills_ = false;
 
-  std::vector<std::array<Cell, 2 * (kHalvings + 1)>> pictures_;
+  static constexpr int kVariants = 2 * (kHalvings + 1);
+  std::vector<std::array<Cell, kVariants>> pictures_;
+  /// A picture being shrunk or greyed beside the frames.
+  struct Altering {
+    std::shared_ptr<std::future<platform::Image>> made;
+    bool asked = true;
+  };
+  /// By picture and variant; those that no frame has asked for since the last tidy are let go.
+  std::unordered_map<std::int64_t, Altering> altered_;
   std::unordered_map<int, Typeface> typefaces_;
   std::vector<Glyph> glyphs_;
   /// Places among the glyphs, by glyph, phase, size and radius.

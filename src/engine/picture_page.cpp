@@ -46,6 +46,11 @@ const platform::Image& PicturePage::pixels() {
   return pixels_.get();
 }
 
+std::shared_future<platform::Image> PicturePage::decoding() {
+  prepare();
+  return pixels_;
+}
+
 std::int64_t PicturePage::freeableBytes() const {
   const bool decoded =
       !file_.empty() && pixels_.valid() && pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

@@ -26,6 +26,8 @@ class PicturePage {
   bool prepare();
   /// Waits for the decoding. Throws when the file is broken.
   const platform::Image& pixels();
+  /// Starts to decode if need be, and gives what another thread may wait on for the pixels, which it keeps alive.
+  std::shared_future<platform::Image> decoding();
   /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.
   void age();
 

@@ -117,6 +117,32 @@ TEST_F(Drawing, AFinePatternDrawnSmallIsAveragedNotSampled) {
   EXPECT_NEAR(capture().at(5, 5).r, 255 / 8, 2);
 }
 
+// Shrinking or greying a picture reads all of its pixels, so it is done beside the frames. A frame that does not wait
+// may leave the picture out until it is made; the next that waits takes what the first asked for.
+TEST_F(Drawing, APictureShrunkOrGreyedBesideTheFramesShowsAsMadeWhenAFrameWaitsForIt) {
+  constexpr Pixel kGreyRed{76, 76, 76, 255};
+  const struct {
+    const char* what;
+    Rect box;
+    bool grey;
+    Pixel shown;
+  } kCases[] = {
+      {"a quarter of its size", {{0, 92}, {8, 100}}, false, kRed},
+      {"grey", {{0, 68}, {32, 100}}, true, kGreyRed},
+      {"grey at a quarter of its size", {{0, 92}, {8, 100}}, true, kGreyRed},
+  };
+  for (const auto& each : kCases) {
+    const Picture& red = resources::addPicture("red", Image(32, 32, kRed));
+    list.setWaitsForPictures(false);
+    list.clear();
+    list.picture(state, red, each.box, {.grey = each.grey});
+    list.setWaitsForPictures(true);
+    list.clear();
+    list.picture(state, red, each.box, {.grey = each.grey});
+    EXPECT_EQ(capture().at(4, 4), each.shown) << each.what;
+  }
+}
+
 TEST_F(Drawing, TextIsRasterisedAtTheScreensScale) {
   list.text(state, *shape({"Ag"}, 60), {4, 90}, Color{});
   const Image large = capture();
