@@ -173,50 +173,58 @@ void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFir
   if (isFirst) goToPlace(row);
   clickBox->setActive(false);
 
-  if (row.IsButton || row.IsPress) {
-    isClick = true;
-    if (row.WinName == WinName::SysWin && contains(row.ControlName, "functionSecondList")) {
-      if (auto* hud = opened<ISysWin>()) hud->showFunctionSecondList();
-    }
-    showTextBox(row);
-    const Handle<Node> target = getComponent(row.WinName, row.ControlName);
-    if (!target) {
-      newGuideBg->setActive(false);
-      if (!row.ControlName.empty()) {
-        newGuideActImg1->setActive(false);
-        if (clickMovie) clickMovie->setActive(false);
-      }
-      return after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
-    }
-    funBt = target;
-    if (row.WinName == WinName::Map && target->parent() && target->parent()->component<IMapItem>()) {
-      if (auto* map = shown<IMap>()) map->moveToXY(target->parent()->position().x, target->parent()->position().y);
-    }
-    const Handle<Sprite> sprite = target->component<Sprite>();
-    if (sprite || target->hittable()) {
-      setFrameAlpha(row);
-      const bool hasSize = (sprite && !sprite->spriteName().empty()) || target->hittable();
-      startFollow(Loop::Click, hasSize ? target->size() : Vec2{0}, target);
-      scrollBaseTo(row, *target);
-    } else {
-      clickFrame->setActive(false);
-    }
-  } else {
-    isClick = false;
-    const Handle<Node> target = getComponent(row.WinName, row.ControlName);
-    if (!target && !row.WinName.empty() && !row.ControlName.empty()) {
-      newGuideBg->setActive(false);
-      return after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
-    }
-    showTextBox(row);
-    if (!target) {
-      clickBox->setActive(row.IsMustClick);
-    } else {
-      setFrameAlpha(row);
-      startFollow(Loop::Highlight, {}, target);
-    }
+  const bool isShown = row.IsButton || row.IsPress ? pointAtControl(row) : highlightControl(row);
+  if (isShown) report(nowStep, stepSort);
+}
+
+bool NewGuideWin::pointAtControl(const new_guide_config& row) {
+  isClick = true;
+  if (row.WinName == WinName::SysWin && contains(row.ControlName, "functionSecondList")) {
+    if (auto* hud = opened<ISysWin>()) hud->showFunctionSecondList();
   }
-  report(nowStep, stepSort);
+  showTextBox(row);
+  const Handle<Node> target = getComponent(row.WinName, row.ControlName);
+  if (!target) {
+    newGuideBg->setActive(false);
+    if (!row.ControlName.empty()) {
+      newGuideActImg1->setActive(false);
+      if (clickMovie) clickMovie->setActive(false);
+    }
+    after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
+    return false;
+  }
+  funBt = target;
+  if (row.WinName == WinName::Map && target->parent() && target->parent()->component<IMapItem>()) {
+    if (auto* map = shown<IMap>()) map->moveToXY(target->parent()->position().x, target->parent()->position().y);
+  }
+  const Handle<Sprite> sprite = target->component<Sprite>();
+  if (sprite || target->hittable()) {
+    setFrameAlpha(row);
+    const bool hasSize = (sprite && !sprite->spriteName().empty()) || target->hittable();
+    startFollow(Loop::Click, hasSize ? target->size() : Vec2{0}, target);
+    scrollBaseTo(row, *target);
+  } else {
+    clickFrame->setActive(false);
+  }
+  return true;
+}
+
+bool NewGuideWin::highlightControl(const new_guide_config& row) {
+  isClick = false;
+  const Handle<Node> target = getComponent(row.WinName, row.ControlName);
+  if (!target && !row.WinName.empty() && !row.ControlName.empty()) {
+    newGuideBg->setActive(false);
+    after(kRetryTimer, kRetrySeconds, [this] { reLoad(); });
+    return false;
+  }
+  showTextBox(row);
+  if (!target) {
+    clickBox->setActive(row.IsMustClick);
+  } else {
+    setFrameAlpha(row);
+    startFollow(Loop::Highlight, {}, target);
+  }
+  return true;
 }
 
 bool NewGuideWin::hasText(const new_guide_config& row) { return !trimmedView(row.StoryInfo()).empty(); }
