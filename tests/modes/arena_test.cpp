@@ -7,6 +7,7 @@
 #include "harness/client_test.h"
 #include "modes/feature.h"
 #include "protocol/180_arena.h"
+#include "protocol/proto_arena_service_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_shop_info.h"
@@ -88,6 +89,25 @@ TEST_F(ArenaTest, APurchaseRedrawsOnlyItsOwnOffer) {
   EXPECT_EQ(rows[1]->component<ItemArenaWinShopList>()->dataVo->id, 2);
   EXPECT_EQ(rows[1]->component<ItemArenaWinShopList>()->dataVo->num, 2);
   EXPECT_EQ(rows[0]->component<ItemArenaWinShopList>()->dataVo->num, 4);
+}
+
+// Divisions, reward bands and offers that the lists hold absent, and offers of no goods, are left out; the rest
+// still show.
+TEST_F(ArenaTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto& arena = openArena();
+  receive(recv_get_arena_service_list{
+      .arena_list = {nullptr, makeRef(proto_arena_service_info{.interval = 1, .type = 1, .power = 4200})},
+      .reward_rank_goods_list = {nullptr}});
+  ASSERT_TRUE(arena.nowChampionsHardVo);
+  EXPECT_EQ(arena.nowChampionsHardVo->power, 4200);
+  EXPECT_EQ(arena.rewardVos.size(), 0);
+  const auto unnamed = offer(3, 100, 1);
+  unnamed->goods_info = nullptr;
+  receive(recv_get_arena_server_shop_list{.shop_list = {nullptr, offer(2, 900, 2), unnamed}, .last_time = 3600});
+  ASSERT_EQ(at(kShop)->childCount(), 1);
+  EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
+  receive(recv_buy_arena_server_shop{.shop_info = unnamed});
+  EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
 }
 
 // A shop that is due at once is asked for again a second later, and not again in the same second.

@@ -225,7 +225,9 @@ void ArenaWin::getShopList(const recv_get_arena_server_shop_list& reply) {
   setActive(kShopBox, true);
   const Handle<Node> grid = get(kShopList);
   grid->destroyChildren();
-  fillRows<ItemArenaWinShopList>(grid, reply.shop_list);
+  // An offer that the list holds absent, or that names no goods, has nothing to show.
+  fillRows<ItemArenaWinShopList>(grid,
+                                 reply.shop_list.filter([](const auto& offer) { return offer && offer->goods_info; }));
   _shopTimeNum = reply.last_time;
   setText(concat(kShopBox, "/reTimeLab"), "--:--:--");
   // An offer that is already due is asked for again a second later, not at once, so that a server that answers
@@ -244,7 +246,7 @@ void ArenaWin::tickShop() {
 }
 
 void ArenaWin::buyItemBack(const recv_buy_arena_server_shop& reply) {
-  if (!IncClass::getBackResult(reply.result) || !reply.shop_info) return;
+  if (!IncClass::getBackResult(reply.result) || !reply.shop_info || !reply.shop_info->goods_info) return;
   // The offer bought is the one with its id: another offer of the same goods keeps its own price and stock.
   for (const auto& row : rowsOf<ItemArenaWinShopList>(get(kShopList))) {
     if (row->dataVo && row->dataVo->id == reply.shop_info->id) row->initData(reply.shop_info);

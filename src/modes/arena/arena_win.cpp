@@ -161,8 +161,9 @@ void ArenaWin::backHome() {
 }
 
 void ArenaWin::getAraneTypeInfo(const recv_get_arena_service_list& reply) {
-  arenaHardVos = reply.arena_list;
-  rewardVos = reply.reward_rank_goods_list;
+  // Divisions and reward bands that the lists hold absent are left out.
+  arenaHardVos = reply.arena_list.filter([](const auto& division) { return static_cast<bool>(division); });
+  rewardVos = reply.reward_rank_goods_list.filter([](const auto& band) { return static_cast<bool>(band); });
   const int now = Common::userVo->system_time;
   _beginTimeNum = reply.season_begin_time - now;
   _overTimeNum = reply.season_end_time - now;
