@@ -97,6 +97,22 @@ FILES = {
         # shot LostWin
         shot LostWindow
         """,
+    "tests/journeys/hud/bag_wording.journey": """
+        open BagWin
+        shot BagWin
+        shot BagWin_sorted
+        """,
+    "tests/journeys/hud/bag_sold.journey": """
+        open BagWin
+        shot BagWin-sold
+        shot BagWin-sold
+        shot BagWin-ru
+        shot BagWin-fr-sale
+        """,
+    "tests/journeys/languages.txt": """
+        # The journeys that play in every language.
+        hud/bag_wording
+        """,
     "tests/journeys/without_shots.txt": """
         # The windows that no shot can show.
         ShareWin it has no class
@@ -176,6 +192,14 @@ class PathsTest(unittest.TestCase):
         self.assertFault("src/hud/bag_win.h:21", "window class LostWin has no journey shot named after it")
         self.assertFault("tests/journeys/without_shots.txt:3", "ShareWin is no window class")
         self.assertFault("tests/journeys/without_shots.txt:4", "BagWin has a shot now; take it off the list")
+
+    def test_no_two_shots_share_a_file(self):
+        # A journey of every language writes its BagWin as BagWin-ru.png too; BagWin-fr-sale is a name of its own.
+        self.assertFault("tests/journeys/hud/bag_sold.journey:4", "shot BagWin-sold writes BagWin-sold.png, which "
+                         "tests/journeys/hud/bag_sold.journey:3 writes too")
+        self.assertFault("tests/journeys/hud/bag_wording.journey:3", "shot BagWin writes BagWin-ru.png, which "
+                         "tests/journeys/hud/bag_sold.journey:5 writes too")
+        self.assertEqual(len([fault for fault in self.faults if "writes too" in fault]), 2, "\n".join(self.faults))
 
 
 if __name__ == "__main__":

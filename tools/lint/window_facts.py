@@ -10,16 +10,26 @@ classes, their registration and the layouts.
   `addTemplate("Name")` and `templates::make("Name")` name one that exists.
 - Once the tree has journeys, every window class has a shot named after it in one (`shot BagWin`, `shot BagWin-sold`
   or `shot BagWin_sold`), unless `tests/journeys/without_shots.txt` lists it with the reason that none can show it.
+- No two shots have one name, so that none overwrites another: a journey of `tests/journeys/languages.txt` writes
+  its shots once in each language, with the language after the name.
 """
 
 import difflib
 import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "content"))
+
+from translations import LANGUAGES  # noqa: E402
 
 WINDOW_KINDS = {"Dialog", "Screen"}
 WIN_NAME = re.compile(r"inline\s+constexpr\s+std::string_view\s+(\w+)\s*=\s*\"(\w*)\"\s*;")
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 SHOT = re.compile(r"^\s*shot\s+([^\s\-_]+)", re.M)
+WHOLE_SHOT = re.compile(r"^[ \t]*shot[ \t]+(\S+)", re.M)
 WITHOUT_SHOTS = "tests/journeys/without_shots.txt"
+IN_EVERY_LANGUAGE = "tests/journeys/languages.txt"
 
 
 def check(root, layouts, scan):
@@ -132,6 +142,31 @@ def shots(root, windows, place):
         if name not in shown and name not in allowed:
             faults.append(f"{place(info)}: window class {name} has no journey shot named after it (shot {name}, or "
                           f"{name}-state); if none can show it, list it with the reason in {WITHOUT_SHOTS}")
+    return faults + shared_shots(root)
+
+
+def shared_shots(root):
+    """The shots that two journeys, or two lines of one, write under one file name: the later overwrites the other."""
+    journeys = root / "tests/journeys"
+    listing = root / IN_EVERY_LANGUAGE
+    every_language = {line.strip() for line in (listing.read_text().splitlines() if listing.exists() else [])
+                      if line.strip() and not line.startswith("#")}
+    first = {}
+    faults = []
+    for path in sorted(journeys.rglob("*.journey")):
+        journey = path.relative_to(root)
+        text = path.read_text()
+        suffixes = [f"-{language}" for language in LANGUAGES] if path.relative_to(journeys).with_suffix("").as_posix() \
+            in every_language else [""]
+        for m in WHOLE_SHOT.finditer(text):
+            here = f"{journey}:{text.count(chr(10), 0, m.start()) + 1}"
+            for file_name in (m.group(1) + suffix for suffix in suffixes):
+                if file_name not in first:
+                    first[file_name] = here
+                    continue
+                faults.append(f"{here}: shot {m.group(1)} writes {file_name}.png, which {first[file_name]} writes "
+                              f"too; name each shot after what it shows")
+                break
     return faults
 
 
