@@ -139,6 +139,9 @@ void Standin::editPlayer(const WireJson& fields) {
   const std::lock_guard lock(parts->mutex);
   proto_user_info& user = parts->game.player().user;
   WireJson edited = toJson(user.kClass, &user);
+  // A commander who comes to the tutorial is new: the record of a first day, before the fields asked for.
+  const bool becomesNew = user.new_step == 0 && fields.value("new_step", 0) > 0;
+  if (becomesNew) edited.update(parts->game.json("@newPlayer"));
   edited.update(parts->fixtures.expand(fields));
   user = *fromJson(user.kClass, edited).as<proto_user_info>();
   parts->game.sendChanges();

@@ -19,6 +19,7 @@ constexpr int kCoreSort = 1;
 constexpr int kMetalStoreSort = 10;
 constexpr int kDefenceSort = 18;
 constexpr int kTopLevel = 10;
+constexpr int kOpenFunction = 1;
 /// Jobs run this much faster than the tables say, so that a visitor sees them end.
 constexpr int kHaste = 10;
 constexpr int kShortestJob = 10;
@@ -173,6 +174,16 @@ void Base::applyLevel(proto_build_info& building) const {
   applyEquipment(building);
 }
 
+List<Ref<proto_fun_info>> Base::functions() const {
+  List<Ref<proto_fun_info>> functions;
+  for (const auto row : unlock_fun_config::GetList()) {
+    const Building building = row->BuildId > 0 ? withBuildId(row->BuildId) : nullptr;
+    const bool isOpen = row->BuildId <= 0 || (building && building->lv >= row->BuildLv);
+    functions.push_back(makeRef(proto_fun_info{.fun_id = row->FunId, .state = isOpen ? kOpenFunction : 0}));
+  }
+  return functions;
+}
+
 Base::Building Base::withBuildId(int buildId) const {
   return buildings.find([&](auto& each) { return each->build_id == buildId; });
 }
@@ -244,7 +255,7 @@ void Base::finishUpgrade(const Building& building) {
   building->mission_id = 0;
   ++building->lv;
   applyLevel(*building);
-  startTutorialsOfUnlocks(*building);
+  openFunctionsOf(*building);
   recountMainTasks(game);
   if (const Resource* resource = entryOf(kResources, &Resource::storeSort, building->build_sort_id)) {
     game.player().user.*resource->capacity += toInt(building->eff_num1 - storageBefore);
@@ -253,11 +264,20 @@ void Base::finishUpgrade(const Building& building) {
   if (isArmament(*building)) publish(building);
 }
 
-void Base::startTutorialsOfUnlocks(const proto_build_info& building) {
+void Base::openFunctionsOf(const proto_build_info& building) {
+  recv_ref_fun_list opened;
   for (const auto row : unlock_fun_config::GetList()) {
-    if (row->BuildId != building.build_id || row->BuildLv != building.lv || row->NewGuideSortId == 0) continue;
+    if (row->BuildId != building.build_id || row->BuildLv != building.lv) continue;
+    const auto closed = game.player().user.fun_list.find(
+        [&](const auto& each) { return each->fun_id == row->FunId && each->state != kOpenFunction; });
+    if (closed) {
+      closed->state = kOpenFunction;
+      opened.fun_list.push_back(closed);
+    }
+    if (row->NewGuideSortId == 0) continue;
     game.send(recv_send_step{.new_step = row->NewGuideStep, .new_step_sort_id = row->NewGuideSortId});
   }
+  if (!opened.fun_list.empty()) game.send(opened);
 }
 
 void Base::cancel(const Building& building) {

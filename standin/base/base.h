@@ -3,6 +3,7 @@
 #include <map>
 
 #include "protocol/proto_build_info.h"
+#include "protocol/proto_fun_info.h"
 #include "protocol/proto_wreckage_info.h"
 #include "standin/game.h"
 
@@ -46,6 +47,8 @@ class Base {
   Jobs::Id repairOf(const Place& place) const;
   /// Moves as much of the output to the player as the store has room for.
   void collect(const Building& building);
+  /// Each function, open once its building has reached the level that the table names.
+  List<Ref<proto_fun_info>> functions() const;
 
  private:
   /// Fills in what the tables say of a building of this `build_id` and `lv`.
@@ -54,8 +57,8 @@ class Base {
   int refusalOfUpgrade(const proto_build_info& building) const;
   bool isLineFree() const;
   void finishUpgrade(const Building& building);
-  /// Starts the tutorial of each function that the building's new level unlocks.
-  void startTutorialsOfUnlocks(const proto_build_info& building);
+  /// Opens the functions that the building's new level unlocks, and starts their tutorials.
+  void openFunctionsOf(const proto_build_info& building);
 
   Game& game;
   std::map<const proto_build_posi_info*, Jobs::Id> repairs;

@@ -6,6 +6,7 @@
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
 #include "protocol/200_main.h"
+#include "standin/base/base.h"
 #include "standin/role.h"
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic_map.h"
@@ -73,7 +74,10 @@ void logIn(Game& game, const send_login& request) {
   }
   Player& player = game.player();
   player.user.system_time = now();
-  if (player.user.fun_list.empty()) player.user.fun_list = everyFunctionOpen();
+  // A commander in the tutorial has the functions of a new base; one some weeks in, every function.
+  if (player.user.fun_list.empty()) {
+    player.user.fun_list = player.user.new_step > 0 ? game.state<Base>().functions() : everyFunctionOpen();
+  }
   player.markAllSent();
   game.send(recv_user_info{.user_info = makeRef(player.user)});
   sendBag(game, {});

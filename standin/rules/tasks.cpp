@@ -91,6 +91,10 @@ struct MainChain {
 void sendMainTask(Game& game, const send_task_navigate_list&) {
   auto& chain = game.state<MainChain>();
   const bool isFirst = !std::exchange(chain.isStarted, true);
+  // A commander in the tutorial begins the chain at the new base's first level.
+  if (isFirst && game.player().user.new_step > 0) {
+    mainTasks(game).task_list = game.namedList<proto_task_info>("@newMainTasks");
+  }
   for (const Task& task : mainTasks(game).task_list) {
     if (countsTheBase(*task)) {
       countFromBase(game, *task);

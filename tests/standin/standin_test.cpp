@@ -222,6 +222,31 @@ TEST_F(StandinTest, PushesWhatARuleChangesBeforeItsReply) {
   EXPECT_EQ(newest[20002], json(R"({"ref_list": [{"key": "metal", "value": "501"}], "log_type": 19})"));
 }
 
+TEST_F(StandinTest, ACommanderInTheTutorialIsNewAndOpensFunctionsByBuilding) {
+  constexpr int kResearch = 4;
+  constexpr int kWorldMap = 10;
+  constexpr int kResearchLab = 3;
+  const auto stateOf = [](const WireJson& list, int funId) {
+    for (const WireJson& each : list) {
+      if (each["fun_id"] == funId) return each.value("state", 0);
+    }
+    return -1;
+  };
+  server.editPlayer(json(R"({"new_step": 7, "new_step_sortid": 2, "money": 40})"));
+  ask(send_login{});
+  const WireJson& user = newest[20001]["user_info"];
+  EXPECT_TRUE(holdsFields(user, json(R"({"fire_power": 1250, "game_money": 12000, "money": 40})"))) << user;
+  EXPECT_EQ(user.value("vip_lv", 0), 0);
+  // The new base has no research lab yet, and its Command Core is high enough for the world map.
+  EXPECT_EQ(stateOf(user["fun_list"], kResearch), 0);
+  EXPECT_EQ(stateOf(user["fun_list"], kWorldMap), 1);
+
+  ask(send_build_up{.build_id = kResearchLab});
+  clock.advance(60);
+  EXPECT_THAT(arrivals(), testing::Contains(20027));
+  EXPECT_EQ(newest[20027]["fun_list"], json(R"([{"fun_id": 4, "state": 1}])"));
+}
+
 TEST_F(StandinTest, APickUpIsRefreshedByTheResourceSortThatItNames) {
   server.editPlayer(json(R"({"game_money": 111, "metal": 222, "particle": 333})"));
   ask(send_login{});
