@@ -6,6 +6,7 @@
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "platform/text.h"
+#include "ui/line_breaks.h"
 #include "ui/markup.h"
 
 namespace pelundo {
@@ -58,6 +59,33 @@ std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
   return runs;
 }
 
+/// Letters of the scripts that break lines only between words: Latin, Greek, Cyrillic and Hangul. Chinese and
+/// Japanese break between any two characters.
+bool isWordLetter(char32_t letter) {
+  return (letter >= U'0' && letter <= U'9') || (letter >= U'A' && letter <= U'Z') ||
+         (letter >= U'a' && letter <= U'z') ||
+         (letter >= U'À' && letter <= 0x24F && letter != U'×' && letter != U'÷') ||
+         (letter >= 0x370 && letter <= 0x52F) || (letter >= 0xAC00 && letter <= 0xD7A3);
+}
+
+std::string joined(const std::vector<TextRun>& runs) {
+  std::string text;
+  for (const TextRun& run : runs) text += run.text;
+  return text;
+}
+
+/// Whether a line begins inside a word, which was wider than the line.
+bool breaksInsideWord(const ShapedText& shaped, std::string_view text) {
+  for (std::size_t index = 1; index < shaped.lines.size(); ++index) {
+    auto after = static_cast<std::size_t>(shaped.lines[index].firstByte);
+    if (after == 0 || after >= text.size()) continue;
+    std::size_t before = after - 1;
+    while (before > 0 && (static_cast<unsigned char>(text[before]) & 0xC0) == 0x80) --before;
+    if (isWordLetter(nextCharacter(text, before)) && isWordLetter(nextCharacter(text, after))) return true;
+  }
+  return false;
+}
+
 float shareAbove(VerticalAlign align) {
   return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Middle ? 0.5F : 1;
 }
@@ -66,7 +94,7 @@ float shareAbove(VerticalAlign align) {
 class Fitter {
  public:
   Fitter(const std::string& text, const LabelStyle& style, Vec2 room)
-      : runs_(runsOf(text, style)), style_(style), room_(room) {}
+      : runs_(runsOf(text, style)), text_(joined(runs_)), style_(style), room_(room) {}
 
   Shaped unfitted() const { return shape(style_.size, room_.x, style_.maxLines); }
 
@@ -94,8 +122,10 @@ class Fitter {
     return room_.y + kFitTolerance + (style_.icon ? 0 : size * (platform::kLineHeightRatio - 1));
   }
 
+  /// A word is never broken while a smaller size would keep it whole.
   bool fits(const ShapedText& shaped) const {
-    return !shaped.cut && (room_.x <= 0 || shaped.size.x <= room_.x + kFitTolerance) &&
+    return !shaped.cut && !breaksInsideWord(shaped, text_) &&
+           (room_.x <= 0 || shaped.size.x <= room_.x + kFitTolerance) &&
            (room_.y <= 0 || shaped.size.y <= heightFor(shaped.fontSize));
   }
 
@@ -107,6 +137,7 @@ class Fitter {
   }
 
   std::vector<TextRun> runs_;
+  std::string text_;
   const LabelStyle& style_;
   Vec2 room_;
 };
@@ -128,6 +159,10 @@ void Label::setText(std::string_view text) {
 }
 
 std::string Label::plainText() const { return read(text_, style_).plain; }
+
+bool breaksInsideWord(const Label& label) {
+  return breaksInsideWord(label.shaped(), joined(runsOf(label.text(), label.style())));
+}
 
 void Label::setStyle(const LabelStyle& style) {
   if (style == style_) return;

@@ -5,6 +5,7 @@
 #include "engine/draw_order.h"
 #include "engine/stage.h"
 #include "platform/text.h"
+#include "ui/line_breaks.h"
 #include "ui/widgets.h"
 
 namespace pelundo {
@@ -120,6 +121,7 @@ class Audit {
     if (!text.missing.empty()) report(fmt::format("has no glyph for \"{}\"", text.missing));
     if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
     if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
+    if (breaksInsideWord(label)) report("breaks inside a word: " + sizesOf(label));
     if (spills(label)) report("spills out of its box: " + sizesOf(label));
     if (watchesGround_ && groundOf(label.node()) && !label.style().icon) {
       groundWritings_.push_back({&label, inkOf(label, placed.state)});

@@ -1,5 +1,6 @@
 #include "engine/draw_list.h"
 #include "platform/text.h"
+#include "ui/line_breaks.h"
 #include "ui/markup.h"
 #include "widget_fixture.h"
 
@@ -63,6 +64,28 @@ TEST_F(Labels, TextThatIsTooLongShrinksThenWrapsOrIsCut) {
   EXPECT_TRUE(label.shaped().cut);
   EXPECT_EQ(label.shaped().fontSize, 20);
   EXPECT_EQ(label.shaped().lines.size(), 1U);
+}
+
+TEST_F(Labels, AWordShrinksRatherThanBreaksAndOnlyAWordTooWideForAnySizeIsBroken) {
+  Label& label = add<Label>({100, 48});
+  // A label that wraps before it shrinks: two lines of the full size would hold it only as "Récompens" and "es".
+  label.setStyle({.wrap = true});
+  label.setText("Récompenses");
+  EXPECT_LT(label.shaped().fontSize, 20);
+  EXPECT_EQ(label.shaped().lines.size(), 1U);
+  EXPECT_FALSE(breaksInsideWord(label));
+  label.setWidth(60);
+  label.setText("Weekly tasks");
+  EXPECT_EQ(label.shaped().lines.size(), 2U);
+  EXPECT_FALSE(breaksInsideWord(label));
+
+  label.setWidth(40);
+  label.setText("Récompenses");
+  EXPECT_TRUE(breaksInsideWord(label));
+  // Chinese and Japanese break between any two characters.
+  label.setText("每日任务的奖励");
+  EXPECT_GT(label.shaped().lines.size(), 1U);
+  EXPECT_FALSE(breaksInsideWord(label));
 }
 
 TEST_F(Labels, AGrowingLabelHasItsSizeAtOnceWhileHiddenAndInAClone) {

@@ -38,13 +38,15 @@ TEST_F(ScreenAudit, FindsWhatLooksBroken) {
   addLabel(window, "Metal");
   addLabel(window, "12,000", {20, 4});
   addLabel(window, "Lost", {-2 * 400, 0});
+  addLabel(window, "Récompenses", {0, -200}).node().setSize({40, 90});
   addPlate(window, {60, 60}).setPosition({660, 0});
   window.get("plate")->setHittable(true);
 
   EXPECT_THAT(auditScreen(stage),
               ElementsAre(HasSubstr("is cut short"), HasSubstr("never filled in"), HasSubstr("has no glyph"),
                           HasSubstr("spills out"), HasSubstr("\"12,000\" overlaps Window/label \"Metal\""),
-                          HasSubstr("\"Lost\" runs off"), "Window/plate lies off the screen"));
+                          HasSubstr("\"Lost\" runs off"), HasSubstr("\"Récompenses\" breaks inside a word"),
+                          "Window/plate lies off the screen"));
 
   addPlate(addWindow(2), {3000, 3000}).setHittable(true);
   EXPECT_THAT(auditScreen(stage), IsEmpty());
