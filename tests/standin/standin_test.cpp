@@ -1146,7 +1146,8 @@ TEST_F(StandinTest, ANewPlayersMineTaskCountsTheMinesLevel) {
     const WireJson task = newest[13100]["task_list"][0];
     EXPECT_EQ(task["task_id"], 1001);
     EXPECT_EQ(task["now_num"], 1);
-    EXPECT_EQ(task["need_num"], 8);
+    // The new base's first main task: its metal mine, at level 1, to level 2.
+    EXPECT_EQ(task["need_num"], 2);
     EXPECT_FALSE(task.value("is_finish", false));
     clock.advance(60);
     arrivals();
