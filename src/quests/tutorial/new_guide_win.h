@@ -59,12 +59,12 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void placeMoveMarker(const new_guide_config& row);
   void showClickAnimation(const new_guide_config& row);
   void goToPlace(const new_guide_config& row);
-  /// The text box, when the row has a text.
   /// A row that waits for a tap or a press on its control: the hand points at it, and follows it. False when the
   /// control is not there yet, and the row is tried again shortly.
   bool pointAtControl(const new_guide_config& row);
   /// A row that only tells: its control, if it has one, is lit. False as above.
   bool highlightControl(const new_guide_config& row);
+  /// The text box, when the row has a text.
   void showTextBox(const new_guide_config& row);
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
