@@ -113,6 +113,17 @@ struct Guild {
     members.clear();
     applications.clear();
     nextApplicant = 0;
+    seedRecord();
+    if (!withRoster) return seedFounded();
+    seedRoster();
+    for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
+    game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
+    game.jobs.after(kSecondsUntilMemberDonates, [this] { memberDonates(); });
+    game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
+  }
+
+  /// The guild of the fixture's player, led by the roster's head.
+  void seedRecord() {
     const Player& player = game.player();
     record->id = player.user.short_guild_info->guild_id;
     record->short_guild_name = makeRef<proto_short_guild_name>(
@@ -138,18 +149,25 @@ struct Guild {
     record->max_civilization_num = 100;
     record->donate_num_max = 5;
     record->donate_game_money = 10000;
-    if (!withRoster) {
-      record->lv = 1;
-      record->planet_num = 0;
-      record->now_league_money = 0;
-      record->now_active = 0;
-      record->need_active = 1200;
-      record->now_civilization_num = 40;
-      record->short_user_name = player.shortName();
-      record->user_pic = player.user.user_pic;
-      members.push_back(self());
-      return;
-    }
+  }
+
+  /// A guild that the player has just founded: the first level, and the player alone in it.
+  void seedFounded() {
+    const Player& player = game.player();
+    record->lv = 1;
+    record->planet_num = 0;
+    record->now_league_money = 0;
+    record->now_active = 0;
+    record->need_active = 1200;
+    record->now_civilization_num = 40;
+    record->short_user_name = player.shortName();
+    record->user_pic = player.user.user_pic;
+    members.push_back(self());
+  }
+
+  /// The members of the roster, the player third among them, the guild's gifts and its log.
+  void seedRoster() {
+    const Player& player = game.player();
     // A player who leads the guild takes the leader's place; the leader of the roster serves as a steward.
     const bool leads = player.user.guild_post == LeaguePost::Head;
     if (leads) {
@@ -185,10 +203,6 @@ struct Guild {
         log(now() - day - 600, kLogAppointed, {"Tamsin Crowe", "General"}),
         log(now() - 2 * day, kLogDonated, {"Ilsa Reyes", "10000"}),
     };
-    for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
-    game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
-    game.jobs.after(kSecondsUntilMemberDonates, [this] { memberDonates(); });
-    game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
   }
 
   /// A member gives to the guild's funds: the guild push and the log follow.
