@@ -134,8 +134,8 @@ void RaidWin::showHard() {
     const auto kind = fb_type_config::GetObj(level->Fb_Type_Id);
     Common::battleTUserName = kind->Name();
     setText("AnchorCenter/raidNameLab", kind->Name());
-    setText(info("raidInfo"), kind->Info());
-    setSprite(info("raidInfo/rigTypeIcon"), kind->Pic);
+    setText("AnchorCenter/raidInfo", kind->Info());
+    setSprite("AnchorCenter/raidInfo/rigTypeIcon", kind->Pic);
   }
   setText(info("restNum"), std::max(0, buttons[nowButton - 1].num));
   hardList = raidVo->hard_list;
