@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "pilot/commands.h"
 #include "pilot/sight.h"
+#include "platform/text.h"
 #include "ui/screen_audit.h"
 #include "ui/widgets.h"
 
@@ -106,6 +107,25 @@ void onscreen(Pilot& pilot, Arguments& arguments) {
       }
     }
     return std::string();
+  });
+}
+
+/// Every shown label at or below the path is drawn at its style's full size: none shrank to make its text fit.
+void unshrunk(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    std::string shrunk;
+    for (const Node* node : nodes) {
+      for (const Handle<Label>& label : node->componentsBelow<Label>()) {
+        const float size = label->shaped().fontSize;
+        if (!label->activeAndEnabled() || label->style().icon || size >= label->style().size) continue;
+        shrunk += fmt::format("{}{} \"{}\" is drawn at {:.0f} of {:.0f}", shrunk.empty() ? "" : "\n  ",
+                              nameOf(label->node()), label->plainText(), size, label->style().size);
+      }
+    }
+    return shrunk;
   });
 }
 
@@ -231,10 +251,10 @@ std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path) {
 
 std::span<const Command> checkCommands() {
   static constexpr Command kCommands[] = {
-      {"see", see},           {"reads", reads},     {"sprite", sprite},     {"apart", apart},
-      {"onscreen", onscreen}, {"enabled", enabled}, {"disabled", disabled}, {"count", count},
-      {"gone", gone},         {"heard", heard},     {"browsed", browsed},   {"tree", tree},
-      {"shot", shot},         {"allow", allow},     {"closers", closers},   {"readable", readable},
+      {"see", see},           {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
+      {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
+      {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
+      {"readable", readable}, {"unshrunk", unshrunk},
   };
   return kCommands;
 }
