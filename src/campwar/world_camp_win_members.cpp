@@ -5,6 +5,7 @@
 #include "app/rows.h"
 #include "campwar/world_camp_win.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_guild_info.h"
 #include "support/strings.h"
 #include "ui/grid.h"
@@ -26,7 +27,7 @@ void WorldCampWin::showMemberBox() {
 void WorldCampWin::getMemberList(const recv_get_world_camp_guild_list& reply) {
   auto grid = get(kMemberGrid);
   grid->destroyChildren();
-  auto guilds = reply.guild_list.filter([](const auto& guild) { return static_cast<bool>(guild); });
+  auto guilds = present(reply.guild_list);
   guilds.sortBy([](const auto& guild) { return guild->rank; });
   fillRows<ItemWorldCampWinMemberList>(grid, guilds);
   get<Grid>(kMemberGrid)->reposition();

@@ -26,6 +26,7 @@
 #include "protocol/proto_index_fb_type_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_rig_info.h"
+#include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "protocol/proto_user_convey_info.h"
 #include "protocol/proto_user_info.h"
@@ -259,6 +260,26 @@ TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {
   EXPECT_FALSE(takeSent<send_get_room_list>());
   EXPECT_FALSE(isShown("RaidTeamWin/AnchorBottomRight/createTeamBt"));
   EXPECT_TRUE(isShown("RaidTeamWin/AnchorTop/raidInfoBox"));
+}
+
+// Raid kinds, rooms and members that the lists hold absent are left out; the rest still show.
+TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  open<RaidTeamWin>();
+  const int now = Common::userVo->system_time;
+  receive(recv_get_team_hall_info{
+      .fb_type_list = {nullptr, makeRef(proto_index_fb_type_info{
+                                    .fb_type_id = 21, .begin_time = now - 60, .end_time = now + 60})},
+      .double_num = 1});
+  EXPECT_EQ(at("RaidTeamWin/AnchorTop/raidTypeBox/raidTypeGridBox/raidTypeList")->childCount(), 1);
+  const auto room = makeRef(proto_room_info{.room_id = 4, .fb_id = 21, .hard = 1, .now_num = 1, .max_num = 4});
+  receive(recv_get_room_list{.room_list = {nullptr, room}});
+  receive(recv_ref_room_list{.room_list = {nullptr}});
+  EXPECT_EQ(at("RaidTeamWin/AnchorTop/roomListBox/roomListGridBox/roomList")->childCount(), 1);
+
+  open<RaidRoomWin>();
+  receive(recv_get_room_info_list{.user_list = {nullptr, user(Common::userId, true, 0, 5)}});
+  receive(recv_ref_room_user_info{{nullptr, user(7, false, 2, 5)}});
+  EXPECT_TRUE(isShown("RaidRoomWin/AnchorBottomRight/startBt"));
 }
 
 // The level buttons of the create box give out only when pressed past the end, and each press frees the other one.

@@ -21,6 +21,7 @@
 #include "modes/arena/arena_paths.h"
 #include "platform/preferences.h"
 #include "protocol/180_arena.h"
+#include "protocol/present.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_arena_service_info.h"
 #include "protocol/proto_hero_info.h"
@@ -162,8 +163,8 @@ void ArenaWin::backHome() {
 
 void ArenaWin::getAraneTypeInfo(const recv_get_arena_service_list& reply) {
   // Divisions and reward bands that the lists hold absent are left out.
-  arenaHardVos = reply.arena_list.filter([](const auto& division) { return static_cast<bool>(division); });
-  rewardVos = reply.reward_rank_goods_list.filter([](const auto& band) { return static_cast<bool>(band); });
+  arenaHardVos = present(reply.arena_list);
+  rewardVos = present(reply.reward_rank_goods_list);
   const int now = Common::userVo->system_time;
   _beginTimeNum = reply.season_begin_time - now;
   _overTimeNum = reply.season_end_time - now;

@@ -14,6 +14,7 @@
 #include "app/windows.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/187_raid_room.h"
+#include "protocol/present.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_index_fb_info.h"
 #include "protocol/proto_rig_info.h"
@@ -149,8 +150,9 @@ void RaidRoomWin::showRoom(const recv_get_room_info_list& reply) {
     setActive(seatPath(seat) + "/waitTips", seat <= seatsOpen);
     setActive(seatPath(seat) + "/closeTips", seat > seatsOpen);
   }
-  isHost = reply.user_list.any([](const User& each) { return each->user_id == Common::userId && each->is_room_host; });
-  for (const User& user : reply.user_list) {
+  const auto members = present(reply.user_list);
+  isHost = members.any([](const User& each) { return each->user_id == Common::userId && each->is_room_host; });
+  for (const User& user : members) {
     if (user->user_id == Common::userId) myInfoVo = user;
     user->is_room_host ? showHost(user) : showMember(user);
   }
@@ -158,10 +160,11 @@ void RaidRoomWin::showRoom(const recv_get_room_info_list& reply) {
 }
 
 void RaidRoomWin::mergeMembers(const recv_ref_room_user_info& push) {
-  if (push.user_list.any([](const User& each) { return each->user_id == Common::userId && each->is_room_host; })) {
+  const auto members = present(push.user_list);
+  if (members.any([](const User& each) { return each->user_id == Common::userId && each->is_room_host; })) {
     isHost = true;
   }
-  for (const User& user : push.user_list) {
+  for (const User& user : members) {
     if (user->user_id == Common::userId && user->user_id != 0) {
       myInfoVo = user;
       if (get("AnchorCenter/adjustBox")->active()) showOwnFleet();

@@ -19,6 +19,7 @@
 #include "app/tips.h"
 #include "modes/raid/difficulties.h"
 #include "protocol/186_raid_hall.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_index_fb_info.h"
 #include "protocol/proto_index_fb_type_info.h"
@@ -212,7 +213,7 @@ void RaidTeamWin::showHall(const recv_get_team_hall_info& reply) {
   list->destroyChildren();
   nowTypeItem = {};
   List<Handle<ItemRaidTeamWinRaidTypeList>> rows;
-  for (const auto& kind : reply.fb_type_list) {
+  for (const auto& kind : present(reply.fb_type_list)) {
     const auto row = addRow<ItemRaidTeamWinRaidTypeList>(list, kind, this);
     rows.push_back(row);
     if (row->isOpen) chooseKind(*row, false);
@@ -248,13 +249,13 @@ void RaidTeamWin::chooseKind(ItemRaidTeamWinRaidTypeList& row, bool withSound) {
 
 void RaidTeamWin::showRooms(const recv_get_room_list& reply) {
   get(kRoomList)->destroyChildren();
-  roomItemVos = fillRows<ItemRaidTeamWinRoomList>(get(kRoomList), reply.room_list, this);
+  roomItemVos = fillRows<ItemRaidTeamWinRoomList>(get(kRoomList), present(reply.room_list), this);
   showRoomsOrInfo();
 }
 
 void RaidTeamWin::mergeRooms(const recv_ref_room_list& push) {
   if (!push.room_list.empty()) setActive("AnchorTop/roomListBox", true);
-  for (const auto& room : push.room_list) {
+  for (const auto& room : present(push.room_list)) {
     const auto row = roomItemVos.find([&](const auto& each) { return each->dataVo->room_id == room->room_id; });
     if (row && room->fb_id < 1) {
       row->node().destroy();
