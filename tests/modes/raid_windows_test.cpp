@@ -262,7 +262,7 @@ TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {
   EXPECT_TRUE(isShown("RaidTeamWin/AnchorTop/raidInfoBox"));
 }
 
-// Raid kinds, rooms and members that the lists hold absent are left out; the rest still show.
+// Raid kinds, rooms, members and captains that the lists hold absent are left out; the rest still show and count.
 TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
   open<RaidTeamWin>();
   const int now = Common::userVo->system_time;
@@ -277,7 +277,10 @@ TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(at("RaidTeamWin/AnchorTop/roomListBox/roomListGridBox/roomList")->childCount(), 1);
 
   open<RaidRoomWin>();
-  receive(recv_get_room_info_list{.user_list = {nullptr, user(Common::userId, true, 0, 5)}});
+  auto host = user(Common::userId, true, 0, 2);
+  host->hero_list.insert(0, nullptr);
+  receive(recv_get_room_info_list{.user_list = {nullptr, host}});
+  EXPECT_EQ(textAt("RaidRoomWin/AnchorCenter/teamLeaderBox/infoBox/battlePointNumLab"), "300");
   receive(recv_ref_room_user_info{{nullptr, user(7, false, 2, 5)}});
   EXPECT_TRUE(isShown("RaidRoomWin/AnchorBottomRight/startBt"));
 }

@@ -46,7 +46,8 @@ std::string seatPath(int seat) {
 /// A fleet's power is that of its ships.
 int fleetPower(const proto_room_user_info& user) {
   std::int64_t power = 0;
-  for (const auto& captain : user.hero_list) power += captain->user_rig_info ? captain->user_rig_info->power : 0;
+  for (const auto& captain : present(user.hero_list))
+    power += captain->user_rig_info ? captain->user_rig_info->power : 0;
   return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
 }
 
@@ -242,11 +243,12 @@ void RaidRoomWin::showFleet(const User& user) {
   setActive("AnchorCenter/adjustBox", true);
   setActive("AnchorCenter/adjustBox/reconfigureBt", user->user_id == Common::userId);
   setText("AnchorCenter/adjustBox/allPowerNumLab", fleetPower(*user));
+  const auto captains = present(user->hero_list);
   for (int card = 1; card <= kCards; ++card) {
     const auto view = get(concat("AnchorCenter/adjustBox/itemRigList", card))->ensure<ItemRigHero>();
     view->clearData();
     // A fleet larger than the cards shows its first five.
-    if (card <= user->hero_list.size()) view->initData(user->hero_list[card - 1]);
+    if (card <= captains.size()) view->initData(captains[card - 1]);
   }
 }
 
