@@ -108,6 +108,34 @@ TEST_F(ChessTest, ASecondWholeGameReplacesTheFirstEntirely) {
   EXPECT_TRUE(board.myItem->_isDead);
 }
 
+// Points, players, ships, score steps and professions that the lists hold absent are left out; the rest still show.
+TEST_F(ChessTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto& board = openBoard();
+  auto whole = game({nullptr, makeRef(proto_fb_score_info{.need_score = 100, .raid_money = 40})});
+  whole.posi_list.insert(1, nullptr);
+  whole.user_list.insert(0, nullptr);
+  whole.hero_list.push_back(nullptr);
+  receive(whole);
+  frames(3);
+  EXPECT_EQ(at("ChessWin/AnchorCenter/boardBox/mapBox/pointBox")->childCount(), 4);
+  EXPECT_EQ(board.heroVos.size(), 2);
+  ASSERT_TRUE(board.myPointItem);
+  EXPECT_EQ(board.myPointItem->position(), 62);
+  EXPECT_EQ(board._needMaxScore, 100);
+
+  receive(recv_ref_index_fb_mystery_user_list{
+      .posi_list = {nullptr},
+      .user_list = {nullptr},
+      .hero_list = {nullptr, makeRef(proto_mystery_hero_hp_info{.now_hp = 0, .user_hero_id = 1})}});
+  frames(3);
+  EXPECT_FALSE(board.myItem->_isDead);
+
+  tap("ChessWin/AnchorBottomRight/funBox/jobLookBt");
+  receive(recv_get_prof_info_list{.prof_list = {nullptr, makeRef(proto_prof_info{.id = 2, .need_money = 200})}});
+  tap("ChessWin/AnchorCenter/chooseJobBox/jobTypeList/jobBt_2");
+  EXPECT_EQ(at<Label>("ChessWin/AnchorCenter/chooseJobBox/jobInfoBox/changeBt/moneyNumLab")->text(), "200");
+}
+
 // Without a step that needs a score the steps stand at the bar's start and the bar shows nothing.
 TEST_F(ChessTest, StepsThatNeedNoScoreStandAtTheStart) {
   auto& board = openBoard();

@@ -17,6 +17,7 @@
 #include "modes/raid/raid_battle_wins.h"
 #include "platform/preferences.h"
 #include "protocol/158_chess.h"
+#include "protocol/present.h"
 #include "protocol/proto_eff_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_prof_info.h"
@@ -57,14 +58,15 @@ void ChessWin::openJobBox(bool isChange) {
 }
 
 void ChessWin::showJobs(const recv_get_prof_info_list& reply) {
+  const auto jobs = present(reply.prof_list);
   if (isChangeMode) {
-    for (const auto& job : reply.prof_list) {
+    for (const auto& job : jobs) {
       if (job->id >= 1 && job->id <= kJobs) get<Button>(jobPath(job->id))->setEnabled(true);
     }
   }
   const int mine = myItem && myItem->dataVo ? myItem->dataVo->prof_id : 0;
   int first = 0;
-  for (const auto& job : reply.prof_list) {
+  for (const auto& job : jobs) {
     if (job->id < 1 || job->id > kJobs) continue;
     const Handle<Node> button = get(jobPath(job->id));
     const Handle<ItemData> data = button->ensure<ItemData>();

@@ -16,6 +16,7 @@
 #include "fleet/cards/item_rig_hero.h"
 #include "modes/chess/chess_paths.h"
 #include "protocol/158_chess.h"
+#include "protocol/present.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_mystery_hero_hp_info.h"
@@ -108,18 +109,20 @@ void ChessWin::showGame(const recv_get_index_fb_mystery_info& reply) {
   if (!isTimerPending(kGameClock)) every(kGameClock, 0, 1, [this] { tickGame(); });
   showElites(reply.now_elite_num, reply.max_elite_num);
 
-  rewardVos = reply.fb_score_list;
+  // What the lists hold absent is left out.
+  rewardVos = present(reply.fb_score_list);
   showScoreSteps();
 
   forgetBoard();
-  for (const auto& captain : reply.hero_list) {
+  for (const auto& captain : present(reply.hero_list)) {
     heroVos.push_back(addRow<ItemRigHero>(get(kShipList), captain));
     heroVos.back()->node().setScale(kShipCardScale);
   }
   showRepairCost(reply.need_repair_met);
-  drawBoard(reply.posi_list, reply.user_list, reply.record_posi);
+  const auto players = present(reply.user_list);
+  drawBoard(present(reply.posi_list), players, reply.record_posi);
 
-  const auto me = reply.user_list.find([](const auto& each) { return each->user_id == Common::userId; });
+  const auto me = players.find([](const auto& each) { return each->user_id == Common::userId; });
   if (!me) return;
   const Vec2 place = -Vec2(static_cast<float>(GridWidth * columnOf(me->position)),
                            static_cast<float>(GridWidth * rowOf(me->position)));
@@ -129,7 +132,7 @@ void ChessWin::showGame(const recv_get_index_fb_mystery_info& reply) {
 
 void ChessWin::refreshGame(const recv_ref_index_fb_mystery_user_list& push) {
   _isShowBoss = push.is_show_boss;
-  for (const auto& hp : push.hero_list) {
+  for (const auto& hp : present(push.hero_list)) {
     for (const auto& card : heroVos) {
       if (!card || !card->dataVo || card->dataVo->user_hero_id != hp->user_hero_id) continue;
       if (card->dataVo->user_rig_info) {
@@ -143,7 +146,7 @@ void ChessWin::refreshGame(const recv_ref_index_fb_mystery_user_list& push) {
   if (!push.hero_list.empty()) showRepairCost(push.need_repair_met);
   if (myItem) myItem->_isDead = fleetHull(heroVos) == 0;
   showElites(push.now_elite_num, push.max_elite_num);
-  drawBoard(push.posi_list, push.user_list, push.record_posi);
+  drawBoard(present(push.posi_list), present(push.user_list), push.record_posi);
   if (_isShowBoss && bossItem) {
     bossItem->node().setActive(true);
     bossItem = nullptr;
