@@ -62,6 +62,8 @@ struct ShapedText {
     float left = 0, top = 0, width = 0;
     int firstByte = 0, endByte = 0;
     int firstGlyph = 0, endGlyph = 0;
+    /// The line begins where the text offers no break, inside a word that was wider than the line.
+    bool splitsWord = false;
   };
   /// An underline or a strike.
   struct Rule {

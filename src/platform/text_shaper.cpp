@@ -127,6 +127,8 @@ class Shaper {
   }
 
   void readLines(PangoLayout* layout) {
+    int characters = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &characters);
     for (const GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next) {
       if (style_.maxLines > 0 && std::ssize(out_.lines) == style_.maxLines) {
         out_.cut = true;
@@ -137,6 +139,10 @@ class Shaper {
                             .firstByte = source.start_index,
                             .endByte = source.start_index + source.length,
                             .firstGlyph = static_cast<int>(out_.glyphs.size())};
+      if (!out_.lines.empty()) {
+        const auto character = g_utf8_pointer_to_offset(text_.data(), text_.data() + source.start_index);
+        line.splitsWord = character < characters && !breaks[character].is_line_break;
+      }
       for (const GSList* item = source.runs; item; item = item->next) {
         readGlyphs(*static_cast<const PangoGlyphItem*>(item->data), line);
       }

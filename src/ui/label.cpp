@@ -74,9 +74,11 @@ std::string joined(const std::vector<TextRun>& runs) {
   return text;
 }
 
-/// Whether a line begins inside a word, which was wider than the line.
+/// Whether a line begins inside a word, which was wider than the line: where the text offers no break, or between two
+/// letters of a script that breaks only between words, as Korean does.
 bool breaksInsideWord(const ShapedText& shaped, std::string_view text) {
   for (std::size_t index = 1; index < shaped.lines.size(); ++index) {
+    if (shaped.lines[index].splitsWord) return true;
     auto after = static_cast<std::size_t>(shaped.lines[index].firstByte);
     if (after == 0 || after >= text.size()) continue;
     std::size_t before = after - 1;

@@ -88,6 +88,27 @@ TEST_F(Labels, AWordShrinksRatherThanBreaksAndOnlyAWordTooWideForAnySizeIsBroken
   EXPECT_FALSE(breaksInsideWord(label));
 }
 
+TEST_F(Labels, AWordTooWideForAnySizeIsNamedBrokenWhateverItsLettersAndMarks) {
+  Label& label = add<Label>({40, 90});
+  label.setStyle({.wrap = true});
+  // Words with an apostrophe, separators of thousands or an accent written as a mark of its own, words in mark-up,
+  // and Korean, which breaks between words.
+  for (const char* word : {"aujourd'hui", "1,000,000", "Re\u0301compenses", "[FF0000]Récompenses[-]",
+                           "[u]Récompenses[/u]", "보상받기전투보상"}) {
+    label.setText(word);
+    EXPECT_GT(label.shaped().lines.size(), 1U) << word;
+    EXPECT_TRUE(breaksInsideWord(label)) << word;
+    EXPECT_EQ(label.shaped().fontSize, 13) << word;
+  }
+  // A line may begin after a space, a hyphen or a new line, and anywhere in Chinese and Japanese.
+  label.setWidth(60);
+  for (const char* text : {"Weekly tasks", "Tête-à-tête", "Metal\nCrystal", "毎日のミッション報酬"}) {
+    label.setText(text);
+    EXPECT_GT(label.shaped().lines.size(), 1U) << text;
+    EXPECT_FALSE(breaksInsideWord(label)) << text;
+  }
+}
+
 TEST_F(Labels, AGrowingLabelHasItsSizeAtOnceWhileHiddenAndInAClone) {
   Label& label = add<Label>({400, 10});
   label.setActive(false);
