@@ -6,6 +6,7 @@
 #include "app/rules.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
+#include "protocol/present.h"
 #include "tables/guild_agreement_config.h"
 #include "texts/guild/league_agreement_win.h"
 #include "ui/markup.h"
@@ -179,8 +180,9 @@ void LeagueAgreementWin::showInvitationBox() {
 }
 
 void LeagueAgreementWin::getLeagueList(const recv_get_agreement_guild_list& reply) {
-  setActive("invitationBox/noTips", reply.guild_list.empty());
-  fillRows<ItemLeagueAgreementWinInvitationList>(get(kInvitationList), reply.guild_list);
+  const auto guilds = present(reply.guild_list);
+  setActive("invitationBox/noTips", guilds.empty());
+  fillRows<ItemLeagueAgreementWinInvitationList>(get(kInvitationList), guilds);
 }
 
 void LeagueAgreementWin::showInvitedBox(bool fromButton) {

@@ -120,6 +120,21 @@ TEST_F(FortBattleTest, BothCountdownsRunAtOnce) {
 }
 
 // However many lists come before the begin, one ask is pending: a second reply does not start a second chain.
+// Positions and ranks that the lists and pushes hold absent are left out; the rest still show.
+TEST_F(FortBattleTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto& base = openLeagueBase();
+  auto list = runningGuildList({nullptr, fort(1, kOwnGuild)});
+  list.user_rank_list = {nullptr};
+  receive(list);
+  EXPECT_EQ(position(base, 1).holderId(), kOwnGuild);
+
+  open<BaseBattleWin>();
+  receive(recv_battle_fort_lib_ref_battle_fort_info{
+      .guild_rank_list = {nullptr},
+      .user_rank_list = {nullptr, makeRef(proto_guild_rank_info{.user_id = Common::userId, .rank = 3})}});
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/userRankBt/numLab"), "3");
+}
+
 TEST_F(FortBattleTest, ListsBeforeTheBeginAskAgainOnce) {
   open<BaseBattleWin>();
   takeSentIds();

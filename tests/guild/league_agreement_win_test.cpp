@@ -68,6 +68,20 @@ TEST_F(LeagueAgreementWinTest, PushesAddEndAndKeepRowsByTheirEndTimes) {
   EXPECT_FALSE(isShown("LeagueAgreementWin/invitedBox"));
 }
 
+// Guilds that the list of those to invite holds absent are left out; the rest still show.
+TEST_F(LeagueAgreementWinTest, TheGuildsToInviteLeaveOutWhatTheListHoldsAbsent) {
+  openWith({});
+  tap("LeagueAgreementWin/invitationBt");
+  receive(recv_get_agreement_guild_list{
+      .guild_list = {nullptr, makeRef(proto_user_guild_info{.id = 7,
+                                                            .short_guild_name = makeRef<proto_short_guild_name>(),
+                                                            .short_user_name = makeRef<proto_short_user_name>()})}});
+  frames(2);
+  EXPECT_EQ(at("LeagueAgreementWin/invitationBox/invitationListBox/invitationListGridBox/invitationList")->childCount(),
+            1);
+  EXPECT_FALSE(isShown("LeagueAgreementWin/invitationBox/noTips"));
+}
+
 TEST_F(LeagueAgreementWinTest, APostThatLostThePowerWhileABoxIsOpenSendsNothing) {
   const int later = Common::userVo->system_time + 3600;
   openWith({agreement(1, 2, later), agreement(2, 3, later)});

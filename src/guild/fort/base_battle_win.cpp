@@ -28,6 +28,7 @@
 #include "guild/fort/fort_ranks.h"
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "texts/guild/fort.h"
 #include "ui/grid.h"
@@ -164,7 +165,9 @@ void BaseBattleWin::loadLine() {
 }
 
 void BaseBattleWin::refreshBaseInfo(const recv_battle_fort_lib_ref_battle_fort_info& push) {
-  const auto own = push.user_rank_list.find([](const auto& each) { return each->user_id == Common::userId; });
+  const auto guildRanks = present(push.guild_rank_list);
+  const auto userRanks = present(push.user_rank_list);
+  const auto own = userRanks.find([](const auto& each) { return each->user_id == Common::userId; });
   if (own) nowMyGameMoney = own->game_money;
   if (push.begin_time >= 1 && push.end_time >= 1) return requestList();
   if (push.battle_fort_info) {
@@ -173,15 +176,15 @@ void BaseBattleWin::refreshBaseInfo(const recv_battle_fort_lib_ref_battle_fort_i
       if (push.atk_guild_id > 0) showAttackTip(*row, push.atk_guild_id == ownGuildId());
     }
   }
-  if (!push.guild_rank_list.empty()) {
-    infoVo.guild_rank_list = push.guild_rank_list;
-    const auto ownGuild = ownGuildEntry(push.guild_rank_list);
+  if (!guildRanks.empty()) {
+    infoVo.guild_rank_list = guildRanks;
+    const auto ownGuild = ownGuildEntry(guildRanks);
     setActive(kGuildRankLab, static_cast<bool>(ownGuild));
     if (ownGuild) setText(kGuildRankLab, ownGuild->rank);
   }
-  if (!push.user_rank_list.empty()) {
-    infoVo.user_rank_list = push.user_rank_list;
-    const auto ownUser = ownEntry(push.user_rank_list);
+  if (!userRanks.empty()) {
+    infoVo.user_rank_list = userRanks;
+    const auto ownUser = ownEntry(userRanks);
     setActive(kUserRankLab, static_cast<bool>(ownUser));
     if (ownUser) setText(kUserRankLab, ownUser->rank);
   }

@@ -18,6 +18,7 @@
 #include "guild/fort/fort_ranks.h"
 #include "map/windows/item_member_array_list.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_atk_info.h"
 #include "protocol/proto_user_atk_info.h"
 #include "texts/guild/fort.h"
@@ -92,13 +93,16 @@ void LeagueBaseWin::requestData(const ServerData& frame) {
 }
 
 void LeagueBaseWin::getBaseInfo(const recv_get_guild_battle_fort_list& reply) {
+  // What the lists hold absent is left out.
   infoVo = reply;
+  infoVo.battle_fort_list = present(reply.battle_fort_list);
+  infoVo.user_rank_list = present(reply.user_rank_list);
   isLoaded = true;
   maxShipNum = reply.max_num;
   showTeams(reply.max_num, reply.now_num);
   showSchedule(reply.begin_time, reply.end_time, Inter(text::NotOpenYet));
-  setText(concat(kRankButton, "/numLab"), ownRankText(reply.user_rank_list));
-  updateRows(reply.battle_fort_list);
+  setText(concat(kRankButton, "/numLab"), ownRankText(infoVo.user_rank_list));
+  updateRows(infoVo.battle_fort_list);
   setPositionIsEnable();
 }
 
