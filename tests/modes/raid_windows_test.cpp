@@ -182,6 +182,16 @@ TEST_F(RaidWindowsTest, AShortLevelListLeavesTheMissingLevelInert) {
   EXPECT_TRUE(at<Button>("RaidWin/AnchorCenter/raidInfoBg/battleRaidBt")->enabled());
 }
 
+// A push that names no raid kind changes no kind's count.
+TEST_F(RaidWindowsTest, AKindsPushWithoutItsKindChangesNothing) {
+  open<RaidWin>();
+  auto kind = makeRef(proto_fb_info{.fb_type_id = 1, .now_num = 2});
+  kind->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = 100})};
+  receive(recv_get_fb_list{.fb_list = {kind}, .need_money = 50});
+  receive(recv_ref_fb_info{.need_money = 60});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "2");
+}
+
 struct WormholeTest : RaidWindowsTest {
   void findTarget() {
     receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});
@@ -237,6 +247,13 @@ TEST_F(MarchTest, EnemySlotsFollowTheTownAndAnUndescribedTownIsLocked) {
   receive(recv_get_expedition_info{.user_list = {town(11, true, true, 3)}, .total_num = 6});
   EXPECT_TRUE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/lockImg"));
   EXPECT_FALSE(at<Button>("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/townBt")->enabled());
+}
+
+// Towns that the list holds absent are left out, and the town that came shows.
+TEST_F(MarchTest, TownsThatTheListHoldsAbsentAreLeftOut) {
+  open<MarchWin>();
+  receive(recv_get_expedition_info{.user_list = {nullptr, town(1, true, true, 2)}, .total_num = 6});
+  EXPECT_FALSE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/lockImg"));
 }
 
 // Every open kind is chosen as its row is made, so the last open one ends chosen after a room list request each; with

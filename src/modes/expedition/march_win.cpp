@@ -19,6 +19,7 @@
 #include "app/tips.h"
 #include "platform/preferences.h"
 #include "protocol/135_expedition.h"
+#include "protocol/present.h"
 #include "protocol/proto_expedition_info.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_rig_info.h"
@@ -154,7 +155,9 @@ void MarchWin::getMarchInfo(const recv_get_expedition_info& reply) {
   view->scrollToStart();
   const Vec2 start = view->position();
   Handle<ItemMarchList> previous;
-  for (const auto& record : reply.user_list) {
+  // Towns that the list holds absent are left out.
+  const auto records = present(reply.user_list);
+  for (const auto& record : records) {
     if (record->position < 1 || record->position > kTowns) continue;
     ItemMarchList& slot = town(record->position);
     slot.position = record->position;
@@ -165,7 +168,7 @@ void MarchWin::getMarchInfo(const recv_get_expedition_info& reply) {
     slot.rigList = record->rig_list;
     slot.hasTown = true;
     if (slot.position == 1) slot.isAllow = true;
-    if (reply.user_list.size() == 1) {
+    if (records.size() == 1) {
       if (record->position < kTowns) {
         ItemMarchList& next = town(record->position + 1);
         next.isAllow = slot.isPass && slot.isReceive;

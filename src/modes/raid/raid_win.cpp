@@ -208,6 +208,8 @@ void RaidWin::enterRunningFight() {
 
 void RaidWin::refreshKind(const recv_ref_fb_info& push) {
   buyNeedMoney = push.need_money;
+  // A push that names no kind changes none.
+  if (!push.fb_info) return;
   isHaveBattle = false;
   const proto_fb_info& kind = *push.fb_info;
   for (int n = 1; n <= kButtons; ++n) {
