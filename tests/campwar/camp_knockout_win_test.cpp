@@ -193,6 +193,22 @@ TEST_F(CampKnockoutWinTest, TheGuildmatesListShowsEachOnesFirePower) {
   EXPECT_TRUE(shown("AnchorCenter/signBox/AnchorBottom/adjustBox"));
 }
 
+// Slots, guildmates and captains that the lists hold absent are left out; the rest still show and count.
+TEST_F(CampKnockoutWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto slots = eightSlots();
+  slots.insert(0, nullptr);
+  auto reply = phase(22, slots);
+  reply.team_info = makeRef(proto_guild_member_sign_up_info{.hero_list = {nullptr, captain(1200)}});
+  openAt(reply);
+  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "1200");
+  tap(concat(kWin, kSignButtons, "memberBt"));
+  receive(recv_get_guild_sign_up_list{
+      {nullptr, makeRef(proto_guild_member_sign_up_info{.hero_list = {captain(700), nullptr}})}});
+  const auto rows = at(concat(kWin, "AnchorCenter/memberBox/memberListBox/memberGridBox/memberList"))->children();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0]->get<Label>("battlePoint")->text(), "700");
+}
+
 TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
   struct Case {
     const char* what;

@@ -14,6 +14,7 @@
 #include "campwar/knockout/knockout_paths.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_member_sign_up_info.h"
 #include "protocol/proto_guild_sign_up_info.h"
 #include "protocol/proto_short_guild_info.h"
@@ -85,6 +86,8 @@ void CampKnockoutWin::requestData(const ServerData& frame) {
 }
 
 void CampKnockoutWin::getPositionList(const Ref<recv_get_world_camp_sign_up_list>& reply) {
+  // Slots that the list holds absent are left out.
+  reply->sign_up_list = present(reply->sign_up_list);
   infoVo = reply;
   isMyGuildSign = reply->is_sign;
   isHaveMyGuild =

@@ -14,6 +14,7 @@
 #include "engine/resources.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_member_sign_up_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_rig_info.h"
@@ -30,7 +31,7 @@ namespace {
 std::int64_t powerOf(const List<Ref<proto_hero_info>>& captains) {
   std::int64_t sum = 0;
   for (const auto& captain : captains) {
-    if (captain->user_rig_info) sum += captain->user_rig_info->power;
+    if (captain && captain->user_rig_info) sum += captain->user_rig_info->power;
   }
   return sum;
 }
@@ -55,7 +56,8 @@ void CampKnockoutWin::showAdjustBox(bool isClicked) {
   get<Grid>(kButtonList)->reposition();
 }
 
-void CampKnockoutWin::showMyRigList(const List<Ref<proto_hero_info>>& captains, bool isShowBox) {
+void CampKnockoutWin::showMyRigList(const List<Ref<proto_hero_info>>& fleet, bool isShowBox) {
+  const auto captains = present(fleet);
   if (isShowBox) setActive(kAdjustBox, true);
   for (const auto& card : myTeamItemList) card->clearData();
   for (int index = 0; index < captains.size() && index < myTeamItemList.size(); ++index) {
@@ -94,7 +96,7 @@ void CampKnockoutWin::showJoinBox() {
 void CampKnockoutWin::getMemberList(const recv_get_guild_sign_up_list& reply) {
   setActive(kMemberBox, true);
   const auto list = get<Grid>(kMemberList);
-  fillRows<ItemCampKnockoutWinMemberList>(*list, reply.member_list);
+  fillRows<ItemCampKnockoutWinMemberList>(*list, present(reply.member_list));
   list->reposition();
 }
 
