@@ -74,6 +74,10 @@ TEST_F(CampFrontsTest, ThePositionLinkLeadsToTheFortressShown) {
   receive(recv_get_world_camp_fort_info{.world_camp_info = makeRef(proto_world_camp_fort_detailed_info{
                                             .base_info = fort(1, 3, 10900, 9700, kAtWar), .max_army_exp = 10})});
   EXPECT_EQ(textAt("FortressInfoWin/positionLab"), "55,49");
+  // Replies without the fortress or its place leave the one shown.
+  receive(recv_get_world_camp_fort_info{});
+  receive(recv_get_world_camp_fort_info{.world_camp_info = makeRef<proto_world_camp_fort_detailed_info>()});
+  EXPECT_EQ(textAt("FortressInfoWin/positionLab"), "55,49");
 
   tap("FortressInfoWin/positionLab");
   EXPECT_EQ(Common::moveMapX, 10900);
@@ -140,6 +144,9 @@ TEST_F(CampFrontsTest, TheHuntForACommanderFollowsTheGuildsOfBoth) {
         .map_id = 300014,
         .task_info =
             makeRef(proto_task_info{.need_num = 100, .task_id = 13002, .task_sort_id = 105, .target_list = {target}})});
+    EXPECT_EQ(at<Button>("EventWin/goodsBox/getTaskBt")->enabled(), each.isEnabled);
+    // A reply without its task leaves the hunt as it was.
+    receive(recv_get_map_event_info{.map_id = 300014});
     EXPECT_EQ(at<Button>("EventWin/goodsBox/getTaskBt")->enabled(), each.isEnabled);
     window.closeWin();
     wait(1);

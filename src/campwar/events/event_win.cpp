@@ -62,7 +62,10 @@ void EventWin::started() {
 void EventWin::destroyed() { MapEvent::forgetObject(); }
 
 void EventWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_get_map_event_info& reply) { getEventInfo(*reply.task_info); });
+  // A reply without its task tells nothing new.
+  handle(frame, [this](const recv_get_map_event_info& reply) {
+    if (reply.task_info) getEventInfo(*reply.task_info);
+  });
 }
 
 void EventWin::getEventInfo(const proto_task_info& task) {

@@ -50,7 +50,10 @@ void FortressEventWin::started() {
 void FortressEventWin::destroyed() { MapEvent::forgetObject(); }
 
 void FortressEventWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_get_map_event_info& reply) { getEventInfo(*reply.task_info); });
+  // A reply without its task tells nothing new.
+  handle(frame, [this](const recv_get_map_event_info& reply) {
+    if (reply.task_info) getEventInfo(*reply.task_info);
+  });
 }
 
 void FortressEventWin::getEventInfo(const proto_task_info& task) {

@@ -79,7 +79,9 @@ void FortressInfoWin::requestData(const ServerData& frame) {
   handle(frame, [this](const recv_get_world_camp_fort_info& reply) { getFortressInfo(reply.world_camp_info); });
 }
 
+// A reply without the fortress, or without its place, leaves the one shown.
 void FortressInfoWin::getFortressInfo(const Ref<proto_world_camp_fort_detailed_info>& info) {
+  if (!info || !info->base_info) return;
   infoVo = info;
   const proto_world_camp_fort_info& fort = *info->base_info;
   setText("positionLab", concat(IncClass::showMapLocationX(static_cast<float>(fort.x)), ",",
