@@ -375,7 +375,9 @@ void Atlas::tidy() {
 
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;
-  fresh.refills_ = true;
+  // Overflowing, the screen is taking in more, which may come a few frames later as before; settled, it is not, and a
+  // picture left out would blink.
+  fresh.refills_ = isSettled;
   // What is being shrunk is of use afresh too.
   fresh.altered_ = std::move(altered_);
   fresh.needed_.reset();

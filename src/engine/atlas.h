@@ -65,7 +65,7 @@ class Atlas {
 
   /// A frame that waits decodes what it lacks when it is shown, and stalls until then. One that does not starts to
   /// decode in the background and leaves those pictures out; they come a few frames later. The frame after starting
-  /// afresh always waits: its pictures were on screen already, and would blink out.
+  /// afresh on a settled screen always waits: its pictures were on screen already, and would blink out.
   bool waitsForPictures = true;
 
  private:
@@ -112,7 +112,7 @@ class Atlas {
   /// What entered, or is still on its way in, since the last tidy.
   int newSinceTidy_ = 0;
   int settledFrames_ = 0;
-  /// The last tidy started afresh: this frame takes back whole what the screen showed, while nothing else comes.
+  /// The last tidy started afresh on a settled screen: this frame takes back whole what the screen showed.
   bool refills_ = false;
 
   static constexpr int kVariants = 2 * (kHalvings + 1);
