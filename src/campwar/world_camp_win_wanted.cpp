@@ -44,10 +44,12 @@ void WorldCampWin::showWantedListBox() {
 }
 
 void WorldCampWin::offerReward(const recv_get_world_camp_user_reward& reply) {
-  setActive("wantedListBox/AnchorCenter/noTipsBox", reply.user_list.empty());
+  // Entries that the list holds absent, or that name no player, are left out.
+  const auto entries = reply.user_list.filter([](const auto& entry) { return entry && entry->user_info; });
+  setActive("wantedListBox/AnchorCenter/noTipsBox", entries.empty());
   auto grid = get(kWantedGrid);
   grid->destroyChildren();
-  for (const auto& entry : reply.user_list) addRow<ItemWorldCampWinWantedList>(grid, entry, reply.user_list);
+  for (const auto& entry : entries) addRow<ItemWorldCampWinWantedList>(grid, entry, entries);
   get<Grid>(kWantedGrid)->reposition();
 }
 

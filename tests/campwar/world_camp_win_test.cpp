@@ -14,6 +14,7 @@
 #include "protocol/proto_user_guild_info.h"
 #include "protocol/proto_world_camp_info.h"
 #include "protocol/proto_world_camp_shop_info.h"
+#include "protocol/proto_world_camp_user_info.h"
 #include "protocol/proto_world_user_wages_info.h"
 #include "texts/base/science.h"
 #include "ui/button.h"
@@ -290,6 +291,17 @@ TEST_F(WorldCampWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(inRow(members, 1, "proportionLab")->get<Label>()->text(), "60.00%");
   EXPECT_EQ(textAt("WorldCampWin/wagesBox/myWagesBox/metalNumLab"), "150");
   EXPECT_TRUE(isShown("WorldCampWin/wagesBox/myWagesBox/getBt"));
+}
+
+// Bounty entries that the list holds absent, or that name no player, are left out.
+TEST_F(WorldCampWinTest, TheBountyListLeavesOutWhatItHoldsAbsent) {
+  auto& window = openWith(1, {camp(1, 100)});
+  (void)window;
+  tap("WorldCampWin/wantedBt");
+  receive(
+      recv_get_world_camp_user_reward{.user_list = {nullptr, makeRef(proto_world_camp_user_info{.world_camp_id = 1})}});
+  EXPECT_EQ(at("WorldCampWin/wantedListBox/AnchorCenter/wantedListBox/wantedListGridBox/wantedList")->childCount(), 0);
+  EXPECT_TRUE(isShown("WorldCampWin/wantedListBox/AnchorCenter/noTipsBox"));
 }
 
 TEST_F(WorldCampWinTest, WithoutACampThePlanetsWagesAndLeadersWarOnlyTip) {

@@ -164,6 +164,19 @@ TEST_F(RaidWindowsTest, AReportOfNothingDrawsNoShareAndNoFill) {
   EXPECT_TRUE(isShown("RaidEndWin/winImg"));
 }
 
+// Goals and players that the report's lists hold absent are left out: the goal that came is the first.
+TEST_F(RaidWindowsTest, AReportLeavesOutWhatItsListsHoldAbsent) {
+  auto& report = open<RaidEndWin>();
+  report.showReport(recv_get_index_fb_over_info{
+      .now_score = 120,
+      .user_list = {nullptr, makeRef(proto_mystery_user_info{.now_score = 120, .num_code = 2, .double_num = 1})},
+      .fb_score_list = {nullptr, makeRef(proto_fb_score_info{.need_score = 100, .raid_money = 50})}});
+  EXPECT_EQ(textAt("RaidEndWin/allScoreNumLab"), "120/100");
+  EXPECT_TRUE(isShown("RaidEndWin/winImg"));
+  EXPECT_FALSE(isShown("RaidEndWin/barImg/rewardBox2"));
+  EXPECT_EQ(textAt("RaidEndWin/playerBox/playerGridBox/playerList/playerBox2/ratioBox/numLab"), "100.00%");
+}
+
 // A kind with fewer levels than the saved difficulty shows what it has and cannot be attacked at the missing level.
 TEST_F(RaidWindowsTest, AShortLevelListLeavesTheMissingLevelInert) {
   platform::preferences().setInt(concat("RaidHard_", Common::userId, "_1"), 5);

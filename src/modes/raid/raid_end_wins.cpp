@@ -10,6 +10,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/189_raid_end.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_chat_room_info.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_mystery_user_info.h"
@@ -70,24 +71,27 @@ void RaidEndWin::requestData(const ServerData& frame) {
 }
 
 void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
+  // Steps and players that the lists hold absent are left out.
+  const auto goals = present(report.fb_score_list);
+  const auto players = present(report.user_list);
   setText("timeBox/timeLab", IncClass::secondToTime(report.time));
   int most = 0;
-  for (const auto& goal : report.fb_score_list) most = std::max(most, goal.get()->need_score);
+  for (const auto& goal : goals) most = std::max(most, goal.get()->need_score);
 
   const auto bar = get("barImg");
   const float width = bar->size().x;
   for (int n = 1; n <= kGoals; ++n) {
     const auto marker = bar->get(concat("rewardBox", n));
-    marker->setActive(n <= report.fb_score_list.size());
-    if (n > report.fb_score_list.size()) continue;
-    const proto_fb_score_info& goal = *report.fb_score_list[n - 1];
+    marker->setActive(n <= goals.size());
+    if (n > goals.size()) continue;
+    const proto_fb_score_info& goal = *goals[n - 1];
     setText(concat("barImg/rewardBox", n, "/moneyNumLab"), goal.raid_money);
     marker->setAlpha(report.now_score < goal.need_score ? kUnreachedAlpha : 1.0F);
     // Along the bar from its left end; with no goal above 0 every marker sits at the start.
     const float along = most == 0 ? 0.0F : width * static_cast<float>(goal.need_score) / static_cast<float>(most);
     marker->setPosition({along - width / 2, marker->position().y});
   }
-  const bool isWon = !report.fb_score_list.empty() && report.now_score >= report.fb_score_list.front()->need_score;
+  const bool isWon = !goals.empty() && report.now_score >= goals.front()->need_score;
   setActive("winImg", isWon);
   setActive("lostImg", !isWon);
   setFill("barImg", most == 0 ? 0.0F : static_cast<float>(report.now_score) / static_cast<float>(most));
@@ -95,7 +99,7 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
 
   const std::string list = "playerBox/playerGridBox/playerList/playerBox";
   for (int n = 1; n <= kPlayerBoxes; ++n) setActive(concat(list, n), false);
-  for (const auto& player : report.user_list) {
+  for (const auto& player : players) {
     // A player without a box of the five is not shown.
     if (player->num_code < 1 || player->num_code > kPlayerBoxes) continue;
     const std::string box = concat(list, int{player->num_code}, "/");
