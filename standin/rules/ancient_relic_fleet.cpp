@@ -192,7 +192,8 @@ void quickRepair(Game& game, const send_fast_repair_rig&) {
   auto& repairs = game.state<RelicRepairs>().ships;
   int metal = 0;
   for (const auto& ship : repairs) {
-    if (ship->repair_info->end_time > now()) metal += ship->base_info->max_hp - ship->now_hp;
+    // A ship that was mended from the dispatch window meanwhile has no repair left.
+    if (ship->repair_info && ship->repair_info->end_time > now()) metal += ship->base_info->max_hp - ship->now_hp;
   }
   if (metal == 0) return game.send(recv_fast_repair_rig{.result = text::NothingToSpeedUp});
   if (const int result = game.player().spend({{GoodsSort::Metal, 0, metal}})) {

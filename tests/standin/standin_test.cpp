@@ -46,6 +46,8 @@
 #include "protocol/186_raid_hall.h"
 #include "protocol/189_raid_end.h"
 #include "protocol/192_manor_buildings.h"
+#include "protocol/193_relic_sign_up.h"
+#include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
@@ -796,6 +798,31 @@ TEST_F(StandinTest, AFightLeavesAtHomeTheCaptainsWithoutAShip) {
   }
   ask(send_get_expedition_info{});
   EXPECT_EQ(newest[13500]["battle_id"], 0);
+}
+
+// The relic's quick repair charges only for the ships that are still under repair, past one mended meanwhile.
+TEST_F(StandinTest, ARelicQuickRepairPassesOverAShipMendedFromTheDispatchWindow) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && fleet.size() < 4) fleet.push_back(captain["user_hero_id"]);
+  }
+  ASSERT_EQ(fleet.size(), 4);
+  ask(send_ancient_join_map{.team_atk = makeRef(proto_team_atk{.hero_id_list = fleet})});
+  ASSERT_EQ(newest[19302]["result"], 0);
+  ask(send_team_hero_list{});
+  const auto shipOf = [&](std::int64_t captain) {
+    for (const WireJson& each : newest[10600]["hero_list"]) {
+      if (each["user_hero_id"] == captain) return each["user_rig_id"].get<std::int64_t>();
+    }
+    return std::int64_t{0};
+  };
+  ask(send_team_over_repair_rig{.user_rig_id = shipOf(fleet[0])});
+  ask(send_fast_repair_rig{});
+  EXPECT_EQ(newest[19453]["result"], 0);
+  ask(send_fast_repair_rig{});
+  EXPECT_EQ(newest[19453]["result"], text::NothingToSpeedUp);
 }
 
 // The Granite Core is fitted at level 6, with only its first slot open, and the player holds 3 catalysts at 2 a line.
