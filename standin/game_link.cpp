@@ -87,4 +87,11 @@ bool GameLink::agreesWith(const Net::Traffic& client) const {
   return client.receiving && client.framesSent == connection.framesIn && client.framesReceived == connection.framesOut;
 }
 
+// A client that no longer receives takes in nothing more, and nothing was sent yet on a connection that this end has
+// not accepted. One that this end has closed is waited for until the client has seen the close.
+bool GameLink::hasDelivered(const Net::Traffic& client) const {
+  if (!client.receiving || client.localPort != connection.peerPort) return true;
+  return connection.socket && client.framesReceived == connection.framesOut;
+}
+
 }  // namespace pelundo::standin

@@ -28,6 +28,8 @@ class GameLink {
 
   /// Whether the client has taken in all that this end did, and this end all that the client did.
   bool agreesWith(const Net::Traffic& client) const;
+  /// Whether the client has taken in all that this end sent it, and has seen this end close, whatever it sent itself.
+  bool hasDelivered(const Net::Traffic& client) const;
 
  private:
   struct Connection {

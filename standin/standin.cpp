@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "protocol/class_info.h"
 #include "protocol/codec.h"
@@ -116,6 +117,18 @@ void Standin::settle() {
   while (!parts->link.agreesWith(Net::traffic())) {
     if (std::chrono::steady_clock::now() > limit) fail("the client and the stand-in do not settle");
     serve(kSettleWaitSeconds);
+  }
+}
+
+void Standin::deliver() {
+  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  while (true) {
+    {
+      const std::lock_guard lock(parts->mutex);
+      if (parts->link.hasDelivered(Net::traffic())) return;
+    }
+    if (std::chrono::steady_clock::now() > limit) fail("the client does not take in what the stand-in sent");
+    std::this_thread::yield();
   }
 }
 

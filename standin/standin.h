@@ -55,6 +55,10 @@ class Standin {
   /// For a client in this process, between its frames: serves until every request that `Net` has sent is answered, and
   /// every frame and close is ready for `Net::poll`. Costs one system call when nothing is in flight.
   void settle();
+  /// For a client in this process, between its frames: waits until every frame and close that the stand-in has sent is
+  /// ready for `Net::poll`, and serves nothing. What was pushed between frames then comes in the next frame, whenever
+  /// the client's receiving thread runs, while requests are still answered in `settle`.
+  void deliver();
 
   // The JSON below is written as in a fixture, and checked at once: these throw when it does not fit the schema.
 

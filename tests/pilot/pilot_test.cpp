@@ -4,7 +4,11 @@
 
 #include <sstream>
 
+#include "engine/component.h"
+#include "net/net.h"
+#include "platform/device.h"
 #include "support/files.h"
+#include "support/random.h"
 #include "ui/widgets.h"
 
 namespace pelundo::pilot {
@@ -108,6 +112,74 @@ TEST_F(Piloting, AFailureSaysWhatWasThereInstead) {
   EXPECT_EQ(play("allow out of order\ntap brokenBt"), "");
   status.setText("Level {0}");
   EXPECT_THAT(play("shot TestWin"), HasSubstr("never filled in"));
+}
+
+/// Takes what has come from the server once a frame, as the client's main object does.
+class Receiver final : public Component {
+ public:
+  int frames = 0;
+
+ private:
+  void onUpdate() override {
+    ++frames;
+    Net::poll();
+  }
+};
+
+/// The stand-in on loopback, and each frame that reaches the client noted with the frame that took it.
+class PilotingTheStandin : public testing::Test {
+ protected:
+  PilotingTheStandin() {
+    platform::device().assetFolder = platform::detectDevice().assetFolder;
+    Net::hooks = {.isOpen = [](std::string_view) { return true; },
+                  .queue = [this](std::string_view,
+                                  const ServerData& frame) { arrivals.emplace_back(frame.HeadData, receiver.frames); }};
+    Common::serverIp = "127.0.0.1";
+    Common::serverPort = server.gamePort();
+    Net::reconnect();
+    server.settle();
+  }
+  ~PilotingTheStandin() override {
+    Net::reset();
+    Net::hooks = {};
+  }
+
+  std::string play(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    Pilot pilot(loop, &server, out);
+    pilot.shotFolder = shots.path();
+    pilot.play(in, "test");
+    return out.str();
+  }
+
+  TemporaryFolder shots;
+  MainLoop loop{MainLoop::Mode::Stepped, {.width = 1334, .height = 750}};
+  standin::Standin server;
+  Receiver& receiver = *loop.stage().root().addChild("Main")->attach<Receiver>();
+  std::vector<std::pair<MessageId, int>> arrivals;
+};
+
+// What the server sends between frames is taken in the very next one, however the receiving thread was scheduled, or
+// two runs of one script differ. A large body takes many reads: a frame that did not wait for it would miss it.
+TEST_F(PilotingTheStandin, WhatTheServerSendsBetweenFramesIsTakenInTheNextFrame) {
+  Random letters(7);
+  std::string words;
+  for (int word = 0; word < 20; ++word) {
+    words += word == 0 ? "\"" : "\", \"";
+    for (int letter = 0; letter < 30'000; ++letter) words += static_cast<char>('a' + letters.range(0, 26));
+  }
+  const std::pair<std::string, MessageId> cases[] = {
+      {concat(R"(push recv_show_message {"parameter_list": [)", words, R"("]})"), 20000},
+      {"push recv_battle_id {\"battle_id\": 990020}", 20004},
+      {"drop", kConnectionClosed},
+  };
+  for (const auto& [command, id] : cases) {
+    arrivals.clear();
+    receiver.frames = 0;
+    EXPECT_EQ(play(command + "\nwait 0.1"), "");
+    EXPECT_THAT(arrivals, testing::ElementsAre(std::pair(id, 1))) << command.substr(0, 30);
+  }
 }
 
 }  // namespace

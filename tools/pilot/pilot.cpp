@@ -73,8 +73,12 @@ void Pilot::report(const std::string& heading, const std::string& shotName) {
   }
 }
 
+// What the script made the stand-in send between frames (a push, a player's record, a dropped connection) has reached
+// the client before the next frame, however its receiving thread was scheduled, so that every run takes it in the same
+// frame.
 void Pilot::runFrames(int count) {
   for (; count > 0; --count) {
+    if (server_) server_->deliver();
     loop_.runFrame();
     if (!server_) continue;
     server_->settle();
