@@ -178,7 +178,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
 
   if (halvings == 0 && !grey) {
-    if (!isDecoded && !waits) {
+    if (onlyStartsPictures || (!isDecoded && !waits)) {
       ++newSinceTidy_;
       return kNotYet;
     }
@@ -203,7 +203,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
           return altered(page, area, halvings, grey);
         }));
   }
-  if (!waits && altering->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (onlyStartsPictures || (!waits && altering->wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
     ++newSinceTidy_;
     return kNotYet;
   }
@@ -375,6 +375,7 @@ void Atlas::tidy() {
 
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;
+  fresh.onlyStartsPictures = onlyStartsPictures;
   // Overflowing, the screen is taking in more, which may come a few frames later as before; settled, it is not, and a
   // picture left out would blink.
   fresh.refills_ = isSettled;

@@ -67,6 +67,9 @@ class Atlas {
   /// decode in the background and leaves those pictures out; they come a few frames later. The frame after starting
   /// afresh on a settled screen always waits: its pictures were on screen already, and would blink out.
   bool waitsForPictures = true;
+  /// A pass that only starts to decode and shrink what it lacks, side by side, and adds none of it: the pass after it,
+  /// which waits, then adds every picture in the order drawn, whichever of them the decoding threads finished first.
+  bool onlyStartsPictures = false;
 
  private:
   static constexpr int kHalvings = 4;

@@ -190,6 +190,8 @@ void DrawList::clear() {
 
 void DrawList::setWaitsForPictures(bool waits) { builder_->atlas.waitsForPictures = waits; }
 
+void DrawList::setOnlyStartsPictures(bool onlyStarts) { builder_->atlas.onlyStartsPictures = onlyStarts; }
+
 void DrawList::picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint) {
   picturePart(state, picture, box, kWholePicture, paint);
 }

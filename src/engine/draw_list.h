@@ -50,6 +50,8 @@ class DrawList {
   void clear();
   /// See `Atlas::waitsForPictures`; a new list waits.
   void setWaitsForPictures(bool waits);
+  /// See `Atlas::onlyStartsPictures`.
+  void setOnlyStartsPictures(bool onlyStarts);
 
   void picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint = {});
   /// Stretches `part` of the picture (in `uv` terms; a reversed range mirrors it) over `box`.

@@ -118,10 +118,13 @@ platform::Image MainLoop::screenshot() {
   return display_->capture(list_.vertices(), list_.batches(), size.x, size.y);
 }
 
-// The first pass starts to decode what is missing, side by side, and the second waits for it.
+// The first pass starts to decode what is missing, side by side, and the second waits for it. The first adds nothing to
+// the atlas, so that where each picture lies in it, and so what is drawn, does not hang on the threads' timing.
 void MainLoop::drawWaitingForPictures() {
   list_.setWaitsForPictures(false);
+  list_.setOnlyStartsPictures(true);
   draw();
+  list_.setOnlyStartsPictures(false);
   list_.setWaitsForPictures(true);
   draw();
   list_.setWaitsForPictures(!drawsEachFrame());

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/draw_list.h"
 #include "engine/particles.h"
+#include "engine/picture_page.h"
 #include "engine/resources.h"
+#include "engine/visual.h"
 #include "engine/web.h"
 #include "platform/preferences.h"
 #include "support/files.h"
+#include "support/strings.h"
 
 namespace pelundo {
 namespace {
@@ -100,6 +104,44 @@ TEST_F(SteppedLoop, AScreenshotShowsATrailWhereItWasLeftAndFollowsTheScreensSize
   ASSERT_EQ(shot.width, 1334);
   EXPECT_EQ(shot.at(867, 275), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(shot.at(467, 275), (Pixel{0, 0, 0, 255}));
+}
+
+/// Two pictures from files, side by side, the first on the left.
+class TwoPictures final : public Visual {
+ public:
+  std::array<Picture, 2> pictures;
+
+ private:
+  void draw(DrawList& list, const DrawState& state) override {
+    list.picture(state, pictures[0], {{-40, 0}, {-20, 20}});
+    list.picture(state, pictures[1], {{20, 0}, {40, 20}});
+  }
+};
+
+// In a scripted run, which pictures have finished decoding when a screenshot begins is up to the decoding threads.
+// Where each then lies in the atlas, and so what the screenshot shows to the last bit, must not hang on it: a picture
+// drawn first lies first, even when only the one drawn after it was decoded beforehand.
+TEST_F(SteppedLoop, AScreenshotPlacesItsPicturesInTheOrderDrawnWhicheverWereDecodedBefore) {
+  const TemporaryFolder folder;
+  const auto pictures = addNode()->attach<TwoPictures>();
+  for (const bool secondDecodedBefore : {false, true}) {
+    for (int n = 0; n < 2; ++n) {
+      const auto file = folder.path() / concat(secondDecodedBefore, n, ".png");
+      platform::Image(20, 20, {255, 0, 0, 255}).savePng(file);
+      pictures->pictures[n] = {.name = file.stem().string(),
+                               .size = {20, 20},
+                               .page = std::make_shared<PicturePage>(file, 20, 20),
+                               .area = {0, 0, 20, 20},
+                               .id = 500'000 + 2 * int{secondDecodedBefore} + n};
+    }
+    if (secondDecodedBefore) pictures->pictures[1].page->pixels();
+    loop.screenshot();
+    const auto& vertices = loop.draw().vertices();
+    ASSERT_EQ(vertices.size(), 8U);
+    const float firstU = std::min(vertices[0].u, vertices[2].u);
+    const float secondU = std::min(vertices[4].u, vertices[6].u);
+    EXPECT_LT(firstU, secondU) << (secondDecodedBefore ? "the second decoded before" : "neither decoded before");
+  }
 }
 
 }  // namespace
