@@ -1,8 +1,10 @@
 #include "engine/picture_page.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/picture.h"
 #include "support/fault.h"
 
 namespace pelundo {
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kFramesKeptIdle = 600;
 constexpr int kFramesInUse = 60;
+constexpr std::uint8_t kHalfOpaque = 128;
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
   return platform::Image::load(file, width, height);
@@ -79,6 +83,31 @@ void PicturePage::release() {
 
 void PicturePage::age() {
   if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
+}
+
+Rect opaquePart(const Picture& picture) {
+  static std::unordered_map<int, Rect> known;
+  if (const auto found = known.find(picture.id); found != known.end()) return found->second;
+  const platform::PixelRect& area = picture.area;
+  Rect part = kWholePicture;
+  if (picture.page && picture.page->contains(area)) {
+    const platform::Image& image = picture.page->pixels();
+    int left = area.width, right = -1, top = area.height, bottom = -1;
+    for (int row = 0; row < area.height; ++row) {
+      for (int column = 0; column < area.width; ++column) {
+        if (image.at(area.x + column, area.y + row).a < kHalfOpaque) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+    }
+    const Vec2 pixels(area.width, area.height);
+    // Rows run down from the top; the part's y runs up from the bottom.
+    if (right >= 0) part = {Vec2(left, area.height - bottom - 1) / pixels, Vec2(right + 1, area.height - top) / pixels};
+  }
+  known.emplace(picture.id, part);
+  return part;
 }
 
 }  // namespace pelundo

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/image.h"
+#include "support/geometry.h"
 
 namespace pelundo {
 
@@ -49,5 +50,12 @@ class PicturePage {
   int idleFrames_ = 0;
   std::shared_future<platform::Image> pixels_;
 };
+
+struct Picture;
+
+/// The smallest part of the picture that holds all its pixels that are at least half opaque, within the unit square
+/// and from the bottom left as a sprite's box is; the whole square for a picture with none. Known once per picture, on
+/// the main thread.
+Rect opaquePart(const Picture& picture);
 
 }  // namespace pelundo

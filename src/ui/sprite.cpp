@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw_list.h"
+#include "engine/picture_page.h"
 #include "engine/resources.h"
 #include "support/fault.h"
 #include "support/numbers.h"
@@ -112,6 +113,15 @@ void Sprite::setState(LookState state) {
   if (looks_[static_cast<int>(LookState::On)].empty()) fail(concat(node().path(), " has no picture for being on"));
   state_ = state;
   setSprite(look);
+}
+
+Rect Sprite::drawnBox() const {
+  const Rect box = node().box();
+  if (!picture_ || box.empty() || fit == Fit::Tile || fit == Fit::Cover || picture_->hasBorder()) return box;
+  Rect part = opaquePart(*picture_);
+  if (flipX) part = {{1 - part.max.x, part.min.y}, {1 - part.min.x, part.max.y}};
+  if (flipY) part = {{part.min.x, 1 - part.max.y}, {part.max.x, 1 - part.min.y}};
+  return pieceOf(fit == Fit::Contain ? contained(box, picture_->size) : box, part);
 }
 
 void Sprite::useNativeSize() {

@@ -32,6 +32,9 @@ class Sprite final : public Copyable<Sprite, Widget> {
   void setSprite(std::string_view name);
   void setPicture(const Picture* picture);
   const Picture* picture() const { return picture_; }
+  /// The part of the node's box in which the picture draws what can be seen: its opaque part, where its fit and flips
+  /// put it. A sliced, tiled or covering picture, and a sprite without one, fill their whole box.
+  Rect drawnBox() const;
   /// Gives the node the picture's own size.
   void useNativeSize();
 

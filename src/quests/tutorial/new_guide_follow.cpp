@@ -13,6 +13,7 @@
 #include "quests/tutorial/new_guide_win.h"
 #include "tables/new_guide_config.h"
 #include "ui/button.h"
+#include "ui/sprite.h"
 #include "ui/widget.h"
 
 namespace pelundo {
@@ -29,6 +30,13 @@ constexpr std::string_view kBaseCompanions[] = {WinName::CityWin, WinName::WordT
                                                 WinName::SysWin};
 constexpr std::string_view kHudCompanions[] = {WinName::SysWin, WinName::WordTipWin, WinName::MapTipWin};
 
+/// What the marks point at, in the target's space: a picture's drawing, which may stand anywhere in its box (a
+/// building's in the lower part of its tall one), or the box of anything else.
+Rect drawnBoxOf(const Node& target) {
+  const Handle<Sprite> sprite = target.component<Sprite>();
+  return sprite ? sprite->drawnBox() : target.box();
+}
+
 /// How long one unit of the target's space is in the overlay's, along each axis.
 Vec2 scaleBetween(const Node& overlay, const Node& target) {
   const Vec2 origin = overlay.fromNode(target);
@@ -38,10 +46,10 @@ Vec2 scaleBetween(const Node& overlay, const Node& target) {
 
 }  // namespace
 
-void NewGuideWin::startFollow(Loop loop, Vec2 size, Handle<Node> target) {
+void NewGuideWin::startFollow(Loop loop, bool hasSize, Handle<Node> target) {
   loop_ = loop;
   followed_ = target;
-  followedSize_ = size;
+  hasFollowedSize_ = hasSize;
   every(kFollowTimer, 0, kFollowSeconds, [this] { follow(); });
 }
 
@@ -72,8 +80,9 @@ void NewGuideWin::followClick() {
   if (row.IsArea) placeArea(*followed_);
   newGuideBg->setActive(hasText(row));
   clickFrame->setActive(true);
-  placeFrameOn(*followed_);
-  placeArrow(followedSize_ * scaleBetween(node(), *followed_));
+  const Rect drawn = drawnBoxOf(*followed_);
+  placeFrameOn(*followed_, drawn);
+  placeArrow(hasFollowedSize_ ? drawn.size() * scaleBetween(node(), *followed_) : Vec2{0});
 }
 
 void NewGuideWin::followHighlight() {
@@ -86,9 +95,9 @@ void NewGuideWin::followHighlight() {
   tipMovie->setActive(row.IsArea);
   if (row.IsArea) return placeArea(*followed_);
   // A target that draws nothing has no size to point at: the arrow then points at its middle.
-  const Vec2 size = followed_->component<Widget>() ? followed_->size() : Vec2{0};
-  placeFrameOn(*followed_);
-  placeArrow(size * scaleBetween(node(), *followed_));
+  const Rect drawn = drawnBoxOf(*followed_);
+  placeFrameOn(*followed_, drawn);
+  placeArrow(followed_->component<Widget>() ? drawn.size() * scaleBetween(node(), *followed_) : Vec2{0});
 }
 
 /// The base, the HUD and the map lie under every window: a window other than their companions covers their marks.
@@ -114,8 +123,7 @@ void NewGuideWin::hideAll() {
   for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
 }
 
-void NewGuideWin::placeFrameOn(const Node& target) {
-  const Rect box = target.box();
+void NewGuideWin::placeFrameOn(const Node& target, const Rect& box) {
   clickFrame->setPosition(node().fromNode(target, box.centre()));
   const Vec2 size = box.size() * scaleBetween(node(), target) + 2 * kFrameMargin;
   clickFrame->setSize(glm::max(size, Vec2{kSmallestFrame}));

@@ -201,7 +201,7 @@ bool NewGuideWin::pointAtControl(const new_guide_config& row) {
   if (sprite || target->hittable()) {
     setFrameAlpha(row);
     const bool hasSize = (sprite && !sprite->spriteName().empty()) || target->hittable();
-    startFollow(Loop::Click, hasSize ? target->size() : Vec2{0}, target);
+    startFollow(Loop::Click, hasSize, target);
     scrollBaseTo(row, *target);
   } else {
     clickFrame->setActive(false);
@@ -222,7 +222,7 @@ bool NewGuideWin::highlightControl(const new_guide_config& row) {
     clickBox->setActive(row.IsMustClick);
   } else {
     setFrameAlpha(row);
-    startFollow(Loop::Highlight, {}, target);
+    startFollow(Loop::Highlight, false, target);
   }
   return true;
 }

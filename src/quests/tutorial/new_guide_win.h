@@ -78,13 +78,13 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void hideMarks();
 
   // new_guide_follow.cpp
-  void startFollow(Loop loop, Vec2 size, Handle<Node> target);
+  void startFollow(Loop loop, bool hasSize, Handle<Node> target);
   void stopFollow();
   void followClick();
   void followHighlight();
   bool isCovered() const;
   void hideAll();
-  void placeFrameOn(const Node& target);
+  void placeFrameOn(const Node& target, const Rect& box);
   void placeArea(const Node& target);
   void placeArrow(Vec2 size);
 
@@ -107,7 +107,8 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
 
   Loop loop_ = Loop::None;
   Handle<Node> followed_;
-  Vec2 followedSize_{0};
+  /// The arrow stands at the edge of the target; without a size, at its middle.
+  bool hasFollowedSize_ = false;
 };
 
 }  // namespace pelundo
