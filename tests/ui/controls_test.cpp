@@ -61,6 +61,34 @@ TEST_F(Controls, ASpriteCoversThePartThatItsFitAndFillSay) {
   EXPECT_EQ(drawn(), Rect{});
 }
 
+TEST_F(Controls, ASpriteTellsWhereItsPictureDrawsWhatCanBeSeen) {
+  // 40 by 20 pixels, opaque in columns 10 to 19 of rows 12 to 19 from the top; a faint glow is not counted.
+  platform::Image image(40, 20);
+  for (int row = 12; row < 20; ++row) {
+    for (int column = 10; column < 20; ++column) image.at(column, row) = {255, 255, 255, 255};
+  }
+  image.at(35, 2) = {40, 40, 40, 100};
+  Sprite& sprite = add<Sprite>({100, 100});
+  sprite.setPicture(&resources::addPicture("low_building", std::move(image)));
+  const std::tuple<Sprite::Fit, bool, bool, Rect> cases[] = {
+      {Sprite::Fit::Stretch, false, false, {{-25, -50}, {0, -10}}},
+      {Sprite::Fit::Stretch, true, false, {{0, -50}, {25, -10}}},
+      {Sprite::Fit::Stretch, false, true, {{-25, 10}, {0, 50}}},
+      {Sprite::Fit::Contain, false, false, {{-25, -25}, {0, -5}}},
+      {Sprite::Fit::Tile, false, false, {{-50, -50}, {50, 50}}},
+  };
+  for (const auto& [fit, flipX, flipY, expected] : cases) {
+    sprite.fit = fit;
+    sprite.flipX = flipX;
+    sprite.flipY = flipY;
+    const Rect drawn = sprite.drawnBox();
+    EXPECT_EQ((Rect{glm::round(drawn.min), glm::round(drawn.max)}), expected)
+        << static_cast<int>(fit) << flipX << flipY;
+  }
+  sprite.setPicture(&picture("clear"));
+  EXPECT_EQ(sprite.drawnBox(), (Rect{{-50, -50}, {50, 50}})) << "a picture with nothing opaque fills its box";
+}
+
 TEST_F(Controls, AnAnimationLoopsOrEndsOnItsLastFrame) {
   resources::addSequence({"flash", 10, {&picture("flash0"), &picture("flash1")}});
   SpriteAnimation& animation = add<SpriteAnimation>({10, 10});
