@@ -190,26 +190,11 @@ void Label::onResize() {
   if (style_.overflow == Overflow::Grow) node().setSize(shaped().size);
 }
 
-void Label::setPadding(Vec2 before, Vec2 after) {
-  if (before == padBefore_ && after == padAfter_) return;
-  padBefore_ = before;
-  padAfter_ = after;
-  invalidate();
-}
-
-Rect Label::paddedBox() const {
-  const Rect box = node().box();
-  // The box's y runs up: the padding's top is at its far end.
-  return {{box.min.x + padBefore_.x, box.min.y + padAfter_.y}, {box.max.x - padAfter_.x, box.max.y - padBefore_.y}};
-}
-
 Vec2 Label::room() const {
-  // A side of 0 sets no limit, so padding that leaves nothing still leaves the least room.
-  const Vec2 padded = glm::max(paddedBox().size(), Vec2{1});
   switch (style_.overflow) {
     case Overflow::Grow: return Vec2{0};
-    case Overflow::GrowHeight: return {width() > 0 ? padded.x : 0, 0};
-    default: return {width() > 0 ? padded.x : 0, height() > 0 ? padded.y : 0};
+    case Overflow::GrowHeight: return {width(), 0};
+    default: return node().size();
   }
 }
 
@@ -225,7 +210,7 @@ Vec2 Label::measure(float wrapWidth) const { return Fitter(text_, style_, {wrapW
 
 Rect Label::textBox() const {
   const Vec2 size = shaped().size;
-  const Rect box = paddedBox();
+  const Rect box = node().box();
   const Vec2 share{shareOf(style_.align), 1 - shareAbove(style_.verticalAlign)};
   const Vec2 corner = box.min + (box.size() - size) * share;
   return {corner, corner + size};

@@ -74,10 +74,6 @@ class Label final : public Copyable<Label, Widget> {
   void setFontSize(float size);
   void setAlign(Align align);
 
-  /// Room kept free between the box's sides and the text, as a tag keeps it inside its plate: left and top, then right
-  /// and bottom. A text too long for what is left shrinks, or is cut, within it.
-  void setPadding(Vec2 before, Vec2 after);
-
   /// Where the text lies in the node's space.
   Rect textBox() const;
   Vec2 textSize() const { return textBox().size(); }
@@ -99,13 +95,9 @@ class Label final : public Copyable<Label, Widget> {
   void onResize() override;
   void invalidate();
   Vec2 room() const;
-  /// The node's box less the padding.
-  Rect paddedBox() const;
 
   std::string text_;
   LabelStyle style_;
-  Vec2 padBefore_{0};
-  Vec2 padAfter_{0};
   mutable std::shared_ptr<const platform::ShapedText> shaped_;
   mutable Vec2 shapedRoom_{0};
 };

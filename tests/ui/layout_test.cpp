@@ -234,24 +234,16 @@ TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
   EXPECT_EQ(made->get<Label>("asWritten")->text(), "Français") << "a name that reads the same in every language";
 }
 
-TEST_F(Layout, ATagKeepsItsPaddingAroundATextLongerThanTheOneItWasMeasuredWith) {
-  make(R"(<Row name="@"><Label name="tag" style="small center" size="hug 26" pad="12 0" sample="Open"/></Row>)");
-  const Label& tag = *made->get<Label>("tag");
-  const float width = tag.width();
-  // The left and the right room between the box and the text, rounded to whole pixels.
-  const auto room = [&] {
+TEST_F(Layout, TheCalendarsTagHasRoomForEitherStateBesideItsPlatesEdges) {
+  made = templates::make("ItemActiveCenterList", stage.root());
+  stage.runFrame();
+  Label& tag = *made->get<Label>("stateLab");
+  for (const char* text : {"Open now", "Not open yet"}) {
+    tag.setText(text);
     const Rect box = tag.node().box();
-    const Rect text = tag.textBox();
-    return std::pair{roundToInt(text.min.x - box.min.x), roundToInt(box.max.x - text.max.x)};
-  };
-  made->get<Label>("tag")->setText("Open");
-  EXPECT_EQ(room(), std::pair(12, 12)) << "the text that it was measured with";
-  for (const char* text : {"Not open yet", "Not open yet, and not for a long while"}) {
-    made->get<Label>("tag")->setText(text);
-    const auto [left, right] = room();
-    EXPECT_GE(left, 12) << text;
-    EXPECT_GE(right, 12) << text;
-    EXPECT_EQ(tag.width(), width) << text;
+    const Rect written = tag.textBox();
+    EXPECT_GE(roundToInt(written.min.x - box.min.x), 8) << text;
+    EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
   }
 }
 

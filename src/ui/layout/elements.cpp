@@ -9,7 +9,6 @@
 #include "engine/gesture.h"
 #include "engine/panel.h"
 #include "support/numbers.h"
-#include "ui/label.h"
 #include "ui/layout/box_settings.h"
 #include "ui/layout/makers.h"
 #include "ui/slider.h"
@@ -121,10 +120,6 @@ void make(const Making& making) {
   if (settings.has("scroll")) makeScrolling(making);
   if (making.node) readNode(settings, *making.node);
   readBox(settings, making.around, making.box);
-  // A label keeps its padding clear of whatever text it is given later, not only of the one it was measured with.
-  if (const Handle<Label> label = making.node ? making.node->component<Label>() : nullptr) {
-    label->setPadding(making.box.padding.before, making.box.padding.after);
-  }
 }
 
 void addSampleRows(const Settings& settings, Node& list) {
