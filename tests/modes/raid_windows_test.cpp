@@ -205,6 +205,15 @@ TEST_F(RaidWindowsTest, AKindsPushWithoutItsKindChangesNothing) {
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "2");
 }
 
+// Kinds that the list holds absent are left out: the kind that came takes the first button.
+TEST_F(RaidWindowsTest, TheRaidsLeaveOutTheKindsThatTheirListHoldsAbsent) {
+  open<RaidWin>();
+  auto kind = makeRef(proto_fb_info{.fb_type_id = 1, .now_num = 3});
+  kind->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = 100})};
+  receive(recv_get_fb_list{.fb_list = {nullptr, kind}, .need_money = 50});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "3");
+}
+
 struct WormholeTest : RaidWindowsTest {
   void findTarget() {
     receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});

@@ -18,6 +18,7 @@
 #include "modes/raid/difficulties.h"
 #include "platform/preferences.h"
 #include "protocol/121_raids.h"
+#include "protocol/present.h"
 #include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_fb_hard_info.h"
 #include "protocol/proto_fb_info.h"
@@ -76,9 +77,11 @@ void RaidWin::requestData(const ServerData& frame) {
 void RaidWin::showList(const recv_get_fb_list& reply) {
   buyNeedMoney = reply.need_money;
   isHaveBattle = false;
-  for (int i = 0; i < reply.fb_list.size(); ++i) {
-    const proto_fb_info& kind = *reply.fb_list[i];
-    raidVos.push_back(reply.fb_list[i]);
+  // Kinds that the list holds absent are left out.
+  const auto kinds = present(reply.fb_list);
+  for (int i = 0; i < kinds.size(); ++i) {
+    const proto_fb_info& kind = *kinds[i];
+    raidVos.push_back(kinds[i]);
     // Kinds beyond the buttons all go to the last one.
     const int n = std::min(i + 1, kButtons);
     buttons[n - 1] = {.isSet = true, .id = kind.fb_type_id, .num = kind.now_num, .battleId = kind.battle_id};
