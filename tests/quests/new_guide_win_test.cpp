@@ -68,11 +68,12 @@ struct NewGuideWinTest : HelperTest {
   }
 
   /// The first step marks a control of a scene that lies under the windows: the base or the map.
-  void markOnScene(const std::string& scene, Vec2 size) {
+  /// The scene's name must outlive the test, as the window list keeps a view of it: a literal, not a temporary.
+  void markOnScene(std::string_view scene, Vec2 size) {
     Node& target = *openFake<FakeWindow>(scene).node().addChild("target");
     target.setSize(size);
     target.attach<Sprite>("ui_plate");
-    row(1).WinName = scene;
+    row(1).WinName = std::string(scene);
     row(1).ControlName = "target";
   }
 
