@@ -11,6 +11,7 @@
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_shop_info.h"
+#include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_arena_service.h"
 #include "protocol/proto_user_info.h"
 #include "ui/button.h"
@@ -75,6 +76,32 @@ TEST_F(ArenaTest, ARefusalOrAMatchEndsTheHonorSearch) {
   receive(recv_arena_server_star_match_push{.user_list = {makeRef(proto_user_arena_service{.user_id = 100201})}});
   wait(61);
   EXPECT_EQ(sentCount(send_arena_server_star_match_goods::kId), 0);
+}
+
+// Both sides of the match box show a guild's emblem exactly when its emblem id is above 0, whatever its guild id.
+TEST_F(ArenaTest, TheMatchBoxShowsAnEmblemForAnEmblemIdAboveZero) {
+  const struct {
+    std::int64_t guildId;
+    int iconId;
+    bool isShown;
+  } cases[] = {{31, 4, true}, {31, 0, false}, {0, 2, true}, {0, 0, false}};
+  auto& arena = openArena();
+  for (int n = 0; n < ArenaWin::kLineUp; ++n) arena.arenaMyHeroList.push_back(makeRef(proto_hero_info{}));
+  const std::string box = "ArenaWin/AnchorCenter/championsBox/matchBox/";
+  for (const auto& each : cases) {
+    const auto guild = makeRef(proto_short_guild_info{.guild_id = each.guildId, .guild_icon_id = each.iconId});
+    Common::userVo->short_guild_info = guild;
+    at("ArenaWin/AnchorCenter/championsBox")->setActive(true);
+    at<Button>("ArenaWin/AnchorCenter/championsBox/matchBt")->setEnabled(true);
+    tap("ArenaWin/AnchorCenter/championsBox/matchBt");
+    EXPECT_EQ(isShown(box + "myHeadImg/guildIcon"), each.isShown) << each.guildId << " " << each.iconId;
+    Common::battleArenaType = 1;
+    receive(recv_arena_server_star_match_push{
+        .user_list = {makeRef(proto_user_arena_service{.user_id = 100201, .short_guild_info = guild})}});
+    EXPECT_EQ(isShown(box + "otherHeadImg/guildIcon"), each.isShown) << each.guildId << " " << each.iconId;
+    EXPECT_EQ(isShown(box + "myHeadImg/guildIcon"), each.isShown) << each.guildId << " " << each.iconId;
+    tap("ArenaWin/AnchorCenter/championsBox/matchBox/closeBt");
+  }
 }
 
 // A purchase redraws the offer that was bought, not another offer of the same goods.

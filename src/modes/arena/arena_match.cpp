@@ -42,7 +42,7 @@ void ArenaWin::fillMatchBox(const std::string& box) {
   setText(mine + "serverNameLab", IncClass::getServerName(Common::serverId));
   setText(mine + "guildNameLab", IncClass::getGuildName(me.short_guild_info));
   setSprite(mine + "guildIcon", concat("league", me.short_guild_info->guild_icon_id));
-  setActive(mine + "guildIcon", me.short_guild_info->guild_id > 0);
+  setActive(mine + "guildIcon", me.short_guild_info->guild_icon_id > 0);
   const std::string theirs = box + "/otherHeadImg/";
   setSprite(box + "/otherHeadImg", "");
   for (const char* label : {"nameLab", "serverNameLab", "guildNameLab"}) setText(theirs + label, "");
@@ -156,7 +156,7 @@ void ArenaWin::getMatchInfo(const recv_arena_server_star_match_push& push) {
     setText(side + "/serverNameLab", IncClass::getServerName(player->server_id));
     setText(side + "/guildNameLab", IncClass::getGuildName(guild));
     setSprite(side + "/guildIcon", concat("league", guild->guild_icon_id));
-    setActive(side + "/guildIcon", guild->guild_id > 0);
+    setActive(side + "/guildIcon", guild->guild_icon_id > 0);
   }
   setText(box + "/matchTimeLab", "");
 }
