@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "app/game_clock.h"
 #include "app/goods.h"
 #include "app/item_goods.h"
@@ -27,6 +29,8 @@
 
 namespace pelundo {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr std::int64_t kMember = 100205;
 
@@ -85,6 +89,17 @@ TEST_F(BossHudTest, APaidCoolDownFreesTransfersAtOnce) {
   receive(recv_ask_for_help{.is_help = true, .delivery_last_time = 240});
   EXPECT_FALSE(offers(1, "transferBt"));
   EXPECT_TRUE(offers(0, "waitTips"));
+}
+
+// Ending the cool-down asks the question of its own id, at the price that the guild's list gave, and pays on yes.
+TEST_F(BossHudTest, EndingTheCoolDownAsksItsPrice) {
+  openHud();
+  showMembers(240);
+  tap("BossCrossSysWin/AnchorCenter/beaconBox/leftBox/coolBt");
+  EXPECT_THAT(question(), HasSubstr(Inter(6580, 50)));
+  EXPECT_EQ(sentCount(send_clear_boss_time::kId), 0);
+  tap("ConfirmWin/confirmBt");
+  EXPECT_EQ(sentCount(send_clear_boss_time::kId), 1);
 }
 
 // A cool-down that runs out by itself frees the transfers too.
