@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/constants/map.h"
+#include "app/names/app.h"
 #include "map/map_test.h"
 #include "modes/feature.h"
 #include "modes/relic/ancient_relic_sys_win.h"
@@ -8,6 +9,7 @@
 #include "protocol/194_event_huds.h"
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_rig_posi_info.h"
+#include "ui/input.h"
 
 namespace pelundo {
 namespace {
@@ -54,25 +56,36 @@ struct RelicHudFleetTest : MapTest {
 };
 
 // Giving up asks by the distance to the block's haven: from beyond its range the fleet is first sent back (near the
-// haven), from within it the event is left. Without the fleet on the map there is nothing to send back, and the
-// button does nothing; leaving from within the range still works.
+// haven), from within it the event is left, once the player has typed the answer, since that cannot be undone.
+// Without the fleet on the map there is nothing to send back, and the button does nothing; leaving from within the
+// range still works.
 TEST_F(RelicHudFleetTest, GivingUpDependsOnTheDistanceToTheHaven) {
   const struct {
     Vec2 fleetAt;
     bool withFleet;
     const char* asks;
+    bool isTyped;
     bool isMoved;
     bool isLeft;
-  } cases[] = {{{300, 0}, true, "far from the safe haven", true, false},
-               {{-900, 0}, true, "Give up the relic?", false, true},
-               {{300, 0}, false, "", false, false},
-               {{-900, 0}, false, "Give up the relic?", false, true}};
+  } cases[] = {{{300, 0}, true, "far from the safe haven", false, true, false},
+               {{-900, 0}, true, "Give up the relic?", true, false, true},
+               {{300, 0}, false, "", false, false, false},
+               {{-900, 0}, false, "Give up the relic?", true, false, true}};
   for (const auto& each : cases) {
     enterRelic(each.fleetAt, each.withFleet);
     tapGiveUp();
     if (*each.asks == '\0') {
       EXPECT_EQ(question(), "") << each.fleetAt.x << " with fleet " << each.withFleet;
       EXPECT_TRUE(isShown(concat(kHud, "AnchorCenter/exitBox")));
+    } else if (each.isTyped) {
+      EXPECT_EQ(question(), "") << each.fleetAt.x << " with fleet " << each.withFleet;
+      EXPECT_THAT(textsIn(WinName::ConfirmYesWin), HasSubstr(each.asks))
+          << each.fleetAt.x << " with fleet " << each.withFleet;
+      tap("ConfirmYesWin/confirmBt");
+      EXPECT_FALSE(takeSent<send_out_ancient_map>()) << "left without the typed answer";
+      at<Input>("ConfirmYesWin/inputTxt")->setText("YES");
+      tap("ConfirmYesWin/confirmBt");
+      wait(0.5);
     } else {
       EXPECT_THAT(question(), HasSubstr(each.asks)) << each.fleetAt.x << " with fleet " << each.withFleet;
       confirm();

@@ -11,6 +11,8 @@ struct proto_mystery_user_info;
 /// energy; buying goes to the server, and the new energy comes back through the battle.
 class RaidInvadeSkillWin final : public Window<RaidInvadeSkillWin>, public IRaidInvadeSkillWin {
  public:
+  RaidInvadeSkillWin() { isCreatedAtMapSizeOne = true; }
+
   void showBuyBuffBox(const List<Ref<proto_battle_skill_info>>& skills) override;
   void setMp(int energy) override;
 

@@ -131,10 +131,11 @@ void AncientRelicSysWin::giveUpGame() {
                                                              }});
     return;
   }
-  IncClass::confirmWin(Inter(text::ConfirmGiveUpRelic), {this, [this] {
-                                                           Net::send(send_out_ancient_map{});
-                                                           setActive(kExitBox, false);
-                                                         }});
+  // Leaving the event cannot be undone, so the player types the answer.
+  IncClass::confirmYesWin(Inter(text::ConfirmGiveUpRelic), {this, [this] {
+                                                              Net::send(send_out_ancient_map{});
+                                                              setActive(kExitBox, false);
+                                                            }});
 }
 
 void AncientRelicSysWin::exitGameMap(const recv_out_ancient_map& reply) {
