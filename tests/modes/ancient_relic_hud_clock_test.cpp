@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/map.h"
+#include "app/game_clock.h"
 #include "app/names/modes.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
@@ -130,6 +131,17 @@ TEST_F(RelicHudClockTest, HiredFleetRepairsAndFightsAtEachTick) {
   frames(20);
   EXPECT_FALSE(Windows::isOpen(WinName::AncientRelicRepairWin));
   EXPECT_FALSE(Windows::isOpen(WinName::AncientRelicMapWin));
+}
+
+// The chat's last line shows on the HUD, with the players' words as they typed them; until one comes, the hint does.
+TEST_F(RelicHudClockTest, TheLastChatLineShows) {
+  openHud({.mp_max = 100, .time_num = now() + 600});
+  EXPECT_TRUE(isShown(concat(kHud, "AnchorBottomLeft/chatBt/chatHint")));
+  showChatLine("[00FF6C][[]Vega <b>][-]hold the platform");
+  EXPECT_EQ(text("AnchorBottomLeft/chatBt/chatTxt"), "[00FF6C][[]Vega <b>][-]hold the platform");
+  EXPECT_FALSE(isShown(concat(kHud, "AnchorBottomLeft/chatBt/chatHint")));
+  showChatLine("");
+  EXPECT_TRUE(isShown(concat(kHud, "AnchorBottomLeft/chatBt/chatHint")));
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ void AncientRelicSysWin::bindButtons() {
   onClick(concat(kExitBox, "/leaveBt"), [this] { exitGame(true); });
 }
 
+void AncientRelicSysWin::showChatLine(const std::string& text) {
+  setText("AnchorBottomLeft/chatBt/chatTxt", text);
+  setActive("AnchorBottomLeft/chatBt/chatHint", text.empty());
+}
+
 void AncientRelicSysWin::goBattle() {
   playButtonSound();
   const std::int64_t battleId = Common::ancientRelicTeamVo->battle_id;

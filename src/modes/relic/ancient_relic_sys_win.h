@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/contracts/modes.h"
+#include "app/contracts/shared.h"
 #include "app/window.h"
 #include "config/table_row.h"
 #include "tables/map_area_block_config.h"
@@ -12,7 +13,7 @@ struct recv_out_ancient_map;
 /// The HUD of the ancient relic, in the place of the ordinary one while the map shows the relic's area: the event's
 /// score, energy, attacks and clock; where the player's fleet is and what it is doing; the danger and income of the
 /// block under the view; the ways into the relic's side windows, whose replies it hands on to them.
-class AncientRelicSysWin final : public Window<AncientRelicSysWin>, public IAncientRelicSysWin {
+class AncientRelicSysWin final : public Window<AncientRelicSysWin>, public IAncientRelicSysWin, public IChatLine {
  public:
   AncientRelicSysWin() { isCreatedAtMapSizeOne = true; }
 
@@ -23,6 +24,8 @@ class AncientRelicSysWin final : public Window<AncientRelicSysWin>, public IAnci
   /// The event's labels and the resource bar, then a tick.
   void refreshData() override;
   void gotoMyTeamLocation() override;
+  /// The last line of the chat, its players' words already escaped.
+  void showChatLine(const std::string& text) override;
 
   /// The once-a-second work: energy, the next attack, the event's end, the hired fleet, skills, the fleet's state,
   /// the repair mark.
