@@ -9,6 +9,7 @@
 #include "protocol/194_event_huds.h"
 #include "protocol/proto_map_team_info.h"
 #include "protocol/proto_rig_posi_info.h"
+#include "texts/map/orders.h"
 #include "ui/input.h"
 
 namespace pelundo {
@@ -98,6 +99,21 @@ TEST_F(RelicHudFleetTest, GivingUpDependsOnTheDistanceToTheHaven) {
     EXPECT_EQ(static_cast<bool>(takeSent<send_out_ancient_map>()), each.isLeft);
     if (isShown(concat(kHud, "AnchorCenter/exitBox"))) tap(concat(kHud, "AnchorCenter/exitBox/closeBt"));
   }
+}
+
+// An attack ordered with no attacks left is refused with its tip, and the HUD's attack button is pointed at.
+TEST_F(RelicHudFleetTest, AnAttackWithoutAttacksLeftPointsAtTheAttackButton) {
+  Common::ancientRelicVo->num = 0;
+  enterRelic({-900, 0});
+  push({object(45, MapItemSort::AncientRelicsEnemy, {-600, 300})});
+  Node& button = *at(concat(kHud, "AnchorBottom/atkBt"));
+  EXPECT_FALSE(button.find("ClickFrame"));
+  item(45)->showControlPanel();
+  map().mapItemActBox->node().get("attackArmyBt")->click();
+  frames(10);
+  EXPECT_EQ(tip(), Inter(text::NoRelicAttacksLeft));
+  EXPECT_TRUE(button.find("ClickFrame"));
+  EXPECT_FALSE(takeSent<send_team_move>());
 }
 
 // A fleet collecting from war debris where no block holds its position has no danger to weigh its income: the plate

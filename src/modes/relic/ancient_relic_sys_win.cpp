@@ -39,6 +39,8 @@ bool isFleetFighting() { return Common::ancientRelicTeamVo->battle_id >= 1; }
 }  // namespace
 
 void AncientRelicSysWin::started() {
+  // The map points here when an attack is refused for want of attacks.
+  atkBt = get("AnchorBottom/atkBt");
   bindButtons();
   setActive(kExitBox, false);
   setActive("AnchorBottomLeft/locationArrowBt/battleImg", false);
