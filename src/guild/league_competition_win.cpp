@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "app/task_title.h"
 #include "app/time_formats.h"
+#include "protocol/present.h"
 #include "texts/guild/league_competition_win.h"
 #include "ui/button.h"
 
@@ -301,7 +302,8 @@ void LeagueCompetitionWin::getAllowGetRewardList(const recv_get_guild_task_end_g
   setFill("mainBox/infoBox/myIntegralBarImg", 0);
   setTabsEnabled(false);
   get<Button>("getRewardBox/getRewardBt")->setEnabled(true);
-  fillRows<ItemGoods>(get("getRewardBox/goodsList"), push.goods_list);
+  // Goods that the list holds absent are left out.
+  fillRows<ItemGoods>(get("getRewardBox/goodsList"), present(push.goods_list));
 }
 
 void ItemLeagueCompetitionWinTaskList::initData(Ref<proto_task_info> task) {

@@ -20,6 +20,7 @@
 #include "app/windows.h"
 #include "guild/league_win.h"
 #include "protocol/127_bag.h"
+#include "protocol/present.h"
 #include "protocol/proto_planet_info.h"
 #include "tables/eff_config.h"
 #include "tables/map_area_config.h"
@@ -171,7 +172,8 @@ void LeagueWin::getManorList(const recv_get_guild_planet_list& reply) {
   auto grid = get(kManorGrid);
   grid->destroyChildren();
   const std::int64_t guildId = userVo->short_guild_info->guild_id;
-  for (const auto& planet : reply.planet_list) {
+  // Planets that the list holds absent are left out, as are those of no guild.
+  for (const auto& planet : present(reply.planet_list)) {
     if (static_cast<const Ref<proto_short_guild_info>&>(planet->short_guild_info) &&
         planet->short_guild_info->guild_id == guildId) {
       addRow<ItemLeagueWinManorList>(grid, planet);

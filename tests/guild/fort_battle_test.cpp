@@ -128,7 +128,17 @@ TEST_F(FortBattleTest, ListsLeaveOutWhatTheyHoldAbsent) {
   receive(list);
   EXPECT_EQ(position(base, 1).holderId(), kOwnGuild);
 
-  open<BaseBattleWin>();
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  auto own = makeRef(proto_guild_rank_info{.short_guild_info = guild(kOwnGuild), .rank = 2});
+  receive(recv_get_battle_fort_list{.battle_fort_list = {nullptr, fort(8, kOwnGuild)},
+                                    .begin_time = now() - 5,
+                                    .end_time = now() + 600,
+                                    .guild_rank_list = {nullptr, own},
+                                    .user_rank_list = {nullptr}});
+  EXPECT_EQ(position(map, 8).holderId(), kOwnGuild);
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/leagueRankBt/numLab"), "2");
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/userRankBt/numLab"), "-");
   receive(recv_battle_fort_lib_ref_battle_fort_info{
       .guild_rank_list = {nullptr},
       .user_rank_list = {nullptr, makeRef(proto_guild_rank_info{.user_id = Common::userId, .rank = 3})}});

@@ -3,6 +3,7 @@
 #include "app/common.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
+#include "protocol/proto_goods_info.h"
 #include "ui/button.h"
 
 namespace pelundo {
@@ -51,6 +52,17 @@ TEST_F(LeagueCompetitionWinTest, TheRankAndRewardTabsOpenAgainOnceTheEventRuns) 
   EXPECT_FALSE(enabled("LeagueCompetitionWin/rankBt"));
   receiveState(5);
   EXPECT_TRUE(enabled("LeagueCompetitionWin/rewardBt"));
+}
+
+// The rewards of an ended event leave out the goods that their list holds absent.
+TEST_F(LeagueCompetitionWinTest, TheEndRewardsLeaveOutWhatTheirListHoldsAbsent) {
+  openWindow();
+  receiveState(5);
+  receive(recv_get_guild_task_end_goods_list{
+      .goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 1, .num = 300})}});
+  frames(2);
+  EXPECT_EQ(at("LeagueCompetitionWin/getRewardBox/goodsList")->childCount(), 1);
+  EXPECT_TRUE(enabled("LeagueCompetitionWin/getRewardBox/getRewardBt"));
 }
 
 TEST_F(LeagueCompetitionWinTest, AnEventThatBeginsThisSecondCountsDownToItsEnd) {

@@ -5,6 +5,8 @@
 #include "guild/feature.h"
 #include "harness/client_test.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_planet_info.h"
+#include "protocol/proto_short_guild_info.h"
 #include "texts/app/rules.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -79,6 +81,21 @@ TEST_F(LeagueWinTest, AReplyWithoutTheGuildsRecordLeavesTheWindowAsItWas) {
   receive(recv_get_guild_info{});
   EXPECT_EQ(myLeague().lv, 6);
   EXPECT_EQ(textAt(kNotice), "Old notice");
+}
+
+// The guild's planets: entries that the list holds absent are left out, as are planets of another guild.
+TEST_F(LeagueWinTest, ThePlanetListLeavesOutWhatItHoldsAbsent) {
+  openAs(LeaguePost::Member);
+  const auto planet = [](int id, std::int64_t guildId) {
+    auto record = makeRef(proto_planet_info{.id = id});
+    record->short_guild_info = makeRef(proto_short_guild_info{.guild_id = guildId});
+    return record;
+  };
+  receive(recv_get_guild_planet_list{.planet_list = {nullptr, planet(101, 5), planet(102, kOther)}});
+  const auto rows = rowsOf<ItemLeagueWinManorList>(*at("LeagueWin/manorBox/manorListBox/manorListGridBox/manorList"));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.front()->dataVo->id, 101);
+  EXPECT_FALSE(isShown("LeagueWin/manorBox/noTipsLab"));
 }
 
 TEST_F(LeagueWinTest, ASavedNoticeOutlivesTheNextRefreshAndAnOpenEditorKeepsItsText) {

@@ -121,8 +121,12 @@ void BaseBattleWin::requestData(const ServerData& frame) {
 }
 
 void BaseBattleWin::getBaseInfo(const recv_get_battle_fort_list& reply) {
+  // What the lists hold absent is left out.
   infoVo = reply;
-  const auto own = reply.user_rank_list.find([](const auto& each) { return each->user_id == Common::userId; });
+  infoVo.battle_fort_list = present(reply.battle_fort_list);
+  infoVo.guild_rank_list = present(reply.guild_rank_list);
+  infoVo.user_rank_list = present(reply.user_rank_list);
+  const auto own = infoVo.user_rank_list.find([](const auto& each) { return each->user_id == Common::userId; });
   if (own) nowMyGameMoney = own->game_money;
   maxShipNum = reply.max_num;
   showTeams(reply.max_num, reply.now_num);
@@ -136,10 +140,10 @@ void BaseBattleWin::getBaseInfo(const recv_get_battle_fort_list& reply) {
   };
   showSchedule(reply.begin_time, reply.end_time,
                Inter(text::FortBattleSchedule, concat(clock(reply.begin_time), "-", clock(reply.end_time))));
-  const auto ownGuild = ownGuildEntry(reply.guild_rank_list);
+  const auto ownGuild = ownGuildEntry(infoVo.guild_rank_list);
   setText(kGuildRankLab, ownGuild ? toText(ownGuild->rank) : "-");
-  setText(kUserRankLab, ownRankText(reply.user_rank_list));
-  updateRows(reply.battle_fort_list);
+  setText(kUserRankLab, ownRankText(infoVo.user_rank_list));
+  updateRows(infoVo.battle_fort_list);
   loadLine();
   gotoTip();
 }
