@@ -214,6 +214,27 @@ TEST_F(RaidWindowsTest, TheRaidsLeaveOutTheKindsThatTheirListHoldsAbsent) {
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "3");
 }
 
+// A second list takes the place of the first: the first button stands for the kind that the second list gives it, and
+// a button that the second list leaves out stands for nothing.
+TEST_F(RaidWindowsTest, ASecondListTakesThePlaceOfTheFirst) {
+  const auto kind = [](int type, int left, int power) {
+    auto record = makeRef(proto_fb_info{.fb_type_id = type, .now_num = left});
+    record->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = power})};
+    return record;
+  };
+  open<RaidWin>();
+  receive(recv_get_fb_list{.fb_list = {kind(1, 2, 100), kind(6, 4, 150)}, .need_money = 50});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "100");
+  receive(recv_get_fb_list{.fb_list = {kind(11, 5, 300)}, .need_money = 50});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "5");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Cruiser Patrol");
+  EXPECT_FALSE(isShown("RaidWin/AnchorCenter/raidBt2/redPoint"));
+  tap("RaidWin/AnchorCenter/raidBt2");
+  EXPECT_EQ(Common::raidIndex, 1);
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
+}
+
 struct WormholeTest : RaidWindowsTest {
   void findTarget() {
     receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});

@@ -77,11 +77,15 @@ void RaidWin::requestData(const ServerData& frame) {
 void RaidWin::showList(const recv_get_fb_list& reply) {
   buyNeedMoney = reply.need_money;
   isHaveBattle = false;
-  // Kinds that the list holds absent are left out.
-  const auto kinds = present(reply.fb_list);
-  for (int i = 0; i < kinds.size(); ++i) {
-    const proto_fb_info& kind = *kinds[i];
-    raidVos.push_back(kinds[i]);
+  // The list stands for every kind there is, in place of the one before; kinds that it holds absent are left out.
+  raidVos = present(reply.fb_list);
+  for (int n = 1; n <= kButtons; ++n) {
+    buttons[n - 1] = {};
+    setActive(raidButton(n) + "/redPoint", false);
+    setActive(raidButton(n) + "/battleImg", false);
+  }
+  for (int i = 0; i < raidVos.size(); ++i) {
+    const proto_fb_info& kind = *raidVos[i];
     // Kinds beyond the buttons all go to the last one.
     const int n = std::min(i + 1, kButtons);
     buttons[n - 1] = {.isSet = true, .id = kind.fb_type_id, .num = kind.now_num, .battleId = kind.battle_id};
