@@ -1,3 +1,4 @@
+#include "app/constants/goods.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
@@ -21,6 +22,7 @@
 #include "protocol/proto_fb_hard_info.h"
 #include "protocol/proto_fb_info.h"
 #include "protocol/proto_fb_score_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_index_fb_info.h"
 #include "protocol/proto_index_fb_type_info.h"
@@ -335,6 +337,12 @@ TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
   receive(recv_get_room_list{.room_list = {nullptr, room}});
   receive(recv_ref_room_list{.room_list = {nullptr}});
   EXPECT_EQ(at("RaidTeamWin/AnchorTop/roomListBox/roomListGridBox/roomList")->childCount(), 1);
+  tap("RaidTeamWin/AnchorBottomRight/createTeamBt");
+  auto level = makeRef(proto_index_fb_info{.id = 22, .fb_type_id = 21, .hard = 2});
+  level->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::RaidMoney, .num = 40})};
+  receive(recv_get_fb_hard_list{.hard_list = {nullptr, level}});
+  EXPECT_EQ(textAt("RaidTeamWin/AnchorCenter/createTeamBox/funBox/rankLab"), "Recruit");
+  EXPECT_EQ(textAt("RaidTeamWin/AnchorCenter/createTeamBox/funBox/raidRewardNumLab"), "40");
 
   open<RaidRoomWin>();
   auto host = user(Common::userId, true, 0, 2);
@@ -343,6 +351,8 @@ TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(textAt("RaidRoomWin/AnchorCenter/teamLeaderBox/infoBox/battlePointNumLab"), "300");
   receive(recv_ref_room_user_info{{nullptr, user(7, false, 2, 5)}});
   EXPECT_TRUE(isShown("RaidRoomWin/AnchorBottomRight/startBt"));
+  receive(recv_get_room_please_user_list{.user_list = {nullptr, makeRef(proto_user_convey_info{.user_id = 7})}});
+  EXPECT_EQ(at("RaidRoomWin/AnchorCenter/inviteBox/inviteListBox/inviteListGridBox/inviteList")->childCount(), 1);
 }
 
 // The level buttons of the create box give out only when pressed past the end, and each press frees the other one.

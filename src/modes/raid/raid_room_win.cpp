@@ -321,7 +321,8 @@ void RaidRoomWin::showInviteTab(bool isGuild, bool withSound) {
 void RaidRoomWin::showInvitable(const recv_get_room_please_user_list& reply) {
   const auto list = get(kInviteList);
   list->destroyChildren();
-  for (const auto& player : reply.user_list) {
+  // Players that the list holds absent are left out, as is the player himself.
+  for (const auto& player : present(reply.user_list)) {
     if (player->user_id != Common::userId) addRow<ItemRaidRoomWinInviteList>(list, player, this);
   }
   setActive("AnchorCenter/inviteBox/noTipsLab", list->children().empty());

@@ -296,7 +296,8 @@ void RaidTeamWin::openCreateBox() {
 }
 
 void RaidTeamWin::showLevels(const List<Ref<proto_index_fb_info>>& levels) {
-  raidHardVos = levels;
+  // Levels that the list holds absent are left out.
+  raidHardVos = present(levels);
   raidHard = 0;
   get<Button>(concat(kCreate, "funBox/addBt"))->setEnabled(true);
   get<Button>(concat(kCreate, "funBox/reduceBt"))->setEnabled(false);
@@ -329,7 +330,7 @@ void RaidTeamWin::showLevel() {
   setText(box + "starMaxNumLab", raidVo->max_rank - 1);
   setText(box + "playerNumLab", Inter(text::RoomMemberRange, raidVo->min_member, raidVo->max_member));
   std::int64_t raidMoney = 0;
-  for (const auto& goods : raidVo->goods_list) {
+  for (const auto& goods : present(raidVo->goods_list)) {
     if (goods->goods_sort_id == GoodsSort::RaidMoney) raidMoney += goods->num;
   }
   setText(box + "raidRewardNumLab", raidMoney);
