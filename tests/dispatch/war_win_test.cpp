@@ -621,6 +621,9 @@ TEST_F(WarWinTest, HoldingACardShowsItsShipUnlessTheListScrolls) {
   loop().send(platform::PointerEvent{.phase = platform::PointerPhase::Up, .position = card});
   frames();
   EXPECT_THAT(FakeWindow::takeCalls(), testing::Contains("ShipInfoWin.showRigInfo 34"));
+  // Letting go of the held card does not send its ship into the line-up.
+  wait(1);
+  EXPECT_FALSE(isShown("WarWin/slotBox/itemWarHeroList1"));
 
   Windows::close(WinName::ShipInfoWin);
   loop().send(

@@ -6,6 +6,8 @@
 #include "app/openers.h"
 #include "app/sound.h"
 #include "config/texts.h"
+#include "engine/input_router.h"
+#include "engine/stage.h"
 #include "engine/tween.h"
 #include "fleet/fleet_codes.h"
 #include "protocol/proto_hero_info.h"
@@ -195,6 +197,8 @@ void ItemRigHero::showInfo(bool isPressed) {
 }
 
 void ItemRigHero::showInfoTimer() {
+  // The finger that held the card for its details has not chosen it when it lets go.
+  stage().input().cancelClick();
   playButtonSound();
   if (dataVo->user_rig_info) IncClass::showShipInfoWin(dataVo->user_rig_info, true);
 }
