@@ -37,9 +37,11 @@ install_packages() {
 }
 
 # build PRESET FOLDER [TARGET...]
-# PELUNDO_JOBS caps the compilers and tests that run at once (all cores when unset); on a machine that others share,
-# none starts while the load is above the number of cores.
+# PELUNDO_JOBS caps the compilers and tests that run at once (all cores when unset). On a machine that others already
+# fill, no further compiler starts while one runs: the load average counts the whole machine, so it is weighed
+# against all of its cores and our own jobs, which a run held to some of the cores (taskset) would not reach alone.
 jobs() { echo "${PELUNDO_JOBS:-$(nproc)}"; }
+busy_load() { echo $(($(nproc --all) + $(jobs))); }
 
 build() {
   local preset=$1 folder=$2
@@ -47,5 +49,5 @@ build() {
   if [[ ! -f $folder/build.ninja ]]; then
     CXX=${CXX:-$(command -v clang++-19 || echo c++)} cmake --preset "$preset" --log-level=WARNING > /dev/null
   fi
-  cmake --build "$folder" -j "$(jobs)" ${1:+--target "$@"} -- -l "$(nproc)"
+  cmake --build "$folder" -j "$(jobs)" ${1:+--target "$@"} -- -l "$(busy_load)"
 }
