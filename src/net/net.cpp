@@ -50,7 +50,10 @@ bool connectTo(const std::string& host, int port) {
 }
 
 void SocketControlCenter(ServerData frame) {
-  if (const auto receiver = chooseReceiver(frame.HeadData, hooks.isOpen)) hooks.queue(*receiver, std::move(frame));
+  const auto receivers = chooseReceivers(frame.HeadData, hooks.isOpen);
+  if (receivers.empty()) return;
+  for (std::size_t n = 0; n + 1 < receivers.size(); ++n) hooks.queue(receivers[n], frame);
+  hooks.queue(receivers.back(), std::move(frame));
 }
 
 bool passSendGuard() {

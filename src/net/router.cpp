@@ -16,6 +16,12 @@ struct Route {
   std::vector<std::string_view> windows;
 };
 
+/// Groups whose windows may be open together and ask alike: each open one takes every frame, and keeps its own.
+constexpr int kSharedGroups[] = {
+    // The tasks of a map event and of a fortress event, each asked for by its object.
+    134,
+};
+
 /// Ids that leave their group's road. They never fall back on it.
 const Route kRoutesById[] = {
     {proto_head_config::recv_fast_build_up, {"BuildingSpeedUpWin"}},
@@ -143,13 +149,17 @@ std::span<const std::string_view> candidateWindows(MessageId id) {
   return {};
 }
 
-std::optional<std::string_view> chooseReceiver(MessageId id, const std::function<bool(std::string_view)>& isOpen) {
+std::vector<std::string_view> chooseReceivers(MessageId id, const std::function<bool(std::string_view)>& isOpen) {
   const auto candidates = candidateWindows(id);
-  if (candidates.empty()) return Net::kMainObject;
+  if (candidates.empty()) return {Net::kMainObject};
+  const bool isShared = std::ranges::count(kSharedGroups, id / kIdsPerGroup) > 0;
+  std::vector<std::string_view> receivers;
   for (const std::string_view window : candidates) {
-    if (isOpen(window)) return window;
+    if (!isOpen(window)) continue;
+    receivers.push_back(window);
+    if (!isShared) break;
   }
-  return std::nullopt;
+  return receivers;
 }
 
 }  // namespace pelundo

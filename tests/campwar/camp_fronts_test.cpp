@@ -1,16 +1,22 @@
 #include "app/common.h"
+#include "app/constants/battle.h"
+#include "app/names/war.h"
+#include "app/state/battle.h"
 #include "campwar/events/event_win.h"
+#include "campwar/events/fortress_event_win.h"
 #include "campwar/feature.h"
 #include "campwar/forts/fortress_info_list_win.h"
 #include "campwar/forts/fortress_info_win.h"
 #include "campwar/wanted/wanted_win.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/124_camp_forts.h"
 #include "protocol/128_map_info.h"
 #include "protocol/134_map_events.h"
 #include "protocol/183_wanted.h"
 #include "protocol/proto_area_x_y_info.h"
 #include "protocol/proto_counter_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_task_info.h"
@@ -151,6 +157,71 @@ TEST_F(CampFrontsTest, TheHuntForACommanderFollowsTheGuildsOfBoth) {
     window.closeWin();
     wait(1);
   }
+}
+
+// The map event and the fortress event windows ask alike: open together, each shows the task of its own object and
+// leaves the other's reply alone, and each attacks its own object, whichever was touched last. A reply without its
+// task leaves what a window shows.
+TEST_F(CampFrontsTest, EachTaskWindowShowsAndAttacksItsOwnObject) {
+  registerFake<WinName::WarWin>();
+  Common::userVo->world_camp_id = 1;
+  Common::nowMapVo = mapObject(300014, 22, 1, 10650, 10550);
+  open<EventWin>();
+  auto post = mapObject(300019, 25, 3, 11350, 7550);
+  post->res_id = 8009;
+  Common::nowMapVo = post;
+  open<FortressEventWin>();
+  const auto sent = takeSentMessages();
+  EXPECT_EQ(sent.size(), 2);
+
+  const auto task = [](int need, int id, int sort) {
+    return makeRef(proto_task_info{.need_num = need, .task_id = id, .task_sort_id = sort});
+  };
+  receive(recv_get_map_event_info{.map_id = 300014, .task_info = task(18000, 13002, 105)});
+  receive(recv_get_map_event_info{.map_id = 300019, .task_info = task(10, 14003, 202)});
+  EXPECT_EQ(textAt("EventWin/goodsBox/getTaskBt/powerNumLab"), "18000");
+  EXPECT_EQ(textAt("FortressEventWin/goodsBox/needLab"), "Ships needed: 10");
+  EXPECT_EQ(textAt("FortressEventWin/titleLab"), "Muster Beacon");
+  receive(recv_get_map_event_info{.map_id = 300019});
+  EXPECT_EQ(textAt("FortressEventWin/goodsBox/needLab"), "Ships needed: 10");
+
+  at<FortressEventWin>("FortressEventWin")->closeWin();
+  wait(1);
+  tap("EventWin/goodsBox/getTaskBt");
+  EXPECT_EQ(Common::battleMapId, 300014);
+  EXPECT_EQ(Common::battleTypeClient, BattleType::Event);
+  EXPECT_EQ(Common::needBattlePoint, 18000);
+}
+
+// Entries that a task's lists hold absent are left out, and a fortress's task without the camp's gain keeps its
+// wording: the rest of each window is drawn.
+TEST_F(CampFrontsTest, TaskWindowsLeaveOutWhatTheTaskHoldsAbsent) {
+  const auto rewards = [] {
+    return List<Ref<proto_goods_info>>{nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 9})};
+  };
+  Common::nowMapVo = mapObject(300014, 22, 1, 10650, 10550);
+  open<EventWin>();
+  receive(recv_get_map_event_info{
+      .map_id = 300014,
+      .task_info = makeRef(
+          proto_task_info{.task_id = 13002, .task_sort_id = 105, .goods_list = rewards(), .target_list = {nullptr}})});
+  EXPECT_EQ(at("EventWin/goodsBox/goodsList")->childCount(), 1);
+  EXPECT_EQ(textAt("EventWin/goodsBox/campFameLab"), "Meridian Compact fame +0");
+  at<EventWin>("EventWin")->closeWin();
+  wait(1);
+
+  auto post = mapObject(300019, 25, 3, 11350, 7550);
+  post->res_id = 8009;
+  Common::nowMapVo = post;
+  open<FortressEventWin>();
+  const std::string effect = textAt("FortressEventWin/goodsBox/effLab");
+  receive(recv_get_map_event_info{
+      .map_id = 300019,
+      .task_info = makeRef(proto_task_info{
+          .task_id = 14003, .task_sort_id = 202, .goods_list = rewards(), .loss_goods_list = {nullptr}})});
+  EXPECT_EQ(at("FortressEventWin/goodsBox/goodsList")->childCount(), 1);
+  EXPECT_EQ(textAt("FortressEventWin/goodsBox/effLab"), effect);
+  EXPECT_EQ(textAt("FortressEventWin/titleLab"), "Muster Beacon");
 }
 
 // With 2 uses made of 5 and 10 points a use, the tip says so; 50 points fill half the bar.

@@ -106,8 +106,8 @@ WindowBase& ClientTest::open(std::string_view name) {
 }
 
 void ClientTest::receiveFrame(ServerData frame) {
-  if (const auto receiver = chooseReceiver(frame.HeadData, Windows::isOpen)) {
-    Net::hooks.queue(*receiver, std::move(frame));
+  for (const std::string_view receiver : chooseReceivers(frame.HeadData, Windows::isOpen)) {
+    Net::hooks.queue(receiver, frame);
   }
   while (Main::Instance->queuedFrames() > 0) frames();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace pelundo {
 namespace {
@@ -43,8 +44,22 @@ TEST(Router, ChoosesTheFirstOpenWindowOfTheIdOrItsGroup) {
   };
   for (const auto& test : cases) {
     const auto isOpen = [&](std::string_view window) { return test.open.contains(window); };
-    EXPECT_EQ(chooseReceiver(test.id, isOpen).value_or("dropped"), test.receiver) << test.id;
+    const auto receivers = chooseReceivers(test.id, isOpen);
+    EXPECT_EQ(receivers.empty() ? "dropped" : receivers.front(), test.receiver) << test.id;
+    EXPECT_LE(receivers.size(), 1) << test.id;
   }
+}
+
+// The windows of a map object's task ask alike, and each keeps the replies about its own object: each open one takes
+// every reply.
+TEST(Router, GivesEveryOpenWindowOfASharedGroupTheFrame) {
+  const auto isOpen = [](std::set<std::string_view> open) {
+    return [open](std::string_view window) { return open.contains(window); };
+  };
+  using Names = std::vector<std::string_view>;
+  EXPECT_EQ(chooseReceivers(13400, isOpen({"EventWin", "FortressEventWin"})), (Names{"EventWin", "FortressEventWin"}));
+  EXPECT_EQ(chooseReceivers(13400, isOpen({"FortressEventWin"})), (Names{"FortressEventWin"}));
+  EXPECT_EQ(chooseReceivers(13400, isOpen({"ChatWin"})), Names{});
 }
 
 }  // namespace

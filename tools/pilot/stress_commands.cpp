@@ -517,7 +517,7 @@ void hostile(Pilot& pilot, Arguments& arguments) {
   for (const ClassInfo* info : replyClasses()) {
     if (!choice.holds(info->id)) continue;
     reopen(pilot, info->id, wereOpen);
-    if (!chooseReceiver(info->id, Windows::isOpen)) continue;
+    if (chooseReceivers(info->id, Windows::isOpen).empty()) continue;
     for (Bytes& body : hostileBodies(random, *info)) {
       pilot.server().pushBody(info->id, std::move(body));
       pilot.runFrames(kFramesBetween);

@@ -15,6 +15,7 @@
 #include "campwar/events/map_event.h"
 #include "config/texts.h"
 #include "protocol/134_map_events.h"
+#include "protocol/present.h"
 #include "protocol/proto_area_x_y_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_map_info.h"
@@ -39,38 +40,36 @@ constexpr std::string_view kGoodsList = "goodsBox/goodsList";
 constexpr int kNoCamp = 0;
 constexpr int kRimCamp = 4;
 
-auto campOfObject() { return world_camp_config::GetObj(Common::nowMapVo->short_guild_info->world_camp_id); }
-
 }  // namespace
 
 void EventWin::created() {
   onTap("goodsBox/getTaskBt", [this] { openWarWin(); });
   onTap("titleBox/eventPositionLab", [this] {
-    MapEvent::gotoObject();
+    MapEvent::gotoObject(*mapVo);
     closeWin();
   });
   onTap("taskBox/successInfoLab", [this] { gotoTarget(); });
 }
 
 void EventWin::started() {
-  if (!MapEvent::takeObject()) return closeWin();
-  MapEvent::showAttackButton(*this);
+  mapVo = MapEvent::takeObject();
+  if (!mapVo) return closeWin();
+  MapEvent::showAttackButton(*this, *mapVo);
   setActive("goodsBox/buildingLab", Common::civilizationLv == 0);
-  Net::send(send_get_map_event_info{.map_id = Common::nowMapVo->id});
+  Net::send(send_get_map_event_info{.map_id = mapVo->id});
 }
 
 void EventWin::destroyed() { MapEvent::forgetObject(); }
 
 void EventWin::requestData(const ServerData& frame) {
-  // A reply without its task tells nothing new.
+  // A reply without its task tells nothing new; one about another object is for the window that asked about it.
   handle(frame, [this](const recv_get_map_event_info& reply) {
-    if (reply.task_info) getEventInfo(*reply.task_info);
+    if (reply.task_info && MapEvent::isAbout(reply, mapVo)) getEventInfo(*reply.task_info);
   });
 }
 
 void EventWin::getEventInfo(const proto_task_info& task) {
-  if (!Common::nowMapVo) return;
-  const auto camp = campOfObject();
+  const auto camp = world_camp_config::GetObj(mapVo->short_guild_info->world_camp_id);
   needPower = task.need_num;
   setText("goodsBox/getTaskBt/powerNumLab", needPower);
   taskConfigVo = task_config::GetObj(task.task_id);
@@ -81,21 +80,23 @@ void EventWin::getEventInfo(const proto_task_info& task) {
   setSprite("titleBox/campIconImg", camp->CampImg);
   setText("titleBox/eventRankLab", Inter(text::CampEventRank, taskConfigVo->Rank));
   setText("titleBox/eventNameLab", taskConfigVo->StrTitle());
-  setText("titleBox/eventPositionLab", MapEvent::shownPlace(Common::nowMapVo->x, Common::nowMapVo->y));
+  setText("titleBox/eventPositionLab", MapEvent::shownPlace(mapVo->x, mapVo->y));
   setText("taskBox/taskInfoLab", taskConfigVo->StrInfo());
 
   showTarget(task);
   setText("taskBox/failureInfoLab", Inter(text::CampEventFailure, taskSortConfigVo->FailureInfo()));
   setText("goodsBox/campFameLab", Inter(text::CampEventFame, camp->Name(), task.active_num));
-  showRewards(task);
+  showRewards(task, camp->Name());
 }
 
 void EventWin::showTarget(const proto_task_info& task) {
-  if (task.target_list.empty() || task.target_list.front()->user_id < 1) {
+  // Entries that the lists hold absent are left out.
+  const auto targets = present(task.target_list);
+  if (targets.empty() || targets.front()->user_id < 1) {
     setText("taskBox/successInfoLab", Inter(text::CampEventSuccess, taskSortConfigVo->SuccessInfo()));
     return;
   }
-  const proto_area_x_y_info& target = *task.target_list.front();
+  const proto_area_x_y_info& target = *targets.front();
   targetMapAreaId = target.map_area_id;
   targetX = target.x;
   targetY = target.y;
@@ -110,13 +111,12 @@ void EventWin::showTarget(const proto_task_info& task) {
   get<Button>("goodsBox/getTaskBt")->setEnabled(!isMe && !isGuildMate);
 }
 
-void EventWin::showRewards(const proto_task_info& task) {
+void EventWin::showRewards(const proto_task_info& task, const std::string& campName) {
   const Handle<Node> list = get(kGoodsList);
   list->destroyChildren();
-  for (const auto& goods : task.goods_list) {
+  for (const auto& goods : present(task.goods_list)) {
     if (goods->goods_sort_id == GoodsSort::FortressBuild) {
-      setText("goodsBox/buildingLab",
-              Inter(text::CampEventBuilding, Common::areaName, campOfObject()->Name(), goods->num));
+      setText("goodsBox/buildingLab", Inter(text::CampEventBuilding, Common::areaName, campName, goods->num));
     } else {
       addRow<ItemGoods>(list, goods);
     }
@@ -125,12 +125,11 @@ void EventWin::showRewards(const proto_task_info& task) {
 }
 
 void EventWin::openWarWin() {
-  if (!Common::nowMapVo) return;
   const int myCamp = Common::userVo->world_camp_id;
-  if (Common::nowMapVo->short_guild_info->world_camp_id != myCamp && myCamp != kNoCamp && myCamp != kRimCamp) {
+  if (mapVo->short_guild_info->world_camp_id != myCamp && myCamp != kNoCamp && myCamp != kRimCamp) {
     return IncClass::tipTextWin(Inter(text::CampEventOtherCamp));
   }
-  MapEvent::setDispatchTarget(*Common::nowMapVo, BattleType::Event, needPower);
+  MapEvent::setDispatchTarget(mapVo, BattleType::Event, needPower);
   openWindow(WinName::WarWin);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "app/window.h"
 #include "config/table_row.h"
 #include "support/ref.h"
 
 namespace pelundo {
 
+struct proto_map_info;
 struct proto_task_info;
 struct recv_get_map_event_info;
 struct task_config;
@@ -25,6 +28,8 @@ class EventWin final : public Window<EventWin> {
   int targetMapAreaId = 0;
   int targetX = 0;
   int targetY = 0;
+  /// The object whose task this is.
+  Ref<proto_map_info> mapVo;
 
  private:
   void created() override;
@@ -32,7 +37,7 @@ class EventWin final : public Window<EventWin> {
   void destroyed() override;
   void getEventInfo(const proto_task_info& task);
   void showTarget(const proto_task_info& task);
-  void showRewards(const proto_task_info& task);
+  void showRewards(const proto_task_info& task, const std::string& campName);
   void openWarWin();
   void gotoTarget();
 };

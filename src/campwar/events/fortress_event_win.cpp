@@ -12,6 +12,7 @@
 #include "config/texts.h"
 #include "protocol/134_map_events.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_short_guild_info.h"
@@ -36,36 +37,37 @@ constexpr std::string_view kGoodsList = "goodsBox/goodsList";
 void FortressEventWin::created() {
   onTap("goodsBox/getTaskBt", [this] { openWarWin(); });
   onTap("eventImg/eventPositionLab", [this] {
-    MapEvent::gotoObject();
+    MapEvent::gotoObject(*mapVo);
     closeWin();
   });
 }
 
 void FortressEventWin::started() {
-  if (!MapEvent::takeObject()) return closeWin();
-  MapEvent::showAttackButton(*this);
-  Net::send(send_get_map_event_info{.map_id = Common::nowMapVo->id});
+  mapVo = MapEvent::takeObject();
+  if (!mapVo) return closeWin();
+  MapEvent::showAttackButton(*this, *mapVo);
+  Net::send(send_get_map_event_info{.map_id = mapVo->id});
 }
 
 void FortressEventWin::destroyed() { MapEvent::forgetObject(); }
 
 void FortressEventWin::requestData(const ServerData& frame) {
-  // A reply without its task tells nothing new.
+  // A reply without its task tells nothing new; one about another object is for the window that asked about it.
   handle(frame, [this](const recv_get_map_event_info& reply) {
-    if (reply.task_info) getEventInfo(*reply.task_info);
+    if (reply.task_info && MapEvent::isAbout(reply, mapVo)) getEventInfo(*reply.task_info);
   });
 }
 
 void FortressEventWin::getEventInfo(const proto_task_info& task) {
-  if (!Common::nowMapVo) return;
-  const proto_map_info& object = *Common::nowMapVo;
+  const proto_map_info& object = *mapVo;
   const auto camp = world_camp_config::GetObj(object.short_guild_info->world_camp_id);
   needRigNum = task.need_num;
   setText("goodsBox/needLab", Inter(text::FortressEventShips, needRigNum));
 
+  // Entries that the lists hold absent are left out.
   int takenNum = 0;
-  if (!task.loss_goods_list.empty()) {
-    const auto& taken = task.loss_goods_list.front();
+  if (const auto losses = present(task.loss_goods_list); !losses.empty()) {
+    const auto& taken = losses.front();
     takenNum = taken->num;
     setText("goodsBox/getTaskBt/needNumLab", takenNum);
     setSprite("goodsBox/getTaskBt/needNumLab/needIconImg", IncClass::getGoodsVo(taken)->icon);
@@ -86,6 +88,8 @@ void FortressEventWin::getEventInfo(const proto_task_info& task) {
 }
 
 void FortressEventWin::showEffect(const proto_task_info& task) {
+  // Without the camp's gain the wording stays as it was, as with a gain of nothing.
+  if (!task.reward_world_camp_info) return;
   const proto_task_world_camp_info& effect = *task.reward_world_camp_info;
   if (effect.camp_hp >= 1) {
     setText("goodsBox/effLab", Inter(text::FortressEventHull, effect.camp_hp));
@@ -100,7 +104,7 @@ void FortressEventWin::showFame(const proto_task_info& task) {
   const int rival = Common::mapDataVo ? Common::mapDataVo->t_world_camp_id : 0;
   setActive("goodsBox/campFameLab", rival > 0);
   if (rival <= 0) return;
-  const auto camp = world_camp_config::GetObj(Common::nowMapVo->short_guild_info->world_camp_id);
+  const auto camp = world_camp_config::GetObj(mapVo->short_guild_info->world_camp_id);
   setText("goodsBox/campFameLab",
           concat(Inter(text::FortressEventFameWon, camp->Name(), task.active_num), "\n",
                  Inter(text::FortressEventFameLost, world_camp_config::GetObj(rival)->Name(), task.active_num)));
@@ -109,13 +113,12 @@ void FortressEventWin::showFame(const proto_task_info& task) {
 void FortressEventWin::showRewards(const proto_task_info& task) {
   const Handle<Node> list = get(kGoodsList);
   list->destroyChildren();
-  for (const auto& goods : task.goods_list) addRow<ItemGoods>(list, goods)->showNum();
+  for (const auto& goods : present(task.goods_list)) addRow<ItemGoods>(list, goods)->showNum();
   get<Grid>(kGoodsList)->reposition();
 }
 
 void FortressEventWin::openWarWin() {
-  if (!Common::nowMapVo) return;
-  MapEvent::setDispatchTarget(*Common::nowMapVo, BattleType::FortressEvent, needRigNum);
+  MapEvent::setDispatchTarget(mapVo, BattleType::FortressEvent, needRigNum);
   openWindow(WinName::WarWin);
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/window.h"
 #include "config/table_row.h"
+#include "support/ref.h"
 
 namespace pelundo {
 
+struct proto_map_info;
 struct proto_task_info;
 struct task_config;
 struct task_sort_config;
@@ -20,6 +22,8 @@ class FortressEventWin final : public Window<FortressEventWin> {
   RowRef<task_config> taskConfigVo;
   RowRef<task_sort_config> taskSortConfigVo;
   int needRigNum = 0;
+  /// The object whose task this is.
+  Ref<proto_map_info> mapVo;
 
  private:
   void created() override;

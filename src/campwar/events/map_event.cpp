@@ -11,6 +11,7 @@
 #include "app/windows.h"
 #include "config/texts.h"
 #include "map/item/map_item.h"
+#include "protocol/134_map_events.h"
 #include "protocol/proto_map_atk_info.h"
 #include "protocol/proto_map_battle_info.h"
 #include "protocol/proto_map_info.h"
@@ -27,13 +28,16 @@ constexpr int kOpenAgain = 5;
 
 }  // namespace
 
-bool takeObject() {
+Ref<proto_map_info> takeObject() {
   if (Common::nowMapItem) Common::nowMapVo = Common::nowMapItem->dataVo;
-  return bool(Common::nowMapVo);
+  return Common::nowMapVo;
 }
 
-void showAttackButton(View& window) {
-  const proto_map_info& object = *Common::nowMapVo;
+bool isAbout(const recv_get_map_event_info& reply, const Ref<proto_map_info>& object) {
+  return object && reply.map_id == object->id;
+}
+
+void showAttackButton(View& window, const proto_map_info& object) {
   const bool isAttacking = object.atk_info->atk_user_list.contains(Common::userId) && object.state != kOpenAgain;
   window.get<Button>("goodsBox/getTaskBt")->setEnabled(!isAttacking);
   window.setText("goodsBox/getTaskBt/btLab", Inter(isAttacking ? text::EventUnderWay : text::CampTaskAttack));
@@ -44,7 +48,8 @@ std::string shownPlace(int x, int y) {
                 IncClass::showMapLocationY(static_cast<float>(y)), "[/u]");
 }
 
-void setDispatchTarget(const proto_map_info& object, int battleType, int need) {
+void setDispatchTarget(const Ref<proto_map_info>& target, int battleType, int need) {
+  const proto_map_info& object = *target;
   Common::battleTypeClient = battleType;
   Common::needBattlePoint = need;
   Common::battleId = object.battle_info->battle_id;
@@ -53,12 +58,11 @@ void setDispatchTarget(const proto_map_info& object, int battleType, int need) {
   Common::battleMapX = IncClass::showMapLocationX(static_cast<float>(object.x));
   Common::battleMapY = IncClass::showMapLocationY(static_cast<float>(object.y));
   Common::battleTUserId = object.user_id;
-  Common::battleTUserName = IncClass::getUserName(Common::nowMapVo);
+  Common::battleTUserName = IncClass::getUserName(target);
   Common::battleAreaId = Common::mapAreaId;
 }
 
-void gotoObject() {
-  const proto_map_info& object = *Common::nowMapVo;
+void gotoObject(const proto_map_info& object) {
   IncClass::gotoMoveToMap(object.map_area_id, object.x, object.y);
   Windows::close(WinName::NearMapWin);
 }
