@@ -59,13 +59,15 @@ std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
   return runs;
 }
 
-/// Letters of the scripts that break lines only between words: Latin, Greek, Cyrillic and Hangul. Chinese and
-/// Japanese break between any two characters.
+/// Letters of the scripts that break lines only between words: Latin, Greek, Cyrillic and Hangul, whose syllables
+/// and the single letters that Korean writes alone ("ㅋㅋ") both belong to a word. Chinese and Japanese break between
+/// any two characters.
 bool isWordLetter(char32_t letter) {
   return (letter >= U'0' && letter <= U'9') || (letter >= U'A' && letter <= U'Z') ||
          (letter >= U'a' && letter <= U'z') ||
          (letter >= U'À' && letter <= 0x24F && letter != U'×' && letter != U'÷') ||
-         (letter >= 0x370 && letter <= 0x52F) || (letter >= 0xAC00 && letter <= 0xD7A3);
+         (letter >= 0x370 && letter <= 0x52F) || (letter >= 0xAC00 && letter <= 0xD7A3) ||
+         (letter >= 0x3131 && letter <= 0x318E);
 }
 
 std::string joined(const std::vector<TextRun>& runs) {

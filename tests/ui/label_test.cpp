@@ -92,9 +92,9 @@ TEST_F(Labels, AWordTooWideForAnySizeIsNamedBrokenWhateverItsLettersAndMarks) {
   Label& label = add<Label>({40, 90});
   label.setStyle({.wrap = true});
   // Words with an apostrophe, separators of thousands or an accent written as a mark of its own, words in mark-up,
-  // and Korean, which breaks between words.
+  // and Korean, which breaks between words, whether in syllables or in letters written alone.
   for (const char* word : {"aujourd'hui", "1,000,000", "Re\u0301compenses", "[FF0000]Récompenses[-]",
-                           "[u]Récompenses[/u]", "보상받기전투보상"}) {
+                           "[u]Récompenses[/u]", "보상받기전투보상", "ㅋㅋㅋㅋㅋㅋㅋㅋ", "보상ㅎㅎㅎㅎㅎㅎ"}) {
     label.setText(word);
     EXPECT_GT(label.shaped().lines.size(), 1U) << word;
     EXPECT_TRUE(breaksInsideWord(label)) << word;

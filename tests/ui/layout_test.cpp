@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "expected_faults.h"
+#include "platform/text.h"
 #include "ui/label.h"
 #include "ui/screen_audit.h"
 #include "ui/sprite.h"
@@ -234,16 +237,27 @@ TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
   EXPECT_EQ(made->get<Label>("asWritten")->text(), "Français") << "a name that reads the same in every language";
 }
 
-TEST_F(Layout, TheCalendarsTagHasRoomForEitherStateBesideItsPlatesEdges) {
-  made = templates::make("ItemActiveCenterList", stage.root());
-  stage.runFrame();
-  Label& tag = *made->get<Label>("stateLab");
-  for (const char* text : {"Open now", "Not open yet"}) {
-    tag.setText(text);
-    const Rect box = tag.node().box();
-    const Rect written = tag.textBox();
-    EXPECT_GE(roundToInt(written.min.x - box.min.x), 8) << text;
-    EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
+TEST_F(Layout, TheCalendarsTagHasRoomForEitherStateBesideItsPlatesEdgesInAnyLanguage) {
+  // A language in which the shorter English state is the longer one.
+  const std::map<std::string, std::string> wordy{{"Open now", "Ouvert à tous dès maintenant"}};
+  for (const bool translated : {false, true}) {
+    if (translated) {
+      templates::setTranslator([&](const std::string& english, const std::string&) {
+        return wordy.contains(english) ? wordy.at(english) : english;
+      });
+    }
+    made = templates::make("ItemActiveCenterList", stage.root());
+    stage.runFrame();
+    Label& tag = *made->get<Label>("stateLab");
+    for (std::string text : {"Open now", "Not open yet"}) {
+      if (translated && wordy.contains(text)) text = wordy.at(text);
+      tag.setText(text);
+      const Rect box = tag.node().box();
+      const Rect written = tag.textBox();
+      EXPECT_EQ(tag.shaped().fontSize, tag.style().size) << text;
+      EXPECT_GE(roundToInt(written.min.x - box.min.x), 8) << text;
+      EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
+    }
   }
 }
 

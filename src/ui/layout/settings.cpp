@@ -14,6 +14,10 @@ std::string Settings::wording(std::string_view name) const {
   return translate_ && !english.empty() && !isAsWritten ? translate_(english, context) : english;
 }
 
+std::string Settings::asTranslated(const std::string& english) const {
+  return translate_ && !english.empty() ? translate_(english, "") : english;
+}
+
 bool Settings::flag(std::string_view name, bool otherwise) const {
   return choice<bool>(name, {{"true", true}, {"false", false}}).value_or(otherwise);
 }

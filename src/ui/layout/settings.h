@@ -28,6 +28,8 @@ class Settings {
   std::string text(std::string_view name) const { return element_.text(name); }
   /// Text for the player to read, in the player's language, translated in the element's `context`.
   std::string wording(std::string_view name) const;
+  /// An English text as the player's language writes it, where the catalogs hold it, else as it stands.
+  std::string asTranslated(const std::string& english) const;
   bool flag(std::string_view name, bool otherwise = false) const;
   Color color(std::string_view name, Color otherwise = {}) const;
 

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/text.h"
+#include "support/strings.h"
 #include "ui/input.h"
 #include "ui/label.h"
 #include "ui/layout/makers.h"
@@ -53,6 +56,20 @@ LabelStyle styleOf(const Settings& settings) {
   return style;
 }
 
+/// The texts that a label is measured with: its wording, or its samples ("Open now|Not open yet" for one that shows
+/// either), each in English and as the player's language writes it where the catalogs hold it. So a box sized on a
+/// sample holds it in every language, and one whose sample stands for other texts keeps at least its English room.
+/// The first is what the preview shows.
+std::vector<std::string> samplesOf(const Settings& settings, const std::string& text) {
+  if (!settings.has("sample")) return {text};
+  std::vector<std::string> samples;
+  for (const std::string& sample : split(settings.text("sample"), '|')) {
+    samples.push_back(settings.asTranslated(sample));
+    samples.push_back(sample);
+  }
+  return samples;
+}
+
 /// The room that `text` asks for. Wrapped text asks for no width of its own.
 float naturalLength(const LabelStyle& style, const std::string& text, Axis axis, float width) {
   const float line = style.size * platform::kLineHeightRatio + style.lineGap;
@@ -73,15 +90,17 @@ void makeLabel(const Making& making) {
   const Settings& settings = making.settings;
   const LabelStyle style = styleOf(settings);
   const std::string text = settings.wording("text");
-  const std::string sample = settings.has("sample") ? settings.text("sample") : text;
+  const std::vector<std::string> samples = samplesOf(settings, text);
   Label& label = making.node->attach<Label>();
   label.setStyle(style);
-  label.setText(making.withSamples ? sample : text);
+  label.setText(making.withSamples ? samples.front() : text);
   label.color = settings.color("color");
 
   Box& box = making.box;
-  box.content = [style, sample, &box](Axis axis, float width) {
-    return naturalLength(style, sample, axis, width) + box.padding.total(axis);
+  box.content = [style, samples, &box](Axis axis, float width) {
+    float longest = 0;
+    for (const std::string& sample : samples) longest = std::max(longest, naturalLength(style, sample, axis, width));
+    return longest + box.padding.total(axis);
   };
   const bool grows = style.overflow == Overflow::GrowHeight;
   if (grows) box.pivot = {0.5F, 0};
