@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "net/net.h"
+#include "pilot/commands.h"
 #include "platform/device.h"
 #include "support/files.h"
 #include "support/random.h"
@@ -180,6 +181,25 @@ TEST_F(PilotingTheStandin, WhatTheServerSendsBetweenFramesIsTakenInTheNextFrame)
     EXPECT_EQ(play(command + "\nwait 0.1"), "");
     EXPECT_THAT(arrivals, testing::ElementsAre(std::pair(id, 1))) << command.substr(0, 30);
   }
+}
+
+// A wild message may leave a handler reading what is absent, and name texts, pictures and requests that do not exist;
+// it cannot take widgets, templates or sounds out of the client's own content, nor make the stand-in fail on a request
+// that it knows.
+TEST(HostileServer, PardonsOnlyWhatAWildMessageMayCause) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"exception: step of /Main: an absent record was read", true},
+      {"exception: callback: index 127 is outside a list of 5", true},
+      {"missing text: -2147483648", true},
+      {"missing picture: league-32768", true},
+      {"exception: stand-in: no fixture or rule for 65535 (no class)", true},
+      {"exception: stand-in: an absent record was read", false},
+      {"exception: stand-in job: an absent record was read", false},
+      {"missing widget: BagWin/AnchorCenter/sellBt", false},
+      {"missing template: ItemBagWinGoodsList", false},
+      {"missing sound: sound_button_ok", false},
+  };
+  for (const auto& [fault, pardoned] : cases) EXPECT_EQ(mayFailOnWildMessage(fault), pardoned) << fault;
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ std::unordered_set<const Node*> openWindowNodes();
 /// changed it: what a round of openings does after each.
 void closeWindowsSince(Pilot& pilot, const std::unordered_set<const Node*>& present, const std::string& scene);
 
+/// Whether what the server sent may cause this fault, as a `FaultWatch` gives it, so that `hostile` pardons it.
+bool mayFailOnWildMessage(std::string_view fault);
+
 /// Waits until the path names something that is shown, and gives all that it names.
 std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path);
 

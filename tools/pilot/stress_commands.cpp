@@ -150,7 +150,6 @@ void calm(Pilot& pilot) {
     pilot.runFrames(kFramesBetween);
   }
   pilot.waitWhile(coverStillUp);
-  pilot.pardonFaults();
 }
 
 /// A HUD, a button on it that no lock or server state hides, and what the button opens.
@@ -188,8 +187,6 @@ void testHud(Pilot& pilot) {
       fail(concat("the HUD does not answer: at \"", line, "\": ", failure.what()));
     }
   }
-  // What the window shows may still be wild, such as the name of a picture that does not exist.
-  pilot.pardonFaults();
 }
 
 // The restless player
@@ -300,12 +297,22 @@ class Monkey {
 
 void monkey(Pilot& pilot, Arguments& arguments) {
   Monkey monkey(pilot, parseLong(arguments.word()));
-  for (int steps = parseInt(arguments.word()); steps > 0; --steps) monkey.step();
-  monkey.finish();
-  monkey.noteFaults();
-  monkey.tellFaults(pilot.out());
-  calm(pilot);
-  testHud(pilot);
+  const int steps = parseInt(arguments.word());
+  // The failed handlers are told even when a cover stays up or the HUD does not answer.
+  const auto tell = [&] {
+    monkey.noteFaults();
+    monkey.tellFaults(pilot.out());
+  };
+  try {
+    for (int step = 0; step < steps; ++step) monkey.step();
+    monkey.finish();
+    calm(pilot);
+    testHud(pilot);
+  } catch (const Failure&) {
+    tell();
+    throw;
+  }
+  tell();
 }
 
 // The hostile server
@@ -436,12 +443,22 @@ Bytes encode(const ClassInfo& info, const WireJson& json) {
   return body;
 }
 
+struct HostileBody {
+  std::string_view kind;
+  Bytes bytes;
+};
+
 /// What a hostile server sends for one message: no body, a cut one, every default, wild values and extreme ones.
-std::vector<Bytes> hostileBodies(Random& random, const ClassInfo& info) {
+std::vector<HostileBody> hostileBodies(Random& random, const ClassInfo& info) {
   Bytes cut = encode(info, wildRecord(random, info, kDepth));
   cut.resize(random.range(0, static_cast<int>(cut.size())));
-  return {Bytes(), std::move(cut), encode(info, WireJson::object()), encode(info, wildRecord(random, info, kDepth)),
-          encode(info, extremeRecord(random, info, kDepth))};
+  std::vector<HostileBody> bodies;
+  bodies.push_back({"no body", Bytes()});
+  bodies.push_back({"a cut body", std::move(cut)});
+  bodies.push_back({"its defaults", encode(info, WireJson::object())});
+  bodies.push_back({"wild values", encode(info, wildRecord(random, info, kDepth))});
+  bodies.push_back({"extreme values", encode(info, extremeRecord(random, info, kDepth))});
+  return bodies;
 }
 
 /// The windows of a message group that were open at the start, which a reply may have closed since.
@@ -499,6 +516,36 @@ void objectToTypedMarkup(Pilot& pilot, std::string_view message, std::set<std::s
   visit(visit, stage().root());
 }
 
+/// Forgives the failures so far that a wild message may cause, and names each kind once, with the number of times, so
+/// that nothing is hidden among them. Any other fails the script.
+void tellPardoned(Pilot& pilot, std::string_view after) {
+  std::vector<std::pair<std::string, int>> kinds;
+  for (std::string& fault : pilot.pardonFaults()) {
+    if (!mayFailOnWildMessage(fault)) {
+      pilot.object(concat("after ", after, ", which may not cause it: ", fault));
+      continue;
+    }
+    const auto seen = std::ranges::find(kinds, fault, &std::pair<std::string, int>::first);
+    if (seen == kinds.end()) {
+      kinds.emplace_back(std::move(fault), 1);
+    } else {
+      ++seen->second;
+    }
+  }
+  for (const auto& [fault, count] : kinds) {
+    pilot.out() << "hostile: pardoned, after " << after << ": " << fault;
+    if (count > 1) pilot.out() << " (" << count << " times)";
+    pilot.out() << '\n';
+  }
+}
+
+void tellPardoned(Pilot& pilot, const ClassInfo& info, std::span<const std::string_view> receivers,
+                  std::string_view body) {
+  std::string names;
+  for (const std::string_view name : receivers) names += concat(names.empty() ? "" : " and ", name);
+  tellPardoned(pilot, concat(info.name, " (", info.id, ") with ", body, " for ", names));
+}
+
 /// `hostile SEED [GROUP|ID|-ID...]`: every reply and push that the open windows or the main object would take, or
 /// those chosen. Then closes what a player would close, waits out the covers and taps the HUD.
 void hostile(Pilot& pilot, Arguments& arguments) {
@@ -517,11 +564,13 @@ void hostile(Pilot& pilot, Arguments& arguments) {
   for (const ClassInfo* info : replyClasses()) {
     if (!choice.holds(info->id)) continue;
     reopen(pilot, info->id, wereOpen);
-    if (chooseReceivers(info->id, Windows::isOpen).empty()) continue;
-    for (Bytes& body : hostileBodies(random, *info)) {
-      pilot.server().pushBody(info->id, std::move(body));
+    const std::vector<std::string_view> receivers = chooseReceivers(info->id, Windows::isOpen);
+    if (receivers.empty()) continue;
+    for (HostileBody& body : hostileBodies(random, *info)) {
+      pilot.server().pushBody(info->id, std::move(body.bytes));
       pilot.runFrames(kFramesBetween);
       objectToTypedMarkup(pilot, info->name, reported);
+      tellPardoned(pilot, *info, receivers, body.kind);
     }
     sent.push_back(info->id);
   }
@@ -530,12 +579,25 @@ void hostile(Pilot& pilot, Arguments& arguments) {
   for (const MessageId id : sent) pilot.out() << ' ' << id;
   pilot.out() << '\n';
   pilot.runFor(2);
-  pilot.pardonFaults();
+  tellPardoned(pilot, "what came after");
   calm(pilot);
+  // What the windows show may still be wild, such as the name of a picture that does not exist.
   testHud(pilot);
+  tellPardoned(pilot, "closing the windows and tapping the HUD");
 }
 
 }  // namespace
+
+// A handler, timer or task that a wild message leaves reading what is absent or out of range fails under its guard,
+// and a text or a picture that it names may not exist (the text then shows its number). It may also name a request
+// that has no class, which the client sends as told and the stand-in cannot answer. Anything else, such as a widget
+// that the client's own layout lacks or a stand-in that fails on a request it knows, is a fault.
+bool mayFailOnWildMessage(std::string_view fault) {
+  // Its replies and its timed jobs alike.
+  if (fault.starts_with("exception: stand-in")) return fault.ends_with("(no class)");
+  return fault.starts_with("exception: ") || fault.starts_with("missing text: ") ||
+         fault.starts_with("missing picture: ");
+}
 
 std::span<const Command> stressCommands() {
   static constexpr Command kCommands[] = {{"monkey", monkey}, {"hostile", hostile}};
