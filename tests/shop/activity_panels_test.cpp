@@ -2,13 +2,19 @@
 
 #include "app/contracts/fleet.h"
 #include "app/rows.h"
+#include "app/state/build.h"
 #include "app/state/navigation.h"
+#include "app/state/payment.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
+#include "harness/fake_features.h"
 #include "harness/fake_window.h"
+#include "protocol/131_hud.h"
 #include "protocol/144_activities.h"
+#include "protocol/proto_activity_type_info.h"
 #include "protocol/proto_rig_make_sort_pay_game_info.h"
 #include "protocol/proto_user_info.h"
+#include "shop/activity/activity_rows.h"
 #include "shop/activity/activity_win.h"
 #include "shop/activity/customized_box.h"
 #include "shop/activity/level_box.h"
@@ -176,6 +182,39 @@ TEST_F(ActivityPanelsTest, AnOfferNotBoughtLetsTheShipsBeChosenAgain) {
   EXPECT_FALSE(buyBt->enabled()) << "the set is chosen afresh";
   tap(concat(kBox, "AnchorCenter/rigList/rigBox2/addBt"));
   EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/chooseRigBox")));
+}
+
+// A real-money pack of a server activity: a product that the store did not list is told as such and nothing is sent;
+// a listed one is ordered with the activity's ids.
+TEST_F(ActivityPanelsTest, ARealMoneyPackNeedsTheStoresProduct) {
+  Common::IsTest = true;
+  registerFake<WinName::WaitWin, WaitFake>();
+  openOn(0);
+  receive(recv_get_activity_type_list{
+      .activity_list = {makeRef(proto_activity_type_info{
+          .id = 504, .active_type_id = 22, .end_time = static_cast<int>(Common::userVo->system_time) + 3600})}});
+  wait(4);
+  tap(rowsOf<ItemActivityBt>(*at("ActivityWin/AnchorTopLeft/activityBtBox/activityBtGridBox/activityBtList"))
+          .back()
+          ->node());
+  auto entry = makeRef(proto_activity_info{.id = 3, .state = 1, .last_num = 1});
+  entry->pay_info = makeRef(proto_pay_info{.pay_game_id = 24});
+  receive(recv_get_activity_list{.active_list = {entry}});
+  takeSentIds();
+  const auto row =
+      rowsOf<ItemActivityWinSellList>(*at("ActivityWin/AnchorCenter/sellBox/sellListBox/sellGridBox/sellList")).front();
+  Common::productIdList.clear();
+  tap(row->get("buyBt"));
+  EXPECT_EQ(tip(), "PayGame data error");
+  EXPECT_THAT(takeSentIds(), testing::IsEmpty());
+
+  Common::productIdList.push_back(ProductVo{.payGameId = 24, .productId = "pack24", .price = 4.99F});
+  tap(row->get("buyBt"));
+  const auto order = takeSent<send_pay_moeny>();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->pay_game_id, 24);
+  EXPECT_EQ(order->activity_id, 504);
+  EXPECT_EQ(order->activity_list_id, 3);
 }
 
 struct SpecialMakeFake : FakeOf<WindowBase>, ISpecialMakeWin {

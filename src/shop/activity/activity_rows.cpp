@@ -6,7 +6,9 @@
 #include "app/item_goods.h"
 #include "app/rows.h"
 #include "app/sound.h"
+#include "app/state/payment.h"
 #include "app/store.h"
+#include "app/tips.h"
 #include "config/texts.h"
 #include "net/net.h"
 #include "protocol/144_activities.h"
@@ -119,8 +121,13 @@ void ItemActivityWinSellList::initData(const ActivityEntry& entry, bool forMoney
 /// Gems are the server's to count; real money goes the one road of every purchase, with the activity's ids.
 void ItemActivityWinSellList::buy() {
   if (_forMoney) {
-    if (_payInfoVo) IncClass::gotoPay(_payInfoVo->pay_game_id, 0, _activityId, _id);
-    return;
+    if (!_payInfoVo) return;
+    const int payGameId = _payInfoVo->pay_game_id;
+    // A pack whose product the store did not list says so in its own words, and nothing is sent.
+    if (!Common::productIdList.any([&](const auto& product) { return product.payGameId == payGameId; })) {
+      return IncClass::tipTextWin("PayGame data error");
+    }
+    return IncClass::gotoPay(payGameId, 0, _activityId, _id);
   }
   IncClass::confirmWin(
       Inter(text::BuyForGemsAsk, _price),
