@@ -184,6 +184,29 @@ TEST_F(ActivityPanelsTest, AnOfferNotBoughtLetsTheShipsBeChosenAgain) {
   EXPECT_TRUE(isShown(concat(kBox, "AnchorCenter/chooseRigBox")));
 }
 
+// The chosen tab stays marked when the player's record or the list of server tabs comes again.
+TEST_F(ActivityPanelsTest, TheChosenTabStaysChosenThroughARefresh) {
+  ActivityWin& window = openOn(2);
+  const auto tabs = [&] {
+    return rowsOf<ItemActivityBt>(*at("ActivityWin/AnchorTopLeft/activityBtBox/activityBtGridBox/activityBtList"));
+  };
+  const auto level = tabs().find([](const auto& tab) { return tab->_activityTypeId == ActivityTab::Level; });
+  ASSERT_TRUE(level);
+  EXPECT_TRUE(level->isOn(""));
+  window.refreshData();
+  EXPECT_TRUE(level->isOn("")) << "after the player's record";
+
+  const recv_get_activity_type_list list{
+      .activity_list = {makeRef(proto_activity_type_info{
+          .id = 504, .active_type_id = 22, .end_time = static_cast<int>(Common::userVo->system_time) + 3600})}};
+  receive(list);
+  wait(4);
+  tap(tabs().back()->node());
+  receive(list);
+  EXPECT_TRUE(tabs().back()->isOn("")) << "after the tabs came again";
+  EXPECT_FALSE(level->isOn(""));
+}
+
 // A real-money pack of a server activity: a product that the store did not list is told as such and nothing is sent;
 // a listed one is ordered with the activity's ids.
 TEST_F(ActivityPanelsTest, ARealMoneyPackNeedsTheStoresProduct) {

@@ -133,8 +133,9 @@ List<Ref<proto_activity_info>> offerOrder(const List<Ref<proto_activity_info>>& 
 void ItemActivityBt::initData() {
   setActive("redPoint", _isHave);
   if (_activityTypeId > 0) setText("activityName", _name);
-  setOn("", false);
 }
+
+void ItemActivityBt::cancelChoose() { setOn("", false); }
 
 void ItemActivityBt::take(const proto_activity_type_info& record, std::int64_t now) {
   _id = record.id;
@@ -186,6 +187,7 @@ void ActivityWin::addFixedTabs() {
     tab->_activityTypeId = fixed.code;
     tab->_state = kRunning;
     if (fixed.code == ActivityTab::Level) tab->_isHave = Common::userVo->power_gift;
+    tab->cancelChoose();
     tab->initData();
     onTap(tab->node(), [this, tab] { clickChoose(*tab, true); });
   }
@@ -276,6 +278,7 @@ void ActivityWin::getTabs(const recv_get_activity_type_list& reply) {
     }
     if (!tab) {
       tab = addRow<ItemActivityBt>(tabList);
+      tab->cancelChoose();
       onTap(tab->node(), [this, tab] { clickChoose(*tab, true); });
     }
     tab->take(*record, now);
@@ -291,7 +294,7 @@ void ActivityWin::clickChoose(ItemActivityBt& tab, bool byPlayer) {
   if (_activityTypeId != ActivityTab::Supply) _isLoading = true;
   after(kLoadingTimer, kLoadingSeconds, [this] { _isLoading = false; });
   for (const Handle<Node>& child : tabList->node().children()) {
-    if (const Handle<ItemActivityBt> each = child->component<ItemActivityBt>()) each->setOn("", false);
+    if (const Handle<ItemActivityBt> each = child->component<ItemActivityBt>()) each->cancelChoose();
   }
   tab.setOn("", true);
   _endTimeNum = tab._endTime - Common::userVo->system_time;

@@ -48,7 +48,10 @@ List<Ref<proto_activity_info>> offerOrder(const List<Ref<proto_activity_info>>& 
 /// A tab of the activity window's column.
 class ItemActivityBt final : public View {
  public:
+  /// Its red point, and a server tab's name; whether it is the chosen tab stays as it is.
   void initData();
+  /// Shown as not chosen: when it is made, and before another tab is chosen.
+  void cancelChoose();
   void take(const proto_activity_type_info& record, std::int64_t now);
 
   std::string _name;
