@@ -254,7 +254,8 @@ TEST_F(FortBattleTest, ANoticeCentresTheMapOnItsPosition) {
   EXPECT_NEAR(panel.y, -row.y, 0.5F);
 }
 
-// The rank buttons show the player's own place: "-" without an entry in a list, hidden after a push that lacks it.
+// The rank buttons show the player's own place: "-" without an entry in a list, hidden after a push that lacks it,
+// and shown again by the next whole list.
 TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
   open<BaseBattleWin>();
   takeSentIds();
@@ -274,6 +275,11 @@ TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
   EXPECT_FALSE(isShown(users));
   EXPECT_TRUE(isShown(guilds));
   EXPECT_EQ(textAt(guilds), "2");
+  receive(recv_get_battle_fort_list{
+      .begin_time = now() - 5, .end_time = now() + 600, .user_rank_list = {entry(Common::userId, kOwnGuild, 4)}});
+  EXPECT_TRUE(isShown(users)) << "a whole list shows the place again";
+  EXPECT_EQ(textAt(users), "4");
+  EXPECT_EQ(textAt(guilds), "-");
 
   auto& league = openLeagueBase();
   receive(runningGuildList({}));

@@ -140,9 +140,12 @@ void BaseBattleWin::getBaseInfo(const recv_get_battle_fort_list& reply) {
   };
   showSchedule(reply.begin_time, reply.end_time,
                Inter(text::FortBattleSchedule, concat(clock(reply.begin_time), "-", clock(reply.end_time))));
+  // A whole list shows both places again, "-" for a missing one, though a push may have hidden them.
   const auto ownGuild = ownGuildEntry(infoVo.guild_rank_list);
   setText(kGuildRankLab, ownGuild ? toText(ownGuild->rank) : "-");
   setText(kUserRankLab, ownRankText(infoVo.user_rank_list));
+  setActive(kGuildRankLab, true);
+  setActive(kUserRankLab, true);
   updateRows(infoVo.battle_fort_list);
   loadLine();
   gotoTip();
