@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@ using platform::PixelRect;
 
 constexpr int kPageSize = 4096;
 /// A page opened for what is left of a frame after which the atlas starts afresh. It need only hold the largest
-/// shared picture, with its edge and the rounding of its shelf.
+/// shared picture, with its edge.
 constexpr int kOverflowPageSize = 1280;
 /// Anything with more pixels or a longer side gets a texture of its own.
 constexpr int kMaxSharedPixels = 520 * 520;
@@ -47,13 +48,6 @@ constexpr float kMinGlyphSize = 4;
 constexpr float kMaxGlyphSize = 192;
 /// Below this size glyphs come in steps of half a pixel, above it in whole ones.
 constexpr float kFineGlyphSize = 32;
-
-/// Rounds up by at most a quarter, so that things of nearly one height share a shelf.
-int shelfHeight(int height) {
-  int step = 4;
-  while (step * 8 <= height) step *= 2;
-  return (height + step - 1) / step * step;
-}
 
 /// Outlines come in steps of a quarter of a pixel.
 constexpr float kOutlineSteps = 4;
@@ -324,19 +318,14 @@ void Atlas::dropIdleLones() {
 
 PixelRect Atlas::reserve(int width, int height) {
   ++newSinceTidy_;
-  const int rowHeight = shelfHeight(height);
-  auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& each) { return each.height == rowHeight && each.used + width <= openPage_->width; });
-  if (shelf == shelves_.end()) {
-    int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (!openPage_ || top + rowHeight > openPage_->height) {
-      openPage_ = &openNewPage();
-      shelves_.clear();
-      top = 0;
-    }
-    shelf = shelves_.insert(shelves_.end(), {.top = top, .height = rowHeight});
+  if (packing_) {
+    if (const std::optional<PixelRect> spot = packing_->place(width, height)) return *spot;
   }
-  return {std::exchange(shelf->used, shelf->used + width), shelf->top, width, height};
+  openPage_ = &openNewPage();
+  packing_.emplace(openPage_->width, openPage_->height);
+  const std::optional<PixelRect> spot = packing_->place(width, height);
+  if (!spot) throw std::logic_error("A picture too large for the atlas's pages was given a cell there");
+  return *spot;
 }
 
 platform::Texture& Atlas::openNewPage() {
@@ -366,7 +355,7 @@ void Atlas::tidy() {
   }
   settledFrames_ = std::exchange(newSinceTidy_, 0) == 0 ? settledFrames_ + 1 : 0;
   const bool isSettled = settledFrames_ >= kSettledFrames;
-  const int rows = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  const int rows = packing_ ? packing_->rowsTaken() : 0;
   if (isSettled && !settledRows_) settledRows_ = rows;
   const bool isCrowded = isSettled && load_.sharedPages == needed_->sharedPages &&
                          rows > std::max(kCrowdedRows, settledRows_.value_or(0) + kRowsToGrow);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/picture.h"
+#include "engine/skyline.h"
 #include "platform/text.h"
 #include "platform/texture.h"
 
@@ -74,10 +75,6 @@ class Atlas {
  private:
   static constexpr int kHalvings = 4;
 
-  /// A row of the open page, filled from the left.
-  struct Shelf {
-    int top = 0, height = 0, used = 0;
-  };
   /// A texture of one picture's own, which goes when it has not been drawn for a while.
   struct Lone {
     platform::Texture texture;
@@ -106,7 +103,8 @@ class Atlas {
   std::deque<platform::Texture> sparePages_;
   std::deque<std::optional<Lone>> lones_;
   platform::Texture* openPage_ = nullptr;
-  std::vector<Shelf> shelves_;
+  /// Where the open page's cells lie.
+  std::optional<Skyline> packing_;
   Load load_;
   /// What the first frame after starting afresh needed; starting afresh again would not take less.
   std::optional<Load> needed_ = Load{.sharedPages = 1};

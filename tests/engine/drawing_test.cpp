@@ -194,6 +194,24 @@ TEST_F(Drawing, WhenOnlyTheSharedPagesOverflowALargePictureKeepsItsTextureAndThe
   EXPECT_EQ(capture().at(20, 20), kRed);
 }
 
+// Pictures of many heights, one of each, as a screen of buildings and portraits brings them, share the rows of one page
+// with room to spare. Given rows of their own height, these twenty would need a third more than the page holds.
+TEST_F(Drawing, PicturesOfManyHeightsShareTheRowsOfOnePage) {
+  Picture each = flag(1024);
+  list.clear();
+  int id = 400'000;
+  for (const int low : {32, 64, 128, 256, 512}) {
+    for (int step = 0; step < 4; ++step) {
+      const int height = low * (4 + step) / 4 - 2;
+      const int width = std::min(1000, 260'000 / height);
+      each.id = ++id;
+      each.area = {0, 0, width, height};
+      list.picture(state, each, {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
+    }
+  }
+  EXPECT_EQ(list.drawCalls(), 1);
+}
+
 // A window that is opening should not pay for what closed windows left in the atlas: once the screen has settled with
 // most of the shared page taken, the atlas starts afresh while nothing moves. A screen that itself takes most of the
 // page does not make it start afresh again and again.
