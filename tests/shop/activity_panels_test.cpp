@@ -207,6 +207,27 @@ TEST_F(ActivityPanelsTest, TheChosenTabStaysChosenThroughARefresh) {
   EXPECT_FALSE(level->isOn(""));
 }
 
+// The server's tabs and a tab's offers leave out what their lists hold absent; the offers take turns in their top
+// pictures among those shown.
+TEST_F(ActivityPanelsTest, TabsAndOffersLeaveOutWhatTheirListsHoldAbsent) {
+  openOn(0);
+  const auto tab = makeRef(proto_activity_type_info{
+      .id = 504, .active_type_id = 22, .end_time = static_cast<int>(Common::userVo->system_time) + 3600});
+  receive(recv_get_activity_type_list{.activity_list = {nullptr, tab}});
+  const auto tabs =
+      rowsOf<ItemActivityBt>(*at("ActivityWin/AnchorTopLeft/activityBtBox/activityBtGridBox/activityBtList"));
+  ASSERT_EQ(tabs.back()->_id, 504);
+  wait(4);
+  tap(tabs.back()->node());
+  const auto offer = [](int id) { return makeRef(proto_activity_info{.id = id, .state = 1, .last_num = 1}); };
+  receive(recv_get_activity_list{.active_list = {nullptr, offer(1), nullptr, offer(2)}});
+  const auto rows =
+      rowsOf<ItemActivityWinSellList>(*at("ActivityWin/AnchorCenter/sellBox/sellListBox/sellGridBox/sellList"));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[1]->_id, 2);
+  EXPECT_EQ(rows[1]->get<Sprite>("topImg")->spriteName(), "Sell_Img2");
+}
+
 // A real-money pack of a server activity: a product that the store did not list is told as such and nothing is sent;
 // a listed one is ordered with the activity's ids.
 TEST_F(ActivityPanelsTest, ARealMoneyPackNeedsTheStoresProduct) {

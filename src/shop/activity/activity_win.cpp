@@ -15,6 +15,7 @@
 #include "app/unlock.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "protocol/proto_activity_type_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_rows.h"
@@ -270,7 +271,8 @@ void ActivityWin::refreshData() {
 /// A list that comes again updates the tabs that it names and adds the new ones; a tab is never taken away.
 void ActivityWin::getTabs(const recv_get_activity_type_list& reply) {
   const std::int64_t now = Common::userVo->system_time;
-  for (const auto& record : reply.activity_list) {
+  // Entries that the list holds absent are left out.
+  for (const auto& record : present(reply.activity_list)) {
     Handle<ItemActivityBt> tab;
     for (const Handle<Node>& child : tabList->node().children()) {
       const Handle<ItemActivityBt> each = child->component<ItemActivityBt>();
@@ -343,10 +345,12 @@ void ActivityWin::getRows(const recv_get_activity_list& reply) {
   const auto describe = [&](const proto_activity_info& entry) {
     return IncClass::stringFormat(config.Des(), IncClass::getParameterList(entry.parameter_list));
   };
+  // Entries that the list holds absent are left out, and take no place among the offers.
+  const auto entries = present(reply.active_list);
   if (isSale(_activityTypeId)) {
     sellList->clear();
     int position = 0;
-    for (const auto& entry : offerOrder(reply.active_list)) {
+    for (const auto& entry : offerOrder(entries)) {
       addRow<ItemActivityWinSellList>(sellList, ActivityEntry{entry, _activityId, describe(*entry), position++},
                                       _activityTypeId == activity_type_config_lib::Back_PayGame_Buy);
     }
@@ -354,7 +358,7 @@ void ActivityWin::getRows(const recv_get_activity_list& reply) {
     return;
   }
   activityList->clear();
-  for (const auto& entry : rewardOrder(reply.active_list, _activityTypeId == activity_type_config_lib::Back_Goods)) {
+  for (const auto& entry : rewardOrder(entries, _activityTypeId == activity_type_config_lib::Back_Goods)) {
     const ActivityEntry row{entry, _activityId, describe(*entry)};
     if (hasRewardRows(_activityTypeId)) addRow<ItemActivityList>(activityList, row);
     if (_activityTypeId == activity_type_config_lib::Back_Goods) addRow<ItemActivityChangeList>(activityList, row);
