@@ -8,6 +8,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "guild/league_win.h"
+#include "protocol/present.h"
 #include "texts/guild/league_records.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -40,7 +41,7 @@ void LeagueWin::showGiveMoneyBox() {
   showDonation();
   auto grid = get("giveLeagueMoneyBox/goodsList");
   grid->destroyChildren();
-  for (const auto& goods : myLeagueInfoVo->donate_goods_list) {
+  for (const auto& goods : present(myLeagueInfoVo->donate_goods_list)) {
     addTemplate("ItemGoods", *grid)->attach<ItemGoods>()->initData(goods);
   }
 }
@@ -80,7 +81,9 @@ void LeagueWin::showRecordBox() {
   setActive("recordBox", true);
   if (!myLeagueInfoVo) return;
   setText(kLog, "");
+  // Entries that the record or its pushes hold absent are dropped, and the rest kept newest first.
   auto& logs = myLeagueInfoVo->log_list;
+  logs = present(logs);
   logs.sortByDescending([](const auto& entry) { return entry->time; });
   // Days in the order of their newest entry, each entry under its day, newest first.
   List<std::string> days;

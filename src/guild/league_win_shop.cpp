@@ -82,7 +82,8 @@ void LeagueWin::getShopList(const recv_get_exchange_list& reply) {
   setActive("shopBox/nowLeagueHonor", true);
   setActive("shopBox/nowLeagueMoney", hasPower(LeaguePower::Shop_Buff));
   auto grid = get(kShopGrid);
-  for (const auto& entry : reply.shop_list) {
+  // Entries that the list holds absent are left out.
+  for (const auto& entry : present(reply.shop_list)) {
     const bool isPaidByGuild = entry->price_goods_sort == kPaidInFunds;
     if (isPaidByGuild && !hasPower(LeaguePower::Shop_Buff)) continue;
     const auto rows = rowsOf<ItemLeagueWinShopList>(*grid);

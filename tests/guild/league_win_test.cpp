@@ -1,13 +1,16 @@
 #include "guild/league_win.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
+#include "app/item_goods.h"
 #include "app/rows.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_guild_log_info.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "texts/app/rules.h"
+#include "texts/guild/league_records.h"
 #include "ui/input.h"
 #include "ui/label.h"
 
@@ -251,6 +254,34 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   const auto sent = takeSent<send_guild_exchange_goods>();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->num, 2);
+}
+
+// The shop's entries, the donation's goods and the log leave out what their lists hold absent, and show the rest.
+TEST_F(LeagueWinTest, TheShopDonationAndLogLeaveOutWhatTheirListsHoldAbsent) {
+  openAs(LeaguePost::Member);
+  tap("LeagueWin/AnchorRight/funList/shopBt");
+  const auto entry =
+      makeRef(proto_shop_info{.goods_info = makeRef(proto_goods_info{.goods_id = 18, .goods_sort_id = 2, .num = 1}),
+                              .num = 3,
+                              .id = 7,
+                              .price_goods_sort = 18,
+                              .price = 20});
+  receive(recv_get_exchange_list{.shop_list = {nullptr, entry}});
+  EXPECT_EQ(rowsOf<ItemLeagueWinShopList>(*at("LeagueWin/shopBox/shopListBox/shopGridBox/shopList")).size(), 1);
+  tap("LeagueWin/shopBox/closeBt");
+
+  myLeague().donate_goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 500})};
+  tap("LeagueWin/AnchorRight/funList/donateBt");
+  const auto donated = rowsOf<ItemGoods>(*at("LeagueWin/giveLeagueMoneyBox/goodsList"));
+  ASSERT_EQ(donated.size(), 1);
+  EXPECT_EQ(donated[0]->goodsVo->num, 500);
+  tap("LeagueWin/giveLeagueMoneyBox/closeBt");
+
+  myLeague().log_list = {nullptr};
+  receive(recv_ref_guild_log_list{
+      .log_list = {nullptr, makeRef(proto_guild_log_info{.time = 1700000000, .key_id = text::NoDonationsLeft})}});
+  tap("LeagueWin/AnchorLeft/mainInfoBox/miniFunList/recordBt");
+  EXPECT_NE(textAt("LeagueWin/recordBox/noteCutBox/noteCutGridListBox/noteInfo").find("2023-11-15"), std::string::npos);
 }
 
 TEST_F(LeagueWinTest, AGuildEffectIsNotBoughtOnceThePostHasLostTheShopPower) {
