@@ -54,6 +54,12 @@ void setUpOpenWindow(std::string_view name, const SetUp& setUp) {
   if (WindowBase* window = Windows::find(name); window && setUp) setUp(*window);
 }
 
+/// A closing window can no longer be seen, so it goes at once rather than stand for the one asked for, which would
+/// take the new text or question with it, or leave the player's tap unanswered.
+void makeWayForNew(std::string_view name) {
+  if (const auto* old = Windows::as<BaseUI>(name); old && old->isClosing()) old->node().destroy();
+}
+
 }  // namespace
 
 /// The ways in which a window comes to be.
@@ -148,8 +154,7 @@ void Windows::setActive(std::string_view name, bool isShown) {
 }
 
 WindowBase* Windows::create(std::string_view name) {
-  // A closing window can no longer be seen, and would take the new text or question with it.
-  if (const auto* old = as<BaseUI>(name); old && old->isClosing()) old->node().destroy();
+  makeWayForNew(name);
   if (!isOpen(name) && hasClass(name)) WindowOpener::make(name, false);
   return find(name);
 }
@@ -165,6 +170,7 @@ WindowBase* Windows::place(std::string_view name, Node& parent) {
 }
 
 void openWindow(std::string_view name, SetUp setUp) {
+  makeWayForNew(name);
   const bool isOpen = Windows::isOpen(name);
   if (isOpen && Common::NowWin == name) return setUpOpenWindow(name, setUp);
   if (name == WinName::WarWin && lacksRouteToTarget()) {

@@ -271,6 +271,24 @@ TEST_F(WindowsTest, AClosedWindowVanishesAtOnceAndCountsAsOpenForAFifthOfASecond
   EXPECT_NO_THROW(open<SampleWin>());
 }
 
+// A player who taps the button again while its window fades out gets a new window, where the request was taken for
+// the closing one and nothing opened.
+TEST_F(WindowsTest, AWindowAskedForAgainWhileItFadesOutOpensAnew) {
+  const Handle<SampleWin> closing = &open<SampleWin>();
+  pressKey(platform::Key::Escape);
+  ASSERT_TRUE(closing);
+  ASSERT_TRUE(closing->isClosing());
+
+  const SampleWin& reopened = open<SampleWin>();
+  EXPECT_FALSE(closing);
+  EXPECT_EQ(objectsOf("SampleWin"), 1);
+  EXPECT_FALSE(reopened.isClosing());
+  EXPECT_EQ(reopened.node().alpha(), 1);
+  EXPECT_EQ(Common::NowWin, "SampleWin");
+  wait(1);
+  EXPECT_TRUE(Windows::isActive("SampleWin"));
+}
+
 TEST_F(WindowsTest, ATipJustAfterEscapeIsNotLostWithTheClosingOne) {
   IncClass::tipWin("first");
   frames();
