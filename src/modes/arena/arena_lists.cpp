@@ -6,6 +6,7 @@
 #include "app/contracts/battle.h"
 #include "app/item_goods.h"
 #include "app/names.h"
+#include "app/result_stamp.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
@@ -37,6 +38,8 @@ using namespace arena;
 namespace {
 
 constexpr char kShopClock[] = "shop";
+/// The stamp of a lost fight in the log.
+constexpr char kLoss[] = "LOSE";
 constexpr char kRankList[] = "AnchorCenter/arenaRankBox/arenaRankListBox/arenaRankListGridBox/arenaRankList";
 constexpr char kRankGoodsList[] = "AnchorCenter/rankGoodsBox/rankGoodsListBox/rankGoodsListGridBox/rankGoodsList";
 constexpr char kLogList[] = "AnchorCenter/logBox/logListBox/logListGridBox/logList";
@@ -109,8 +112,8 @@ void ItemArenaWinLogList::initData(Ref<proto_arena_log_info> fight, ArenaWin* ow
   side("rightInfoBox", log.tpic, log.def_user_short_name, log.tpower, log.tserver_id, log.tshort_guild_info);
   setActive("leftInfoBox/stateImg", !log.is_draw);
   setActive("rightInfoBox/stateImg", !log.is_draw);
-  setSprite("leftInfoBox/stateImg", log.is_win ? "WIN" : "LOSE");
-  setSprite("rightInfoBox/stateImg", log.is_win ? "LOSE" : "WIN");
+  IncClass::showResultStamp(*this, "leftInfoBox/stateImg", log.is_win, kLoss);
+  IncClass::showResultStamp(*this, "rightInfoBox/stateImg", !log.is_win, kLoss);
   onTap("replayerBt", [this] { lookBattle(); });
   onTap("shareBt", [this] { shareBattle(); });
 }

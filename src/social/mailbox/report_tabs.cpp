@@ -8,6 +8,7 @@
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/names.h"
+#include "app/result_stamp.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
@@ -115,7 +116,7 @@ class ItemBattleReportListWinLeagueReportInfoList final : public View {
     setText("leagueNameLab", escapeMarkup(IncClass::getGuildName(guild)));
     setActive("leagueIcon", guild->guild_id > 0);
     setActive("leagueNameLab", guild->guild_id > 0);
-    setSprite("battleStateImg", isWon ? "WIN" : "LOSS");
+    IncClass::showResultStamp(*this, "battleStateImg", isWon);
 
     int ships = 0;
     std::int64_t power = 0;
@@ -236,7 +237,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
   setText(concat(kReportPanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
   setText(concat(kReportPanel, "/timeLab"), ageOf(report));
   setText(concat(kReportPanel, "/nameLab"), Inter(text::ReportNumber, report.battle_id));
-  setSprite(concat(kReportPanel, "/battleStateImg"), item.isWin ? "WIN" : "LOSS");
+  IncClass::showResultStamp(*this, concat(kReportPanel, "/battleStateImg"), item.isWin);
 
   const auto own = report.user_list.find([](const auto& player) { return player->user_id == Common::userId; });
   const List<Ref<proto_goods_info>> goods = own ? own->goods_list : List<Ref<proto_goods_info>>{};
@@ -267,7 +268,7 @@ void BattleReportListWin::showLeagueReportInfo(ItemBattleReportListWinReportList
   setText(concat(kLeaguePanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
   setText(concat(kLeaguePanel, "/nameLab"), Inter(text::ReportNumber, report.battle_id));
   setText(concat(kLeaguePanel, "/timeLab"), ageOf(report));
-  setSprite(concat(kLeaguePanel, "/battleStateImg"), report.win_guild_id == ownGuildId() ? "WIN" : "LOSS");
+  IncClass::showResultStamp(*this, concat(kLeaguePanel, "/battleStateImg"), report.win_guild_id == ownGuildId());
 
   report.guild_list.sortBy([](const auto& side) { return side->short_guild_info->guild_id != ownGuildId(); });
   const auto list =
