@@ -5,9 +5,11 @@
 #include "harness/client_test.h"
 #include "protocol/185_battle_pass.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_pay_info.h"
 #include "protocol/proto_task_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_war_order_goods_info.h"
+#include "protocol/proto_war_order_info.h"
 #include "protocol/proto_war_order_task_info.h"
 #include "shop/battle_pass/battle_pass_win.h"
 #include "shop/feature.h"
@@ -131,6 +133,37 @@ TEST_F(BattlePassWinTest, ARefusedTaskClaimLeavesTheTaskClaimableAndItsLightsAdd
   EXPECT_EQ(textAt("BattlePassWin/AnchorCenter/taskBox/expNumLab"), "20/100");
   ASSERT_TRUE(claim());
   EXPECT_TRUE(claim()->active()) << "the refused task may be claimed again";
+}
+
+// The offers, the pass's levels, goods, weeks and tasks, and the paid track's offers leave out what their lists hold
+// absent, and the window shows the rest.
+TEST_F(BattlePassWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  open<BattlePassWin>();
+  frames(2);
+  const auto offer = makeRef(proto_war_order_info{.war_order_id = 1});
+  offer->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .num = 1})};
+  receive(recv_get_war_order_list{.war_order_list = {nullptr, offer}});
+  EXPECT_EQ(
+      at("BattlePassWin/AnchorLeft/openPassBox/choosePassListBox/choosePassListGridBox/choosePassList")->childCount(),
+      1);
+
+  auto pass = passAt(3, 0, 100, 5);
+  pass.war_order_goods_list.insert(1, nullptr);
+  pass.war_order_goods_list[0]->goods_list.push_back(nullptr);
+  pass.war_order_goods_list[0]->honor_goods_list = {nullptr};
+  pass.open_time = static_cast<int>(Common::userVo->system_time) - 100;
+  pass.war_order_task_list = {
+      nullptr, makeRef(proto_war_order_task_info{
+                   .open_week = 1, .task_list = {nullptr, makeRef(proto_task_info{.need_num = 1, .task_id = 7})}})};
+  auto& window = load(pass);
+  EXPECT_EQ(window.allRewardItemVos.size(), 5);
+  EXPECT_TRUE(isShown("BattlePassWin/AnchorCenter/passRewardBox/btBox/allGetBt")) << "the levels loaded to the end";
+  tap("BattlePassWin/AnchorCenter/passRewardBox/taskBt");
+  frames(2);
+  EXPECT_EQ(rowsOf<ItemBattlePassWinTaskList>(at(kTaskList)).size(), 1);
+
+  receive(recv_get_buy_war_order_list{.pay_list = {nullptr, makeRef(proto_pay_info{.pay_game_id = 1})}});
+  EXPECT_EQ(textAt("BattlePassWin/AnchorCenter/buyPassBox/leftBox/payNameLab"), "Pouch of Gems");
 }
 
 }  // namespace

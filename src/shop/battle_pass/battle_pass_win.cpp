@@ -14,9 +14,12 @@
 #include "app/tips.h"
 #include "platform/preferences.h"
 #include "protocol/185_battle_pass.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_task_info.h"
 #include "protocol/proto_war_order_goods_info.h"
 #include "protocol/proto_war_order_info.h"
+#include "protocol/proto_war_order_task_info.h"
 #include "support/clock.h"
 #include "support/numbers.h"
 #include "tables/war_order_config.h"
@@ -68,6 +71,22 @@ DateTime readOfferDay(std::string_view text) {
 }
 
 bool shows(const View& view, std::string_view path) { return view.get(path)->active(); }
+
+/// The pass as the window keeps it: without the levels, task weeks, tasks and goods that its lists hold absent.
+Ref<recv_get_war_order_base_info> presentPass(const recv_get_war_order_base_info& reply) {
+  auto pass = makeRef(reply);
+  pass->war_order_goods_list = present(reply.war_order_goods_list);
+  for (const auto& level : pass->war_order_goods_list) {
+    level->goods_list = present(level->goods_list);
+    level->honor_goods_list = present(level->honor_goods_list);
+  }
+  pass->war_order_task_list = present(reply.war_order_task_list);
+  for (const auto& week : pass->war_order_task_list) {
+    week->task_list = present(week->task_list);
+    for (const auto& task : week->task_list) task->goods_list = present(task->goods_list);
+  }
+  return pass;
+}
 
 bool isClaimable(const proto_war_order_goods_info& entry, int lv, bool hasHonor) {
   if (lv < entry.need_lv) return false;
@@ -148,20 +167,22 @@ void BattlePassWin::sendRefreshBattlePassInfo() {
 }
 
 void BattlePassWin::getBattlePassList(const recv_get_war_order_list& reply) {
-  const auto running = reply.war_order_list.find([](const auto& offer) { return offer->state == kRunning; });
+  // Offers that the list holds absent are left out.
+  const auto offers = present(reply.war_order_list);
+  const auto running = offers.find([](const auto& offer) { return offer->state == kRunning; });
   setActive(kChoice, !running);
   setActive(kTrack, static_cast<bool>(running));
   if (running) return Net::send(send_get_war_order_base_info{.war_order_id = running->war_order_id});
   setActive(kTasks, false);
   fillRows<ItemBattlePassWinChoosePassList>(
-      get(concat(kChoice, "/choosePassListBox/choosePassListGridBox/choosePassList")), reply.war_order_list);
+      get(concat(kChoice, "/choosePassListBox/choosePassListGridBox/choosePassList")), offers);
 }
 
 /// A second load, which a push may bring at any time, ends the first.
 void BattlePassWin::getBattlePassInfo(const recv_get_war_order_base_info& reply) {
   stopTask(kLoadTask);
   stopTask(kMovieTask);
-  nowPassVo = makeRef(reply);
+  nowPassVo = presentPass(reply);
   setActive(kChoice, false);
   if (!shows(*this, kTasks)) setActive(kTrack, true);
   allRewardItemVos.clear();

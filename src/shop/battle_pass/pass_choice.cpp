@@ -5,6 +5,7 @@
 #include "app/openers.h"
 #include "app/state/player.h"
 #include "protocol/185_battle_pass.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_war_order_info.h"
 #include "shop/battle_pass/battle_pass_win.h"
@@ -68,7 +69,8 @@ void ItemBattlePassWinChoosePassList::initData(Ref<proto_war_order_info> offer) 
   setSprite("thisBg", row.BoxBg);
   rigGoodsVo = nullptr;
   if (isOpen) {
-    const auto ship = pass.goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; });
+    const auto ship =
+        present(pass.goods_list).find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; });
     if (ship) rigGoodsVo = IncClass::getGoodsVo(ship);
     setActive("rigBigImg", static_cast<bool>(rigGoodsVo));
     if (rigGoodsVo) {

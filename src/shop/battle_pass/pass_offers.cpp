@@ -8,6 +8,7 @@
 #include "app/time_formats.h"
 #include "protocol/119_promotion.h"
 #include "protocol/185_battle_pass.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_pay_info.h"
 #include "protocol/proto_user_info.h"
@@ -46,9 +47,10 @@ void BattlePassWin::getBuyBattlePassInfo(const recv_get_buy_war_order_list& repl
     setText(concat(kPassBox, "/rigNameLab"), goods->name);
     setText(concat(kPassBox, "/rigTypeLab"), goods->rigTypeName);
   }
-  // The first offer on the left, every later one on the right.
-  for (int index = 0; index < reply.pay_list.size(); ++index) {
-    const int payGameId = reply.pay_list[index]->pay_game_id;
+  // The first offer on the left, every later one on the right; those that the list holds absent are left out.
+  const auto offers = present(reply.pay_list);
+  for (int index = 0; index < offers.size(); ++index) {
+    const int payGameId = offers[index]->pay_game_id;
     const std::string side = concat(kPassBox, index == 0 ? "/leftBox" : "/rightBox");
     setText(concat(side, "/payNameLab"), pay_game_config::GetObj(payGameId)->Name());
     setText(concat(side, "/buyBt/priceLab"), IncClass::getPrice(payGameId));
