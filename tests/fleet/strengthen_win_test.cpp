@@ -78,6 +78,18 @@ TEST_F(StrengthenWinTest, ShipsAreListedByTypeThenPowerOneAFrameUnderTheirTabs) 
   EXPECT_TRUE(isShown("StrengthenWin/AnchorCenter/noRigTips"));
 }
 
+// Ships that the list or a push holds absent are neither counted nor listed, and a ship's own lists leave out theirs.
+TEST_F(StrengthenWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto fitted = ship(2, 1, 20, 3, {nullptr, equipment(4)});
+  fitted->mat_list = {nullptr};
+  StrengthenWin& win = openWith({nullptr, ship(1, 1, 10), fitted}, 9);
+  ASSERT_EQ(win.rigItemVos.size(), 2);
+  EXPECT_EQ(textAt("StrengthenWin/AnchorTopLeft/rigMaxNum"), "Ships 2/9");
+  EXPECT_EQ(textAt("StrengthenWin/AnchorTopLeft/rigSortBt1/rigNum"), "2");
+  receive(recv_ref_rig_info{.rig_list = {nullptr, ship(1, 1, 15)}});
+  EXPECT_EQ(win.rigItemVos[1]->dataVo->power, 15);
+}
+
 TEST_F(StrengthenWinTest, BelowTheCapNoMoreBerthsAreOffered) {
   openWith({ship(1, 1, 10), ship(2, 1, 20)}, 3);
   EXPECT_EQ(textAt("StrengthenWin/AnchorTopLeft/rigMaxNum"), "Ships 2/3");

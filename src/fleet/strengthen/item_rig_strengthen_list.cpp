@@ -7,6 +7,7 @@
 #include "app/state/player.h"
 #include "config/texts.h"
 #include "fleet/fleet_codes.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/magic_config.h"
 #include "texts/fleet/cards.h"
@@ -59,6 +60,11 @@ void ItemRigStrengthenList::setRecord(Ref<proto_rig_info> record) {
   ensure(record->army_base_info);
   ensure(record->repair_info);
   ensure(record->next_base_info);
+  // What the record's lists hold absent is left out, for the row and for the boxes that read the record.
+  record->mat_list = present(record->mat_list);
+  record->base_info->equip_list = present(record->base_info->equip_list);
+  record->dec_goods_list = present(record->dec_goods_list);
+  record->recast_goods_list = present(record->recast_goods_list);
   const auto goods = IncClass::getGoodsVo(GoodsSort::Rig, record->rig_id);
   const proto_rig_base_info& now = *record->base_info;
   const proto_rig_base_info& next = *record->next_base_info;

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "fleet/cards/ship_ways.h"
 #include "protocol/115_ships.h"
+#include "protocol/present.h"
 #include "tables/rig_type_config.h"
 #include "texts/fleet/strengthen.h"
 #include "ui/grid.h"
@@ -137,8 +138,9 @@ void StrengthenWin::hideShipBoxes() {
 void StrengthenWin::getRigList(const recv_get_user_rig_list& reply) {
   maxStrengthenLv = reply.max_equip_lv;
   maxRigNum = reply.max_rig_num;
-  showRigMaxNum(reply.rig_list.size());
-  auto records = reply.rig_list;
+  // Ships that the list holds absent are neither counted nor listed.
+  auto records = present(reply.rig_list);
+  showRigMaxNum(records.size());
   records.sort([](const auto& left, const auto& right) {
     if (left->rig_type_id != right->rig_type_id) return left->rig_type_id < right->rig_type_id;
     return left->power > right->power;

@@ -9,6 +9,7 @@
 #include "fleet/cards/ship_gauges.h"
 #include "fleet/strengthen/strengthen_win.h"
 #include "protocol/115_ships.h"
+#include "protocol/present.h"
 #include "support/log.h"
 #include "tables/magic_config.h"
 #include "tables/rig_sort_config.h"
@@ -153,7 +154,7 @@ void StrengthenWin::fillEquipSlots(ItemRigStrengthenList& row) {
 
 /// A ship whose row the load has not made yet has its record replaced among those still to load.
 void StrengthenWin::refreshRigInfo(const recv_ref_rig_info& reply) {
-  for (const auto& record : reply.rig_list) {
+  for (const auto& record : present(reply.rig_list)) {
     if (addRigCache(record, false)) continue;
     for (auto& waiting : rigsToLoad) {
       if (waiting->user_rig_id == record->user_rig_id) waiting = record;
