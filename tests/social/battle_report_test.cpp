@@ -144,5 +144,32 @@ TEST_F(BattleReportTest, ThePlunderRanksPutTheGreatestHaulFirst) {
       << "equal hauls keep their order";
 }
 
+// The lists of a report leave out what they hold absent, and the rest is shown and counted.
+TEST_F(BattleReportTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto& battle = openFake<CountingBattle>(WinName::Battle);
+  auto own = player(kUserId, "Me", 1);
+  own->goods_list = {nullptr, goods(GoodsSort::Metal, 7)};
+  own->hero_list = {nullptr};
+  own->hit_list = {nullptr};
+  own->harm_list = {nullptr};
+  receive(recv_get_battle_report{.user_report_info = own});
+  battle.counters.clear();
+  wait(0.2);
+  EXPECT_THAT(battle.counters, testing::ElementsAre(0, 0, 7));
+  EXPECT_EQ(
+      at("BattleReportWin/pvpReportPanel/rewardGoodsListBox/rewardGoodsListGridBox/rewardGoodsList")->childCount(), 1);
+
+  auto other = player(7, "Pia", 2);
+  other->harm_list = {nullptr};
+  EXPECT_EQ(sidesOf(proto_report_info{.guild_list = {}, .user_list = {nullptr, other}}).size(), 1);
+  EXPECT_EQ(at("BattleReportWin/damageBox/damageGridBox/damageList")->childCount(), 1);
+
+  other->plunder_list = {nullptr, goods(GoodsSort::Metal, 300)};
+  receive(recv_get_plunder_report{.user_list = {nullptr, other}});
+  const auto rows = rowsOf<ItemBattleReportWinResourceList>(at(kPlunder));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0]->get<Label>("metalNumLab")->text(), "300");
+}
+
 }  // namespace
 }  // namespace pelundo

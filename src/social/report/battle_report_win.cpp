@@ -13,6 +13,9 @@
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "protocol/113_battle_report.h"
+#include "protocol/present.h"
+#include "protocol/proto_report_info.h"
+#include "protocol/proto_user_report_info.h"
 #include "social/report/report_rows.h"
 
 namespace pelundo {
@@ -32,6 +35,31 @@ const List<int> kContests = {BattleType::Arena, BattleType::BaseBattle, BattleTy
 void playFanfare(std::string_view sound) {
   SoundAction::StopMusic();
   SoundAction::PlayUISound(sound);
+}
+
+/// A player's report without the ships, goods and captains that its lists hold absent.
+Ref<proto_user_report_info> presentPlayer(const proto_user_report_info& player) {
+  auto kept = makeRef(player);
+  kept->harm_list = present(player.harm_list);
+  kept->hit_list = present(player.hit_list);
+  kept->goods_list = present(player.goods_list);
+  kept->hero_list = present(player.hero_list);
+  kept->plunder_list = present(player.plunder_list);
+  return kept;
+}
+
+List<Ref<proto_user_report_info>> presentPlayers(const List<Ref<proto_user_report_info>>& players) {
+  List<Ref<proto_user_report_info>> kept;
+  for (const auto& player : present(players)) kept.push_back(presentPlayer(*player));
+  return kept;
+}
+
+/// The report of all sides without the guilds and players that its lists hold absent, nor what theirs hold.
+proto_report_info presentReport(const proto_report_info& report) {
+  proto_report_info kept = report;
+  kept.guild_list = present(report.guild_list);
+  kept.user_list = presentPlayers(report.user_list);
+  return kept;
 }
 
 std::int64_t countOfGoodsWon(const Ref<proto_user_report_info>& player) {
@@ -70,9 +98,9 @@ void BattleReportWin::requestData(const ServerData& frame) {
   handle(
       frame, [this](const recv_get_battle_report& reply) { getBattleReport(reply); },
       [this](const recv_get_video_report& reply) {
-        if (reply.report_info) showBattleReport(*reply.report_info);
+        if (reply.report_info) showBattleReport(presentReport(*reply.report_info));
       },
-      [this](const recv_get_plunder_report& reply) { getResourceInfo(reply.user_list); });
+      [this](const recv_get_plunder_report& reply) { getResourceInfo(presentPlayers(reply.user_list)); });
 }
 
 void BattleReportWin::getBattleReport() {
@@ -93,9 +121,9 @@ void BattleReportWin::getBattleReport(const recv_get_battle_report& reply) {
     after(kRetrySeconds, [this] { getBattleReport(); });
   } else if (reply.user_report_info) {
     setActive("pvpReportPanel/resBt", reply.battle_type_id == BattleType::Server_MapCity);
-    showMyBattleReport(*reply.user_report_info);
+    showMyBattleReport(*presentPlayer(*reply.user_report_info));
   } else if (reply.report_info) {
-    showBattleReport(*reply.report_info);
+    showBattleReport(presentReport(*reply.report_info));
   }
 }
 
