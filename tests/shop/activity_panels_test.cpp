@@ -292,6 +292,22 @@ TEST_F(ActivityPanelsTest, ThePackOfTheSpecialProductionIsChosen) {
   EXPECT_FALSE(isShown("ActivityWin/AnchorCenter/monthBox/typeBtList/typeBt3"));
 }
 
+// The month cards and their goods leave out what their lists hold absent: the cards there take the buttons from the
+// first, and the first is shown with its goods.
+TEST_F(ActivityPanelsTest, MonthCardsLeaveOutWhatTheirListsHoldAbsent) {
+  ActivityWin& window = openOn(1);
+  auto goods = makeRef<proto_goods_info>();
+  goods->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 100})};
+  goods->right_off_goods_list = {nullptr};
+  receive(recv_get_month_list{.pay_list = {nullptr, makeRef(proto_pay_info{.goods_info = goods, .pay_game_id = 11})}});
+  MonthBox& box = *window.get("AnchorCenter/monthBox")->component<MonthBox>();
+  ASSERT_TRUE(box.dataVo);
+  EXPECT_EQ(box.dataVo->pay_game_id, 11);
+  EXPECT_FALSE(isShown("ActivityWin/AnchorCenter/monthBox/typeBtList/typeBt2"));
+  EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsList")->childCount(), 1);
+  EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsNowList")->childCount(), 0);
+}
+
 // The answer to a pick names no card: it marks the card that was picked, though the player has chosen another since,
 // and a refusal marks none. With two picks unanswered the answers come in the order of the picks.
 TEST_F(ActivityPanelsTest, APickedCardIsTheOneMarkedReceived) {

@@ -8,6 +8,7 @@
 #include "app/window.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_make_sort_pay_game_info.h"
 #include "support/strings.h"
@@ -45,8 +46,10 @@ void MonthBox::draw(const recv_get_month_list& reply) {
   const int pending = maker && maker->protoPayGame ? maker->protoPayGame->pay_game_id : 0;
   int chosen = 0;
   bool isPendingTaken = false;
+  // Cards that the list holds absent are left out; the others take the buttons from the first.
+  const auto cards = present(reply.pay_list);
   for (int i = 0; i < kButtons; ++i) {
-    payInfos[i] = i < reply.pay_list.size() ? reply.pay_list[i] : nullptr;
+    payInfos[i] = i < cards.size() ? cards[i] : nullptr;
     // A button without a card does not show.
     setActive(button(i), static_cast<bool>(payInfos[i]));
     if (!payInfos[i]) continue;
@@ -86,12 +89,12 @@ void MonthBox::initData(const Ref<proto_pay_info>& card) {
   const auto config = pay_game_config::GetObj(card->pay_game_id);
   setSprite(concat(kInfo, "/monthImg"), config->Pic);
   setText(concat(kInfo, "/nameLab"), config->Name());
-  const auto& daily = card->goods_info->goods_list;
+  const auto daily = present(card->goods_info->goods_list);
   Grid& dailyGrid = *get<Grid>(concat(kInfo, "/goodsList"));
   fillRows<ItemGoods>(dailyGrid, daily.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : daily);
   dailyGrid.reposition();
   Grid& atOnce = *get<Grid>(concat(kInfo, "/goodsNowList"));
-  fillRows<ItemGoods>(atOnce, card->goods_info->right_off_goods_list);
+  fillRows<ItemGoods>(atOnce, present(card->goods_info->right_off_goods_list));
   atOnce.reposition();
 
   const bool isRunning = card->loss_day_num >= 1;
