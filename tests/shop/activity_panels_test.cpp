@@ -207,8 +207,8 @@ TEST_F(ActivityPanelsTest, TheChosenTabStaysChosenThroughARefresh) {
   EXPECT_FALSE(level->isOn(""));
 }
 
-// The server's tabs and a tab's offers leave out what their lists hold absent; the offers take turns in their top
-// pictures among those shown.
+// The server's tabs, a tab's offers and their goods leave out what their lists hold absent; the offers take turns in
+// their top pictures among those shown.
 TEST_F(ActivityPanelsTest, TabsAndOffersLeaveOutWhatTheirListsHoldAbsent) {
   openOn(0);
   const auto tab = makeRef(proto_activity_type_info{
@@ -220,12 +220,15 @@ TEST_F(ActivityPanelsTest, TabsAndOffersLeaveOutWhatTheirListsHoldAbsent) {
   wait(4);
   tap(tabs.back()->node());
   const auto offer = [](int id) { return makeRef(proto_activity_info{.id = id, .state = 1, .last_num = 1}); };
-  receive(recv_get_activity_list{.active_list = {nullptr, offer(1), nullptr, offer(2)}});
+  const auto packed = offer(2);
+  packed->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 100})};
+  receive(recv_get_activity_list{.active_list = {nullptr, offer(1), nullptr, packed}});
   const auto rows =
       rowsOf<ItemActivityWinSellList>(*at("ActivityWin/AnchorCenter/sellBox/sellListBox/sellGridBox/sellList"));
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[1]->_id, 2);
   EXPECT_EQ(rows[1]->get<Sprite>("topImg")->spriteName(), "Sell_Img2");
+  EXPECT_EQ(rows[1]->get("goodsListBox/goodsGridBox/goodsList")->childCount(), 1);
 }
 
 // A real-money pack of a server activity: a product that the store did not list is told as such and nothing is sent;

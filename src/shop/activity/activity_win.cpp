@@ -345,8 +345,13 @@ void ActivityWin::getRows(const recv_get_activity_list& reply) {
   const auto describe = [&](const proto_activity_info& entry) {
     return IncClass::stringFormat(config.Des(), IncClass::getParameterList(entry.parameter_list));
   };
-  // Entries that the list holds absent are left out, and take no place among the offers.
+  // Entries that the list holds absent are left out, and take no place among the offers; so are the goods that an
+  // entry's lists hold absent.
   const auto entries = present(reply.active_list);
+  for (const auto& entry : entries) {
+    entry->goods_list = present(entry->goods_list);
+    entry->need_list = present(entry->need_list);
+  }
   if (isSale(_activityTypeId)) {
     sellList->clear();
     int position = 0;
