@@ -25,10 +25,23 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-    env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  set(ccache_settings CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A checkout's precompiled header is its own, but a unit compiled against it is shared by every checkout: see
+    # cached_compile.sh. The header is named by its precompiled file alone, whose path ccache makes relative, since
+    # an absolute path to the header would differ from checkout to checkout.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+      env ${ccache_settings} CCACHE_PCH_EXTSUM=true ${PROJECT_SOURCE_DIR}/cmake/cached_compile.sh ${PROJECT_SOURCE_DIR}
+      ${CCACHE})
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  else()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env ${ccache_settings} ${CCACHE})
+  endif()
+  # The sanitizers' build carries debug information, whose folders would otherwise keep its units to one checkout.
+  # Their reports name files from the checkout's folder, as ./build-sanitize/../src/….
+  if(PELUNDO_SANITIZE)
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
   endif()
 endif()
 
