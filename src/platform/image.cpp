@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fmt/format.h>
 
@@ -17,8 +18,6 @@
 
 namespace pelundo::platform {
 namespace {
-
-constexpr int kBytesPerPixel = sizeof(Pixel);
 
 /// The decoder would start itself on first use, but not safely from two threads.
 void startDecoder() {
@@ -80,14 +79,23 @@ Image Image::load(const std::filesystem::path& file, int width, int height) {
 }
 
 void Image::savePng(const std::filesystem::path& file) const {
-  startDecoder();
-  const std::string failure = "Cannot write " + file.string();
-  const auto surface = sdl::own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), failure);
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * kBytesPerPixel, SDL_PIXELFORMAT_RGB24,
-                    surface->pixels, surface->pitch);
+  // Premultiplied pixels on black are their own red, green and blue.
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(pixels.size() * 3);
+  for (const Pixel& pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGB;
+  // Screenshots are written far more often than they are looked at: speed before size, which halves a journey's
+  // shot for a file a fifth larger.
+  png.flags = PNG_IMAGE_FLAG_FAST;
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) sdl::fail(failure);
+  if (!png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr)) {
+    pelundo::fail("Cannot write " + file.string() + ": " + png.message);
+  }
 }
 
 Image Image::cropped(const PixelRect& area) const {
