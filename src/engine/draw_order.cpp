@@ -127,14 +127,20 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   if (isPlaced) {
     sheets_[context.sheet].add({&node, node.onlyVisual_, context.state}, context.depth);
   }
+  // The hidden children are passed by on their flags alone: neither they nor what they hold are read.
   const auto& children = node.children_;
   for (std::size_t index = 0; index < children.size(); ++index) {
+    if (!children[index].isActive) continue;
     if (index + 3 * kPrefetchDistance < children.size()) {
-      prefetch(children[index + 3 * kPrefetchDistance].get());
-      prefetch(children[index + 2 * kPrefetchDistance]->children_.data());
-      for (const auto& soon : children[index + kPrefetchDistance]->children_) prefetch(soon.get());
+      if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive) prefetch(soon.get());
+      if (const auto& soon = children[index + 2 * kPrefetchDistance]; soon.isActive) prefetch(soon->children_.data());
+      if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
+        for (const auto& grandchild : soon->children_) {
+          if (grandchild.isActive) prefetch(grandchild.get());
+        }
+      }
     }
-    if (children[index]->active_) visit(*children[index], context);
+    visit(*children[index].node, context);
   }
 }
 

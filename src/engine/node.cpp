@@ -73,9 +73,16 @@ bool Node::isWithin(const Node& ancestor) const {
 
 Handle<Node> Node::addChild(std::string name) { return adopt(std::make_unique<Node>(std::move(name))); }
 
+void Node::addToChildren(std::unique_ptr<Node> child) {
+  child->parent_ = this;
+  child->siblingHint_ = static_cast<std::uint32_t>(children_.size());
+  const bool isActive = child->active_;
+  children_.push_back({std::move(child), isActive});
+}
+
 Handle<Node> Node::adopt(std::unique_ptr<Node> child) {
-  Node& added = *children_.emplace_back(std::move(child));
-  added.parent_ = this;
+  Node& added = *child;
+  addToChildren(std::move(child));
   if (destroyed_) {
     added.destroy();
   } else {
@@ -102,7 +109,7 @@ std::unique_ptr<Node> Node::copy() const {
     if (auto component = attached.component->copy()) twin->own(component.release());
   }
   twin->children_.reserve(children_.size());
-  for (const auto& child : children_) twin->children_.emplace_back(child->copy())->parent_ = twin.get();
+  for (const auto& child : children_) twin->addToChildren(child->copy());
   return twin;
 }
 
@@ -119,32 +126,44 @@ void Node::setParent(Node& parent, Keep keep) {
 }
 
 std::unique_ptr<Node> Node::unlink() {
+  const int index = siblingIndex();
   auto& siblings = parent_->children_;
-  const auto place = siblings.begin() + siblingIndex();
-  std::unique_ptr<Node> self = std::move(*place);
-  siblings.erase(place);
+  std::unique_ptr<Node> self = std::move(siblings[index].node);
+  siblings.erase(siblings.begin() + index);
   parent_->childrenChanged();
   return self;
 }
 
+// Siblings that came or went before it have moved it only a few places since it was last seen, so the search goes
+// outwards from there.
 int Node::siblingIndex() const {
-  if (!parent_) return 0;
-  // From the back, where short-lived nodes are.
-  int index = parent_->childCount() - 1;
-  while (index > 0 && parent_->children_[index].get() != this) --index;
-  return std::max(index, 0);
+  if (!parent_ || parent_->children_.empty()) return 0;
+  const auto& siblings = parent_->children_;
+  const std::size_t count = siblings.size();
+  const std::size_t hint = std::min<std::size_t>(siblingHint_, count - 1);
+  for (std::size_t step = 0; step <= hint || hint + step < count; ++step) {
+    for (const std::size_t index : {hint + step, hint - step}) {
+      if (index < count && siblings[index].get() == this) {
+        siblingHint_ = static_cast<std::uint32_t>(index);
+        return static_cast<int>(index);
+      }
+    }
+  }
+  return 0;
 }
 
 void Node::setSiblingIndex(int index) {
   if (!parent_ || destroyed_) return;
-  const auto from = parent_->children_.begin() + siblingIndex();
-  const auto to = parent_->children_.begin() + std::clamp(index, 0, parent_->childCount() - 1);
+  const int from = siblingIndex();
+  const int to = std::clamp(index, 0, parent_->childCount() - 1);
   if (from == to) return;
+  const auto begin = parent_->children_.begin();
   if (from < to) {
-    std::rotate(from, from + 1, to + 1);
+    std::rotate(begin + from, begin + from + 1, begin + to + 1);
   } else {
-    std::rotate(to, from, from + 1);
+    std::rotate(begin + to, begin + from, begin + from + 1);
   }
+  siblingHint_ = static_cast<std::uint32_t>(to);
   parent_->childrenChanged();
 }
 
@@ -168,6 +187,8 @@ void Node::failMissing(std::string_view path, const std::type_info& type) const 
 void Node::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  // A destroyed node is no longer among its parent's children.
+  if (parent_ && !destroyed_) parent_->children_[siblingIndex()].isActive = active;
   updateActivity();
   if (parent_) parent_->childrenChanged();
 }

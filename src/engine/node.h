@@ -215,6 +215,15 @@ class Node final : public Tracked {
   };
   struct Handlers;
   enum class HitRule : char { WithHandler, Always, Never };
+  /// A child, and whether it is active, told here so that a walk passes the hidden ones by without reading them or
+  /// what they hold: a battle keeps thousands, its idle shots and the bars of its ships.
+  struct Child {
+    std::unique_ptr<Node> node;
+    bool isActive;
+
+    Node* get() const { return node.get(); }
+    Node* operator->() const { return node.get(); }
+  };
 
   /// Frees what has been destroyed. The stage calls it when a frame ends.
   static void freeDestroyed();
@@ -232,6 +241,7 @@ class Node final : public Tracked {
   void notify(void (Component::*hook)(), std::string_view what);
   void childrenChanged();
   Handlers& handlers();
+  void addToChildren(std::unique_ptr<Node> child);
 
   // A walk over the tree reads these, up to the children, in the node's first two cache lines; with so many nodes in
   // a battle, a third line read would cost as much as the rest of the walk.
@@ -251,11 +261,13 @@ class Node final : public Tracked {
   Visual* onlyVisual_ = nullptr;
   Vec2 size_{0};
   Vec2 pivot_{0.5F};
-  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<Child> children_;
   std::vector<Attached> components_;
   Vec2 scale_{1};
   mutable float rotation_ = 0;
   Node* parent_ = nullptr;
+  /// Where this node was last seen among its siblings, where the search for it starts.
+  mutable std::uint32_t siblingHint_ = 0;
   std::unique_ptr<Handlers> handlers_;
   std::string name_;
 };
