@@ -4,16 +4,13 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/picture_page.h"
+#include "engine/worker.h"
 
 namespace pelundo {
 namespace {
@@ -95,58 +92,13 @@ Image altered(const std::shared_future<Image>& page, PixelRect area, int halving
   return image;
 }
 
-/// Alters pictures beside the frames, in the order asked, on one thread of its own: the memory that it takes comes
-/// back to one pool, where a thread for each picture would leave a pool of its own behind.
-class Alterer {
- public:
-  Alterer() : thread_([this] { work(); }) {}
-  ~Alterer() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-  Alterer(const Alterer&) = delete;
-  Alterer& operator=(const Alterer&) = delete;
-
-  std::future<Image> add(std::function<Image()> job) {
-    std::packaged_task<Image()> task(std::move(job));
-    auto result = task.get_future();
-    {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-    }
-    wake_.notify_one();
-    return result;
-  }
-
- private:
-  void work() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
-      auto task = std::move(tasks_.front());
-      tasks_.pop_front();
-      lock.unlock();
-      task();
-      lock.lock();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::packaged_task<Image()>> tasks_;
-  bool stopping_ = false;
-  /// Last, so that it starts once the rest is there.
-  std::thread thread_;
-};
-
-Alterer& alterer() {
-  static Alterer one;
-  return one;
+/// Alters pictures beside the frames, in the order asked.
+std::future<Image> alter(std::function<Image()> job) {
+  static Worker alterer;
+  auto task = std::make_shared<std::packaged_task<Image()>>(std::move(job));
+  std::future<Image> result = task->get_future();
+  alterer.post([task] { (*task)(); });
+  return result;
 }
 
 }  // namespace
@@ -192,10 +144,9 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   auto& [altering, asked] = altered_[std::int64_t{picture.id} * kVariants + variant];
   asked = true;
   if (!altering) {
-    altering = std::make_shared<std::future<Image>>(
-        alterer().add([page = picture.page->decoding(), area = picture.area, halvings, grey] {
-          return altered(page, area, halvings, grey);
-        }));
+    altering =
+        std::make_shared<std::future<Image>>(alter([page = picture.page->decoding(), area = picture.area, halvings,
+                                                    grey] { return altered(page, area, halvings, grey); }));
   }
   if (onlyStartsPictures || (!waits && altering->wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
     ++newSinceTidy_;

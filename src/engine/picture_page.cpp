@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/picture.h"
+#include "engine/worker.h"
 #include "support/fault.h"
 
 namespace pelundo {
@@ -17,6 +19,12 @@ constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
   return platform::Image::load(file, width, height);
+}
+
+/// Gives the pixels back to the system beside the frames: unmapping a page of many mebibytes takes milliseconds.
+void letGo(std::shared_future<platform::Image>& pixels) {
+  static Worker releaser;
+  releaser.post([pixels = std::exchange(pixels, {})] {});
 }
 
 }  // namespace
@@ -78,11 +86,11 @@ void PicturePage::bound(std::span<const std::shared_ptr<PicturePage>> pages, std
 }
 
 void PicturePage::release() {
-  if (freeableBytes() > 0) pixels_ = {};
+  if (freeableBytes() > 0) letGo(pixels_);
 }
 
 void PicturePage::age() {
-  if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) pixels_ = {};
+  if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) letGo(pixels_);
 }
 
 Rect opaquePart(const Picture& picture) {

@@ -9,10 +9,13 @@ namespace pelundo::platform {
 void returnLargeBlocks() {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
   // By default the threshold rises to the size of each large block that is freed, and after the first few pictures
-  // all later ones are kept in the heap; the room freed at its top is given back only past twice that size.
+  // all later ones are kept in the heap.
   constexpr int kLargeBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
-  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBytes);
+  // The room freed at the top of the heap is given back past this much. Given back at once, it was taken again by the
+  // next frame, which paid for both in every frame that the graphics driver gave back what it had drawn with.
+  constexpr int kTrimBytes = 8 << 20;
+  mallopt(M_TRIM_THRESHOLD, kTrimBytes);
 #endif
 }
 
