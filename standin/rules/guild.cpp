@@ -32,6 +32,9 @@ constexpr int kSecondsUntilInvitation = 50;
 /// The sentences of the guild log.
 constexpr int kLogDonated = 100703, kLogJoined = 100704, kLogAppointed = 100705;
 
+/// A post as the server names it in a sentence: the key of its wording, which the client reads in its language.
+std::string postName(int post) { return concat("guild_post_config_name_", post); }
+
 struct Member {
   const char* name;
   const char* nickname;
@@ -200,7 +203,7 @@ struct Guild {
     record->log_list = {
         log(now() - 3 * 3600, kLogDonated, {"Vega Solenne", "10000"}),
         log(now() - 5 * 3600, kLogJoined, {"Nell Ashgrove"}),
-        log(now() - day - 600, kLogAppointed, {"Tamsin Crowe", "General"}),
+        log(now() - day - 600, kLogAppointed, {"Tamsin Crowe", postName(LeaguePost::Assistant)}),
         log(now() - 2 * day, kLogDonated, {"Ilsa Reyes", "10000"}),
     };
   }
