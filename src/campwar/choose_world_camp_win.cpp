@@ -143,6 +143,9 @@ void ChooseWorldCampWin::chooseCamp(std::string_view name) {
   setActive("goBt", _lastTime <= 0 || _campId == 0);
   auto go = get<Button>("goBt");
   go->setEnabled(_campId == 0 || myCamp == 0 || _isNew);
+  // The choice of no camp leaves the player's own.
+  setActive("goBt/joinLab", _campId != 0);
+  setActive("goBt/leaveLab", _campId == 0);
 
   if (_campId > 0 && camp) {
     setText(infoPath("fameNeedLab"), camp->need_good_num);

@@ -85,6 +85,11 @@ TEST_F(ChooseWorldCampWinTest, TheConfirmButtonFollowsThePlayerAndTheCampShown) 
     EXPECT_EQ(goShown(), each.goShown);
     EXPECT_EQ(goEnabled(), each.goEnabled);
     EXPECT_EQ(isShown("ChooseWorldCampWin/tipsLab"), each.tipsShown);
+    // The camp-less state is the way out of a camp, and its button says so.
+    if (each.goShown) {
+      EXPECT_EQ(isShown("ChooseWorldCampWin/goBt/leaveLab"), each.shown == 0);
+      EXPECT_EQ(isShown("ChooseWorldCampWin/goBt/joinLab"), each.shown != 0);
+    }
     window.closeWin();
     wait(1);
   }
