@@ -17,10 +17,15 @@ namespace {
 /// No mailbox is longer, and the matcher recurses once per character.
 constexpr std::size_t kMaxAddressLength = 254;
 
+/// An absent parameter reads as nothing in its place, so that the others keep theirs; absent names of a group are
+/// left out.
 std::string rawParameterText(const Ref<proto_parameter_info>& parameter) {
+  if (!parameter) return "";
   if (parameter->name_list.empty()) return getUserOrGuildName(parameter);
   List<std::string> names;
-  for (const auto& entry : parameter->name_list) names.push_back(getUserOrGuildName(entry));
+  for (const auto& entry : parameter->name_list) {
+    if (entry) names.push_back(getUserOrGuildName(entry));
+  }
   return join(names, ",");
 }
 

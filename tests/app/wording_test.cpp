@@ -196,6 +196,9 @@ TEST_F(Wording, ForeignersGoByTheirNicknames) {
   group->name_list = {parameter("en"), parameter("ru")};
   EXPECT_EQ(addSystemTip("{0} {1} {2}", {parameter(""), parameter("ru"), group}), "Name Nick Name,Nick");
   EXPECT_EQ(addSystemTip("{0} {1}", {group}), "");
+  // What the lists hold absent reads as nothing, in its place.
+  group->name_list.insert(0, nullptr);
+  EXPECT_EQ(addSystemTip("{0}|{1}|{2}", {nullptr, parameter("ru"), group}), "|Nick|Name,Nick");
 
   const auto guild = makeRef<proto_short_guild_info>();
   guild->stored_guild_name = "Guild";

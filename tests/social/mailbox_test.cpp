@@ -1,7 +1,9 @@
+#include "app/constants/goods.h"
 #include "app/rows.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
 #include "protocol/114_mail.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_mail_info.h"
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_rig_info.h"
@@ -100,6 +102,32 @@ TEST_F(MailboxTest, AReportPanelShowsOnlyAReportOfItsOwnTab) {
   tap("BattleReportListWin/reportBt");
   EXPECT_TRUE(isShown(own));
   EXPECT_THAT(textAt(own + "/nameLab"), testing::HasSubstr("7002"));
+}
+
+// Reports, players and goods that the lists hold absent are left out: the report that came is listed and shown, won
+// by the player, with his spoils.
+TEST_F(MailboxTest, ReportsLeaveOutWhatTheirListsHoldAbsent) {
+  const auto player = makeRef(proto_user_report_info{.is_win = true, .user_id = Common::userId});
+  player->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::Metal, .num = 2400})};
+  tap("BattleReportListWin/reportBt");
+  receive(recv_get_battle_report_list{
+      {nullptr, makeRef(proto_report_info{.battle_id = 7002, .user_list = {nullptr, player}})}});
+  frames();
+  EXPECT_EQ(at("BattleReportListWin/reportBox/reportListBox/reportListGridBox/reportList")->childCount(), 1);
+  EXPECT_TRUE(isShown("BattleReportListWin/reportBox/reportInfoBox/battleStateImg/winLab"));
+  EXPECT_EQ(textAt("BattleReportListWin/reportBox/reportInfoBox/metalNumLab"), "2400");
+  EXPECT_EQ(at("BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList")->childCount(),
+            1);
+}
+
+// Mails and goods that the lists hold absent are left out: the mail that came shows its one goods.
+TEST_F(MailboxTest, MailsLeaveOutWhatTheirListsHoldAbsent) {
+  auto mail = makeRef(proto_mail_info{.id = 1, .title = "Notice"});
+  mail->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::Metal, .num = 2400})};
+  receive(recv_get_mail_list{.mail_list = {nullptr, mail}});
+  frames();
+  EXPECT_EQ(at("BattleReportListWin/mailBox/mailListBox/mailGridBox/mailList")->childCount(), 1);
+  EXPECT_EQ(at("BattleReportListWin/mailBox/mailInfoBox/mailGoodsBox/mailGoodsGridBox/mailGoodsList")->childCount(), 1);
 }
 
 // A card's stars stay in the card's top right corner, 12 pixels for each, however many there are.

@@ -10,6 +10,7 @@
 #include "app/text_utils.h"
 #include "app/time_formats.h"
 #include "protocol/114_mail.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_mail_info.h"
 #include "protocol/proto_user_info.h"
@@ -100,13 +101,15 @@ void BattleReportListWin::bindMailControls() {
 }
 
 void BattleReportListWin::getMailList(const recv_get_mail_list& reply) {
-  setActive("mailBox/pickAllBt", reply.mail_list.any([](const auto& mail) { return hasGoodsToTake(*mail); }));
-  setActive("mailBox/noTips", reply.mail_list.empty());
+  // Mails that the list holds absent are left out, and so are the goods that a mail holds absent.
+  List<Ref<proto_mail_info>> sorted = present(reply.mail_list);
+  for (const auto& mail : sorted) mail->goods_list = present(mail->goods_list);
+  setActive("mailBox/pickAllBt", sorted.any([](const auto& mail) { return hasGoodsToTake(*mail); }));
+  setActive("mailBox/noTips", sorted.empty());
   mailVos.clear();
   nowChooseMailItem = nullptr;
   const auto list = get(kMailList);
   list->destroyChildren();
-  List<Ref<proto_mail_info>> sorted = reply.mail_list;
   sorted.sortBy(sortKey);
   for (const auto& mail : sorted) {
     const auto row = addRow<ItemBattleReportListWinMailList>(list, mail);

@@ -17,6 +17,7 @@
 #include "app/tips.h"
 #include "app/windows.h"
 #include "protocol/114_mail.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_hero_info.h"
@@ -194,15 +195,21 @@ void BattleReportListWin::listReports(std::string_view box, std::string_view pan
                                       const List<Ref<proto_report_info>>& reports,
                                       List<Handle<ItemBattleReportListWinReportList>>& kept,
                                       Handle<ItemBattleReportListWinReportList>& chosen, Tab tab) {
-  setActive(concat(box, "/noTips"), reports.empty());
-  setActive(panel, !reports.empty());
+  // Reports that the list holds absent are left out, and so are the players and sides that a report holds absent.
+  const auto shown = present(reports);
+  for (const auto& report : shown) {
+    report->user_list = present(report->user_list);
+    report->guild_list = present(report->guild_list);
+  }
+  setActive(concat(box, "/noTips"), shown.empty());
+  setActive(panel, !shown.empty());
   const std::string name{box.substr(0, box.size() - std::string_view("Box").size())};
   const auto list = get(concat(box, "/", name, "ListBox/", name, "ListGridBox/", name, "List"));
   const std::int64_t chosenId = chosen ? chosen->dataVo->battle_id : 0;
   list->destroyChildren();
   kept.clear();
   chosen = nullptr;
-  for (const auto& report : reports) {
+  for (const auto& report : shown) {
     if (kept.any([&](const auto& each) { return each->dataVo->battle_id == report->battle_id; })) continue;
     kept.push_back(addRow<Row>(list, report));
   }
@@ -240,7 +247,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
   IncClass::showResultStamp(*this, concat(kReportPanel, "/battleStateImg"), item.isWin);
 
   const auto own = report.user_list.find([](const auto& player) { return player->user_id == Common::userId; });
-  const List<Ref<proto_goods_info>> goods = own ? own->goods_list : List<Ref<proto_goods_info>>{};
+  const List<Ref<proto_goods_info>> goods = own ? present(own->goods_list) : List<Ref<proto_goods_info>>{};
   setText(concat(kReportPanel, "/metalNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::Metal)));
   setText(concat(kReportPanel, "/particleNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::Particle)));
   setText(concat(kReportPanel, "/gameMoneyNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::GameMoney)));
