@@ -9,8 +9,10 @@
 #include "guild/fort/member_box_win.h"
 #include "harness/client_test.h"
 #include "login/login_records.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
+#include "protocol/proto_rig_num_info.h"
 #include "protocol/proto_user_ask_info.h"
 #include "protocol/proto_user_atk_info.h"
 #include "texts/app/shell.h"
@@ -288,6 +290,19 @@ TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(Common::userId, kOwnGuild, 5)}});
   EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "5");
   league.closeWin();
+}
+
+// A position's defenders and rewards leave out what their lists hold absent, in its box and in the battle arrays.
+TEST_F(FortBattleTest, APositionsListsLeaveOutWhatTheyHoldAbsent) {
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  auto held = fort(8, 500);
+  held->rig_list = {nullptr, makeRef(proto_rig_num_info{.num = 3, .rig_id = 102, .rig_rank = 2})};
+  held->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 100})};
+  receive(recv_get_battle_fort_list{.battle_fort_list = {held}, .begin_time = now() - 5, .end_time = now() + 600});
+  map.showEnemyBox(position(map, 8));
+  EXPECT_EQ(at("BaseBattleWin/AnchorCenter/infoBox/enemyBox/enemyListBox/enemyGridBox/enemyList")->childCount(), 1);
+  EXPECT_EQ(at("BaseBattleWin/AnchorCenter/infoBox/enemyBox/goodsList")->childCount(), 1);
 }
 
 // Fortress ids carry the civilisation level; the guild's own map numbers its positions alone.

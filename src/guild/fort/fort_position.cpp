@@ -6,6 +6,7 @@
 #include "app/rows.h"
 #include "app/time_formats.h"
 #include "login/login_records.h"
+#include "protocol/present.h"
 #include "support/random.h"
 #include "tables/battle_fort_config.h"
 #include "tables/guild_battle_fort_config.h"
@@ -62,6 +63,9 @@ void FortPosition::setClickable(bool clickable) { get<Button>()->setEnabled(clic
 
 void FortPosition::initData(Ref<proto_battle_fort_info> record, bool isOpen) {
   dataVo = std::move(record);
+  // The defenders and rewards that the record's lists hold absent are left out, for the boxes that read it too.
+  dataVo->rig_list = present(dataVo->rig_list);
+  dataVo->goods_list = present(dataVo->goods_list);
   const proto_battle_fort_info& fort = *dataVo;
   const int now = Common::userVo->system_time;
   id = fort.id;
