@@ -79,6 +79,20 @@ TEST_F(CoreDeviceTest, MasterLevelsGoByExperienceAndTheLastHasNoBar) {
   EXPECT_FALSE(isShown(concat(kPage, "coreShowBox/reformMasterBox/barImg")));
 }
 
+// Cores, master levels and goods that the lists hold absent are left out, and a push that names no core changes none:
+// the core that came is listed with its level.
+TEST_F(CoreDeviceTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  open<CoreDeviceWin>();
+  takeSentIds();
+  auto shown = core();
+  shown->up_goods_list = {nullptr};
+  receive(recv_get_magic_list{.magic_list = {nullptr, shown}, .master_list = {nullptr, master(1, 0, 500)}});
+  receive(recv_ref_magic_info{});
+  const std::string list = "CoreDeviceWin/AnchorCenter/coreBox/coreListBox/coreGridBox/coreList";
+  EXPECT_EQ(at(list)->childCount(), 1);
+  EXPECT_EQ(textAt(list + "/ItemCoreDeviceWinCoreList/lvLab"), "Lv.10");
+}
+
 TEST_F(CoreDeviceTest, TwoLinesAtThreeCatalystsWithFiveHeldBuyOneForItsPrice) {
   openOn(core(), 5);
   chooseBothLines();

@@ -16,6 +16,7 @@
 #include "app/state/player.h"
 #include "app/tips.h"
 #include "protocol/177_cores.h"
+#include "protocol/present.h"
 #include "protocol/proto_magic_base_info.h"
 #include "protocol/proto_master_info.h"
 #include "protocol/proto_rig_num_info.h"
@@ -84,6 +85,8 @@ Ref<proto_master_info> masterStepOf(const proto_magic_info& core, const List<Ref
 
 void ItemCoreDeviceWinCoreList::initData(Ref<proto_magic_info> core,
                                          const List<Ref<proto_master_info>>& masterExpList) {
+  // Goods that the core's list holds absent are left out.
+  core->up_goods_list = present(core->up_goods_list);
   dataVo = core;
   magicConfigVo = magic_config::GetObj(core->magic_id);
   _lv = levelOf(*core);
@@ -165,7 +168,8 @@ void CoreDeviceWin::requestData(const ServerData& frame) {
 
 void CoreDeviceWin::getCoreList(const recv_get_magic_list& reply) {
   _buildLv = reply.build_lv;
-  masterExpList = reply.master_list;
+  // What the lists hold absent is left out.
+  masterExpList = present(reply.master_list);
   const auto master = coreDevelopBox->get(concat("coreShowBox/masterTipsBox/", kMasterList));
   IncClass::DisUiGrid(*master);
   for (const auto& step : masterExpList) {
@@ -176,7 +180,7 @@ void CoreDeviceWin::getCoreList(const recv_get_magic_list& reply) {
   }
   IncClass::DisUiGrid(*coreList);
   allCoreVos.clear();
-  for (const auto& core : reply.magic_list) {
+  for (const auto& core : present(reply.magic_list)) {
     const auto row = addRow<ItemCoreDeviceWinCoreList>(*coreList);
     row->initData(core, masterExpList);
     row->onTap(row->node(), [this, row] { showInfo(*row); });
@@ -346,6 +350,8 @@ void CoreDeviceWin::upLvBack(const recv_up_magic& reply) {
 }
 
 void CoreDeviceWin::refreshCore(const recv_ref_magic_info& push) {
+  // A push that names no core changes none.
+  if (!push.magic_info) return;
   const auto row =
       allCoreVos.find([&](const auto& each) { return each->dataVo->magic_id == push.magic_info->magic_id; });
   if (row) row->initData(push.magic_info, masterExpList);
