@@ -221,6 +221,19 @@ TEST_F(SpecialMakeTest, ThePointsFlyInByHundredsAndTheLastLandingShowsTheTrueFig
   EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1410");
 }
 
+// A making or a payment answered without the ship's record leaves the ship as it is shown, and the next payment still
+// draws it.
+TEST_F(SpecialMakeTest, AnAnswerWithoutTheShipLeavesItAsShown) {
+  const auto gems = sort(5, {.max_num = 1000, .add_num = 1});
+  openWith(Workshop{{ship(14, 1000, 5000, {gems})}, {gems}}.reply());
+  receive(recv_rig_make_special{});
+  receive(recv_add_make_special_num{.make_sort_id = 5, .add_num = 60});
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  receive(recv_add_make_special_num{
+      .make_sort_id = 5, .multiple = 1, .add_num = 60, .ref_make_info = ship(14, 1060, 5000, {sort(5, {})})});
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
+}
+
 TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount) {
   const auto offer = [](int id, int price, float rebate) {
     return makeRef(

@@ -322,7 +322,8 @@ void SpecialMakeWin::clickUnlockBtExe() {
 
 void SpecialMakeWin::rigMakeUnlock(const recv_rig_make_sort_unlock& reply) {
   sendRmsVo = nullptr;
-  if (!IncClass::getBackResult(reply.result) || !nowRigInfo) return;
+  // A reply without the ship's record leaves the ship as it is shown.
+  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !reply.ref_make_info) return;
   nowRigInfo->initData(reply.ref_make_info);
   setHideBt(buttonOf(reply.sort_id), true);
 }
@@ -334,7 +335,8 @@ void SpecialMakeWin::clickMakeBt() {
 }
 
 void SpecialMakeWin::rigMakeSpecial(const recv_rig_make_special& reply) {
-  if (IncClass::getBackResult(reply.result) && nowRigInfo) {
+  // A reply without the ship's record leaves the ship as it is shown.
+  if (IncClass::getBackResult(reply.result) && nowRigInfo && reply.ref_make_info) {
     nowRigInfo->initData(reply.ref_make_info);
     loadRigMakeSpecialInfo();
   }
@@ -342,7 +344,8 @@ void SpecialMakeWin::rigMakeSpecial(const recv_rig_make_special& reply) {
 }
 
 void SpecialMakeWin::addMakeSpecialNum(const recv_add_make_special_num& reply) {
-  if (!IncClass::getBackResult(reply.result) || !nowRigInfo) return;
+  // A reply without the ship's record leaves the ship as it is shown.
+  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !reply.ref_make_info) return;
   nowRigInfo->initData(reply.ref_make_info);
   if (reply.sort_info) {
     for (auto& each : allSortList) {
