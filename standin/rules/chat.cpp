@@ -25,6 +25,7 @@
 #include "support/numbers.h"
 #include "support/random.h"
 #include "support/strings.h"
+#include "texts/results/general.h"
 
 namespace pelundo::standin {
 namespace {
@@ -291,8 +292,10 @@ void changeFriends(Game& game, const send_add_friend& request) {
   const bool isBlacklist = request.type == 1;
   List<std::int64_t>& ids = isBlacklist ? user.back_id_list : user.friend_id_list;
   const bool adds = request.state == 0;
-  if (!game.state<Chat>().findSpeaker(request.user_id)) return game.send(recv_add_friend{.result = 1});
-  if (adds && ids.contains(request.user_id)) return game.send(recv_add_friend{.result = 1});
+  if (!game.state<Chat>().findSpeaker(request.user_id)) return game.send(recv_add_friend{.result = text::BadRequest});
+  if (adds && ids.contains(request.user_id)) {
+    return game.send(recv_add_friend{.result = isBlacklist ? text::AlreadyBlocked : text::AlreadyFriends});
+  }
   ids.removeIf([&](std::int64_t id) { return id == request.user_id; });
   if (adds) ids.push_back(request.user_id);
   if (isBlacklist && adds) user.friend_id_list.removeIf([&](std::int64_t id) { return id == request.user_id; });
@@ -349,7 +352,7 @@ void listPrivate(Game& game, const send_get_private_chat_info& request) {
 /// The friend answers with two lines in one second, and another friend writes at the same time.
 void sayInPrivate(Game& game, const send_private_chat& request) {
   const proto_user_info& user = game.player().user;
-  if (!user.friend_id_list.contains(request.user_id)) return game.send(recv_private_chat{.result = 1});
+  if (!user.friend_id_list.contains(request.user_id)) return game.send(recv_private_chat{.result = text::BadRequest});
   privateWith(game, request.user_id)
       .push_back(makeRef(proto_private_chat_info{
           .time = now(), .content = request.content, .user_id = user.user_id, .is_read = true}));

@@ -32,6 +32,7 @@
 #include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
@@ -1161,6 +1162,32 @@ TEST_F(StandinTest, ChatNeverRepeatsTheChannelsPreviousLine) {
   }
   EXPECT_GT(said, 250);
   EXPECT_EQ(repeats, 0);
+}
+
+// A refusal of the friend lists or of private talk is a text that the client can show, where it was the number 1.
+TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::int64_t speaker = 0;
+  for (const WireJson& line : newest[12300]["chat_list"]) speaker = std::max(speaker, line.value("user_id", speaker));
+  ASSERT_GT(speaker, 0);
+  const struct {
+    send_add_friend request;
+    int result;
+  } changes[] = {
+      {{.user_id = speaker}, 0},
+      {{.user_id = speaker}, text::AlreadyFriends},
+      {{.user_id = speaker, .type = 1}, 0},
+      {{.user_id = speaker, .type = 1}, text::AlreadyBlocked},
+      {{.user_id = 987'654'321}, text::BadRequest},
+  };
+  for (const auto& [request, result] : changes) {
+    ask(request);
+    EXPECT_EQ(newest[recv_add_friend::kId]["result"], result) << request.user_id << " on list " << request.type;
+  }
+  // The blacklist took the speaker off the friends, who can no longer be written to.
+  ask(send_private_chat{.user_id = speaker, .content = "hello"});
+  EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
 }
 
 // A task to raise a building counts the level that the base holds, and does not finish by itself.
