@@ -44,6 +44,9 @@ T pick(Random& random, std::initializer_list<T> choices) {
 
 // What covers the screen
 
+/// How long a player would try to get past one cover, or wait for it to go, before calling the client stuck.
+constexpr double kLongestCoverSeconds = 120;
+
 /// Windows that take every tap while they are up, and that the player can only wait out.
 constexpr std::string_view kWaitCovers[] = {WinName::WaitWin, WinName::LoadingWin, WinName::ServerTransferWaitWin};
 
@@ -73,7 +76,6 @@ std::string coverStillUp() {
 class CoverWatch {
  public:
   void look() {
-    constexpr double kLongestSeconds = 120;
     WindowBase* cover = currentCover();
     const double now = stage().time();
     if (!cover || cover != cover_.get()) {
@@ -81,7 +83,7 @@ class CoverWatch {
       since_ = now;
       return;
     }
-    if (now - since_ > kLongestSeconds) {
+    if (now - since_ > kLongestCoverSeconds) {
       fail(concat("a cover has stayed up for ", static_cast<int>(now - since_), " s: ", cover->getWinName()));
     }
   }
@@ -264,13 +266,16 @@ class Monkey {
     }
   }
 
-  /// Ends with the connection allowed again, and with no cover left up.
+  /// Ends with the connection allowed again, and with no cover left up, given as long as a cover may take to go: a
+  /// purchase while the store is still starting keeps its wait up for the store's retries.
   void finish() {
     pilot_.server().setReachable(true);
-    pilot_.waitWhile([] {
-      const bool isCovered = Windows::isActive(WinName::WaitWin) || Windows::isActive(WinName::LoadingWin);
-      return isCovered && !Windows::isOpen(WinName::ConfirmWin) ? "a cover has stayed up" : "";
-    });
+    pilot_.waitWhile(
+        [] {
+          const bool isCovered = Windows::isActive(WinName::WaitWin) || Windows::isActive(WinName::LoadingWin);
+          return isCovered && !Windows::isOpen(WinName::ConfirmWin) ? "a cover has stayed up" : "";
+        },
+        kLongestCoverSeconds);
   }
 
  private:
