@@ -165,6 +165,16 @@ TEST_F(Layout, ARowClosesUpAroundWhatIsHidden) {
   EXPECT_EQ(rectOf("y/c")[0], 190);
 }
 
+// A gap of a given length keeps it; only a plain Space takes the spare room.
+TEST_F(Layout, ASpaceGivenALengthIsAGapOfThatLength) {
+  make(R"(
+    <Row name="@" size="400 50" gap="0">
+      <Stack name="a" width="100"/><Space width="8"/><Stack name="b" width="100"/><Space/><Stack name="c" width="50"/>
+    </Row>)");
+  EXPECT_EQ(rectOf("b")[0], 108);
+  EXPECT_EQ(rectOf("c")[0], 350);
+}
+
 TEST_F(Layout, ComponentsTakeParametersSlotsAndStyles) {
   Node& root = make(R"(
     <Layouts>
