@@ -17,6 +17,7 @@
 #include "shop/activity/activity_rows.h"
 #include "shop/activity/activity_win.h"
 #include "shop/activity/customized_box.h"
+#include "shop/activity/gift_boxes.h"
 #include "shop/activity/level_box.h"
 #include "shop/activity/month_box.h"
 #include "shop/feature.h"
@@ -309,6 +310,18 @@ TEST_F(ActivityPanelsTest, MonthCardsLeaveOutWhatTheirListsHoldAbsent) {
   EXPECT_FALSE(isShown("ActivityWin/AnchorCenter/monthBox/typeBtList/typeBt2"));
   EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsList")->childCount(), 1);
   EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsNowList")->childCount(), 0);
+}
+
+// The daily pack leaves out the packs and goods that its lists hold absent, and shows the first pack there.
+TEST_F(ActivityPanelsTest, TheDailyPackLeavesOutWhatItsListsHoldAbsent) {
+  ActivityWin& window = openOn(0);
+  auto goods = makeRef<proto_goods_info>();
+  goods->goods_list = {nullptr};
+  window.get("AnchorCenter/dailyGiftBox")
+      ->component<DailyGiftBox>()
+      ->draw(recv_get_user_day_gift{
+          .day_gift_list = {nullptr, makeRef(proto_pay_info{.goods_info = goods, .isbuy = true, .pay_game_id = 41})}});
+  EXPECT_FALSE(at<Button>("ActivityWin/AnchorCenter/dailyGiftBox/payBt")->enabled());
 }
 
 // The answer to a pick names no card: it marks the card that was picked, though the player has chosen another since,

@@ -6,6 +6,7 @@
 #include "app/window.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "protocol/proto_pay_info.h"
 #include "shop/activity/gift_boxes.h"
 #include "texts/shop/promotion.h"
@@ -38,12 +39,14 @@ void DailyGiftBox::prepare() {
 }
 
 void DailyGiftBox::draw(const recv_get_user_day_gift& reply) {
-  if (reply.day_gift_list.empty()) return;
-  const proto_pay_info& pack = *reply.day_gift_list.front();
+  // Packs and goods that the lists hold absent are left out.
+  const auto packs = present(reply.day_gift_list);
+  if (packs.empty()) return;
+  const proto_pay_info& pack = *packs.front();
   _payGameId = pack.pay_game_id;
   get<Button>("payBt")->setEnabled(!pack.isbuy);
   setText("payBt/numLab", pack.isbuy ? Inter(text::PackBought) : IncClass::getPrice(_payGameId));
-  const auto& goods = pack.goods_info->goods_list;
+  const auto goods = present(pack.goods_info->goods_list);
   for (const auto& [itemSort, cell] : kBags) {
     const auto bag = itemOfSort(goods, itemSort);
     setActive(cell, static_cast<bool>(bag));
@@ -51,7 +54,7 @@ void DailyGiftBox::draw(const recv_get_user_day_gift& reply) {
   }
   Grid& look = *get<Grid>("lookBox/lookListBox/lookGridBox/lookList");
   const auto chest = itemOfSort(goods, ItemSort::GiftRandom);
-  fillRows<ItemGoods>(look, chest ? chest->goods_list : List<Ref<proto_goods_info>>{});
+  fillRows<ItemGoods>(look, chest ? present(chest->goods_list) : List<Ref<proto_goods_info>>{});
   look.reposition();
 }
 
