@@ -43,6 +43,16 @@ class Layout : public testing::Test {
     return {roundToInt(corner.x), roundToInt(corner.y), roundToInt(rect.width()), roundToInt(rect.height())};
   }
 
+  /// A tag given the text draws it at its full size, and keeps its plate's padding of 8 on either side.
+  static void expectPaddedAtFullSize(Label& tag, const std::string& text) {
+    tag.setText(text);
+    const Rect box = tag.node().box();
+    const Rect written = tag.textBox();
+    EXPECT_EQ(tag.shaped().fontSize, tag.style().size) << text;
+    EXPECT_GE(roundToInt(written.min.x - box.min.x), 8) << text;
+    EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
+  }
+
   static std::vector<std::string> childNames(const Node& parent) {
     std::vector<std::string> names;
     for (const Handle<Node>& child : parent.children()) names.push_back(child->name());
@@ -261,13 +271,25 @@ TEST_F(Layout, TheCalendarsTagHasRoomForEitherStateBesideItsPlatesEdgesInAnyLang
     Label& tag = *made->get<Label>("stateLab");
     for (std::string text : {"Open now", "Not open yet"}) {
       if (translated && wordy.contains(text)) text = wordy.at(text);
-      tag.setText(text);
-      const Rect box = tag.node().box();
-      const Rect written = tag.textBox();
-      EXPECT_EQ(tag.shaped().fontSize, tag.style().size) << text;
-      EXPECT_GE(roundToInt(written.min.x - box.min.x), 8) << text;
-      EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
+      expectPaddedAtFullSize(tag, text);
     }
+  }
+}
+
+TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfThePlayer) {
+  // Filled in with a figure, and a list that the game splits into the states that it shows.
+  const std::map<std::string, std::string> wordy{
+      {"Days since you joined: {0}", "Jours écoulés depuis votre arrivée : {0}"},
+      {"Quiet|At war", "Calme|En guerre depuis longtemps"}};
+  templates::setTranslator([&](const std::string& english, const std::string&) {
+    return wordy.contains(english) ? wordy.at(english) : english;
+  });
+  make(
+      R"(<Row name="@"><Tag name="days" sample="Days since you joined: 3"/><Tag name="state" sample="Quiet|At war"/></Row>)");
+  for (const auto& [path, text] : {std::pair{"days", "Jours écoulés depuis votre arrivée : 3"},
+                                   std::pair{"state", "En guerre depuis longtemps"}}) {
+    Label& tag = *made->get<Label>(path);
+    expectPaddedAtFullSize(tag, text);
   }
 }
 

@@ -56,16 +56,45 @@ LabelStyle styleOf(const Settings& settings) {
   return style;
 }
 
+/// A sample as the player's language writes it, where the catalogs hold it. One with figures, such as "Days since you
+/// joined: 3", is looked up as the wording that the game fills in, "Days since you joined: {0}", with its figures put
+/// back into the blanks.
+std::string translatedSample(const Settings& settings, const std::string& sample) {
+  if (std::string translated = settings.asTranslated(sample); translated != sample) return translated;
+  std::vector<std::string> figures;
+  std::string wording;
+  for (std::size_t at = 0; at < sample.size();) {
+    const std::size_t from = at;
+    while (at < sample.size() && sample[at] >= '0' && sample[at] <= '9') ++at;
+    if (at == from) {
+      wording += sample[at++];
+      continue;
+    }
+    wording += "{" + std::to_string(figures.size()) + "}";
+    figures.push_back(sample.substr(from, at - from));
+  }
+  std::string translated = figures.empty() ? wording : settings.asTranslated(wording);
+  if (translated == wording) return sample;
+  for (std::size_t index = 0; index < figures.size(); ++index) {
+    translated = replaceAll(translated, "{" + std::to_string(index) + "}", figures[index]);
+  }
+  return translated;
+}
+
 /// The texts that a label is measured with: its wording, or its samples ("Open now|Not open yet" for one that shows
-/// either), each in English and as the player's language writes it where the catalogs hold it. So a box sized on a
-/// sample holds it in every language, and one whose sample stands for other texts keeps at least its English room.
-/// The first is what the preview shows.
+/// either, which may also be a wording that the game splits so), each in English and as the player's language writes
+/// it. So a box sized on a sample holds it in every language, and one whose sample stands for other texts keeps at
+/// least its English room. The first is what the preview shows.
 std::vector<std::string> samplesOf(const Settings& settings, const std::string& text) {
   if (!settings.has("sample")) return {text};
+  const std::string whole = settings.text("sample");
   std::vector<std::string> samples;
-  for (const std::string& sample : split(settings.text("sample"), '|')) {
-    samples.push_back(settings.asTranslated(sample));
+  for (const std::string& sample : split(whole, '|')) {
+    samples.push_back(translatedSample(settings, sample));
     samples.push_back(sample);
+  }
+  if (const std::string translated = settings.asTranslated(whole); translated != whole) {
+    for (const std::string& sample : split(translated, '|')) samples.push_back(sample);
   }
   return samples;
 }
