@@ -13,6 +13,7 @@
 #include "support/fault.h"
 #include "support/strings.h"
 #include "tables/unlock_fun_config.h"
+#include "texts/results/general.h"
 
 namespace pelundo::standin {
 namespace {
@@ -54,21 +55,19 @@ List<Ref<proto_fun_info>> everyFunctionOpen() {
   return functions;
 }
 
-/// The next civilization's server knows an arriving account only by the server that it comes from; there the move
-/// is over.
-void arriveAtNextServer(Game& game, const send_login& request) {
+/// The next civilization's server knows an arriving account only by the server that it comes from, and refuses it
+/// from any other; there the move is over.
+bool arriveAtNextServer(Game& game, const send_login& request) {
   Role& role = game.state<Role>();
-  if (request.server_id != role.serverId) {
-    fail(
-        concat("the next civilization's server knows the role by server ", role.serverId, ", not ", request.server_id));
-  }
+  if (request.server_id != role.serverId) return false;
   role.hasAscended = true;
   game.player().user.estimate_time = 0;
+  return true;
 }
 
 void logIn(Game& game, const send_login& request) {
   if (game.isAtNextServer) {
-    arriveAtNextServer(game, request);
+    if (!arriveAtNextServer(game, request)) return game.send(recv_login{.result = text::NotYourCommander});
   } else {
     game.state<Role>().serverId = request.server_id;
   }

@@ -1164,6 +1164,20 @@ TEST_F(StandinTest, ChatNeverRepeatsTheChannelsPreviousLine) {
   EXPECT_EQ(repeats, 0);
 }
 
+// An account arriving at the next civilization's server from a server other than its own is refused with a text,
+// where the stand-in failed; from its own it arrives.
+TEST_F(StandinTest, TheNextCivilizationsServerRefusesAnAccountFromAnotherServer) {
+  ask(send_login{.server_id = 1001});
+  Net::reset();
+  Common::serverPort = server.nextGamePort();
+  Net::reconnect();
+  for (const auto& [serverId, result] : {std::pair(1002, int{text::NotYourCommander}), std::pair(1001, 0)}) {
+    ask(send_login{.server_id = serverId});
+    EXPECT_EQ(newest[recv_login::kId]["result"], result) << serverId;
+    EXPECT_EQ(newest[recv_login::kId]["is_user"], result == 0) << serverId;
+  }
+}
+
 // A refusal of the friend lists or of private talk is a text that the client can show, where it was the number 1.
 TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   ask(send_login{});
