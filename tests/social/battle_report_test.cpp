@@ -61,6 +61,19 @@ struct BattleReportTest : ClientTest {
     }
     return lines;
   }
+
+  /// The battle's resource counters once the player's own part of a report has come and its gains have settled.
+  std::vector<int> countersAfter(Ref<proto_user_report_info> own) {
+    auto& battle = openFake<CountingBattle>(WinName::Battle);
+    receive(recv_get_battle_report{.user_report_info = std::move(own)});
+    battle.counters.clear();
+    wait(0.2);
+    return battle.counters;
+  }
+
+  std::size_t rewardCount() {
+    return at("BattleReportWin/pvpReportPanel/rewardGoodsListBox/rewardGoodsListGridBox/rewardGoodsList")->childCount();
+  }
 };
 
 TEST_F(BattleReportTest, HavingNoGuildMakesNoAllies) {
@@ -108,16 +121,11 @@ TEST_F(BattleReportTest, ADrawIsALossThatAsksForAdviceOutsideContests) {
 }
 
 TEST_F(BattleReportTest, GainsHoldTheCountersAndClosingLeavesTheBattleWithTheCups) {
-  auto& battle = openFake<CountingBattle>(WinName::Battle);
   const auto own = player(kUserId, "Me", 1);
   own->goods_list = {goods(GoodsSort::GameMoney, 5), goods(GoodsSort::GameMoney, 6),  goods(GoodsSort::Metal, 7),
                      goods(GoodsSort::Wanted, 1),    goods(GoodsSort::ArenaScore, 0), goods(GoodsSort::ArenaScore, 20)};
-  receive(recv_get_battle_report{.user_report_info = own});
-  battle.counters.clear();
-  wait(0.2);
-  EXPECT_THAT(battle.counters, testing::ElementsAre(11, 0, 7));
-  EXPECT_EQ(
-      at("BattleReportWin/pvpReportPanel/rewardGoodsListBox/rewardGoodsListGridBox/rewardGoodsList")->childCount(), 5);
+  EXPECT_THAT(countersAfter(own), testing::ElementsAre(11, 0, 7));
+  EXPECT_EQ(rewardCount(), 5);
 
   Windows::close(WinName::BattleReportWin);
   Windows::close(WinName::BattleReportWin);
@@ -146,18 +154,13 @@ TEST_F(BattleReportTest, ThePlunderRanksPutTheGreatestHaulFirst) {
 
 // The lists of a report leave out what they hold absent, and the rest is shown and counted.
 TEST_F(BattleReportTest, ListsLeaveOutWhatTheyHoldAbsent) {
-  auto& battle = openFake<CountingBattle>(WinName::Battle);
   auto own = player(kUserId, "Me", 1);
   own->goods_list = {nullptr, goods(GoodsSort::Metal, 7)};
   own->hero_list = {nullptr};
   own->hit_list = {nullptr};
   own->harm_list = {nullptr};
-  receive(recv_get_battle_report{.user_report_info = own});
-  battle.counters.clear();
-  wait(0.2);
-  EXPECT_THAT(battle.counters, testing::ElementsAre(0, 0, 7));
-  EXPECT_EQ(
-      at("BattleReportWin/pvpReportPanel/rewardGoodsListBox/rewardGoodsListGridBox/rewardGoodsList")->childCount(), 1);
+  EXPECT_THAT(countersAfter(own), testing::ElementsAre(0, 0, 7));
+  EXPECT_EQ(rewardCount(), 1);
 
   auto other = player(7, "Pia", 2);
   other->harm_list = {nullptr};
