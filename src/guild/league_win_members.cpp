@@ -19,6 +19,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "guild/league_win.h"
+#include "protocol/present.h"
 #include "tables/map_area_config.h"
 #include "tables/planet_config.h"
 #include "texts/app/rules.h"
@@ -130,7 +131,8 @@ void LeagueWin::refreshLeagueMemberList(const recv_ref_guild_member_list& push) 
   record.now_civilization_num = push.now_civilization_num;
   record.max_civilization_num = push.max_civilization_num;
   showCivilization();
-  for (const auto& pushed : push.member_list) {
+  // Members that the push holds absent are left out.
+  for (const auto& pushed : present(push.member_list)) {
     if (pushed->user_id == Common::userId) takePost(pushed->post);
     const auto known = record.member_list.find([&](const auto& each) { return each->user_id == pushed->user_id; });
     if (known) {

@@ -212,6 +212,17 @@ TEST_F(LeagueWinTest, ADemotionTakesAwayWhatTheRowsAlreadyShownOffered) {
   EXPECT_FALSE(application[0]->get("refuseBt")->active());
 }
 
+// A member push leaves out the members it holds absent and takes the rest: the player's new post and the rows.
+TEST_F(LeagueWinTest, AMemberPushLeavesOutWhatItHoldsAbsent) {
+  openAs(LeaguePost::Cabinet);
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  receive(recv_ref_guild_member_list{.member_list = {nullptr, member(Common::userId, LeaguePost::Member)}});
+  EXPECT_EQ(Common::userVo->guild_post, LeaguePost::Member);
+  EXPECT_FALSE(rowPart(kOther, "funList/leaveBt").active());
+  EXPECT_EQ(at(kMembers)->children().size(), 2U);
+}
+
 }  // namespace
 TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOverflow) {
   Common::userVo->guild_honor = 1000;
