@@ -38,6 +38,7 @@
 #include "config/texts.h"
 #include "platform/preferences.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "tables/map_area_config.h"
 #include "texts/results/base.h"
 #include "texts/results/general.h"
@@ -108,7 +109,7 @@ void checkShowCamps(const recv_check_new_convey& reply) {
 void getWorldCampInfo(Ref<recv_get_world_camp_state> reply) { Common::worldCampInfoVo = reply; }
 
 void getItemMovie(const recv_goods_list_message& push) {
-  for (const auto& record : push.goods_list) {
+  for (const auto& record : present(push.goods_list)) {
     const auto goods = IncClass::getGoodsVo(record);
     if (goods->goodsSortId == GoodsSort::Hero) IncClass::getItemMovie(goods);
     if (goods->goodsSortId == GoodsSort::Rig) IncClass::showNewItemWin(goods->name, goods->bigPic, goods->rigTypeId);

@@ -34,6 +34,7 @@
 #include "config/texts.h"
 #include "protocol/200_main.h"
 #include "protocol/fields.h"
+#include "protocol/present.h"
 #include "tables/log_type_config.h"
 #include "tables/map_area_config.h"
 #include "texts/app/notices.h"
@@ -247,7 +248,12 @@ const std::map<std::string_view, KeyRule> kKeyRules = {
 }  // namespace
 
 void getUserData(const recv_user_info& push) {
-  const proto_user_info& player = *push.user_info;
+  // A push without the record keeps the one held, and so does every window that reads it.
+  if (!push.user_info) return;
+  proto_user_info& player = *push.user_info;
+  // The windows read the tasks and functions of the record as they stand: those that it holds absent are left out.
+  player.special_task_list = present(player.special_task_list);
+  player.fun_list = present(player.fun_list);
   userVo = push.user_info;
   Common::userId = player.user_id;
   Common::userName = player.my_user_name;
@@ -267,7 +273,7 @@ void getUserData(const recv_user_info& push) {
 void refreshUserData(const recv_ref_user_info& push) {
   bool redrawsWindows = false;
   bool redrawsMap = false;
-  for (const auto& pair : push.ref_list) {
+  for (const auto& pair : present(push.ref_list)) {
     const auto found = kKeyRules.find(pair->key);
     if (found == kKeyRules.end()) continue;
     const KeyRule& rule = found->second;

@@ -226,6 +226,14 @@ TEST_F(PlayerPushes, NewCaptainsAndShipsWaitForTheOneBeingPresented) {
   EXPECT_EQ(Main::Instance->tipsGoodsList->childCount(), 0);
 }
 
+TEST_F(PlayerPushes, ReceivedGoodsThatThePushHoldsAbsentAreLeftOut) {
+  registerFake<WinName::NewHeroWin, NewHeroFake>();
+  receive(recv_goods_list_message{
+      {nullptr, makeRef(Bag::goods(GoodsSort::Hero, 4, 0)), nullptr, makeRef(Bag::goods(GoodsSort::Rig, 101, 0))}});
+  EXPECT_EQ(takeCalls(), Calls{"NewHeroWin.initData 4"});
+  EXPECT_EQ(Common::newRigList.size(), 1);
+}
+
 TEST_F(PlayerPushes, RedTipsAreMergedById) {
   const auto button = [](int id, int num) { return makeRef(proto_button_info{.id = id, .num = num}); };
   receive(recv_get_button_list{{button(1, 2), button(3, 1)}});

@@ -92,6 +92,23 @@ TEST_F(PlayerRecord, LoginTakesTheWholeRecord) {
   EXPECT_TRUE(Windows::isOpen(WinName::CancelAccountWin));
 }
 
+// A login push without the record keeps the one held; the tasks, functions and changes that the pushes hold absent are
+// left out, and the rest taken.
+TEST_F(PlayerRecord, WhatThePushesHoldAbsentIsLeftOut) {
+  const auto player = makeRef(proto_user_info{.user_id = 77, .my_user_name = "Lyra"});
+  player->special_task_list = {nullptr};
+  player->fun_list = {nullptr, makeRef(proto_fun_info{.fun_id = FunId::isOpenRaid, .state = 1})};
+  receive(recv_user_info{player});
+  receive(recv_user_info{});
+  EXPECT_EQ(userVo->user_id, 77);
+  EXPECT_EQ(Common::userName, "Lyra");
+  EXPECT_TRUE(isFunOpen(FunId::isOpenRaid));
+  EXPECT_EQ(userVo->special_task_list.size(), 0);
+
+  receive(recv_ref_user_info{.ref_list = {nullptr, makeRef(proto_ref_user_info{"metal_max", "9"})}});
+  EXPECT_EQ(userVo->metal_max, 9);
+}
+
 TEST_F(PlayerRecord, EveryKeySetsItsFieldAloneAndRedrawsWhatShowsIt) {
   struct Group {
     std::string redraws;
