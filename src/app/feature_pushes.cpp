@@ -27,6 +27,7 @@
 #include "config/texts.h"
 #include "net/net.h"
 #include "protocol/200_main.h"
+#include "protocol/class_info.h"
 #include "protocol/ids.h"
 #include "protocol/proto_user_info.h"
 #include "support/log.h"
@@ -71,8 +72,11 @@ void crossServerClose(const recv_index_server_result& push) {
 }
 
 void doSendData(const recv_ref_socket_head& push) {
-  if (push.socket_head != proto_head_config::send_get_war_order_base_info) {
-    Net::send(static_cast<MessageId>(push.socket_head));
+  const auto id = static_cast<MessageId>(push.socket_head);
+  // Only a request that the protocol has is sent: an id that names none would be noise to the server.
+  if (!findRequestClass(id)) return logWarning("The server asked for request {}, which does not exist", id);
+  if (id != proto_head_config::send_get_war_order_base_info) {
+    Net::send(id);
   } else if (auto* battlePass = opened<IBattlePassWin>()) {
     battlePass->sendRefreshBattlePassInfo();
   }

@@ -236,6 +236,9 @@ TEST_F(FeaturePushesTest, AWantedCountReachesOnlyTheCityOfThatIdAndSort) {
 TEST_F(FeaturePushesTest, TheServerMayNameARequestToSend) {
   for (const int id : {10302, 18501, 65536 + 13100}) receive(recv_ref_socket_head{.socket_head = id});
   EXPECT_THAT(takeSentIds(), ElementsAre(10302, 13100));
+  // An id that names no request of the protocol is not sent.
+  for (const int id : {0, 42, -1, 20001}) receive(recv_ref_socket_head{.socket_head = id});
+  EXPECT_THAT(takeSentIds(), IsEmpty());
 }
 
 TEST_F(FeaturePushesTest, APlaceOnTheMapIsAnObjectAPointOrNowhere) {
