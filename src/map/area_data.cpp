@@ -9,6 +9,7 @@
 #include "map/item/map_item.h"
 #include "map/map.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 
 namespace pelundo {
 namespace {
@@ -53,6 +54,9 @@ void merge(Records& cached, const Records& changed) {
 }  // namespace
 
 void getMapInfo(Ref<recv_map_ui_get_city_list> area) {
+  // The area is kept for the map and its windows: the objects that its lists hold absent are left out.
+  area->map_list = present(area->map_list);
+  area->task_map_list = present(area->task_map_list);
   takeAsNew(area->map_list, area->task_map_list);
   if (area->width > 0) Common::MapWidth = static_cast<float>(area->width);
   if (area->height > 0) Common::MapHeight = static_cast<float>(area->height);
@@ -75,15 +79,16 @@ void getMapInfo(Ref<recv_map_ui_get_city_list> area) {
 }
 
 void refreshMapInfo(const recv_ref_map_data_list& push) {
-  takeAsNew(push.map_list, push.task_map_list);
+  const Records objects = present(push.map_list);
+  const Records tasks = present(push.task_map_list);
+  takeAsNew(objects, tasks);
   if (!mapDataVo || mapDataVo->map_list.empty() || mapDataVo->map_area_id != Common::mapAreaId) return;
   if (push.map_area_id == mapDataVo->map_area_id && push.world_camp_id >= 0) {
     mapDataVo->world_camp_id = push.world_camp_id;
     mapDataVo->t_world_camp_id = push.t_world_camp_id;
   }
 
-  const recv_map_ui_get_city_list changed{.map_list = inShownArea(push.map_list),
-                                          .task_map_list = inShownArea(push.task_map_list)};
+  const recv_map_ui_get_city_list changed{.map_list = inShownArea(objects), .task_map_list = inShownArea(tasks)};
   merge(mapDataVo->map_list, changed.map_list);
   merge(mapDataVo->task_map_list, changed.task_map_list);
   offerToWindows(changed.map_list, changed.task_map_list);

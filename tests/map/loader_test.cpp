@@ -64,6 +64,16 @@ TEST_F(LoaderTest, ARemovalTakesAFleetByEitherSortAndATaskByItsOwn) {
   EXPECT_EQ(Common::allMapItemVos.size(), 3);
 }
 
+TEST_F(LoaderTest, ObjectsThatAnAreaOrAPushHoldsAbsentAreLeftOut) {
+  enter({nullptr, object(2, NPC)}, {nullptr});
+  push({nullptr, object(3, Metal)});
+  frames(4);
+  EXPECT_TRUE(item(2));
+  EXPECT_TRUE(item(3));
+  EXPECT_EQ(Common::mapDataVo->map_list.size(), 3);
+  EXPECT_EQ(Common::mapDataVo->task_map_list.size(), 0);
+}
+
 TEST_F(LoaderTest, APendingTargetIsLoadedAtAnyDistanceAndGoneTo) {
   Common::moveTargetId = 2;
   Common::moveTargetSortId = NPC;

@@ -23,6 +23,7 @@
 #include "protocol/119_promotion.h"
 #include "protocol/128_map_info.h"
 #include "protocol/165_bookmarks.h"
+#include "protocol/176_gatherings.h"
 #include "protocol/proto_user_info.h"
 
 namespace pelundo {
@@ -190,6 +191,43 @@ TEST_F(MapWindowsTest, ASharedBookmarkNamesItsOwnArea) {
   EXPECT_EQ(Common::chatInfo, "<ls>[5,12,7]<le>");
   EXPECT_TRUE(Windows::isOpen(WinName::ChatWin));
   EXPECT_FALSE(Windows::isOpen(WinName::PositionListWin));
+}
+
+// Bookmarks that a list holds absent are left out, and an add answered without its bookmark adds and edits none.
+TEST_F(MapWindowsTest, BookmarksThatRepliesHoldAbsentAreLeftOut) {
+  constexpr char kList[] = "PositionListWin/positionBox/positionListBox/positionGridPanel/positionList";
+  const auto bookmark = [](int x) {
+    return makeRef(proto_record_posi_info{.x = x, .y = 7, .map_area_id = 5, .icon = 1});
+  };
+  open(WinName::PositionListWin);
+  receive(recv_get_record_posi_list{{nullptr, bookmark(12)}});
+  EXPECT_EQ(at(kList)->childCount(), 1);
+  EXPECT_FALSE(isShown("PositionListWin/positionBox/noPositionTipsLab"));
+
+  receive(recv_edit_record_posi{});
+  EXPECT_EQ(at(kList)->childCount(), 1);
+  EXPECT_FALSE(isShown("PositionListWin/editPositionBox"));
+
+  receive(recv_edit_record_posi{.record_posi_info = bookmark(13)});
+  EXPECT_EQ(at(kList)->childCount(), 2);
+  EXPECT_EQ(textAt("PositionListWin/editPositionBox/positionNumLab"), "13,7");
+}
+
+// Guilds, fleets and captains that the gathering's lists hold absent are left out of its rows and their fire power.
+TEST_F(MapWindowsTest, AGatheringLeavesOutWhatItsListsHoldAbsent) {
+  const auto captain = makeRef(proto_hero_info{.hero_id = 1, .user_rig_info = makeRef(proto_rig_info{.power = 700})});
+  const auto guild = makeRef(proto_guild_atk_info{.short_guild_info = Common::userVo->short_guild_info.ref()});
+  open(WinName::GatherInfoWin);
+  receive(recv_get_mass_mission_list{
+      .guild_list = {nullptr, guild},
+      .mission_list = {nullptr,
+                       makeRef(proto_mission_info{.user_guild_id = kMyGuild, .hero_list = {nullptr, captain}})}});
+  frames(2);
+  EXPECT_EQ(at("GatherInfoWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList")->childCount(), 1);
+  EXPECT_EQ(
+      textAt("GatherInfoWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList/ItemGatherInfoWinLeagueArrayList/"
+             "memberArrayListBox/memberArrayGridBox/memberArrayList/ItemMemberArrayList/powerLab"),
+      "700");
 }
 
 TEST_F(MapWindowsTest, ADefendersRowShowsItsShip) {

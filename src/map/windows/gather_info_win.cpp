@@ -7,6 +7,7 @@
 #include "map/map_objects.h"
 #include "map/windows/item_member_array_list.h"
 #include "protocol/176_gatherings.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/world_camp_config.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 std::int64_t firePowerOf(const proto_mission_info& mission) {
   std::int64_t sum = 0;
-  for (const auto& captain : mission.hero_list) sum += captain->user_rig_info ? captain->user_rig_info->power : 0;
+  for (const auto& captain : present(mission.hero_list))
+    sum += captain->user_rig_info ? captain->user_rig_info->power : 0;
   return sum;
 }
 
@@ -62,8 +64,9 @@ void GatherInfoWin::initData(int planetId) { Net::send(send_get_mass_mission_lis
 
 void GatherInfoWin::requestData(const ServerData& frame) {
   handle(frame, [this](const recv_get_mass_mission_list& reply) {
+    // Guilds, fleets and captains that the lists hold absent are left out.
     fillRows<ItemGatherInfoWinLeagueArrayList>(get("leagueArrayListBox/leagueArrayGridBox/leagueArrayList"),
-                                               reply.guild_list, reply.mission_list);
+                                               present(reply.guild_list), present(reply.mission_list));
   });
 }
 

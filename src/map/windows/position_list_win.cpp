@@ -8,6 +8,7 @@
 #include "app/state/limits.h"
 #include "app/tips.h"
 #include "protocol/165_bookmarks.h"
+#include "protocol/present.h"
 #include "ui/input.h"
 
 namespace pelundo {
@@ -79,8 +80,10 @@ void PositionListWin::requestData(const ServerData& frame) {
 }
 
 void PositionListWin::getPositionList(const recv_get_record_posi_list& reply) {
-  setActive(kEmptyTip, reply.posi_list.empty());
-  for (const auto& bookmark : reply.posi_list) {
+  // Bookmarks that the list holds absent are left out.
+  const auto bookmarks = present(reply.posi_list);
+  setActive(kEmptyTip, bookmarks.empty());
+  for (const auto& bookmark : bookmarks) {
     const Handle<Row> row = findRow(*bookmark);
     (row ? row : addRow<Row>(get(kList)))->initData(bookmark);
   }
@@ -93,7 +96,8 @@ void PositionListWin::addEditBack(const recv_edit_record_posi& reply) {
     return initData();
   }
   setActive(kEmptyTip, false);
-  if (reply.is_edit) return;
+  // An add answered without its bookmark has no row to add or edit.
+  if (reply.is_edit || !reply.record_posi_info) return;
   const Handle<Row> row = findRow(*reply.record_posi_info);
   showEditBox(row ? row : addRow<Row>(get(kList), reply.record_posi_info));
 }
