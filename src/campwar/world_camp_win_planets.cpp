@@ -13,6 +13,7 @@
 #include "campwar/world_camp_win.h"
 #include "config/texts.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/present.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
@@ -38,7 +39,8 @@ void WorldCampWin::getManorList(const recv_get_camp_planet_list& reply) {
   setActive("manorBox", true);
   auto grid = get(kAreaGrid);
   grid->destroyChildren();
-  fillRows<ItemWorldCampWinManorBoxAreaList>(grid, reply.planet_list);
+  // Planets that the list holds absent are left out.
+  fillRows<ItemWorldCampWinManorBoxAreaList>(grid, present(reply.planet_list));
   get<Grid>(kAreaGrid)->reposition();
 }
 

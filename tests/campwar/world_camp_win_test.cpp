@@ -17,6 +17,7 @@
 #include "protocol/proto_world_camp_user_info.h"
 #include "protocol/proto_world_user_wages_info.h"
 #include "texts/base/science.h"
+#include "texts/guild/league_shop.h"
 #include "ui/button.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -131,6 +132,16 @@ TEST_F(WorldCampWinTest, GuildsGoByRankAndALordlessPlanetSaysSo) {
   EXPECT_EQ(textAt("WorldCampWin/manorBox/areaListBox/areaListGridBox/areaList/ItemWorldCampWinManorBoxAreaList/"
                    "leaderLab"),
             Inter(text::NoEffectYet));
+}
+
+TEST_F(WorldCampWinTest, PlanetsThatTheListHoldsAbsentAreLeftOut) {
+  openWith(1, {camp(1, 100)});
+  tap("WorldCampWin/manorBt");
+  receive(recv_get_camp_planet_list{.planet_list = {nullptr, makeRef(proto_planet_info{.id = 201, .glory = 30})}});
+  EXPECT_EQ(at("WorldCampWin/manorBox/areaListBox/areaListGridBox/areaList")->childCount(), 1);
+  EXPECT_EQ(textAt("WorldCampWin/manorBox/areaListBox/areaListGridBox/areaList/ItemWorldCampWinManorBoxAreaList/"
+                   "gloryLab"),
+            Inter(text::PlanetGlory, 30));
 }
 
 TEST_F(WorldCampWinTest, ShopRowsAreLockedBelowTheirFameAndSoldOutAtNone) {

@@ -28,6 +28,7 @@
 #include "hud/goods/item_goods_win.h"
 #include "hud_test.h"
 #include "protocol/127_bag.h"
+#include "protocol/184_share.h"
 #include "protocol/proto_user_info.h"
 #include "tables/guild_drop_config.h"
 #include "tables/map_area_config.h"
@@ -227,6 +228,17 @@ TEST_F(GoodsTest, AShareHandsThePlayersOwnPageToTheHost) {
   tap("ShareWin/AnchorBottomRight/shareBt2");
   EXPECT_THAT(static_cast<Host*>(service<IPlatformAccount>())->shared,
               ElementsAre("2", "https://example.org/?player=1001", "Join me"));
+}
+
+// Gifts and goods that the share reply's lists hold absent are left out: the first gift there takes the first box.
+TEST_F(GoodsTest, TheShareGiftsLeaveOutWhatTheirListsHoldAbsent) {
+  const auto reward = makeRef(proto_goods_info{.goods_id = 2, .goods_sort_id = GoodsSort::Item, .num = 1});
+  open(WinName::ShareWin);
+  receive(recv_get_share_info{
+      .share_list = {nullptr, makeRef(proto_share_info{.need_num = 5, .goods_list = {nullptr, reward}})},
+      .now_num = 2});
+  EXPECT_EQ(textAt("ShareWin/AnchorCenter/giftBox1/needNumLab"), "5");
+  EXPECT_EQ(textAt("ShareWin/AnchorCenter/giftBox1/nameLab"), IncClass::getGoodsVo(reward)->name);
 }
 
 TEST_F(GoodsTest, ASingleUseLeadsToWhereTheGoodsIsSpent) {

@@ -9,6 +9,7 @@
 #include "app/state/web.h"
 #include "app/window.h"
 #include "protocol/184_share.h"
+#include "protocol/present.h"
 
 namespace pelundo {
 namespace {
@@ -28,7 +29,8 @@ class GiftBox final : public View {
  public:
   void initData(const proto_share_info& gift, int shares, int previousNeed) {
     setActive(true);
-    if (!gift.goods_list.empty()) showReward(gift.goods_list.front());
+    const auto rewards = present(gift.goods_list);
+    if (!rewards.empty()) showReward(rewards.front());
     setActive("getImg", gift.is_receive);
     setActive("getBt", !gift.is_receive && shares >= gift.need_num);
     setText("needNumLab", gift.need_num);
@@ -73,7 +75,8 @@ void ShareWin::requestData(const ServerData& frame) {
 
 void ShareWin::getGoodsList(const recv_get_share_info& reply) {
   setText("AnchorBottomLeft/infoBox/haveNumLab", reply.now_num);
-  auto shareVos = reply.share_list;
+  // Gifts and goods that the lists hold absent are left out.
+  auto shareVos = present(reply.share_list);
   shareVos.sortBy([](const auto& gift) { return gift->need_num; });
   for (int index = 0; index < std::min(shareVos.size(), kGiftBoxes); ++index) {
     const int previousNeed = index > 0 ? shareVos[index - 1]->need_num : 0;
