@@ -162,6 +162,20 @@ TEST_F(FormationTest, TheLargestKindEarnsTheSetBonus) {
   EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0% [46C714]+(1.0%)[-]");
 }
 
+// Formations, places and sets that the list holds absent are left out: the first formation there is shown, with the
+// bonus of its set.
+TEST_F(FormationTest, TheListLeavesOutWhatItHoldsAbsent) {
+  own({{kAttack1, 5}});
+  const auto shown = formation(1, Loaded(5, kAttack1));
+  shown->posi_list.insert(0, nullptr);
+  open<FormationWin>();
+  receive(recv_get_formation_list{.formation_list = {nullptr, shown},
+                                  .num = 5,
+                                  .set_list = {nullptr, makeRef(proto_formation_set_info{.num = 5, .eff_num = 50})}});
+  frames();
+  EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0% [46C714]+(1.0%)[-]");
+}
+
 TEST_F(FormationTest, LockedFormationsLeadToTheOffer) {
   show({formation(1, {}), formation(2, {}), formation(3, {})}, 2);
   EXPECT_TRUE(isShown("FormationWin/formationBt3/lockImg"));

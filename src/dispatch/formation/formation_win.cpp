@@ -11,6 +11,7 @@
 #include "app/names/shop.h"
 #include "app/state/navigation.h"
 #include "engine/gesture.h"
+#include "protocol/present.h"
 #include "support/numbers.h"
 #include "tables/formation_config.h"
 #include "texts/dispatch/formation.h"
@@ -77,8 +78,10 @@ void FormationWin::requestData(const ServerData& frame) {
 
 void FormationWin::showList(const recv_get_formation_list& reply) {
   formations_.upNeedGameMoney = reply.need_formation_fusion;
-  formations_.formationVos = reply.formation_list;
-  groupVos = reply.set_list;
+  // Formations, places and sets that the lists hold absent are left out.
+  formations_.formationVos = present(reply.formation_list);
+  for (const auto& formation : formations_.formationVos) formation->posi_list = present(formation->posi_list);
+  groupVos = present(reply.set_list);
   groupVos.sortBy([](const auto& set) { return set->num; });
   unlockedCount_ = reply.num;
   for (int number = 1; number <= kFormationCount; ++number) {
@@ -86,7 +89,7 @@ void FormationWin::showList(const recv_get_formation_list& reply) {
     setActive(tabPath(number) + "/lockImg", number > unlockedCount_);
   }
   if (auto& shown = formations_.nowFormationVo) {
-    shown = reply.formation_list.find([&](const auto& each) { return each->id == shown->id; });
+    shown = formations_.formationVos.find([&](const auto& each) { return each->id == shown->id; });
   }
   if (formations_.nowFormationVo) {
     showFormation();
