@@ -2,6 +2,8 @@
 #include <set>
 
 #include "battle/shots/bullet.h"
+#include "battle/shots/explosions.h"
+#include "engine/draw_order.h"
 #include "field_fixture.h"
 
 namespace pelundo {
@@ -61,8 +63,8 @@ TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
       loop.runFrame();
       const Vec2 flight = bullet->node().position() - start;
       ASSERT_GT(glm::length(flight), 0);
-      EXPECT_NEAR(std::remainder(bullet->get("movie")->rotation() - angleOf(flight), 360.0F), 0, 1e-3);
-      EXPECT_NEAR(glm::length(bullet->get("movie")->toParent().x), 1, 1e-5) << "the picture keeps its size";
+      EXPECT_NEAR(std::remainder(bullet->node().rotation() - angleOf(flight), 360.0F), 0, 1e-3);
+      EXPECT_NEAR(glm::length(bullet->node().toParent().x), 1, 1e-5) << "the picture keeps its size";
 
       const float stray = std::remainder(angleOf(flight) - angleOf(aim), 360.0F) * std::numbers::pi_v<float> / 180;
       if (isMiss) {
@@ -77,6 +79,60 @@ TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
     if (isMiss) {
       EXPECT_EQ(sides.size(), 2U) << "misses go to both sides";
     }
+  }
+}
+
+// A bullet is one node, its own picture, which turns with the flight and draws where the bullet lies among the
+// effects, over the units. One made from a missile's template, as a rack's defensive fire is, turns only its "movie".
+TEST_F(FieldTest, ABulletDrawsAsOneTurnedPictureInItsPlaceAmongTheEffects) {
+  struct Case {
+    const char* shot;
+    const char* turned;
+    int nodes;
+  };
+  for (const Case& each : {Case{"Bullet_1", "", 1}, Case{"Bullet_7", "", 1}, Case{"Missile_1", "movie", 5}}) {
+    SCOPED_TRACE(each.shot);
+    lineUp();
+    field.cache.addBombFrame("Bomb_1")->play({0, 0});
+    const Handle<Bullet> bullet = field.cache.addBullet(each.shot);
+    field.cache.addBombFrame("Bomb_2")->play({0, 0});
+    bullet->moveTo(ours, ours->findMount(kGun), {.hit = {.targetRig = foe, .targetPosition = kGun}}, false);
+    const Vec2 start = bullet->node().position();
+    loop.runFrame();
+    const Vec2 flight = bullet->node().position() - start;
+
+    int nodes = 0;
+    const std::function<void(const Node&)> count = [&](const Node& node) {
+      ++nodes;
+      for (int index = 0; index < node.childCount(); ++index) count(*node.child(index));
+    };
+    count(bullet->node());
+    EXPECT_EQ(nodes, each.nodes);
+    const Node& picture = *bullet->get(each.turned);
+    EXPECT_NEAR(std::remainder(picture.rotation() - angleOf(flight), 360.0F), 0, 1e-3);
+    if (*each.turned) {
+      EXPECT_EQ(bullet->node().rotation(), 0) << "the carrier stays upright";
+    }
+
+    // What each drawn node belongs to: a unit, or the effect that holds it. Its screen axis follows the flight, the
+    // other way up, since the screen's y runs down.
+    const auto ownerOf = [this](const Node& node) -> std::string {
+      if (node.isWithin(*field.rigLayer)) return "unit";
+      const Node* effect = &node;
+      while (effect->parent() && effect->parent().get() != field.effectLayer.get()) effect = effect->parent().get();
+      return effect->parent() ? effect->name() : "";
+    };
+    std::vector<std::string> drawn;
+    DrawOrder order;
+    for (const Placed& placed : order.arrange(loop.stage(), DrawOrder::Purpose::Drawing)) {
+      if (placed.node == &picture) {
+        const Vec2 across = placed.state.toScreen.x * Vec2{1, -1};
+        EXPECT_NEAR(std::remainder(angleOf(across) - angleOf(flight), 360.0F), 0, 1e-2);
+      }
+      const std::string owner = ownerOf(*placed.node);
+      if (!owner.empty() && (drawn.empty() || drawn.back() != owner)) drawn.push_back(owner);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("unit", "Bomb_1", each.shot, "Bomb_2"));
   }
 }
 

@@ -23,7 +23,11 @@ float spread(bool isMiss) {
 
 }  // namespace
 
-void Bullet::onCreate() { movie_ = find("movie"); }
+// A bullet that is its picture alone turns as a whole; one made from a missile's template turns its "movie".
+void Bullet::onCreate() {
+  movie_ = find("movie");
+  if (!movie_) movie_ = &node();
+}
 
 void Bullet::moveTo(Rig& from, Ref<FirePoint> weapon, FireOrder given, bool isMiss) {
   load(from, std::move(weapon), std::move(given));
