@@ -55,8 +55,6 @@ void showPlanet(Game& game, const send_map_planet_info& request) {
 
 void closePlanet(Game& game, const send_close_map_planet_info&) { planets(game).viewed = 0; }
 
-void recommendPlanet(Game& game, const send_planet_reco_star&) { game.send(recv_planet_reco_star{}); }
-
 // Lord, transfer and give-up
 
 /// The guild's members as a planet's lord sees them: who governs where, and their cool-downs.
@@ -529,13 +527,11 @@ void stopPatrol(Game& game, const send_stop_planet_patrol& request) {
   if (found) pushArmy(game, *planet);
 }
 
-void closeArmy(Game&, const send_planet_close_army&) {}
-
-const Rules kRules{showPlanet,     closePlanet,  recommendPlanet, listMembers,    setLord,         listTransferGuilds,
-                   transferPlanet, giveUpPlanet, pickUpYield,     buyPlanetMoney, sendPlanetMoney, listShop,
-                   buyFromShop,    listDefence,  donate,          closeDefence,   listTasks,       rerollTasks,
-                   acceptTask,     collectTask,  listGarrisons,   showArmy,       setAutoRepair,   repairShip,
-                   upgradeShip,    startPatrol,  stopPatrol,      closeArmy};
+const Rules kRules{showPlanet,   closePlanet,   listMembers,    setLord,         listTransferGuilds, transferPlanet,
+                   giveUpPlanet, pickUpYield,   buyPlanetMoney, sendPlanetMoney, listShop,           buyFromShop,
+                   listDefence,  donate,        closeDefence,   listTasks,       rerollTasks,        acceptTask,
+                   collectTask,  listGarrisons, showArmy,       setAutoRepair,   repairShip,         upgradeShip,
+                   startPatrol,  stopPatrol};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -96,7 +96,6 @@ class CoreDeviceWin final : public Window<CoreDeviceWin> {
   Handle<Node> attrList;
   /// Where the wash rows are held.
   float attrListX = 0;
-  int shownMagicId = 0;
 };
 
 /// The master level of a core: the step whose range holds its experience, else the highest.
