@@ -1,0 +1,149 @@
+#include "standin_fixture.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "protocol/100_login.h"
+#include "protocol/102_battle.h"
+#include "protocol/142_camp_knockout.h"
+#include "protocol/181_world_camps.h"
+#include "texts/results/camp_knockout.h"
+#include "texts/results/campwar.h"
+
+namespace pelundo::standin {
+namespace {
+
+using testing::ElementsAre;
+
+// The camp shop sells only what the camp's money, its fame and the stock allow; the exchange takes no more than the
+// player has; the day's wage pays once.
+TEST_F(StandinTest, TheCampShopExchangeAndWageRefuseWhatThePlayerCannotHave) {
+  ask(send_login{});
+  ask(send_get_world_camp_info_list{});
+  const struct {
+    int id;
+    int result;
+  } purchases[] = {
+      {105, text::CampGoodsSoldOut}, {106, text::CampGoodsLocked}, {103, 0}, {104, text::CampMoneyShort}, {108, 0}};
+  for (const auto& each : purchases) {
+    ask(send_buy_world_shop{.id = each.id, .num = 1, .world_camp_id = 1});
+    EXPECT_EQ(newest[18101]["result"], each.result) << each.id;
+  }
+  EXPECT_EQ(newest[18101]["money"], 1850 - 1500 - 250);
+  EXPECT_EQ(newest[18101]["shop_info"]["num"], 7);
+
+  ask(send_exchange_camp_money{.camp_money_1 = -1});
+  EXPECT_EQ(newest[18109]["result"], text::CampExchangeInvalid);
+  ask(send_exchange_camp_money{.camp_money_3 = 121});
+  EXPECT_EQ(newest[18109]["result"], text::CampExchangeInvalid);
+  ask(send_exchange_camp_money{.camp_money_2 = 480, .camp_money_3 = 20});
+  EXPECT_EQ(newest[18109]["result"], 0);
+  ask(send_world_camp_shop_list{});
+  const auto shops = newest[18100]["world_shop_list"];
+  ASSERT_EQ(shops.size(), 1U);
+  EXPECT_EQ(shops[0]["money"], 100);
+  EXPECT_EQ(shops[0]["shop_list"][2]["num"], 1);
+
+  // Six hours on, the shop is stocked anew and counts down to the next six; the money stays spent.
+  clock.advance(6 * 3600);
+  ask(send_world_camp_shop_list{});
+  const auto restocked = newest[18100];
+  EXPECT_EQ(restocked["last_time"], 6 * 3600);
+  EXPECT_EQ(restocked["world_shop_list"][0]["shop_list"][2]["num"], 2);
+  EXPECT_EQ(restocked["world_shop_list"][0]["money"], 100);
+
+  EXPECT_THAT(ask(send_receive_world_camp_wage{}), testing::Contains(20002));
+  EXPECT_EQ(newest[18107]["result"], 0);
+  ask(send_receive_world_camp_wage{});
+  EXPECT_EQ(newest[18107]["result"], text::CampWageTaken);
+  ask(send_get_world_user_list{});
+  EXPECT_EQ(newest[18108]["is_receive"], true);
+}
+
+// The knockout's challenge asks for the post's power and a challenge left; its support is given once.
+TEST_F(StandinTest, TheKnockoutRefusesWhatThePlayerMayNotDo) {
+  ask(send_login{});
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["active_remind_type_id"], 22);
+  ask(send_world_camp_guild_sign_up{.posi = 3});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNotInPhase);
+  clock.advance(60);
+  arrivals();
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 18);
+  EXPECT_EQ(newest[14200]["atk_max_num"], 3);
+
+  server.editPlayer(json(R"({"guild_post": 1})"));
+  arrivals();
+  ask(send_world_camp_guild_sign_up{.posi = 3});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNoPower);
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  arrivals();
+  for (const int posi : {1, 2, 4}) {
+    ask(send_world_camp_guild_sign_up{.posi = posi});
+    EXPECT_EQ(newest[14201]["result"], 0) << posi;
+  }
+  ask(send_world_camp_guild_sign_up{.posi = 6});
+  EXPECT_EQ(newest[14201]["result"], text::KnockoutNoChallengesLeft);
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["atk_num"], 3);
+}
+
+// The player's guild fights a slot's holder with the fleet that the holder has in the replay of that fight, and the
+// holders of the first slots are strong enough to keep them.
+TEST_F(StandinTest, AChallengeForAHeldSlotMeetsTheHoldersFleet) {
+  ask(send_login{});
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  clock.advance(60);
+  arrivals();
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  const WireJson holder = newest[14200]["sign_up_list"][3]["def_short_guild_info"];
+  ASSERT_EQ(holder["guild_name"], "Ashen Crown");
+
+  ask(send_world_camp_guild_sign_up{.posi = 4});
+  ASSERT_EQ(newest[14201]["result"], 0);
+  const std::int64_t battleId = newest[14206]["sign_up_list"][0]["battle_id"];
+  const auto enemyFlagships = [](const WireJson& battle) {
+    std::vector<int> classes;
+    for (const WireJson& ship : battle["army_list"]) {
+      if (ship["is_hero"] && ship["camps"] == 2) classes.push_back(ship["rig_id"]);  // the defenders' flagships
+    }
+    std::ranges::sort(classes);
+    return classes;
+  };
+  ask(send_get_battle_info{.battle_id = battleId});
+  const std::vector<int> met = enemyFlagships(newest[10200]["battle_info"]);
+  EXPECT_THAT(met, ElementsAre(504, 703, 903, 1203, 1402)) << "the five classes from the Ashen Crown's id";
+
+  ask(send_close_battle{.battle_id = battleId});
+  arrivals();
+  ask(send_world_camp_report_list{.world_camp_id = 1, .posi = 4});
+  EXPECT_EQ(newest[14207]["report_list"][0]["win_guild_id"], holder["guild_id"]);
+  ask(send_get_battle_video{.battle_id = battleId});
+  EXPECT_EQ(enemyFlagships(newest[10252]["battle_info"]), met);
+}
+
+TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
+  ask(send_login{});
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  for (int minute = 0; minute < 2; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 19);
+  const int before = newest[14200]["sign_up_list"][1]["support_num"];
+  EXPECT_THAT(ask(send_support_world_camp{.posi = 2}), ElementsAre(14208, 14206));
+  EXPECT_EQ(newest[14208]["result"], 0);
+  EXPECT_EQ(newest[14206]["sign_up_list"][0]["support_num"], before + 1);
+  ask(send_support_world_camp{.posi = 3});
+  EXPECT_EQ(newest[14208]["result"], text::KnockoutAlreadySupporting);
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  EXPECT_EQ(newest[14200]["support_guild_id"], newest[14200]["sign_up_list"][1]["def_short_guild_info"]["guild_id"]);
+}
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,407 @@
+#include "standin_fixture.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/constants/battle.h"
+#include "protocol/100_login.h"
+#include "protocol/102_battle.h"
+#include "protocol/103_buildings.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/113_battle_report.h"
+#include "protocol/114_mail.h"
+#include "protocol/123_chat.h"
+#include "protocol/128_map_info.h"
+#include "protocol/131_hud.h"
+#include "protocol/135_expedition.h"
+#include "protocol/158_chess.h"
+#include "protocol/180_arena.h"
+#include "protocol/186_raid_hall.h"
+#include "protocol/189_raid_end.h"
+#include "protocol/193_relic_sign_up.h"
+#include "protocol/194_event_huds.h"
+#include "protocol/200_main.h"
+#include "protocol/250_server_index.h"
+#include "protocol/proto_set_fb_info.h"
+#include "protocol/proto_set_team_info.h"
+#include "standin/rules.h"
+#include "standin/rules/mystery.h"
+#include "texts/results/general.h"
+#include "texts/results/raids.h"
+
+namespace pelundo::standin {
+namespace {
+
+using testing::ElementsAre;
+
+// This rule borrows a request that no client sends, so that it never meets a feature's.
+
+constexpr std::int64_t kBoardTool = 77;
+Ref<recv_get_index_fb_over_info> boardReport;
+
+/// A mystery board for the player and two others, as a room starts it.
+void startBoard(Game& game, const back_send_index_fb_state&) {
+  List<Ref<proto_room_user_info>> users{makeRef(proto_room_user_info{.user_id = game.player().user.user_id})};
+  for (const std::int64_t other : {900001, 900002}) users.push_back(makeRef(proto_room_user_info{.user_id = other}));
+  boardReport = nullptr;
+  startMystery(game, kBoardTool, 26, users, [](Ref<recv_get_index_fb_over_info> report) { boardReport = report; });
+}
+const Rules kRules{startBoard};
+
+// The board's score stops with its time: what the window adds up over the cleared points is the report's total, and
+// nothing that the player or a fight does afterwards adds to it.
+TEST_F(StandinTest, AMysteryBoardScoresNothingAfterItsTime) {
+  constexpr int kBesideTheStart = 82;
+  ask(send_login{});
+  ask(back_send_index_fb_state{});
+  const auto clearedScore = [this] {
+    ask(send_get_index_fb_mystery_info{.tool_id = kBoardTool});
+    int total = 0;
+    for (const WireJson& point : newest[15804]["posi_list"]) {
+      if (point["state"] == 0) total += point["score"].get<int>();
+    }
+    return total;
+  };
+  for (int second = 0; second < 600 && !boardReport; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ASSERT_TRUE(boardReport);
+  const int total = boardReport->now_score;
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(clearedScore(), total);
+  // The two others reach the highest step, of 300: each has his share of the money of all three steps, 470, doubled:
+  // 2 x 470 x 82 / 312 and 2 x 470 x 230 / 312.
+  EXPECT_EQ(total, 312);
+  std::vector<std::tuple<std::int64_t, int, int>> shares;
+  for (const auto& walker : boardReport->user_list) {
+    shares.emplace_back(walker->user_id, walker->now_score, walker->raid_money);
+  }
+  EXPECT_THAT(shares, ElementsAre(std::tuple{100101, 0, 0}, std::tuple{900001, 82, 247}, std::tuple{900002, 230, 692}));
+
+  ask(send_index_fb_mystery_rum_event{.tool_id = kBoardTool, .position = kBesideTheStart});
+  EXPECT_EQ(newest[15811]["result"], text::RaidKindClosed);
+  for (int second = 0; second < 60; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  EXPECT_EQ(clearedScore(), total);
+}
+
+TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
+  constexpr std::int64_t kRaiders = 300001;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_map_ui_probe_map_info{.id = kRaiders});
+  const WireJson scout = newest[12802];
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(proto_team_atk{.hero_id_list = {captains[0]["user_hero_id"], captains[1]["user_hero_id"]},
+                                         .one2 = kRaiders,
+                                         .map_area_id = 2})});
+  for (int minute = 0; minute < 30; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_get_battle_report_list{});
+  const WireJson report = newest[11400]["report_list"][0];
+  ASSERT_EQ(report["battle_type"], BattleType::Server_MapRes);
+  // The raiders go by the name that the scout's window gives them, their row's, which the client words itself.
+  const WireJson& raiders = report["user_list"][1]["short_guild_info"];
+  EXPECT_EQ(raiders["guild_name"], "map_res_config_name_103");
+  EXPECT_EQ(raiders["is_no_key"], false);
+
+  const auto shipsOf = [](const WireJson& ships) {
+    std::vector<std::pair<int, int>> kinds;
+    for (const WireJson& ship : ships) kinds.emplace_back(ship["rig_id"], ship["power"]);
+    return kinds;
+  };
+  const auto seen = shipsOf(scout["user_list"][0]["hero_list"]);
+  EXPECT_EQ(shipsOf(report["user_list"][1]["rig_list"]), seen);
+  int power = 0;
+  for (const auto& [kind, each] : seen) power += each;
+  EXPECT_EQ(power, scout["fire_power"]);
+  EXPECT_EQ(scout["fire_power"], 5220) << "a raider of level 3";
+  EXPECT_EQ(seen.size(), 3);
+
+  // Each class fires the gun of its own rows: the raider an autocannon, the marauder a railgun.
+  std::map<int, float> fireOf;
+  for (const WireJson& ship : scout["user_list"][0]["hero_list"]) fireOf[ship["rig_id"]] = ship["base_info"]["fire"];
+  EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
+}
+
+// A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
+// scout of it saw.
+TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
+  struct Case {
+    std::int64_t target;
+    std::int64_t owner;
+    const char* portrait;
+    const char* name;
+    const char* guild;
+    int power;
+    int ships;
+  };
+  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 52300, 5},
+                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 9400, 3}};
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  for (int index = 0; index < std::ssize(cases); ++index) {
+    const Case& each = cases[index];
+    ask(send_map_ui_probe_map_info{.id = each.target});
+    const WireJson scout = newest[12802]["user_list"][0];
+    const auto order = makeRef(
+        proto_team_atk{.hero_id_list = {captains[index]["user_hero_id"]}, .one2 = each.target, .map_area_id = 2});
+    if (index == 0) ask(send_team_atk_city{.atk_info = order});
+    if (index == 1) ask(send_team_atk_head_off{.atk_info = order});
+    for (int minute = 0; minute < 30; ++minute) {
+      clock.advance(60);
+      arrivals();
+    }
+    ask(send_get_battle_report_list{});
+    const WireJson enemy = newest[11400]["report_list"][0]["user_list"][1];
+
+    // The battle has him on the other side, with escorts of his own flagships' classes rather than raiders.
+    ask(send_get_battle_video{.battle_id = newest[11400]["report_list"][0]["battle_id"]});
+    const WireJson battle = newest[10252]["battle_info"];
+    ASSERT_EQ(battle["camps_list"].size(), 2);
+    EXPECT_EQ(battle["camps_list"][1]["user_list"][0]["user_id"], each.owner);
+    std::set<int> flagshipClasses;
+    std::set<int> escortClasses;
+    for (const WireJson& army : battle["army_list"]) {
+      if (army["camps"] != 2) continue;
+      EXPECT_EQ(army["user_id"], each.owner);
+      (army["is_hero"] == true ? flagshipClasses : escortClasses).insert(army["rig_id"].get<int>());
+    }
+    EXPECT_FALSE(flagshipClasses.empty());
+    EXPECT_EQ(escortClasses, flagshipClasses);
+
+    EXPECT_EQ(enemy["user_id"], each.owner) << each.target;
+    EXPECT_EQ(enemy["user_pic"], each.portrait);
+    EXPECT_EQ(enemy["short_user_name"]["user_name"], each.name);
+    EXPECT_EQ(enemy["short_guild_info"]["guild_name"], each.guild);
+    const auto shipsOf = [](const WireJson& ships) {
+      std::vector<std::tuple<int, int, std::string>> kinds;
+      for (const WireJson& ship : ships)
+        kinds.emplace_back(ship["rig_id"], ship["power"], ship["hero_info"]["hero_pic"]);
+      return kinds;
+    };
+    const auto seen = shipsOf(scout["hero_list"]);
+    EXPECT_EQ(shipsOf(enemy["rig_list"]), seen);
+    EXPECT_EQ(seen.size(), each.ships);
+    int power = 0;
+    for (const auto& [kind, shipPower, portrait] : seen) {
+      power += shipPower;
+      EXPECT_NE(portrait, "") << kind;
+    }
+    EXPECT_EQ(power, each.power);
+  }
+}
+
+// A battle that players share in chat names the sides of its report, and a replay of it leaves that report as it was.
+TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::set<std::int64_t> shared;
+  for (const WireJson& line : newest[12300]["chat_list"]) {
+    if (line.value("battle_id", 0) <= 0) continue;
+    shared.insert(line["battle_id"].get<std::int64_t>());
+    EXPECT_EQ(line["atk_battle_info"]["short_user_name"]["user_name"], "Nova Hale");
+    EXPECT_EQ(line["def_battle_info"]["short_user_name"]["user_name"], "Vex Orlan");
+  }
+  ASSERT_THAT(shared, ElementsAre(7002, 7101));
+  for (const std::int64_t battleId : shared) {
+    SCOPED_TRACE(battleId);
+    ask(send_get_battle_video{.battle_id = battleId});
+    ask(send_get_video_report{.battle_id = battleId});
+    std::vector<std::string> names;
+    for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+      names.push_back(side["short_user_name"]["user_name"]);
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Nova Hale", "Vex Orlan"}));
+  }
+}
+
+// A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
+// and the winner that the row gives.
+TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
+  ask(send_login{});
+  ask(send_get_my_arena_log_list{.type = 1});
+  const WireJson logs = newest[18004]["log_list"];
+  int replayed = 0;
+  for (const WireJson& log : logs) {
+    if (!log.value("is_video", false)) continue;
+    SCOPED_TRACE(log["battle_id"].dump());
+    ++replayed;
+    ask(send_get_battle_video{.battle_id = log["battle_id"]});
+    const WireJson camps = newest[10252]["battle_info"]["camps_list"];
+    ASSERT_EQ(camps.size(), 2);
+    EXPECT_EQ(camps[0]["user_list"][0]["short_user_name"], log["atk_user_short_name"]);
+    EXPECT_EQ(camps[1]["user_list"][0]["short_user_name"], log["def_user_short_name"]);
+
+    ask(send_get_video_report{.battle_id = log["battle_id"]});
+    const WireJson report = newest[11301]["report_info"];
+    std::map<int, std::pair<WireJson, int>> sides;
+    for (const WireJson& side : report["user_list"]) {
+      int power = 0;
+      for (const WireJson& ship : side["rig_list"]) power += ship["power"].get<int>();
+      sides[side["user_camps"]] = {side["short_user_name"], power};
+    }
+    EXPECT_EQ(sides[1], std::pair(log["atk_user_short_name"], log["power"].get<int>()));
+    EXPECT_EQ(sides[2], std::pair(log["def_user_short_name"], log["tpower"].get<int>()));
+    EXPECT_EQ(report["win_camps"] == 1, log.value("is_win", false));
+  }
+  EXPECT_EQ(replayed, 3) << "of the four fights, the draw has no recording";
+}
+
+// A division's rank list names each player once, and its cups fall by rank past the player's own.
+TEST_F(StandinTest, AnArenaRankListNamesEachPlayerOnceInOrderOfCups) {
+  ask(send_login{});
+  ask(send_get_my_arena_service_info{.type = 1});
+  const int myScore = newest[18001]["score"];
+  const int myRank = newest[18001]["my_rank"];
+  ask(send_get_arena_service_rank{.type = 1, .interval = 2});
+  std::set<std::int64_t> players;
+  int cups = std::numeric_limits<int>::max();
+  for (const WireJson& entry : newest[18002]["rank_list"]) {
+    players.insert(entry["user_id"].get<std::int64_t>());
+    EXPECT_LT(entry["integral"].get<int>(), cups) << "rank " << entry["rank"];
+    cups = entry["integral"];
+  }
+  EXPECT_EQ(players.size(), 10);
+  EXPECT_EQ(myRank, 12);
+  EXPECT_EQ(cups, myScore + 2 * 35) << "the tenth is two ranks above the player";
+}
+
+// The base hears of raids only once there have been some, and then once; each raid is a report in the mailbox.
+TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
+  ask(send_login{});
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+  for (int minute = 0; minute < 21; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ASSERT_THAT(ask(send_get_user_atk_info{}), testing::Contains(10308));
+  const WireJson told = newest[10308];
+  ASSERT_GE(told["report_list"].size(), 1U);
+  EXPECT_LE(told["report_list"].size(), 5U);
+  EXPECT_GT(told["metal_num"], 0);
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+
+  ask(send_get_battle_report_list{});
+  const WireJson latest = newest[11400]["report_list"][0];
+  EXPECT_EQ(latest["battle_type"], BattleType::Server_MapCity);
+  EXPECT_EQ(latest["user_list"][1]["short_user_name"]["user_name"],
+            told["report_list"].back()["short_user_name"]["user_name"]);
+}
+
+// Each probe of a rival's city raises the level by one, to three; the third is only renewed, and for gems.
+TEST_F(StandinTest, ProbesRaiseTheLevelOfACityToThree) {
+  constexpr std::int64_t kRivalCity = 100201;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  const auto levelAfterProbe = [&](bool isMoney) {
+    ask(send_map_ui_probe{.id = kRivalCity, .map_sort_id = 1, .is_money = isMoney});
+    const WireJson reply = newest[12801];
+    ask(send_map_ui_probe_map_info{.id = kRivalCity, .map_sort_id = 1});
+    return std::pair{int(newest[12802]["spy_num"]), int(reply["need_money"])};
+  };
+  ask(send_map_ui_probe_map_info{.id = kRivalCity, .map_sort_id = 1});
+  EXPECT_EQ(newest[12802]["spy_num"], 0);
+  EXPECT_EQ(levelAfterProbe(false), std::pair(1, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(2, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(3, 0));
+  EXPECT_EQ(levelAfterProbe(false), std::pair(3, 50));
+  EXPECT_EQ(levelAfterProbe(true), std::pair(3, 0));
+}
+
+// An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
+// itself.
+TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const std::int64_t captain = newest[10600]["hero_list"][0]["user_hero_id"];
+  const auto sent = ask(
+      send_team_atk_expedition{.atk_info = makeRef(proto_team_atk{.hero_id_list = {captain}, .one2 = 4, .one3 = 1})});
+  EXPECT_EQ(newest[10620]["result"], 0);
+  EXPECT_THAT(sent, testing::Not(testing::Contains(recv_battle_id::kId)));
+  ask(send_get_expedition_info{});
+  EXPECT_GT(newest[13500]["battle_id"].get<std::int64_t>(), 0);
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ask(send_get_expedition_info{});
+  EXPECT_EQ(newest[13500]["battle_id"], 0);
+}
+
+TEST_F(StandinTest, AFightLeavesAtHomeTheCaptainsWithoutAShip) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  const auto shipless = std::ranges::find_if(captains, [](const WireJson& each) { return each["user_rig_id"] == 0; });
+  ASSERT_NE(shipless, captains.end());
+  const std::int64_t gone = 424242;
+  const List<std::int64_t> fleet = {captains[0]["user_hero_id"], (*shipless)["user_hero_id"], gone};
+  ask(send_team_atk_expedition{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 4, .one3 = 1})});
+  EXPECT_EQ(newest[10620]["result"], 0);
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    arrivals();
+  }
+  ask(send_get_expedition_info{});
+  EXPECT_EQ(newest[13500]["battle_id"], 0);
+}
+
+// The relic's quick repair charges only for the ships that are still under repair, past one mended meanwhile.
+TEST_F(StandinTest, ARelicQuickRepairPassesOverAShipMendedFromTheDispatchWindow) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && fleet.size() < 4) fleet.push_back(captain["user_hero_id"]);
+  }
+  ASSERT_EQ(fleet.size(), 4);
+  ask(send_ancient_join_map{.team_atk = makeRef(proto_team_atk{.hero_id_list = fleet})});
+  ASSERT_EQ(newest[19302]["result"], 0);
+  ask(send_team_hero_list{});
+  const auto shipOf = [&](std::int64_t captain) {
+    for (const WireJson& each : newest[10600]["hero_list"]) {
+      if (each["user_hero_id"] == captain) return each["user_rig_id"].get<std::int64_t>();
+    }
+    return std::int64_t{0};
+  };
+  ask(send_team_over_repair_rig{.user_rig_id = shipOf(fleet[0])});
+  ask(send_fast_repair_rig{});
+  EXPECT_EQ(newest[19453]["result"], 0);
+  ask(send_fast_repair_rig{});
+  EXPECT_EQ(newest[19453]["result"], text::NothingToSpeedUp);
+}
+
+// A friend invites the player into her room of the second invasion level a while after he looks into the hall, unless
+// the settings that he saved keep that level out.
+TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
+  ask(send_login{});
+  ask(send_get_team_hall_info{});
+  auto settings = makeRef(proto_set_team_info{.push_friend = true, .push_guild = true});
+  settings->set_fb_list = {makeRef(proto_set_fb_info{.fb_type_id = 21, .fb_hard = 2, .is_push = false})};
+  ask(send_set_team_info{.set_team_info = settings});
+  std::vector<int> seen;
+  for (int second = 0; second < 30; ++second) {
+    clock.advance(1);
+    const auto now = arrivals();
+    seen.insert(seen.end(), now.begin(), now.end());
+  }
+  EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
+}
+
+}  // namespace
+}  // namespace pelundo::standin

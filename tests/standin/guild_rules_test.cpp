@@ -1,0 +1,229 @@
+#include "standin_fixture.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/constants/goods.h"
+#include "app/constants/map.h"
+#include "net/net.h"
+#include "protocol/100_login.h"
+#include "protocol/106_dispatch.h"
+#include "protocol/112_missions.h"
+#include "protocol/122_guild.h"
+#include "protocol/128_map_info.h"
+#include "protocol/138_guild_agreements.h"
+#include "protocol/164_manors.h"
+#include "protocol/192_manor_buildings.h"
+#include "protocol/200_main.h"
+#include "protocol/ids.h"
+#include "texts/results/guild.h"
+#include "texts/results/planet_buildings.h"
+
+namespace pelundo::standin {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(StandinTest, EveryGuildRequestIsCheckedAgainstTheSendersPost) {
+  constexpr std::int64_t kLeader = 100601, kDeputy = 100602, kTitleHolder = 100605, kMember = 100606;
+  ask(send_login{});
+  const auto postIn = [this](std::int64_t userId) {
+    for (const auto& member : newest[12213]["member_list"]) {
+      if (member["user_id"] == userId) return member["post"].get<int>();
+    }
+    return -1;
+  };
+  // The player is a deputy: no handing over of the leadership, no removing the leader or a planet's lord.
+  struct Refused {
+    send_update_guild_post request;
+    int post;
+  };
+  for (const Refused& each :
+       {Refused{{.user_id = kMember, .type = 3, .post_id = 3}, 1}, Refused{{.user_id = kLeader, .type = 4}, 3},
+        Refused{{.user_id = kTitleHolder, .type = 4}, 5}, Refused{{.user_id = kMember, .type = 1, .post_id = 2}, 1},
+        Refused{{.user_id = kLeader, .type = 1, .post_id = 5}, 3}}) {
+    EXPECT_THAT(ask(each.request), ElementsAre(12213)) << each.request.user_id;
+    EXPECT_EQ(postIn(each.request.user_id), each.post) << each.request.user_id;
+  }
+  // Within the quota an appointment goes through; removing a plain member too.
+  ask(send_update_guild_post{.user_id = kMember, .type = 1, .post_id = 5});
+  EXPECT_EQ(postIn(kMember), 5);
+  ask(send_update_guild_post{.user_id = kDeputy, .type = 4});
+  EXPECT_EQ(newest[12213]["now_num"], 14);
+
+  EXPECT_THAT(ask(send_get_user_guild_app_list{}), ElementsAre(12205));
+  const std::int64_t applicant = newest[12205]["app_list"][0]["id"];
+  EXPECT_THAT(ask(send_update_user_guild_app{.user_guild_appid = applicant, .isok = true}), ElementsAre(12207, 12213));
+  EXPECT_EQ(newest[12207]["result"], 0);
+
+  // Out of the guild, nothing more is allowed.
+  EXPECT_THAT(ask(send_quit_guild{}), testing::Contains(20051));
+  ask(send_update_guild_info{.info = "x"});
+  EXPECT_EQ(newest[12208]["result"], text::GuildNoPermission);
+  ask(send_update_user_guild_app{.user_guild_appid = applicant + 1, .isok = true});
+  EXPECT_EQ(newest[12207]["result"], text::GuildNoPermission);
+}
+
+TEST_F(StandinTest, RenamingAndAgreementsAskForTheirPowers) {
+  ask(send_login{});
+  // A deputy may neither rename the guild nor give it its code, but makes agreements.
+  ask(send_update_guild_name{.guild_name = "New Name", .guild_nickname = "NEW", .icon_id = 20});
+  EXPECT_EQ(newest[12209]["result"], text::GuildNoPermission);
+  ask(send_update_guild_nickname{.nickname = "NEW"});
+  EXPECT_EQ(newest[12214]["result"], text::GuildNoPermission);
+  ask(send_get_guild_agreement_list{});
+  const std::int64_t invitation = newest[13800]["guild_agreement_tlist"][2]["id"];
+  EXPECT_THAT(ask(send_guild_agreement_invitation{.guild_id = 100513, .agreement_id_list = {2}}),
+              ElementsAre(13802, 13804));
+  EXPECT_EQ(newest[13802]["result"], 0);
+  EXPECT_EQ(newest[13804]["guild_agreement_list"][0]["state"], 2);
+
+  // Out of the guild, none of it.
+  ask(send_quit_guild{});
+  ask(send_guild_agreement_answer{.id = invitation, .is_ok = true});
+  EXPECT_EQ(newest[13803]["result"], text::GuildNoPermission);
+  ask(send_guild_agreement_invitation{.guild_id = 100515});
+  EXPECT_EQ(newest[13802]["result"], text::GuildNoPermission);
+  ask(send_guild_buy_shop{.id = 1, .num = 1});
+  EXPECT_NE(newest[12232]["result"], 0);
+}
+
+TEST_F(StandinTest, TheGuildShopKeepsToItsStockAndItsCurrencies) {
+  ask(send_login{});
+  ask(send_get_exchange_list{});
+  const auto& shop = newest[12233]["shop_list"];
+  const int effect = shop[0]["id"];
+  const int goods = shop[2]["id"];
+  // Paid in honour goes through the honour entry only; the guild's effect takes its funds.
+  ask(send_guild_buy_shop{.id = goods, .num = 1});
+  EXPECT_EQ(newest[12232]["result"], text::GuildMemberUnknown);
+  EXPECT_THAT(ask(send_guild_buy_shop{.id = effect, .num = 1}), testing::Contains(12229));
+  EXPECT_EQ(newest[12232]["result"], 0);
+  EXPECT_EQ(newest[12232]["shop_info"]["num"], 0);
+  ask(send_guild_buy_shop{.id = effect, .num = 1});
+  EXPECT_EQ(newest[12232]["result"], text::GuildShopSoldOut);
+  ask(send_guild_exchange_goods{.id = goods, .num = 0});
+  EXPECT_EQ(newest[12234]["result"], text::GuildShopSoldOut);
+}
+
+// The guild window's titles and the planets' lords are one fact: a member is lord of an area exactly when that
+// area's planet names him, also after the lord changes.
+TEST_F(StandinTest, TheMembersTitlesAreThePlanetsLords) {
+  constexpr std::int64_t kOfficer = 100603;
+  ask(send_login{});
+  const auto lordOf = [this](int planetId) {
+    ask(send_map_planet_info{.map_goods_id = planetId});
+    ask(send_close_map_planet_info{});
+    return newest[12803]["planet_info"]["user_id"].get<std::int64_t>();
+  };
+  const auto titles = [](const nlohmann::json& members) {
+    std::map<std::int64_t, int> held;
+    for (const auto& member : members) {
+      if (member["planet_map_area_id"] > 0) held[member["user_id"]] = member["planet_map_area_id"];
+    }
+    return held;
+  };
+  const std::int64_t home = lordOf(201);
+  ask(send_get_guild_info{});
+  EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
+            (std::map<std::int64_t, int>{{home, 2}, {lordOf(901), 9}}));
+
+  EXPECT_THAT(ask(send_set_planet_chief{.planet_id = 201, .tuser_id = 0}), ElementsAre(12213));
+  EXPECT_EQ(newest[12213]["member_list"][0]["user_id"], home);
+  EXPECT_EQ(newest[12213]["member_list"][0]["planet_map_area_id"], 0);
+  ask(send_set_planet_chief{.planet_id = 201, .tuser_id = kOfficer});
+  EXPECT_EQ(lordOf(201), kOfficer);
+  ask(send_get_guild_info{});
+  EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
+            (std::map<std::int64_t, int>{{kOfficer, 2}, {lordOf(901), 9}}));
+}
+
+// A team sent to a planet of the player's own guild is stationed there: no fight begins, and the planet's garrison
+// lists it until it is called back.
+TEST_F(StandinTest, ATeamSentToTheGuildsOwnPlanetStaysAsItsGarrison) {
+  constexpr int kHomePlanet = 201;
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(
+          proto_team_atk{.hero_id_list = {captains[0]["user_hero_id"]}, .one2 = kHomePlanet, .map_area_id = 2})});
+  EXPECT_EQ(newest[10602]["result"], 0);
+  for (int minute = 0; minute < 30; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  ask(send_map_planet_info{.map_goods_id = kHomePlanet});
+  EXPECT_EQ(newest[12803]["planet_info"]["battle_id"], 0);
+  ask(send_get_planet_user_team{.map_goods_id = kHomePlanet});
+  const WireJson& stationed = newest[16420]["user_list"];
+  ASSERT_EQ(stationed.size(), 3) << "two members' teams and the player's own";
+  EXPECT_EQ(stationed[2]["team_list"].size(), 1);
+  ask(send_get_mission_list{});
+  int stations = 0;
+  for (const auto& mission : newest[11200]["mission_list"]) {
+    stations += mission["mission_type"] == MissionType::Battle_Garrison_Planet ? 1 : 0;
+  }
+  EXPECT_EQ(stations, 1);
+}
+
+// A kind at its limit is refused. The two ends of a portal are built on one timer: hurrying the far end hurries both.
+TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
+  constexpr int kHomeArea = 2;
+  constexpr int kMetalMine = 602;
+  constexpr int kPortal = 605;
+  ask(send_login{});
+  ask(send_make_planet_build{.map_area_id = kHomeArea, .map_res_id = kMetalMine, .x = 15000, .y = 15000});
+  EXPECT_EQ(newest[19201]["result"], text::BuildKindFull);
+
+  ask(send_get_planet_team_list{});
+  std::int64_t stationed = 0;
+  for (const auto& team : newest[19203]["team_list"]) {
+    if (team["mission_type"] == MissionType::Battle_Stand) stationed = team["team_id"];
+  }
+  ASSERT_NE(stationed, 0);
+  List<WireJson> portals;
+  const auto queue = Net::hooks.queue;
+  Net::hooks.queue = [&](std::string_view host, const ServerData& frame) {
+    queue(host, frame);
+    if (frame.HeadData != proto_head_config::recv_ref_map_data_list) return;
+    for (const auto& object : newest[frame.HeadData]["map_list"]) {
+      if (object["res_id"] == kPortal) portals.push_back(object);
+    }
+  };
+  ask(send_make_planet_build{
+      .map_area_id = kHomeArea, .map_res_id = kPortal, .x = 15000, .y = 15000, .team_id = stationed});
+  ASSERT_EQ(newest[19201]["result"], 0);
+  const auto endIn = [&](bool isHome) {
+    return portals.find([&](const WireJson& each) { return (each["map_area_id"] == kHomeArea) == isHome; });
+  };
+  const WireJson nearEnd = endIn(true);
+  const WireJson farEnd = endIn(false);
+  ASSERT_FALSE(nearEnd.is_null());
+  ASSERT_FALSE(farEnd.is_null());
+
+  // Ten minutes to build; five minutes off at the far end leave five at the near one.
+  ask(send_fast_planet_make_build{.map_area_id = farEnd["map_area_id"],
+                                  .map_goods_id = farEnd["id"],
+                                  .item_id = GoodsIdEum::BuildSpeedUp1,
+                                  .item_num = 1});
+  ASSERT_EQ(newest[12808]["result"], 0);
+  ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["last_time"], 300);
+
+  // Once open, the portal stands for two hours, and then both ends go.
+  clock.advance(300);
+  arrivals();
+  clock.advance(7200 - 1);
+  ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["build_lv"], 1);
+  clock.advance(1);
+  ask(send_map_ui_probe_map_info{.id = farEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
+  EXPECT_EQ(newest[12802]["build_lv"], 0);
+}
+
+}  // namespace
+}  // namespace pelundo::standin

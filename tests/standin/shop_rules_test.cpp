@@ -1,0 +1,97 @@
+#include "standin_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/constants/goods.h"
+#include "protocol/100_login.h"
+#include "protocol/115_ships.h"
+#include "protocol/116_repair.h"
+#include "protocol/119_promotion.h"
+#include "protocol/131_hud.h"
+#include "protocol/177_cores.h"
+#include "protocol/200_main.h"
+#include "texts/results/general.h"
+#include "texts/results/shop.h"
+
+namespace pelundo::standin {
+namespace {
+
+using testing::IsEmpty;
+
+TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
+  ask(send_login{});
+  ask(send_get_gift_list{});
+  const int pack = newest[11905]["pay_list"][0]["pay_game_id"];
+  ask(send_pay_moeny{.pay_game_id = pack});
+  const std::int64_t order = newest[13103]["pay_id"];
+  ASSERT_GT(order, 0);
+  EXPECT_THAT(ask(send_other_pay{.user_pay_id = order}), testing::Contains(11905));
+  EXPECT_EQ(newest[20034]["result"], 0);
+  EXPECT_EQ(newest[11905]["pay_list"][0]["isbuy"], true);
+  // The query of a paid order is confirmed again, and grants nothing more: the list it pushed stays unsent.
+  EXPECT_THAT(ask(send_other_pay{.user_pay_id = order}), testing::Not(testing::Contains(11905)));
+  EXPECT_EQ(newest[20034]["result"], 0);
+  ask(send_pay_moeny{.pay_game_id = pack});
+  EXPECT_EQ(newest[13103]["result"], text::AlreadyBought);
+}
+
+TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
+  ask(send_login{});
+  for (const send_buy_shop& request : {send_buy_shop{.id = 999999, .num = 1}, send_buy_shop{.id = 1, .num = -5}}) {
+    EXPECT_THAT(ask(request), testing::IsEmpty());
+  }
+  EXPECT_THAT(ask(send_get_gift_list{}), testing::Contains(11905)) << "the stand-in still answers";
+}
+
+TEST_F(StandinTest, ARepairNearlyDoneFinishesFreeWithoutTakingAQuickFinish) {
+  ask(send_login{});
+  ask(send_get_repair_rig_list{});
+  const auto& dock = newest[11600];
+  const int quickFinishes = dock["now_times"];
+  std::int64_t inRepair = 0;
+  int left = 0;
+  for (const auto& ship : dock["rig_list"]) {
+    if (!ship["repair_info"]["is_repair"]) continue;
+    inRepair = ship["user_rig_id"];
+    left = ship["repair_info"]["rig_time"];
+  }
+  ASSERT_NE(inRepair, 0);
+  clock.advance(left - 10);
+  ask(send_over_repair_rig{.user_rig_id = inRepair, .is_money = false});
+  EXPECT_EQ(newest[11603]["result"], 0);
+  EXPECT_EQ(newest[11603]["need_money"], 0);
+  EXPECT_EQ(newest[11603]["now_times"], quickFinishes);
+}
+
+// The Granite Core is fitted at level 6, with only its first slot open, and the player holds 3 catalysts at 2 a line.
+TEST_F(StandinTest, ARerollIsOfOpenLinesOnlyAndChargesEachOnce) {
+  constexpr int kGraniteCore = 2;
+  ask(send_login{});
+  for (const List<int>& chosen : {List<int>{1, 2}, List<int>{1, 1}}) {
+    ask(send_baptize_magic{.magic_id = kGraniteCore, .posi_list = chosen});
+    EXPECT_EQ(newest[17703]["result"], text::BadRequest);
+  }
+  EXPECT_THAT(ask(send_baptize_magic{.magic_id = kGraniteCore, .posi_list = {1}}), testing::Contains(17705));
+  EXPECT_EQ(newest[17703]["result"], 0);
+  EXPECT_EQ(newest[17705]["magic_info"]["new_baptize_list"].size(), 1);
+}
+
+// The promotion box lists a ship's bonuses beside the values of its hull; a bonus named like one of those would read
+// as the same line twice.
+TEST_F(StandinTest, NoShipBonusIsNamedLikeAValueOfTheHull) {
+  constexpr int kFirstHullValue = 71000;
+  constexpr int kLastHullValue = 71008;
+  ask(send_login{});
+  ask(send_get_user_rig_list{});
+  ASSERT_GE(newest[11500]["rig_list"].size(), 30);
+  for (const auto& ship : newest[11500]["rig_list"]) {
+    for (const auto& bonus : ship["special_list"]) {
+      const int name = bonus["language_id"];
+      EXPECT_FALSE(name >= kFirstHullValue && name <= kLastHullValue) << ship["rig_id"] << " has " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,93 @@
+#include "standin_fixture.h"
+
+#include <algorithm>
+#include <map>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "protocol/100_login.h"
+#include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
+#include "support/strings.h"
+#include "texts/results/general.h"
+
+namespace pelundo::standin {
+namespace {
+
+// The calendar's day and time of day of each event are those at which the event opens, on the game's clock (UTC+8),
+// whenever the stand-in starts.
+TEST_F(StandinTest, AnEventShowsTheDayAndTheTimeAtWhichItOpens) {
+  clock.advance(3 * 3600 + 17 * 60);
+  ask(send_login{});
+  ask(20086);
+  std::map<int, WireJson> events;
+  for (const WireJson& event : newest[20086]["type_list"]) events[event["id"]] = event;
+  // It is Saturday 15:17 on the game's clock: the relic opens five minutes later, the guild competition a day later.
+  const struct {
+    int id;
+    const char* opens;
+    int weekday;
+  } cases[] = {{1701, "15:22", 6}, {201, "14:57", 6}, {801, "15:17", 6}, {901, "15:17", 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.id);
+    EXPECT_EQ(events[each.id]["open_begin_time"], std::string(each.opens));
+    EXPECT_THAT(events[each.id]["open_week"], testing::Contains(each.weekday));
+  }
+  EXPECT_EQ(events[1701]["open_week"].size(), 7);
+}
+
+// The cast never says one line twice in a row in one channel, from the history on into the live talk.
+TEST_F(StandinTest, ChatNeverRepeatsTheChannelsPreviousLine) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::map<int, std::string> previous;
+  int repeats = 0;
+  int said = 0;
+  const auto hear = [&](const WireJson& line) {
+    if (line.value("user_id", std::int64_t{0}) == 0 || line.value("chat_type", 0) != 0) return;
+    const std::string content = line["content"];
+    const int sort = line.value("chat_sort", 0);
+    if (previous.contains(sort) && previous[sort] == content) ++repeats;
+    previous[sort] = content;
+    ++said;
+  };
+  for (const WireJson& line : newest[12300]["chat_list"]) hear(line);
+  for (int second = 0; second < 1200; ++second) {
+    clock.advance(1);
+    const std::vector<int> came = arrivals();
+    if (std::ranges::find(came, 20017) == came.end()) continue;
+    for (const WireJson& line : newest[20017]["content_list"]) hear(line);
+  }
+  EXPECT_GT(said, 250);
+  EXPECT_EQ(repeats, 0);
+}
+
+// A refusal of the friend lists or of private talk is a text that the client can show, where it was the number 1.
+TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::int64_t speaker = 0;
+  for (const WireJson& line : newest[12300]["chat_list"]) speaker = std::max(speaker, line.value("user_id", speaker));
+  ASSERT_GT(speaker, 0);
+  const struct {
+    send_add_friend request;
+    int result;
+  } changes[] = {
+      {{.user_id = speaker}, 0},
+      {{.user_id = speaker}, text::AlreadyFriends},
+      {{.user_id = speaker, .type = 1}, 0},
+      {{.user_id = speaker, .type = 1}, text::AlreadyBlocked},
+      {{.user_id = 987'654'321}, text::BadRequest},
+  };
+  for (const auto& [request, result] : changes) {
+    ask(request);
+    EXPECT_EQ(newest[recv_add_friend::kId]["result"], result) << request.user_id << " on list " << request.type;
+  }
+  // The blacklist took the speaker off the friends, who can no longer be written to.
+  ask(send_private_chat{.user_id = speaker, .content = "hello"});
+  EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
+}
+
+}  // namespace
+}  // namespace pelundo::standin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "net/net.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "protocol/class_info.h"
+#include "standin/standin.h"
+#include "support/clock.h"
+
+namespace pelundo::standin {
+
+inline WireJson json(std::string_view text) { return WireJson::parse(text); }
+
+/// The stand-in, and the client's own connection to it.
+class StandinTest : public testing::Test {
+ protected:
+  StandinTest() {
+    platform::device().assetFolder = platform::detectDevice().assetFolder;
+    Net::hooks = {.isOpen = [](std::string_view) { return true; },
+                  .queue =
+                      [this](std::string_view, const ServerData& frame) {
+                        ids.push_back(frame.HeadData);
+                        newest[frame.HeadData] = toJson(Net::recv(frame));
+                      }};
+    Common::serverIp = "127.0.0.1";
+    Common::serverPort = server.gamePort();
+    Net::reconnect();
+  }
+
+  ~StandinTest() override {
+    Net::reset();
+    Net::hooks = {};
+  }
+
+  /// The ids of the frames that have come since the last call.
+  std::vector<int> arrivals() {
+    server.settle();
+    Net::poll();
+    return std::exchange(ids, {});
+  }
+
+  template <class Request>
+  std::vector<int> ask(const Request& request) {
+    Net::send(request);
+    return arrivals();
+  }
+
+  platform::HttpResponse get(const std::string& call) {
+    platform::HttpResponse response;
+    platform::HttpClient client;
+    client.get({server.webUrl() + "pd_mg_rpg/index.php/Home" + call}, [&](auto answer) { response = answer; });
+    while (client.inFlight() > 0) client.poll();
+    return response;
+  }
+
+  SteppedClock clock;
+  Standin server;
+  std::vector<int> ids;
+  std::map<int, WireJson> newest;
+};
+
+}  // namespace pelundo::standin
