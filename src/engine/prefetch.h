@@ -9,7 +9,10 @@ namespace pelundo {
 inline constexpr std::size_t kPrefetchDistance = 6;
 
 /// Starts to load the first few cache lines of an object. Null is harmless.
-inline void prefetch(const void* object) {
+///
+/// Inlined by force: GCC takes a function that only prefetches for one without effects, and drops the call to it
+/// before it would inline it, so that none of the loads is asked for.
+[[gnu::always_inline]] inline void prefetch(const void* object) {
   constexpr std::size_t kLine = 64;
   if (!object) return;
   for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(static_cast<const char*>(object) + line * kLine);
