@@ -14,9 +14,12 @@
 #include "protocol/149_ranks.h"
 #include "protocol/proto_build_posi_info.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_guild_rank_info.h"
+#include "protocol/proto_hero_info.h"
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rank_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_info.h"
 #include "social/city/user_info_win.h"
@@ -223,6 +226,26 @@ TEST_F(RankTest, FleetsGoByPowerAndKeepTheServersRanks) {
                                                       makeRef(proto_rank_info{.rank = 3, .power = 700})}});
   EXPECT_THAT(shownRanks("UserRankWin/fleetRankBox/fleetRankListBox/fleetRankGridBox/fleetRankList"),
               testing::ElementsAre("2", "1", "3"));
+}
+
+// Commanders, guilds, fleets and captains that the lists hold absent are left out of each tab.
+TEST_F(RankTest, EntriesThatTheListsHoldAbsentAreLeftOut) {
+  Common::showRankType = 0;
+  open<UserRankWin>();
+  receive(recv_get_rank_info{.my_rank = 1, .user_list = {nullptr, makeRef(proto_rank_info{.rank = 1, .power = 5})}});
+  receive(recv_get_guild_rank_info{.guild_list = {nullptr, makeRef(proto_guild_rank_info{.rank = 2})}});
+  const auto captain = makeRef(proto_hero_info{.hero_id = 1, .user_rig_info = makeRef(proto_rig_info{.rig_id = 103})});
+  receive(recv_get_team_power_rank_list{
+      .user_list = {nullptr, makeRef(proto_rank_info{.rank = 3, .power = 9, .hero_list = {nullptr, captain}})}});
+  EXPECT_THAT(shownRanks("UserRankWin/userRankBox/userRankListBox/userRankGridBox/userRankList"),
+              testing::ElementsAre("1"));
+  EXPECT_EQ(at("UserRankWin/leagueRankBox/leagueRankListBox/leagueRankGridBox/leagueRankList")->childCount(), 1);
+  EXPECT_EQ(textAt("UserRankWin/leagueRankBox/leagueRankListBox/leagueRankGridBox/leagueRankList/"
+                   "ItemUserRankListLeague/leagueRankLab"),
+            "2");
+  const std::string fleets = "UserRankWin/fleetRankBox/fleetRankListBox/fleetRankGridBox/fleetRankList";
+  EXPECT_THAT(shownRanks(fleets), testing::ElementsAre("3"));
+  EXPECT_EQ(at(fleets + "/ItemUserRankListFleetList/shipList")->childCount(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/state/player.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "protocol/149_ranks.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_rank_info.h"
@@ -62,7 +63,7 @@ void ItemUserRankListFleetList::initData(Ref<proto_rank_info> entry) {
   ItemUserRankList::initData(entry);
   const auto ships = get("shipList");
   ships->destroyChildren();
-  for (const auto& captain : entry->hero_list) {
+  for (const auto& captain : present(entry->hero_list)) {
     const auto card = addTemplate("ItemUserRankShip", ships);
     card->setScale(kShipScale);
     const auto ship = card->ensure<ItemRigHero>();
@@ -119,13 +120,14 @@ void UserRankWin::getUserPowerRankList(const recv_get_rank_info& reply) {
   get("userRankBox/myItemUserRankList")
       ->ensure<ItemUserRankList>()
       ->show(reply.my_rank, Common::userVo->fire_power, Common::userName, Common::userVo->world_camp_id);
-  auto commanders = reply.user_list;
+  // Entries that the lists hold absent are left out.
+  auto commanders = present(reply.user_list);
   commanders.sortBy([](const auto& entry) { return entry->rank; });
   fillRows<ItemUserRankList>(get(look(Tab::Personal).list), commanders);
 }
 
 void UserRankWin::getLeaguePowerRankList(const recv_get_guild_rank_info& reply) {
-  auto guilds = reply.guild_list;
+  auto guilds = present(reply.guild_list);
   guilds.sortBy([](const auto& entry) { return entry->rank; });
   fillRows<ItemUserRankListLeague>(get(look(Tab::League).list), guilds);
 }
@@ -133,7 +135,7 @@ void UserRankWin::getLeaguePowerRankList(const recv_get_guild_rank_info& reply) 
 // Ordered by the power of now, while each fleet keeps the rank that the server gave it.
 void UserRankWin::getFleetRankList(const recv_get_team_power_rank_list& reply) {
   setActive(look(Tab::Fleet).box, true);
-  auto fleets = reply.user_list;
+  auto fleets = present(reply.user_list);
   fleets.sortByDescending([](const auto& entry) { return entry->power; });
   fillRows<ItemUserRankListFleetList>(get(look(Tab::Fleet).list), fleets);
 }
