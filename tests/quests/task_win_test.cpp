@@ -145,6 +145,18 @@ TEST_F(CaptainDaysTest, DaysWithoutAShipOrOutsideTheWeekAreLeftOut) {
   EXPECT_TRUE(isShown(dayPart(2, "chooseImg")));
 }
 
+// Days, goods and tasks that the lists hold absent are left out: the day keeps its ship and its one task.
+TEST_F(CaptainDaysTest, WhatTheListsHoldAbsentIsLeftOut) {
+  const auto shown = day(2, 201, {nullptr, task(21, 10, true, false)});
+  shown->goods_list.insert(0, nullptr);
+  shown->task_list.back()->goods_list = {nullptr};
+  open<CaptainAssessmentWin>();
+  receive(recv_get_task_day_type_list{.task_day_type_list = {nullptr, shown}, .max_day_num = 2});
+  EXPECT_TRUE(isShown(dayPart(2, "chooseImg")));
+  EXPECT_EQ(at("CaptainAssessmentWin/AnchorCenter/taskBox/taskListBox/taskListGridBox/taskList")->childCount(), 1);
+  EXPECT_TRUE(isShown(rowPart("rewardBt")));
+}
+
 TEST_F(CaptainDaysTest, ARefusedTaskClaimOffersTheClaimAgain) {
   openAssessment(2);
   tap(rowPart("rewardBt"));
@@ -237,6 +249,16 @@ TEST_F(HistoryWinTest, AClaimAsksAgainAndARefusalOffersItAgain) {
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab1"));
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab2"));
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab1/helpBt"));
+}
+
+// Chapters and tasks that the list holds absent are left out: the one chapter there is finished and may be claimed.
+TEST_F(HistoryWinTest, WhatTheListHoldsAbsentIsLeftOut) {
+  open<HistoryWin>();
+  receive(
+      recv_get_world_task_list{.world_task_list = {nullptr, chapter(1, false, {nullptr, task(1, 17, true, false)})}});
+  EXPECT_TRUE(at<Button>("HistoryWin/taskBox/getBt")->enabled());
+  EXPECT_TRUE(isShown("HistoryWin/taskBox/taskLab1"));
+  EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab2"));
 }
 
 }  // namespace

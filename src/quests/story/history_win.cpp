@@ -9,6 +9,7 @@
 #include "app/task_title.h"
 #include "app/tips.h"
 #include "protocol/169_history.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_task_info.h"
 #include "protocol/proto_world_task_info.h"
@@ -93,14 +94,20 @@ void HistoryWin::requestData(const ServerData& frame) {
 }
 
 void HistoryWin::getHistoryList(const recv_get_world_task_list& reply) {
+  // The chapters, tasks and goods that the lists hold absent are left out.
+  const auto chapters = present(reply.world_task_list);
+  for (const auto& chapter : chapters) {
+    chapter->task_list = present(chapter->task_list);
+    chapter->goods_list = present(chapter->goods_list);
+  }
   int lastClaimed = 0;
-  for (const auto& chapter : reply.world_task_list) {
+  for (const auto& chapter : chapters) {
     if (chapter->is_receive) lastClaimed = std::max(lastClaimed, int{chapter->chapter});
   }
   nowChapterItem = nullptr;
   btList->destroyChildren();
   Handle<ItemHistoryChapterBt> next;
-  for (const auto& chapter : reply.world_task_list) {
+  for (const auto& chapter : chapters) {
     const auto button = addTemplate("ItemHistoryChapterBt", btList)->attach<ItemHistoryChapterBt>();
     button->nowChapter = lastClaimed;
     button->initData(chapter);

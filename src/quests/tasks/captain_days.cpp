@@ -15,6 +15,7 @@
 #include "app/window.h"
 #include "platform/preferences.h"
 #include "protocol/179_day_tasks.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_task_day_type_info.h"
@@ -122,7 +123,9 @@ void ItemTaskWinCaptainTaskList::initData(Ref<proto_task_info> task) {
           concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
   const Handle<Node> goodsList = get("AnchorRight/goodsList");
   goodsList->destroyChildren();
-  for (const auto& goods : dataVo->goods_list) addRowFrom<ItemGoods>("ItemCaptainTaskGoods", goodsList, goods);
+  for (const auto& goods : present(dataVo->goods_list)) {
+    addRowFrom<ItemGoods>("ItemCaptainTaskGoods", goodsList, goods);
+  }
   if (!isTimerPending("goodsList")) {
     every("goodsList", 0, kGoodsListSeconds, [goodsList] { goodsList->setPosition({goodsList->position().x, 0}); });
   }
@@ -156,6 +159,12 @@ Handle<ItemTaskWinCaptainTypeList> CaptainDays::dayOf(int dayNum) const {
 }
 
 void CaptainDays::getCaptainDayInfo(Ref<recv_get_task_day_type_list> reply) {
+  // The days, goods and tasks that the lists hold absent are left out.
+  reply->task_day_type_list = present(reply->task_day_type_list);
+  for (const auto& day : reply->task_day_type_list) {
+    day->goods_list = present(day->goods_list);
+    day->task_list = present(day->task_list);
+  }
   captainInfoVo = reply;
   allDayVos.clear();
   for (int day = 1; day <= kDays; ++day) setActive(concat("typeList/typeBt", day), false);
