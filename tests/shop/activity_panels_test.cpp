@@ -312,6 +312,26 @@ TEST_F(ActivityPanelsTest, MonthCardsLeaveOutWhatTheirListsHoldAbsent) {
   EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsNowList")->childCount(), 0);
 }
 
+// The week leaves out the days that its list holds absent, and a day or a month card that comes without its goods
+// shows none.
+TEST_F(ActivityPanelsTest, ADayOrACardWithoutItsGoodsShowsNone) {
+  ActivityWin& window = openOn(0);
+  receive(recv_rec_lib_get_activity_rec_info{
+      .rec_list = {nullptr, makeRef(proto_rec_info{.week_day = 1}),
+                   makeRef(proto_rec_info{.week_day = 2, .goods_info = makeRef(proto_goods_info{.goods_sort_id = 6})})},
+      .week_day = 2});
+  EXPECT_FALSE(shown(1, "itemGoods"));
+  EXPECT_TRUE(shown(1, "regainBt"));
+  EXPECT_TRUE(shown(2, "itemGoods"));
+
+  receive(recv_get_month_list{.pay_list = {makeRef(proto_pay_info{.pay_game_id = 12})}});
+  MonthBox& box = *window.get("AnchorCenter/monthBox")->component<MonthBox>();
+  ASSERT_TRUE(box.dataVo);
+  EXPECT_EQ(box.dataVo->pay_game_id, 12);
+  EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsList")->childCount(), 0);
+  EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsNowList")->childCount(), 0);
+}
+
 // The daily pack leaves out the packs and goods that its lists hold absent, and shows the first pack there.
 TEST_F(ActivityPanelsTest, TheDailyPackLeavesOutWhatItsListsHoldAbsent) {
   ActivityWin& window = openOn(0);

@@ -71,5 +71,19 @@ TEST_F(EtherGiftWinTest, TheLogWaitsForTheDraw) {
   EXPECT_TRUE(window.nowOpenVo->goods_list[1]->is_use) << "the drawn prize is taken";
 }
 
+// Pools, prizes, costs and log lines that the lists hold absent are left out: the last pool there is drawn, with the
+// keys that its next draw costs.
+TEST_F(EtherGiftWinTest, WhatTheListsHoldAbsentIsLeftOut) {
+  open<EtherGiftWin>();
+  auto pool = makeRef(proto_user_pond_goods_info{.id = 4, .goods_list = prizes({{10, true}, {30, false}})});
+  pool->goods_list.insert(0, nullptr);
+  pool->loss_list = {nullptr, makeRef(proto_pond_goods_loss{.need_num = 3, .open_num = 2})};
+  receive(recv_get_pond_goods{.open_list = {makeRef<proto_user_pond_goods_info>(), pool, nullptr},
+                              .log_list = {nullptr, line("Ada").log_info}});
+  EXPECT_EQ(textAt("EtherGiftWin/AnchorCenter/openBox/needGoodsNumLab"), "3");
+  EXPECT_FALSE(isShown("EtherGiftWin/AnchorCenter/openBox/goodsBox/itemGoods3"));
+  EXPECT_EQ(log(), Inter(text::EtherLogOpened, "Ada") + "\n");
+}
+
 }  // namespace
 }  // namespace pelundo

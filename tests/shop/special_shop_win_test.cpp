@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
 #include "protocol/136_mystery_shop.h"
@@ -69,6 +70,19 @@ TEST_F(SpecialShopWinTest, AGiveawayShowsNoFullPrice) {
   showOffer(GoodsSort::Money, 40, 1.0F);
   EXPECT_EQ(at<Label>(concat(kRow, "moneyBuyBt/costMoney"))->text(), "40");
   EXPECT_EQ(textAt(concat(kRow, "discountNumLab")), "-100%");
+}
+
+// Offers that the list holds absent, or that come without their goods, are left out.
+TEST_F(SpecialShopWinTest, OffersWithoutTheirRecordsAreLeftOut) {
+  open<SpecialShopWin>();
+  const auto goods = makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2});
+  receive(recv_get_mystery_shop_list{.shop_list = {nullptr, makeRef(proto_shop_info{.id = 8}),
+                                                   makeRef(proto_shop_info{.goods_info = goods, .id = 9})}});
+  frames(2);
+  const auto rows =
+      rowsOf<ItemSpecialShopWinShopList>(at("SpecialShopWin/AnchorCenter/shopListBox/shopListGridBox/shopList"));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.front()->id, 9);
 }
 
 }  // namespace

@@ -89,12 +89,14 @@ void MonthBox::initData(const Ref<proto_pay_info>& card) {
   const auto config = pay_game_config::GetObj(card->pay_game_id);
   setSprite(concat(kInfo, "/monthImg"), config->Pic);
   setText(concat(kInfo, "/nameLab"), config->Name());
-  const auto daily = present(card->goods_info->goods_list);
+  // A card that comes without its goods shows none.
+  const auto& goods = card->goods_info;
+  const auto daily = goods ? present(goods->goods_list) : List<Ref<proto_goods_info>>{};
   Grid& dailyGrid = *get<Grid>(concat(kInfo, "/goodsList"));
-  fillRows<ItemGoods>(dailyGrid, daily.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : daily);
+  fillRows<ItemGoods>(dailyGrid, daily.empty() && goods ? List<Ref<proto_goods_info>>{goods} : daily);
   dailyGrid.reposition();
   Grid& atOnce = *get<Grid>(concat(kInfo, "/goodsNowList"));
-  fillRows<ItemGoods>(atOnce, present(card->goods_info->right_off_goods_list));
+  fillRows<ItemGoods>(atOnce, goods ? present(goods->right_off_goods_list) : List<Ref<proto_goods_info>>{});
   atOnce.reposition();
 
   const bool isRunning = card->loss_day_num >= 1;

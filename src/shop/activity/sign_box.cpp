@@ -6,6 +6,7 @@
 #include "app/window.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "support/strings.h"
 #include "texts/shop/activity_win.h"
 
@@ -31,7 +32,8 @@ bool SignBox::isMissed(const proto_rec_info& record) const {
 void SignBox::draw(const recv_rec_lib_get_activity_rec_info& reply) {
   _nowWeekDay = reply.week_day;
   _signNeedMoney = reply.need_money;
-  for (const Ref<proto_rec_info>& record : reply.rec_list) {
+  // Days that the list holds absent are left out, and a day that comes without its gift shows none.
+  for (const Ref<proto_rec_info>& record : present(reply.rec_list)) {
     // A day outside the week has no slot to show it.
     if (record->week_day < 0 || record->week_day >= kDays) continue;
     signVo[record->week_day] = record;
@@ -41,6 +43,8 @@ void SignBox::draw(const recv_rec_lib_get_activity_rec_info& reply) {
     setActive(concat(path, "/getImg"), isToday && !record->is_rec);
     setActive(concat(path, "/pickImg"), record->is_rec);
     setActive(concat(path, "/regainBt"), isMissed(*record));
+    setActive(concat(path, "/itemGoods"), static_cast<bool>(record->goods_info));
+    if (!record->goods_info) continue;
     ItemGoods& gift = *get(concat(path, "/itemGoods"))->ensure<ItemGoods>();
     gift.showNum();
     gift.initData(record->goods_info);

@@ -22,6 +22,7 @@
 #include "platform/preferences.h"
 #include "protocol/109_lottery.h"
 #include "protocol/119_promotion.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
 #include "tables/shop_config.h"
@@ -254,7 +255,7 @@ void EtherGiftWin::getInfo(const recv_get_pond_goods& reply) {
   _giftTimeNum = reply.last_time;
   if (!isTimerPending(kGiftTimer)) every(kGiftTimer, 0, 1, [this] { giftTimer(); });
   setText(concat(kLog, "/showInfoLab"), "");
-  auto entries = reply.log_list;
+  auto entries = present(reply.log_list);
   std::ranges::stable_sort(entries, std::greater{}, [](const auto& entry) { return entry->time; });
   for (const auto& entry : entries) loadLog(*entry, false);
   loadGoodsList(reply.open_list);
@@ -262,7 +263,13 @@ void EtherGiftWin::getInfo(const recv_get_pond_goods& reply) {
 
 void EtherGiftWin::loadGoodsList(const List<Ref<proto_user_pond_goods_info>>& pools) {
   _hasList = true;
-  nowOpenVo = pools.empty() ? nullptr : pools.back();
+  // Pools, prizes and costs that the lists hold absent are left out.
+  const auto shown = present(pools);
+  nowOpenVo = shown.empty() ? nullptr : shown.back();
+  if (nowOpenVo) {
+    nowOpenVo->goods_list = present(nowOpenVo->goods_list);
+    nowOpenVo->loss_list = present(nowOpenVo->loss_list);
+  }
   refreshData();
 }
 

@@ -16,6 +16,7 @@
 #include "app/tips.h"
 #include "platform/preferences.h"
 #include "protocol/136_mystery_shop.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_shop_info.h"
 #include "protocol/proto_user_info.h"
@@ -131,7 +132,10 @@ void SpecialShopWin::getShopList(const recv_get_mystery_shop_list& reply) {
           concat(Inter(text::RenewalsLeft), " ", reply.ref_max_num - reply.ref_num, "/", reply.ref_max_num));
   cancelTimer(kTimer);
   if (reply.ref_time > 0) every(kTimer, 0, 1, [this] { timer(); });
-  fillRows<ItemSpecialShopWinShopList>(get(kList), reply.shop_list);
+  // Offers that the list holds absent, or that come without their goods, are left out.
+  fillRows<ItemSpecialShopWinShopList>(get(kList), present(reply.shop_list).filter([](const auto& offer) {
+    return static_cast<bool>(offer->goods_info);
+  }));
 }
 
 void SpecialShopWin::refreshItem(const recv_mystery_buy_shop& reply) {
