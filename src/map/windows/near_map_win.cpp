@@ -139,7 +139,9 @@ void ItemNearMapWinNearList::initData(Record object) {
   setText("coordinateLab",
           concat("[u]", IncClass::showMapLocationX(place.x), ",", IncClass::showMapLocationY(place.y), "[/u]"));
   setSprite("resIconImg", IncClass::getMapItemMiniIcon(object));
-  setActive("myTeam", object->atk_info->atk_user_list.contains(Common::userId));
+  const bool isAttackedByPlayer = object->atk_info->atk_user_list.contains(Common::userId);
+  setActive("myTeam", isAttackedByPlayer);
+  setActive("myTeamLab", isAttackedByPlayer);
   showFitted(get<Sprite>("resImg"),
              object->sort_id == MapItemSort::ArmyTeam ? kFleetPicture : IncClass::getMapResPic(object), kPictureSide);
   showEventEffect();
