@@ -110,7 +110,7 @@ TEST_F(ActiveCenterWinTest, CountdownsEndAndRedrawTheirRow) {
   EXPECT_EQ(timeColor(1), ColorType::GreenColor);
   EXPECT_EQ(row(2, "activeTimeLab"), Inter(text::RaidOpensIn, "00:02:00"));
   EXPECT_EQ(row(3, "stateLab"), Inter(text::NotOpenYet)) << "opens within the minute";
-  EXPECT_EQ(row(3, "activeTimeLab"), "") << "no countdown";
+  EXPECT_EQ(row(3, "activeTimeLab"), "Opens within a minute") << "no countdown, but no blank line either";
   EXPECT_EQ(timeColor(3), ColorType::RedColor);
 
   wait(10.5);
