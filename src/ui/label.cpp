@@ -16,7 +16,8 @@ using platform::ShapedText;
 using platform::TextRun;
 using Shaped = std::shared_ptr<const ShapedText>;
 
-constexpr Color kDisabledColor = Color::rgb(0x8FA6C4);
+// Darker than quiet text, which a caption that can still be used may wear.
+constexpr Color kDisabledColor = Color::rgb(0x66768F);
 constexpr float kFitTolerance = 0.5F;
 constexpr float kEffectWidth = 1.25F;
 

@@ -258,7 +258,8 @@ TEST_F(Controls, ALongTextStaysInsideItsField) {
   }
 }
 
-// A disabled button greys its caption, unless the caption is a warning that must stay readable in its own colour.
+// A disabled button greys its caption, unless the caption is a warning that must stay readable in its own colour. The
+// grey is darker than quiet text, so that a disabled tab does not read as one that is merely not chosen.
 TEST_F(Controls, ADisabledButtonGreysItsCaptionButNotAWarning) {
   Sprite& plate = add<Sprite>({200, 60});
   plate.setPicture(&picture("plate"));
@@ -268,17 +269,19 @@ TEST_F(Controls, ADisabledButtonGreysItsCaptionButNotAWarning) {
   const Color red = Color::rgb(0xFF0000);
   price.setColor(red);
   plate.node().attach<Button>()->setEnabled(false);
-  const auto drawsRed = [&] {
+  const auto draws = [&](Color wanted) {
     DrawList list;
     stage.draw(list);
     for (const platform::Vertex& vertex : list.vertices()) {
-      if (vertex.color == platform::Pixel{red.r, red.g, red.b, red.a}) return true;
+      if (vertex.color == platform::Pixel{wanted.r, wanted.g, wanted.b, wanted.a}) return true;
     }
     return false;
   };
-  EXPECT_FALSE(drawsRed());
+  const Color quietText = Color::rgb(0x8FA6C4);
+  EXPECT_FALSE(draws(red));
+  EXPECT_FALSE(draws(quietText));
   price.keepsColorWhenDisabled = true;
-  EXPECT_TRUE(drawsRed());
+  EXPECT_TRUE(draws(red));
 }
 
 TEST_F(Controls, ACountEndsOnItsExactNumber) {
