@@ -332,6 +332,15 @@ TEST_F(ActivityPanelsTest, ADayOrACardWithoutItsGoodsShowsNone) {
   EXPECT_EQ(at("ActivityWin/AnchorCenter/monthBox/infoBox/goodsNowList")->childCount(), 0);
 }
 
+// Without special production open no pack waits there: a card of any id, 0 among them, is shown as the first.
+TEST_F(ActivityPanelsTest, ACardOfAnyIdIsShownWhenNoPackWaits) {
+  ActivityWin& window = openOn(1);
+  receive(recv_get_month_list{.pay_list = {makeRef(proto_pay_info{.pay_game_id = 0})}});
+  MonthBox& box = *window.get("AnchorCenter/monthBox")->component<MonthBox>();
+  ASSERT_TRUE(box.dataVo);
+  EXPECT_EQ(box.dataVo->pay_game_id, 0);
+}
+
 // The daily pack leaves out the packs and goods that its lists hold absent, and shows the first pack there.
 TEST_F(ActivityPanelsTest, TheDailyPackLeavesOutWhatItsListsHoldAbsent) {
   ActivityWin& window = openOn(0);

@@ -55,9 +55,11 @@ void MonthBox::draw(const recv_get_month_list& reply) {
     if (!payInfos[i]) continue;
     setText(concat(button(i), "/nameLab"), pay_game_config::GetObj(payInfos[i]->pay_game_id)->Name());
     const int id = payInfos[i]->pay_game_id;
-    if ((dataVo && dataVo->pay_game_id == id) || id == pending) {
+    // Without a pack waiting in special production no card is the one it waits for, whatever its id.
+    const bool isPending = pending != 0 && id == pending;
+    if ((dataVo && dataVo->pay_game_id == id) || isPending) {
       chosen = i;
-      isPendingTaken = isPendingTaken || id == pending;
+      isPendingTaken = isPendingTaken || isPending;
     }
   }
   if (isPendingTaken) maker->protoPayGame = nullptr;
