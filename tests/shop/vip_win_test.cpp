@@ -76,5 +76,20 @@ TEST_F(VipWinTest, ABoughtGiftSaysSoWithoutTheLockLine) {
   EXPECT_TRUE(isShown("VipWin/AnchorCenter/buyLockLab")) << "a level above the player's is locked";
 }
 
+// Pages and goods that the lists hold absent are left out, and a paid gift that comes without its goods is none.
+TEST_F(VipWinTest, WhatThePagesHoldAbsentIsLeftOut) {
+  auto info = vipInfo(1, 150);
+  info.vip_list.insert(0, nullptr);
+  const auto& shown = info.vip_list[2];
+  shown->goods_list.insert(0, nullptr);
+  shown->pay_info->goods_info = nullptr;
+  show(info);
+  EXPECT_EQ(textAt("VipWin/AnchorCenter/vipExp"), "90/240");
+  EXPECT_EQ(at("VipWin/AnchorCenter/freeGiftList")->childCount(), 1);
+  EXPECT_TRUE(at<Button>("VipWin/AnchorCenter/freeGetBt")->enabled());
+  EXPECT_FALSE(isShown("VipWin/AnchorCenter/buyBt"));
+  EXPECT_FALSE(isShown("VipWin/AnchorCenter/buyGiftNameLab"));
+}
+
 }  // namespace
 }  // namespace pelundo

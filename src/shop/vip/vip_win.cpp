@@ -10,6 +10,7 @@
 #include "app/store.h"
 #include "app/text_utils.h"
 #include "protocol/130_vip.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_vip_info.h"
 #include "support/log.h"
@@ -81,7 +82,9 @@ void VipWin::getVipInfo(const recv_get_vip_info& reply) {
   setOn("AnchorCenter/getBt", isGetVipExp);
   setText("AnchorCenter/getBt/dayLab", Inter(text::VipLoginDaysLong, reply.login_day));
   setText("AnchorCenter/getBt/nextExpLab", Inter(text::VipNextDayExp, reply.next_day_vip_exp));
-  vipList = reply.vip_list;
+  // Pages and goods that the lists hold absent are left out.
+  vipList = present(reply.vip_list);
+  for (const auto& page : vipList) page->goods_list = present(page->goods_list);
   maxLv = 0;
   for (const auto row : vip_function_config::GetList()) maxLv = std::max(maxLv, row->VipLv);
   setText("AnchorCenter/prevVipLab", IncClass::getVipTitle(nowVipLv));
@@ -151,7 +154,8 @@ void VipWin::showFreeGift(const proto_vip_info& page, int vipLv) {
 
 void VipWin::showPaidGift(const proto_vip_info& page, int vipLv) {
   get("AnchorCenter/buyGiftList")->destroyChildren();
-  const auto& gift = page.pay_info;
+  // A gift that comes without its goods is none.
+  const auto gift = page.pay_info && page.pay_info->goods_info ? page.pay_info : nullptr;
   const bool isBought = gift && gift->isbuy;
   const bool isLocked = nowVipLv < vipLv;
   setActive("AnchorCenter/buyGiftGetImg", isBought);
@@ -166,7 +170,7 @@ void VipWin::showPaidGift(const proto_vip_info& page, int vipLv) {
   setText("AnchorCenter/buyGiftNameLab", IncClass::getGoodsVo(gift->goods_info)->name);
   if (isBought) setText("AnchorCenter/buyGetBt/btLab", Inter(text::PackBought));
   if (!isBought && isLocked) setText("AnchorCenter/buyGetBt/btLab", Inter(text::GoalNotReached));
-  fillRows<ItemGoods>(get("AnchorCenter/buyGiftList"), gift->goods_info->goods_list);
+  fillRows<ItemGoods>(get("AnchorCenter/buyGiftList"), present(gift->goods_info->goods_list));
 }
 
 void VipWin::pickGift() {
