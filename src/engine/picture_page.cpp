@@ -13,7 +13,9 @@ namespace pelundo {
 namespace {
 
 constexpr int kFramesKeptIdle = 600;
-constexpr int kFramesInUse = 60;
+/// A window that fades in asks for the pictures of its pages over a few frames; after that, what it shows is in the
+/// atlas. Kept for a whole second, the pages of the last windows of a quick round through many held up to 117 MiB.
+constexpr int kFramesInUse = 6;
 constexpr std::uint8_t kHalfOpaque = 128;
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 

@@ -33,7 +33,8 @@ class PicturePage {
   void age();
 
   /// Frees the pixels of the pages unused longest, until those that could be decoded again take at most `budget`
-  /// bytes. A page used in the last second is kept whatever the budget, so what is on screen is never decoded twice.
+  /// bytes. Only a page asked for in the last tenth of a second is kept whatever the budget: a screen takes in the
+  /// pictures of a page over a few frames, and once they are in the atlas, it has its own copy.
   static void bound(std::span<const std::shared_ptr<PicturePage>> pages, std::int64_t budget);
 
   /// The bytes of decoded pixels that could be freed and decoded again: those of a file, whose decoding is done.

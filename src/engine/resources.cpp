@@ -136,8 +136,8 @@ const T* reportIfMissing(const T* found, std::string_view name) {
 }
 
 /// Decoded pages beyond this are freed, the longest unused first, even before their time is up: opening one window
-/// after another would otherwise keep the pages of all of them.
-constexpr std::int64_t kDecodedBudget = std::int64_t{48} << 20;
+/// after another would otherwise keep the pages of all of them. A ship's clip, the largest page, is 22 MiB.
+constexpr std::int64_t kDecodedBudget = std::int64_t{32} << 20;
 
 }  // namespace
 

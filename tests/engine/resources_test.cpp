@@ -86,8 +86,8 @@ TEST_F(Resources, FindsPicturesAliasesAndSequencesAndReportsTheRest) {
   EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("test_loud")));
 }
 
-// Pages of 8 by 4 pixels take 128 bytes each. Over the budget, those unused longest go first, but never one used in
-// the last second.
+// Pages of 8 by 4 pixels take 128 bytes each. Over the budget, those unused longest go first, even one used half a
+// second ago, but never one asked for in the last tenth of a second.
 TEST_F(Resources, DecodedPagesBeyondTheirBudgetGoUnusedLongestFirst) {
   std::vector<std::shared_ptr<PicturePage>> pages;
   for (int count = 0; count < 5; ++count)
@@ -114,8 +114,10 @@ TEST_F(Resources, DecodedPagesBeyondTheirBudgetGoUnusedLongestFirst) {
   EXPECT_THAT(decoded(), ElementsAre(true, true, true, true, true)) << "within the budget";
   PicturePage::bound(pages, 4 * 128);
   EXPECT_THAT(decoded(), ElementsAre(false, true, true, true, true));
+  PicturePage::bound(pages, 3 * 128);
+  EXPECT_THAT(decoded(), ElementsAre(false, false, true, true, true));
   PicturePage::bound(pages, 0);
-  EXPECT_THAT(decoded(), ElementsAre(false, false, true, true, true)) << "in use in the last second";
+  EXPECT_THAT(decoded(), ElementsAre(false, false, false, true, true)) << "asked for in the last tenth of a second";
   EXPECT_EQ(pages[0]->pixels().at(7, 3).r, 9) << "decoded again when asked for";
 }
 
