@@ -2,6 +2,7 @@
 # Measures the client as a player meets it, drawn by Mesa's software rasteriser into a window that nobody sees:
 #   - the first frame: from starting the program to showing its first frame, five times;
 #   - memory resident in the base, on the map and in a battle, each after twelve seconds there;
+#   - the frames over the base in the fifteen seconds after arriving, while windows are got ready ahead: the slowest;
 #   - the time that each window takes to open over the base, the slowest ten and the median;
 #   - memory while every window is opened and closed ten times over: after each round, the most, and the growth.
 # Build first: build release build pelundo pilot standin content. Then: bench/client.sh [BUILD FOLDER]
@@ -75,6 +76,11 @@ SCRIPT
 kill "$standin"
 standin=
 "$build/pilot" --draw --shots "$scratch" "$scratch/memory.pilot" 2> /dev/null
+
+for _ in 1 2 3; do
+  printf 'skip-help\nenter\ntime-idle 15 5\n' > "$scratch/idle.pilot"
+  "$build/pilot" --draw --shots "$scratch" "$scratch/idle.pilot" 2> /dev/null
+done
 
 printf 'skip-help\nenter\nwait 2\ntime-windows 10 10\n' > "$scratch/windows.pilot"
 "$build/pilot" --draw --shots "$scratch" "$scratch/windows.pilot" 2> /dev/null

@@ -1,7 +1,9 @@
 #include "app/window_warm_up.h"
 
-#include <chrono>
+#include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/main.h"
 #include "app/names/app.h"
@@ -10,15 +12,15 @@
 #include "engine/main_loop.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
-#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
 
-/// An idle frame spends at most about this on templates; one larger than that has a frame to itself.
-constexpr std::chrono::microseconds kBuildingPerFrame{3000};
 /// Half a second without a window coming or going.
 constexpr int kFramesAtRest = 30;
+/// Templates written out ahead of being laid out, at most: the thread keeps well ahead of the frames, and a warm-up
+/// that goes leaves it little to finish.
+constexpr int kWrittenAhead = 8;
 
 /// The windows first, then the other templates of the layout files that hold them: the rows they make as they open.
 List<std::string> templatesToWarm() {
@@ -37,6 +39,22 @@ List<std::string> templatesToWarm() {
 }
 
 }  // namespace
+
+/// What the thread has written out, for the frames to take. A template that it could not write out comes without its
+/// expansion, and the frame builds it as a window would, so that the fault is told as it always is.
+struct WindowWarmUp::Mailbox {
+  struct Written {
+    std::string name;
+    std::shared_ptr<templates::Expansion> expansion;
+  };
+
+  std::mutex mutex;
+  std::vector<Written> written;
+};
+
+WindowWarmUp::WindowWarmUp() : building_(kBuildingPerFrame), mailbox_(std::make_shared<Mailbox>()) {}
+
+WindowWarmUp::~WindowWarmUp() = default;
 
 bool WindowWarmUp::isIdle() const {
   const Main* main = Main::Instance.get();
@@ -57,18 +75,54 @@ bool WindowWarmUp::isAtRest() {
   return wentLast_ || framesUnchanged_ >= kFramesAtRest;
 }
 
+void WindowWarmUp::layOut(const std::string& name, std::shared_ptr<templates::Expansion> expansion) {
+  guard("getting a window ready",
+        [&] { expansion ? templates::preload(std::move(*expansion)) : templates::preload(name); });
+  readied_.push_back(name);
+  ++finished_;
+}
+
+void WindowWarmUp::expandAhead() {
+  std::vector<Mailbox::Written> written;
+  {
+    const std::lock_guard lock(mailbox_->mutex);
+    written.swap(mailbox_->written);
+  }
+  for (Mailbox::Written& each : written) {
+    const double size = each.expansion ? each.expansion->elements : 0;
+    building_.add(size, [this, each = std::move(each)] { layOut(each.name, each.expansion); });
+  }
+  while (posted_ < names_.size() && posted_ - finished_ < kWrittenAhead) {
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    const std::string& name = names_[posted_++];
+    if (templates::isBuilt(name)) {
+      ++finished_;
+      continue;
+    }
+    worker_->post([mailbox = mailbox_, name] {
+      Mailbox::Written done{.name = name};
+      try {
+        done.expansion = std::make_shared<templates::Expansion>(templates::expand(name));
+      } catch (const std::exception&) {
+        // Built on the main thread instead, which tells what is wrong with it.
+      }
+      const std::lock_guard lock(mailbox->mutex);
+      mailbox->written.push_back(std::move(done));
+    });
+  }
+}
+
 void WindowWarmUp::onUpdate() {
   const bool atRest = isAtRest();
+  readied_.clear();
   if (!isIdle()) return;
-  // Making a texture may take a few milliseconds; the window that needs it next then takes none.
-  if (atRest) spareThisFrame();
   if (names_.empty()) names_ = templatesToWarm();
-  const auto start = std::chrono::steady_clock::now();
-  while (next_ < names_.size()) {
-    const std::string& name = names_[next_++];
-    guard("getting a window ready", [&] { templates::preload(name); });
-    if (std::chrono::steady_clock::now() - start >= kBuildingPerFrame) return;
-  }
+  expandAhead();
+  // Making a texture may take several milliseconds; the window that needs it next then takes none. A frame that lays
+  // out templates already spends what it can spare.
+  if (building_.runFrame() == 0 && atRest) spareThisFrame();
+  // With all ready, the thread and the memory that it kept for itself go.
+  if (finished_ == names_.size()) worker_.reset();
 }
 
 }  // namespace pelundo

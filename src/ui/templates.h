@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 
 namespace pelundo {
 class Node;
+}
+namespace pelundo::layout {
+struct Element;
 }
 
 /// Node trees by name: windows, list rows, scenes, map objects and effects. See docs/layouts.md.
@@ -32,6 +36,22 @@ Origin originOf(std::string_view name);
 
 /// Builds the template ahead of its first use.
 void preload(std::string_view name);
+
+/// A template written out in full, with its components, repeats and styles resolved, and not yet laid out: the half of
+/// building one that touches no node.
+struct Expansion {
+  std::string name;
+  /// The elements that it holds, which the time that laying it out takes grows with.
+  int elements = 0;
+  std::shared_ptr<layout::Element> tree;
+};
+/// Writes the template out. Any thread may do so, beside the main one, while no layouts are being added. Throws when
+/// the template is missing or faulty.
+Expansion expand(std::string_view name);
+/// Lays out what `expand` gave and keeps it, as `preload` does, unless the template was built meanwhile.
+void preload(Expansion expansion);
+/// Whether the template has been built, and not dropped since.
+bool isBuilt(std::string_view name);
 
 /// Gets the template ready and tells `done` on a later frame whether `make` will succeed.
 void load(std::string_view name, Callback<bool> done);

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <ranges>
 
+#include "app/main.h"
 #include "app/registry.h"
+#include "app/window_warm_up.h"
 #include "app/windows.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -165,6 +167,50 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   }
 }
 
+/// A frame of the main thread that a player sees as a hitch: longer than a frame at 60 a second.
+constexpr double kHitchMilliseconds = 16;
+
+struct IdleFrame {
+  int number = 0;
+  double milliseconds = 0;
+  List<std::string> readied;
+};
+
+/// Runs frames for that many seconds over the scene that is showing, and prints their median, how many were hitches,
+/// and the slowest, each with the templates that the warm-up got ready in it.
+void timeIdle(Pilot& pilot, Arguments& arguments) {
+  const double seconds = parseDouble(arguments.word());
+  const int shown = arguments.empty() ? 5 : parseInt(arguments.word());
+  const Handle<WindowWarmUp> warmUp = Main::Instance->node().component<WindowWarmUp>();
+  const int remainingBefore = warmUp->remaining();
+  std::vector<IdleFrame> frames;
+  int lastWarmFrame = 0;
+  for (int count = static_cast<int>(std::lround(seconds / Stage::kStepSeconds)); count > 0; --count) {
+    IdleFrame& frame = frames.emplace_back(IdleFrame{.number = static_cast<int>(frames.size()) + 1});
+    frame.milliseconds = frameMilliseconds(pilot);
+    frame.readied = warmUp->lastReadied();
+    if (!frame.readied.empty()) lastWarmFrame = frame.number;
+  }
+  if (frames.empty()) fail("time-idle needs at least a frame");
+  const auto hitches =
+      std::ranges::count_if(frames, [](const IdleFrame& frame) { return frame.milliseconds > kHitchMilliseconds; });
+  std::vector<IdleFrame> slowest = frames;
+  std::ranges::stable_sort(slowest, std::ranges::greater{}, &IdleFrame::milliseconds);
+  std::vector<double> times;
+  for (const IdleFrame& frame : frames) times.push_back(frame.milliseconds);
+  std::ranges::sort(times);
+  pilot.out() << frames.size() << " frames over " << stage().scenes().currentName() << "; the warm-up had "
+              << remainingBefore << " templates to go and got the last ready in frame " << lastWarmFrame
+              << " (remaining now: " << warmUp->remaining() << "); the median took "
+              << fixedText(times[times.size() / 2], 2) << " ms; " << hitches << " took over "
+              << fixedText(kHitchMilliseconds, 0) << " ms\n";
+  for (const IdleFrame& frame : slowest | std::views::take(shown)) {
+    pilot.out() << "  frame " << frame.number << ": " << fixedText(frame.milliseconds, 1) << " ms";
+    if (!frame.readied.empty()) pilot.out() << ", readying " << join(frame.readied, ", ");
+    pilot.out() << '\n';
+  }
+}
+
 /// Every window that the game registers, one a line, for counting which of them a run reached.
 void windows(Pilot& pilot, Arguments&) {
   for (const std::string& name : registeredWindows()) pilot.out() << name << '\n';
@@ -173,8 +219,11 @@ void windows(Pilot& pilot, Arguments&) {
 }  // namespace
 
 std::span<const Command> measureCommands() {
-  static constexpr Command kCommands[] = {
-      {"memory", memory}, {"time-window", timeWindow}, {"time-windows", timeWindows}, {"windows", windows}};
+  static constexpr Command kCommands[] = {{"memory", memory},
+                                          {"time-idle", timeIdle},
+                                          {"time-window", timeWindow},
+                                          {"time-windows", timeWindows},
+                                          {"windows", windows}};
   return kCommands;
 }
 

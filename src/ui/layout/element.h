@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,30 @@ class LayoutError : public Failure {
   LayoutError(const Source& source, std::string_view reason) : Failure(source.describe(reason)) {}
 };
 
+/// Whether an attribute has been read. Several threads may write layouts out from the same components at once, and
+/// each marks what it reads.
+class ReadMark {
+ public:
+  ReadMark() = default;
+  ReadMark(const ReadMark& other) : read_(bool(other)) {}
+  ReadMark& operator=(const ReadMark& other) { return *this = bool(other); }
+  ReadMark& operator=(bool read) {
+    // Most reads are of what was read before: a mark left as it stands is not written.
+    if (bool(*this) != read) read_.store(read, std::memory_order_relaxed);
+    return *this;
+  }
+  explicit operator bool() const { return read_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool> read_ = false;
+};
+
 /// One name="value". It remembers being read, so that a misspelt one is noticed.
 struct Attribute {
   std::string name;
   std::string value;
   Source source;
-  mutable bool wasRead = false;
+  mutable ReadMark wasRead;
 };
 
 /// An XML element of a layout file.

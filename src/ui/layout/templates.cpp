@@ -58,14 +58,27 @@ Shelf& shelf() {
   return instance;
 }
 
+layout::Element expandTemplate(std::string_view name) {
+  const std::optional<layout::Library::Template> written = library().findTemplate(name);
+  if (!written) fail(fmt::format("there is no template \"{}\"", name));
+  return layout::expand(*written, library());
+}
+
+const layout::Prototype& keep(std::string_view name, layout::Element expanded) {
+  layout::Prototype prototype = layout::build(std::move(expanded), library(), shelf().translate, shelf().withSamples);
+  return shelf().prototypes.emplace(name, std::move(prototype)).first->second;
+}
+
 const layout::Prototype& prototypeOf(std::string_view name) {
   auto& prototypes = shelf().prototypes;
   if (const auto built = prototypes.find(name); built != prototypes.end()) return built->second;
-  const std::optional<layout::Library::Template> written = library().findTemplate(name);
-  if (!written) fail(fmt::format("there is no template \"{}\"", name));
-  layout::Prototype prototype =
-      layout::build(layout::expand(*written, library()), library(), shelf().translate, shelf().withSamples);
-  return prototypes.emplace(name, std::move(prototype)).first->second;
+  return keep(name, expandTemplate(name));
+}
+
+int countElements(const layout::Element& element) {
+  int count = 1;
+  for (const layout::Element& child : element.children) count += countElements(child);
+  return count;
 }
 
 /// Builds one template on the next frame, and then goes.
@@ -105,6 +118,19 @@ Origin originOf(std::string_view name) {
 }
 
 void preload(std::string_view name) { prototypeOf(name); }
+
+Expansion expand(std::string_view name) {
+  auto tree = std::make_shared<layout::Element>(expandTemplate(name));
+  const int elements = countElements(*tree);
+  return {.name = std::string(name), .elements = elements, .tree = std::move(tree)};
+}
+
+void preload(Expansion expansion) {
+  if (!expansion.tree) fail(fmt::format("the template \"{}\" was not written out", expansion.name));
+  if (!isBuilt(expansion.name)) keep(expansion.name, std::move(*expansion.tree));
+}
+
+bool isBuilt(std::string_view name) { return shelf().prototypes.contains(name); }
 
 void load(std::string_view name, Callback<bool> done) { stage().root().attach<Loader>(name, std::move(done)); }
 
