@@ -14,10 +14,6 @@ class Camera final : public Copyable<Camera> {
   float size = 1;
   /// Cameras draw from the lowest depth up.
   int depth = 0;
-
-  Vec2 worldToScreen(Vec2 point) const;
-  /// The part of the world that is on screen.
-  Rect view() const;
 };
 
 }  // namespace pelundo

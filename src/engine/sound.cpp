@@ -79,8 +79,6 @@ void startNextMusic(Mixer& state) {
 
 }  // namespace
 
-bool exists(std::string_view name) { return findClip(name).has_value(); }
-
 Voice play(std::string_view name, float volume, bool loop) {
   const auto file = announce(name);
   if (!file) return 0;
@@ -103,11 +101,6 @@ bool playMusic(std::string_view name, const MusicOptions& options) {
   mixer().musicName = name;
   fadeTo(Music{*file, options}, options.fadeSeconds);
   return true;
-}
-
-void stopMusic(float fadeSeconds) {
-  mixer().musicName.clear();
-  fadeTo(std::nullopt, fadeSeconds);
 }
 
 void muteMusic(bool muted) { mixer().muted = muted; }

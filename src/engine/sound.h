@@ -11,8 +11,6 @@ namespace pelundo::sound {
 /// Names one playing of a clip; 0 names none.
 using Voice = int;
 
-bool exists(std::string_view name);
-
 Voice play(std::string_view name, float volume = 1, bool loop = false);
 void stop(Voice voice);
 
@@ -25,11 +23,10 @@ struct MusicOptions {
 
 /// Plays from the start. With an unknown name it gives false, and the old music goes on.
 bool playMusic(std::string_view name, const MusicOptions& options = {});
-void stopMusic(float fadeSeconds = 0.4F);
 /// Muted music goes on unheard.
 void muteMusic(bool muted);
 bool isMusicMuted();
-/// The music last asked for; empty after `stopMusic`.
+/// The music last asked for.
 const std::string& musicName();
 
 /// The names of the latest clips and music, oldest first, whether or not there was a speaker to play them.

@@ -11,7 +11,7 @@ enum class Ease { Linear, In, Out, InOut, OutBack };
 enum class Repeat { Once, Loop, BackAndForth };
 
 /// A node has at most one tween of each kind: a new one replaces the old, whose `onDone` then never runs.
-enum class TweenKind { Move, Scale, Rotate, Alpha, Shake, Size, Color, Fill, Count, Other };
+enum class TweenKind { Move, Scale, Rotate, Alpha, Shake, Fill, Count, Other };
 
 struct TweenOptions {
   Ease ease = Ease::Linear;

@@ -14,18 +14,6 @@ void tween::fill(Sprite& sprite, float to, float seconds, TweenOptions options) 
   run(sprite.node(), TweenKind::Fill, seconds, apply, std::move(options));
 }
 
-void tween::tint(Visual& visual, Color to, float seconds, TweenOptions options) {
-  const auto apply = [target = Handle(visual), from = visual.color, to](float progress) {
-    if (target) target->color = Color::mix(from, to, progress);
-  };
-  run(visual.node(), TweenKind::Color, seconds, apply, std::move(options));
-}
-
-void tween::resize(Node& node, Vec2 to, float seconds, TweenOptions options) {
-  const auto apply = [&node, from = node.size(), to](float progress) { node.setSize(glm::mix(from, to, progress)); };
-  run(node, TweenKind::Size, seconds, apply, std::move(options));
-}
-
 void tween::count(Label& label, std::int64_t from, std::int64_t to, float seconds,
                   std::function<std::string(std::int64_t)> wording, TweenOptions options) {
   const auto apply = [target = Handle(label), from, to, wording = std::move(wording)](float progress) {

@@ -9,14 +9,11 @@
 namespace pelundo {
 class Label;
 class Sprite;
-class Visual;
 }  // namespace pelundo
 
 namespace pelundo::tween {
 
 void fill(Sprite& sprite, float to, float seconds, TweenOptions options = {});
-void tint(Visual& visual, Color to, float seconds, TweenOptions options = {});
-void resize(Node& node, Vec2 to, float seconds, TweenOptions options = {});
 
 /// Counts through the whole numbers between two, in plain decimal unless `wording` is given.
 void count(Label& label, std::int64_t from, std::int64_t to, float seconds,

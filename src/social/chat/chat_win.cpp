@@ -352,12 +352,6 @@ void ChatWin::sortList(ListId id) {
   rows.view->content = Rect{{-halfWidth, foot}, {halfWidth, foot + total}};
 }
 
-void ChatWin::sortList() {
-  for (int id = 0; id < kListCount; ++id) sortList(static_cast<ListId>(id));
-  resetPosition();
-  after(kSettleDelay, [this] { resetPosition(); });
-}
-
 void ChatWin::resetPosition() {
   for (const RowList& rows : lists) {
     if (!rows.view->isDragging() && rows.view->position().y >= 0) rows.view->scrollToEnd();

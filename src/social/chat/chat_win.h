@@ -100,7 +100,6 @@ class ChatWin final : public Window<ChatWin> {
   Handle<BaseChat> addChatItem(const Ref<proto_chat_info>& message, bool isRefresh, int historyOf = -1);
   /// Stacks the rows of a list from the newest, at the bottom, upwards.
   void sortList(ListId id);
-  void sortList();
   void resetPosition();
   void sendChat();
   void setAllowSend() { isAllowSend = true; }
