@@ -245,8 +245,6 @@ struct FortWars {
   FortWar index;
   FortWar guild;
 
-  FortWar& of(bool isIndex) { return isIndex ? index : guild; }
-
   /// What a commander's fleets at a position are worth; the player's stand at half of his whole fleet.
   int powerOf(std::int64_t userId) const {
     return userId == game.player().user.user_id ? game.player().user.fire_power / 2 : commander(userId).power;
