@@ -166,6 +166,8 @@ void Battle::requestData(const ServerData& frame) {
 
 void Battle::loadRes(const recv_get_battle_info& reply) {
   if (reply.is_over) return refuseBattle(text::BattleIsOver);
+  if (!reply.battle_info) return leaveUndescribed();
+  keepPresent(*reply.battle_info);
   battleId = reply.battle_info->battle_id;
   // The table gives a challenge no client type, and the HUD needs that type to lead back to the famous captains.
   const int serverType = reply.battle_info->battle_type;
@@ -174,6 +176,11 @@ void Battle::loadRes(const recv_get_battle_info& reply) {
   Common::battleChallengeId = 0;  // spent: a battle watched later is no challenge of the player's
   showOrderSwitches(reply);
   startLoad(*reply.battle_info);
+}
+
+// A battle whose description is absent cannot be set up, and leaves at once; one that is set up goes on as it is.
+void Battle::leaveUndescribed() {
+  if (isFirstLoad) closeWin();
 }
 
 void Battle::refuseBattle(int textId) {

@@ -71,6 +71,7 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void loadRes(const recv_get_battle_info& reply);
   void getReinforcements(const recv_battle_ref_team_info& wave);
   void refuseBattle(int textId);
+  void leaveUndescribed();
   void battleTimer();
   void askWhoIsAlive();
   void checkIsDead(const recv_ref_battle_rig& reply);
@@ -89,6 +90,8 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void showModePanels();
 
   // scene/battle_setup.cpp
+  /// Leaves out the units, rules, camps, players, effects and obstacles that a description holds absent.
+  static void keepPresent(proto_battle_info& info);
   void startLoad(const proto_battle_info& info);
   void loadBattleMapInfo(const proto_battle_info& info);
   void readCamps(const proto_battle_info& info);

@@ -417,6 +417,62 @@ TEST_F(BattleSceneTest, AnExpiredReplayAndATutorialBattleEndWithoutAReport) {
   EXPECT_FALSE(isReported());
 }
 
+// A battle or a replay whose first reply has no description leaves at once; one that is set up goes on when a later
+// reply has none. Units, camps, players, rules, effects, obstacles, guns, actions, targets and waves that the records
+// hold absent are left out, and the rest plays as it would alone.
+TEST_F(BattleSceneTest, WhatABattleHoldsAbsentIsLeftOut) {
+  const auto hollow = [] {
+    auto info = field({captain(1, kOurs, kUserId), captain(2, kTheirs)});
+    info->army_list.insert(0, nullptr);
+    info->army_list.push_back(nullptr);
+    info->army_list[1]->fire_list.push_back(nullptr);
+    info->army_list[1]->eff_list = {nullptr};
+    info->camps_list.front()->user_list.push_back(nullptr);
+    info->camps_list.push_back(nullptr);
+    info->rule_list = {nullptr};
+    info->battle_eff_list = {nullptr};
+    info->obstacle_list = {nullptr};
+    return info;
+  };
+  const auto hit = [] {
+    auto message = shot(1, 1, 2, false);
+    message->action_list.insert(0, nullptr);
+    message->action_list.back()->target_list = {nullptr};
+    message->action_list.back()->eff_list = {nullptr};
+    message->action_list.push_back(nullptr);
+    return message;
+  };
+  for (const int openType : {OpenBattleType::Live, OpenBattleType::Replay}) {
+    SCOPED_TRACE(openType == OpenBattleType::Live ? "live" : "replay");
+    const bool isLive = openType == OpenBattleType::Live;
+    Battle& battle = enter(openType);
+    if (isLive) {
+      receive(recv_get_battle_info{});
+    } else {
+      receive(recv_get_battle_video{});
+    }
+    wait(0.2);
+    EXPECT_FALSE(battle.active());
+
+    enter(openType);
+    if (isLive) {
+      receive(recv_get_battle_info{hollow()});
+      wait(0.2);
+      receive(recv_get_battle_info{});
+      receive(*hit());
+    } else {
+      receive(recv_get_battle_video{.battle_info = hollow(), .action_list = {nullptr, hit()}, .army_list = {nullptr}});
+      wait(0.2);
+      receive(recv_get_battle_video{});
+    }
+    wait(3);
+    ASSERT_TRUE(battle.active());
+    EXPECT_EQ(battle.selectRig(1)->nowHp, 100);
+    EXPECT_NEAR(battle.selectRig(2)->nowHp, 90, 0.01);
+    battle.closeWin();
+  }
+}
+
 TEST_F(BattleSceneTest, ThePlayerOnlyWatchesAKnockoutOrOnceBeatenUntilACaptainReturns) {
   Battle& battle = enter(OpenBattleType::Live);
   const auto isCommanding = [&] { return battle.get("BattleWin/BottomRight/heroPanel")->active(); };

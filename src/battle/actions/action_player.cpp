@@ -6,6 +6,7 @@
 #include "battle/battle_field.h"
 #include "battle/units/rig.h"
 #include "protocol/102_battle.h"
+#include "protocol/present.h"
 
 namespace pelundo {
 namespace {
@@ -21,6 +22,17 @@ bool hitsAtOnce(int weaponType) {
   return weaponType == WeaponType::Direct || weaponType == WeaponType::DefAtk || weaponType == WeaponType::AOE;
 }
 
+/// The records that are there, and in each only the entries that are there, down to the targets of targets.
+List<Action> presentRecords(const List<Action>& records) {
+  List<Action> found = present(records);
+  for (const Action& record : found) {
+    record->eff_list = present(record->eff_list);
+    record->battle_eff_list = present(record->battle_eff_list);
+    record->target_list = presentRecords(record->target_list);
+  }
+  return found;
+}
+
 /// An entry of a skill's target list that is an action of its own.
 bool isSeparate(const Action& entry, const Action& skill) {
   return entry->send_id != skill->send_id ||
@@ -32,7 +44,7 @@ bool isSeparate(const Action& entry, const Action& skill) {
 void ActionPlayer::onEnable() { launch(fireAction()); }
 
 void ActionPlayer::battleAction(const recv_battle_action& message) {
-  for (const Action& record : message.action_list) {
+  for (const Action& record : presentRecords(message.action_list)) {
     guard("a battle action", [&] {
       if (record->action_type == ActionType::Buff) addBuff(record);
       if (record->action_type == ActionType::Skill) playSeparateEntries(record);
@@ -42,7 +54,7 @@ void ActionPlayer::battleAction(const recv_battle_action& message) {
 }
 
 void ActionPlayer::videoAction(const recv_battle_action& message) {
-  for (const Action& record : message.action_list) guard("a replayed action", [&] { play(record); });
+  for (const Action& record : presentRecords(message.action_list)) guard("a replayed action", [&] { play(record); });
 }
 
 void ActionPlayer::play(const Action& record) {

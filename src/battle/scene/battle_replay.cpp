@@ -3,6 +3,7 @@
 #include "app/contracts/social.h"
 #include "battle/actions/action_player.h"
 #include "battle/battle.h"
+#include "protocol/present.h"
 #include "texts/battle/scene.h"
 
 namespace pelundo {
@@ -24,15 +25,18 @@ bool isOneSided(const Battle::ArmyList& units) {
 
 void Battle::getBattleVideo(const recv_get_battle_video& video) {
   if (video.is_over) return refuseBattle(text::ReplayExpired);
+  if (!video.battle_info) return leaveUndescribed();
   if (!guard("setting up a replay", [&] { startLoadVideo(video); })) closeWin();
 }
 
 void Battle::startLoadVideo(const recv_get_battle_video& video) {
   heroActBox->setActive(false);
+  keepPresent(*video.battle_info);
   if (isOneSided(video.battle_info->army_list)) after(kOneSidedSeconds, [this] { videoBattleOverTimer(); });
   startLoad(*video.battle_info);
-  launch(videoActionList(video.action_list));
-  launch(videoArmyAction(video.army_list));
+  // Messages and waves that the lists hold absent are left out.
+  launch(videoActionList(present(video.action_list)));
+  launch(videoArmyAction(present(video.army_list)));
 }
 
 void Battle::videoBattleOverTimer() {

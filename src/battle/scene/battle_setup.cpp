@@ -9,6 +9,7 @@
 #include "battle/hud/plunder_box.h"
 #include "battle/scene/battle_camera.h"
 #include "battle/units/rig.h"
+#include "protocol/present.h"
 #include "support/log.h"
 #include "support/numbers.h"
 #include "tables/battle_type_config.h"
@@ -44,6 +45,19 @@ bool isPlunderer(const proto_battle_info& info) {
 }
 
 }  // namespace
+
+void Battle::keepPresent(proto_battle_info& info) {
+  info.army_list = present(info.army_list);
+  for (const auto& unit : info.army_list) {
+    unit->fire_list = present(unit->fire_list);
+    unit->eff_list = present(unit->eff_list);
+  }
+  info.rule_list = present(info.rule_list);
+  info.camps_list = present(info.camps_list);
+  for (const auto& camp : info.camps_list) camp->user_list = present(camp->user_list);
+  info.battle_eff_list = present(info.battle_eff_list);
+  info.obstacle_list = present(info.obstacle_list);
+}
 
 void Battle::startLoad(const proto_battle_info& info) {
   loadBattleMapInfo(info);
