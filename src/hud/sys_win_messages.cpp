@@ -30,6 +30,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
 #include "protocol/188_guild_join.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/hud/hud.h"
 #include "ui/markup.h"
@@ -148,7 +149,7 @@ void SysWin::requestData(const ServerData& frame) {
 void SysWin::getTaskInfo(const recv_task_navigate_list& reply) {
   if (!Windows::isOpen(WinName::ChatWin)) taskBox->setActive(true);
   mainTaskItem->hideLine();
-  for (const auto& task : reply.task_list) mainTaskItem->initData(task);
+  for (const auto& task : present(reply.task_list)) mainTaskItem->initData(task);
   Windows::refresh(WinName::TaskWin);
 }
 
@@ -201,6 +202,8 @@ void SysWin::pushAddFriend(const recv_friend_ask& reply) {
 }
 
 void SysWin::pushJoinGuild(const recv_guild_ask& push) {
+  // An invitation that names no inviter or no guild has nothing to join.
+  if (!push.user_ask_info || !push.guild_info) return;
   const std::string key = concat(kGuildRowPrefix, push.user_ask_info->short_guild_info->guild_id);
   if (pushMessageList->find(key)) return;
   const proto_user_guild_info& guild = *push.guild_info;

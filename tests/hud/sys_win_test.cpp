@@ -22,9 +22,12 @@
 #include "platform/device.h"
 #include "protocol/105_tasks.h"
 #include "protocol/108_map.h"
+#include "protocol/proto_user_ask_info.h"
+#include "protocol/proto_user_guild_info.h"
 #include "tables/help_win_config.h"
 #include "tables/map_area_config.h"
 #include "tables/unlock_fun_config.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -196,6 +199,24 @@ TEST_F(HudTest, TheMainTaskTipsLargeStepsAndIsClaimedWhenFinished) {
   }
   tap(*control("taskInfoLab"));
   EXPECT_EQ(takeSent<send_task_receive>()->task_id, 1006);
+}
+
+// The task line takes the task that a list holds beside an absent one; an invitation that names no inviter or no guild
+// adds no row, and a sound one after them does.
+TEST_F(HudTest, APushLeavesOutWhatItHoldsAbsent) {
+  const proto_task_info task{.now_num = 3, .need_num = 20, .task_id = 1006};
+  receive(recv_task_navigate_list{.task_list = {nullptr, makeRef(task), nullptr}});
+  EXPECT_THAT(control("taskInfoLab")->get<Label>()->text(), testing::EndsWith(" (3/20)"));
+
+  proto_user_ask_info inviter{.user_id = 7};
+  inviter.short_guild_info->guild_id = 77;
+  receive(recv_guild_ask{});
+  receive(recv_guild_ask{.user_ask_info = makeRef(inviter)});
+  receive(recv_guild_ask{.guild_info = makeRef(proto_user_guild_info{.id = 77})});
+  EXPECT_EQ(hud().pushMessageList->count(), 1);  // the repair button
+  receive(recv_guild_ask{.user_ask_info = makeRef(inviter), .guild_info = makeRef(proto_user_guild_info{.id = 77})});
+  EXPECT_TRUE(control("pushJoinGuild77"));
+  EXPECT_EQ(hud().pushMessageList->count(), 2);
 }
 
 TEST_F(HudTest, AnUnlockedFunctionIsAnnouncedInTheBaseAndStartsItsTutorial) {

@@ -149,6 +149,20 @@ TEST_F(RaidWindowsTest, ACalledRoomNamesItsOwnDifficulty) {
   EXPECT_FALSE(rows[1]->get<Button>("enterBt")->enabled());
 }
 
+// Rooms that a call list holds absent are left out: two rows for two rooms, and "no call" only for none.
+TEST_F(RaidWindowsTest, ACallListLeavesOutTheRoomsItHoldsAbsent) {
+  auto& calls = open<RaidConfirmWin>();
+  const auto room = [](std::int64_t id) {
+    return makeRef(proto_chat_room_info{.room_id = id, .fb_id = 23, .max_num = 4});
+  };
+  calls.initData(makeRef(recv_get_room_push_list{{nullptr, room(1), nullptr, room(2)}}));
+  EXPECT_EQ(at("RaidConfirmWin/teamBox/teamListBox/teamListGridBox/teamList")->children().size(), 2U);
+  EXPECT_FALSE(at("RaidConfirmWin/noTips")->active());
+  calls.initData(makeRef(recv_get_room_push_list{{nullptr}}));
+  EXPECT_TRUE(at("RaidConfirmWin/teamBox/teamListBox/teamListGridBox/teamList")->children().empty());
+  EXPECT_TRUE(at("RaidConfirmWin/noTips")->active());
+}
+
 // A report whose goals all ask for nothing, and a raid that scored nothing, draw at the start of the bar.
 TEST_F(RaidWindowsTest, AReportOfNothingDrawsNoShareAndNoFill) {
   auto& report = open<RaidEndWin>();

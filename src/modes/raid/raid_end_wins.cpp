@@ -54,10 +54,12 @@ void ItemRaidConfirmWinTeamList::initData(Ref<proto_chat_room_info> room) {
 }
 
 void RaidConfirmWin::initData(Ref<recv_get_room_push_list> rooms) {
-  setActive("noTips", rooms->room_list.empty());
+  // Rooms that the list holds absent are left out.
+  const auto found = present(rooms->room_list);
+  setActive("noTips", found.empty());
   const auto list = get("teamBox/teamListBox/teamListGridBox/teamList");
   list->destroyChildren();
-  fillRows<ItemRaidConfirmWinTeamList>(list, rooms->room_list);
+  fillRows<ItemRaidConfirmWinTeamList>(list, found);
 }
 
 void RaidEndWin::started() {
