@@ -17,6 +17,7 @@
 #include "app/tips.h"
 #include "base/build.h"
 #include "protocol/105_tasks.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/science_config.h"
 #include "texts/app/shell.h"
@@ -133,9 +134,9 @@ void ScienceCivilizedWin::requestData(const ServerData& frame) {
   handle(
       frame, [this](const recv_science_science_list& reply) { showList(reply); },
       [this](const recv_science_ref& push) { refreshRows(push); },
-      [this](const recv_science_counter& reply) { takeCounter(*reply.counter_info); },
+      [this](const recv_science_counter& reply) { takeCounter(reply.counter_info); },
       [this](const recv_science_use_mar& reply) {
-        if (reply.result == 0) takeCounter(*reply.counter_info);
+        if (reply.result == 0) takeCounter(reply.counter_info);
         showScienceInfo(nowScienceItem);
       });
 }
@@ -157,13 +158,13 @@ void ScienceCivilizedWin::showRowsOfType() {
 void ScienceCivilizedWin::showList(const recv_science_science_list& reply) {
   upScienceNeedResNum = reply.need_par;
   resUpScienceNum = reply.add_par_exp;
-  auto sciences = reply.science_list;
+  auto sciences = present(reply.science_list);
   sciences.sortBy([](const auto& science) {
     return !science->open_task_info ? 0 : science->open_task_info->is_finish ? 1 : 2;
   });
   fillRows<Row>(scienceList, sciences);
   showRowsOfType();
-  takeCounter(*reply.counter_info);
+  takeCounter(reply.counter_info);
 }
 
 void ScienceCivilizedWin::refreshRows(const recv_science_ref& push) {
@@ -271,10 +272,12 @@ void ScienceCivilizedWin::refreshBtState() {
   }
 }
 
-void ScienceCivilizedWin::takeCounter(const proto_counter_info& counter) {
-  resTimeNum = counter.last_time;
-  nowResTime = counter.now_num;
-  maxResTime = counter.max_num;
+// A reply without its counter leaves the counter as it was.
+void ScienceCivilizedWin::takeCounter(const Ref<proto_counter_info>& counter) {
+  if (!counter) return;
+  resTimeNum = counter->last_time;
+  nowResTime = counter->now_num;
+  maxResTime = counter->max_num;
   refreshBtState();
   // A counter that has already run out is asked for again only after a second.
   if (!isTimerPending(kCoolTimer)) every(kCoolTimer, resTimeNum > 0 ? 0 : 1, 1, [this] { coolTimer(); });

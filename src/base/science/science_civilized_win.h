@@ -50,7 +50,7 @@ class ScienceCivilizedWin final : public Window<ScienceCivilizedWin> {
   void showItemBoxes(const Row& row);
   void refreshBtState();
 
-  void takeCounter(const proto_counter_info& counter);
+  void takeCounter(const Ref<proto_counter_info>& counter);
   void coolTimer();
   void addExperience(int goodsId, int num);
   void buyAndUseCommonItem();

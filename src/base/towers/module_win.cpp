@@ -11,6 +11,7 @@
 #include "base/build_rules.h"
 #include "base/towers/towers.h"
 #include "protocol/104_fort_modules.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/build_config.h"
 #include "tables/build_up_config.h"
@@ -33,7 +34,8 @@ class ItemModuleWinChooseList final : public View {
  public:
   void initData(const Ref<proto_goods_info>& module, int price) {
     const Ref<Goods> goods = IncClass::getGoodsVo(module);
-    const List<EquipEff> effects = IncClass::getEquipInfo(module->now_equip_info, 1);
+    const List<EquipEff> effects =
+        module->now_equip_info ? IncClass::getEquipInfo(module->now_equip_info, 1) : List<EquipEff>{};
     setSprite("moduleImg", goods->bigPic);
     setText("nameLab", goods->name);
     setText("lvNumLab", module->lv);
@@ -67,7 +69,8 @@ void ModuleWin::started() {
 
 void ModuleWin::requestData(const ServerData& frame) {
   handle(frame, [this](const recv_get_fort_replace_info& reply) {
-    fillRows<ItemModuleWinChooseList>(chooseBox->get(kCandidates), reply.equip_list, inheritNeedMoney());
+    // Modules that the list holds absent are left out.
+    fillRows<ItemModuleWinChooseList>(chooseBox->get(kCandidates), present(reply.equip_list), inheritNeedMoney());
   });
 }
 
