@@ -30,11 +30,11 @@ int getHeldNum(int goodsSortId, int goodsId);
 /// The draw cards in the bag.
 int getCardNum();
 
-/// The total count of one goods sort, in a list of goods or of drops.
+/// The total count of one goods sort, in a list of goods or of drops. An absent entry counts nothing.
 template <class Record>
 int getGoodsNum(const List<Ref<Record>>& goods, int goodsSortId) {
   std::int64_t sum = 0;
-  for (const auto& each : goods) sum += each->goods_sort_id == goodsSortId ? each->num : 0;
+  for (const auto& each : goods) sum += each && each->goods_sort_id == goodsSortId ? each->num : 0;
   return clampToInt(sum);
 }
 

@@ -8,6 +8,7 @@
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "protocol/105_tasks.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_task_active_info.h"
 #include "protocol/proto_task_info.h"
@@ -29,7 +30,9 @@ constexpr float kFullActiveNum = 100;
 bool isClaimable(const proto_task_info& task) { return task.is_finish && !task.is_receive; }
 
 /// Claimable first, then those under way, then the claimed; the server's order within each.
-List<Ref<proto_task_info>> inShownOrder(List<Ref<proto_task_info>> tasks) {
+/// Tasks that a list holds absent are left out.
+List<Ref<proto_task_info>> inShownOrder(const List<Ref<proto_task_info>>& listed) {
+  auto tasks = present(listed);
   tasks.sortBy([](const auto& task) { return std::pair(!isClaimable(*task), task->is_finish); });
   return tasks;
 }
@@ -69,8 +72,9 @@ void TaskWin::getTaskList(const recv_task_list& reply) {
     }
   }
 
-  for (int index = 0; index < kChests && index < reply.task_active_list.size(); ++index) {
-    const auto& chest = reply.task_active_list[index];
+  const auto chests = present(reply.task_active_list);
+  for (int index = 0; index < kChests && index < chests.size(); ++index) {
+    const auto& chest = chests[index];
     const int number = index + 1;
     isListed[index] = true;
     needActiveNumArr[index] = chest->need_active;
