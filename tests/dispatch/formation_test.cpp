@@ -176,6 +176,39 @@ TEST_F(FormationTest, TheListLeavesOutWhatItHoldsAbsent) {
   EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0% [46C714]+(1.0%)[-]");
 }
 
+// A formation of the list or of a reply shows the places that name a position of the board and leaves out the rest;
+// one of an id outside the list changes nothing. A load and an edit are read alike.
+TEST_F(FormationTest, ARepliedFormationKeepsToTheBoardAndTheList) {
+  own({{kAttack1, 5}});
+  for (const bool isLoad : {true, false}) {
+    SCOPED_TRACE(isLoad ? "load" : "edit");
+    auto listed = formation(1, {});
+    listed->posi_list.push_back(makeRef(proto_formation_posi_info{.position = 127}));
+    reopen({listed, formation(2, {})});
+    EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "-");
+    const auto reply = [&](const Ref<proto_formation_info>& formation) {
+      if (isLoad) {
+        receive(recv_load_formation{formation});
+      } else {
+        receive(recv_edit_formation{formation});
+      }
+    };
+    auto stray = formation(1, {kAttack1});
+    for (const int position : {127, -1, 5}) {
+      stray->posi_list.push_back(makeRef(proto_formation_posi_info{.position = position}));
+    }
+    stray->posi_list.push_back(nullptr);
+    reply(stray);
+    EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0%");
+    EXPECT_EQ(at("attrList/attrInfo2/attrNumLab"), "-");
+    reply(formation(6, Loaded(5, kAttack1)));
+    reply(formation(2147483647, Loaded(5, kAttack1)));
+    EXPECT_EQ(at("attrList/attrInfo2/attrNumLab"), "-");
+    reply(formation(1, {kAttack1, kAttack1}));
+    EXPECT_EQ(at("attrList/attrInfo2/attrNumLab"), "2.0%");
+  }
+}
+
 TEST_F(FormationTest, LockedFormationsLeadToTheOffer) {
   show({formation(1, {}), formation(2, {}), formation(3, {})}, 2);
   EXPECT_TRUE(isShown("FormationWin/formationBt3/lockImg"));

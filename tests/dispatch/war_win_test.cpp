@@ -793,6 +793,12 @@ TEST_F(WarWinTest, ARefreshedCaptainIsRedrawnAndACalledOffGatheringClosesTheWind
   EXPECT_TRUE(takeSent<send_team_log_out>());
 }
 
+TEST_F(WarWinTest, ARefreshLeavesOutTheCaptainsItHoldsAbsent) {
+  openWar();
+  receive(recv_team_ref_team{.hero_list = {nullptr, repairing(3), nullptr}});
+  EXPECT_TRUE(isShown(card(3) + "/repairTip"));
+}
+
 TEST_F(WarWinTest, TheHuntGoesThroughTheChosenGate) {
   aim(BossCross);
   openWar();

@@ -40,6 +40,13 @@ std::string tabPath(int number) { return fmt::format("formationBt{}", number); }
 
 std::string setIcon(int tier, bool isLit) { return fmt::format("Icon_Buff_{}_{}", tier, isLit ? 1 : 0); }
 
+/// Leaves out the places of a formation that its list holds absent or that name no position of the board.
+void keepOnBoard(const Ref<proto_formation_info>& formation) {
+  if (!formation) return;
+  formation->posi_list = formation->posi_list.filter(
+      [](const auto& place) { return place && place->position >= 0 && place->position < kPositionCount; });
+}
+
 }  // namespace
 
 void FormationWin::created() {
@@ -78,9 +85,9 @@ void FormationWin::requestData(const ServerData& frame) {
 
 void FormationWin::showList(const recv_get_formation_list& reply) {
   formations_.upNeedGameMoney = reply.need_formation_fusion;
-  // Formations, places and sets that the lists hold absent are left out.
+  // Formations, places and sets that the lists hold absent are left out, and so are places off the board.
   formations_.formationVos = present(reply.formation_list);
-  for (const auto& formation : formations_.formationVos) formation->posi_list = present(formation->posi_list);
+  for (const auto& formation : formations_.formationVos) keepOnBoard(formation);
   groupVos = present(reply.set_list);
   groupVos.sortBy([](const auto& set) { return set->num; });
   unlockedCount_ = reply.num;
@@ -102,8 +109,11 @@ void FormationWin::showList(const recv_get_formation_list& reply) {
 void FormationWin::replaceFormation(const Ref<proto_formation_info>& formation) {
   auto& shown = formations_.nowFormationVo;
   if (!formation || !shown) return;
-  // Kept even when the player has moved on to another formation: the free copies are counted over all of them.
-  formations_.formationVos[formation->id - 1] = formation;
+  keepOnBoard(formation);
+  // Kept even when the player has moved on to another formation: the free copies are counted over all of them. A
+  // formation of an id outside the list has no place in it.
+  auto& kept = formations_.formationVos;
+  if (formation->id >= 1 && formation->id <= kept.size()) kept[formation->id - 1] = formation;
   if (formation->id != shown->id) return refreshRedPoint();
   shown = formation;
   showFormation();

@@ -17,6 +17,7 @@
 #include "app/window.h"
 #include "dispatch/war/war_win.h"
 #include "fleet/fleet_codes.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/dispatch/war.h"
 #include "ui/widgets.h"
@@ -98,7 +99,8 @@ WarWin::Card WarWin::rowOfShip(std::int64_t userRigId) const {
 }
 
 void WarWin::refreshHero(const recv_team_ref_team& push) {
-  for (const auto& captain : push.hero_list) {
+  // Captains that the push holds absent are left out.
+  for (const auto& captain : present(push.hero_list)) {
     ItemWarHeroList::complete(*captain);
     const Card row = rowOfShip(captain->user_rig_id);
     if (!row) continue;
