@@ -268,6 +268,32 @@ TEST_F(WashTest, TheMissingOrdersAreBoughtWithTheRetraining) {
   EXPECT_TRUE(takeSent<send_baptize_hero>());
 }
 
+// Captains, master levels, costs and lines that the replies hold absent are left out; the rest shows as it would alone.
+TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
+  auto veteran = captain(11, 20, 4);
+  veteran->baptize_list = {nullptr,
+                           makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 1})};
+  open<HeroWin>();
+  takeSent<send_get_hero_list>();
+  receive(recv_get_hero_list{.max_num = 20, .hero_list = {nullptr, veteran, nullptr}, .master_list = {nullptr}});
+  wait(0.5);
+  EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "1/20");
+  EXPECT_EQ(textAt(rowPath(0) + "/heroLv"), "Lv.20");
+
+  tap(kInfo + "washBt");
+  receive(recv_get_hero_baptize_info{
+      .need_goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 4, .num = 36000}), nullptr,
+                          makeRef(proto_goods_info{.goods_id = 21, .goods_sort_id = 2, .num = 3})},
+      .now_exp = 100,
+      .max_exp = 1000,
+      .baptize_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2101, .num = 12, .max_num = 20, .posi = 1})}});
+  wait(0.5);
+  EXPECT_EQ(textAt(kLeft + "washBox1/numLab"), "[2CFF72]Gunnery  3.5%[-]  20.0% (max)");
+  EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/washBox1/numLab"), "[E452FF]Wolf Pack  12[-]  20 (max)");
+  EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/costGameMoney"), "36000");
+  EXPECT_EQ(itemCount(), "[FF2525]0/3[-]");
+}
+
 /// A refused refresh brings no offers, so the buttons must answer again.
 TEST_F(CaptainsTest, ARefusedRefreshLeavesTheButtonsWorking) {
   open<EmployHeroWin>();

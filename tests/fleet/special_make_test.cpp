@@ -234,6 +234,23 @@ TEST_F(SpecialMakeTest, AnAnswerWithoutTheShipLeavesItAsShown) {
   EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
 }
 
+// A ship's record that names no ship leaves the ship as it is shown; one whose lists hold absent entries is shown
+// without them.
+TEST_F(SpecialMakeTest, AnAnswerWhoseRecordNamesNoShipLeavesItAsShown) {
+  const auto gems = sort(5, {.max_num = 1000, .add_num = 1});
+  openWith(Workshop{{ship(14, 1000, 5000, {gems})}, {gems}}.reply());
+  auto shipless = ship(14, 1030, 5000, {sort(5, {})});
+  shipless->rig_info = nullptr;
+  receive(recv_add_make_special_num{.make_sort_id = 5, .multiple = 1, .add_num = 30, .ref_make_info = shipless});
+  receive(recv_rig_make_special{.ref_make_info = shipless});
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  receive(recv_add_make_special_num{.make_sort_id = 5,
+                                    .multiple = 1,
+                                    .add_num = 60,
+                                    .ref_make_info = ship(14, 1060, 5000, {nullptr, sort(5, {}), nullptr}, {nullptr})});
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
+}
+
 TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount) {
   const auto offer = [](int id, int price, float rebate) {
     return makeRef(

@@ -21,6 +21,7 @@
 #include "app/window.h"
 #include "config/word_filter.h"
 #include "protocol/106_dispatch.h"
+#include "protocol/present.h"
 #include "support/log.h"
 #include "tables/rig_type_config.h"
 #include "tables/skill_config.h"
@@ -180,13 +181,14 @@ void HeroWin::requestData(const ServerData& frame) {
 }
 
 void HeroWin::getHeroList(const recv_get_hero_list& reply) {
-  masterExpList = reply.master_list;
+  // Entries that the lists hold absent are left out.
+  masterExpList = present(reply.master_list);
   const auto list = get(kList);
   list->destroyChildren();
   allHeroItemVos.clear();
   nowHeroItem = {};
 
-  auto captains = reply.hero_list;
+  auto captains = present(reply.hero_list);
   captains.sort([](const auto& a, const auto& b) {
     if (a->hero_lv != b->hero_lv) return a->hero_lv > b->hero_lv;
     return a->user_rig_id > b->user_rig_id;

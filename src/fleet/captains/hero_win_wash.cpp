@@ -20,6 +20,7 @@
 #include "app/window.h"
 #include "fleet/captains/hero_win.h"
 #include "protocol/119_promotion.h"
+#include "protocol/present.h"
 #include "tables/magic_master_config.h"
 #include "tables/skill_config.h"
 #include "texts/base/defences.h"
@@ -123,6 +124,9 @@ void HeroWin::bindWashTips() {
 }
 
 void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
+  // Costs and lines that the reply holds absent are left out.
+  reply->need_goods_list = present(reply->need_goods_list);
+  reply->baptize_list = present(reply->baptize_list);
   _washVo = reply;
   for (const auto& need : reply->need_goods_list) {
     if (need->goods_sort_id == GoodsSort::GameMoney) washCostGameMoney = need->num;
@@ -143,7 +147,7 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
   }
 
   clearWashSlots();
-  nowSkillList = nowHeroItem ? nowHeroItem->dataVo->baptize_list : List<Ref<proto_baptize_info>>{};
+  nowSkillList = nowHeroItem ? present(nowHeroItem->dataVo->baptize_list) : List<Ref<proto_baptize_info>>{};
   const auto show = [this](std::string_view side, int slot, const proto_baptize_info& line) {
     const std::string path = slotPath(side, slot, "numLab");
     const auto skill = skill_config::GetObj(line.skill_id);

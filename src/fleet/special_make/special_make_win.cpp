@@ -14,6 +14,7 @@
 #include "engine/tween.h"
 #include "fleet/special_make/special_make_paths.h"
 #include "protocol/deep_copy.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_info.h"
 #include "tables/rig_make_sort_config.h"
@@ -37,6 +38,14 @@ constexpr int kMakePointsSort = 99;
 constexpr std::string_view kSortButtons[] = {"rigPaperBt", "ruinBt", "resourceBt", "materialBt", "useMoneyBt"};
 
 std::string unlockPath(std::string_view child) { return concat(kUnlockBox, "/", child); }
+
+/// Whether a reply's record of a ship can be shown: it names its ship. Entries that its lists hold absent are left out.
+bool isShowable(const Ref<proto_rig_make_special_info>& ship) {
+  if (!ship || !ship->rig_info) return false;
+  ship->sort_list = present(ship->sort_list);
+  ship->lock_need_list = present(ship->lock_need_list);
+  return true;
+}
 
 }  // namespace
 
@@ -322,8 +331,8 @@ void SpecialMakeWin::clickUnlockBtExe() {
 
 void SpecialMakeWin::rigMakeUnlock(const recv_rig_make_sort_unlock& reply) {
   sendRmsVo = nullptr;
-  // A reply without the ship's record leaves the ship as it is shown.
-  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !reply.ref_make_info) return;
+  // A reply without the ship's record, or with one that names no ship, leaves the ship as it is shown.
+  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !isShowable(reply.ref_make_info)) return;
   nowRigInfo->initData(reply.ref_make_info);
   setHideBt(buttonOf(reply.sort_id), true);
 }
@@ -335,8 +344,8 @@ void SpecialMakeWin::clickMakeBt() {
 }
 
 void SpecialMakeWin::rigMakeSpecial(const recv_rig_make_special& reply) {
-  // A reply without the ship's record leaves the ship as it is shown.
-  if (IncClass::getBackResult(reply.result) && nowRigInfo && reply.ref_make_info) {
+  // A reply without the ship's record, or with one that names no ship, leaves the ship as it is shown.
+  if (IncClass::getBackResult(reply.result) && nowRigInfo && isShowable(reply.ref_make_info)) {
     nowRigInfo->initData(reply.ref_make_info);
     loadRigMakeSpecialInfo();
   }
@@ -344,8 +353,8 @@ void SpecialMakeWin::rigMakeSpecial(const recv_rig_make_special& reply) {
 }
 
 void SpecialMakeWin::addMakeSpecialNum(const recv_add_make_special_num& reply) {
-  // A reply without the ship's record leaves the ship as it is shown.
-  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !reply.ref_make_info) return;
+  // A reply without the ship's record, or with one that names no ship, leaves the ship as it is shown.
+  if (!IncClass::getBackResult(reply.result) || !nowRigInfo || !isShowable(reply.ref_make_info)) return;
   nowRigInfo->initData(reply.ref_make_info);
   if (reply.sort_info) {
     for (auto& each : allSortList) {
