@@ -240,6 +240,14 @@ TEST_F(ChatTest, OtherPlayersNamesAndNoticeValuesReadAsTyped) {
   EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(1), "userName"), "[FF2525]Player 100102");
 }
 
+// Players that a search finds absent are left out, and so is the player himself: two rows for two others.
+TEST_F(ChatTest, ASearchLeavesOutThePlayersItHoldsAbsent) {
+  openChat();
+  const auto found = [](std::int64_t id) { return makeRef(proto_friend_info{.user_id = id}); };
+  receive(recv_search_user_list{{nullptr, found(41), nullptr, found(Common::userId), found(42)}});
+  EXPECT_EQ(at("ChatWin/addFriendBox/findListBox/findListGridBox/findList")->children().size(), 2U);
+}
+
 // A notice whose value is a shared place links it, in the notice's form, and reads the rest as typed.
 TEST_F(ChatTest, ANoticeLinksThePlaceThatItsValuesShare) {
   openChat();

@@ -16,6 +16,7 @@
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_hero_info.h"
+#include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rank_info.h"
@@ -163,6 +164,26 @@ TEST_F(PlayerCityTest, TowersStandWhereTheBaseHasThemAndTheHiddenKindStaysUnseen
   const auto picture = towers[0]->get<Sprite>("buildImg");
   ASSERT_TRUE(picture->picture());
   EXPECT_EQ(towers[0]->get("buildImg")->size(), picture->picture()->size);
+}
+
+// Resources, towers, their places, fleets and ships that a report holds absent are left out, and the rest is shown.
+TEST_F(PlayerCityTest, AReportLeavesOutWhatItHoldsAbsent) {
+  openCity(rivalCity());
+  auto kind = makeRef(proto_user_build_convey_info{.build_id = 33, .equip_id_list = {7101}});
+  kind->posi_list = {nullptr, makeRef(proto_build_posi_info{.id = 1, .x = 750, .y = 660}), nullptr};
+  auto fleet = makeRef(proto_index_fort_team_info{});
+  fleet->hero_list = {nullptr, makeRef(proto_rig_info{.rig_id = 801}), nullptr};
+  receive(recv_map_ui_probe_map_info{.user_list = {nullptr, fleet},
+                                     .goods_list = {nullptr, metal(7000), nullptr},
+                                     .spy_num = 3,
+                                     .spy_time = kNow + 600,
+                                     .id = kRivalId,
+                                     .build_list = {nullptr, kind}});
+  EXPECT_EQ(textAt("UserInfoWin/resourceBox/userMetal"), "7.0K");
+  const auto towers = at<Node>("UserInfoWin/buildBox/spaceBox/fortressBox")->children();
+  ASSERT_EQ(towers.size(), 1U);
+  EXPECT_FLOAT_EQ(towers[0]->position().x, 105);
+  EXPECT_EQ(at<Node>("UserInfoWin/rigBox/rigListBox/rigListGridBox/rigList")->children().size(), 1U);
 }
 
 // Without a probe one is bought and used at once, the two requests back to back; too few gems only offer a recharge.

@@ -7,6 +7,7 @@
 #include "app/state/player.h"
 #include "app/windows.h"
 #include "protocol/125_friends.h"
+#include "protocol/present.h"
 #include "protocol/proto_friend_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "social/chat/chat_win.h"
@@ -175,7 +176,8 @@ void ChatWin::sendFindFriend() {
 void ChatWin::findUserList(const recv_search_user_list& reply) {
   const Handle<Node> grid = get(kFindList);
   for (const Handle<Node>& child : grid->children()) child->destroy();
-  for (const auto& user : reply.user_list) {
+  // Players that the list holds absent are left out.
+  for (const auto& user : present(reply.user_list)) {
     if (user->user_id != Common::userId) addRow<ItemChatWinFindList>(grid, user);
   }
   grid->component<Grid>()->reposition();

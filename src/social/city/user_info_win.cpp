@@ -24,6 +24,7 @@
 #include "map/map_objects.h"
 #include "map/windows/map_target.h"
 #include "protocol/128_map_info.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_city_info.h"
@@ -150,6 +151,7 @@ void UserInfoWin::requestData(const ServerData& frame) {
       [this](const recv_map_ui_probe& reply) { useDetect(reply); });
 }
 
+// Entries that the report's lists hold absent are left out.
 void UserInfoWin::getUserInfo(const recv_map_ui_probe_map_info& report) {
   spyTime = report.spy_time;
   spyLv = report.spy_time - serverTime() < 0 ? 0 : report.spy_num;
@@ -185,7 +187,7 @@ void UserInfoWin::showSpyLevel() {
 void UserInfoWin::showResources(const recv_map_ui_probe_map_info& report) {
   const List<std::string> words = guesses();
   setText("battlePoint", spyLv <= 0 ? words[0] : toText(report.fire_power));
-  auto goods = report.goods_list;
+  auto goods = present(report.goods_list);
   goods.sortBy([](const auto& entry) { return entry->rank; });
   for (const ResourceLabel& label : kResourceLabels) {
     int amount = 0;
@@ -202,12 +204,12 @@ void UserInfoWin::showStation(const recv_map_ui_probe_map_info& report) {
   towers->destroyChildren();
   setSprite("buildBox/spaceImg", spyLv > 1 ? "SpaceStationImg_1" : "SpaceStationImg_0");
   if (spyLv <= 1) return;
-  for (const auto& kind : report.build_list) {
+  for (const auto& kind : present(report.build_list)) {
     if (build_config::GetObj(kind->build_id)->BuildSortId != kTowerSort) continue;
     if (kind->build_id == kHiddenTowerId && !isOwnCity()) continue;
     const int equipId = kind->equip_id_list.empty() ? 0 : kind->equip_id_list.front();
     const std::string picture = IncClass::getGoodsVo(GoodsSort::Equip, equipId)->bigPic;
-    for (const auto& place : kind->posi_list) {
+    for (const auto& place : present(kind->posi_list)) {
       const auto tower = addTemplate("ItemUserInfoWinFortress", towers);
       tower->setPosition({place->x * kTowerPlaceScale, place->y * kTowerPlaceScale});
       tower->setScale(kTowerScale);
@@ -220,10 +222,11 @@ void UserInfoWin::showStation(const recv_map_ui_probe_map_info& report) {
 
 void UserInfoWin::showShips(const recv_map_ui_probe_map_info& report) {
   get(kShipList)->destroyChildren();
-  if (report.user_list.empty()) return;
-  const proto_index_fort_team_info& fleet = *report.user_list.front();
+  const auto fleets = present(report.user_list);
+  if (fleets.empty()) return;
+  const proto_index_fort_team_info& fleet = *fleets.front();
   setSprite("userImg", fleet.user_pic);
-  fillRows<ItemUserInfoWinRigList>(get(kShipList), fleet.hero_list, spyLv);
+  fillRows<ItemUserInfoWinRigList>(get(kShipList), present(fleet.hero_list), spyLv);
 }
 
 void UserInfoWin::showShield() {
