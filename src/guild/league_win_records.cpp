@@ -1,5 +1,7 @@
 // The donation box and the guild log of the guild window.
 
+#include <fmt/format.h>
+
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/item_goods.h"

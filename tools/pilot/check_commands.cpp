@@ -1,5 +1,7 @@
 // What a player sees and hears.
 
+#include <fmt/format.h>
+
 #include <ostream>
 
 #include "app/base_ui.h"

@@ -1,5 +1,7 @@
 #include "fleet/captains/hero_win.h"
 
+#include <map>
+
 #include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"

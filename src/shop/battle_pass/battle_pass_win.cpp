@@ -2,6 +2,8 @@
 
 #include "shop/battle_pass/battle_pass_win.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/constants/goods.h"
