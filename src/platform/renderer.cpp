@@ -9,8 +9,10 @@ namespace pelundo::platform {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
-/// A backdrop of the screen's size and the star field over it, or many smaller pictures.
-constexpr std::int64_t kSpareTextureBytes = 12 << 20;
+/// A backdrop of the screen's size, the star field over it and a scene of 1,668 by 938 that windows show beside them,
+/// or many smaller pictures. Held to 12 MiB, the scene's size was never kept ready beside the other two, and the
+/// battle pass made its texture anew in three of five openings.
+constexpr std::int64_t kSpareTextureBytes = 20 << 20;
 /// A texture this large that had to be made is worth making ahead the next time: making one costs milliseconds.
 constexpr std::int64_t kWorthMakingAheadBytes = 1 << 20;
 
