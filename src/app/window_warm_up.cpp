@@ -75,11 +75,12 @@ bool WindowWarmUp::isAtRest() {
   return wentLast_ || framesUnchanged_ >= kFramesAtRest;
 }
 
-void WindowWarmUp::layOut(const std::string& name, std::shared_ptr<templates::Expansion> expansion) {
-  guard("getting a window ready",
-        [&] { expansion ? templates::preload(std::move(*expansion)) : templates::preload(name); });
-  readied_.push_back(name);
-  ++finished_;
+bool WindowWarmUp::layOut(const std::string& name, templates::Preloading* preloading) {
+  bool more = false;
+  guard("getting a window ready", [&] { preloading ? void(more = preloading->step()) : templates::preload(name); });
+  if (readied_.empty() || readied_.back() != name) readied_.push_back(name);
+  if (!more) ++finished_;
+  return more;
 }
 
 void WindowWarmUp::expandAhead() {
@@ -90,7 +91,11 @@ void WindowWarmUp::expandAhead() {
   }
   for (Mailbox::Written& each : written) {
     const double size = each.expansion ? each.expansion->elements : 0;
-    building_.add(size, [this, each = std::move(each)] { layOut(each.name, each.expansion); });
+    std::shared_ptr<templates::Preloading> preloading;
+    guard("getting a window ready", [&] {
+      if (each.expansion) preloading = std::make_shared<templates::Preloading>(std::move(*each.expansion));
+    });
+    building_.add(size, [this, name = std::move(each.name), preloading] { return layOut(name, preloading.get()); });
   }
   while (posted_ < names_.size() && posted_ - finished_ < kWrittenAhead) {
     if (!worker_) worker_ = std::make_unique<Worker>();

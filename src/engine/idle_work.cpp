@@ -15,7 +15,7 @@ double steadySeconds() {
 IdleWork::IdleWork(double budgetSeconds, Timer timer)
     : budget_(budgetSeconds), timer_(timer ? std::move(timer) : Timer(steadySeconds)) {}
 
-void IdleWork::add(double size, std::function<void()> piece) { pieces_.push_back({size, std::move(piece)}); }
+void IdleWork::add(double size, Step step) { pieces_.push_back({size, std::move(step)}); }
 
 double IdleWork::expectedSeconds(double size) const { return timedSize_ > 0 ? size * timedSeconds_ / timedSize_ : 0; }
 
@@ -25,13 +25,14 @@ int IdleWork::runFrame() {
   while (!pieces_.empty()) {
     const double before = timer_();
     if (done > 0 && before - start + expectedSeconds(pieces_.front().size) > budget_) break;
-    // Taken off first, so that a piece may add others.
+    // Taken off while it runs, so that a step may add pieces.
     Piece piece = std::move(pieces_.front());
     pieces_.pop_front();
-    piece.run();
+    const bool more = piece.step();
     timedSize_ += piece.size;
     timedSeconds_ += timer_() - before;
     ++done;
+    if (more) pieces_.push_front(std::move(piece));
   }
   return done;
 }

@@ -14,7 +14,8 @@ class Node;
 }
 namespace pelundo::layout {
 struct Element;
-}
+class Building;
+}  // namespace pelundo::layout
 
 /// Node trees by name: windows, list rows, scenes, map objects and effects. See docs/layouts.md.
 /// A template is built from its layout on first use; after that, making one is a copy.
@@ -48,8 +49,23 @@ struct Expansion {
 /// Writes the template out. Any thread may do so, beside the main one, while no layouts are being added. Throws when
 /// the template is missing or faulty.
 Expansion expand(std::string_view name);
-/// Lays out what `expand` gave and keeps it, as `preload` does, unless the template was built meanwhile.
-void preload(Expansion expansion);
+/// Lays out what `expand` gave, a step at a time, so that a large template is spread over frames. Once done it keeps
+/// it, as `preload` does, unless the template was built meanwhile or what was built has been dropped since it started.
+class Preloading {
+ public:
+  explicit Preloading(Expansion expansion);
+  ~Preloading();
+  Preloading(const Preloading&) = delete;
+  Preloading& operator=(const Preloading&) = delete;
+
+  /// Takes the next step, and tells whether more remain. Throws when the template is faulty.
+  bool step();
+
+ private:
+  std::string name_;
+  std::unique_ptr<layout::Building> building_;
+  int generation_;
+};
 /// Whether the template has been built, and not dropped since.
 bool isBuilt(std::string_view name);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "engine/input_router.h"
 #include "engine/stage.h"
@@ -230,6 +231,30 @@ TEST_F(Layout, WordingIsTranslatedAndMeasuredAgainAfterAChangeOfLanguage) {
   const Handle<Node> translated = templates::make(name, stage.root());
   EXPECT_EQ(translated->child(0)->get<Label>()->text(), "Go in a long-winded language");
   EXPECT_GT(translated->size().x, englishWidth);
+}
+
+// The warm-up writes a template out on a thread of its own and lays it out over several steps. What it keeps is what
+// a window makes; but one that it started before a change of language it lets go, where the window's would have kept
+// the old wording.
+TEST_F(Layout, ATemplateWrittenOutBesideTheFramesAndLaidOutInStepsIsKeptUnlessTheLanguageChangedMeanwhile) {
+  templates::add(R"(<Layouts><Button name="StepsA" text="Go"/><Button name="StepsB" text="Go"/></Layouts>)",
+                 "steps.xml");
+  templates::Expansion expansion;
+  std::thread([&] { expansion = templates::expand("StepsA"); }).join();
+  EXPECT_GT(expansion.elements, 1);
+  templates::Preloading preloading(std::move(expansion));
+  int steps = 1;
+  while (preloading.step()) ++steps;
+  EXPECT_EQ(steps, 4);
+  EXPECT_TRUE(templates::isBuilt("StepsA"));
+  EXPECT_EQ(templates::make("StepsA", stage.root())->child(0)->get<Label>()->text(), "Go");
+
+  templates::Preloading stale(templates::expand("StepsB"));
+  EXPECT_TRUE(stale.step());
+  templates::setTranslator([](const std::string& english, const std::string&) { return english + ", in French"; });
+  EXPECT_FALSE(stale.step());
+  EXPECT_FALSE(templates::isBuilt("StepsB"));
+  EXPECT_EQ(templates::make("StepsB", stage.root())->child(0)->get<Label>()->text(), "Go, in French");
 }
 
 TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {

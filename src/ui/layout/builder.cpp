@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -117,26 +118,37 @@ class Builder {
   Builder(const Element& root, const Library& library, const Translator& translate, bool withSamples)
       : root_(root), library_(library), translate_(translate), withSamples_(withSamples), outline_(root, needsNode) {}
 
-  Prototype build() {
-    followsScreen_ = settingsOf(root_).flag("screen");
-    makeNodes(outline_.root());
-    makeBoxes(root_, rootBox_, Flow::Stack);
-    for (const Axis axis : {kAcross, kDown}) {
-      measure(rootBox_, axis);
-      arrange(rootBox_, axis, rootBox_.natural[axis]);
+  /// Takes the next of the steps, which share the work about evenly, and tells whether more remain.
+  bool step() {
+    switch (steps_++) {
+      case 0:
+        followsScreen_ = settingsOf(root_).flag("screen");
+        makeNodes(outline_.root());
+        makeBoxes(root_, rootBox_, Flow::Stack);
+        return true;
+      case 1:
+        for (const Axis axis : {kAcross, kDown}) {
+          measure(rootBox_, axis);
+          arrange(rootBox_, axis, rootBox_.natural[axis]);
+        }
+        locate(outline_.root(), spots_);
+        return true;
+      case 2:
+        for (const Element* element : elements_) {
+          noteMisfit(*element, prototype_.misfits);
+          if (settingsOf(*element).flag("close-up")) closeUp(*element);
+        }
+        keepDrawingOrder();
+        return true;
+      default:
+        learnStretch(outline_.root());
+        prototype_.root = assemble(outline_.root());
+        for (const Element* element : elements_) element->rejectUnreadAttributes();
+        return false;
     }
-    locate(outline_.root(), spots_);
-    Prototype prototype;
-    for (const Element* element : elements_) {
-      noteMisfit(*element, prototype.misfits);
-      if (settingsOf(*element).flag("close-up")) closeUp(*element);
-    }
-    keepDrawingOrder();
-    learnStretch(outline_.root());
-    prototype.root = assemble(outline_.root());
-    for (const Element* element : elements_) element->rejectUnreadAttributes();
-    return prototype;
   }
+
+  Prototype take() { return std::move(prototype_); }
 
  private:
   Settings settingsOf(const Element& element) const { return {element, library_, translate_}; }
@@ -333,6 +345,8 @@ class Builder {
   bool followsScreen_ = false;
 
   Outline outline_;
+  int steps_ = 0;
+  Prototype prototype_;
   Box rootBox_;
   /// In the order they were written.
   std::vector<const Element*> elements_;
@@ -344,9 +358,35 @@ class Builder {
 
 }  // namespace
 
+/// The builder keeps references to what it was given, so they live here beside it, where they stay put.
+struct Building::Parts {
+  Element root;
+  const Library& library;
+  Translator translate;
+  bool withSamples;
+  std::optional<Builder> builder;
+};
+
+Building::Building(Element root, const Library& library, Translator translate, bool withSamples)
+    : parts_(std::make_unique<Parts>(Parts{std::move(root), library, std::move(translate), withSamples, {}})) {}
+
+Building::~Building() = default;
+
+bool Building::step() {
+  if (!parts_->builder) {
+    splitScrolls(parts_->root);
+    parts_->builder.emplace(parts_->root, parts_->library, parts_->translate, parts_->withSamples);
+  }
+  return parts_->builder->step();
+}
+
+Prototype Building::take() { return parts_->builder->take(); }
+
 Prototype build(Element root, const Library& library, const Translator& translate, bool withSamples) {
-  splitScrolls(root);
-  return Builder(root, library, translate, withSamples).build();
+  Building building(std::move(root), library, translate, withSamples);
+  while (building.step()) {
+  }
+  return building.take();
 }
 
 }  // namespace pelundo::layout

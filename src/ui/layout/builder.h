@@ -19,4 +19,22 @@ struct Prototype {
 /// Builds an expanded template. Throws a LayoutError for a faulty one.
 Prototype build(Element root, const Library& library, const Translator& translate, bool withSamples);
 
+/// The same, a step at a time, so that a large template may be laid out over several frames.
+class Building {
+ public:
+  Building(Element root, const Library& library, Translator translate, bool withSamples);
+  ~Building();
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+
+  /// Takes the next step, and tells whether more remain. Throws a LayoutError for a faulty template.
+  bool step();
+  /// What the steps built, once none remain.
+  Prototype take();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
 }  // namespace pelundo::layout

@@ -50,6 +50,8 @@ struct Shelf {
   std::map<std::string, layout::Prototype, std::less<>> prototypes;
   layout::Translator translate;
   bool withSamples = false;
+  /// Counts the times that what was built has been dropped.
+  int generation = 0;
 };
 
 /// Never freed: at exit, the services that its nodes rely on may be gone already.
@@ -125,9 +127,19 @@ Expansion expand(std::string_view name) {
   return {.name = std::string(name), .elements = elements, .tree = std::move(tree)};
 }
 
-void preload(Expansion expansion) {
-  if (!expansion.tree) fail(fmt::format("the template \"{}\" was not written out", expansion.name));
-  if (!isBuilt(expansion.name)) keep(expansion.name, std::move(*expansion.tree));
+Preloading::Preloading(Expansion expansion) : name_(std::move(expansion.name)), generation_(shelf().generation) {
+  if (!expansion.tree) fail(fmt::format("the template \"{}\" was not written out", name_));
+  building_ =
+      std::make_unique<layout::Building>(std::move(*expansion.tree), library(), shelf().translate, shelf().withSamples);
+}
+
+Preloading::~Preloading() = default;
+
+bool Preloading::step() {
+  if (isBuilt(name_) || shelf().generation != generation_) return false;
+  if (building_->step()) return true;
+  shelf().prototypes.emplace(name_, building_->take());
+  return false;
 }
 
 bool isBuilt(std::string_view name) { return shelf().prototypes.contains(name); }
@@ -141,7 +153,10 @@ void setTranslator(std::function<std::string(const std::string&, const std::stri
   dropPrototypes();
 }
 
-void dropPrototypes() { shelf().prototypes.clear(); }
+void dropPrototypes() {
+  shelf().prototypes.clear();
+  ++shelf().generation;
+}
 
 void add(std::string_view xml, const std::string& file) { library().add(xml, file); }
 
