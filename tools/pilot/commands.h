@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -8,6 +9,7 @@
 #include "pilot/pilot.h"
 #include "platform/device.h"
 #include "protocol/field_types.h"
+#include "support/random.h"
 
 namespace pelundo::pilot {
 
@@ -22,6 +24,7 @@ std::span<const Command> serverCommands();
 std::span<const Command> setUpCommands();
 std::span<const Command> phoneCommands();
 std::span<const Command> stressCommands();
+std::span<const Command> hostileCommands();
 std::span<const Command> homeCommands();
 std::span<const Command> measureCommands();
 
@@ -50,6 +53,16 @@ void closeWindowsSince(Pilot& pilot, const std::unordered_set<const Node*>& pres
 
 /// Whether what the server sent may cause this fault, as a `FaultWatch` gives it, so that `hostile` pardons it.
 bool mayFailOnWildMessage(std::string_view fault);
+
+/// How a restless or hostile run ends: closes what a player would close before going on and waits out what closes by
+/// itself, then taps the HUD of the scene, which must still open what it should.
+void calm(Pilot& pilot);
+void testHud(Pilot& pilot);
+
+template <class T>
+T pick(Random& random, std::initializer_list<T> choices) {
+  return choices.begin()[random.range(0, static_cast<int>(choices.size()))];
+}
 
 /// Waits until the path names something that is shown, and gives all that it names.
 std::vector<Node*> awaitNodes(Pilot& pilot, const std::string& path);

@@ -14,7 +14,7 @@ constexpr double kSettleSeconds = 0.5;
 
 const Command& findCommand(std::string_view name) {
   for (const auto& group : {playerCommands(), checkCommands(), serverCommands(), setUpCommands(), phoneCommands(),
-                            stressCommands(), homeCommands(), measureCommands()}) {
+                            stressCommands(), hostileCommands(), homeCommands(), measureCommands()}) {
     const auto found = std::ranges::find(group, name, &Command::name);
     if (found != group.end()) return *found;
   }
