@@ -17,6 +17,7 @@
 #include "protocol/118_recruitment.h"
 #include "protocol/119_promotion.h"
 #include "protocol/200_main.h"
+#include "tables/skill_config.h"
 #include "texts/results/base.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -273,12 +274,14 @@ TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
   auto veteran = captain(11, 20, 4);
   veteran->baptize_list = {nullptr,
                            makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 1})};
+  veteran->passive_skill_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2002})};
   open<HeroWin>();
   takeSent<send_get_hero_list>();
   receive(recv_get_hero_list{.max_num = 20, .hero_list = {nullptr, veteran, nullptr}, .master_list = {nullptr}});
   wait(0.5);
   EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "1/20");
   EXPECT_EQ(textAt(rowPath(0) + "/heroLv"), "Lv.20");
+  EXPECT_EQ(textAt(kInfo + "skillBox/skillPic/nameLab"), skill_config::GetObj(2002)->Name());
 
   tap(kInfo + "washBt");
   receive(recv_get_hero_baptize_info{

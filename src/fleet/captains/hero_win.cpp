@@ -56,7 +56,10 @@ bool isAtSea(int state) {
   return state == HeroState::Out || state == HeroState::BusinessTask || state == HeroState::Sneak;
 }
 
+/// Completes the records that a captain's row reads, and leaves out the lines that his lists hold absent.
 void fillNested(proto_hero_info& record) {
+  record.baptize_list = present(record.baptize_list);
+  record.passive_skill_list = present(record.passive_skill_list);
   if (!record.user_rig_info) record.user_rig_info = makeRef<proto_rig_info>();
   proto_rig_info& ship = *record.user_rig_info;
   if (!ship.base_info) ship.base_info = makeRef<proto_rig_base_info>();

@@ -147,7 +147,7 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
   }
 
   clearWashSlots();
-  nowSkillList = nowHeroItem ? present(nowHeroItem->dataVo->baptize_list) : List<Ref<proto_baptize_info>>{};
+  nowSkillList = nowHeroItem ? nowHeroItem->dataVo->baptize_list : List<Ref<proto_baptize_info>>{};
   const auto show = [this](std::string_view side, int slot, const proto_baptize_info& line) {
     const std::string path = slotPath(side, slot, "numLab");
     const auto skill = skill_config::GetObj(line.skill_id);
