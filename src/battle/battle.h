@@ -90,7 +90,7 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void showModePanels();
 
   // scene/battle_setup.cpp
-  /// Leaves out the units, rules, camps, players, effects and obstacles that a description holds absent.
+  /// Leaves out the units and their guns, rules, camps, players, effects and obstacles that a description holds absent.
   static void keepPresent(proto_battle_info& info);
   void startLoad(const proto_battle_info& info);
   void loadBattleMapInfo(const proto_battle_info& info);

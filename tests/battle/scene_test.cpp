@@ -16,6 +16,7 @@
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"
+#include "protocol/proto_battle_rule_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "social/feature.h"
 #include "support/random.h"
@@ -419,7 +420,7 @@ TEST_F(BattleSceneTest, AnExpiredReplayAndATutorialBattleEndWithoutAReport) {
 
 // A battle or a replay whose first reply has no description leaves at once; one that is set up goes on when a later
 // reply has none. Units, camps, players, rules, effects, obstacles, guns, actions, targets and waves that the records
-// hold absent are left out, and the rest plays as it would alone.
+// hold absent are left out, and so are rules whose text names no unit or place; the rest plays as it would alone.
 TEST_F(BattleSceneTest, WhatABattleHoldsAbsentIsLeftOut) {
   const auto hollow = [] {
     auto info = field({captain(1, kOurs, kUserId), captain(2, kTheirs)});
@@ -429,7 +430,8 @@ TEST_F(BattleSceneTest, WhatABattleHoldsAbsentIsLeftOut) {
     info->army_list[1]->eff_list = {nullptr};
     info->camps_list.front()->user_list.push_back(nullptr);
     info->camps_list.push_back(nullptr);
-    info->rule_list = {nullptr};
+    info->rule_list = {nullptr, makeRef(proto_battle_rule_info{.rule_id = 9, .tool = "1"}),
+                       makeRef(proto_battle_rule_info{.rule_id = 6, .tool = "1,2"})};
     info->battle_eff_list = {nullptr};
     info->obstacle_list = {nullptr};
     return info;
@@ -461,7 +463,10 @@ TEST_F(BattleSceneTest, WhatABattleHoldsAbsentIsLeftOut) {
       receive(recv_get_battle_info{});
       receive(*hit());
     } else {
-      receive(recv_get_battle_video{.battle_info = hollow(), .action_list = {nullptr, hit()}, .army_list = {nullptr}});
+      auto wave = makeRef(recv_battle_ref_team_info{{nullptr, captain(3, kTheirs)}, 2});
+      wave->army_list.back()->eff_list = {nullptr};
+      receive(recv_get_battle_video{
+          .battle_info = hollow(), .action_list = {nullptr, hit()}, .army_list = {nullptr, wave, nullptr}});
       wait(0.2);
       receive(recv_get_battle_video{});
     }
@@ -469,6 +474,7 @@ TEST_F(BattleSceneTest, WhatABattleHoldsAbsentIsLeftOut) {
     ASSERT_TRUE(battle.active());
     EXPECT_EQ(battle.selectRig(1)->nowHp, 100);
     EXPECT_NEAR(battle.selectRig(2)->nowHp, 90, 0.01);
+    EXPECT_EQ(static_cast<bool>(battle.selectRig(3)), !isLive);
     battle.closeWin();
   }
 }

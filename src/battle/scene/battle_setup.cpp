@@ -50,7 +50,6 @@ void Battle::keepPresent(proto_battle_info& info) {
   info.army_list = present(info.army_list);
   for (const auto& unit : info.army_list) {
     unit->fire_list = present(unit->fire_list);
-    unit->eff_list = present(unit->eff_list);
   }
   info.rule_list = present(info.rule_list);
   info.camps_list = present(info.camps_list);
@@ -132,10 +131,12 @@ void Battle::loadRule() {
     if (rig) addTemplate("BattleRigEffect", rig);
     return static_cast<bool>(rig);
   };
+  // A rule whose text is too short to name its unit or its place marks nothing.
   const auto mark = [&](const BattleRule& rule) {
     const List<std::string> parts = split(rule.ruleStr, ',');
-    if (rule.ruleId == RuleId::EscortUnit) return markUnit(parts[1]);
+    if (rule.ruleId == RuleId::EscortUnit) return parts.size() < 2 || markUnit(parts[1]);
     if (rule.ruleId == RuleId::MarkedUnit) return markUnit(rule.ruleStr);
+    if (parts.size() < 3) return true;
     if (rule.ruleId == RuleId::ReachPlace || rule.ruleId == RuleId::HoldPlace) {
       const Vec2 place(parseInt(parts[1]), parseInt(parts[2]));
       addTemplate("BattlePlaceEffect", rigLayer)->setPosition(place);

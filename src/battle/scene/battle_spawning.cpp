@@ -15,6 +15,7 @@
 #include "battle/scene/battle_camera.h"
 #include "battle/units/rig.h"
 #include "engine/tween.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "tables/equip_config.h"
@@ -105,9 +106,11 @@ bool areCampsGuilds(int type) {
 
 }  // namespace
 
+// Units that a wave holds absent are left out.
 void Battle::spawnReinforcements(const ArmyList& records) {
-  for (const auto& record : records) record->is_reinforcements = true;
-  launch(getBattleInfoList(records));
+  const ArmyList found = present(records);
+  for (const auto& record : found) record->is_reinforcements = true;
+  launch(getBattleInfoList(found));
 }
 
 // Captains come first, so that every ship finds its leader.

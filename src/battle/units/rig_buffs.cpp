@@ -9,6 +9,7 @@
 #include "battle/units/rig.h"
 #include "engine/tween.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "protocol/proto_battle_army_eff_info.h"
 #include "ui/label.h"
 
@@ -79,7 +80,8 @@ void Rig::addBuff(const BuffList& effList) {
   }
   allBuffList_.removeIf([](const Handle<Node>& picture) { return !picture; });
   speedBuffList_.clear();
-  for (const Ref<proto_battle_army_eff_info>& buff : effList) {
+  // Buffs that the list holds absent are left out.
+  for (const Ref<proto_battle_army_eff_info>& buff : present(effList)) {
     guard("a buff", [&] {
       // A copy, since its time is counted down and one record may serve several units.
       if (buff->speed_pro != 0) speedBuffList_.push_back(makeRef(*buff));
