@@ -2,6 +2,7 @@
 
 #include "app/rows.h"
 #include "app/state/player.h"
+#include "engine/sound.h"
 #include "harness/client_test.h"
 #include "protocol/185_battle_pass.h"
 #include "protocol/proto_goods_info.h"
@@ -63,6 +64,30 @@ TEST_F(BattlePassWinTest, ExpBeyondSeveralLevelsRaisesEachAndDrawsTheRowsForTheL
     EXPECT_EQ(window.nowPassVo->lv, each.lv);
     EXPECT_EQ(window.nowPassVo->now_exp, each.nowExp);
     EXPECT_FALSE(drawnFor(window).any([&](int lv) { return lv != each.lv; })) << "rows drawn for the new level";
+    Windows::close(WinName::BattlePassWin);
+    wait(1);
+  }
+}
+
+// However many bars a gain fills, the level rises in one step with one sound, up to the top level: a bar of 1 and a
+// gain of two billion end at once, and so does a pass that comes with more exp than its bar holds.
+TEST_F(BattlePassWinTest, AHugeGainRisesInOneStepToTheTop) {
+  struct Case {
+    int maxExp;
+    int nowExp;
+    int gain;
+    int lv;
+    int leftExp;
+  };
+  for (const Case& each :
+       {Case{100, 20, 250, 3, 70}, Case{1, 0, 2'000'000'000, 100, 0}, Case{10, 2'000'000'005, 0, 100, 5}}) {
+    SCOPED_TRACE(each.gain);
+    const auto before = std::ranges::count(sound::played(), "Lv_up");
+    auto& window = load(passAt(1, each.nowExp, each.maxExp));
+    window.refreshData(each.gain);
+    EXPECT_EQ(std::ranges::count(sound::played(), "Lv_up") - before, 1);
+    EXPECT_EQ(window.nowPassVo->lv, each.lv);
+    EXPECT_EQ(window.nowPassVo->now_exp, each.leftExp);
     Windows::close(WinName::BattlePassWin);
     wait(1);
   }

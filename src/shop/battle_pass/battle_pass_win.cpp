@@ -271,25 +271,19 @@ void BattlePassWin::refreshData(int changeNum) {
   refreshRedPoints();
 }
 
+/// Every full bar raises the level, up to the top one, and what is left stays on the bar. However many bars the exp
+/// fills, the level rises in one step with one sound, which the speaker plays once in a frame anyway: a wild figure
+/// cannot keep the client filling bars.
 void BattlePassWin::addExp(int changeNum) {
   auto& pass = *nowPassVo;
-  for (int change = changeNum;;) {
-    const int room = pass.max_exp - pass.now_exp;
-    int carry = 0;
-    if (room < change) {
-      pass.now_exp = pass.max_exp;
-      carry = change - room;
-    } else {
-      pass.now_exp += change;
-    }
-    if (pass.now_exp >= pass.max_exp) {
-      SoundAction::PlayUISound("Lv_up");
-      pass.lv = std::min(kTopLevel, pass.lv + 1);
-      pass.now_exp = 0;
-    }
-    if (carry < 1) return;
-    change = carry;
+  const std::int64_t total = std::int64_t{pass.now_exp} + changeNum;
+  if (total < pass.max_exp) {
+    pass.now_exp = clampToInt(total);
+    return;
   }
+  SoundAction::PlayUISound("Lv_up");
+  pass.lv = clampToInt(std::min<std::int64_t>(kTopLevel, pass.lv + total / pass.max_exp));
+  pass.now_exp = clampToInt(total % pass.max_exp);
 }
 
 void BattlePassWin::drawExp() {
