@@ -20,6 +20,7 @@
 #include "app/tips.h"
 #include "app/windows.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "tables/log_type_config.h"
 #include "texts/app/notices.h"
 
@@ -104,10 +105,11 @@ void merge(const Ref<proto_goods_info>& record) {
 
 }  // namespace
 
-void getUserBagList(const recv_get_bag_list& push) { Data::userBagGoodsVos = push.goods_list; }
+// Every window reads the bag: the entries that its pushes hold absent are left out.
+void getUserBagList(const recv_get_bag_list& push) { Data::userBagGoodsVos = present(push.goods_list); }
 
 void refreshUserBagInfo(const recv_ref_user_bag& push) {
-  for (const auto& record : push.goods_list) merge(record);
+  for (const auto& record : present(push.goods_list)) merge(record);
   IncClass::refreshWinItem();
 }
 

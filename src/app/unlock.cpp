@@ -14,6 +14,7 @@
 #include "config/language.h"
 #include "config/texts.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "support/log.h"
 #include "tables/build_config.h"
 #include "tables/unlock_fun_config.h"
@@ -125,7 +126,7 @@ void applyFunStates(const List<Ref<proto_fun_info>>& states) {
 }
 
 void refreshFunList(const recv_ref_fun_list& push) {
-  for (const auto& state : push.fun_list) {
+  for (const auto& state : present(push.fun_list)) {
     const Fun& fun = applyFunState(*state);
     if (fun.isOpen && fun.isShowTip) Common::newUnlockFunId = fun.funId;
   }

@@ -103,7 +103,7 @@ void refreshMapInfo(const recv_ref_map_data_list& push) {
 
 void deleteMapItem(const recv_ref_hide& push) {
   if (!mapDataVo) return;
-  for (const auto& gone : push.hide_list) {
+  for (const auto& gone : present(push.hide_list)) {
     if (auto* nearby = opened<INearMapWin>()) nearby->deleteMapItem(gone->id, gone->sort_id);
     if (const Handle<MapItem> item = Map::selectMapItem(gone->id, gone->sort_id)) item->destroyItem();
     if (gone->id >= 0 && isFleet(gone->sort_id)) {

@@ -81,6 +81,16 @@ TEST_F(Bag, ChangesAreMergedAndOnlyGainsAnnounced) {
   EXPECT_EQ(takeQueued(), Calls{});
 }
 
+// The bag and its changes leave out the entries that their pushes hold absent.
+TEST_F(Bag, EntriesThatThePushesHoldAbsentAreLeftOut) {
+  auto& bag = Data::userBagGoodsVos;
+  receive(recv_get_bag_list{{nullptr, makeRef(item(2, 3))}});
+  ASSERT_EQ(bag.size(), 1);
+  receive(recv_ref_user_bag{{nullptr, makeRef(item(2, 5))}});
+  ASSERT_EQ(bag.size(), 1);
+  EXPECT_EQ(bag[0]->num, 5);
+}
+
 TEST_F(Bag, AGainIsNotAnnouncedUnderTheWindowThatShowsIt) {
   const auto material = [](int goodsId, int subSort) { return goods(GoodsSort::Material, goodsId, subSort); };
   const std::pair<std::string_view, proto_goods_info> cases[] = {

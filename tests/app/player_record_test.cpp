@@ -93,7 +93,7 @@ TEST_F(PlayerRecord, LoginTakesTheWholeRecord) {
 }
 
 // A login push without the record keeps the one held; the tasks, functions and changes that the pushes hold absent are
-// left out, and the rest taken.
+// left out, and the rest taken, as are the functions of a later change.
 TEST_F(PlayerRecord, WhatThePushesHoldAbsentIsLeftOut) {
   const auto player = makeRef(proto_user_info{.user_id = 77, .my_user_name = "Lyra"});
   player->special_task_list = {nullptr};
@@ -107,6 +107,8 @@ TEST_F(PlayerRecord, WhatThePushesHoldAbsentIsLeftOut) {
 
   receive(recv_ref_user_info{.ref_list = {nullptr, makeRef(proto_ref_user_info{"metal_max", "9"})}});
   EXPECT_EQ(userVo->metal_max, 9);
+  receive(recv_ref_fun_list{.fun_list = {nullptr, makeRef(proto_fun_info{.fun_id = FunId::isOpenRaid, .state = 0})}});
+  EXPECT_FALSE(isFunOpen(FunId::isOpenRaid));
 }
 
 TEST_F(PlayerRecord, EveryKeySetsItsFieldAloneAndRedrawsWhatShowsIt) {

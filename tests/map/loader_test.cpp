@@ -64,7 +64,7 @@ TEST_F(LoaderTest, ARemovalTakesAFleetByEitherSortAndATaskByItsOwn) {
   EXPECT_EQ(Common::allMapItemVos.size(), 3);
 }
 
-TEST_F(LoaderTest, ObjectsThatAnAreaOrAPushHoldsAbsentAreLeftOut) {
+TEST_F(LoaderTest, ObjectsThatAnAreaOrItsPushesHoldAbsentAreLeftOut) {
   enter({nullptr, object(2, NPC)}, {nullptr});
   push({nullptr, object(3, Metal)});
   frames(4);
@@ -72,6 +72,8 @@ TEST_F(LoaderTest, ObjectsThatAnAreaOrAPushHoldsAbsentAreLeftOut) {
   EXPECT_TRUE(item(3));
   EXPECT_EQ(Common::mapDataVo->map_list.size(), 3);
   EXPECT_EQ(Common::mapDataVo->task_map_list.size(), 0);
+  receive(recv_ref_hide{{nullptr, makeRef(proto_map_hide_info{3, Metal})}});
+  EXPECT_FALSE(item(3));
 }
 
 TEST_F(LoaderTest, APendingTargetIsLoadedAtAnyDistanceAndGoneTo) {
