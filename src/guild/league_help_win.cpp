@@ -4,6 +4,7 @@
 #include "app/names.h"
 #include "app/time_formats.h"
 #include "hud/sys_win.h"
+#include "protocol/present.h"
 #include "tables/build_config.h"
 #include "tables/build_sort_config.h"
 #include "tables/equip_config.h"
@@ -56,15 +57,16 @@ void LeagueHelpWin::getHelpList(const recv_get_build_help_list& reply) {
   _timeNum = reply.ref_time - Common::userVo->system_time;
   setText("reTimeLab", IncClass::secondToTime(std::max(0, _timeNum)));
   if (!isTimerPending("timer")) every("timer", 0, 1, [this] { timer(); });
-  setActive("noHelpTips", reply.build_list.empty());
-  setActive(kHelpAll, !reply.build_list.empty());
-  helpItemVos = fillRows<ItemLeagueHelpWinHelpList>(get(kList), reply.build_list);
-  get<Button>(kHelpAll)->setEnabled(
-      reply.build_list.any([](const auto& each) { return each->now_num < each->max_num; }));
+  // Requests that the lists hold absent are left out.
+  const auto requests = present(reply.build_list);
+  setActive("noHelpTips", requests.empty());
+  setActive(kHelpAll, !requests.empty());
+  helpItemVos = fillRows<ItemLeagueHelpWinHelpList>(get(kList), requests);
+  get<Button>(kHelpAll)->setEnabled(requests.any([](const auto& each) { return each->now_num < each->max_num; }));
 }
 
 void LeagueHelpWin::refreshHelpList(const recv_ref_build_help_list& push) {
-  for (const auto& request : push.build_list) {
+  for (const auto& request : present(push.build_list)) {
     const auto row =
         helpItemVos.find([&](const auto& each) { return each && each->dataVo->mission_id == request->mission_id; });
     if (!row) continue;

@@ -69,5 +69,18 @@ TEST_F(LeagueHelpWinTest, ARefreshChangesOnlyTheRowsShownAndOnlyTheOwnCounter) {
   EXPECT_FALSE(isShown("LeagueHelpWin/helpAllBt"));
 }
 
+// Requests that the list and its refreshes hold absent are left out: the one request there is shown and then done.
+TEST_F(LeagueHelpWinTest, RequestsThatTheListsHoldAbsentAreLeftOut) {
+  open<LeagueHelpWin>();
+  const int later = Common::userVo->system_time + 600;
+  receive(recv_get_build_help_list{.build_list = {nullptr, request(1, 0, 3)}, .max_num = 10, .ref_time = later});
+  frames(2);
+  EXPECT_EQ(rowsOf<ItemLeagueHelpWinHelpList>(*at(kList)).size(), 1);
+  EXPECT_TRUE(at<Button>("LeagueHelpWin/helpAllBt")->enabled());
+  receive(recv_ref_build_help_list{.build_list = {nullptr, request(1, 3, 3, 0)}, .max_num = 10});
+  frames(2);
+  EXPECT_TRUE(isShown("LeagueHelpWin/noHelpTips"));
+}
+
 }  // namespace
 }  // namespace pelundo
