@@ -251,6 +251,19 @@ TEST_F(SpecialMakeTest, AnAnswerWhoseRecordNamesNoShipLeavesItAsShown) {
   EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
 }
 
+// The workshop leaves out the ships, ways, chances, goods and cases that its lists hold absent, and a ship that comes
+// without its ship's record: the one ship there is shown with its way.
+TEST_F(SpecialMakeTest, TheWorkshopLeavesOutWhatItsListsHoldAbsent) {
+  const auto gems = sort(5, {.max_num = 1000, .add_num = 1, .pro_list = {nullptr}, .need_list = {nullptr}});
+  const auto shown = ship(14, 1000, 5000, {nullptr, gems}, {nullptr});
+  auto nameless = ship(15, 0, 10, {gems});
+  nameless->rig_info = nullptr;
+  openWith(Workshop{{nullptr, nameless, shown}, {nullptr, gems}}.reply({nullptr}));
+  EXPECT_EQ(at("SpecialMakeWin/AnchorLeft/rigBox/rigListBox/rigListGridBox/rigList")->childCount(), 1);
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  EXPECT_FALSE(isShown(concat(kWin, "rigInfoBox/caseListBox")));
+}
+
 TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount) {
   const auto offer = [](int id, int price, float rebate) {
     return makeRef(

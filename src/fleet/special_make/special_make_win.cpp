@@ -39,11 +39,18 @@ constexpr std::string_view kSortButtons[] = {"rigPaperBt", "ruinBt", "resourceBt
 
 std::string unlockPath(std::string_view child) { return concat(kUnlockBox, "/", child); }
 
+/// A way of production without the chances and goods that its lists hold absent.
+void keepPresent(proto_rig_make_sort_info& sort) {
+  sort.pro_list = present(sort.pro_list);
+  sort.need_list = present(sort.need_list);
+}
+
 /// Whether a reply's record of a ship can be shown: it names its ship. Entries that its lists hold absent are left out.
 bool isShowable(const Ref<proto_rig_make_special_info>& ship) {
   if (!ship || !ship->rig_info) return false;
   ship->sort_list = present(ship->sort_list);
   ship->lock_need_list = present(ship->lock_need_list);
+  for (const auto& sort : ship->sort_list) keepPresent(*sort);
   return true;
 }
 
@@ -125,8 +132,11 @@ void SpecialMakeWin::getRigMakeSpecialInfo(const recv_get_rig_make_special_info&
   itemShopList.clear();
   nowItemShop = nullptr;
 
-  if (!reply.shop_list.empty()) refShopInfo(reply.shop_list);
-  setActive(kCaseListBox, !reply.shop_list.empty());
+  // What the lists hold absent is left out, and so is a ship without its ship's record.
+  const auto shops = present(reply.shop_list);
+  for (const auto& shop : shops) shop->shop_list = present(shop->shop_list);
+  if (!shops.empty()) refShopInfo(shops);
+  setActive(kCaseListBox, !shops.empty());
 
   Ref<Goods> wanted;
   if (Common::autoOpenRigId >= 1) {
@@ -134,7 +144,7 @@ void SpecialMakeWin::getRigMakeSpecialInfo(const recv_get_rig_make_special_info&
     Common::autoOpenRigId = 0;
   }
   Node& list = *get(kRigList);
-  for (const auto& ship : reply.make_list) {
+  for (const auto& ship : reply.make_list.filter(isShowable)) {
     const auto row = addRow<ItemSpecialMakeWinrigList>(list);
     if (wanted && wanted->rigSortId == ship->rig_info->rig_sort_id) nowRigInfo = row;
     onClick(row->node(), [this, row] {
@@ -143,7 +153,8 @@ void SpecialMakeWin::getRigMakeSpecialInfo(const recv_get_rig_make_special_info&
     row->initData(ship);
     rigInfoList.push_back(row);
   }
-  allSortList = reply.sort_list;
+  allSortList = present(reply.sort_list);
+  for (const auto& sort : allSortList) keepPresent(*sort);
   get<Grid>(kRigList)->reposition();
 
   if (!nowRigInfo) {
