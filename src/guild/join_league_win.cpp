@@ -15,6 +15,7 @@
 #include "app/tips.h"
 #include "config/word_filter.h"
 #include "protocol/105_tasks.h"
+#include "protocol/present.h"
 #include "support/random.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
@@ -146,6 +147,8 @@ bool JoinLeagueWin::isCooling() const { return infoVo.last_time > 0; }
 
 void JoinLeagueWin::getLeagueList(const recv_get_guild_list& reply) {
   infoVo = reply;
+  // Guilds that the lists hold absent are left out.
+  infoVo.guild_list = present(reply.guild_list);
   setActive("rightBox/joinBt", infoVo.last_time < 1);
   setActive("AnchorBottom/createBt", infoVo.last_time < 1);
   if (isCooling() && !isTimerPending("coolTimer")) every("coolTimer", 0, 1, [this] { coolTimer(); });
@@ -165,7 +168,7 @@ void JoinLeagueWin::getLeagueList(const recv_get_guild_list& reply) {
 
 void JoinLeagueWin::refreshLeagueList(const recv_ref_guild_list& push) {
   for (const auto& row : rowsOf<ItemJoinLeagueWinLeagueList>(get(kList))) {
-    const auto match = push.guild_list.find([&](const auto& guild) { return guild->id == row->dataVo->id; });
+    const auto match = present(push.guild_list).find([&](const auto& guild) { return guild->id == row->dataVo->id; });
     if (match) row->initData(match);
   }
 }

@@ -8,6 +8,7 @@
 #include "app/sound_name.h"
 #include "app/time_formats.h"
 #include "engine/camera.h"
+#include "protocol/present.h"
 #include "support/random.h"
 #include "texts/guild/league_gift_win.h"
 #include "ui/button.h"
@@ -101,12 +102,14 @@ void LeagueGiftWin::getGiftInfo(const recv_get_guild_gift_info& reply) {
     setText("bigGiftBox/giftNameLab", bigGift->name);
     get<Button>(kBigGift)->setNormalSprite(bigGift->icon);
   }
-  setActive("giftBox/noGiftTips", reply.goods_list.empty());
-  setActive(kGetAll, !reply.goods_list.empty());
+  // Gifts that the list holds absent are left out.
+  const auto gifts = present(reply.goods_list);
+  setActive("giftBox/noGiftTips", gifts.empty());
+  setActive(kGetAll, !gifts.empty());
   rows.clear();
   auto grid = get(kList);
   grid->destroyChildren();
-  for (const auto& gift : reply.goods_list) {
+  for (const auto& gift : gifts) {
     const auto row = addTemplate("ItemLeagueGiftWinList", *grid)->attach<ItemLeagueGiftWinList>();
     rows.push_back(row);
     row->initData(gift);

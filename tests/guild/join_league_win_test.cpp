@@ -85,5 +85,15 @@ TEST_F(JoinLeagueWinTest, FoundingIsRefusedBeforeAnythingIsSent) {
   EXPECT_FALSE(takeSent<send_create_guild>());
 }
 
+// Guilds that the list and its refreshes hold absent are left out: the guild there is chosen and may be applied to.
+TEST_F(JoinLeagueWinTest, GuildsThatTheListsHoldAbsentAreLeftOut) {
+  openWith({.guild_list = {nullptr, guild(7, 1, 500)}});
+  receive(recv_ref_guild_list{.guild_list = {nullptr}});
+  EXPECT_TRUE(isShown(kRight + "applyBt"));
+  EXPECT_FALSE(isShown("JoinLeagueWin/noTips"));
+  tap(kRight + "applyBt");
+  EXPECT_EQ(takeSent<send_app_join_guild>()->user_guild_id, 7);
+}
+
 }  // namespace
 }  // namespace pelundo

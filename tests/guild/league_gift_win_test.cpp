@@ -70,5 +70,12 @@ TEST_F(LeagueGiftWinTest, AnExpiredGiftLeavesAtOnceAndOneWithoutExpiryStays) {
   EXPECT_EQ(held(81), 1);
 }
 
+// Gifts that the list holds absent are left out.
+TEST_F(LeagueGiftWinTest, GiftsThatTheListHoldsAbsentAreLeftOut) {
+  showGifts({nullptr, gift(77, 1)});
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList)).size(), 1);
+  EXPECT_FALSE(isShown("LeagueGiftWin/giftBox/noGiftTips"));
+}
+
 }  // namespace
 }  // namespace pelundo
