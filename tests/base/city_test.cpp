@@ -8,12 +8,15 @@
 #include "base/build.h"
 #include "base/city_win.h"
 #include "base/feature.h"
+#include "base/interior/interior_win.h"
 #include "base/windows/build_info_win.h"
 #include "base/windows/speed_up_wins.h"
 #include "harness/client_test.h"
 #include "platform/preferences.h"
 #include "protocol/103_buildings.h"
+#include "protocol/140_interior.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_task_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/unlock_fun_config.h"
 #include "texts/results/base.h"
@@ -219,6 +222,20 @@ TEST_F(CityTest, TheSmallestSpeedUpRoundsUpAndTheOthersHalfToEven) {
     const auto row = at("BuildingSpeedUpWin/chooseBox/chooseListBox/chooseList")->child(each.row - 1);
     EXPECT_EQ(row->get<Label>("useBt/multipleUseBt/numLab")->text(), each.count) << each.minutes;
   }
+}
+
+// Interior tasks and their goods that the lists hold absent are left out: the one task there is listed with its
+// extra reward.
+TEST_F(CityTest, InteriorTasksThatTheListsHoldAbsentAreLeftOut) {
+  open<InteriorWin>();
+  const auto extra = makeRef(proto_goods_info{.goods_id = 2, .goods_sort_id = 2, .num = 1});
+  const auto task =
+      makeRef(proto_task_info{.need_num = 60, .task_id = 5001, .rank = 1, .goods_list = {nullptr, extra}});
+  receive(recv_get_build_task_list{.task_list = {nullptr, task}, .task_num = 1, .line_num = 2});
+  receive(recv_ref_build_task{.task_list = {nullptr}});
+  const std::string list = "InteriorWin/interiorTaskBox/AnchorRight/interiorBox/interiorGridBox/interiorList";
+  EXPECT_EQ(at(list)->childCount(), 1);
+  EXPECT_TRUE(isShown(list + "/ItemInteriorWinInteriorTaskList/AnchorLeft/extraRewardImg"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/store.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/task_type_config.h"
 #include "texts/base/interior.h"
@@ -42,6 +43,13 @@ void claimAndRemove(InteriorTaskRow& row) {
   Node& list = row.node().parent();
   row.node().destroy();
   offerStarts(list, true);
+}
+
+/// The tasks of a list that are there, each without the goods that its list holds absent.
+List<Ref<proto_task_info>> presentTasks(const List<Ref<proto_task_info>>& tasks) {
+  const auto kept = present(tasks);
+  for (const auto& task : kept) task->goods_list = present(task->goods_list);
+  return kept;
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ void InteriorWin::showList(const recv_get_build_task_list& reply) {
   if (nowTaskType == kOwn) {
     showOwnTasks(reply);
   } else {
-    fillRows<GuildRow>(leagueTaskList, reply.task_list);
+    fillRows<GuildRow>(leagueTaskList, presentTasks(reply.task_list));
     offerStarts(leagueTaskList, linesInUse(leagueTaskList) == 0);
   }
   refreshData();
@@ -106,7 +114,7 @@ void InteriorWin::showList(const recv_get_build_task_list& reply) {
 void InteriorWin::showOwnTasks(const recv_get_build_task_list& reply) {
   maxTaskNum = reply.task_num;
   maxMissionNum = reply.line_num;
-  auto tasks = reply.task_list;
+  auto tasks = presentTasks(reply.task_list);
   tasks.sortBy([](const auto& task) { return task->is_finish; });
   const auto rows = fillRows<OwnRow>(interiorList, tasks);
   if (!rows.empty()) showRewarInfo(rows.front());
@@ -116,7 +124,7 @@ void InteriorWin::showOwnTasks(const recv_get_build_task_list& reply) {
 }
 
 void InteriorWin::updateTasks(const recv_ref_build_task& push) {
-  for (const Ref<proto_task_info>& task : push.task_list) {
+  for (const Ref<proto_task_info>& task : present(push.task_list)) {
     if (task->task_type_id != kOwn && task->task_type_id != kGuild) continue;
     const auto rows = (task->task_type_id == kOwn ? interiorList : leagueTaskList)->componentsBelow<InteriorTaskRow>();
     const auto row = rows.find([&](const auto& each) { return each->dataVo->task_id == task->task_id; });
