@@ -136,6 +136,14 @@ TEST_F(ChessTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(at<Label>("ChessWin/AnchorCenter/chooseJobBox/jobInfoBox/changeBt/moneyNumLab")->text(), "200");
 }
 
+// The ships of an event's enemy that the list holds absent are left out.
+TEST_F(ChessTest, AnEnemyLeavesOutTheShipsItsListHoldsAbsent) {
+  openBoard();
+  receive(game());
+  receive(recv_get_index_fb_mystery_rule{.hero_list = {nullptr, ship(3, 100)}});
+  EXPECT_EQ(at("ChessWin/AnchorCenter/eventBox/shipListBox/shipListGridBox/shipList")->childCount(), 1);
+}
+
 // Without a step that needs a score the steps stand at the bar's start and the bar shows nothing.
 TEST_F(ChessTest, StepsThatNeedNoScoreStandAtTheStart) {
   auto& board = openBoard();

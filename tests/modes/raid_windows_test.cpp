@@ -17,6 +17,7 @@
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
+#include "protocol/proto_build_posi_info.h"
 #include "protocol/proto_chat_room_info.h"
 #include "protocol/proto_expedition_info.h"
 #include "protocol/proto_fb_hard_info.h"
@@ -30,6 +31,7 @@
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
+#include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_convey_info.h"
 #include "protocol/proto_user_info.h"
 #include "ui/button.h"
@@ -275,6 +277,16 @@ TEST_F(WormholeTest, OnlyTheTargetViewAttacksByItself) {
   tap("WormholeBattleWin/AnchorTopLeft/closeBt");
   wait(40);
   EXPECT_FALSE(takeSent<send_open_convey_battle>());
+}
+
+// The target's buildings and their places that the lists hold absent are left out: the one tower there stands.
+TEST_F(WormholeTest, ATargetLeavesOutTheBuildingsAndPlacesItHoldsAbsent) {
+  open<WormholeBattleWin>();
+  receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});
+  const auto tower = makeRef(proto_user_build_convey_info{
+      .build_id = 33, .posi_list = {nullptr, makeRef(proto_build_posi_info{.id = 1, .x = 10, .y = 20})}});
+  receive(recv_collect_convey_info{.user_info = makeRef(proto_user_convey_info{.build_list = {nullptr, tower}})});
+  EXPECT_EQ(at("WormholeBattleWin/AnchorCenter/cityBox/buildPanel/movePanel/fortressBox")->childCount(), 1);
 }
 
 struct MarchTest : RaidWindowsTest {

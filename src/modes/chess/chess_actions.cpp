@@ -13,6 +13,7 @@
 #include "modes/chess/chess_paths.h"
 #include "modes/chess/chess_win.h"
 #include "protocol/158_chess.h"
+#include "protocol/present.h"
 #include "protocol/proto_mystery_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_short_guild_info.h"
@@ -168,7 +169,8 @@ void ChessWin::showEnemyShips(const recv_get_index_fb_mystery_rule& reply) {
   const Handle<Node> grid = get(concat(kEventBox, "/shipListBox/shipListGridBox/shipList"));
   grid->setActive(true);
   grid->destroyChildren();
-  for (const auto& captain : reply.hero_list) addRow<ItemRigHero>(grid, captain)->deleteHero();
+  // Captains that the list holds absent are left out.
+  for (const auto& captain : present(reply.hero_list)) addRow<ItemRigHero>(grid, captain)->deleteHero();
   if (const auto view = grid->component<ScrollView>()) view->scrollToStart();
 }
 

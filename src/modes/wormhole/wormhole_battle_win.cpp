@@ -19,6 +19,7 @@
 #include "app/tips.h"
 #include "platform/preferences.h"
 #include "protocol/182_wormhole.h"
+#include "protocol/present.h"
 #include "protocol/proto_build_posi_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_build_convey_info.h"
@@ -183,10 +184,11 @@ void WormholeBattleWin::showBase(const recv_collect_convey_info& reply) {
 
   const auto towers = get(concat(kPanel, "fortressBox"));
   towers->destroyChildren();
-  for (const auto& building : target.build_list) {
+  // Buildings and places that the lists hold absent are left out.
+  for (const auto& building : present(target.build_list)) {
     const auto row = build_config::find(building->build_id);
     if (!row || row->BuildSortId != kTowerSort || building->build_id == kStationBuild) continue;
-    for (const auto& place : building->posi_list) {
+    for (const auto& place : present(building->posi_list)) {
       const Handle<Node> tower = addTemplate("ItemWormholeBattleWinFortress", towers);
       tower->setPosition(Vec2(static_cast<float>(place->x), static_cast<float>(place->y)) * kMapToBase);
       tower->setScale(Vec2(kTowerScale));
