@@ -253,26 +253,6 @@ void DrawList::fill(const DrawState& state, const Rect& box, const Paint& paint)
   if (color != Pixel{}) builder_->addSolid(state, box, color);
 }
 
-void DrawList::line(const DrawState& state, Vec2 from, Vec2 to, float width, const Paint& paint) {
-  const Vec2 start = state.toScreen.apply(from);
-  const Vec2 end = state.toScreen.apply(to);
-  const Vec2 side = normalized({start.y - end.y, end.x - start.x});
-  const float pixels = width * scaleOf(state.toScreen).y;
-  const Pixel color = vertexColor(paint.color, state.alpha * std::min(pixels, 1.0F), paint.blend);
-  const Atlas::Cell& white = builder_->atlas.white();
-  const auto addBand = [&](float offset, Pixel shade, float otherOffset, Pixel otherShade) {
-    const auto at = [&](Vec2 point, Pixel tone) { return Vertex{point.x, point.y, tone, white.u0, white.v0}; };
-    const Vertex corners[] = {at(start + side * offset, shade), at(end + side * offset, shade),
-                              at(end + side * otherOffset, otherShade), at(start + side * otherOffset, otherShade)};
-    builder_->quads.addConvex(white.texture, corners, state.clip);
-  };
-  // The outermost pixel on each side fades out, which smooths the edge.
-  const float core = std::max(pixels - 1, 0.0F) / 2;
-  addBand(-core - 1, {}, -core, color);
-  addBand(-core, color, core, color);
-  addBand(core, color, core + 1, {});
-}
-
 void DrawList::text(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color) {
   builder_->addText(state, text, topLeft, color, true);
 }

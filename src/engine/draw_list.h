@@ -63,7 +63,6 @@ class DrawList {
   void polygon(const DrawState& state, const Picture* picture, std::span<const Corner> corners,
                const Paint& paint = {});
   void fill(const DrawState& state, const Rect& box, const Paint& paint);
-  void line(const DrawState& state, Vec2 from, Vec2 to, float width, const Paint& paint);
 
   /// Draws text, rasterised at the size it has on screen. Runs with a colour of their own take only `color`'s alpha.
   void text(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color);
