@@ -5,22 +5,20 @@
 namespace pelundo {
 namespace {
 
-constexpr float kSpacing = 85;
-constexpr float kFirstOffset = 42;
 constexpr float kPauseSeconds = 0.05F;
 constexpr float kPopSeconds = 0.15F;
 
 }  // namespace
 
-Task fanOut(List<Handle<Node>> buttons, float drop, float rise) {
+Task fanOut(List<Handle<Node>> buttons, float drop, float rise, float spacing) {
   const auto shown = buttons.filter([](const Handle<Node>& button) { return button->active(); });
-  float x = kFirstOffset - kSpacing * static_cast<float>(shown.size()) / 2;
+  float x = spacing * (1 - static_cast<float>(shown.size())) / 2;
   for (Node& button : shown) {
     tween::stopAll(button);
     button.setPosition({x, std::abs(x) * rise - drop});
     button.setAlpha(0);
     button.setScale(0);
-    x += kSpacing;
+    x += spacing;
   }
   for (const Handle<Node>& button : shown) {
     co_await waitSeconds(kPauseSeconds);

@@ -39,6 +39,8 @@ using IncClass::showMapLocationY;
 
 constexpr std::string_view kFanTask = "fan";
 constexpr float kFanDrop = 55;
+/// The buttons are 88 wide, for the longest language's wording.
+constexpr float kFanSpacing = 93;
 constexpr int kPlainBookmarkIcon = 1;
 
 struct Slot {
@@ -136,7 +138,7 @@ void MapItemActBox::show(Handle<MapItem> item) {
   node().setPosition(item ? item->position() : spot());
   setActive(true);
   stopTask(kFanTask);
-  launch(kFanTask, fanOut(buildButtonVos, kFanDrop));
+  launch(kFanTask, fanOut(buildButtonVos, kFanDrop, 0.35F, kFanSpacing));
 }
 
 bool MapItemActBox::covers(const Rect& box) const {
