@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/draw_order.h"
 #include "engine/stage.h"
 #include "platform/text.h"
@@ -18,6 +20,8 @@ constexpr float kTolerance = 2;
 /// The share of the font size, above and below a line, in which few letters have ink.
 constexpr float kLineBlank = 0.25F;
 constexpr std::size_t kLongestQuote = 40;
+/// Below this a label that shrank to fit its text reads badly.
+constexpr float kSmallestReadable = 15;
 
 bool isInMotion(const Node& node) {
   return tween::isRunning(node, TweenKind::Move) || (node.parent() && isInMotion(*node.parent()));
@@ -120,9 +124,14 @@ class Audit {
     const platform::ShapedText& text = label.shaped();
     if (!text.missing.empty()) report(fmt::format("has no glyph for \"{}\"", text.missing));
     if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
+    const std::size_t earlier = findings.size();
     if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
     if (breaksInsideWord(label)) report("breaks inside a word: " + sizesOf(label));
     if (spills(label)) report("spills out of its box: " + sizesOf(label));
+    // Text that is cut, broken or spilling is found for that already.
+    if (findings.size() == earlier && shrinksUnreadably(label)) {
+      report(fmt::format("shrinks to {:.0f} of {:.0f} px: {}", text.fontSize, label.style().size, sizesOf(label)));
+    }
     if (watchesGround_ && groundOf(label.node()) && !label.style().icon) {
       groundWritings_.push_back({&label, inkOf(label, placed.state)});
     }
@@ -144,6 +153,11 @@ class Audit {
     const Vec2 wanted = label.measure(label.style().wrap ? label.width() : 0);
     return fmt::format("it wants {:.0f}x{:.0f} and has {:.0f}x{:.0f}", wanted.x, wanted.y, label.width(),
                        label.height());
+  }
+
+  /// Shrunk to fit below the size that reads well; a style that is smaller on purpose, or an icon, keeps its size.
+  static bool shrinksUnreadably(const Label& label) {
+    return !label.style().icon && label.shaped().fontSize < std::min(kSmallestReadable, label.style().size);
   }
 
   static bool spills(const Label& label) {

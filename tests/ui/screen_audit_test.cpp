@@ -1,5 +1,9 @@
 #include "ui/screen_audit.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "widget_fixture.h"
 
 namespace pelundo {
@@ -50,6 +54,30 @@ TEST_F(ScreenAudit, FindsWhatLooksBroken) {
 
   addPlate(addWindow(2), {3000, 3000}).setHittable(true);
   EXPECT_THAT(auditScreen(stage), IsEmpty());
+}
+
+TEST_F(ScreenAudit, FindsALabelThatShrankBelowTheSizeThatReadsWell) {
+  // The box is as wide as the text wants at `fitsAt` pixels, so the label shrinks to about that size to fit.
+  struct Case {
+    float size;
+    float fitsAt;
+    bool isFound;
+  };
+  for (const Case& each : {Case{20, 20, false}, Case{20, 15.2F, false}, Case{20, 13.2F, true}, Case{20, 14.2F, true},
+                           Case{13, 13, false}, Case{14, 14, false}}) {
+    Node& box = addWindow(1);
+    Label& label = addLabel(box, "Honneur de la semaine", {0, 100});
+    label.setStyle({.size = each.size});
+    label.node().setWidth(std::ceil(label.measure().x * each.fitsAt / each.size) + 1);
+    const std::vector<std::string> findings = auditScreen(stage);
+    if (each.isFound) {
+      EXPECT_THAT(findings, ElementsAre(HasSubstr(fmt::format("shrinks to {:.0f} of 20 px", each.fitsAt - 0.2F))))
+          << each.fitsAt;
+    } else {
+      EXPECT_THAT(findings, IsEmpty()) << each.size << " fitting at " << each.fitsAt;
+    }
+    box.destroy();
+  }
 }
 
 TEST_F(ScreenAudit, PassesWhatOnlySharesRoom) {
