@@ -105,12 +105,12 @@ done
 # Escape closes its window. Back at the first size, that point holds no button.
 xdotool windowsize "$window" 1000 750
 sleep 1
-tap 959 75
+tap 935 75
 expect "Opened ActiveCenterWin"
 key Escape
 xdotool windowsize "$window" 1334 750
 sleep 1
-tap 959 75
+tap 935 75
 (($(grep -cF "Opened ActiveCenterWin" "$log") == 1)) || fail "the calendar opened from where its button stood before"
 
 # To the map and home by the button in the corner.
