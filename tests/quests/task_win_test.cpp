@@ -98,8 +98,8 @@ TEST_F(TaskWinTest, AChestThatTheServerNeverListedStaysClosed) {
   EXPECT_EQ(takeSent<send_receive_active>()->active_num, 10);
 }
 
-// Tasks, chests and their goods that the lists hold absent are left out: the chests that are there take the first
-// places, in their order, and the points count the tasks that are there.
+// Tasks, their rewards, chests and their goods that the lists hold absent are left out: the chests that are there take
+// the first places, in their order, and the points count the tasks that are there.
 TEST_F(TaskWinTest, ATaskListLeavesOutWhatItHoldsAbsent) {
   const auto gems = makeRef(proto_task_active_info{
       .need_active = 40, .goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6, .num = 15})}});
@@ -116,6 +116,15 @@ TEST_F(TaskWinTest, ATaskListLeavesOutWhatItHoldsAbsent) {
   receive(recv_ref_task{.task_list = {nullptr, task(2, 2, true, true, 30)}});
   EXPECT_EQ(window.allActiveNum, 50);
   EXPECT_TRUE(at<Button>(dailyPath("dailyGoodsBt2"))->enabled());
+
+  const auto rewarded = task(7, TaskType::Achieve, false, false);
+  rewarded->rank = 2;
+  rewarded->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6, .num = 25}), nullptr};
+  tap("TaskWin/AnchorTop/typeBox/typeList/mainTaskBt");
+  receive(recv_task_list{.task_list = {rewarded}});
+  EXPECT_EQ(textAt("TaskWin/AnchorTop/mainTaskBox/achieveBox/achieveTaskBox/achieveTaskGridBox/achieveTaskList/"
+                   "ItemTaskWinAchieveTaskList/goodsBox/goodsNum"),
+            "x25");
 }
 
 TEST_F(TaskWinTest, APolicyKindWithoutAStageShowsItDoneAndAsksNothing) {

@@ -30,9 +30,10 @@ constexpr float kFullActiveNum = 100;
 bool isClaimable(const proto_task_info& task) { return task.is_finish && !task.is_receive; }
 
 /// Claimable first, then those under way, then the claimed; the server's order within each.
-/// Tasks that a list holds absent are left out.
+/// Tasks that a list holds absent are left out, and so are the rewards that a task holds absent.
 List<Ref<proto_task_info>> inShownOrder(const List<Ref<proto_task_info>>& listed) {
   auto tasks = present(listed);
+  for (const auto& task : tasks) task->goods_list = present(task->goods_list);
   tasks.sortBy([](const auto& task) { return std::pair(!isClaimable(*task), task->is_finish); });
   return tasks;
 }
