@@ -277,7 +277,10 @@ TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
   veteran->passive_skill_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2002})};
   open<HeroWin>();
   takeSent<send_get_hero_list>();
-  receive(recv_get_hero_list{.max_num = 20, .hero_list = {nullptr, veteran, nullptr}, .master_list = {nullptr}});
+  receive(recv_get_hero_list{.max_num = 20,
+                             .hero_list = {nullptr, veteran, nullptr},
+                             .rig_type_list = {nullptr, makeRef(proto_user_rig_type_num{4, 2})},
+                             .master_list = {nullptr}});
   wait(0.5);
   EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "1/20");
   EXPECT_EQ(textAt(rowPath(0) + "/heroLv"), "Lv.20");

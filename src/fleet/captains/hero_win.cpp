@@ -268,7 +268,8 @@ Handle<ItemHeroWinHeroList> HeroWin::addUpdateHero(const Ref<proto_hero_info>& r
 
 void HeroWin::setFreeShips(const List<Ref<proto_user_rig_type_num>>& freeShips) {
   for (const auto& row : allHeroItemVos) {
-    const auto entry = freeShips.find([&](const auto& each) { return each->rig_type_id == row->dataVo->rig_type_id; });
+    const auto entry =
+        freeShips.find([&](const auto& each) { return each && each->rig_type_id == row->dataVo->rig_type_id; });
     row->dataVo->rig_type_num = entry ? entry->num : 0;
     row->initData(row->dataVo);
   }
