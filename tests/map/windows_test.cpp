@@ -151,6 +151,13 @@ TEST_F(MapWindowsTest, ARepairIsBoughtOnlyWhenEveryKitCanBePaidFor) {
   EXPECT_EQ(repairWith(price), (std::vector{send_buy_shop::kId, send_team_repair::kId}));
 }
 
+TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
+  inspect(owned(object(1, StandArmy)));
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {nullptr, makeRef(proto_index_fort_team_info{.hero_list = {nullptr, ship(), nullptr}})}, .id = 1});
+  EXPECT_EQ(at("NpcInfoWin/userNearBox/userNearGridBox/userNearList")->childCount(), 1);
+}
+
 TEST_F(MapWindowsTest, AmongTheBossesARecallLeadsToTheNearestSafeGate) {
   platform::preferences().setInt(PrefsName::ofPlayer(PrefsName::IsNoTipCallBackArmy), 1);
   Common::mapAreaId = MapAreaId::BossCross0;

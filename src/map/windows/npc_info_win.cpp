@@ -21,6 +21,7 @@
 #include "map/windows/map_target.h"
 #include "protocol/128_map_info.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_res_config.h"
 #include "tables/planet_config.h"
@@ -186,13 +187,16 @@ void NpcInfoWin::showCargo(const recv_map_ui_probe_map_info& report) {
 
 void NpcInfoWin::showShips(const recv_map_ui_probe_map_info& report) {
   get(kShipList)->destroyChildren();
-  if (report.user_list.empty()) return;
-  const proto_index_fort_team_info& team = *report.user_list.front();
+  // Fleets and ships that the report holds absent are left out.
+  const auto teams = present(report.user_list);
+  if (teams.empty()) return;
+  const proto_index_fort_team_info& team = *teams.front();
+  const auto ships = present(team.hero_list);
   const ShipRow::Fleet fleet{
       .teamId = report.id, .userId = team.user_id, .mapSortId = dataVo->sort_id, .mapAreaId = dataVo->map_area_id};
-  fillRows<ShipRow>(get(kShipList), team.hero_list, fleet);
+  fillRows<ShipRow>(get(kShipList), ships, fleet);
 
-  if (!isFleet(dataVo->sort_id) || team.hero_list.empty() || !team.hero_list.front()->hero_info) return;
+  if (!isFleet(dataVo->sort_id) || ships.empty() || !ships.front()->hero_info) return;
   setActive("userImg", false);
   setActive("heroImg", true);
   setSprite("heroImg", team.user_pic);
