@@ -63,17 +63,32 @@ void listFormations(Game& game, const send_get_formation_list&) {
   game.send(recv_get_formation_list{book.all, kOpenFormations, book.sets, kFusionPrice});
 }
 
+/// The formation of an id, or none for an id that names no formation.
+Ref<proto_formation_info> formationOf(Game& game, int id) {
+  const auto& all = game.state<FormationBook>().all;
+  return id >= 1 && id <= all.size() ? all[id - 1] : nullptr;
+}
+
+bool isPosition(const proto_formation_info& formation, int position) {
+  return position >= 0 && position < formation.posi_list.size();
+}
+
+/// A formation that does not exist is answered without one; places that name no position are passed over.
 void movePositions(Game& game, const send_edit_formation& request) {
-  const auto formation = game.state<FormationBook>().all[request.id - 1];
+  const auto formation = formationOf(game, request.id);
+  if (!formation) return game.send(recv_edit_formation{});
   for (const auto& moved : request.posi_list) {
+    if (!moved || !isPosition(*formation, moved->position)) continue;
     formation->posi_list[moved->position]->x = moved->x;
     formation->posi_list[moved->position]->y = moved->y;
   }
   game.send(recv_edit_formation{formation});
 }
 
+/// A formation or a position that does not exist is answered without a formation.
 void loadTactic(Game& game, const send_load_formation& request) {
-  const auto formation = game.state<FormationBook>().all[request.id - 1];
+  const auto formation = formationOf(game, request.id);
+  if (!formation || !isPosition(*formation, request.posi)) return game.send(recv_load_formation{});
   formation->posi_list[request.posi]->goods_info = tactic(request.mat_id);
   game.send(recv_load_formation{formation});
 }

@@ -18,6 +18,7 @@
 #include "protocol/114_mail.h"
 #include "protocol/131_hud.h"
 #include "protocol/144_activities.h"
+#include "protocol/155_formations.h"
 #include "protocol/200_main.h"
 #include "protocol/250_server_index.h"
 #include "protocol/253_server_rooms.h"
@@ -293,6 +294,22 @@ TEST_F(StandinTest, ANewPlayersMineTaskCountsTheMinesLevel) {
     clock.advance(60);
     arrivals();
   }
+}
+
+// A formation or a position that does not exist is answered without a formation, and a place that names no position
+// is passed over, where the rules read outside the book.
+TEST_F(StandinTest, AFormationThatDoesNotExistIsAnsweredWithoutOne) {
+  ask(send_login{});
+  ask(send_get_formation_list{});
+  const auto place = [](int position, int x) {
+    return makeRef(proto_formation_posi_info{.position = position, .x = x});
+  };
+  EXPECT_THAT(ask(send_edit_formation{.id = 2147483646, .posi_list = {place(0, 5)}}), ElementsAre(15503));
+  EXPECT_TRUE(newest[15503]["formation_info"].is_null());
+  EXPECT_THAT(ask(send_load_formation{.id = 1, .posi = 9, .mat_id = 811}), ElementsAre(15502));
+  EXPECT_TRUE(newest[15502]["formation_info"].is_null());
+  ask(send_edit_formation{.id = 1, .posi_list = {place(127, 7), place(1, 40)}});
+  EXPECT_EQ(newest[15503]["formation_info"]["posi_list"][1]["x"], 40);
 }
 
 }  // namespace
