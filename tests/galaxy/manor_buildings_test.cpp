@@ -277,6 +277,25 @@ TEST_F(ManorBuildingsTest, ARefusalIsToldAfterTheListHasGone) {
   EXPECT_EQ(tip(), "Something stands too close to that spot. Choose another.");
 }
 
+// Fleets and captains that the portal's list holds absent are left out: the one fleet there counts its one captain.
+TEST_F(ManorBuildingsTest, APortalsFleetsLeaveOutWhatTheListHoldsAbsent) {
+  openList({offer(kPortal, 100)});
+  tap(inRow(0, "buildBt"));
+  wait(0.5);
+  ASSERT_TRUE(ManorPortalWin::Instance);
+  auto hero = makeRef(proto_hero_info{.hero_id = 1, .user_hero_id = 1});
+  hero->user_rig_info = makeRef(proto_rig_info{.rig_id = 103, .power = 700});
+  auto team = makeRef(proto_team_info{.team_id = 400001,
+                                      .mission_type = MissionType::Battle_Stand,
+                                      .map_area_id = kFarArea,
+                                      .hero_list = {nullptr, hero}});
+  receive(recv_get_planet_team_list{.team_list = {nullptr, team}});
+  frames();
+  const auto& shown = at<Node>("ManorPortalWin/chooseBox/shipListBox/shipListGridBox/shipList")->children();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0]->get<Label>("firePowerLab")->text(), "700");
+}
+
 TEST_F(ManorBuildingsTest, APortalStartsInTheAreaOfTheList) {
   openList({offer(kPortal, 100)});
   tap(inRow(0, "buildBt"));

@@ -13,6 +13,7 @@
 #include "fleet/cards/item_rig_hero.h"
 #include "galaxy/manor/placing.h"
 #include "protocol/192_manor_buildings.h"
+#include "protocol/present.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_team_info.h"
 #include "support/strings.h"
@@ -53,12 +54,14 @@ void ItemManorPortalWinShipList::initData(Ref<proto_team_info> team) {
   setActive(kTips, !canChoose);
   if (!canChoose) setText(kTips, Inter(text::TeamIsBusy));
 
+  // Captains that the list holds absent are left out.
+  const auto captains = present(dataVo->hero_list);
   int firePower = 0;
-  for (int index = 0; index < std::min<int>(kCells, dataVo->hero_list.size()); ++index) {
+  for (int index = 0; index < std::min<int>(kCells, captains.size()); ++index) {
     Node& cell = *get(concat("teamHeroList/teamHero", index + 1));
     cell.setActive(true);
     const Handle<ItemRigHero> card = cell.ensure<ItemRigHero>();
-    card->initData(dataVo->hero_list[index]);
+    card->initData(captains[index]);
     card->hideState();
     firePower += card->power;
   }
@@ -115,8 +118,10 @@ void ManorPortalWin::requestData(const ServerData& frame) {
 
 void ManorPortalWin::showTeams(const recv_get_planet_team_list& reply) {
   setActive("chooseBox", true);
-  setActive("chooseBox/noTips", reply.team_list.empty());
-  fillRows<ItemManorPortalWinShipList>(get(kShipList), reply.team_list);
+  // Fleets that the list holds absent are left out.
+  const auto teams = present(reply.team_list);
+  setActive("chooseBox/noTips", teams.empty());
+  fillRows<ItemManorPortalWinShipList>(get(kShipList), teams);
 }
 
 void ManorPortalWin::chooseTeam(ItemManorPortalWinShipList& row) {
