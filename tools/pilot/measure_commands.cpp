@@ -23,6 +23,8 @@ namespace {
 constexpr int kMostFrames = 120;
 constexpr int kQuietFrames = 3;
 constexpr int kBaselineFrames = 30;
+/// Ten seconds: the warm-up takes two or three after arriving.
+constexpr int kMostWarmUpFrames = 600;
 
 /// The processor time of this thread alone, so that the stand-in's work and the driver's helpers are left out.
 double threadMilliseconds() {
@@ -92,7 +94,16 @@ std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame) {
   return openings;
 }
 
+/// Lets the warm-up finish getting windows ready, if it has begun, so that the frames measured next are idle ones and
+/// no opening shares its frames with it.
+void awaitWarmUp(Pilot& pilot) {
+  if (!Main::Instance) return;
+  const Handle<WindowWarmUp> warmUp = Main::Instance->node().component<WindowWarmUp>();
+  for (int frame = 0; warmUp && warmUp->remaining() > 0 && frame < kMostWarmUpFrames; ++frame) pilot.runFrames(1);
+}
+
 double idleFrameMilliseconds(Pilot& pilot) {
+  awaitWarmUp(pilot);
   double idleFrame = 0;
   for (int frame = 0; frame < kBaselineFrames; ++frame) idleFrame += frameMilliseconds(pilot) / kBaselineFrames;
   return idleFrame;
@@ -177,7 +188,7 @@ struct IdleFrame {
 };
 
 /// Runs frames for that many seconds over the scene that is showing, and prints their median, how many were hitches,
-/// and the slowest, each with the templates that the warm-up got ready in it.
+/// and the slowest, each with the templates that the warm-up laid out in it, wholly or in part.
 void timeIdle(Pilot& pilot, Arguments& arguments) {
   const double seconds = parseDouble(arguments.word());
   const int shown = arguments.empty() ? 5 : parseInt(arguments.word());
@@ -206,7 +217,7 @@ void timeIdle(Pilot& pilot, Arguments& arguments) {
               << fixedText(kHitchMilliseconds, 0) << " ms\n";
   for (const IdleFrame& frame : slowest | std::views::take(shown)) {
     pilot.out() << "  frame " << frame.number << ": " << fixedText(frame.milliseconds, 1) << " ms";
-    if (!frame.readied.empty()) pilot.out() << ", readying " << join(frame.readied, ", ");
+    if (!frame.readied.empty()) pilot.out() << ", laying out " << join(frame.readied, ", ");
     pilot.out() << '\n';
   }
 }
