@@ -151,11 +151,15 @@ TEST_F(MapWindowsTest, ARepairIsBoughtOnlyWhenEveryKitCanBePaidFor) {
   EXPECT_EQ(repairWith(price), (std::vector{send_buy_shop::kId, send_team_repair::kId}));
 }
 
+// Fleets and ships that a report holds absent are left out, and a ship sent without its values shows none.
 TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   inspect(owned(object(1, StandArmy)));
+  auto bare = ship();
+  bare->base_info = nullptr;
   receive(recv_map_ui_probe_map_info{
-      .user_list = {nullptr, makeRef(proto_index_fort_team_info{.hero_list = {nullptr, ship(), nullptr}})}, .id = 1});
+      .user_list = {nullptr, makeRef(proto_index_fort_team_info{.hero_list = {nullptr, bare, nullptr}})}, .id = 1});
   EXPECT_EQ(at("NpcInfoWin/userNearBox/userNearGridBox/userNearList")->childCount(), 1);
+  EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
 TEST_F(MapWindowsTest, AmongTheBossesARecallLeadsToTheNearestSafeGate) {

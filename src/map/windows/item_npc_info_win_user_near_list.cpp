@@ -38,6 +38,8 @@ void ItemNpcInfoWinUserNearList::initData(Ref<proto_rig_info> ship, const Fleet&
 }
 
 void ItemNpcInfoWinUserNearList::initData(Ref<proto_rig_info> ship) {
+  // A ship sent without its values shows none.
+  if (!ship->base_info) ship->base_info = makeRef<proto_rig_base_info>();
   dataVo = ship;
   ItemRigs& card = get("itemRigs")->ensure<ItemRigs>();
   card.initData(ship);
