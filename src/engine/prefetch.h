@@ -8,14 +8,14 @@ namespace pelundo {
 /// of its frame is spent waiting for memory.
 inline constexpr std::size_t kPrefetchDistance = 6;
 
-/// Starts to load the first few cache lines of an object. Null is harmless.
+/// Starts to load the first `lines` cache lines of an object. Null is harmless, and so is an object that has gone.
 ///
 /// Inlined by force: GCC takes a function that only prefetches for one without effects, and drops the call to it
 /// before it would inline it, so that none of the loads is asked for.
-[[gnu::always_inline]] inline void prefetch(const void* object) {
+[[gnu::always_inline]] inline void prefetch(const void* object, std::size_t lines = 3) {
   constexpr std::size_t kLine = 64;
   if (!object) return;
-  for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(static_cast<const char*>(object) + line * kLine);
+  for (std::size_t line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(object) + line * kLine);
 }
 
 }  // namespace pelundo

@@ -16,6 +16,8 @@ namespace {
 /// After a longer stall the game goes on from where it was instead of racing to catch up.
 constexpr double kLongestFrame = 0.5;
 constexpr float kSmallestCameraSize = 0.01F;
+/// A shot's component reaches its sixth cache line, where what its every step reads ends.
+constexpr std::size_t kComponentLines = 6;
 
 Stage* currentStage = nullptr;
 
@@ -131,8 +133,9 @@ void Stage::runPhase(Component::Phase phase, void (Component::*hook)(), std::str
   std::vector<Handle<Component>>& members = phases_[phase];
   std::size_t kept = 0;
   for (std::size_t index = 0; index < members.size(); ++index) {
-    if (index + 2 * kPrefetchDistance < members.size()) {
-      prefetch(members[index + 2 * kPrefetchDistance].get());
+    if (index + 3 * kPrefetchDistance < members.size()) {
+      prefetch(&handle_slots::generations[members[index + 3 * kPrefetchDistance].ticket().slot], 1);
+      prefetch(members[index + 2 * kPrefetchDistance].address(), kComponentLines);
       if (const Component* soon = members[index + kPrefetchDistance].get()) prefetch(soon->node_);
     }
     Component* component = members[index].get();

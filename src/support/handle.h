@@ -74,6 +74,9 @@ class Handle {
 
   /// The object while it is alive, else null.
   T* get() const { return ticket_.alive() ? object_ : nullptr; }
+  /// Where the object lies or lay, alive or not, without the test that reads the table of generations: only for
+  /// asking memory ahead, never to be read through.
+  const void* address() const { return object_; }
   Ticket ticket() const { return ticket_; }
 
   /// Handles are equal when they give the same object, or none.
