@@ -305,14 +305,19 @@ TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfTh
   // Filled in with a figure, and a list that the game splits into the states that it shows.
   const std::map<std::string, std::string> wordy{
       {"Days since you joined: {0}", "Jours écoulés depuis votre arrivée : {0}"},
-      {"Quiet|At war", "Calme|En guerre depuis longtemps"}};
+      {"Quiet|At war", "Calme|En guerre depuis longtemps"},
+      {"Exchanges left: {0}", "Échanges restants aujourd'hui : {0}"},
+      {"Server time: {0}", "Heure actuelle du serveur : {0}"}};
   templates::setTranslator([&](const std::string& english, const std::string&) {
     return wordy.contains(english) ? wordy.at(english) : english;
   });
-  make(
-      R"(<Row name="@"><Tag name="days" sample="Days since you joined: 3"/><Tag name="state" sample="Quiet|At war"/></Row>)");
-  for (const auto& [path, text] : {std::pair{"days", "Jours écoulés depuis votre arrivée : 3"},
-                                   std::pair{"state", "En guerre depuis longtemps"}}) {
+  // A count or a time of day whose figures fill one blank, and one that begins with a word.
+  make(R"(<Row name="@"><Tag name="days" sample="Days since you joined: 3"/><Tag name="state" sample="Quiet|At war"/>
+            <Tag name="left" sample="Exchanges left: 3/5"/><Tag name="clock" sample="Server time: Sat 12:00:00"/></Row>)");
+  for (const auto& [path, text] :
+       {std::pair{"days", "Jours écoulés depuis votre arrivée : 3"}, std::pair{"state", "En guerre depuis longtemps"},
+        std::pair{"left", "Échanges restants aujourd'hui : 3/5"},
+        std::pair{"clock", "Heure actuelle du serveur : Sat 12:00:00"}}) {
     Label& tag = *made->get<Label>(path);
     expectPaddedAtFullSize(tag, text);
   }

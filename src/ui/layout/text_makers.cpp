@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -56,29 +59,78 @@ LabelStyle styleOf(const Settings& settings) {
   return style;
 }
 
-/// A sample as the player's language writes it, where the catalogs hold it. One with figures, such as "Days since you
-/// joined: 3", is looked up as the wording that the game fills in, "Days since you joined: {0}", with its figures put
-/// back into the blanks.
-std::string translatedSample(const Settings& settings, const std::string& sample) {
-  if (std::string translated = settings.asTranslated(sample); translated != sample) return translated;
-  std::vector<std::string> figures;
-  std::string wording;
+bool isFigure(char letter) { return letter >= '0' && letter <= '9'; }
+
+/// `sample` with each of `spans` (from, to) made a blank, `{0}` onward, and the texts that the blanks stand for.
+std::pair<std::string, std::vector<std::string>> withBlanks(
+    const std::string& sample, const std::vector<std::pair<std::size_t, std::size_t>>& spans) {
+  std::pair<std::string, std::vector<std::string>> made;
+  std::size_t at = 0;
+  for (const auto& [from, to] : spans) {
+    made.first += sample.substr(at, from - at) + "{" + std::to_string(made.second.size()) + "}";
+    made.second.push_back(sample.substr(from, to - from));
+    at = to;
+  }
+  made.first += sample.substr(at);
+  return made;
+}
+
+/// The ways in which a sample with figures may be the wording that the game fills in, most exact first: each run of
+/// figures a blank ("Days since you joined: 3"), each word that holds a figure a blank ("Exchanges left: 3/5"), and
+/// all from a word that holds one to the end a single blank ("Server time: Sat 12:00:00" of "Server time: {0}").
+std::vector<std::vector<std::pair<std::size_t, std::size_t>>> blankingsOf(const std::string& sample) {
+  std::vector<std::vector<std::pair<std::size_t, std::size_t>>> ways(1);
   for (std::size_t at = 0; at < sample.size();) {
-    const std::size_t from = at;
-    while (at < sample.size() && sample[at] >= '0' && sample[at] <= '9') ++at;
-    if (at == from) {
-      wording += sample[at++];
+    if (!isFigure(sample[at])) {
+      ++at;
       continue;
     }
-    wording += "{" + std::to_string(figures.size()) + "}";
-    figures.push_back(sample.substr(from, at - from));
+    const std::size_t from = at;
+    while (at < sample.size() && isFigure(sample[at])) ++at;
+    ways[0].emplace_back(from, at);
   }
-  std::string translated = figures.empty() ? wording : settings.asTranslated(wording);
-  if (translated == wording) return sample;
-  for (std::size_t index = 0; index < figures.size(); ++index) {
-    translated = replaceAll(translated, "{" + std::to_string(index) + "}", figures[index]);
+  if (ways[0].empty()) return {};
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  std::vector<std::size_t> wordStarts;
+  for (std::size_t at = 0; at < sample.size();) {
+    if (sample[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::size_t to = at;
+    while (to < sample.size() && sample[to] != ' ') ++to;
+    wordStarts.push_back(at);
+    std::size_t end = to;
+    while (end > at && std::string_view(",.;:!?)").find(sample[end - 1]) != std::string_view::npos) --end;
+    if (std::any_of(sample.begin() + static_cast<std::ptrdiff_t>(at), sample.begin() + static_cast<std::ptrdiff_t>(end),
+                    isFigure)) {
+      words.emplace_back(at, end);
+    }
+    at = to;
   }
-  return translated;
+  ways.push_back(words);
+  // The blank may begin before the word with the first figure, as a day's name before a time of day.
+  for (auto start = wordStarts.rbegin(); start != wordStarts.rend(); ++start) {
+    if (*start <= words.front().first && *start > 0) ways.push_back({{*start, sample.size()}});
+  }
+  return ways;
+}
+
+/// A sample as the player's language writes it, where the catalogs hold it. One with figures, such as "Days since you
+/// joined: 3", is looked up as the wording that the game fills in, "Days since you joined: {0}", with what stands in
+/// its blanks put back.
+std::string translatedSample(const Settings& settings, const std::string& sample) {
+  if (std::string translated = settings.asTranslated(sample); translated != sample) return translated;
+  for (const auto& spans : blankingsOf(sample)) {
+    const auto [wording, filling] = withBlanks(sample, spans);
+    std::string translated = settings.asTranslated(wording);
+    if (translated == wording) continue;
+    for (std::size_t index = 0; index < filling.size(); ++index) {
+      translated = replaceAll(translated, "{" + std::to_string(index) + "}", filling[index]);
+    }
+    return translated;
+  }
+  return sample;
 }
 
 /// The texts that a label is measured with: its wording, or its samples ("Open now|Not open yet" for one that shows
