@@ -29,6 +29,7 @@
 #include "protocol/200_main.h"
 #include "protocol/class_info.h"
 #include "protocol/ids.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "tables/fb_type_config.h"
@@ -46,7 +47,7 @@ constexpr int kStartingTargetResId = 111;
 constexpr float kEventListRetrySeconds = 10;
 
 void refreshSpecialTask(const recv_ref_special_task_list& push) {
-  for (const auto& pushed : push.special_task_list) {
+  for (const auto& pushed : present(push.special_task_list)) {
     const auto held = userVo->special_task_list.find([&](const auto& task) {
       return task->task_id == pushed->task_id && task->task_sort_id == pushed->task_sort_id &&
              task->task_type_id == pushed->task_type_id;

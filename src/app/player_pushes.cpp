@@ -127,7 +127,7 @@ void getNewGuide(const recv_send_step& push) {
 
 void loadRedTipData(const recv_get_button_list& reply) {
   auto& tips = Common::redTipList;
-  for (const auto& button : reply.button_list) {
+  for (const auto& button : present(reply.button_list)) {
     const RedTip tip{.Id = button->id, .MainId = button->main_id, .Num = button->num};
     const int index = tips.findIndex([&](const RedTip& held) { return held.Id == tip.Id; });
     if (index < 0) {

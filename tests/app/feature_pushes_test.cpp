@@ -137,6 +137,9 @@ TEST_F(FeaturePushesTest, OnlyHeldSpecialTasksAdvanceAndTheGuildTaskBringsItsGif
   ASSERT_EQ(Common::userVo->special_task_list.size(), 1);
   EXPECT_EQ(Common::userVo->special_task_list[0]->need_num, 3);
   EXPECT_TRUE(Windows::isOpen(WinName::JoinLeagueGiftWin));
+  // A task that the push holds absent is left out, and the rest advance.
+  receive(recv_ref_special_task_list{.special_task_list = {nullptr, task(4000, false, 9)}});
+  EXPECT_FALSE(Common::userVo->special_task_list[0]->is_finish);
 }
 
 TEST_F(FeaturePushesTest, TheRaidRoomReplyLeadsToTheListTheRoomOrTheFight) {

@@ -251,6 +251,10 @@ TEST_F(PlayerPushes, RedTipsAreMergedById) {
   ASSERT_EQ(Common::redTipList.size(), 2);
   EXPECT_EQ(Common::redTipList[0].Num, 2);
   EXPECT_EQ(Common::redTipList[1].Num, 0);
+  // A button that the list holds absent is left out.
+  receive(recv_get_button_list{{nullptr, button(5, 4)}});
+  ASSERT_EQ(Common::redTipList.size(), 3);
+  EXPECT_EQ(Common::redTipList[2].Num, 4);
 }
 
 TEST_F(PlayerPushes, ARefusedNameLeavesItsWindowOpen) {
