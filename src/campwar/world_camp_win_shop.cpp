@@ -12,6 +12,7 @@
 #include "config/texts.h"
 #include "engine/stage.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/present.h"
 #include "protocol/proto_shop_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_world_camp_info.h"
@@ -85,7 +86,9 @@ void WorldCampWin::getShopList(const recv_world_camp_shop_list& reply) {
   // Only the player's own opening shows the box: a timed refresh leaves a closed shop closed.
   if (isShopAsked) setActive("shopBox", true);
   isShopAsked = false;
-  shopVos = reply.world_shop_list;
+  // Shops and offers that the lists hold absent are left out.
+  shopVos = present(reply.world_shop_list);
+  for (const auto& shop : shopVos) shop->shop_list = present(shop->shop_list);
   if (nowShopBt.empty()) {
     const int camp = Common::userVo->world_camp_id;
     const bool isFirstCamps = camp >= world_camp_config_lib::Trade_Nnion && camp <= world_camp_config_lib::Holy_Empire;

@@ -144,6 +144,13 @@ TEST_F(WorldCampWinTest, PlanetsThatTheListHoldsAbsentAreLeftOut) {
             Inter(text::PlanetGlory, 30));
 }
 
+TEST_F(WorldCampWinTest, ShopsAndOffersThatTheListsHoldAbsentAreLeftOut) {
+  auto& window = openWith(1, {camp(1, 4280)});
+  openShop(window, {nullptr, shop(1, 1000, {nullptr, goods(1, 400)})});
+  EXPECT_EQ(at("WorldCampWin/shopBox/shopListBox/shopGridBox/shopList")->childCount(), 1);
+  EXPECT_EQ(textAt("WorldCampWin/shopBox/campMoneyNumLab"), "1000");
+}
+
 TEST_F(WorldCampWinTest, ShopRowsAreLockedBelowTheirFameAndSoldOutAtNone) {
   auto& window = openWith(1, {camp(1, 4280)});
   openShop(window, {shop(1, 1000, {goods(1, 400, 3, 0), goods(2, 400, 3, 5000), goods(3, 400, 0), goods(4, 1200)})});

@@ -341,6 +341,17 @@ TEST_F(ActivityPanelsTest, ACardOfAnyIdIsShownWhenNoPackWaits) {
   EXPECT_EQ(box.dataVo->pay_game_id, 0);
 }
 
+// One-time gifts and their goods that the lists hold absent are left out.
+TEST_F(ActivityPanelsTest, OnceGiftsLeaveOutWhatTheirListsHoldAbsent) {
+  ActivityWin& window = openOn(0);
+  const auto gift =
+      makeRef(proto_shop_once_info{.goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6})}});
+  window.get("AnchorCenter/onceBox")
+      ->component<OnceBox>()
+      ->draw(recv_get_shop_once_list{.shop_once_list = {nullptr, gift}});
+  EXPECT_EQ(window.get("AnchorCenter/onceBox")->component<OnceBox>()->allOnceGiftVos.size(), 1);
+}
+
 // The daily pack leaves out the packs and goods that its lists hold absent, and shows the first pack there.
 TEST_F(ActivityPanelsTest, TheDailyPackLeavesOutWhatItsListsHoldAbsent) {
   ActivityWin& window = openOn(0);

@@ -9,6 +9,7 @@
 #include "app/window.h"
 #include "config/texts.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/gift_boxes.h"
 #include "texts/app/attributes.h"
@@ -72,7 +73,9 @@ void OnceBox::draw(const recv_get_shop_once_list& reply) {
   Grid& list = *get<Grid>(concat(kView, "/onceList"));
   list.clear();
   allOnceGiftVos.clear();
-  for (const Ref<proto_shop_once_info>& gift : onceGiftOrder(reply.shop_once_list)) {
+  // Gifts and goods that the lists hold absent are left out.
+  for (const Ref<proto_shop_once_info>& gift : onceGiftOrder(present(reply.shop_once_list))) {
+    gift->goods_list = present(gift->goods_list);
     if (gift->goods_list.empty()) continue;
     const Handle<ItemActivityWinOnceList> row = addRow<ItemActivityWinOnceList>(list);
     row->nowRegDayNum = reply.reg_day_num;
