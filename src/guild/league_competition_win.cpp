@@ -273,7 +273,8 @@ void LeagueCompetitionWin::gotoTask() {
 
 void LeagueCompetitionWin::getLeagueTaskRewardList(const recv_get_guild_task_reward& reply) {
   setActive("rewardShowBox", true);
-  auto tiers = reply.reward_list;
+  // Tiers, tasks, ranks and goods that the lists hold absent are left out.
+  auto tiers = present(reply.reward_list);
   tiers.sortBy([](const auto& tier) { return tier->need_score; });
   auto grid = get("rewardShowBox/rewardShowListGridBox/rewardShowList");
   grid->destroyChildren();
@@ -286,12 +287,12 @@ void LeagueCompetitionWin::refreshTaskList(const recv_ref_user_guild_task_list& 
   for (const auto& row : rowsOf<ItemLeagueCompetitionWinTaskList>(grid)) {
     if (!row->dataVo->is_accept) row->node().destroy();
   }
-  for (const auto& task : push.task_info_list) addRow<ItemLeagueCompetitionWinTaskList>(grid, task);
+  for (const auto& task : present(push.task_info_list)) addRow<ItemLeagueCompetitionWinTaskList>(grid, task);
 }
 
 void LeagueCompetitionWin::getRankList(const recv_get_user_score_list& reply) {
   setActive("rankListBox", true);
-  fillRows<ItemLeagueCompetitionWinRankList>(get("rankListBox/rankListGridBox/rankList"), reply.score_list);
+  fillRows<ItemLeagueCompetitionWinRankList>(get("rankListBox/rankListGridBox/rankList"), present(reply.score_list));
 }
 
 void LeagueCompetitionWin::getAllowGetRewardList(const recv_get_guild_task_end_goods_list& push) {
@@ -329,7 +330,7 @@ void ItemLeagueCompetitionWinRewardList::initData(Ref<proto_guild_task_reward_in
   setText("integralNumLab", tier->need_score);
   setText("stateLab", guildScore >= tier->need_score ? Inter(text::TierReached) : Inter(text::TierNotReached));
   setSprite("rankImg", concat("BoxIcon", position));
-  fillRows<ItemGoods>(get("goodsList"), tier->goods_list);
+  fillRows<ItemGoods>(get("goodsList"), present(tier->goods_list));
 }
 
 }  // namespace pelundo

@@ -9,7 +9,9 @@
 #include "guild/fort/member_box_win.h"
 #include "harness/client_test.h"
 #include "login/login_records.h"
+#include "protocol/175_guild_fort.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_guild_atk_info.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_rig_num_info.h"
@@ -436,6 +438,17 @@ TEST_F(FortBattleTest, AReportRowTellsWinsAndShowsTheOtherGuilds) {
     EXPECT_EQ(row->get("enemyLeagueListBox/enemyLeagueGridBox/enemyLeagueList")->children().size(), each.guilds - 1);
     row->node().destroy();
   }
+}
+
+// Guilds and members that the position's list holds absent are left out: the own guild's one member is shown.
+TEST_F(FortBattleTest, AMemberListLeavesOutWhatItHoldsAbsent) {
+  openLeagueBase();
+  const auto member = makeRef(proto_user_atk_info{.num = 2, .power = 900});
+  receive(recv_guild_battle_fort_lib_get_user_list{
+      .guild_list = {nullptr, makeRef(proto_guild_atk_info{.short_guild_info = guild(kOwnGuild),
+                                                           .user_list = {nullptr, member}})}});
+  EXPECT_EQ(
+      at("LeagueBaseWin/AnchorCenter/enemyBox/memberArrayListBox/memberArrayGridBox/memberArrayList")->childCount(), 1);
 }
 
 }  // namespace

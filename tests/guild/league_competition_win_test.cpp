@@ -3,7 +3,10 @@
 #include "app/common.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
+#include "protocol/162_guild_competition.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_guild_task_reward_info.h"
+#include "protocol/proto_guild_task_user_score_info.h"
 #include "ui/button.h"
 
 namespace pelundo {
@@ -63,6 +66,21 @@ TEST_F(LeagueCompetitionWinTest, TheEndRewardsLeaveOutWhatTheirListHoldsAbsent) 
   frames(2);
   EXPECT_EQ(at("LeagueCompetitionWin/getRewardBox/goodsList")->childCount(), 1);
   EXPECT_TRUE(enabled("LeagueCompetitionWin/getRewardBox/getRewardBt"));
+}
+
+// Reward tiers, their goods and ranks that the lists hold absent are left out.
+TEST_F(LeagueCompetitionWinTest, TiersAndRanksLeaveOutWhatTheirListsHoldAbsent) {
+  openWindow();
+  receiveState(5);
+  const auto tier = makeRef(proto_guild_task_reward_info{
+      .need_score = 100, .goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 1})}});
+  receive(recv_get_guild_task_reward{.reward_list = {nullptr, tier}, .guild_score = 150});
+  receive(recv_get_user_score_list{.score_list = {nullptr, makeRef(proto_guild_task_user_score_info{.rank = 1})}});
+  frames(2);
+  const std::string tiers = "LeagueCompetitionWin/rewardShowBox/rewardShowListGridBox/rewardShowList";
+  EXPECT_EQ(at(tiers)->childCount(), 1);
+  EXPECT_EQ(at(tiers + "/ItemLeagueCompetitionWinRewardList/goodsList")->childCount(), 1);
+  EXPECT_EQ(at("LeagueCompetitionWin/rankListBox/rankListGridBox/rankList")->childCount(), 1);
 }
 
 TEST_F(LeagueCompetitionWinTest, AnEventThatBeginsThisSecondCountsDownToItsEnd) {

@@ -130,11 +130,12 @@ void LeagueBaseWin::sendMembers(const FortPosition& row) {
 
 void LeagueBaseWin::getMemberList(const recv_guild_battle_fort_lib_get_user_list& reply) {
   if (nowBaseItem) showEnemyBox(*nowBaseItem);
+  // Guilds and members that the lists hold absent are left out.
   const auto own =
-      reply.guild_list.find([](const auto& each) { return each->short_guild_info->guild_id == ownGuildId(); });
+      present(reply.guild_list).find([](const auto& each) { return each->short_guild_info->guild_id == ownGuildId(); });
   if (!own) return;
   const Handle<Node> grid = get(kEnemyBox)->get(kMembers);
-  for (const auto& member : own->user_list) {
+  for (const auto& member : present(own->user_list)) {
     const auto row = addRowFrom<ItemMemberArrayList>("ItemLeagueBaseWinMemberArrayList", *grid);
     row->userName = IncClass::getUserName(member->short_user_name);
     row->isMyLeague = true;
