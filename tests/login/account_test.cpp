@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/constants/goods.h"
 #include "app/contracts/login.h"
 #include "app/prefs_name.h"
 #include "app/saved_accounts.h"
@@ -9,9 +10,14 @@
 #include "login/account/id_card.h"
 #include "login/feature.h"
 #include "login/login_records.h"
+#include "login/transfer/server_transfer.h"
 #include "platform/credentials.h"
 #include "platform/preferences.h"
+#include "protocol/148_server_transfer.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_transfer_server_info.h"
 #include "protocol/proto_user_info.h"
+#include "ui/button.h"
 #include "ui/input.h"
 #include "ui/label.h"
 
@@ -49,6 +55,18 @@ TEST(LoginReply, NumbersMayBeTextsAndNullIsAnEmptyReply) {
 struct AccountTest : ClientTest {
   AccountTest() : ClientTest({registerLogin}) {}
 };
+
+// Servers and costs that the transfer list holds absent are left out: the one server there is listed, and the one
+// cost that the player can pay lets the transfer go.
+TEST_F(AccountTest, TheTransferListLeavesOutWhatItHoldsAbsent) {
+  Common::userVo->game_money = 500;
+  open<ServerTransferWin>();
+  receive(recv_get_transfer_server_list{
+      .server_list = {nullptr, makeRef(proto_transfer_server_info{.service_exp = 3, .server_id = 2})},
+      .need_goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::GameMoney, .num = 100})}});
+  EXPECT_EQ(at("ServerTransferWin/serverListBox/serverListGridBox/serverList")->childCount(), 1);
+  EXPECT_TRUE(at<Button>("ServerTransferWin/confirmBt")->enabled());
+}
 
 TEST_F(AccountTest, PasswordsStayOutOfThePreferencesAndOlderEntriesAreRead) {
   auto& preferences = platform::preferences();

@@ -19,6 +19,7 @@
 #include "app/tips.h"
 #include "app/window.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
@@ -94,7 +95,7 @@ void ServerCountdownWin::showBox(std::string_view box, const std::string& info, 
 
 void ServerCountdownWin::getServerList(const recv_get_transfer_server_list& reply) {
   List<std::string> names;
-  for (const auto& server : reply.server_list) names.push_back(IncClass::getServerName(server->server_id));
+  for (const auto& server : present(reply.server_list)) names.push_back(IncClass::getServerName(server->server_id));
   const bool isFree = reply.state == kFreeToTransfer;
   IncClass::confirmWin(Inter(text::AskTransferToAny, join(names, ",")),
                        {this, [this, isFree] { checkAndTransfer(*this, isFree, kAnyServer); }});
@@ -121,9 +122,11 @@ void ServerTransferWin::requestData(const ServerData& frame) {
 void ServerTransferWin::getServerList(const recv_get_transfer_server_list& reply) {
   isMyFree = reply.state == kFreeToTransfer;
   bool isCovered = true;
-  for (const auto& cost : reply.need_goods_list) isCovered = showCost(*cost) && isCovered;
+  // Servers and costs that the lists hold absent are left out.
+  for (const auto& cost : present(reply.need_goods_list)) isCovered = showCost(*cost) && isCovered;
   get<Button>("confirmBt")->setEnabled(isCovered);
-  fillRows<ItemServerTransferWinServerList>(get("serverListBox/serverListGridBox/serverList"), reply.server_list);
+  fillRows<ItemServerTransferWinServerList>(get("serverListBox/serverListGridBox/serverList"),
+                                            present(reply.server_list));
 }
 
 /// True when the player has that much.
