@@ -413,6 +413,15 @@ TEST_F(RaidWindowsTest, ALevelButtonGivesOutPastTheEnd) {
   }
 }
 
+// The host's seat carries its caption above the portrait without lowering it below the members' portraits.
+TEST_F(RaidWindowsTest, TheHostsSeatLinesUpWithTheMembers) {
+  roomWithHost({user(7, false, 2, 5)});
+  const auto top = [this](const std::string& seat) {
+    return at("RaidRoomWin/AnchorCenter/" + seat + "/infoBox/headImg")->screenBox().min.y;
+  };
+  EXPECT_FLOAT_EQ(top("teamLeaderBox"), top("playerList/playerBox2"));
+}
+
 // A level for three shows two open seats and two closed ones, and the raid cannot start while a seated member is not
 // ready; a member who is not ready leaves at once.
 TEST_F(RaidWindowsTest, SeatsFollowTheLevelAndStartWaitsForTheReady) {
