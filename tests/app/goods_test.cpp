@@ -132,6 +132,19 @@ TEST_F(GoodsTest, TheIconShowsItsCountByMode) {
   EXPECT_EQ(addIcon(-500, 0, 0)->get<Label>("goodsNum")->color, ColorType::RedColor);
 }
 
+TEST_F(GoodsTest, TheCountKeepsAMarginInsideItsFrame) {
+  // A count of what is held against what is asked is as wide as the icon in some languages; its text is laid out in a
+  // box that stays clear of the frame's edges, 6 px of each side of a 96 px icon.
+  const auto icon = addIcon(0, 186400, 5000);
+  icon->initData();
+  frames(1);
+  const Rect frame = icon->get("goodsBg")->screenBox();
+  const Rect count = icon->get("goodsNum")->screenBox();
+  EXPECT_FLOAT_EQ(frame.size().x, 96);
+  EXPECT_FLOAT_EQ(count.min.x - frame.min.x, 6);
+  EXPECT_FLOAT_EQ(frame.max.x - count.max.x, 6);
+}
+
 TEST_F(GoodsTest, TheClockGoesOnceTheGoodsHasExpired) {
   const auto icon = addIcon(1, 0, 0);
   icon->goodsVo->delTime = Common::userVo->system_time + 1;

@@ -72,7 +72,7 @@ void ItemActivityChangeList::initData(const ActivityEntry& entry) {
   auto& needed = get<Grid>("beforeGoodsListBox/beforeGoodsListGridBox/beforeGoodsList")->node();
   needed.destroyChildren();
   for (const auto& goods : record.need_list) {
-    const Handle<ItemGoods> cell = addRow<ItemGoods>(needed, goods);
+    const Handle<ItemGoods> cell = addRowFrom<ItemGoods>("ItemActivityChangeGoods", needed, goods);
     cell->goodsVo->needNum = goods->num;
     cell->initData();
     if (cell->goodsVo->nowNum < cell->goodsVo->needNum) _isEnable = false;
