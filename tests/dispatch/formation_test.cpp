@@ -209,6 +209,21 @@ TEST_F(FormationTest, ARepliedFormationKeepsToTheBoardAndTheList) {
   }
 }
 
+// A formation's tab shows the formation of its number, and a reply replaces the formation of its id, even when an
+// absent formation before them in the list is left out.
+TEST_F(FormationTest, TabsAndRepliesFindAFormationByItsIdPastAnAbsentOne) {
+  own({{kAttack1, 5}});
+  show({nullptr, formation(2, {}), formation(3, Loaded(5, kAttack1))});
+  tap("FormationWin/formationBt2");
+  EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "-");
+  receive(recv_edit_formation{formation(2, {kAttack1})});
+  EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0%");
+  tap("FormationWin/formationBt3");
+  EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0% [46C714]+(1.0%)[-]");
+  tap("FormationWin/formationBt2");
+  EXPECT_EQ(at("attrList/attrInfo1/attrNumLab"), "2.0%");
+}
+
 TEST_F(FormationTest, LockedFormationsLeadToTheOffer) {
   show({formation(1, {}), formation(2, {}), formation(3, {})}, 2);
   EXPECT_TRUE(isShown("FormationWin/formationBt3/lockImg"));

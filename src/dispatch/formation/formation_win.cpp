@@ -111,9 +111,10 @@ void FormationWin::replaceFormation(const Ref<proto_formation_info>& formation) 
   if (!formation || !shown) return;
   keepOnBoard(formation);
   // Kept even when the player has moved on to another formation: the free copies are counted over all of them. A
-  // formation of an id outside the list has no place in it.
+  // formation of an id that the list does not hold has no place in it.
   auto& kept = formations_.formationVos;
-  if (formation->id >= 1 && formation->id <= kept.size()) kept[formation->id - 1] = formation;
+  const int place = kept.findIndex([&](const auto& each) { return each->id == formation->id; });
+  if (place >= 0) kept[place] = formation;
   if (formation->id != shown->id) return refreshRedPoint();
   shown = formation;
   showFormation();
@@ -129,11 +130,13 @@ void FormationWin::chooseFormation(int number) {
     };
     return IncClass::confirmWin(Inter(text::AskUnlockFormation), {this, showOffer});
   }
-  if (number > formations_.formationVos.size()) return;
+  // Each tab shows the formation of its number, which the list may not hold.
+  const auto chosen = formations_.formationVos.find([number](const auto& each) { return each->id == number; });
+  if (!chosen) return;
   for (int each = 1; each <= kFormationCount; ++each) {
     setOn(tabPath(each), each == number);
   }
-  formations_.nowFormationVo = formations_.formationVos[number - 1];
+  formations_.nowFormationVo = chosen;
   showFormation();
   if (!formations_.nowFormationVo->is_have) sendPlaces();
 }
