@@ -18,6 +18,7 @@
 #include "config/texts.h"
 #include "protocol/108_map.h"
 #include "protocol/150_camp_choice.h"
+#include "protocol/present.h"
 #include "protocol/proto_eff_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_world_camp_info.h"
@@ -98,7 +99,8 @@ void ChooseWorldCampWin::requestData(const ServerData& frame) {
 }
 
 void ChooseWorldCampWin::getInfo(const recv_choice_world_camp_list& reply) {
-  campVos = reply.world_camp_list;
+  // Camps that the list holds absent are left out.
+  campVos = present(reply.world_camp_list);
   _lastTime = reply.over_cool_time - static_cast<std::int32_t>(userVo->system_time);
   if (_lastTime > 0 && !isTimerPending("timer")) every("timer", 0, 1, [this] { timer(); });
 

@@ -112,7 +112,8 @@ void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list
   } else {
     setText("cancelTipsBox/timeLab", kNoTime);
   }
-  setActive("taskListBox", !reply.task_list.empty());
+  const auto tasks = present(reply.task_list);
+  setActive("taskListBox", !tasks.empty());
 
   cancelTimer("nowTimer");
   if (_nowTimeNum >= 1) {
@@ -145,7 +146,7 @@ void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list
   auto grid = get(kTaskList);
   grid->destroyChildren();
   _nowTaskItem = {};
-  for (const auto& task : reply.task_list) {
+  for (const auto& task : tasks) {
     const auto row = addRow<ItemLeagueCompetitionWinTaskList>(grid, task);
     if (task->is_accept) {
       _nowTaskItem = row;

@@ -121,6 +121,17 @@ TEST_F(ChooseWorldCampWinTest, TheRimCampShowsTheFameOfAllCampsAndTheCostItNeeds
   Common::civilizationLv = 0;
 }
 
+// Camps that the list holds absent are left out: the fame of all camps counts those that are there.
+TEST_F(ChooseWorldCampWinTest, CampsThatTheListHoldsAbsentAreLeftOut) {
+  Common::civilizationLv = 1;
+  Common::userVo->world_camp_id = 0;
+  auto camps = allCamps();
+  camps.insert(2, nullptr);
+  openWith(camps);
+  EXPECT_EQ(info("fameNowLab"), "5100");
+  Common::civilizationLv = 0;
+}
+
 // Effects are kept in percent, truncated as the single-precision value gives them; a fourth has no slot.
 TEST_F(ChooseWorldCampWinTest, EffectsShowInPercentAndOnlyThreeHaveSlots) {
   Common::userVo->world_camp_id = 0;

@@ -68,7 +68,7 @@ TEST_F(LeagueCompetitionWinTest, TheEndRewardsLeaveOutWhatTheirListHoldsAbsent) 
   EXPECT_TRUE(enabled("LeagueCompetitionWin/getRewardBox/getRewardBt"));
 }
 
-// Reward tiers, their goods and ranks that the lists hold absent are left out.
+// Reward tiers, their goods, ranks and tasks that the lists hold absent are left out.
 TEST_F(LeagueCompetitionWinTest, TiersAndRanksLeaveOutWhatTheirListsHoldAbsent) {
   openWindow();
   receiveState(5);
@@ -81,6 +81,8 @@ TEST_F(LeagueCompetitionWinTest, TiersAndRanksLeaveOutWhatTheirListsHoldAbsent) 
   EXPECT_EQ(at(tiers)->childCount(), 1);
   EXPECT_EQ(at(tiers + "/ItemLeagueCompetitionWinRewardList/goodsList")->childCount(), 1);
   EXPECT_EQ(at("LeagueCompetitionWin/rankListBox/rankListGridBox/rankList")->childCount(), 1);
+  receiveState(5, {nullptr});
+  EXPECT_FALSE(isShown("LeagueCompetitionWin/taskListBox"));
 }
 
 TEST_F(LeagueCompetitionWinTest, AnEventThatBeginsThisSecondCountsDownToItsEnd) {

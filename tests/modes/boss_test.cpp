@@ -92,6 +92,14 @@ TEST_F(BossHudTest, APaidCoolDownFreesTransfersAtOnce) {
 }
 
 // Ending the cool-down asks the question of its own id, at the price that the guild's list gave, and pays on yes.
+// Members that the list holds absent are left out.
+TEST_F(BossHudTest, MembersThatTheListHoldsAbsentAreLeftOut) {
+  openHud();
+  tap("BossCrossSysWin/AnchorBottomRight/beaconBt");
+  receive(recv_get_boss_guild_info{.user_list = {nullptr, makeRef(proto_boss_member_info{.user_id = kMember})}});
+  EXPECT_EQ(BossCrossSysWin::Instance->memberItemList.size(), 1);
+}
+
 TEST_F(BossHudTest, EndingTheCoolDownAsksItsPrice) {
   openHud();
   showMembers(240);

@@ -28,6 +28,7 @@
 #include "map/item/map_item.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_boss_member_info.h"
 #include "protocol/proto_map_info.h"
@@ -383,7 +384,8 @@ void BossCrossSysWin::getSupportInfo(const recv_get_boss_guild_info& reply) {
   setActive(kBeaconBox, true);
   const Handle<Node> grid = get(kMemberList);
   grid->destroyChildren();
-  auto members = reply.user_list;
+  // Members that the list holds absent are left out.
+  auto members = present(reply.user_list);
   members.sortBy([](const auto& each) { return each->user_id == Common::userId ? 0 : each->is_help ? 1 : 2; });
   for (const auto& member : members) {
     const auto row = addRow<ItemBossCrossSysWinMemberList>(grid);
