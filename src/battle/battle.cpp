@@ -32,6 +32,7 @@
 #include "battle/scene/meteorites.h"
 #include "battle/units/rig.h"
 #include "protocol/156_invasion.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/random.h"
 #include "tables/new_guide_config.h"
@@ -189,8 +190,10 @@ void Battle::refuseBattle(int textId) {
 }
 
 void Battle::getReinforcements(const recv_battle_ref_team_info& wave) {
-  if (!wave.camps_list.empty()) userInfoVos.clear();
-  for (const auto& camp : wave.camps_list) userInfoVos.append(camp->user_list);
+  // Camps and players that the wave holds absent are left out.
+  const auto camps = present(wave.camps_list);
+  if (!camps.empty()) userInfoVos.clear();
+  for (const auto& camp : camps) userInfoVos.append(present(camp->user_list));
   spawnReinforcements(wave.army_list);
 }
 

@@ -292,6 +292,23 @@ TEST_F(BattleSceneTest, ACaptainsOwnerNameIsTextNeverMarkUp) {
   EXPECT_THAT(name.text(), testing::StartsWith("[CD3D3D]"));
 }
 
+// A wave's camps and players that it holds absent are left out; the player there names his captain.
+TEST_F(BattleSceneTest, AReinforcementLeavesOutTheCampsAndPlayersItHoldsAbsent) {
+  Battle& battle = enter(OpenBattleType::Live);
+  receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)})});
+  wait(0.2);
+  const auto owner = makeRef(
+      proto_battle_user_info{.user_id = kUserId + 1,
+                             .short_user_name = makeRef(proto_short_user_name{
+                                 .is_no_key = true, .stored_user_name = "Vela", .stored_user_nickname = "Vela"})});
+  receive(
+      recv_battle_ref_team_info{.army_list = {captain(3, kTheirs, kUserId + 1)},
+                                .camps_list = {nullptr, makeRef(proto_battle_camps_info{kTheirs, {nullptr, owner}})}});
+  wait(0.5);
+  ASSERT_TRUE(battle.selectRig(3));
+  EXPECT_EQ(battle.selectRig(3)->nameLab->plainText(), "Vela");
+}
+
 TEST_F(BattleSceneTest, AReinforcementOfAKnownIdUpdatesItsUnit) {
   Battle& battle = enter(OpenBattleType::Live);
   receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)})});

@@ -197,10 +197,10 @@ TEST_F(FleetListTest, RowsCountDownGatherUpAndAskAfterThemselves) {
   EXPECT_EQ(asked->mission_id, 1);
   EXPECT_FALSE(takeSent<send_ref_mission_list>());
 
-  // A single update replaces a row, and a mission without a type ends it.
+  // A single update replaces a row, a mission without a type ends it, and an absent one is left out.
   auto arrived = mission(1, Stand);
   receive(recv_ref_mission_list{
-      .mission_list = {arrived, makeRef(proto_mission_info{.id = 4}), makeRef(proto_mission_info{.id = 99})}});
+      .mission_list = {arrived, nullptr, makeRef(proto_mission_info{.id = 4}), makeRef(proto_mission_info{.id = 99})}});
   ASSERT_EQ(rows().size(), 2);
   EXPECT_EQ(rows()[0]->dataVo->state, Stand);
 }

@@ -703,6 +703,11 @@ TEST_F(WarWinTest, ABattleAdmitsOnlyItsShipRanksAndTheCivilizationHasTheLastWord
   }
 }
 
+TEST_F(WarWinTest, CaptainsThatTheListHoldsAbsentAreLeftOut) {
+  openWar({nullptr, captain(1, 5000), nullptr, captain(2, 4000)});
+  EXPECT_EQ(rowsOf<ItemWarHeroList>(at("WarWin/heroBox/listBox/gridBox/heroList")).size(), 2);
+}
+
 TEST_F(WarWinTest, TheListPutsUnfitCaptainsLastThenSortsByRankAndPowerOrBySpeed) {
   Common::userVo->civilization_max_rank = 4;
   auto shipless = captain(4);

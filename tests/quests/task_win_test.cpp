@@ -143,6 +143,31 @@ TEST_F(TaskWinTest, APolicyKindWithoutAStageShowsItDoneAndAsksNothing) {
   EXPECT_FALSE(takeSent<send_receive_policy>());
 }
 
+// A stage's tasks and rewards that the lists hold absent are left out, in the list and in a claim's answer.
+TEST_F(TaskWinTest, PolicyStagesLeaveOutWhatTheirListsHoldAbsent) {
+  open<TaskWin>();
+  tap("TaskWin/AnchorTop/typeBox/typeList/policyTaskBt");
+  const auto stage = [](int stageNum) {
+    return makeRef(proto_policy_info{.type = 1,
+                                     .stage_num = stageNum,
+                                     .task_list = {nullptr, task(9, 16, true, false), task(10, 16, false, false)},
+                                     .goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6, .num = 5})}});
+  };
+  const auto rows = [&] {
+    return at("TaskWin/AnchorTop/policyTaskBox/policyBox/policyTaskListBox/"
+              "policyTaskListGridBox/policyTaskList")
+        ->childCount();
+  };
+  const auto goods = [&] { return at("TaskWin/AnchorTop/policyTaskBox/rewardBox/AnchorLeft/goodsList")->childCount(); };
+  receive(recv_get_policy_task_list{.policy_list = {nullptr, stage(4)}});
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(goods(), 1);
+
+  receive(recv_receive_policy{.result = 0, .policy_info = stage(5)});
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(goods(), 1);
+}
+
 struct CaptainDaysTest : TaskWinTest {
   void openAssessment(int maxDay) {
     open<CaptainAssessmentWin>();

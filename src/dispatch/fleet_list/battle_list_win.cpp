@@ -24,6 +24,7 @@
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
 #include "protocol/112_missions.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "tables/map_area_config.h"
@@ -153,7 +154,8 @@ void BattleListWin::showMissions(const recv_get_mission_list& reply) {
 void BattleListWin::updateMissions(const recv_ref_mission_list& reply) {
   if (!battleList->activeInTree()) return;
   showCount(reply.now_num, reply.max_num);
-  for (const auto& mission : reply.mission_list) {
+  // Missions that the push holds absent are left out.
+  for (const auto& mission : present(reply.mission_list)) {
     if (mission->mission_type != 0) {
       showMission(mission);
     } else if (const FleetRow row = findRow(mission->id)) {

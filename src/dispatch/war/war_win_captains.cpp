@@ -79,7 +79,8 @@ void WarWin::getHeroList(const recv_team_hero_list& reply) {
 }
 
 void WarWin::loadHeroList(const List<Ref<proto_hero_info>>& captains) {
-  for (const auto& captain : captains) {
+  // Captains that the list holds absent are left out.
+  for (const auto& captain : present(captains)) {
     ItemWarHeroList::complete(*captain);
     applyModeRules(*captain);
     Card row = allHeroVos.find([&](const Card& each) { return each->dataVo->user_hero_id == captain->user_hero_id; });

@@ -4,6 +4,7 @@
 #include "app/rows.h"
 #include "app/sound.h"
 #include "protocol/191_policy.h"
+#include "protocol/present.h"
 #include "protocol/proto_policy_info.h"
 #include "protocol/proto_task_info.h"
 #include "quests/tasks/task_rows.h"
@@ -22,6 +23,12 @@ constexpr std::string_view kBox = "AnchorTop/policyTaskBox";
 std::string typeButton(int type, std::string_view part = {}) {
   return part.empty() ? concat(kBox, "/typeBox/typeList/typeBt", type)
                       : concat(kBox, "/typeBox/typeList/typeBt", type, "/", part);
+}
+
+// Tasks and rewards that a stage holds absent are left out.
+void leaveOutAbsent(proto_policy_info& stage) {
+  stage.task_list = present(stage.task_list);
+  stage.goods_list = present(stage.goods_list);
 }
 
 bool isAllClaimed(const proto_policy_info& stage) {
@@ -47,7 +54,9 @@ void TaskWin::bindPolicyTab() {
 }
 
 void TaskWin::getPolicyTaskList(const recv_get_policy_task_list& reply) {
-  policyVos = reply.policy_list;
+  // Kinds that the list holds absent are left out.
+  policyVos = present(reply.policy_list);
+  for (const auto& policy : policyVos) leaveOutAbsent(*policy);
   const auto hasType = [this](int type) {
     return policyVos.any([type](const auto& each) { return each->type == type; });
   };
@@ -107,6 +116,7 @@ void TaskWin::getPolicyRewardBack(const recv_receive_policy& reply) {
   if (!IncClass::getBackResult(reply.result) || !reply.policy_info) return;
   const int type = reply.policy_info->type;
   policyVos.removeIf([type](const auto& each) { return each->type == type; });
+  leaveOutAbsent(*reply.policy_info);
   policyVos.push_back(reply.policy_info);
   loadPolicyTask();
 }
