@@ -295,7 +295,12 @@ Ref<proto_hero_info> makeCaptain(int heroId, int level) {
   for (int slot = 1; slot <= std::min(row->Rank, 4); ++slot) {
     captain->baptize_list.push_back(bonus(kFirstBonusSkill + (heroId + slot) % kBonusSkills, 0.035F * slot, slot));
   }
-  if (row->Rank >= kFirstTalentedRank) captain->passive_skill_list = {bonus(kTalentSkills + row->RigTypeId, 0, 1)};
+  if (row->Rank >= kFirstTalentedRank) {
+    captain->passive_skill_list = {bonus(kTalentSkills + row->RigTypeId, 0, 1)};
+  } else if (row->Rank == kFirstTalentedRank - 1) {
+    // One rank below, a captain carries one of the bonuses as its skill, with a share that grows with its level.
+    captain->passive_skill_list = {bonus(kFirstBonusSkill + heroId % kBonusSkills, 0.01F * (level / 10 + 1), 1)};
+  }
   return captain;
 }
 

@@ -77,6 +77,25 @@ struct CaptainsTest : ClientTest {
 };
 
 /// A captain whom the list lacks is skipped: the captains after him, the choice and the free ships are still shown.
+// The chosen captain's skill reads with its value in the wording's blank, as a share or as a whole number.
+TEST_F(CaptainsTest, TheSkillsDescriptionCarriesItsValue) {
+  const struct {
+    int skillId;
+    float value;
+    const char* text;
+  } cases[] = {{2002, 0.125F, "Raises hull by 12.5%."},
+               {2223, 340.7F, "Leaves mines behind that deal 340 damage each."}};
+  for (const auto& each : cases) {
+    auto veteran = captain(11, 20, 4);
+    veteran->passive_skill_list = {
+        makeRef(proto_baptize_info{.skill_id = static_cast<int16_t>(each.skillId), .num = each.value})};
+    openWith({veteran});
+    EXPECT_EQ(textAt(kInfo + "skillBox/skillPic/infoLab"), each.text) << each.skillId;
+    HeroWin::Instance->closeWin();
+    wait(0.5);
+  }
+}
+
 TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
   openWith({captain(11, 9, 1), captain(12, 5, 3)});
   auto raised = captain(12, 6, 3);

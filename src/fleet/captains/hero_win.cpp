@@ -15,6 +15,7 @@
 #include "app/names/fleet.h"
 #include "app/names/war.h"
 #include "app/rows.h"
+#include "app/skill_info.h"
 #include "app/sound.h"
 #include "app/state/battle.h"
 #include "app/state/navigation.h"
@@ -308,7 +309,7 @@ void HeroWin::showHeroInfo() {
     const auto row = skill_config::GetObj(skillId);
     setSprite(concat(kInfo, "skillBox/skillPic"), concat("Skill_", skillId));
     setText(concat(kInfo, "skillBox/skillPic/nameLab"), row->Name());
-    setText(concat(kInfo, "skillBox/skillPic/infoLab"), row->Info());
+    setText(concat(kInfo, "skillBox/skillPic/infoLab"), describeSkill(*record.passive_skill_list.front()));
     skill->ensure<ItemData>()->id = skillId;
   }
   setActive(concat(kInfo, "useExpBt"), row._maxExp > 0);
