@@ -19,6 +19,7 @@
 #include "app/state/limits.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
+#include "app/tips.h"
 #include "dispatch/feature.h"
 #include "dispatch/war/order.h"
 #include "engine/main_loop.h"
@@ -360,6 +361,20 @@ TEST_F(WarWinTest, PresetsAndSwapsKeepWhatMakesAShipUnfitToGo) {
   const auto order = launch();
   ASSERT_TRUE(order);
   EXPECT_EQ(order->hero_id_list, Ids{1});
+}
+
+TEST_F(WarWinTest, TheFormationBoardOpensClearOfATipThatStillShows) {
+  // The tip that names the fleet's leader stands where the board's formation list and its top slots come.
+  openWar({captain(1), captain(2)});
+  showFormations();
+  usePreset(1, "1,2");
+  wait(0.5);
+  IncClass::tipTextWin("Slot 1 leads the fleet.");
+  ASSERT_TRUE(Windows::isOpen(WinName::WordTipWin));
+  tap(infoPart("formationBt"));
+  wait(0.5);  // the tip would stay for three seconds
+  EXPECT_TRUE(isShown("WarWin/formationBox"));
+  EXPECT_FALSE(Windows::isOpen(WinName::WordTipWin));
 }
 
 TEST_F(WarWinTest, ARefusedQuickRepairGivesTheGemsBackAndLeavesTheShipUnderRepair) {

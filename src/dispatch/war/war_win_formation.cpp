@@ -3,6 +3,8 @@
 #include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
+#include "app/names.h"
+#include "app/names/app.h"
 #include "app/names/shop.h"
 #include "app/state/navigation.h"
 #include "dispatch/war/war_win.h"
@@ -58,6 +60,8 @@ float setBonusRate(const List<Ref<proto_formation_set_info>>& sets, int size) {
 void WarWin::bindFormationBox() {
   onTap(*infoBox->get("formationBt"), [this] {
     if (!nowFormationVo()) return;
+    // A tip that is still up, such as the one that names the leader, would lie over the board's top.
+    Windows::close(WinName::WordTipWin);
     setActive(kTypeList, false);
     setActive("formationBox", true);
     showFormationInfo();
