@@ -47,6 +47,13 @@ void Input::setText(std::string_view text) {
 
 std::string Input::shownText() const { return text().empty() ? placeholder : masked(text()); }
 
+bool Input::placeholderIsCut() const {
+  if (multiline || placeholder.empty()) return false;
+  const std::array<platform::TextRun, 1> runs{{{placeholder}}};
+  const float room = node().box().width() - 2 * padding.x;
+  return platform::shapeText(runs, {.size = fontSize, .wrapWidth = 0})->size.x > room + 0.5F;
+}
+
 bool Input::hasFocus() const { return activeAndEnabled() && stage().input().focus().get() == this; }
 
 void Input::setFocus(bool focused) {

@@ -19,6 +19,8 @@ class Input final : public Copyable<Input, Widget>, public KeyboardTarget {
   void setText(std::string_view text);
   /// What the field shows: dots for a password, and the placeholder while it is empty.
   std::string shownText() const;
+  /// A field of one line whose placeholder is wider than the room inside it, so that an empty field shows it cut.
+  bool placeholderIsCut() const;
 
   bool hasFocus() const;
   void setFocus(bool focused);

@@ -61,6 +61,7 @@ class Audit {
       if (isBackdrop(placed)) forgetAllBehind();
       if (const auto sprite = placed.node->component<Sprite>()) check(*sprite, placed);
       if (const auto label = placed.node->component<Label>()) check(*label, placed);
+      if (const auto input = placed.node->component<Input>(); input && input->text().empty()) check(*input, placed);
       if (placed.node->hittable()) checkControl(placed);
     }
   }
@@ -113,6 +114,13 @@ class Audit {
       if (isHidden) findings.push_back(fmt::format("{} lies under {}", describe(*writing.label), plate.path()));
       return isHidden;
     });
+  }
+
+  void check(const Input& input, const Placed& placed) {
+    if (input.placeholderIsCut() && placed.state.toScreen.apply(input.node().box()).overlaps(watched(placed))) {
+      findings.push_back(
+          fmt::format("field {} shows its hint \"{}\" cut short", input.node().path(), input.placeholder));
+    }
   }
 
   void check(const Label& label, const Placed& placed) {
