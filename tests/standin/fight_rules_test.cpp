@@ -86,10 +86,7 @@ TEST_F(StandinTest, AMysteryBoardScoresNothingAfterItsTime) {
 
   ask(send_index_fb_mystery_rum_event{.tool_id = kBoardTool, .position = kBesideTheStart});
   EXPECT_EQ(newest[15811]["result"], text::RaidKindClosed);
-  for (int second = 0; second < 60; ++second) {
-    clock.advance(1);
-    arrivals();
-  }
+  passSeconds(60);
   EXPECT_EQ(clearedScore(), total);
 }
 
@@ -335,10 +332,7 @@ TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
   EXPECT_THAT(sent, testing::Not(testing::Contains(recv_battle_id::kId)));
   ask(send_get_expedition_info{});
   EXPECT_GT(newest[13500]["battle_id"].get<std::int64_t>(), 0);
-  for (int second = 0; second < 30; ++second) {
-    clock.advance(1);
-    arrivals();
-  }
+  passSeconds(30);
   ask(send_get_expedition_info{});
   EXPECT_EQ(newest[13500]["battle_id"], 0);
 }
@@ -353,10 +347,7 @@ TEST_F(StandinTest, AFightLeavesAtHomeTheCaptainsWithoutAShip) {
   const List<std::int64_t> fleet = {captains[0]["user_hero_id"], (*shipless)["user_hero_id"], gone};
   ask(send_team_atk_expedition{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 4, .one3 = 1})});
   EXPECT_EQ(newest[10620]["result"], 0);
-  for (int second = 0; second < 30; ++second) {
-    clock.advance(1);
-    arrivals();
-  }
+  passSeconds(30);
   ask(send_get_expedition_info{});
   EXPECT_EQ(newest[13500]["battle_id"], 0);
 }
@@ -394,12 +385,7 @@ TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
   auto settings = makeRef(proto_set_team_info{.push_friend = true, .push_guild = true});
   settings->set_fb_list = {makeRef(proto_set_fb_info{.fb_type_id = 21, .fb_hard = 2, .is_push = false})};
   ask(send_set_team_info{.set_team_info = settings});
-  std::vector<int> seen;
-  for (int second = 0; second < 30; ++second) {
-    clock.advance(1);
-    const auto now = arrivals();
-    seen.insert(seen.end(), now.begin(), now.end());
-  }
+  const std::vector<int> seen = passSeconds(30);
   EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
 }
 

@@ -46,6 +46,17 @@ class StandinTest : public testing::Test {
     return std::exchange(ids, {});
   }
 
+  /// Lets the server's time run a second at a time, and gives the ids of every frame that came meanwhile.
+  std::vector<int> passSeconds(int seconds) {
+    std::vector<int> came;
+    for (int second = 0; second < seconds; ++second) {
+      clock.advance(1);
+      const std::vector<int> now = arrivals();
+      came.insert(came.end(), now.begin(), now.end());
+    }
+    return came;
+  }
+
   template <class Request>
   std::vector<int> ask(const Request& request) {
     Net::send(request);
