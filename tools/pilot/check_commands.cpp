@@ -72,7 +72,7 @@ void disabled(Pilot& pilot, Arguments& arguments) {
   awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "is enabled" : ""; });
 }
 
-/// No shown node at one path covers one at the other on screen.
+/// No shown node at one path covers one at the other on screen, where a panel that clips them leaves them in sight.
 void apart(Pilot& pilot, Arguments& arguments) {
   const std::string first = arguments.word();
   const std::string second = arguments.word();
@@ -82,7 +82,7 @@ void apart(Pilot& pilot, Arguments& arguments) {
     if (ones.empty() || others.empty()) return explainAbsence(ones.empty() ? first : second);
     for (const Node* one : ones) {
       for (const Node* other : others) {
-        const Rect shared = one->screenBox().intersected(other->screenBox());
+        const Rect shared = seenBoxOf(*one).intersected(seenBoxOf(*other));
         if (!shared.empty()) {
           return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*one), nameOf(*other), shared.width(),
                              shared.height());

@@ -221,6 +221,16 @@ Rect placeOf(Node& node) {
   return node.toScreen().apply(box);
 }
 
+Rect seenBoxOf(const Node& node) {
+  Rect seen = node.screenBox();
+  for (const Node* above = &node; above; above = above->parent().get()) {
+    if (const Handle<Panel> panel = above->component<Panel>(); panel && panel->clips) {
+      seen = seen.intersected(above->screenBox());
+    }
+  }
+  return seen;
+}
+
 Aim aimAt(Node& node) {
   if (node.component<Button>() && !node.hittable() && node.responsive) return {.obstacle = "has no handler"};
   const Rect place = placeOf(node).intersected({Vec2{0}, stage().screen().pixels});

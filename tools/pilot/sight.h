@@ -35,6 +35,8 @@ std::string listOf(const std::vector<std::string>& entries);
 
 /// The part of the screen that a node takes.
 Rect placeOf(Node& node);
+/// The part of its box that is drawn: what the panels that clip it, such as a scroll view's, leave of it.
+Rect seenBoxOf(const Node& node);
 
 /// A pixel at which a press reaches a node, or else what is in the way.
 struct Aim {

@@ -130,6 +130,7 @@ void CivilizationMapWin::forgetStarLayer() {
   if (starLayer) starLayer->destroy();
   starLayer = nullptr;
   stellarBox = nullptr;
+  serverBox = nullptr;
   dragLayer = nullptr;
   movePanel = nullptr;
   positionList = nullptr;
@@ -152,8 +153,11 @@ void CivilizationMapWin::openMap(const std::string& code) {
   starLayer = templates::make(name, Main::Instance->node());
   starLayer->setName(std::string(WinName::CivilizationMapStellarWin));
   stellarBox = starLayer->get("AnchorCenter/stellarBox");
-  const Handle<Node> serverBox = stellarBox->get("serverBox");
+  serverBox = stellarBox->get("serverBox");
   serverBox->get<Panel>()->depth = getDepth() - 1;
+  // The view begins beneath the title bar, so that no area lies under the bar and the centred one is in the middle of
+  // what shows.
+  serverBox->get<Panel>()->clips = true;
   dragLayer = serverBox->get("clickBox");
   const Handle<Sprite> sky = dragLayer->get<Sprite>();
   sky->setSprite(kSky);
@@ -499,6 +503,9 @@ void CivilizationMapWin::setStarSizes() {
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
   dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
+  const float bar = get("titleBar")->size().y;
+  serverBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight - bar) * zoom);
+  serverBox->setPosition(Vec2(0, -bar / 2) * zoom);
   for (const Handle<Node>& child : movePanel->children()) {
     if (child != positionList) child->setScale(zoom);
   }

@@ -72,6 +72,8 @@ class CivilizationMapWin final : public Window<CivilizationMapWin>, public ICivi
 
   Handle<Node> starLayer;
   Handle<Node> stellarBox;
+  /// The view of the stars, beneath the title bar.
+  Handle<Node> serverBox;
   Handle<Node> dragLayer;
   Handle<Node> movePanel;
   Handle<Node> positionList;
