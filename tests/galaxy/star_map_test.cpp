@@ -142,9 +142,11 @@ TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStan
   openStarMap();
   frames();
   const Vec2 home = at(concat(kStars, kHeldArea))->screenBox().centre();
-  const Vec2 middle = stage().screen().pixels / 2.0F;
-  EXPECT_NEAR(home.x, middle.x, 1);
-  EXPECT_NEAR(home.y, middle.y, 1);
+  // The middle of the view of the stars, which begins beneath the title bar.
+  const Vec2 screen = stage().screen().pixels;
+  const float barBottom = at("CivilizationMapWin/titleBar")->screenBox().max.y;
+  EXPECT_NEAR(home.x, screen.x / 2, 1);
+  EXPECT_NEAR(home.y, (barBottom + screen.y) / 2, 1);
 }
 
 TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {
