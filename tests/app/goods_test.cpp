@@ -1,5 +1,11 @@
-#include "app/constants/goods.h"
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "app/colors.h"
+#include "app/constants/goods.h"
 #include "app/contracts/hud.h"
 #include "app/effects.h"
 #include "app/item_goods.h"
@@ -16,6 +22,7 @@
 #include "tables/shop_config.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -143,6 +150,47 @@ TEST_F(GoodsTest, TheCountKeepsAMarginInsideItsFrame) {
   EXPECT_FLOAT_EQ(frame.size().x, 96);
   EXPECT_FLOAT_EQ(count.min.x - frame.min.x, 6);
   EXPECT_FLOAT_EQ(frame.max.x - count.max.x, 6);
+}
+
+/// Where each template draws a count over the frame of the goods: the frame's width, and the room beside the count's
+/// box at each side of it.
+std::vector<std::string> countsByTheEdge(const std::string& name, const Node& parent) {
+  std::vector<std::string> found;
+  Handle<Node> frame;
+  Handle<Node> count;
+  for (const Handle<Node>& child : parent.children()) {
+    if (child->name() == "goodsBg") frame = child;
+    if (child->name() == "goodsNum") count = child;
+    for (std::string& each : countsByTheEdge(name, child)) found.push_back(std::move(each));
+  }
+  if (!frame || !count) return found;
+  const auto inParent = [](const Node& node) {
+    const Rect box = node.box();
+    return Rect{box.min + node.position(), box.max + node.position()};
+  };
+  const Rect outer = inParent(*frame);
+  const Rect inner = inParent(*count);
+  // A count written beneath the frame, as the bag's, keeps clear of it anyway.
+  if (inner.min.y >= outer.max.y || inner.max.y <= outer.min.y) return found;
+  // 6 px of a 96 px icon, in whole pixels, as its edges are drawn.
+  const float least = std::floor(outer.size().x * 6 / 96);
+  const float left = inner.min.x - outer.min.x;
+  const float right = outer.max.x - inner.max.x;
+  if (left < least || right < least) {
+    found.push_back(fmt::format("{}/{}: a frame of {:.0f} px, {:.1f} px left and {:.1f} px right of the count", name,
+                                parent.name(), outer.size().x, left, right));
+  }
+  return found;
+}
+
+TEST_F(GoodsTest, EveryTemplateKeepsItsGoodsCountsClearOfTheirFrames) {
+  std::vector<std::string> found;
+  for (const std::string& name : templates::names()) {
+    Node scratch;
+    const Handle<Node> made = templates::make(name, scratch);
+    for (std::string& each : countsByTheEdge(name, *made)) found.push_back(std::move(each));
+  }
+  EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST_F(GoodsTest, TheClockGoesOnceTheGoodsHasExpired) {
