@@ -307,17 +307,24 @@ TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfTh
       {"Days since you joined: {0}", "Jours écoulés depuis votre arrivée : {0}"},
       {"Quiet|At war", "Calme|En guerre depuis longtemps"},
       {"Exchanges left: {0}", "Échanges restants aujourd'hui : {0}"},
-      {"Server time: {0}", "Heure actuelle du serveur : {0}"}};
+      {"Server time: {0}", "Heure actuelle du serveur : {0}"},
+      {"Sun|Mon|Tue|Wed|Thu|Fri|Sat", "dim.|lun.|mar.|mercredi|jeu.|ven.|sam."},
+      {"Renewals left today", "Renouvellements restants aujourd'hui"}};
   templates::setTranslator([&](const std::string& english, const std::string&) {
     return wordy.contains(english) ? wordy.at(english) : english;
   });
-  // A count or a time of day whose figures fill one blank, and one that begins with a word.
+  // A count or a time of day whose figures fill one blank, and one that begins with a word; a day's name from a list
+  // of its own, which is longer on another day; figures that the game writes after its wording.
   make(R"(<Row name="@"><Tag name="days" sample="Days since you joined: 3"/><Tag name="state" sample="Quiet|At war"/>
-            <Tag name="left" sample="Exchanges left: 3/5"/><Tag name="clock" sample="Server time: Sat 12:00:00"/></Row>)");
+            <Tag name="left" sample="Exchanges left: 3/5"/><Tag name="clock" sample="Server time: Sat 12:00:00"/>
+            <Tag name="day" sample="Server time: Sat 12:00:00" sample-words="Sun|Mon|Tue|Wed|Thu|Fri|Sat"/>
+            <Tag name="renewals" sample="Renewals left today 2/3"/></Row>)");
   for (const auto& [path, text] :
        {std::pair{"days", "Jours écoulés depuis votre arrivée : 3"}, std::pair{"state", "En guerre depuis longtemps"},
         std::pair{"left", "Échanges restants aujourd'hui : 3/5"},
-        std::pair{"clock", "Heure actuelle du serveur : Sat 12:00:00"}}) {
+        std::pair{"clock", "Heure actuelle du serveur : Sat 12:00:00"},
+        std::pair{"day", "Heure actuelle du serveur : mercredi 12:00:00"},
+        std::pair{"renewals", "Renouvellements restants aujourd'hui 2/3"}}) {
     Label& tag = *made->get<Label>(path);
     expectPaddedAtFullSize(tag, text);
   }

@@ -189,7 +189,7 @@ void ActiveCenterWin::started() {
   ::pelundo::showServerTime();
 }
 
-void ActiveCenterWin::showServerTime(const std::string& text) { setText("AnchorTopRight/serverTimeLab", text); }
+void ActiveCenterWin::showServerTime(const std::string& text) { setText("AnchorTopLeft/serverTimeLab", text); }
 
 void ActiveCenterWin::initData() {
   allItemActiveList.clear();

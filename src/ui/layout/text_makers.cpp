@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -130,7 +131,51 @@ std::string translatedSample(const Settings& settings, const std::string& sample
     }
     return translated;
   }
+  // The game may write its wording and then the figures, as "Renewals left today" and " 2/3".
+  for (std::size_t at = sample.find(' '); at != std::string::npos; at = sample.find(' ', at + 1)) {
+    const std::string rest = sample.substr(at);
+    if (std::none_of(rest.begin(), rest.end(), isFigure)) break;
+    const std::string wording = sample.substr(0, at);
+    if (std::string translated = settings.asTranslated(wording); translated != wording) return translated + rest;
+  }
   return sample;
+}
+
+bool isLetter(char letter) {
+  return static_cast<unsigned char>(letter) >= 0x80 || std::isalpha(static_cast<unsigned char>(letter));
+}
+
+/// Where `word` stands in `text` as a whole word.
+std::size_t wordAt(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) return at;
+  }
+  return std::string::npos;
+}
+
+/// A sample that shows one member of a list of the game's wording, such as a day's name from "Sun|Mon|…|Sat", with each
+/// member in its place, in English and in the player's language: the list of another label than this one need not hold
+/// the same room in every language.
+std::vector<std::string> withEachMember(const Settings& settings, const std::vector<std::string>& samples) {
+  if (!settings.has("sample-words")) return samples;
+  const std::string list = settings.text("sample-words");
+  const List<std::string> english = split(list, '|');
+  std::vector<std::string> members(english.begin(), english.end());
+  if (const std::string translated = settings.asTranslated(list); translated != list) {
+    for (const std::string& member : split(translated, '|')) members.push_back(member);
+  }
+  std::vector<std::string> filled = samples;
+  for (const std::string& sample : samples) {
+    for (const std::string& word : english) {
+      const std::size_t at = wordAt(sample, word);
+      if (at == std::string::npos) continue;
+      for (const std::string& member : members)
+        filled.push_back(sample.substr(0, at) + member + sample.substr(at + word.size()));
+      break;
+    }
+  }
+  return filled;
 }
 
 /// The texts that a label is measured with: its wording, or its samples ("Open now|Not open yet" for one that shows
@@ -148,7 +193,7 @@ std::vector<std::string> samplesOf(const Settings& settings, const std::string& 
   if (const std::string translated = settings.asTranslated(whole); translated != whole) {
     for (const std::string& sample : split(translated, '|')) samples.push_back(sample);
   }
-  return samples;
+  return withEachMember(settings, samples);
 }
 
 /// The room that `text` asks for. Wrapped text asks for no width of its own.
