@@ -319,6 +319,32 @@ TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(itemCount(), "[FF2525]0/3[-]");
 }
 
+// A line stays in the slot that it names when a line before it is absent, and locking that slot asks for that line;
+// the candidates of a retraining go to their own slots in the same way.
+TEST_F(WashTest, ALineAfterAnAbsentOneKeepsItsOwnSlot) {
+  auto veteran = captain(11, 20, 4);
+  veteran->baptize_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2101, .num = 12, .max_num = 20, .posi = 2})};
+  openWith({veteran});
+  tap(kInfo + "washBt");
+  receive(recv_get_hero_baptize_info{
+      .need_goods_list = {makeRef(proto_goods_info{.goods_sort_id = 4, .num = 36000})},
+      .baptize_list = {nullptr,
+                       makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 2})}});
+  wait(0.5);
+  EXPECT_EQ(textAt(kLeft + "washBox1/numLab"), "");
+  EXPECT_FALSE(isShown(kLeft + "washBox1/lockBt"));
+  EXPECT_EQ(textAt(kLeft + "washBox2/numLab"), "[E452FF]Wolf Pack  12[-]  20 (max)");
+  EXPECT_FALSE(isShown("HeroWin/heroWashBox/rightBox/washBox1/numLab"));
+  EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/washBox2/numLab"), "[2CFF72]Gunnery  3.5%[-]  20.0% (max)");
+
+  tap(kLeft + "washBox2/lockBt");
+  const auto asked = takeSent<send_lock_hero_baptize>();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->user_hero_id, 11);
+  EXPECT_EQ(asked->position, 2);
+  EXPECT_TRUE(asked->is_lock);
+}
+
 /// A refused refresh brings no offers, so the buttons must answer again.
 TEST_F(CaptainsTest, ARefusedRefreshLeavesTheButtonsWorking) {
   open<EmployHeroWin>();

@@ -43,6 +43,8 @@ constexpr int kFirstWashRank = 3;
 constexpr int kNoFurtherBound = 9999999;
 constexpr float kBarSeconds = 0.3F;
 
+bool isSlot(int posi) { return posi >= 1 && posi <= kSlots; }
+
 std::string slotPath(std::string_view side, int slot, std::string_view part) {
   return concat(side, "washBox", slot, "/", part);
 }
@@ -157,16 +159,19 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
     data->id = line.skill_id;
     data->info = valueText(line.num, skill->IsPercent);
   };
-  for (int slot = 1; slot <= std::min(nowSkillList.size(), kSlots); ++slot) {
-    const auto& line = *nowSkillList[slot - 1];
-    show(kLeft, slot, line);
-    setText(slotPath(kRight, slot, "numLab"), "");
-    setActive(slotPath(kLeft, slot, "lockBt"), true);
-    setOn(slotPath(kLeft, slot, "lockBt"), line.islock);
+  // Each line goes to the slot that it names, which a lock sends back: a line left out of the list before it leaves
+  // its own slot empty rather than moving it to a slot that the server holds for another.
+  for (const auto& each : nowSkillList) {
+    const proto_baptize_info& line = *each;
+    if (!isSlot(line.posi)) continue;
+    show(kLeft, line.posi, line);
+    setText(slotPath(kRight, line.posi, "numLab"), "");
+    setActive(slotPath(kLeft, line.posi, "lockBt"), true);
+    setOn(slotPath(kLeft, line.posi, "lockBt"), line.islock);
   }
   setActive(concat(kLeft, "washSaveBt"), !reply->baptize_list.empty());
-  for (int slot = 1; slot <= std::min(reply->baptize_list.size(), kSlots); ++slot) {
-    show(kRight, slot, *reply->baptize_list[slot - 1]);
+  for (const auto& line : reply->baptize_list) {
+    if (isSlot(line->posi)) show(kRight, line->posi, *line);
   }
 }
 
