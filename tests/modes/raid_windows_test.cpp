@@ -54,6 +54,13 @@ struct RaidWindowsTest : ClientTest {
     return entry;
   }
 
+  /// A raid kind with attempts left and one open level of that fire power.
+  static Ref<proto_fb_info> kind(int type, int left, int power) {
+    auto record = makeRef(proto_fb_info{.fb_type_id = type, .now_num = left});
+    record->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = power})};
+    return record;
+  }
+
   /// A room of the first invasion level with the player as its host.
   RaidRoomWin& roomWithHost(List<Ref<proto_room_user_info>> others = {}) {
     auto& room = open<RaidRoomWin>();
@@ -223,23 +230,43 @@ TEST_F(RaidWindowsTest, AKindsPushWithoutItsKindChangesNothing) {
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "2");
 }
 
-// Kinds that the list holds absent are left out: the kind that came takes the first button.
+// Kinds that the list holds absent are left out: the kind that came keeps its own button, which is chosen when the
+// absent kind's button is asked for.
 TEST_F(RaidWindowsTest, TheRaidsLeaveOutTheKindsThatTheirListHoldsAbsent) {
   open<RaidWin>();
   auto kind = makeRef(proto_fb_info{.fb_type_id = 1, .now_num = 3});
   kind->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = 100})};
   receive(recv_get_fb_list{.fb_list = {nullptr, kind}, .need_money = 50});
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "3");
+  EXPECT_EQ(Common::raidIndex, 2);
+}
+
+// Each kind keeps the button of its place in the list when one before it is absent: a link to the third kind shows
+// the third, and the second button shows and buys the second.
+TEST_F(RaidWindowsTest, AKindAfterAnAbsentOneKeepsItsButton) {
+  Common::raidIndex = 3;
+  open<RaidWin>();
+  receive(recv_get_fb_list{.fb_list = {nullptr, kind(6, 4, 150), kind(11, 5, 300)}, .need_money = 50});
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Cruiser Patrol");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidBt2/raidNameLab"), "Destroyer Sweep");
+  EXPECT_FALSE(isShown("RaidWin/AnchorCenter/raidBt1/redPoint"));
+
+  tap("RaidWin/AnchorCenter/raidBt2");
+  EXPECT_EQ(Common::raidIndex, 2);
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Destroyer Sweep");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "4");
+  Common::userVo->money = 1000;
+  tap("RaidWin/AnchorCenter/raidInfoBg/buyBt");
+  at("ConfirmWin/confirmBt")->click();
+  const auto bought = takeSent<send_buy_fb_num>();
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->fb_id, 6);
 }
 
 // A second list takes the place of the first: the first button stands for the kind that the second list gives it, and
 // a button that the second list leaves out stands for nothing.
 TEST_F(RaidWindowsTest, ASecondListTakesThePlaceOfTheFirst) {
-  const auto kind = [](int type, int left, int power) {
-    auto record = makeRef(proto_fb_info{.fb_type_id = type, .now_num = left});
-    record->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = power})};
-    return record;
-  };
   open<RaidWin>();
   receive(recv_get_fb_list{.fb_list = {kind(1, 2, 100), kind(6, 4, 150)}, .need_money = 50});
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "100");
@@ -367,8 +394,12 @@ TEST_F(RaidWindowsTest, ListsLeaveOutWhatTheyHoldAbsent) {
   auto level = makeRef(proto_index_fb_info{.id = 22, .fb_type_id = 21, .hard = 2});
   level->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::RaidMoney, .num = 40})};
   receive(recv_get_fb_hard_list{.hard_list = {nullptr, level}});
-  EXPECT_EQ(textAt("RaidTeamWin/AnchorCenter/createTeamBox/funBox/rankLab"), "Recruit");
+  // The level keeps the name of its place in the list, the second difficulty, as its badge does.
+  EXPECT_EQ(textAt("RaidTeamWin/AnchorCenter/createTeamBox/funBox/rankLab"), "Regular");
+  EXPECT_EQ(at<Sprite>("RaidTeamWin/AnchorCenter/createTeamBox/funBox/rankImg")->spriteName(), "RankIcon_2");
   EXPECT_EQ(textAt("RaidTeamWin/AnchorCenter/createTeamBox/funBox/raidRewardNumLab"), "40");
+  tap("RaidTeamWin/AnchorCenter/createTeamBox/funBox/chooseBt");
+  EXPECT_EQ(Common::raidId, 22);
 
   open<RaidRoomWin>();
   auto host = user(Common::userId, true, 0, 2);

@@ -296,8 +296,14 @@ void RaidTeamWin::openCreateBox() {
 }
 
 void RaidTeamWin::showLevels(const List<Ref<proto_index_fb_info>>& levels) {
-  // Levels that the list holds absent are left out.
-  raidHardVos = present(levels);
+  // Levels that the list holds absent are left out; each level kept is named by its place in the list.
+  raidHardVos.clear();
+  hardPlaces.clear();
+  for (int place = 0; place < levels.size(); ++place) {
+    if (!levels[place]) continue;
+    raidHardVos.push_back(levels[place]);
+    hardPlaces.push_back(place);
+  }
   raidHard = 0;
   get<Button>(concat(kCreate, "funBox/addBt"))->setEnabled(true);
   get<Button>(concat(kCreate, "funBox/reduceBt"))->setEnabled(false);
@@ -325,7 +331,7 @@ void RaidTeamWin::showLevel() {
   const std::string box = concat(kCreate, "funBox/");
   setText(box + "raidNameLab", kind->Name() + raidVo->hard_str);
   setSprite(box + "rankImg", concat("RankIcon_", raidVo->hard));
-  setText(box + "rankLab", difficultyName(raidHard));
+  setText(box + "rankLab", difficultyName(hardPlaces[raidHard]));
   setText(box + "starMinNumLab", raidVo->min_rank - 1);
   setText(box + "starMaxNumLab", raidVo->max_rank - 1);
   setText(box + "playerNumLab", Inter(text::RoomMemberRange, raidVo->min_member, raidVo->max_member));

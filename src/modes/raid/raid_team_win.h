@@ -88,6 +88,8 @@ class RaidTeamWin final : public Window<RaidTeamWin> {
 
   Handle<ItemRaidTeamWinRaidTypeList> nowTypeItem;
   List<Ref<proto_index_fb_info>> raidHardVos;
+  /// The place of each of them in the server's list, which names its difficulty.
+  List<int> hardPlaces;
   Ref<proto_index_fb_info> raidVo;
   int raidHard = 0;
   Ref<proto_set_team_info> pushSetVo;

@@ -84,17 +84,30 @@ void RaidWin::showList(const recv_get_fb_list& reply) {
     setActive(raidButton(n) + "/redPoint", false);
     setActive(raidButton(n) + "/battleImg", false);
   }
-  for (int i = 0; i < raidVos.size(); ++i) {
-    const proto_fb_info& kind = *raidVos[i];
+  // A kind's button is its place in the server's list, which the links to a raid name: an absent kind leaves its
+  // button empty rather than moving the kinds after it to the buttons of others.
+  for (int i = 0; i < reply.fb_list.size(); ++i) {
+    if (!reply.fb_list[i]) continue;
+    const proto_fb_info& kind = *reply.fb_list[i];
     // Kinds beyond the buttons all go to the last one.
     const int n = std::min(i + 1, kButtons);
-    buttons[n - 1] = {.isSet = true, .id = kind.fb_type_id, .num = kind.now_num, .battleId = kind.battle_id};
+    buttons[n - 1] = {.isSet = true,
+                      .id = kind.fb_type_id,
+                      .num = kind.now_num,
+                      .battleId = kind.battle_id,
+                      .kind = reply.fb_list[i]};
     setActive(raidButton(n) + "/redPoint", kind.now_num > 0);
     setActive(raidButton(n) + "/battleImg", kind.battle_id >= 1);
     if (kind.battle_id >= 1) isHaveBattle = true;
     setText(raidButton(n) + "/raidNameLab", fb_type_config::GetObj(kind.fb_type_id)->Name());
   }
   if (Common::raidIndex == 0) Common::raidIndex = 1;
+  // A link to a kind that the list holds absent opens the first kind that it holds.
+  const auto isSet = [](const RaidButton& button) { return button.isSet; };
+  if (Common::raidIndex >= 1 && Common::raidIndex <= kButtons && !buttons[Common::raidIndex - 1].isSet) {
+    const auto first = std::ranges::find_if(buttons, isSet);
+    if (first != buttons.end()) Common::raidIndex = static_cast<int>(first - buttons.begin()) + 1;
+  }
   chooseRaid(Common::raidIndex);
 }
 
@@ -113,8 +126,7 @@ void RaidWin::chooseRaid(int button) {
 
   for (int n = 1; n <= kButtons; ++n) setOn(raidButton(n), n == button);
   setSprite("AnchorCenter/raidBg", concat("BG_RaidType_", button));
-  // The list may hold fewer kinds than the button's number when the last button took several.
-  raidVo = button <= raidVos.size() ? raidVos[button - 1] : raidVos.back();
+  raidVo = chosen.kind;
   raidHard = platform::preferences().getInt(concat(PrefsName::ofPlayer(PrefsName::RaidHard), "_", button)) - 1;
   changeHard(false);
   const bool isAutoOn = platform::preferences().getInt(autoBattleKey()) == 1;

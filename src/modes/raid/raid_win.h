@@ -31,6 +31,8 @@ class RaidWin final : public Window<RaidWin>, public IRaidWin {
     int id = 0;  ///< The kind, `fb_type_id`.
     int num = 0;
     std::int64_t battleId = 0;
+    /// The last kind of the list that took the button.
+    Ref<proto_fb_info> kind;
   };
 
   void started() override;
