@@ -91,5 +91,16 @@ TEST_F(VipWinTest, WhatThePagesHoldAbsentIsLeftOut) {
   EXPECT_FALSE(isShown("VipWin/AnchorCenter/buyGiftNameLab"));
 }
 
+// A perk's value is read at the perk's place in the list of values: a list of values shorter than the ids lists only
+// the perks that have one, and the page is still drawn.
+TEST_F(VipWinTest, APerkWithoutItsValueIsNotListed) {
+  auto info = vipInfo(1, 150);
+  info.vip_list[1]->id_list = {1, 2};
+  info.vip_list[1]->num_list = {5};
+  show(info);
+  EXPECT_EQ(textAt("VipWin/AnchorCenter/vipPowerListBox/vipPowerGridBox/vipPower"), "1) Free supply boxes a day: 5\n");
+  EXPECT_EQ(textAt("VipWin/AnchorCenter/vipExp"), "90/240");
+}
+
 }  // namespace
 }  // namespace pelundo

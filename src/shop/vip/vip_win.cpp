@@ -128,7 +128,8 @@ void VipWin::drawPage(int vipLv) {
 
 void VipWin::showPerks(const proto_vip_info& page, int vipLv) {
   std::string lines;
-  for (int index = 0; index < page.id_list.size(); ++index) {
+  // The values come in a list beside the ids: a perk that its value is missing from is not listed.
+  for (int index = 0; index < std::min(page.id_list.size(), page.num_list.size()); ++index) {
     const std::string perk = IncClass::stringFormat(vip_eff_config::GetObj(page.id_list[index])->Des(),
                                                     {IncClass::showNumber(page.num_list[index])});
     lines += concat(index + 1, ") ", perk, "\n");
