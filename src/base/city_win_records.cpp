@@ -20,6 +20,7 @@
 #include "base/windows/speed_up_wins.h"
 #include "platform/preferences.h"
 #include "protocol/103_buildings.h"
+#include "protocol/present.h"
 
 namespace pelundo {
 namespace {
@@ -98,7 +99,10 @@ void CityWin::requestData(const ServerData& frame) {
       [](Ref<recv_get_user_atk_info> reply) { reportAttacks(reply); });
 }
 
-void CityWin::mergeBuildList(const List<Record>& records) {
+void CityWin::mergeBuildList(const List<Record>& list) {
+  // Buildings that the list holds absent are left out, and so are a tower kind's absent places.
+  const List<Record> records = present(list);
+  for (const Record& record : records) record->posi_list = present(record->posi_list);
   // First, because a slot that is hidden would not start its countdown.
   if (records.any(opensTowerSlots)) {
     for (Build& slot : Common::allFortressBuildItemVos) slot.setActive(true);
@@ -163,7 +167,8 @@ void CityWin::startUpgrade(const recv_build_up& reply) {
 }
 
 void CityWin::showWreckage(const List<Ref<proto_wreckage_info>>& pieces) {
-  for (const auto& piece : pieces) {
+  // Wrecks that the list holds absent are left out.
+  for (const auto& piece : present(pieces)) {
     const auto slot = movePanel->find<ItemWreckage>(concat("wreckage", piece->position));
     if (!slot) continue;
     slot->setActive(true);

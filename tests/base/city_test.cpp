@@ -20,6 +20,7 @@
 #include "protocol/proto_user_info.h"
 #include "tables/unlock_fun_config.h"
 #include "texts/results/base.h"
+#include "ui/sprite.h"
 #include "ui/widgets.h"
 
 namespace pelundo {
@@ -236,6 +237,33 @@ TEST_F(CityTest, InteriorTasksThatTheListsHoldAbsentAreLeftOut) {
   const std::string list = "InteriorWin/interiorTaskBox/AnchorRight/interiorBox/interiorGridBox/interiorList";
   EXPECT_EQ(at(list)->childCount(), 1);
   EXPECT_TRUE(isShown(list + "/ItemInteriorWinInteriorTaskList/AnchorLeft/extraRewardImg"));
+}
+
+// Buildings, a tower kind's places and wrecks that the lists hold absent are left out; what is there still lands.
+TEST_F(CityTest, BuildingsPlacesAndWrecksThatTheListsHoldAbsentAreLeftOut) {
+  const Record lab = building(BuildId::Science, 3);
+  const Record cannon = cannonAt({.id = 2});
+  cannon->posi_list = {nullptr, cannon->posi_list.front()};
+  const auto wreck = [](int position, std::string pic) {
+    return makeRef(proto_wreckage_info{.position = position, .pic = std::move(pic)});
+  };
+  const auto wreckPicture = [this](int position) {
+    return at(onGround(concat("wreckage", position, "/wreckageImg")))->get<Sprite>()->spriteName();
+  };
+  receive(
+      recv_get_build_list{.build_list = {nullptr, lab, cannon}, .wreckage_list = {nullptr, wreck(7, "wreckage_2")}});
+  EXPECT_EQ(build("scienceBox").lv, 3);
+  EXPECT_EQ(build("fortress2").buildId, 33);
+  EXPECT_TRUE(isShown(onGround("wreckage7")));
+  EXPECT_EQ(wreckPicture(7), "wreckage_2");
+  receive(recv_ref_wreckage_list{.wreckage_list = {nullptr, wreck(3, "wreckage_3")}});
+  EXPECT_EQ(wreckPicture(3), "wreckage_3");
+
+  // A sound list after them is taken whole.
+  receive(
+      recv_get_build_list{.build_list = {building(BuildId::Science, 4)}, .wreckage_list = {wreck(7, "wreckage_1")}});
+  EXPECT_EQ(build("scienceBox").lv, 4);
+  EXPECT_EQ(wreckPicture(7), "wreckage_1");
 }
 
 }  // namespace

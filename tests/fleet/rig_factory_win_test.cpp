@@ -7,6 +7,7 @@
 #include "fleet/feature.h"
 #include "harness/client_test.h"
 #include "protocol/107_factory.h"
+#include "protocol/proto_drop_goods_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/fleet/rig_factory_win.h"
 #include "texts/fleet/strengthen.h"
@@ -51,6 +52,23 @@ TEST_F(RigFactoryWinTest, AWantedShipStaysChosenThroughEveryFilterUntilTheFactor
   EXPECT_FALSE(factory.nowRigItem->node().active());
   factory.closeWin();
   EXPECT_EQ(Common::autoOpenRigId, 0);
+}
+
+// What the list holds absent is left out: a record, a record's ship and a ship's material.
+TEST_F(RigFactoryWinTest, TheListLeavesOutAbsentRecordsShipsAndMaterials) {
+  auto good = offer(501, 5, 2);
+  good->min_rig->mat_list = {nullptr, makeRef(proto_drop_goods_info{.goods_id = 7, .goods_sort_id = 3, .num = 2})};
+  auto& factory = openWith({.rig_list = {nullptr, makeRef(proto_make_rig_info{}), good}, .max_rig_num = 60});
+  ASSERT_EQ(factory.rigItemVos.size(), 1U);
+  EXPECT_EQ(factory.nowRigItem->_rigId, 501);
+  ASSERT_EQ(factory.nowRigItem->_matList.size(), 1U);
+  EXPECT_EQ(factory.nowRigItem->_matList[0]->goods_id, 7);
+
+  // A sound list after it is shown whole.
+  receive(recv_get_make_list{.rig_list = {offer(101, 1, 1), offer(501, 5, 2)}, .max_rig_num = 60});
+  frames(4);
+  EXPECT_EQ(factory.rigItemVos.size(), 2U);
+  EXPECT_EQ(factory.nowRigItem->_rigId, 101);
 }
 
 TEST_F(RigFactoryWinTest, AFullHangarAsksForTheDockAndSaysWhenTheFactoryIsAtItsTop) {

@@ -10,6 +10,7 @@
 #include "engine/picture.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
+#include "protocol/103_buildings.h"
 #include "protocol/128_map_info.h"
 #include "protocol/149_ranks.h"
 #include "protocol/proto_build_posi_info.h"
@@ -21,8 +22,10 @@
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rank_info.h"
 #include "protocol/proto_rig_info.h"
+#include "protocol/proto_user_atk_info.h"
 #include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_info.h"
+#include "social/city/under_attack_win.h"
 #include "social/city/user_info_win.h"
 #include "social/feature.h"
 #include "social/ranks/user_rank_win.h"
@@ -184,6 +187,26 @@ TEST_F(PlayerCityTest, AReportLeavesOutWhatItHoldsAbsent) {
   ASSERT_EQ(towers.size(), 1U);
   EXPECT_FLOAT_EQ(towers[0]->position().x, 105);
   EXPECT_EQ(at<Node>("UserInfoWin/rigBox/rigListBox/rigListGridBox/rigList")->children().size(), 1U);
+}
+
+struct UnderAttackTest : ClientTest {
+  UnderAttackTest() : ClientTest({registerSocial}) {}
+
+  static Ref<proto_user_atk_info> attack(const std::string& name) {
+    auto report = makeRef<proto_user_atk_info>();
+    report->short_user_name->stored_user_name = report->short_user_name->stored_user_nickname = name;
+    return report;
+  }
+};
+
+// Attacks that the list holds absent are left out: the two there fill the first two rows, and the third stays hidden.
+TEST_F(UnderAttackTest, AttacksThatTheListHoldsAbsentAreLeftOut) {
+  open<UnderAttackWin>().initData(makeRef(
+      recv_get_user_atk_info{.report_list = {nullptr, attack("Kael"), nullptr, attack("Ione")}, .metal_num = 18600}));
+  EXPECT_EQ(textAt("UnderAttackWin/lostMetal"), "18600");
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg1/attackUserName"), "Kael");
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg2/attackUserName"), "Ione");
+  EXPECT_FALSE(isShown("UnderAttackWin/attackUserBg3"));
 }
 
 // Without a probe one is bought and used at once, the two requests back to back; too few gems only offer a recharge.

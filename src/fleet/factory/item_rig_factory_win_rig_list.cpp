@@ -5,6 +5,7 @@
 #include "app/goods.h"
 #include "app/goods_counts.h"
 #include "app/state/player.h"
+#include "protocol/present.h"
 #include "protocol/proto_army_base_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_user_info.h"
@@ -37,7 +38,7 @@ void ItemRigFactoryWinRigList::setRecord(Ref<proto_make_rig_info> record) {
   _buildLv = dataVo->build_lv;
   _makeGameMoney = dataVo->make_game_money;
   _makeMetal = dataVo->make_metal;
-  _matList = dataVo->mat_list;
+  _matList = present(dataVo->mat_list);
 }
 
 void ItemRigFactoryWinRigList::initData(int buildLv) {

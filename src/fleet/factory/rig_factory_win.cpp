@@ -93,7 +93,8 @@ int RigFactoryWin::buildLv() const {
 void RigFactoryWin::getMakeList(const recv_get_make_list& reply) {
   _nowRigNum = reply.now_rig_num;
   _maxRigNum = reply.max_rig_num;
-  auto records = reply.rig_list;
+  // Records that the list holds absent, or that hold no ship, are left out.
+  auto records = reply.rig_list.filter([](const auto& record) { return record && record->min_rig; });
   records.sortBy([](const auto& record) {
     return std::pair{record->min_rig->rig_type_id, record->min_rig->rig_sort_id};
   });

@@ -8,6 +8,7 @@
 #include "app/time_formats.h"
 #include "app/windows.h"
 #include "protocol/103_buildings.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_atk_info.h"
 #include "protocol/proto_user_info.h"
 
@@ -34,8 +35,10 @@ void UnderAttackWin::initData(Ref<recv_get_user_atk_info> attacks) {
   setText("lostMetal", attacks->metal_num);
   for (int number = 1; number <= kAttackerRows; ++number) setActive(attackerRow(number), false);
   // Every attack after the second lands on the last row, so that it ends with the latest.
-  for (int index = 0; index < attacks->report_list.size(); ++index) {
-    const proto_user_atk_info& attack = *attacks->report_list[index];
+  // Attacks that the list holds absent are left out.
+  const auto reports = present(attacks->report_list);
+  for (int index = 0; index < reports.size(); ++index) {
+    const proto_user_atk_info& attack = *reports[index];
     const std::string row = attackerRow(std::min(index + 1, kAttackerRows));
     setActive(row, true);
     setText(concat(row, "/attackUserName"), IncClass::getUserName(attack.short_user_name));
