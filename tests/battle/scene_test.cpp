@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/constants/battle.h"
+#include "app/constants/goods.h"
 #include "app/contracts/social.h"
 #include "app/names/app.h"
 #include "app/openers.h"
@@ -16,7 +17,9 @@
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"
+#include "protocol/102_battle.h"
 #include "protocol/proto_battle_rule_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "social/feature.h"
 #include "support/random.h"
@@ -334,6 +337,28 @@ TEST_F(BattleSceneTest, FractionsOfPlunderAddUpFromWhatWasTakenBefore) {
   EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/gameMoneyNumLab")->text(), "1");
   EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/particleNumLab")->text(), "0");
   EXPECT_EQ(battle.get<Label>("BattleWin/Top/resBox/metalNumLab")->text(), "9");
+}
+
+// Goods that the plunder's list holds absent are left out of the count and of the box; what is there is counted.
+TEST_F(BattleSceneTest, ThePlunderLeavesOutGoodsThatItsListHoldsAbsent) {
+  Battle& battle = enter(OpenBattleType::Live);
+  receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)})});
+  wait(0.2);
+  const auto goods = [](int sort, int id, int num) {
+    return makeRef(proto_goods_info{.goods_id = id, .goods_sort_id = sort, .num = num});
+  };
+  const std::string count = "BattleWin/TopRight/rewardBt/redPoint/numLab";
+  receive(recv_get_battle_goods_list{.goods_list = {nullptr, goods(GoodsSort::Item, 1, 2), nullptr}});
+  EXPECT_EQ(battle.get<Label>(count)->text(), "1");
+  tap(*battle.get("BattleWin/TopRight/rewardBt"));
+  receive(recv_get_battle_goods_list{.goods_list = {goods(GoodsSort::Metal, 0, 2400), nullptr, goods(3, 101, 3)}});
+  EXPECT_EQ(battle.get<Label>(count)->text(), "1");
+  EXPECT_EQ(battle.get("BattleWin/Center/rewardBox/goodsListBox/goodsListGridBox/goodsList")->childCount(), 1);
+
+  // A sound list after them is counted whole.
+  receive(recv_get_battle_goods_list{.goods_list = {goods(GoodsSort::Item, 1, 2), goods(3, 101, 3)}});
+  EXPECT_EQ(battle.get<Label>(count)->text(), "2");
+  EXPECT_EQ(battle.get("BattleWin/Center/rewardBox/goodsListBox/goodsListGridBox/goodsList")->childCount(), 2);
 }
 
 // The view rests between the sides, a little low, so that the heads cover neither; a far foe leaves the player's

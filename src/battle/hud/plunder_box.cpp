@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "battle/units/battle_get_res_movie.h"
 #include "battle/units/rig.h"
+#include "protocol/present.h"
 #include "support/numbers.h"
 #include "ui/label.h"
 
@@ -102,22 +103,24 @@ void PlunderBox::showRewardBox() {
 }
 
 void PlunderBox::getRewardInfo(const recv_get_battle_goods_list& reply) {
-  const int items = reply.goods_list.filter(isItem).size();
+  // Goods that the list holds absent are left out.
+  const auto goods = present(reply.goods_list);
+  const int items = goods.filter(isItem).size();
   if (items > 0) {
     SoundAction::PlayUISound(SoundName::GetGiftSound);
     setActive("TopRight/rewardBt", true);
     addTemplate("BattleGoods", get("TopRight/rewardBt"))->destroyAfter(kGoodsFlashSeconds);
   }
   setText("TopRight/rewardBt/redPoint/numLab", items);
-  if (get("Center/rewardBox")->active()) fillRewardBox(reply);
+  if (get("Center/rewardBox")->active()) fillRewardBox(goods);
 }
 
-void PlunderBox::fillRewardBox(const recv_get_battle_goods_list& reply) {
+void PlunderBox::fillRewardBox(const List<Ref<proto_goods_info>>& goods) {
   fillRows<ItemGoods>(get("Center/rewardBox/goodsListBox/goodsListGridBox/goodsList"),
-                      reply.goods_list.filter(std::not_fn(isResource)));
+                      goods.filter(std::not_fn(isResource)));
   for (const Resource& kind : kResources) {
     std::int64_t sum = 0;
-    for (const auto& goods : reply.goods_list) sum += goods->goods_sort_id == kind.goodsSort ? goods->num : 0;
+    for (const auto& each : goods) sum += each->goods_sort_id == kind.goodsSort ? each->num : 0;
     const bool isCounted = get("Top/resBox")->active();
     setText(concat("Center/rewardBox/", kind.label), isCounted ? get<Label>(kind.counterPath())->text() : toText(sum));
   }

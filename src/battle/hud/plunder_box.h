@@ -3,12 +3,15 @@
 #include <array>
 
 #include "app/view.h"
+#include "support/list.h"
+#include "support/ref.h"
 
 namespace pelundo {
 
 class Battle;
 class Rig;
 struct proto_battle_user_info;
+struct proto_goods_info;
 struct recv_get_battle_goods_list;
 
 /// What the player has won so far: the running counters, and the box of goods. It sits on the HUD's root.
@@ -39,7 +42,7 @@ class PlunderBox final : public View {
   void onCreate() override;
   void add(std::size_t resource, float amount, Handle<Rig> target);
   void showRewardBox();
-  void fillRewardBox(const recv_get_battle_goods_list& reply);
+  void fillRewardBox(const List<Ref<proto_goods_info>>& goods);
 
   Battle& battle;
   PerResource<Counter> counters;
