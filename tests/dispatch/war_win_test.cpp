@@ -443,6 +443,32 @@ TEST_F(WarWinTest, AParkedTeamGoesByItsIdAndAStartInAnotherAreaForgetsTheRoute) 
   EXPECT_TRUE(order->hero_id_list.empty());
 }
 
+// Teams and their captains that the list holds absent are left out: the one team there shows its one captain, and
+// chosen, its fire power is that captain's.
+TEST_F(WarWinTest, ParkedTeamsAndCaptainsThatTheListHoldsAbsentAreLeftOut) {
+  aim(Sigle, NPC);
+  openWar();
+  tap("WarWin/switchTeamBt");
+  ASSERT_TRUE(takeSent<send_get_team_list>());
+  const auto team = makeRef(proto_team_info{.team_id = 4,
+                                            .team_num = 4,
+                                            .mission_type = MissionType::Battle_Stand,
+                                            .map_area_id = kHomeAreaId,
+                                            .hero_list = {nullptr, captain(1, 700), nullptr}});
+  receive(recv_get_team_list{.team_list = {nullptr, team, nullptr}});
+  const std::string list = "WarWin/mapTeamBox/listBox/gridBox/teamList";
+  EXPECT_EQ(at(list)->childCount(), 1);
+  EXPECT_EQ(textAt(list + "/ItemWarWinTeamList1/powerLab"), "700");
+  EXPECT_FALSE(isShown(list + "/ItemWarWinTeamList1/itemRigHero2"));
+  tap(list + "/ItemWarWinTeamList1/chooseBt");
+  EXPECT_THAT(textAt("WarWin/AnchorBottomRight/myPowerLab"), testing::StartsWith("700"));
+
+  // A sound list after it lists every team.
+  receive(recv_get_team_list{.team_list = {team, makeRef(proto_team_info{.team_id = 5, .hero_list = {captain(2)}})}});
+  EXPECT_EQ(at(list)->childCount(), 2);
+  EXPECT_EQ(textAt(list + "/ItemWarWinTeamList2/powerLab"), "1000");
+}
+
 TEST_F(WarWinTest, StartAndTargetReadAsTheAreaFollowedByItsCoordinates) {
   Common::userVo->my_area_id = kHomeAreaId;
   Common::userVo->my_x = 4000;

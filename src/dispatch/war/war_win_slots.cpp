@@ -14,6 +14,7 @@
 #include "dispatch/war/war_win.h"
 #include "engine/tween.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
 #include "texts/dispatch/war.h"
@@ -195,7 +196,12 @@ void WarWin::setTeamMode(bool isOn) {
 
 void WarWin::getOutsideTeam(const recv_get_team_list& reply) {
   get("mapTeamBox/listBox/gridBox/teamList")->destroyChildren();
-  for (const auto& team : reply.team_list) addTeamRow(team);
+  // Teams that the list holds absent are left out, and so are a team's absent captains, which its fire power and its
+  // march read again once it is chosen.
+  for (const auto& team : present(reply.team_list)) {
+    team->hero_list = present(team->hero_list);
+    addTeamRow(team);
+  }
 }
 
 void WarWin::addTeamRow(const Ref<proto_team_info>& team) {
