@@ -6,6 +6,8 @@
 #include "config/texts.h"
 #include "harness/client_test.h"
 #include "protocol/109_lottery.h"
+#include "protocol/proto_goods_info.h"
+#include "protocol/proto_shop_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/activity/activity_win.h"
 #include "shop/activity/box_win.h"
@@ -73,6 +75,31 @@ TEST_F(BoxWinTest, ACountThatIsNoCountSendsNothing) {
     EXPECT_FALSE(takeSent<send_convert_goods>()) << typed;
     EXPECT_EQ(at<Input>(concat(kBuyBox, "/inputNum"))->text(), "1") << "starts again from one";
   }
+}
+
+// Entries that the score shop's list holds absent, or that hold no goods, are left out; the one there is bought by its
+// own id.
+TEST_F(BoxWinTest, TheScoreShopLeavesOutAbsentEntriesAndEntriesWithoutGoods) {
+  Common::autoOpenActivityType = 3;
+  open<ActivityWin>();
+  const auto entry = [](int id) {
+    return makeRef(proto_shop_info{
+        .goods_info = makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1}), .id = id, .price = 10});
+  };
+  const auto list = [this] {
+    return rowsOf<ItemCardShopList>(
+        *at("ActivityWin/AnchorCenter/supplyBox/BoxWin/cardShopBox/cardShopListBox/cardShopGridBox/cardShopList"));
+  };
+  receive(recv_get_score_goos_list{.shop_list = {nullptr, makeRef(proto_shop_info{.id = 3}), entry(4), nullptr}});
+  ASSERT_EQ(list().size(), 1);
+  Common::userVo->score = 1000;
+  tap(*list()[0]->get("buyBt"));
+  buy("2");
+  EXPECT_EQ(takeSent<send_convert_goods>()->id, 4);
+
+  // A sound list after it lists every entry.
+  receive(recv_get_score_goos_list{.shop_list = {entry(4), entry(5)}});
+  EXPECT_EQ(list().size(), 2);
 }
 
 }  // namespace

@@ -357,7 +357,10 @@ void BoxWin::getCardShopList(const recv_get_score_goos_list& reply) {
   setActive("cardShopBox/cardShopListBox", true);
   Grid& list = *get<Grid>("cardShopBox/cardShopListBox/cardShopGridBox/cardShopList");
   list.clear();
-  for (const Ref<proto_shop_info>& entry : reply.shop_list) addRow<ItemCardShopList>(list, entry);
+  // Entries that the list holds absent, or that hold no goods, are left out.
+  for (const Ref<proto_shop_info>& entry : reply.shop_list) {
+    if (entry && entry->goods_info) addRow<ItemCardShopList>(list, entry);
+  }
   list.reposition();
   get<ScrollView>("cardShopBox/cardShopListBox/cardShopGridBox")->scrollToStart();
 }
