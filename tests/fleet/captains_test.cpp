@@ -108,6 +108,18 @@ TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
   EXPECT_FALSE(isShown(rowPath(0) + "/redPoint"));
 }
 
+// A refresh leaves out the captains that it holds absent and takes the one there; a sound one after it takes all.
+TEST_F(CaptainsTest, ARefreshLeavesOutTheCaptainsThatItHoldsAbsent) {
+  openWith({captain(11, 9, 1), captain(12, 5, 3)});
+  receive(recv_hero_ref_hero{.hero_list = {nullptr, captain(12, 6, 3), nullptr}});
+  wait(0.2);
+  EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.6");
+  receive(recv_hero_ref_hero{.hero_list = {captain(11, 10, 1), captain(12, 7, 3)}});
+  wait(0.2);
+  EXPECT_EQ(textAt(rowPath(0) + "/heroLv"), "Lv.10");
+  EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.7");
+}
+
 TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
   openWith({captain(11, 30, 1, HeroWin::FamousRank), captain(12, 20, 2), captain(13, 10, 3)});
   EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "2/20");

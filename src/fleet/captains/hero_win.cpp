@@ -237,9 +237,9 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
   }
 }
 
-/// A captain that the list lacks is left out; he shows at the next opening.
+/// A captain that the list lacks is left out; he shows at the next opening. So is one that the push holds absent.
 void HeroWin::refreshHeroInfo(const recv_hero_ref_hero& push) {
-  for (const auto& captain : push.hero_list) {
+  for (const auto& captain : present(push.hero_list)) {
     if (const auto row = rowOf(captain->user_hero_id)) {
       addUpdateHero(captain, row);
     } else {
