@@ -98,24 +98,30 @@ TEST_F(TaskWinTest, AChestThatTheServerNeverListedStaysClosed) {
   EXPECT_EQ(takeSent<send_receive_active>()->active_num, 10);
 }
 
-// Tasks, their rewards, chests and their goods that the lists hold absent are left out: the chests that are there take
-// the first places, in their order, and the points count the tasks that are there.
+// Tasks, their rewards, chests and their goods that the lists hold absent are left out, and the points count the
+// tasks that are there; each chest that is there keeps the place of its entry, and the one absent stays closed.
 TEST_F(TaskWinTest, ATaskListLeavesOutWhatItHoldsAbsent) {
   const auto gems = makeRef(proto_task_active_info{
-      .need_active = 40, .goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6, .num = 15})}});
+      .need_active = 10, .goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 6, .num = 15})}});
   auto& window = openDaily({nullptr, task(1, 2, true, true, 20), nullptr, task(2, 2, true, false, 30)},
-                           {nullptr, chest(10), nullptr, gems});
+                           {nullptr, gems, chest(40)});
   EXPECT_EQ(window.allActiveNum, 20);
-  EXPECT_EQ(window.needActiveNumArr[0], 10);
-  EXPECT_EQ(window.needActiveNumArr[1], 40);
-  EXPECT_TRUE(at<Button>(dailyPath("dailyGoodsBt1"))->enabled());
-  EXPECT_FALSE(at<Button>(dailyPath("dailyGoodsBt2"))->enabled());
+  EXPECT_EQ(window.needActiveNumArr[1], 10);
+  EXPECT_EQ(window.needActiveNumArr[2], 40);
+  EXPECT_FALSE(at<Button>(dailyPath("dailyGoodsBt1"))->enabled());
+  EXPECT_TRUE(at<Button>(dailyPath("dailyGoodsBt2"))->enabled());
+  EXPECT_EQ(textAt(dailyPath("dailyGoodsBt2/needNum")), "10");
   EXPECT_EQ(textAt(dailyPath("dailyGoodsBt2/goodsNum")), "x15");
-  EXPECT_FALSE(window.isAllow[2]);
+  EXPECT_EQ(textAt(dailyPath("dailyGoodsBt3/needNum")), "40");
+  EXPECT_EQ(textAt(dailyPath("dailyGoodsBt3/goodsNum")), "x1");
+  EXPECT_FALSE(at<Button>(dailyPath("dailyGoodsBt3"))->enabled());
 
   receive(recv_ref_task{.task_list = {nullptr, task(2, 2, true, true, 30)}});
   EXPECT_EQ(window.allActiveNum, 50);
-  EXPECT_TRUE(at<Button>(dailyPath("dailyGoodsBt2"))->enabled());
+  EXPECT_FALSE(at<Button>(dailyPath("dailyGoodsBt1"))->enabled());
+  EXPECT_TRUE(at<Button>(dailyPath("dailyGoodsBt3"))->enabled());
+  tap(dailyPath("dailyGoodsBt3"));
+  EXPECT_EQ(takeSent<send_receive_active>()->active_num, 40);
 
   const auto rewarded = task(7, TaskType::Achieve, false, false);
   rewarded->rank = 2;

@@ -73,10 +73,18 @@ void TaskWin::getTaskList(const recv_task_list& reply) {
     }
   }
 
-  const auto chests = present(reply.task_active_list);
+  // Each chest is the entry of its place in the list, and the last holds the big reward: a chest that the list holds
+  // absent stays closed rather than handing its place to the chest after it.
+  const auto& chests = reply.task_active_list;
   for (int index = 0; index < kChests && index < chests.size(); ++index) {
     const auto& chest = chests[index];
     const int number = index + 1;
+    if (!chest) {
+      isListed[index] = isAllow[index] = false;
+      get<Button>(chestPath(number))->setEnabled(false);
+      setActive(chestPath(number, "redPoint"), false);
+      continue;
+    }
     isListed[index] = true;
     needActiveNumArr[index] = chest->need_active;
     isAllow[index] = !chest->is_get && allActiveNum >= chest->need_active;
