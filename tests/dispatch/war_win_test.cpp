@@ -35,10 +35,14 @@
 #include "protocol/180_arena.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_active_remind_type_info.h"
+#include "protocol/proto_formation_info.h"
+#include "protocol/proto_formation_posi_info.h"
+#include "protocol/proto_formation_set_info.h"
 #include "protocol/proto_map_city_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_rig_repair_info.h"
 #include "protocol/proto_user_info.h"
+#include "tables/formation_config.h"
 #include "tables/map_area_config.h"
 #include "tables/planet_config.h"
 #include "texts/dispatch/war.h"
@@ -341,6 +345,25 @@ TEST_F(WarWinTest, TheShieldQuestionSendsTheAttackOnlyOnYes) {
   EXPECT_EQ(order->atk_info->hero_id_list, Ids{1});
   EXPECT_TRUE(takeSent<send_team_log_out>());
   EXPECT_FALSE(Windows::isOpen(WinName::WarWin));
+}
+
+// What the formation list holds absent is left out, and so is a place off the board's five: the formation is still
+// drawn, with each place where the reply puts it.
+TEST_F(WarWinTest, AFormationListLeavesOutWhatItHoldsAbsentAndPlacesOffTheBoard) {
+  openWar({captain(1)});
+  List<Ref<proto_formation_posi_info>> places = {nullptr, makeRef(proto_formation_posi_info{.position = 7, .x = 400})};
+  for (int position = 0; position < 5; ++position) {
+    places.push_back(makeRef(proto_formation_posi_info{.position = position, .x = position * 100}));
+  }
+  receive(recv_get_team_formation_list{
+      .formation_list = {nullptr, makeRef(proto_formation_info{.id = 1, .posi_list = places})},
+      .num = 1,
+      .set_list = {nullptr, makeRef(proto_formation_set_info{.num = 3, .eff_num = 10})}});
+  tap(infoPart("formationBt"));
+  wait(0.5);
+  EXPECT_FLOAT_EQ(at("WarWin/formationBox/formationPanel/position1")->position().x, 0);
+  EXPECT_FLOAT_EQ(at("WarWin/formationBox/formationPanel/position4")->position().x, 240);
+  EXPECT_EQ(textAt("WarWin/formationBox/typeBox/typeBt/btLab"), formation_config::GetObj(1)->Name());
 }
 
 TEST_F(WarWinTest, PresetsAndSwapsKeepWhatMakesAShipUnfitToGo) {

@@ -22,7 +22,6 @@ namespace pelundo {
 namespace {
 
 constexpr int kFormationCount = 5;
-constexpr int kPositionCount = 5;
 constexpr int kSmallestSet = 3;
 constexpr int kLargestSet = 5;
 constexpr int kSetRows = 3;
@@ -39,13 +38,6 @@ Vec2 keptOnBoard(Vec2 place) {
 std::string tabPath(int number) { return fmt::format("formationBt{}", number); }
 
 std::string setIcon(int tier, bool isLit) { return fmt::format("Icon_Buff_{}_{}", tier, isLit ? 1 : 0); }
-
-/// Leaves out the places of a formation that its list holds absent or that name no position of the board.
-void keepOnBoard(const Ref<proto_formation_info>& formation) {
-  if (!formation) return;
-  formation->posi_list = formation->posi_list.filter(
-      [](const auto& place) { return place && place->position >= 0 && place->position < kPositionCount; });
-}
 
 }  // namespace
 

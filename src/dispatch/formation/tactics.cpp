@@ -92,4 +92,10 @@ bool Formations::isHaveBetter(Tactic loaded) const {
   });
 }
 
+void keepOnBoard(const Ref<proto_formation_info>& formation) {
+  if (!formation) return;
+  formation->posi_list = formation->posi_list.filter(
+      [](const auto& place) { return place && place->position >= 0 && place->position < kPositionCount; });
+}
+
 }  // namespace pelundo

@@ -8,6 +8,9 @@
 
 namespace pelundo {
 
+/// The positions of a formation's board, from 0.
+constexpr int kPositionCount = 5;
+
 /// A tactic is a material that raises one attribute of the ships on a formation's position.
 using Tactic = RowRef<material_config>;
 
@@ -21,6 +24,9 @@ List<Tactic> ownedTactics();
 /// Shows a dash where there is no tactic or no effect.
 EquipEff effectOf(Tactic tactic);
 int timesLoaded(const proto_formation_info& formation, int goodsId);
+
+/// Leaves out the places of a formation that are absent or off the board, which no position can show.
+void keepOnBoard(const Ref<proto_formation_info>& formation);
 
 /// The kind that a formation holds most of.
 struct TacticGroup {

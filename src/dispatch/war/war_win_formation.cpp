@@ -7,8 +7,10 @@
 #include "app/names/app.h"
 #include "app/names/shop.h"
 #include "app/state/navigation.h"
+#include "dispatch/formation/tactics.h"
 #include "dispatch/war/war_win.h"
 #include "engine/gesture.h"
+#include "protocol/present.h"
 #include "tables/formation_config.h"
 #include "texts/dispatch/war.h"
 #include "ui/widgets.h"
@@ -22,6 +24,9 @@ constexpr float kPictureScale = 0.8F;
 constexpr float kDropReach = 75;
 constexpr int kSmallestSet = 3;
 constexpr int kSetSizes = 3;
+
+// A formation's place names the slot of the same number.
+static_assert(kPositionCount == WarWin::kSlots);
 
 std::string positionPath(int index) { return concat("formationBox/formationPanel/position", index + 1); }
 
@@ -79,7 +84,12 @@ void WarWin::bindFormationBox() {
 }
 
 void WarWin::getFormationList(Ref<recv_get_team_formation_list> reply) {
+  // Formations, places and sets that the lists hold absent are left out, and so are places off the board: a place
+  // names the slot whose ship it shows.
   formations = std::move(reply);
+  formations->formation_list = present(formations->formation_list);
+  for (const auto& formation : formations->formation_list) keepOnBoard(formation);
+  formations->set_list = present(formations->set_list);
   formations->set_list.sortBy([](const auto& set) { return set->num; });
   chooseFormation(nowFormationId);
 }
