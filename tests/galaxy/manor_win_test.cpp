@@ -234,6 +234,25 @@ TEST_F(ManorWinTest, ASecondArmyReplyForgetsTheFirst) {
   EXPECT_EQ(patrolTeams(ships, 2), 0);
 }
 
+// Each five places of the army list are a team: an absent ship leaves its own team a ship short, and the next team
+// keeps its five.
+TEST_F(ManorWinTest, AnAbsentShipLeavesItsOwnTeamShort) {
+  openPlanet(planet(kOurGuild, Common::userId));
+  auto ships = army(10);
+  ships[1] = nullptr;
+  receive(recv_get_planet_army{.rig_list = ships});
+  const auto& teams = ManorArmyWin::Instance->allTeamItemVos;
+  ASSERT_EQ(teams.size(), 2);
+  const auto ids = [](const ItemManorArmyWinArmyList& team) {
+    std::vector<std::int64_t> found;
+    for (const auto& ship : team.rigVos) found.push_back(ship->user_rig_id);
+    return found;
+  };
+  EXPECT_EQ(ids(*teams[0]), (std::vector<std::int64_t>{1, 3, 4, 5}));
+  EXPECT_EQ(ids(*teams[1]), (std::vector<std::int64_t>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(teams[1]->get<Label>("allPowerNumLab")->text(), "5040");
+}
+
 TEST_F(ManorWinTest, ATeamWhoseRepairIsOverMayPatrolAgain) {
   openPlanet(planet(kOurGuild, Common::userId));
   auto ships = army(5);

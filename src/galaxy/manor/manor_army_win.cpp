@@ -321,15 +321,18 @@ void ManorArmyWin::initData(const recv_get_planet_army& reply) {
   setActive("mainBox", true);
   Node& list = *get(kArmyList);
   list.destroyChildren();
-  List<Ref<proto_rig_info>> group;
-  for (const auto& ship : reply.rig_list) {
-    if (!ship) continue;
-    group.push_back(ship);
-    if (static_cast<int>(group.size()) < kTeamSize) continue;
+  // Each five places of the list are a team: a ship that the list holds absent leaves its team one ship short, rather
+  // than taking the first ship of the next team into this one. A team of none is not shown.
+  const auto& ships = reply.rig_list;
+  for (int first = 0; first + kTeamSize <= ships.size(); first += kTeamSize) {
+    List<Ref<proto_rig_info>> team;
+    for (int place = first; place < first + kTeamSize; ++place) {
+      if (ships[place]) team.push_back(ships[place]);
+    }
+    if (team.empty()) continue;
     const auto row = addRow<ItemManorArmyWinArmyList>(list);
     allTeamItemVos.push_back(row);
-    row->initData(group);
-    group.clear();
+    row->initData(team);
   }
   reposition(list);
 }
