@@ -8,6 +8,7 @@
 #include "app/state/player.h"
 #include "app/store.h"
 #include "app/tips.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "tables/eff_config.h"
@@ -33,8 +34,9 @@ std::string describeEffect(int effectId, float value) {
   return formatText(effect->Info(), IncClass::showDecimal(effect->IsPro ? value * 100 : value, 0));
 }
 
-/// An absent record for an empty list.
-Ref<proto_eff_info> firstOf(const List<Ref<proto_eff_info>>& effects) {
+/// An absent record for a list that holds no effect.
+Ref<proto_eff_info> firstOf(const List<Ref<proto_eff_info>>& list) {
+  const auto effects = present(list);
   return effects.empty() ? nullptr : effects.front();
 }
 
@@ -88,7 +90,7 @@ void BattleScienceWin::showTree(const recv_science_science_list& reply) {
   allSp = reply.battle_sp;
   nowUseSp = 0;
   scienceList.clear();
-  for (const Ref<proto_science_info>& science : reply.science_list) {
+  for (const Ref<proto_science_info>& science : present(reply.science_list)) {
     const Item item = fillNode(science);
     if (!item) continue;
     scienceList.push_back(item);
@@ -100,7 +102,7 @@ void BattleScienceWin::showTree(const recv_science_science_list& reply) {
 void BattleScienceWin::takeRaise(const recv_science_ref& push) {
   ++nowUseSp;
   bool isChosenRaised = false;
-  for (const Ref<proto_science_info>& science : push.science_list)
+  for (const Ref<proto_science_info>& science : present(push.science_list))
     isChosenRaised |= fillNode(science) == nowScienceItem;
   redraw();
   if (isChosenRaised && nowScienceItem) showScienceUpBox(nowScienceItem);
@@ -136,20 +138,23 @@ void BattleScienceWin::checkIsLock() {
     const Item before = itemOf(front->science_id);
     return before && before->dataVo->lv >= front->lv;
   };
-  for (const Item& item : scienceList)
-    item->showLock(!item->dataVo->front_list.empty() && !item->dataVo->front_list.any(isMet));
+  for (const Item& item : scienceList) {
+    const auto fronts = present(item->dataVo->front_list);
+    item->showLock(!fronts.empty() && !fronts.any(isMet));
+  }
 }
 
 void BattleScienceWin::loadLine() {
   for (const Item& item : scienceList) {
     const proto_science_info& science = *item->dataVo;
-    for (const auto& front : science.front_list) {
+    const auto fronts = present(science.front_list);
+    for (const auto& front : fronts) {
       const Item before = itemOf(front->science_id);
       if (before) showLine(item, front->science_id, before->node(), science.lv >= 1 && before->dataVo->lv >= 1);
     }
     const int branch = science.science_id / kIdsPerBranch;
     const Handle<Node> anchor = movePanel->find(concat("science", branch));
-    if (science.front_list.empty() && anchor) showLine(item, branch, anchor, science.lv >= 1);
+    if (fronts.empty() && anchor) showLine(item, branch, anchor, science.lv >= 1);
   }
 }
 
@@ -202,7 +207,7 @@ void BattleScienceWin::showOverview() {
   List<std::pair<int, float>> sums;
   for (const Item& item : scienceList) {
     if (item->dataVo->lv <= 0) continue;
-    for (const Ref<proto_eff_info>& effect : item->dataVo->eff_list) {
+    for (const Ref<proto_eff_info>& effect : present(item->dataVo->eff_list)) {
       const int index = sums.findIndex([&](const auto& sum) { return sum.first == effect->eff_id; });
       if (index < 0) {
         sums.push_back({effect->eff_id, effect->eff_num});

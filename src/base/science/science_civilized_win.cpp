@@ -37,7 +37,9 @@ constexpr std::string_view kCoolTimer = "coolTimer";
 
 std::string tabPath(int sortId) { return concat("AnchorLeft/typeBox/chooseTypeBt", sortId); }
 
-std::string effectText(const List<Ref<proto_eff_info>>& effects) {
+/// The last effect of the list counts; one that the list holds absent is none.
+std::string effectText(const List<Ref<proto_eff_info>>& list) {
+  const auto effects = present(list);
   const float value = effects.empty() ? 0 : effects.back()->eff_num;
   return value > 0 && value < 1 ? IncClass::showPercent(IncClass::showNumber(value * 100))
                                 : IncClass::showNumber(value);
@@ -90,6 +92,11 @@ Ref<proto_goods_info> ItemScienceCivilizedWinScienceList::material() const {
   return dataVo->need_goods_list.empty() ? nullptr : dataVo->need_goods_list.front();
 }
 
+Ref<proto_task_info> ItemScienceCivilizedWinScienceList::task() const {
+  const auto tasks = present(dataVo->need_task_list);
+  return tasks.empty() ? nullptr : tasks.front();
+}
+
 void ScienceCivilizedWin::started() {
   scienceList = get("AnchorCenter/scienceListBox/scienceListGridBox/scienceList");
   for (int sortId = 1; sortId <= kKinds; ++sortId) onTap(tabPath(sortId), [this, sortId] { chooseType(sortId); });
@@ -118,9 +125,7 @@ void ScienceCivilizedWin::bindUpgradeBox() {
   for (const char* control : {"clickBox", "closeBt"})
     upgradeBox->onTap(control, [this] { upgradeBox->setActive(false); });
   upgradeBox->onTap("taskBox/goBt", [this] {
-    if (nowScienceItem && !nowScienceItem->dataVo->need_task_list.empty()) {
-      leaveForTask(nowScienceItem->dataVo->need_task_list.front());
-    }
+    if (const auto task = nowScienceItem ? nowScienceItem->task() : nullptr) leaveForTask(task);
   });
   upgradeBox->onTap("itemBox1/useBt", [this] {
     if (nowScienceItem && nowScienceItem->material()) addExperience(nowScienceItem->material()->goods_id, 1);
@@ -168,7 +173,7 @@ void ScienceCivilizedWin::showList(const recv_science_science_list& reply) {
 }
 
 void ScienceCivilizedWin::refreshRows(const recv_science_ref& push) {
-  for (const Ref<proto_science_info>& science : push.science_list) {
+  for (const Ref<proto_science_info>& science : present(push.science_list)) {
     const Handle<Row> row =
         rows().find([&](const auto& each) { return each->dataVo->science_id == science->science_id; });
     if (!row) continue;
@@ -225,9 +230,9 @@ void ScienceCivilizedWin::showUpgradeBox(const Row& row) {
   tween::fill(box.get<Sprite>("barImg"), ratio(science.now_num, science.need_num), kFillSeconds);
   if (row.isFull()) box.setActive(false);
 
-  box.setActive("taskBox", !science.need_task_list.empty());
-  if (science.need_task_list.empty()) return;
-  const Ref<proto_task_info> task = science.need_task_list.front();
+  const Ref<proto_task_info> task = row.task();
+  box.setActive("taskBox", static_cast<bool>(task));
+  if (!task) return;
   box.setText("taskBox/taskInfoLab", Inter(text::ResearchTask, progressOf(task), task->active_num,
                                            concat(task->now_finish_num, "/", task->max_finish_num)));
   box.setActive("taskBox/taskInfoLab/tipsImg", task->now_finish_num >= task->max_finish_num);

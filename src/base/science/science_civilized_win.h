@@ -21,6 +21,8 @@ class ItemScienceCivilizedWinScienceList final : public View {
   std::string picture() const;
   /// The research's own material, if it has one.
   Ref<proto_goods_info> material() const;
+  /// The first task of the upgrade panel, if the research names one.
+  Ref<proto_task_info> task() const;
 
   Ref<proto_science_info> dataVo;
 };
