@@ -120,6 +120,15 @@ TEST_F(CampFrontsTest, TheListShowsAWarWithoutEnemyWithOneSide) {
   EXPECT_FALSE(isShown("FortressInfoListWin/battleBox/campNameLab2"));
 }
 
+// Fortresses that the list holds absent are left out, under every filter.
+TEST_F(CampFrontsTest, TheListLeavesOutTheFortressesItHoldsAbsent) {
+  Common::nowMapVo = mapObject(300009, 24, 3, 11800, 8100);
+  open<FortressInfoListWin>();
+  receive(recv_get_world_camp_fort_list{.fort_list = {nullptr, fort(3, 2, 11800, 8100, kAtWar), nullptr}});
+  EXPECT_EQ(at("FortressInfoListWin/fortressListBox/fortressGridBox/fortressList")->childCount(), 1);
+  EXPECT_EQ(textAt("FortressInfoListWin/battleBox/campNameLab1"), "Solar Dominion");
+}
+
 // Whether the hunt for a commander may be taken on: nobody hunts himself or a guild mate, and two commanders without
 // a guild are not guild mates.
 TEST_F(CampFrontsTest, TheHuntForACommanderFollowsTheGuildsOfBoth) {

@@ -19,6 +19,7 @@
 #include "protocol/proto_mass_info.h"
 #include "protocol/proto_mission_info.h"
 #include "protocol/proto_user_info.h"
+#include "protocol/proto_world_camp_fort_info.h"
 #include "tables/map_area_config.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -162,6 +163,25 @@ TEST_F(FleetListTest, TheFleetOfAWantedCaptainIsPointedOutOnce) {
   EXPECT_EQ(Common::autoOpenManorBusinessHeroId, 0);
   EXPECT_TRUE(rows()[0]->get("bg")->find("ClickFrame"));
   EXPECT_FALSE(rows()[1]->get("bg")->find("ClickFrame"));
+}
+
+// The fleets, their captains, the rallies and the fortresses that a list holds absent are left out; a captain after an
+// absent one still leads his row and is still pointed out.
+TEST_F(FleetListTest, ListsLeaveOutWhatTheyHoldAbsent) {
+  auto business = mission(2, BusinessTask);
+  business->hero_list = {nullptr, makeRef(proto_hero_info{.hero_id = 4, .hero_pic = "captain_4", .user_hero_id = 77})};
+  Common::autoOpenManorBusinessHeroId = 77;
+  show({nullptr, mission(1, Move), nullptr, business});
+  ASSERT_EQ(rows().size(), 2);
+  EXPECT_EQ(rows()[0]->dataVo->id, 2);
+  EXPECT_EQ(rows()[0]->get<Sprite>("heroImg")->spriteName(), "captain_4");
+  EXPECT_EQ(Common::autoOpenManorBusinessHeroId, 0);
+
+  receive(recv_get_mass_list{.mass_list = {nullptr, makeRef(proto_mass_info{.planet_id = 6})}});
+  EXPECT_EQ(at("BattleListWin/panelBox/moveBox/gatherBox/listBox/gridBox/gatherList")->childCount(), 1);
+  receive(recv_get_area_world_camp_fort_list{
+      .fort_list = {nullptr, makeRef(proto_world_camp_fort_info{.world_camp_id = 1, .state = 2})}});
+  EXPECT_EQ(at("BattleListWin/panelBox/moveBox/fortressBox/listBox/gridBox/fortressList")->childCount(), 1);
 }
 
 TEST_F(FleetListTest, RowsCountDownGatherUpAndAskAfterThemselves) {

@@ -11,6 +11,7 @@
 #include "campwar/forts/fortress_states.h"
 #include "map/item/map_item.h"
 #include "protocol/124_camp_forts.h"
+#include "protocol/present.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
@@ -89,7 +90,7 @@ void FortressInfoListWin::requestData(const ServerData& frame) {
 void FortressInfoListWin::getFortressList(const recv_get_world_camp_fort_list& reply) {
   setActive("titleLab", bool(Common::nowMapVo));
   setText("titleLab", world_camp_config::GetObj(campOfSubject())->Name());
-  allFortressVos = reply.fort_list;
+  allFortressVos = present(reply.fort_list);
   showFortressBySort(kFilters.front().button);
 }
 

@@ -65,7 +65,8 @@ class ItemBattleListWinShipInfoList final : public View {
 /// Marks the row and moves it to the top, when it holds the captain whom the opener wants pointed out.
 void pointOutWantedCaptain(ItemBattleListWinBattleList& row) {
   const std::int64_t wanted = Common::autoOpenManorBusinessHeroId;
-  if (wanted <= 0 || !row.dataVo->hero_list.any([&](auto& hero) { return hero->user_hero_id == wanted; })) return;
+  if (wanted <= 0 || !row.dataVo->hero_list.any([&](auto& hero) { return hero && hero->user_hero_id == wanted; }))
+    return;
   Common::autoOpenManorBusinessHeroId = 0;
   row.node().setSiblingIndex(0);
   IncClass::buttonTip(*row.get("bg"));
@@ -141,7 +142,7 @@ void BattleListWin::showMissions(const recv_get_mission_list& reply) {
   showCount(reply.now_num, reply.max_num);
   moveBox->get("battleBox")->setActive(true);
   moveBox->get("gatherBox")->setActive(false);
-  auto missions = reply.mission_list;
+  auto missions = present(reply.mission_list);
   missions.sortByDescending([](auto& each) { return std::pair(each->battle_id, each->state != ArmyState::Trading); });
   int place = 0;
   for (const auto& mission : missions) {
@@ -181,15 +182,16 @@ BattleListWin::FleetRow BattleListWin::showMission(const Ref<proto_mission_info>
 
 void BattleListWin::showGatherings(const recv_get_mass_list& reply) {
   const bool hasGuild = Common::userVo->short_guild_info->guild_id != 0;
-  if (!hasGuild && reply.mass_list.empty()) return IncClass::tipTextWin(text::NeedsGuild);
+  if (!hasGuild && present(reply.mass_list).empty()) return IncClass::tipTextWin(text::NeedsGuild);
   moveBox->get("gatherBox")->setActive(true);
   moveBox->get("battleBox")->setActive(false);
-  fillRows<ItemBattleListWinGatherList>(gatherList, reply.mass_list);
+  fillRows<ItemBattleListWinGatherList>(gatherList, present(reply.mass_list));
 }
 
 void BattleListWin::showFortresses(const recv_get_area_world_camp_fort_list& reply) {
   moveBox->get("fortressBox/stopTipsLab")->setActive(false);
-  fillRows<ItemBattleListWinFortressList>(moveBox->get("fortressBox/listBox/gridBox/fortressList"), reply.fort_list);
+  fillRows<ItemBattleListWinFortressList>(moveBox->get("fortressBox/listBox/gridBox/fortressList"),
+                                          present(reply.fort_list));
 }
 
 void BattleListWin::showRigList(const proto_mission_info& mission) {
@@ -197,7 +199,7 @@ void BattleListWin::showRigList(const proto_mission_info& mission) {
   ships->destroyChildren();
   setActive("shipInfoBox", true);
   std::int64_t power = 0;
-  for (const auto& captain : mission.hero_list) {
+  for (const auto& captain : present(mission.hero_list)) {
     if (!captain->user_rig_info) continue;
     power += captain->user_rig_info->power;
     addRow<ItemBattleListWinShipInfoList>(ships, *captain->user_rig_info);

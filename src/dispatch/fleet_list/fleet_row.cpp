@@ -27,6 +27,7 @@
 #include "dispatch/fleet_list/battle_list_win.h"
 #include "protocol/112_missions.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "tables/battle_type_config.h"
@@ -144,7 +145,7 @@ void ItemBattleListWinBattleList::showCaptain() {
   setActive("teamNumLab", isOwn && dataVo->team_num > 0);
   setText("teamNumLab", dataVo->team_num);
 
-  const auto& captains = dataVo->hero_list;
+  const auto captains = present(dataVo->hero_list);
   if (captains.empty() || dataVo->state == ArmyState::Trading) {
     setSprite("heroImg", "TradeShip");
   } else {
