@@ -18,6 +18,7 @@
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
 #include "protocol/proto_build_posi_info.h"
+#include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_chat_room_info.h"
 #include "protocol/proto_expedition_info.h"
 #include "protocol/proto_fb_hard_info.h"
@@ -262,6 +263,25 @@ TEST_F(RaidWindowsTest, AKindAfterAnAbsentOneKeepsItsButton) {
   const auto bought = takeSent<send_buy_fb_num>();
   ASSERT_TRUE(bought);
   EXPECT_EQ(bought->fb_id, 6);
+}
+
+// The booty and the best clears that a level holds absent are left out; the clear after an absent one fills its box and
+// plays its replay.
+TEST_F(RaidWindowsTest, ALevelLeavesOutTheBootyAndClearsItHoldsAbsent) {
+  open<RaidWin>();
+  auto level = makeRef(proto_fb_hard_info{.is_open = true, .power = 100});
+  level->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::RaidMoney, .num = 40})};
+  level->record_user_list = {
+      nullptr, makeRef(proto_chapter_user_info{.user_pic = "10003", .sort = 1, .value = 75, .battle_id = 31})};
+  auto kind = makeRef(proto_fb_info{.fb_type_id = 1, .now_num = 3});
+  kind->hard_list = {level};
+  receive(recv_get_fb_list{.fb_list = {kind}, .need_money = 50});
+  EXPECT_EQ(at("RaidWin/AnchorCenter/raidInfoBg/bootyListBox/bootyGridBox/bootyList")->childCount(), 1);
+  tap("RaidWin/AnchorCenter/raidInfoBg/replayBt");
+  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/replayBox/playerInfoBox1/timeLab"), "00:01:15");
+  EXPECT_TRUE(isShown("RaidWin/AnchorCenter/raidInfoBg/replayBox/playerInfoBox2/noTipsImg"));
+  tap("RaidWin/AnchorCenter/raidInfoBg/replayBox/playerInfoBox1/lookBt");
+  EXPECT_EQ(Common::battleId, 31);
 }
 
 // A second list takes the place of the first: the first button stands for the kind that the second list gives it, and

@@ -167,7 +167,7 @@ void RaidWin::showHard() {
   const auto booty = get(info("bootyListBox/bootyGridBox/bootyList"));
   booty->destroyChildren();
   if (chosen) {
-    for (ItemGoods& icon : fillRows<ItemGoods>(booty, chosen->goods_list)) icon.hideNum();
+    for (ItemGoods& icon : fillRows<ItemGoods>(booty, present(chosen->goods_list))) icon.hideNum();
   }
   Common::nowCHooseRaidHard = raidHard + 1;
 }
@@ -262,7 +262,7 @@ void RaidWin::showReplays() {
     }
     setActive(path + "noTipsImg", true);
   }
-  for (const auto& clear : level->record_user_list) {
+  for (const auto& clear : present(level->record_user_list)) {
     if (clear->sort != kFastestClear && clear->sort != kSmallestFleet) continue;
     const std::string path = info(concat("replayBox/playerInfoBox", clear->sort, "/"));
     const std::string value = clear->sort == kFastestClear ? "timeLab" : "powerLab";
@@ -279,7 +279,7 @@ void RaidWin::showReplays() {
 void RaidWin::watchReplay(int box) {
   const Ref<proto_fb_hard_info> level = chosenLevel();
   if (!level) return;
-  const auto clear = level->record_user_list.find([&](const auto& each) { return each->sort == box; });
+  const auto clear = level->record_user_list.find([&](const auto& each) { return each && each->sort == box; });
   if (!clear) return;
   Common::battleId = clear->battle_id;
   Common::openBattleType = 2;
