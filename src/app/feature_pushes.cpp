@@ -88,7 +88,7 @@ void getRigInfo(const recv_get_all_rig_info& reply) {
 }
 
 void getActivtyTime(const recv_active_remind_type_list& reply) {
-  Common::activeList = reply.type_list;
+  Common::activeList = present(reply.type_list);
   Common::activeList.sortBy([](const auto& event) { return event->begin_time; });
   if (auto* hud = opened<ISysWin>()) hud->startDestroyTimer();
 }

@@ -157,7 +157,7 @@ void SysWin::getBuffList(const recv_get_guild_eff_list& reply) {
   for (const auto& icon : rowsOf<ItemBuffIcon>(buffListBox)) {
     if (!icon->isExile() && !reply.eff_id_list.contains(icon->dataVo->goods_id)) icon->node().destroy();
   }
-  for (const auto& buff : reply.guild_eff_list) {
+  for (const auto& buff : present(reply.guild_eff_list)) {
     const std::string_view templateName = buffTemplate(buff->goods_id);
     if (templateName.empty()) continue;
     auto icon = rowsOf<ItemBuffIcon>(buffListBox).find([&](const auto& each) {
@@ -189,8 +189,9 @@ void SysWin::refreshTeamRaidState(const recv_ref_index_room& reply) {
 }
 
 void SysWin::pushAddFriend(const recv_friend_ask& reply) {
-  if (!reply.ask_list.empty()) SoundAction::PlayUISound(SoundName::NewMail);
-  for (const auto& ask : reply.ask_list) {
+  const auto asks = present(reply.ask_list);
+  if (!asks.empty()) SoundAction::PlayUISound(SoundName::NewMail);
+  for (const auto& ask : asks) {
     const std::string key = concat(kFriendRowPrefix, ask->user_id);
     if (pushMessageList->find(key)) continue;
     const Handle<Node> row = addPushRow(pushMessageList, "ItemSysWinPushApplyFriend", key);

@@ -272,6 +272,15 @@ TEST_F(FeaturePushesTest, RunningEventsLightTheHudAndAnOutdatedListIsAskedForAga
   EXPECT_THAT(takeSentIds(), ElementsAre(20086));
 }
 
+// Events that the list holds absent are left out; the rest stand in the order of their start.
+TEST_F(FeaturePushesTest, TheEventListLeavesOutTheEventsItHoldsAbsent) {
+  receive(recv_active_remind_type_list{
+      .type_list = {nullptr, event(1, 5, 8, FunId::isOpenRaid), nullptr, event(3, -9, 99, 0)}});
+  ASSERT_EQ(Common::activeList.size(), 2);
+  EXPECT_EQ(Common::activeList.front()->type, 3);
+  EXPECT_EQ(Common::activeList.back()->type, 1);
+}
+
 TEST_F(FeaturePushesTest, TheCampCheckWaitsUntilTheStartingTargetIsGone) {
   constexpr int kStartingArea = 1;
   Common::mapDataVo = makeRef<recv_map_ui_get_city_list>();

@@ -1,3 +1,4 @@
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/constants/platform.h"
 #include "app/contracts/base.h"
@@ -22,6 +23,7 @@
 #include "platform/device.h"
 #include "protocol/105_tasks.h"
 #include "protocol/108_map.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_user_ask_info.h"
 #include "protocol/proto_user_guild_info.h"
 #include "tables/help_win_config.h"
@@ -217,6 +219,15 @@ TEST_F(HudTest, APushLeavesOutWhatItHoldsAbsent) {
   receive(recv_guild_ask{.user_ask_info = makeRef(inviter), .guild_info = makeRef(proto_user_guild_info{.id = 77})});
   EXPECT_TRUE(control("pushJoinGuild77"));
   EXPECT_EQ(hud().pushMessageList->count(), 2);
+
+  receive(recv_friend_ask{.ask_list = {nullptr, makeRef(proto_user_ask_info{.user_id = 8}), nullptr}});
+  EXPECT_TRUE(control("pushFriend8"));
+  EXPECT_EQ(hud().pushMessageList->count(), 3);
+
+  auto repair = makeRef(proto_goods_info{.goods_id = GoodsIdEum::BuffRepair});
+  repair->last_time = 60;
+  receive(recv_get_guild_eff_list{.guild_eff_list = {nullptr, repair}, .eff_id_list = {GoodsIdEum::BuffRepair}});
+  EXPECT_EQ(hud().buffListBox->count(), 1);
 }
 
 TEST_F(HudTest, AnUnlockedFunctionIsAnnouncedInTheBaseAndStartsItsTutorial) {
