@@ -11,6 +11,7 @@
 #include "app/time_formats.h"
 #include "config/texts.h"
 #include "harness/client_test.h"
+#include "harness/fake_features.h"
 #include "harness/fake_window.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
@@ -238,6 +239,25 @@ TEST_F(ChatTest, OtherPlayersNamesAndNoticeValuesReadAsTyped) {
               testing::ElementsAre("[00FF00]Kael found [url=1]gold in a supply box!"));
   EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(0), "userName"), "[[u]Veil]Player 100103");
   EXPECT_EQ(plainAt(*at(concat(kRows, kCamp))->child(1), "userName"), "[FF2525]Player 100102");
+}
+
+// Lines that a push holds absent are left out. A line without its sender is the system's: no name, on the system tab.
+// A call for help whose third value is absent keeps it empty.
+TEST_F(ChatTest, APushLeavesOutItsAbsentLinesAndALineWithoutASenderIsTheSystems) {
+  const auto& hud = openFake<HudFake>(WinName::SysWin);
+  openChat();
+  auto senderless = makeRef(proto_chat_info{.time = 1000, .content = "maintenance at noon", .chat_sort = 0});
+  senderless->user_info.peek() = nullptr;
+  receive(recv_world_chat{.content_list = {nullptr, line(0, kVega, "hello"), nullptr}});
+  EXPECT_THAT(texts(kWorld), testing::ElementsAre("hello"));
+  EXPECT_EQ(hud.chat, "[70D5FF][[]Player 100102][-]hello");
+  receive(recv_world_chat{.content_list = {senderless}});
+  EXPECT_EQ(hud.chat, "[70D5FF][[]][-]maintenance at noon");
+  tap(concat(kTabs, "systemChatBt"));
+  EXPECT_THAT(texts(kSystem), testing::ElementsAre("maintenance at noon"));
+
+  receive(recv_world_chat{.content_list = {notice(0, 52, {typed("Kael"), typed("Orion"), nullptr})}});
+  EXPECT_THAT(hud.chat, testing::StartsWith(concat("[70D5FF][[]", Inter(text::ChatSystemSender), "][-]")));
 }
 
 // Players that a search finds absent are left out, and so is the player himself: two rows for two others.

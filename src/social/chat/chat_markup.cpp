@@ -84,7 +84,8 @@ std::string placePrefix(const proto_private_chat_info& message) {
 List<std::string> noticeArguments(const proto_chat_info& message, bool textIds) {
   List<std::string> arguments = IncClass::getParameterTexts(message.parameter_list);
   const bool callsForHelp = message.notice_id == kAnsweredNotice || message.notice_id == kCallNotice;
-  if (textIds && callsForHelp && arguments.size() >= 3) {
+  // A third entry that the list holds absent stays empty.
+  if (textIds && callsForHelp && arguments.size() >= 3 && message.parameter_list[2]) {
     arguments[2] = Inter(tryParse<int>(message.parameter_list[2]->name()).value_or(0));
   }
   return arguments;

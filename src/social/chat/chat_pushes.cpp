@@ -15,6 +15,7 @@
 #include "config/texts.h"
 #include "platform/preferences.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_chat_info.h"
 #include "protocol/proto_chat_user_info.h"
 #include "protocol/proto_parameter_info.h"
@@ -49,7 +50,7 @@ std::string noticeText(const notice_config& notice, const proto_chat_info& messa
 }  // namespace
 
 void getChatInfo(const recv_world_chat& push) {
-  for (const Ref<proto_chat_info>& message : push.content_list) {
+  for (const Ref<proto_chat_info>& message : present(push.content_list)) {
     if (Common::myBlackVos.contains(message->user_id)) continue;
     if (ChatWin::Instance) ChatWin::Instance->loadGlobalChat(message);
     Main::Instance->chatTime = kChatLineSeconds;
