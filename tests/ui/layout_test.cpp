@@ -176,6 +176,27 @@ TEST_F(Layout, ARowClosesUpAroundWhatIsHidden) {
   EXPECT_EQ(rectOf("y/c")[0], 190);
 }
 
+// What fills the row takes the room of what is hidden, and what it holds keeps its place within it.
+TEST_F(Layout, ARowGivesTheRoomOfWhatIsHiddenToWhatFillsIt) {
+  make(R"(
+    <Row name="@" size="400 50" gap="20" close-up="true">
+      <Stack name="a" grow="1"><Stack name="mark" size="10" place="right"/></Stack>
+      <Stack name="b" width="100" hidden="true"/><Stack name="c" width="60"/>
+    </Row>)");
+  EXPECT_EQ(rectOf("a")[2], 320);
+  EXPECT_EQ(rectOf("a/mark")[0], 310);
+  EXPECT_EQ(rectOf("c")[0], 340);
+  made->get("b")->setActive(true);
+  stage.runFrame();
+  EXPECT_EQ(rectOf("a")[2], 200);
+  EXPECT_EQ(rectOf("a/mark")[0], 190);
+  EXPECT_EQ(rectOf("b")[0], 220);
+  made->get("c")->setActive(false);
+  stage.runFrame();
+  EXPECT_EQ(rectOf("a")[2], 280);
+  EXPECT_EQ(rectOf("b")[0], 300);
+}
+
 // A gap of a given length keeps it; only a plain Space takes the spare room.
 TEST_F(Layout, ASpaceGivenALengthIsAGapOfThatLength) {
   make(R"(

@@ -192,6 +192,10 @@ class Arranger {
 
 void measure(Box& box, Axis axis) {
   for (Box& child : box.children) measure(child, axis);
+  measureItself(box, axis);
+}
+
+void measureItself(Box& box, Axis axis) {
   if (box.length[axis].kind == Kind::Fixed) {
     box.natural[axis] = box.length[axis].value;
     return;

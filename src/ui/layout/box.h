@@ -76,6 +76,8 @@ struct Box {
 
 /// Finds `natural` for the whole tree. Arrange across before measuring down: wrapped text depends on its width.
 void measure(Box& box, Axis axis);
+/// Finds `natural` for this box alone, from its children's: after one of them has changed.
+void measureItself(Box& box, Axis axis);
 /// Finds `position`, `size` and `overflow` for the whole tree, given the root's length.
 void arrange(Box& root, Axis axis, float length);
 

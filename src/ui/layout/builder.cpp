@@ -256,28 +256,91 @@ class Builder {
     return top;
   }
 
+  /// The boxes from the root down to the one of `element`, which is the last.
+  bool chainTo(Box& box, const Box& wanted, std::vector<Box*>& chain) {
+    chain.push_back(&box);
+    if (&box == &wanted) return true;
+    for (Box& child : box.children) {
+      if (chainTo(child, wanted, chain)) return true;
+    }
+    chain.pop_back();
+    return false;
+  }
+
+  /// Lays the tree out again, at the root's size, after a change to the last box of `chain`: only the boxes above it
+  /// may measure otherwise.
+  void layOutAgain(const std::vector<Box*>& chain, Vec2 rootSize) {
+    for (const Axis axis : {kAcross, kDown}) {
+      for (auto box = chain.rbegin() + 1; box != chain.rend(); ++box) measureItself(**box, axis);
+      arrange(rootBox_, axis, rootSize[axis]);
+    }
+  }
+
+  static bool isInsideList(const Entry& entry) {
+    for (const Entry* above = entry.parent; above; above = above->parent) {
+      if (isList(*above)) return true;
+    }
+    return false;
+  }
+
+  /// Each member of the line is taken out of it in turn, and every node that moves or changes its size within its
+  /// parent for it learns by how much: the line's members close up, the boxes that fill it grow into the room, and a
+  /// box that hugs the line shrinks around it.
   void closeUp(const Element& element) {
     const Box& box = *boxes_.at(&element);
     if (box.flow != Flow::Row && box.flow != Flow::Column) settingsOf(element).refuse("close-up", "a row or a column");
-    const Axis axis = box.flow == Flow::Row ? kAcross : kDown;
-    const auto line = std::make_shared<Line>();
-    line->direction[axis] = kFlipY[axis];
-    line->justify = box.justify;
-    const Entry* above = nullptr;
+    struct Member {
+      const Element* element;
+      std::vector<const Entry*> parts;
+    };
+    std::vector<Member> members;
     for (const Element& child : element.children) {
       if (!boxes_.contains(&child) || !boxes_.at(&child)->isInFlow()) continue;
-      const std::vector<const Entry*> parts = topEntriesOf(child);
-      if (parts.empty()) continue;
-      const bool isNamed = std::ranges::any_of(parts, [](const Entry* part) { return !part->name.empty(); });
-      for (const Entry* part : parts) {
-        nodes_.at(part)->attach<LineMember>(line, line->lengths.size(), !isNamed || !part->name.empty());
-        if (!above) above = part->parent;
-        while (!isWithin(part->parent, above)) above = above->parent;
-      }
-      const Box& member = *boxes_.at(&child);
-      line->lengths.push_back(member.size[axis] + member.margin.total(axis) + box.gap[axis]);
+      std::vector<const Entry*> parts = topEntriesOf(child);
+      if (!parts.empty()) members.push_back({&child, std::move(parts)});
     }
-    if (line->lengths.size() > 1) nodes_.at(above)->attach<CloseUp>(line);
+    if (members.size() < 2) return;
+    const auto line = std::make_shared<Line>();
+    const Entry* above = nullptr;
+    const auto include = [&](const Entry* entry) {
+      if (!above) above = entry->parent;
+      while (!isWithin(entry->parent, above)) above = above->parent;
+    };
+    const Vec2 rootSize = rootBox_.size;
+    std::vector<Box*> chain;
+    for (size_t index = 0; index < members.size(); ++index) {
+      const Member& member = members[index];
+      const bool isNamed = std::ranges::any_of(member.parts, [](const Entry* part) { return !part->name.empty(); });
+      for (const Entry* part : member.parts) {
+        nodes_.at(part)->attach<LineMember>(line, index, !isNamed || !part->name.empty());
+        include(part);
+      }
+      Box& taken = *boxes_.at(member.element);
+      chain.clear();
+      chainTo(rootBox_, taken, chain);
+      taken.overRoot = true;
+      layOutAgain(chain, rootSize);
+      Spots without;
+      locate(outline_.root(), without);
+      taken.overRoot = false;
+      for (const auto& [entry, spot] : spots_) {
+        const auto carries = [&](const Entry* part) { return isWithin(entry, part); };
+        if (!entry->parent || anchorPointOf(*entry) || isInsideList(*entry) ||
+            std::ranges::any_of(member.parts, carries))
+          continue;
+        const Spot before = snapped(spot);
+        const Spot after = snapped(without.at(entry));
+        const Vec2 travel = after.origin() - before.origin();
+        const Vec2 carried = snapped(without.at(entry->parent)).origin() - snapped(spots_.at(entry->parent)).origin();
+        const Vec2 move = (travel - carried) * kFlipY;
+        const Vec2 grow = after.rect.size() - before.rect.size();
+        if (move == Vec2(0) && grow == Vec2(0)) continue;
+        nodes_.at(entry)->attach<LineFollower>(line, index, move, grow);
+        include(entry);
+      }
+    }
+    layOutAgain(chain, rootSize);
+    nodes_.at(above)->attach<CloseUp>(line, members.size());
   }
 
   /// Lets the nodes below `top` follow its size. The cells of a list follow their own, which the list sets.

@@ -1,41 +1,43 @@
 #include "ui/layout/close_up.h"
 
-#include <numeric>
-
 namespace pelundo::layout {
 
 void CloseUp::onCreate() {
-  members_.clear();
+  parts_.clear();
+  followers_.clear();
   gather(node());
 }
 
 void CloseUp::gather(const Node& parent) {
   for (const Handle<Node>& child : parent.children()) {
     for (const Handle<Component>& component : child->components()) {
-      auto* member = dynamic_cast<LineMember*>(component.get());
-      if (member && member->line == line_) members_.emplace_back(member);
+      if (auto* part = dynamic_cast<LineMember*>(component.get()); part && part->line == line_) {
+        parts_.emplace_back(part);
+      } else if (auto* follower = dynamic_cast<LineFollower*>(component.get()); follower && follower->line == line_) {
+        followers_.emplace_back(follower);
+      }
     }
     gather(child);
   }
 }
 
-std::vector<float> CloseUp::freedLengths() const {
-  std::vector<float> freed = line_->lengths;
-  for (const Handle<LineMember>& member : members_) {
-    if (member && member->decides && member->node().activeInTree()) freed[member->index] = 0;
+std::vector<bool> CloseUp::hiddenMembers() const {
+  std::vector<bool> hidden(members_, true);
+  for (const Handle<LineMember>& part : parts_) {
+    if (part && part->decides && part->node().activeInTree()) hidden[part->index] = false;
   }
-  return freed;
+  return hidden;
 }
 
 void CloseUp::onLateUpdate() {
-  const std::vector<float> freed = freedLengths();
-  const float total = std::accumulate(freed.begin(), freed.end(), 0.0F);
-  for (const Handle<LineMember>& member : members_) {
-    if (!member) continue;
-    const float before = std::accumulate(freed.begin(), freed.begin() + static_cast<ptrdiff_t>(member->index), 0.0F);
-    const float shift = total * line_->justify - before;
-    Node& moved = member->node();
-    moved.setPosition(moved.position() + line_->direction * (shift - std::exchange(member->shift, shift)));
+  const std::vector<bool> hidden = hiddenMembers();
+  for (const Handle<LineFollower>& follower : followers_) {
+    if (!follower || follower->applied == hidden[follower->index]) continue;
+    follower->applied = hidden[follower->index];
+    const float sign = follower->applied ? 1 : -1;
+    Node& moved = follower->node();
+    moved.setPosition(moved.position() + follower->move * sign);
+    if (follower->grow != Vec2(0)) moved.setSize(moved.size() + follower->grow * sign);
   }
 }
 
