@@ -347,6 +347,14 @@ TEST_F(CampKnockoutWinTest, APushRedrawsTheSlotsItNames) {
   EXPECT_FALSE(shown(concat(kChallengeRow, "4/emptyBox")));
 }
 
+// A slot that the push holds absent is left out, and the slots after it are still redrawn.
+TEST_F(CampKnockoutWinTest, APushLeavesOutTheSlotsItHoldsAbsent) {
+  openAt(phase(18));
+  receive(recv_ref_world_camp_sign_up_list{{nullptr, slot(3, 0)}});
+  EXPECT_TRUE(shown(concat(kChallengeRow, "3/emptyBox")));
+  EXPECT_EQ(text(concat(kChallengeRow, "4/otherBox/guildNameLab")), "G4");
+}
+
 TEST_F(CampKnockoutWinTest, ARecordDrawsItsTwoGuildsAndItsReplay) {
   openAt(phase(18));
   const auto side = [](std::int64_t id) {

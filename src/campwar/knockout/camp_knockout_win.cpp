@@ -156,7 +156,8 @@ void CampKnockoutWin::timer() {
 }
 
 void CampKnockoutWin::refreshPosition(const recv_ref_world_camp_sign_up_list& push) {
-  for (const auto& entry : push.sign_up_list) {
+  // Slots that the push holds absent are left out.
+  for (const auto& entry : present(push.sign_up_list)) {
     switch (activeType) {
       case kWar:
         for (const auto& slot : positionItemList) {
