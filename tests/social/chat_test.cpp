@@ -490,6 +490,14 @@ TEST_F(TeamChatTest, TheShortLabelEndsWithTheNewestLine) {
   EXPECT_EQ(shortLabel(), concat("[70D5FF]Player 100103:[-]two\n", notice->Info()));
 }
 
+// Lines that a list holds absent are left out, and the line after one still ends the short label.
+TEST_F(TeamChatTest, ALineAfterAnAbsentOneIsShown) {
+  open<TeamChatWin>();
+  receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "one", 10), nullptr}});
+  receive(recv_index_world_chat{.content_list = {nullptr, line(2, kOren, "two", 20)}});
+  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-]one\n[70D5FF]Player 100103:[-]two");
+}
+
 // A room's window places the panel on its chatBox with one call: the panel asks for that room's lines, takes the room's
 // pushes, and goes with the window.
 TEST_F(TeamChatTest, APlacedPanelServesItsRoomAndGoesWithItsWindow) {

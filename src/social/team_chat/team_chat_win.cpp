@@ -8,6 +8,7 @@
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "protocol/190_team_chat.h"
+#include "protocol/present.h"
 #include "protocol/proto_chat_info.h"
 #include "protocol/proto_chat_user_info.h"
 #include "protocol/proto_short_user_info.h"
@@ -92,7 +93,8 @@ void TeamChatWin::requestData(const ServerData& frame) {
       [this](const recv_get_index_chat_list& reply) {
         // Each start asks again; the answer to the last one is the one shown.
         if (--pendingHistories > 0) return;
-        List<Ref<proto_chat_info>> lines = reply.chat_list;
+        // Lines that the list holds absent are left out.
+        List<Ref<proto_chat_info>> lines = present(reply.chat_list);
         std::ranges::stable_sort(lines, {}, [](const auto& each) { return each->time; });
         addChat(lines);
       },
@@ -113,7 +115,8 @@ void TeamChatWin::addChat(const List<Ref<proto_chat_info>>& lines) {
   };
   std::string big = bigLabel->text();
   List<std::string> built;
-  for (const auto& message : lines) {
+  // Lines that the push holds absent are left out.
+  for (const auto& message : present(lines)) {
     built.push_back(lineOf(*message));
     big += built.back() + "\n";
   }
