@@ -12,12 +12,14 @@
 #include "app/state/screen.h"
 #include "battle/battle.h"
 #include "battle/feature.h"
+#include "battle/hud/item_battle_hero_head.h"
 #include "battle/shots/cache.h"
 #include "battle/units/rig.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"
 #include "protocol/102_battle.h"
+#include "protocol/proto_battle_fire_skill_num.h"
 #include "protocol/proto_battle_rule_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_short_user_name.h"
@@ -325,6 +327,29 @@ TEST_F(BattleSceneTest, AReinforcementOfAKnownIdUpdatesItsUnit) {
   EXPECT_EQ(battle.allRigList.size(), 2);
   EXPECT_EQ(battle.myRigList.size(), 1);
   EXPECT_EQ(battle.selectRig(1)->nowHp, 40);
+}
+
+// A wave's guns and a skill's charges that their lists hold absent are left out: the wave's ship comes with its one
+// gun, and the charges there reach their captain's head.
+TEST_F(BattleSceneTest, AWavesGunsAndASkillsChargesThatTheListsHoldAbsentAreLeftOut) {
+  Battle& battle = enter(OpenBattleType::Live);
+  receive(recv_get_battle_info{field({captain(1, kOurs, kUserId), captain(2, kTheirs)})});
+  wait(0.2);
+  const auto armed = captain(3, kTheirs);
+  armed->fire_list.insert(0, nullptr);
+  receive(recv_battle_ref_team_info{{armed}});
+  wait(0.2);
+  ASSERT_TRUE(battle.selectRig(3));
+  EXPECT_TRUE(battle.selectRig(3)->findMount(1));
+
+  const auto charges = [](int skillNum) {
+    return makeRef(proto_battle_fire_skill_num{.id = 1, .skill_num = skillNum});
+  };
+  const auto shownCharges = [&] { return battle.headOf(1)->get<Label>("skillBt/skillNum")->text(); };
+  receive(recv_battle_skill_hit{.skill_list = {nullptr, charges(3), nullptr}});
+  EXPECT_EQ(shownCharges(), "x3");
+  receive(recv_battle_skill_hit{.skill_list = {charges(2)}});
+  EXPECT_EQ(shownCharges(), "x2");
 }
 
 TEST_F(BattleSceneTest, FractionsOfPlunderAddUpFromWhatWasTakenBefore) {

@@ -15,6 +15,7 @@
 #include "engine/input_router.h"
 #include "engine/stage.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "texts/battle/scene.h"
@@ -144,7 +145,8 @@ void Battle::moveActionBack(const recv_battle_move_x_y& reply) {
 }
 
 void Battle::getSkillNum(const recv_battle_skill_hit& reply) {
-  for (const auto& charges : reply.skill_list) {
+  // Charges that the list holds absent are left out.
+  for (const auto& charges : present(reply.skill_list)) {
     if (const auto head = selectRig(charges->id) ? headOf(charges->id) : nullptr) {
       head->takeSkillReply(*charges, reply.result);
     }

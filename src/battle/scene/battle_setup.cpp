@@ -48,9 +48,6 @@ bool isPlunderer(const proto_battle_info& info) {
 
 void Battle::keepPresent(proto_battle_info& info) {
   info.army_list = present(info.army_list);
-  for (const auto& unit : info.army_list) {
-    unit->fire_list = present(unit->fire_list);
-  }
   info.rule_list = present(info.rule_list);
   info.camps_list = present(info.camps_list);
   for (const auto& camp : info.camps_list) camp->user_list = present(camp->user_list);

@@ -4,6 +4,7 @@
 #include "battle/shots/laser.h"
 #include "battle/shots/missile.h"
 #include "battle/units/rig.h"
+#include "protocol/present.h"
 #include "protocol/proto_battle_fire_info.h"
 #include "support/log.h"
 #include "support/numbers.h"
@@ -51,7 +52,8 @@ class Rig::FireWait {
 };
 
 void Rig::addMounts(const List<Ref<proto_battle_fire_info>>& records) {
-  for (const Ref<proto_battle_fire_info>& record : records) {
+  // Mounts that the list holds absent are left out.
+  for (const Ref<proto_battle_fire_info>& record : present(records)) {
     FirePoint mount{.position = record->position,
                     .point = {record->x, record->y},
                     .nowHp = static_cast<float>(record->now_hp),
