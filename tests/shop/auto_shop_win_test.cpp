@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/item_goods.h"
 #include "app/main.h"
 #include "app/names/shop.h"
 #include "app/state/player.h"
@@ -75,6 +76,29 @@ TEST_F(AutoShopWinTest, ThePrizeIsShownWhateverHappens) {
   Windows::close(WinName::AutoShopWin);
   ASSERT_FALSE(Main::Instance->getGoodsMovieList.empty());
   EXPECT_EQ(Main::Instance->getGoodsMovieList.back()->num, 2000);
+}
+
+// Prizes that the lists hold absent are left out: the two there take the first two slots, a draw finds its prize by
+// its id, and a draw of nothing but absent goods ends as an empty one does, ready for the next.
+TEST_F(AutoShopWinTest, PrizesThatTheListsHoldAbsentAreLeftOut) {
+  AutoShopWin& window = openWithPrizes(0);
+  receive(recv_lottery_get_prize_list{.goods_list = {nullptr, credits(1, 1000), nullptr, credits(2, 2000)}});
+  const auto goodsIn = [this](int slot) {
+    return at<ItemGoods>(concat("AutoShopWin/AnchorCenter/autoGoodsBox/autoGoods", slot, "/itemGoods"));
+  };
+  EXPECT_EQ(goodsIn(2)->id, 2);
+  EXPECT_FALSE(isShown(concat("AutoShopWin/AnchorCenter/autoGoodsBox/autoGoods3/itemGoods")));
+
+  tap("AutoShopWin/AnchorCenter/gotoBt");
+  ASSERT_TRUE(takeSent<send_lottery_prize_game_money>());
+  receive(recv_lottery_prize_game_money{.goods_list = {nullptr}});
+  EXPECT_FALSE(window._isMovieing);
+  tap("AutoShopWin/AnchorCenter/gotoBt");
+  ASSERT_TRUE(takeSent<send_lottery_prize_game_money>());
+  receive(recv_lottery_prize_game_money{.goods_list = {nullptr, credits(2)}});
+  wait(10);
+  EXPECT_FALSE(window._isMovieing);
+  EXPECT_TRUE(isLit(2));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "protocol/109_lottery.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
@@ -85,14 +86,16 @@ void AutoShopWin::requestData(const ServerData& frame) {
 
 void AutoShopWin::getItemGoodsList(const recv_lottery_get_prize_list& reply) {
   _isMovieing = false;
+  // Prizes that the list holds absent are left out; a draw finds its prize's slot by the prize's id.
+  const auto prizes = present(reply.goods_list);
   for (int n = 1; n <= kSlots; ++n) {
     const std::string path = slot(n);
     ItemGoods& goods = *get(concat(path, "/itemGoods"))->ensure<ItemGoods>();
-    const bool hasPrize = n <= reply.goods_list.size();
+    const bool hasPrize = n <= prizes.size();
     goods.node().setActive(hasPrize);
     setActive(concat(path, "/chooseImg"), false);
     if (!hasPrize) continue;
-    const auto& prize = reply.goods_list[n - 1];
+    const auto& prize = prizes[n - 1];
     goods.hideNum();
     goods.initData(prize);
     goods.id = prize->id;
@@ -117,11 +120,13 @@ void AutoShopWin::draw(bool isFree) {
 }
 
 void AutoShopWin::getItemBack(const recv_lottery_prize_game_money& reply) {
-  if (!IncClass::getBackResult(reply.result) || reply.goods_list.empty()) {
+  // Goods that the reply holds absent are left out, and a reply with none ends the draw as an empty one does.
+  const auto drawn = present(reply.goods_list);
+  if (!IncClass::getBackResult(reply.result) || drawn.empty()) {
     _isMovieing = false;
     return;
   }
-  const auto& prize = reply.goods_list.front();
+  const auto& prize = drawn.front();
   for (int n = 1; n <= kSlots && !rewardItem; ++n) {
     const Handle<ItemGoods> goods = get(concat(slot(n), "/itemGoods"))->component<ItemGoods>();
     if (goods->node().active() && goods->id == prize->id) rewardItem = goods;
