@@ -4,16 +4,19 @@
 
 #include "app/state/battle.h"
 #include "app/state/player.h"
+#include "fleet/cards/item_rig_hero.h"
 #include "harness/client_test.h"
 #include "modes/feature.h"
 #include "protocol/180_arena.h"
 #include "protocol/proto_arena_service_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_shop_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_arena_service.h"
 #include "protocol/proto_user_info.h"
+#include "texts/dispatch/war.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -135,6 +138,37 @@ TEST_F(ArenaTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
   receive(recv_buy_arena_server_shop{.shop_info = unnamed});
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
+}
+
+// Each captain of a line-up keeps the card of his place when one before him is absent, and the absent one counts for
+// no power and no captain: four and an absent one are not the five that a match needs.
+TEST_F(ArenaTest, ALineUpKeepsEachCaptainOnTheCardOfHisPlace) {
+  openArena();
+  receive(recv_get_arena_service_list{
+      .arena_list = {makeRef(proto_arena_service_info{.interval = 1, .type = 1, .power = 4200})}});
+  List<Ref<proto_hero_info>> lineUp = {nullptr};
+  for (int n = 1; n <= 4; ++n) {
+    lineUp.push_back(makeRef(
+        proto_hero_info{.user_hero_id = n, .user_rig_info = makeRef(proto_rig_info{.rig_id = 101, .power = 100 * n})}));
+  }
+  receive(recv_get_my_arena_service_info{.type = 1, .hero_list = lineUp});
+  at("ArenaWin/AnchorCenter/championsBox")->setActive(true);
+  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/championsBox/playerBox/powerNumLab"), "1000");
+
+  tap("ArenaWin/AnchorCenter/championsBox/playerBox/rigDeployBt");
+  const auto card = [this](int slot) {
+    return at(concat("ArenaWin/AnchorCenter/adjustBox/itemArenaChangeRigList", slot))->component<ItemRigHero>();
+  };
+  EXPECT_FALSE(card(1)->dataVo);
+  ASSERT_TRUE(card(2)->dataVo);
+  EXPECT_EQ(card(2)->dataVo->user_hero_id, 1);
+  EXPECT_EQ(card(5)->dataVo->user_hero_id, 4);
+  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/adjustBox/allPowerNumLab"), "1000");
+
+  tap("ArenaWin/AnchorCenter/adjustBox/closeBt");
+  at<Button>("ArenaWin/AnchorCenter/championsBox/matchBt")->setEnabled(true);
+  tap("ArenaWin/AnchorCenter/championsBox/matchBt");
+  EXPECT_EQ(tip(), Inter(text::LineUpNeedsFive));
 }
 
 // A shop that is due at once is asked for again a second later, and not again in the same second.

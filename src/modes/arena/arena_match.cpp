@@ -10,6 +10,7 @@
 #include "modes/arena/arena_paths.h"
 #include "modes/arena/arena_win.h"
 #include "protocol/180_arena.h"
+#include "protocol/present.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_arena_service.h"
 #include "protocol/proto_user_info.h"
@@ -55,7 +56,8 @@ void ArenaWin::fillMatchBox(const std::string& box) {
 // The champions: three seconds, then one request.
 
 void ArenaWin::matchChampionsBattle() {
-  if (arenaMyHeroList.size() <= kLineUp - 1) {
+  // Captains that the line-up holds absent are none.
+  if (present(arenaMyHeroList).size() <= kLineUp - 1) {
     IncClass::tipTextWin(text::LineUpNeedsFive);
     return IncClass::buttonTip(*get(concat(kChampionsBox, "/playerBox/rigDeployBt")));
   }
@@ -88,7 +90,7 @@ void ArenaWin::matchChampionsQuit() {
 // The honor ladder: the request at once, and a search of up to a minute.
 
 void ArenaWin::matchHonorBattle() {
-  if (honorMyHeroList.size() < kLineUp) {
+  if (present(honorMyHeroList).size() < kLineUp) {
     IncClass::tipTextWin(text::LineUpNeedsFive);
     return IncClass::buttonTip(*get(concat(kHonorBox, "/playerBox/rigDeployBt")));
   }

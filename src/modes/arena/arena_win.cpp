@@ -50,7 +50,7 @@ int linePower(const List<Ref<proto_hero_info>>& lineUp, int most = 1 << 30) {
   int counted = 0;
   for (const auto& captain : lineUp) {
     if (counted++ == most) break;
-    if (captain->user_rig_info) power += captain->user_rig_info->power;
+    if (captain && captain->user_rig_info) power += captain->user_rig_info->power;
   }
   return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
 }
@@ -288,7 +288,8 @@ void ArenaWin::showDefRigList(const List<Ref<proto_hero_info>>& lineUp, bool isS
   for (int slot = 1; slot <= kLineUp; ++slot) {
     const auto card = get(concat(kAdjustBox, "/itemArenaChangeRigList", slot))->ensure<ItemRigHero>();
     card->clearData();
-    if (slot > lineUp.size()) continue;
+    // Each captain keeps the card of his place in the line-up: one that the list holds absent leaves his card empty.
+    if (slot > lineUp.size() || !lineUp[slot - 1]) continue;
     card->initData(lineUp[slot - 1]);
     card->nowHp = static_cast<float>(card->maxHp);
     card->refreshData();
