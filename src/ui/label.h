@@ -50,6 +50,8 @@ struct LabelStyle {
   bool markup = true;
   /// It drifts over other things, as a marquee or a name on the map does, so the screen audit lets it overlap.
   bool floating = false;
+  /// A title or heading: the screen audit objects to a plate or bar that is drawn over it.
+  bool heading = false;
   Effect effect = Effect::None;
   Color effectColor{0, 0, 0, 200};
 

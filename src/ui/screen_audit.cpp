@@ -22,6 +22,8 @@ constexpr float kLineBlank = 0.25F;
 constexpr std::size_t kLongestQuote = 40;
 /// Below this a label that shrank to fit its text reads badly.
 constexpr float kSmallestReadable = 15;
+/// A plate at least this opaque hides what lies beneath it.
+constexpr float kHidingAlpha = 0.6F;
 
 bool isInMotion(const Node& node) {
   return tween::isRunning(node, TweenKind::Move) || (node.parent() && isInMotion(*node.parent()));
@@ -88,6 +90,7 @@ class Audit {
     writings_.clear();
     plates_.clear();
     groundWritings_.clear();
+    headings_.clear();
   }
 
   void check(const Sprite& sprite, const Placed& placed) {
@@ -100,6 +103,42 @@ class Audit {
     if (!sprite.solid && !sprite.picture()) return;
     plates_.emplace_back(writings_.size(), seen);
     checkCovered(*placed.node, seen);
+    if (hides(sprite, placed)) checkHeadingsUnder(*placed.node, seen);
+  }
+
+  /// Light that is added to what lies beneath, a faint plate and a passing one leave it in sight.
+  static bool hides(const Sprite& sprite, const Placed& placed) {
+    return !sprite.additive && !sprite.floating && placed.state.alpha * sprite.color.a / 255.0F >= kHidingAlpha;
+  }
+
+  /// A title or heading that a plate or bar drawn after it cuts: one that hides a part of it and leaves the rest in
+  /// sight, as a bar of another window, or a box of its own window that is placed over it, may. What is wholly hidden
+  /// lies behind on purpose, as a window beneath a full one does, and a control's own marks, such as the frame that
+  /// shows it chosen, lie on its text.
+  void checkHeadingsUnder(const Node& plate, const Rect& seen) {
+    std::erase_if(headings_, [&](const Writing& heading) {
+      if (marksControlOf(plate, heading.label->node())) return false;
+      bool isPartlyHidden = false;
+      bool isWhollyHidden = true;
+      for (const Rect& line : heading.lines) {
+        const Rect shared = line.intersected(seen);
+        isPartlyHidden = isPartlyHidden || (shared.width() > tolerance_ && shared.height() > tolerance_);
+        isWhollyHidden = isWhollyHidden && seen.grown(tolerance_).contains(line);
+      }
+      if (isPartlyHidden && !isWhollyHidden) {
+        findings.push_back(fmt::format("{} lies under {}", describe(*heading.label), plate.path()));
+      }
+      // Out of sight now, it is no longer looked at.
+      return isPartlyHidden;
+    });
+  }
+
+  /// The plate belongs to a control that holds the text, as its frame or its marks do.
+  static bool marksControlOf(const Node& plate, const Node& text) {
+    for (const Node* above = &plate; above; above = above->parent().get()) {
+      if (above->hittable()) return text.isWithin(*above);
+    }
+    return false;
   }
 
   /// Text on the ground of a scene that a widget of another window, such as a HUD button, hides.
@@ -147,7 +186,9 @@ class Audit {
     if (!mayLeaveScreen(label.node()) && isUnclipped(placed) && !screen_.grown(tolerance_).contains(onScreen)) {
       report("runs off the screen");
     }
-    if (!isInMotion(label.node()) && label.node().camera() == stage().mainCamera) checkOverlaps(label, placed);
+    if (isInMotion(label.node()) || label.node().camera() != stage().mainCamera) return;
+    checkOverlaps(label, placed);
+    if (label.style().heading) headings_.push_back({&label, inkOf(label, placed.state)});
   }
 
   bool isUnclipped(const Placed& placed) const { return placed.state.clip.contains(screen_); }
@@ -235,6 +276,8 @@ class Audit {
   std::vector<std::pair<std::size_t, Rect>> plates_;
   /// The text on the ground of a scene that nothing has hidden yet.
   std::vector<Writing> groundWritings_;
+  /// The titles and headings in sight that nothing has hidden yet.
+  std::vector<Writing> headings_;
 };
 
 }  // namespace

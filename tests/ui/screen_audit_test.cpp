@@ -118,5 +118,42 @@ TEST_F(ScreenAudit, FindsTheGroundsTextThatAWidgetOfAnotherWindowHides) {
   EXPECT_THAT(auditScreen(stage), IsEmpty());
 }
 
+TEST_F(ScreenAudit, FindsAHeadingThatAPlateOrBarDrawnAfterItCuts) {
+  const auto addHeading = [](Node& parent, const std::string& text, Vec2 position) {
+    addLabel(parent, text, position).setStyle({.size = 28, .bold = true, .heading = true});
+  };
+  addHeading(window, "Half under the bar", {0, 320});
+  addHeading(window, "Under a faint bar", {0, 220});
+  addHeading(window, "Clear of the bar", {0, 100});
+  addHeading(window, "Beneath a window", {0, 0});
+  addHeading(window, "Half under its own box", {0, -100});
+  addLabel(window, "Plain text half under a box", {0, -200});
+  Node& plate = addPlate(window, {300, 60});
+  plate.setPosition({0, -300});
+  addHeading(plate, "On its plate", {});
+  addPlate(window, {300, 60}).setPosition({150, -100});
+  addPlate(window, {300, 60}).setPosition({150, -200});
+  // The frame that marks a chosen button lies over its text.
+  Node& button = addBox(window, "button", {300, 60}, {300, -300});
+  button.setHittable(true);
+  addHeading(button, "Chosen", {});
+  addPlate(button, {300, 30}).setPosition({0, -10});
+
+  Node& hud = addWindow(2);
+  addPlate(hud, {1000, 40}).setPosition({0, 300});
+  Node& faint = addPlate(hud, {1000, 40});
+  faint.setPosition({0, 200});
+  faint.component<Sprite>()->color.a = 80;
+  addPlate(hud, {1000, 40}).setPosition({0, 140});
+  addPlate(hud, {1000, 60}).setPosition({0, 0});
+
+  EXPECT_THAT(auditScreen(stage), ElementsAre(R"(Window/label "Half under its own box" lies under Window/plate)",
+                                              R"(Window/label "Half under the bar" lies under Window/plate)"));
+
+  // A pop-up's backdrop hides all behind it.
+  addPlate(addWindow(3), {3000, 3000}).setHittable(true);
+  EXPECT_THAT(auditScreen(stage), IsEmpty());
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -77,6 +77,7 @@ Sprite& attachSprite(const Making& making, Fit usualFit) {
   sprite.color = settings.color("color");
   sprite.additive = settings.flag("additive");
   sprite.grey = settings.flag("grey");
+  sprite.floating = settings.flag("floating");
   sprite.flipX = settings.flag("flip-x");
   sprite.flipY = settings.flag("flip-y");
   readFill(making, sprite);

@@ -45,6 +45,7 @@ LabelStyle styleOf(const Settings& settings) {
   style.capitals = settings.flag("capitals");
   style.markup = settings.flag("markup", true);
   style.floating = settings.flag("floating");
+  style.heading = settings.flag("heading");
   style.overflow = settings.choice<Overflow>("overflow", {{"ellipsis", Overflow::Ellipsis}, {"grow", Overflow::Grow}})
                        .value_or(Overflow::Shrink);
   if (settings.text("lines") == "any") {
