@@ -34,6 +34,7 @@
 #include "engine/camera.h"
 #include "hud/fortress_areas.h"
 #include "hud/rows/item_main_task.h"
+#include "hud/rows/push_stack.h"
 #include "hud/settings/operation_win.h"
 #include "hud/tips/unlock_fun_win.h"
 #include "protocol/ids.h"
@@ -145,6 +146,7 @@ void SysWin::created() {
   nearMapBt = get("AnchorBottomLeft/nearMapBt");
   pushMessageList = get<Grid>("AnchorBottomLeft/pushMessageList");
   repairTipBt = pushMessageList->get("repairTipBt");
+  pushStack = pushMessageList->node().attach<PushStack>(repairTipBt, get("AnchorBottomLeft/pushMoreBt"));
   locationArrowBt = get("AnchorBottomLeft/locationArrowBt");
   arrowImg = locationArrowBt->get("arrowImg");
   arrowNum = locationArrowBt->get<Label>("arrowNum");

@@ -11,6 +11,7 @@
 namespace pelundo {
 
 class ItemMainTask;
+class PushStack;
 struct ItemData;
 struct recv_cctv_move;
 struct recv_friend_ask;
@@ -63,6 +64,7 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
   Handle<ItemMainTask> mainTaskItem;
   Handle<Grid> buffListBox;
   Handle<Grid> pushMessageList;
+  Handle<PushStack> pushStack;
   Handle<Node> functionSecondList;
   Handle<Label> chatTxt;  ///< Written through showChatLine.
   Handle<Label> coordinateLab;

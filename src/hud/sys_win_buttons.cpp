@@ -33,6 +33,7 @@
 #include "app/tips.h"
 #include "app/unlock.h"
 #include "hud/rows/item_main_task.h"
+#include "hud/rows/push_stack.h"
 #include "hud/sys_win.h"
 #include "hud/sys_win_rules.h"
 #include "protocol/200_main.h"
@@ -195,6 +196,7 @@ void SysWin::bindButtons() {
   onClick(*taskClose->get("openBt"), [this] { showTaskBox(); });
   onTap("AnchorBottomRight/moreBt", [this] { openCloseButton(); });
   onTap(buffListBox->node(), [] { openWindow(WinName::BuffWin); });
+  onTap("AnchorBottomLeft/pushMoreBt", [this] { pushStack->turn(); });
 }
 
 void SysWin::openWin(std::string_view controlName) {
