@@ -105,6 +105,36 @@ TEST_F(FieldTest, HitsAddUpInOneNumberAndImmunityShowsAgain) {
   EXPECT_TRUE(numbers().empty());
 }
 
+TEST_F(FieldTest, TheNumbersOfOneUnitReadApart) {
+  const auto numbersInSight = [&] {
+    std::vector<Rect> boxes;
+    for (const Handle<Label>& label : ours->node().componentsBelow<Label>()) {
+      if (label->node().name() == "num" && label->activeAndEnabled() && label->node().alpha() > 0.3F) {
+        boxes.push_back(label->node().toScreen().apply(label->textBox()));
+      }
+    }
+    return boxes;
+  };
+  // A hit and a repair in one moment, and a hit as the number of the first begins to fade.
+  ours->changeHp(-40);
+  ours->changeHp(90);
+  std::size_t most = 0;
+  int overlapping = 0;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    if (frame == 60) ours->changeHp(-30);
+    wait(1.0 / 60);
+    const std::vector<Rect> boxes = numbersInSight();
+    most = std::max(most, boxes.size());
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+      for (std::size_t other = one + 1; other < boxes.size(); ++other) {
+        if (!boxes[one].intersected(boxes[other]).empty()) ++overlapping;
+      }
+    }
+  }
+  EXPECT_EQ(most, 3);
+  EXPECT_EQ(overlapping, 0);
+}
+
 TEST_F(FieldTest, HiddenEffectsStillHoldHastenAndCloak) {
   Common::isShowEffect = false;
   const auto flown = [&](BuffList buffs) {

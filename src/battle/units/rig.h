@@ -154,6 +154,7 @@ class Rig final : public Component {
 
   void onCreate() override;
   void onStart() override;
+  void onLateUpdate() override;
   void showLivery();
   void showOnMiniMap();
 

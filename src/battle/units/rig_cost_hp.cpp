@@ -13,6 +13,7 @@ constexpr Vec2 kTop{0, 200};
 constexpr float kRiseSeconds = 0.3F;
 constexpr float kWaitSeconds = 0.6F;
 constexpr float kFadeSeconds = 1.5F;
+std::uint64_t startsSoFar = 0;
 
 }  // namespace
 
@@ -32,11 +33,29 @@ void RigCostHp::initData(int amount) {
   get<Label>("num")->setText(color ? colored(color, number) : number);
 }
 
+float RigCostHp::height() const {
+  const float textY = textPlace_ ? textPlace_->y + lift_ : text().position().y;
+  return node().position().y + textY * node().scale().y;
+}
+
+float RigCostHp::lineHeight() const { return get<Label>("num")->textSize().y * node().scale().y; }
+
+void RigCostHp::liftTo(float height) {
+  if (!textPlace_) textPlace_ = text().position();
+  lift_ += (height - this->height()) / node().scale().y;
+  text().setPosition(*textPlace_ + Vec2{0, lift_});
+}
+
+Node& RigCostHp::text() const { return *get("num"); }
+
 void RigCostHp::setInit() {
   setActive(true);
+  startOrder_ = ++startsSoFar;
   tween::stopAll(node());
   node().setAlpha(1);
   node().setPosition(kFrom);
+  if (textPlace_) text().setPosition(*textPlace_);
+  lift_ = 0;
   tween::move(node(), kRest, kRiseSeconds, {.ease = Ease::Out, .onDone = {this, [this] { readyHpMovie(); }}});
 }
 

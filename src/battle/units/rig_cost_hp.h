@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "support/geometry.h"
 
@@ -19,14 +21,28 @@ class RigCostHp final : public Component {
   bool isIdle() const { return !isAlphaMovie_ && preShowHp_ == 0; }
   void initData(int amount);
 
+  /// Later numbers count higher.
+  std::uint64_t startOrder() const { return startOrder_; }
+  /// How high the middle of its text stands over the unit, in the unit's space.
+  float height() const;
+  /// The height of its text, in the unit's space.
+  float lineHeight() const;
+  /// Raises its text, as the number rises and fades, so that its middle stands at `height` over the unit now.
+  void liftTo(float height);
+
  private:
   void setInit();
   void readyHpMovie();
   void fadeAway();
+  Node& text() const;
 
   bool isOwnSide_;
   std::int64_t preShowHp_ = 0;
   bool isAlphaMovie_ = false;
+  std::uint64_t startOrder_ = 0;
+  /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space.
+  std::optional<Vec2> textPlace_;
+  float lift_ = 0;
 };
 
 }  // namespace pelundo

@@ -25,6 +25,8 @@ constexpr float kImmuneSeconds = 1.5F;
 /// From the middle of the hull bar to the middle of a damage number that starts above it.
 constexpr float kNumberAboveBar = 40;
 constexpr float kEscortNumberScale = 0.75F;
+/// Between two numbers of one unit, in shares of their height.
+constexpr float kNumberGap = 0.1F;
 constexpr float kSalvoWaitSeconds = 0.5F;
 constexpr float kWarpSeconds = 0.5F;
 constexpr float kShrinkSeconds = 0.85F;
@@ -100,6 +102,21 @@ void Rig::showHpNumber(int amount) {
     rigCostHpList_.push_back(number);
   }
   number->initData(amount);
+}
+
+void Rig::onLateUpdate() {
+  // The numbers of one unit read apart: an older one that a newer one rises into goes up ahead of it.
+  std::vector<RigCostHp*> shown;
+  for (const Handle<RigCostHp>& each : rigCostHpList_) {
+    if (each && !each->isIdle()) shown.push_back(each.get());
+  }
+  if (shown.size() < 2) return;
+  std::ranges::stable_sort(shown, std::ranges::greater(), &RigCostHp::startOrder);
+  float lowest = shown.front()->height();
+  for (RigCostHp* each : shown) {
+    if (each->height() < lowest) each->liftTo(lowest);
+    lowest = each->height() + each->lineHeight() * (1 + kNumberGap);
+  }
 }
 
 void Rig::showHp() {
