@@ -50,7 +50,11 @@ std::string marqueeText(const recv_cctv_move& push) {
 
 }  // namespace
 
-int shieldSecondsLeft() { return Common::myCityVo->city_info->shield_time - Common::userVo->system_time; }
+// A city that comes without its details has no shield up.
+int shieldSecondsLeft() {
+  const Ref<proto_map_city_info>& city = Common::myCityVo->city_info;
+  return city ? city->shield_time - Common::userVo->system_time : 0;
+}
 
 void SysWin::ensureSecondTimer(std::string_view name, void (SysWin::*tick)()) {
   if (!isTimerPending(name)) every(name, 0, 1, [this, tick] { (this->*tick)(); });

@@ -133,6 +133,23 @@ TEST_F(HudButtons, TheShieldCountsDownAndOnlyThenOffersAnother) {
   EXPECT_TRUE(takeOpened(UseShieldWin));
 }
 
+// A city that the map sends without its details has no shield up, and one sent with them later shows its shield.
+TEST_F(HudButtons, ACityWithoutItsDetailsHasNoShieldUp) {
+  registerFakes<UseShieldWin>();
+  Common::myCityVo = makeRef(proto_map_info{});
+  hud().initData();
+  wait(1.5);
+  EXPECT_EQ(control("shieldBt")->get<Sprite>()->spriteName(), "Bt_Shield_0");
+  EXPECT_FALSE(control("shieldBt")->get("timeLab")->active());
+  tap(*control("shieldBt"));
+  EXPECT_TRUE(takeOpened(UseShieldWin));
+
+  Common::myCityVo->city_info = makeRef(proto_map_city_info{.shield_time = player().system_time + 90});
+  wait(1);
+  EXPECT_EQ(control("shieldBt")->get<Sprite>()->spriteName(), "Bt_Shield_1");
+  EXPECT_EQ(control("shieldBt")->get<Label>("timeLab")->text(), "00:01:30");
+}
+
 TEST_F(HudButtons, TheBaseShrinksOnTheWayToTheMap) {
   auto& city = openFake<CityFake>(CityWin);
   openFake(CityModule);
