@@ -12,6 +12,7 @@
 #include "battle/hud/item_battle_hero_head.h"
 #include "battle/units/rig.h"
 #include "engine/tween.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "texts/battle/scene.h"
 #include "ui/label.h"
@@ -32,8 +33,9 @@ constexpr std::array kBoxes{"TopLeft/raidToolBox", "TopLeft/raidResBox", "Top/ra
 /// One score step of an invasion, and what it pays.
 class ItemBattleWinRaidToolList final : public View {
  public:
-  void initData(Ref<proto_fb_score_info> step) {
+  void initData(Ref<proto_fb_score_info> step, int numCode) {
     dataVo = step;
+    number = numCode;
     get("itemGoods")
         ->ensure<ItemGoods>()
         ->initData(makeRef(proto_goods_info{.goods_sort_id = GoodsSort::RaidMoney, .num = step->raid_money}));
@@ -41,7 +43,6 @@ class ItemBattleWinRaidToolList final : public View {
 
   void showScore(std::int64_t groupScore) {
     const bool isReached = groupScore >= dataVo->need_score;
-    const int number = node().siblingIndex() + 1;
     setActive("getImg", isReached);
     setText("taskLab", Inter(text::InvasionScoreStep, number, concat(groupScore, "/", dataVo->need_score)));
     get<Label>("taskLab")->color = isReached ? ColorType::GreenColor : ColorType::BigWhiteGrayColor;
@@ -49,6 +50,8 @@ class ItemBattleWinRaidToolList final : public View {
 
  private:
   Ref<proto_fb_score_info> dataVo;
+  /// The step's place in the server's list, from 1, which names it.
+  int number = 0;
 };
 
 void showInvadeRewardWin() {
@@ -118,11 +121,16 @@ Ref<proto_invade_user_info> InvasionPanel::findUser(std::int64_t userId) const {
 
 void InvasionPanel::getInvadeInfo(const recv_get_invade_user_list& reply) {
   for (const auto& head : battle.myHeroHeadList) head->setReliveMoney(reply.revive_need_money);
-  invadeUserVos = reply.user_list;
+  // Players and steps that the lists hold absent are left out; a step keeps the number of its place in the list.
+  invadeUserVos = present(reply.user_list);
   slideToolBox(true);
-  fillRows<ItemBattleWinRaidToolList>(get(kToolList), reply.fb_score_list);
+  const Handle<Node> steps = get(kToolList);
+  steps->destroyChildren();
+  for (int place = 0; place < reply.fb_score_list.size(); ++place) {
+    if (reply.fb_score_list[place]) addRow<ItemBattleWinRaidToolList>(steps, reply.fb_score_list[place], place + 1);
+  }
   loadInvadeProgress();
-  if (auto* rewards = opened<IRaidRewardWin>()) rewards->showRewardBox(invadeUserVos, reply.fb_score_list);
+  if (auto* rewards = opened<IRaidRewardWin>()) rewards->showRewardBox(invadeUserVos, present(reply.fb_score_list));
 }
 
 void InvasionPanel::getInvadeScience(const recv_get_battle_skill& reply) {
@@ -133,7 +141,8 @@ void InvasionPanel::getInvadeScience(const recv_get_battle_skill& reply) {
 }
 
 void InvasionPanel::refreshInvadeRigInfo(const recv_get_invade_army_info& reply) {
-  for (const auto& captain : reply.army_list) {
+  // Captains that the list holds absent are left out.
+  for (const auto& captain : present(reply.army_list)) {
     if (const auto head = battle.headOf(captain->id)) {
       head->setRepairMetalNum(captain->need_met);
       head->setReliveTime(captain->last_revive_time);
@@ -143,7 +152,8 @@ void InvasionPanel::refreshInvadeRigInfo(const recv_get_invade_army_info& reply)
 }
 
 void InvasionPanel::refreshInvadeInfo(const recv_ref_invade_user_list& push) {
-  for (const auto& update : push.user_list) {
+  // Players that the push holds absent are left out.
+  for (const auto& update : present(push.user_list)) {
     if (const auto known = findUser(update->user_id)) {
       known->now_mp = update->now_mp;
       known->now_score = update->now_score;
