@@ -13,6 +13,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_ancient_score_info.h"
 #include "protocol/proto_ancient_skill_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_hire_team_info.h"
 #include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_rig_base_info.h"
@@ -272,6 +273,24 @@ TEST_F(RelicFleetTest, ScoreTargetsAgainstTheScoreAndTabsAskEachTime) {
   EXPECT_TRUE(takeSent<send_get_ancient_task_list>());
   tap("AncientRelicTaskWin/collectionBt");
   EXPECT_TRUE(takeSent<send_get_ancient_score_list>());
+}
+
+// Tasks, targets and goods that the lists hold absent are left out, and a target after an absent one keeps the number
+// of its place.
+TEST_F(RelicFleetTest, TheGoalsLeaveOutWhatTheyHoldAbsentAndKeepTheirNumbers) {
+  Common::ancientRelicVo->score = 1000;
+  openOverHud<AncientRelicTaskWin>();
+  receive(recv_get_ancient_task_list{.task_list = {nullptr}, .goods_list = {nullptr}});
+  tap("AncientRelicTaskWin/collectionBt");
+  auto target = makeRef(proto_ancient_score_info{.need_score = 1200});
+  target->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .num = 3})};
+  receive(recv_get_ancient_score_list{.score_list = {nullptr, target}});
+  const auto& rows =
+      at("AncientRelicTaskWin/collectionBox/collectionTaskListBox/collectionTaskListGridBox/collectionTaskList")
+          ->children();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0]->get<Label>("rankLab")->text(), "2");
+  EXPECT_EQ(rows[0]->get("goodsList")->childCount(), 1);
 }
 
 // The HUD hands each reply to its side window while that is open and drops it otherwise; the result of any other

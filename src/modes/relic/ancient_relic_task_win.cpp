@@ -7,6 +7,7 @@
 #include "app/task_title.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_ancient_score_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_task_info.h"
@@ -38,7 +39,7 @@ void ItemAncientRelicTaskWinCollectionTaskList::initData(Ref<proto_ancient_score
   setText("taskLab",
           Inter(text::ScoreTarget, concat(isReached ? "[46C714]" : "[CD3D3D]", score, "/", dataVo->need_score, "[-]")));
   setActive("completeImg", isReached);
-  fillRows<ItemGoods>(get("goodsList"), dataVo->goods_list);
+  fillRows<ItemGoods>(get("goodsList"), present(dataVo->goods_list));
 }
 
 void AncientRelicTaskWin::started() {
@@ -58,18 +59,20 @@ void AncientRelicTaskWin::showBox(bool isExploration) {
 }
 
 void AncientRelicTaskWin::getTaskInfo(const recv_get_ancient_task_list& reply) {
-  fillRows<ItemAncientRelicTaskWinExplorationTaskList>(get(kExplorationList), reply.task_list);
-  fillRows<ItemGoods>(get("explorationBox/goodsList"), reply.goods_list);
+  // Tasks and goods that the lists hold absent are left out.
+  fillRows<ItemAncientRelicTaskWinExplorationTaskList>(get(kExplorationList), present(reply.task_list));
+  fillRows<ItemGoods>(get("explorationBox/goodsList"), present(reply.goods_list));
 }
 
 void AncientRelicTaskWin::getScoreInfo(const recv_get_ancient_score_list& reply) {
   Node& list = *get(kCollectionList);
   list.destroyChildren();
-  int codeNum = 0;
-  for (const auto& target : reply.score_list) {
+  // Each target is numbered by its place in the list: one that the list holds absent is left out and keeps its number.
+  for (int place = 0; place < reply.score_list.size(); ++place) {
+    if (!reply.score_list[place]) continue;
     const auto row = addRow<ItemAncientRelicTaskWinCollectionTaskList>(list);
-    row->_codeNum = ++codeNum;
-    row->initData(target);
+    row->_codeNum = place + 1;
+    row->initData(reply.score_list[place]);
   }
 }
 
