@@ -177,7 +177,7 @@ void ChooseWorldCampWin::showBuffs(const Ref<proto_world_camp_info>& camp) {
   for (int slot = 1; slot <= kBuffSlots; ++slot) setActive(concat(kBuffList, "/buff", slot), false);
   if (camp) {
     int slot = 0;
-    for (const auto& effect : camp->eff_list) {
+    for (const auto& effect : present(camp->eff_list)) {
       if (++slot > kBuffSlots) break;
       const auto icon = get(concat(kBuffList, "/buff", slot));
       icon->setActive(true);

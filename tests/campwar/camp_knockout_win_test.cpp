@@ -391,6 +391,23 @@ TEST_F(CampKnockoutWinTest, ARecordDrawsItsTwoGuildsAndItsReplay) {
   EXPECT_TRUE(shown("AnchorCenter/battleRecordBox/noTips"));
 }
 
+// Records that the list holds absent are left out, and a side held absent leaves its box as it is; a list of absent
+// records alone has none to show.
+TEST_F(CampKnockoutWinTest, RecordsLeaveOutWhatTheyHoldAbsent) {
+  openAt(phase(18));
+  const auto side = makeRef(proto_guild_report_rig_info{.short_guild_info = guild(7, 7)});
+  receive(recv_world_camp_report_list{
+      {nullptr, makeRef(proto_report_info{.battle_id = 961004, .win_guild_id = 7, .guild_list = {nullptr, side}})}});
+  const auto rows =
+      at(concat(kWin, "AnchorCenter/battleRecordBox/recordListBox/recordListGridBox/recordList"))->children();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0]->get<Label>("rightInfoBox/leagueNameLab")->text(), "G7");
+  EXPECT_EQ(rows[0]->get<Sprite>("rightInfoBox/stateImg")->spriteName(), "BattleVictory");
+  EXPECT_FALSE(shown("AnchorCenter/battleRecordBox/noTips"));
+  receive(recv_world_camp_report_list{{nullptr}});
+  EXPECT_TRUE(shown("AnchorCenter/battleRecordBox/noTips"));
+}
+
 // The server's strings fill the war's line; those it leaves out are empty, and the bracket is drawn all the same.
 TEST_F(CampKnockoutWinTest, TheWarLineTakesTooFewStringsAndTheBracketIsDrawn) {
   auto reply = phase(20);

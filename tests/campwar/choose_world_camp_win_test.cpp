@@ -147,6 +147,15 @@ TEST_F(ChooseWorldCampWinTest, EffectsShowInPercentAndOnlyThreeHaveSlots) {
             "Fleet attack +15%");
 }
 
+// Effects that a camp holds absent are left out: the one after them takes the first slot.
+TEST_F(ChooseWorldCampWinTest, EffectsThatACampHoldsAbsentAreLeftOut) {
+  Common::userVo->world_camp_id = 0;
+  auto& window = openWith({camp(0, 0), camp(1, 10, {nullptr, effect(600, 0.155F), nullptr})});
+  window.chooseCamp("chooseBt1");
+  EXPECT_EQ(at("ChooseWorldCampWin/toolBox/buffBox/buffList/buff1")->get<ItemData>()->num, 15);
+  EXPECT_FALSE(isShown("ChooseWorldCampWin/toolBox/buffBox/buffList/buff2"));
+}
+
 // A camp that the server left out of its list shows dashes, and the rest of the window is drawn.
 TEST_F(ChooseWorldCampWinTest, ACampMissingFromTheListShowsDashes) {
   Common::userVo->world_camp_id = 0;

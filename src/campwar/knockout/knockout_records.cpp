@@ -10,6 +10,7 @@
 #include "campwar/knockout/camp_knockout_win.h"
 #include "campwar/knockout/knockout_paths.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_short_guild_info.h"
@@ -23,9 +24,11 @@ using namespace knockout;
 
 void CampKnockoutWin::getBattleReportList(const recv_world_camp_report_list& reply) {
   setActive(kRecordBox, true);
-  setActive(concat(kRecordBox, "/noTips"), reply.report_list.empty());
+  // Records that the list holds absent are left out.
+  const auto reports = present(reply.report_list);
+  setActive(concat(kRecordBox, "/noTips"), reports.empty());
   const auto list = get<Grid>(kRecordList);
-  fillRows<ItemCampKnockoutWinRecordList>(*list, reply.report_list);
+  fillRows<ItemCampKnockoutWinRecordList>(*list, reports);
   list->reposition();
 }
 
@@ -37,6 +40,8 @@ void ItemCampKnockoutWinRecordList::initData(const Ref<proto_report_info>& repor
   if (report->guild_list.size() == 2) {
     const char* boxes[] = {"leftInfoBox", "rightInfoBox"};
     for (int side = 0; side < 2; ++side) {
+      // A side that the record holds absent leaves its box as it is.
+      if (!report->guild_list[side]) continue;
       const auto& guild = report->guild_list[side]->short_guild_info;
       const std::string box = boxes[side];
       setSprite(box + "/leagueIcon", concat("league", guild->guild_icon_id));
