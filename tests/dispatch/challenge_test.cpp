@@ -72,6 +72,18 @@ TEST_F(ChallengeTest, FriendlinessDecidesWhatACaptainOffers) {
   EXPECT_TRUE(Windows::isOpen(WinName::GeneralWin));
 }
 
+// Captains that the list or a refresh holds absent are left out, and a skill held absent is none.
+TEST_F(ChallengeTest, ListsLeaveOutTheCaptainsTheyHoldAbsent) {
+  auto skilled = captain(2, 1);
+  skilled->passive_skill_list = {nullptr};
+  show({nullptr, captain(1, 0), nullptr, skilled});
+  ASSERT_EQ(rowsOf<ItemChallengeWinChallengeList>(at(kList)).size(), 2);
+  EXPECT_FALSE(row(1)->get("skillImg")->active());
+  EXPECT_TRUE(isShown("ChallengeWin/AnchorCenter/challengeTime"));
+  receive(recv_ref_hero_famous_list{.hero_list = {nullptr, captain(1, 100)}});
+  EXPECT_EQ(offers(0), "employBt");
+}
+
 TEST_F(ChallengeTest, RecruitingMarksTheRowOnlyWhenTheServerAgrees) {
   show({captain(4, 100), captain(5, 100)});
   tap(*row(1)->get("employBt"));

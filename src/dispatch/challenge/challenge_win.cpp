@@ -12,6 +12,7 @@
 #include "app/tips.h"
 #include "app/window.h"
 #include "protocol/139_famous_captains.h"
+#include "protocol/present.h"
 #include "texts/dispatch/challenge.h"
 #include "ui/scroll_view.h"
 
@@ -52,9 +53,10 @@ void ItemChallengeWinChallengeList::refresh(const Ref<proto_hero_info>& captain)
   setText("heroGrowthNum", int{captain->growing_value});
   setText("friendlyNum", toText(friendliness) + "/" + toText(kFullFriendliness));
   setFill("friendlyBar", static_cast<float>(friendliness) / kFullFriendliness);
-  setActive("skillImg", !captain->passive_skill_list.empty());
-  if (!captain->passive_skill_list.empty()) {
-    const int skillId = captain->passive_skill_list.front()->skill_id;
+  const auto skills = present(captain->passive_skill_list);
+  setActive("skillImg", !skills.empty());
+  if (!skills.empty()) {
+    const int skillId = skills.front()->skill_id;
     get("skillImg")->ensure<ItemData>()->id = skillId;
     setSprite("skillImg", "Skill_" + toText(skillId));
   }
@@ -91,7 +93,7 @@ void ChallengeWin::requestData(const ServerData& frame) {
         if (IncClass::getBackResult(reply.result)) markRecruited(reply.hero_id);
       },
       [this](const recv_ref_hero_famous_list& reply) {
-        for (const auto& captain : reply.hero_list) {
+        for (const auto& captain : present(reply.hero_list)) {
           if (const auto row = rowOf(captain->hero_id)) row->refresh(captain);
         }
       });
@@ -102,10 +104,12 @@ void ChallengeWin::showList(const recv_get_hero_famous_list& reply) {
   buyChallengeNeedMoney = reply.need_money;
   showAttempts(reply.max_atk_num);
   const auto view = get<ScrollView>("AnchorCenter/challengeListBox/challengeListGridBox");
-  allHeroVos = fillRows<ItemChallengeWinChallengeList>(view->get("challengeList"), reply.hero_list);
+  // Captains that the list holds absent are left out.
+  const auto captains = present(reply.hero_list);
+  allHeroVos = fillRows<ItemChallengeWinChallengeList>(view->get("challengeList"), captains);
   view->scrollToStart();
   const bool canChallenge =
-      reply.hero_list.any([](const auto& each) { return each->good_num >= 1 && each->good_num < each->need_good_num; });
+      captains.any([](const auto& each) { return each->good_num >= 1 && each->good_num < each->need_good_num; });
   setActive("AnchorCenter/challengeTime", canChallenge);
   setActive("AnchorCenter/addChallengeTime", canChallenge);
 }
