@@ -152,6 +152,21 @@ TEST_F(ChatTest, PrivateLinesOfOneSecondAllStay) {
   EXPECT_THAT(texts(kPrivate), testing::ElementsAre("first", "second", "mine"));
 }
 
+// Friends, blocked players and private lines that the lists hold absent are left out, and a push that holds no line
+// adds none.
+TEST_F(ChatTest, FriendsAndPrivateLinesLeaveOutWhatTheyHoldAbsent) {
+  openChat();
+  tap("ChatWin/chatBox/AnchorTopLeft/friendBt");
+  ASSERT_TRUE(takeSent<send_get_friend_list>());
+  receive(recv_get_friend_list{.friend_list = {nullptr, makeRef(proto_friend_info{.user_id = kVega, .time = 5})},
+                               .back_list = {nullptr}});
+  ASSERT_EQ(takeSent<send_get_private_chat_info>()->user_id, kVega);
+  receive(recv_get_private_chat_info{
+      {nullptr, makeRef(proto_private_chat_info{.time = 1500, .content = "first", .user_id = kVega})}});
+  receive(recv_ref_private_chat_info{});
+  EXPECT_THAT(texts(kPrivate), testing::ElementsAre("first"));
+}
+
 // A translation reaches every row whose text it translates, not only the first.
 TEST_F(ChatTest, ATranslationReachesEveryRowOfItsText) {
   openChat();

@@ -99,15 +99,16 @@ Ref<proto_friend_info> ChatWin::findFriendRecord(std::int64_t userId) const {
 }
 
 void ChatWin::getFriendList(const recv_get_friend_list& reply) {
-  friendVos = reply.friend_list;
-  blackVos = reply.back_list;
+  // Players that the lists hold absent are left out.
+  friendVos = present(reply.friend_list);
+  blackVos = present(reply.back_list);
   clearPrivateRows();
   const Handle<Node> grid = get(kFriendList);
   for (const Handle<Node>& child : grid->children()) child->destroy();
   allFriendItemVos.clear();
   nowChoosePlayer = nullptr;
 
-  List<Ref<proto_friend_info>> ordered = reply.friend_list;
+  List<Ref<proto_friend_info>> ordered = friendVos;
   std::ranges::stable_sort(ordered, std::greater{}, [](const auto& each) { return each->time; });
   Handle<ItemChatWinFriendList> wanted;
   for (const auto& friendVo : ordered) {

@@ -4,6 +4,7 @@
 #include "app/rows.h"
 #include "app/state/player.h"
 #include "protocol/125_friends.h"
+#include "protocol/present.h"
 #include "protocol/proto_friend_info.h"
 #include "protocol/proto_private_chat_info.h"
 #include "protocol/proto_user_info.h"
@@ -19,7 +20,7 @@ constexpr int kMostPrivateRows = 50;
 void ChatWin::getPrivateChat(const recv_get_private_chat_info& reply) {
   if (!nowChoosePlayer) return;
   clearPrivateRows();
-  for (const auto& record : reply.chat_info_list) addPlayerPrivateChat(record);
+  for (const auto& record : present(reply.chat_info_list)) addPlayerPrivateChat(record);
 }
 
 void ChatWin::clearPrivateRows() {
@@ -28,7 +29,8 @@ void ChatWin::clearPrivateRows() {
 }
 
 void ChatWin::pushPrivateChat(const Ref<proto_private_chat_info>& message) {
-  if (!tabIsShown(Friend)) return;
+  // A push that holds no line adds none.
+  if (!message || !tabIsShown(Friend)) return;
   if (nowChoosePlayer && nowChoosePlayer->dataVo->user_id == message->user_id) return addPlayerPrivateChat(message);
   for (const Handle<ItemChatWinFriendList>& row : allFriendItemVos) {
     if (!row || row->dataVo->user_id != message->user_id) continue;
