@@ -1,4 +1,5 @@
 #include "app/constants/goods.h"
+#include "app/rows.h"
 #include "app/state/battle.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
@@ -32,6 +33,7 @@
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
+#include "protocol/proto_shop_info.h"
 #include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_convey_info.h"
 #include "protocol/proto_user_info.h"
@@ -145,6 +147,24 @@ TEST_F(RaidWindowsTest, TheShopAsksAgainWhenItsClockEnds) {
   EXPECT_FALSE(takeSent<send_get_room_shop_list>());
   wait(2);
   EXPECT_TRUE(takeSent<send_get_room_shop_list>());
+}
+
+// Offers that the shop's list holds absent or sends without their goods are left out, and a purchase whose offer comes
+// without its goods leaves its row as it was.
+TEST_F(RaidWindowsTest, TheShopLeavesOutTheOffersItHoldsAbsentOrWithoutGoods) {
+  open<RaidTeamWin>();
+  const auto offer = [](int id, int num, bool hasGoods) {
+    auto record = makeRef(proto_shop_info{.num = num, .id = id, .price = 10});
+    if (hasGoods) record->goods_info = makeRef(proto_goods_info{.goods_sort_id = GoodsSort::RaidMoney, .num = 1});
+    return record;
+  };
+  receive(recv_get_room_shop_list{.shop_list = {nullptr, offer(1, 3, true), offer(2, 3, false)}});
+  const std::string list = "RaidTeamWin/AnchorCenter/shopBox/shopListBox/shopListGridBox/shopList";
+  ASSERT_EQ(at(list)->childCount(), 1);
+  receive(recv_buy_room_shop{.shop_info = offer(1, 0, false)});
+  EXPECT_EQ(rowsOf<ItemRaidTeamWinShopList>(at(list)).front()->dataVo->num, 3);
+  receive(recv_buy_room_shop{.shop_info = offer(1, 0, true)});
+  EXPECT_EQ(rowsOf<ItemRaidTeamWinShopList>(at(list)).front()->dataVo->num, 0);
 }
 
 // A called room names its level as the hall does: `Hard` 3 is the third name, `Hard` 5 the fifth.

@@ -397,7 +397,9 @@ void RaidTeamWin::showShop(const recv_get_room_shop_list& reply) {
   shopTimeNum = reply.last_time;
   const auto list = get(concat(kShop, "shopListBox/shopListGridBox/shopList"));
   list->destroyChildren();
-  fillRows<ItemRaidTeamWinShopList>(list, reply.shop_list);
+  // Offers that the list holds absent, or that come without their goods, are left out.
+  fillRows<ItemRaidTeamWinShopList>(
+      list, present(reply.shop_list).filter([](const auto& offer) { return static_cast<bool>(offer->goods_info); }));
   if (shopTimeNum > 0 && !isTimerPending(kShopTimer)) every(kShopTimer, 0, 1, [this] { tickShop(); });
 }
 
@@ -416,7 +418,10 @@ void RaidTeamWin::bought(const recv_buy_room_shop& reply) {
   if (!IncClass::getBackResult(reply.result)) return;
   const auto rows = rowsOf<ItemRaidTeamWinShopList>(get(concat(kShop, "shopListBox/shopListGridBox/shopList")));
   for (ItemRaidTeamWinShopList& row : rows) {
-    if (reply.shop_info && row.dataVo->id == reply.shop_info->id) row.dataVo = reply.shop_info;
+    // An answer whose offer comes without its goods leaves the row as it was.
+    if (reply.shop_info && reply.shop_info->goods_info && row.dataVo->id == reply.shop_info->id) {
+      row.dataVo = reply.shop_info;
+    }
   }
   for (ItemRaidTeamWinShopList& row : rows) row.refresh();
 }
