@@ -102,5 +102,25 @@ TEST_F(BoxWinTest, TheScoreShopLeavesOutAbsentEntriesAndEntriesWithoutGoods) {
   EXPECT_EQ(list().size(), 2);
 }
 
+// Prizes that a draw holds absent are left out: two there are dealt as two cards, and one there as one card, turned at
+// once.
+TEST_F(BoxWinTest, ADrawLeavesOutThePrizesThatItHoldsAbsent) {
+  Common::autoOpenActivityType = 3;
+  open<ActivityWin>();
+  const auto prize = [] { return makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1}); };
+  const auto cards = [this] {
+    return rowsOf<ItemBoxWinMiniBox>(*at("ActivityWin/AnchorCenter/supplyBox/BoxWin/cardBox"));
+  };
+  receive(recv_lottery_prize{.goods_list = {nullptr, prize(), nullptr, prize()}, .state = 2});
+  EXPECT_EQ(cards().size(), 2);
+  receive(recv_lottery_prize{.goods_list = {nullptr, prize()}, .state = 2});
+  ASSERT_EQ(cards().size(), 1);
+  EXPECT_TRUE(cards()[0]->isOpened);
+
+  // A sound draw after them deals every prize.
+  receive(recv_lottery_prize{.goods_list = {prize(), prize(), prize()}, .state = 2});
+  EXPECT_EQ(cards().size(), 3);
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -22,6 +22,7 @@
 #include "platform/preferences.h"
 #include "protocol/109_lottery.h"
 #include "protocol/119_promotion.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "support/strings.h"
@@ -260,8 +261,10 @@ void BoxWin::getCardInfo(const recv_lottery_prize& reply) {
   get<Button>(concat(kBottom, "/tenBt"))->setEnabled(true);
   if (!IncClass::getBackResult(reply.result)) return setActive(kCardBox, false);
   Net::send(send_get_prize_info_1{});
+  // Prizes that the reply holds absent are left out.
+  const auto prizes = present(reply.goods_list);
   if (reply.state == kShipClaim) {
-    for (const auto& prize : reply.goods_list) {
+    for (const auto& prize : prizes) {
       if (prize->goods_sort_id != GoodsSort::Rig) continue;
       const auto ship = IncClass::getGoodsVo(prize);
       IncClass::showNewItemWin(ship->name, ship->bigPic, ship->rigTypeId);
@@ -276,14 +279,14 @@ void BoxWin::getCardInfo(const recv_lottery_prize& reply) {
   setText(concat(kTopRight, "/boxNumLab"), Inter(text::YouHave, cardsHeld()));
   _openNum = 0;
   _isDrawEnded = false;
-  const int count = reply.goods_list.size();
+  const int count = prizes.size();
   for (int i = 0; i < count; ++i) {
     const Handle<ItemBoxWinMiniBox> view = addRow<ItemBoxWinMiniBox>(*get(kCardBox));
     onClick(view->node(), [this, view] { openMiniCard(*view); });
     const std::string slot = count == 1 ? "miniBox0" : concat("miniBox", std::min(i + 1, kMostSlots));
     view->node().setPosition({0, 0});
     tween::move(view->node(), get(concat("cardBox/", slot))->position(), kDealSeconds, {.ease = Ease::Out});
-    view->initData(reply.goods_list[i]);
+    view->initData(prizes[i]);
     deleteVos.push_back(view);
   }
   if (count == 1) openMiniCard(*deleteVos.front());
