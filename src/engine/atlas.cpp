@@ -293,6 +293,18 @@ platform::Texture& Atlas::openNewPage() {
   return textures_.emplace_back(side, side);
 }
 
+Atlas::Held Atlas::held() const {
+  const auto bytesOf = [](const platform::Texture& texture) {
+    return std::int64_t{texture.width} * texture.height * 4;
+  };
+  Held held{.pages = static_cast<int>(textures_.size() + sparePages_.size()),
+            .sparePages = static_cast<int>(sparePages_.size())};
+  for (const platform::Texture& page : textures_) held.bytes += bytesOf(page);
+  for (const platform::Texture& page : sparePages_) held.bytes += bytesOf(page);
+  for (const std::optional<Lone>& lone : lones_) held.bytes += lone ? bytesOf(lone->texture) : 0;
+  return held;
+}
+
 void Atlas::tidy() {
   refills_ = false;
   // A picture that left the screen before it was ready would otherwise keep its pixels here.

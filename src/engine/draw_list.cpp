@@ -188,6 +188,8 @@ void DrawList::clear() {
   builder_->atlas.tidy();
 }
 
+Atlas::Held DrawList::atlasHeld() const { return builder_->atlas.held(); }
+
 void DrawList::setWaitsForPictures(bool waits) { builder_->atlas.waitsForPictures = waits; }
 
 void DrawList::setOnlyStartsPictures(bool onlyStarts) { builder_->atlas.onlyStartsPictures = onlyStarts; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/atlas.h"
 #include "platform/texture.h"
 #include "support/geometry.h"
 
@@ -70,6 +71,9 @@ class DrawList {
   void textSilhouette(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color);
   /// The silhouette spread `width` of the text's units every way, to go under the text.
   void textOutline(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color, float width);
+
+  /// What the atlas holds, for measuring.
+  Atlas::Held atlasHeld() const;
 
   std::span<const platform::Vertex> vertices() const;
   std::span<const platform::Batch> batches() const;

@@ -42,6 +42,8 @@ class MainLoop {
   /// Runs frames until asked to quit. Throws when that was by `abandonGame`.
   void run();
 
+  /// The last frame's geometry.
+  const DrawList& lastDrawn() const { return list_; }
   /// The geometry of the stage as it is now. Needs no graphics driver.
   const DrawList& draw();
   /// The stage as it is now. Without a window, the first call starts a graphics driver.

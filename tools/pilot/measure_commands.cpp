@@ -1,5 +1,7 @@
 // What the client costs: its memory, and the time that each window takes to open.
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -33,6 +35,13 @@ double threadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The pages that this thread has had the system map for it so far: each costs it a fault and a page cleared.
+long threadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
 double frameMilliseconds(Pilot& pilot) {
   const double start = threadMilliseconds();
   pilot.runFrames(1);
@@ -46,6 +55,25 @@ double statusMebibytes(std::string_view key) {
     if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
   }
   fail(concat("the system does not tell ", key));
+}
+
+/// What the heap holds, over all its arenas, in MiB: in use, and taken from the system but free within it.
+/// With the atlas's textures, in MiB, and its pages.
+struct Heap {
+  double used = 0;
+  double free = 0;
+  double atlas = 0;
+  int pages = 0;
+};
+
+Heap heapMebibytes(const Pilot& pilot) {
+  const auto info = mallinfo2();
+  const Atlas::Held atlas = pilot.loop().lastDrawn().atlasHeld();
+  constexpr double kMebibyte = 1 << 20;
+  return {.used = static_cast<double>(info.uordblks + info.hblkhd) / kMebibyte,
+          .free = static_cast<double>(info.fordblks) / kMebibyte,
+          .atlas = static_cast<double>(atlas.bytes) / kMebibyte,
+          .pages = atlas.pages};
 }
 
 /// Starts the kernel's count of the most resident afresh, from what is resident now.
@@ -140,6 +168,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   resetMostResident();
   std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
   std::vector<double> resident{statusMebibytes("VmRSS:")};
+  std::vector<Heap> heap{heapMebibytes(pilot)};
   // Each window's slowest opening after its first.
   std::vector<Opening> later;
   for (int round = 2; round <= rounds; ++round) {
@@ -152,6 +181,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
       }
     }
     resident.push_back(statusMebibytes("VmRSS:"));
+    heap.push_back(heapMebibytes(pilot));
   }
 
   const auto print = [&](std::vector<Opening>& list, std::string_view which) {
@@ -172,6 +202,12 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   pilot.out() << "resident after each round, in MiB:";
   for (const double each : resident) pilot.out() << ' ' << std::lround(each);
   pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
+  pilot.out() << "after each round, the heap in use and free within it, and the atlas's textures and pages, in MiB:";
+  for (const Heap& each : heap) {
+    pilot.out() << ' ' << std::lround(each.used) << '/' << std::lround(each.free) << '/' << std::lround(each.atlas)
+                << '/' << each.pages;
+  }
+  pilot.out() << '\n';
   if (rounds >= 3) {
     pilot.out() << "growth from the second round to the last: "
                 << fixedText(100 * (resident.back() / resident[1] - 1), 1) << "%\n";
@@ -196,6 +232,7 @@ void timeIdle(Pilot& pilot, Arguments& arguments) {
   const int remainingBefore = warmUp->remaining();
   std::vector<IdleFrame> frames;
   int lastWarmFrame = 0;
+  const long faultsBefore = threadPageFaults();
   for (int count = static_cast<int>(std::lround(seconds / Stage::kStepSeconds)); count > 0; --count) {
     IdleFrame& frame = frames.emplace_back(IdleFrame{.number = static_cast<int>(frames.size()) + 1});
     frame.milliseconds = frameMilliseconds(pilot);
@@ -203,6 +240,7 @@ void timeIdle(Pilot& pilot, Arguments& arguments) {
     if (!frame.readied.empty()) lastWarmFrame = frame.number;
   }
   if (frames.empty()) fail("time-idle needs at least a frame");
+  const double faultsPerFrame = static_cast<double>(threadPageFaults() - faultsBefore) / frames.size();
   const auto hitches =
       std::ranges::count_if(frames, [](const IdleFrame& frame) { return frame.milliseconds > kHitchMilliseconds; });
   std::vector<IdleFrame> slowest = frames;
@@ -214,7 +252,8 @@ void timeIdle(Pilot& pilot, Arguments& arguments) {
               << remainingBefore << " templates to go and got the last ready in frame " << lastWarmFrame
               << " (remaining now: " << warmUp->remaining() << "); the median took "
               << fixedText(times[times.size() / 2], 2) << " ms; " << hitches << " took over "
-              << fixedText(kHitchMilliseconds, 0) << " ms\n";
+              << fixedText(kHitchMilliseconds, 0) << " ms; " << fixedText(faultsPerFrame, 1)
+              << " pages mapped a frame\n";
   for (const IdleFrame& frame : slowest | std::views::take(shown)) {
     pilot.out() << "  frame " << frame.number << ": " << fixedText(frame.milliseconds, 1) << " ms";
     if (!frame.readied.empty()) pilot.out() << ", laying out " << join(frame.readied, ", ");

@@ -49,6 +49,7 @@ class Pilot {
   std::vector<std::string> pardonFaults() { return faults_.take(); }
 
   standin::Standin& server() const;
+  const MainLoop& loop() const { return loop_; }
   std::ostream& out() const { return out_; }
 
   struct Request : standin::Received {
