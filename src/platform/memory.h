@@ -2,8 +2,9 @@
 
 namespace pelundo::platform {
 
-/// Gives every large block of memory a mapping of its own, which goes back to the system as soon as it is freed.
-/// Pictures are large and come and go; in the heap, their room would stay with the process.
+/// Gives every block of memory of 1 MiB or more a mapping of its own, which goes back to the system as soon as it is
+/// freed. Pictures are large and come and go; in the heap, their room would stay with the process. Smaller blocks,
+/// which come and go in every frame, stay in the heap.
 void returnLargeBlocks();
 
 }  // namespace pelundo::platform

@@ -1,0 +1,80 @@
+#include "platform/memory.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace pelundo::platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+constexpr bool kOwnAllocator = __has_feature(address_sanitizer);
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+/// What the graphics driver takes and gives back for the vertices of each frame over the base.
+constexpr std::size_t kFrameVertexBytes = 279'040;
+
+/// Where the blocks go, so that taking and giving them back is not left out as having no effect.
+void* volatile taken = nullptr;
+
+long pageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+/// Whether a block of that size, just taken, has a mapping of its own. The heap is trimmed first, so that it holds
+/// no room that could serve the block.
+bool ownMapping(std::size_t bytes) {
+  malloc_trim(0);
+  const std::size_t mappings = mallinfo2().hblks;
+  taken = std::malloc(bytes);
+  const bool own = mallinfo2().hblks > mappings;
+  std::free(taken);
+  return own;
+}
+
+class LargeBlocksTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (kOwnAllocator) GTEST_SKIP() << "the sanitizers keep memory their own way";
+    returnLargeBlocks();
+  }
+};
+
+TEST_F(LargeBlocksTest, PicturesGetAMappingOfTheirOwnAndWhatAFrameTakesStaysInTheHeap) {
+  const struct {
+    std::size_t bytes;
+    bool own;
+  } cases[] = {
+      {kFrameVertexBytes, false},
+      {1000 << 10, false},
+      {512 * 512 * 4, true},
+      {2048 * 1024 * 4, true},
+  };
+  for (const auto& each : cases) EXPECT_EQ(ownMapping(each.bytes), each.own) << each.bytes << " bytes";
+}
+
+// With a mapping of its own, each frame had the system map and clear the driver's block anew.
+TEST_F(LargeBlocksTest, FramesThatTakeAndGiveBackTheSameBlockMapNothingAfterTheFirst) {
+  malloc_trim(0);
+  const auto frame = [] {
+    taken = std::malloc(kFrameVertexBytes);
+    std::memset(taken, 1, kFrameVertexBytes);
+    std::free(taken);
+  };
+  frame();
+  const long before = pageFaults();
+  for (int frames = 0; frames < 10; ++frames) frame();
+  EXPECT_LT(pageFaults() - before, 10);
+}
+
+}  // namespace
+}  // namespace pelundo::platform
