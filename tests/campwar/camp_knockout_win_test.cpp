@@ -209,6 +209,21 @@ TEST_F(CampKnockoutWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(rows[0]->get<Label>("battlePoint")->text(), "700");
 }
 
+// Each challenge and support row stands for the slot of its place in the list, which its number shows: an absent slot
+// leaves its own row empty, and the next row shows and challenges the next slot.
+TEST_F(CampKnockoutWinTest, ASlotAfterAnAbsentOneKeepsItsRow) {
+  auto slots = eightSlots();
+  slots[0] = nullptr;
+  openAt(phase(18, slots));
+  EXPECT_TRUE(shown(concat(kChallengeRow, "1/emptyBox")));
+  EXPECT_EQ(text(concat(kChallengeRow, "2/otherBox/guildNameLab")), "G2");
+  tap(concat(kWin, kChallengeRow, "2/otherBox/battleBt"));
+  tap("ConfirmWin/confirmBt");
+  EXPECT_EQ(takeSent<send_world_camp_guild_sign_up>()->posi, 2);
+  receive(phase(19, slots));
+  EXPECT_EQ(text(concat(kSupportRow, "3/otherBox/guildNameLab")), "G3");
+}
+
 TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
   struct Case {
     const char* what;

@@ -86,12 +86,13 @@ void CampKnockoutWin::requestData(const ServerData& frame) {
 }
 
 void CampKnockoutWin::getPositionList(const Ref<recv_get_world_camp_sign_up_list>& reply) {
-  // Slots that the list holds absent are left out.
-  reply->sign_up_list = present(reply->sign_up_list);
+  // Slots that the list holds absent are left out where they are drawn: each row of the challenge and the support
+  // stands for the slot of its place in the list, which its number shows.
   infoVo = reply;
   isMyGuildSign = reply->is_sign;
-  isHaveMyGuild =
-      reply->sign_up_list.any([](const auto& slot) { return slot->def_short_guild_info->guild_id == myGuildId(); });
+  isHaveMyGuild = present(reply->sign_up_list).any([](const auto& slot) {
+    return slot->def_short_guild_info->guild_id == myGuildId();
+  });
   isMyJoined = static_cast<bool>(reply->team_info);
   beginTime = reply->begin_time;
   endTime = reply->end_time;

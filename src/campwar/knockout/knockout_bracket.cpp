@@ -106,6 +106,7 @@ void CampKnockoutWin::showWar() {
   for (const auto& slot : positionItemList) slot->clearData();
   for (int index = 0; index < infoVo->sign_up_list.size() && index < positionItemList.size(); ++index) {
     const auto& entry = infoVo->sign_up_list[index];
+    if (!entry) continue;
     const auto slot = positionItemList.find([&](const auto& each) { return each->position == entry->posi; });
     if (slot) slot->initData(entry);
   }

@@ -52,16 +52,18 @@ void CampKnockoutWin::showChallenge() {
     setText(kInfoLab, Inter(text::KnockoutChallengeInfo, challengingPosts(), infoVo->atk_max_num - infoVo->atk_num));
   }
   for (const auto& row : challengeGuildItemList) row->clearData();
-  for (int index = 0; index < challengeGuildItemList.size() && index < infoVo->sign_up_list.size(); ++index) {
-    challengeGuildItemList[index]->initData(infoVo->sign_up_list[index]);
+  const auto& slots = infoVo->sign_up_list;
+  for (int index = 0; index < challengeGuildItemList.size() && index < slots.size(); ++index) {
+    if (slots[index]) challengeGuildItemList[index]->initData(slots[index]);
   }
 }
 
 void CampKnockoutWin::showSupport() {
   setText(kInfoLab, Inter(isHaveMyGuild ? text::KnockoutSupportCounts : text::KnockoutSupportInfo));
   for (const auto& row : supportGuildItemList) row->clearData();
-  for (int index = 0; index < supportGuildItemList.size() && index < infoVo->sign_up_list.size(); ++index) {
-    supportGuildItemList[index]->initData(infoVo->sign_up_list[index]);
+  const auto& slots = infoVo->sign_up_list;
+  for (int index = 0; index < supportGuildItemList.size() && index < slots.size(); ++index) {
+    if (slots[index]) supportGuildItemList[index]->initData(slots[index]);
   }
 }
 
