@@ -213,8 +213,9 @@ List<EquipEff> getEquipInfo(const Ref<proto_equip_info>& equip, int pieces) {
 
 List<EquipEff> getEquipInfoByEquipList(const List<Ref<proto_goods_info>>& fitted) {
   proto_equip_info total;
+  // A piece that the list holds absent, or that comes without its values, adds nothing.
   for (const auto& goods : fitted) {
-    if (!goods->now_equip_info) continue;
+    if (!goods || !goods->now_equip_info) continue;
     const proto_equip_info& piece = *goods->now_equip_info;
     total.atk += piece.atk;
     total.atk_range = std::max(total.atk_range, piece.atk_range);

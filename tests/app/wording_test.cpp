@@ -345,6 +345,8 @@ TEST_F(Wording, ReportedEquipmentCountsItsPieces) {
   for (const auto& piece : {equip, other, Ref<proto_equip_info>{}}) {
     fitted.push_back(makeRef(proto_goods_info{.now_equip_info = piece}));
   }
+  // A piece that the list holds absent adds nothing.
+  fitted.insert(0, nullptr);
   EXPECT_EQ(summary(getEquipInfoByEquipList(fitted)), "1=15.0 4=30.0");
 
   equip->skill_id = 33;
