@@ -162,6 +162,15 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
+// Goods that a report holds absent are left out: the booty after them still shows, and counts as booty.
+TEST_F(MapWindowsTest, AReportLeavesOutTheGoodsItHoldsAbsent) {
+  inspect(of(owned(object(1, StandArmy, {401, 0}), kRival), 100502, 3));
+  receive(recv_map_ui_probe_map_info{
+      .goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2}), nullptr}});
+  EXPECT_TRUE(isShown("NpcInfoWin/monsterBox"));
+  EXPECT_EQ(at("NpcInfoWin/monsterBox/monsterBootyListBox/monsterBootyGridBox/monsterBootyList")->childCount(), 1);
+}
+
 TEST_F(MapWindowsTest, AmongTheBossesARecallLeadsToTheNearestSafeGate) {
   platform::preferences().setInt(PrefsName::ofPlayer(PrefsName::IsNoTipCallBackArmy), 1);
   Common::mapAreaId = MapAreaId::BossCross0;

@@ -163,15 +163,17 @@ void NpcInfoWin::showIdentity() {
 }
 
 void NpcInfoWin::showCargo(const recv_map_ui_probe_map_info& report) {
+  // Goods that the report holds absent are left out.
+  const auto goodsList = present(report.goods_list);
   if (isFleet(dataVo->sort_id)) {
-    const bool hasBooty = report.goods_list.any([](const auto& goods) {
+    const bool hasBooty = goodsList.any([](const auto& goods) {
       return isAnyOf(goods->goods_sort_id, {GoodsSort::Item, GoodsSort::Material});
     });
     setActive("monsterBox", hasBooty);
     setActive("resourceBox", !hasBooty);
   }
 
-  auto cargo = report.goods_list.filter([](auto& goods) { return goods->goods_sort_id != GoodsSort::LeagueGameMoney; });
+  auto cargo = goodsList.filter([](auto& goods) { return goods->goods_sort_id != GoodsSort::LeagueGameMoney; });
   cargo.sortByDescending([](const auto& goods) { return goods->rank; });
   for (const ResourceLabel& label : kResourceLabels) {
     const auto isThisResource = [&](const auto& goods) { return goods->goods_sort_id == label.goodsSortId; };
