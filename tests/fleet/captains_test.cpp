@@ -411,8 +411,12 @@ TEST_F(RecruitmentTest, OffersTakeTheirCardsAndTheFreeRefreshComesWhenTheClockRu
   EXPECT_FALSE(isShown(kBoard + "refreshTime"));
   EXPECT_FALSE(isShown(kBoard + "moneyRefreshBt"));
   EXPECT_TRUE(isShown(kBoard + "freeRefreshBt"));
-  // Any place but the first two is the third card's, below zero too.
-  receive(recv_hero_root_list{.hero_list = {offer(0, 2), offer(-1, 2)}, .max_num = 20, .now_num = 3});
+  // Any place but the first two is the third card's, below zero too; offers and gifts that the lists hold absent are
+  // left out, and the rest keep their places.
+  receive(recv_hero_root_list{.hero_list = {nullptr, offer(0, 2), nullptr, offer(-1, 2)},
+                              .goods_list = {nullptr},
+                              .max_num = 20,
+                              .now_num = 3});
   EXPECT_EQ(cardId(1), 9000);
   EXPECT_EQ(cardId(3), 8999);
 }

@@ -22,6 +22,7 @@
 #include "app/tips.h"
 #include "app/window.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "texts/fleet/captains.h"
 #include "texts/results/base.h"
 #include "ui/label.h"
@@ -159,8 +160,9 @@ void EmployHeroWin::getHeroInfo(const recv_hero_root_list& reply) {
   nowHeroNum = reply.now_num;
   maxHeroNum = reply.max_num;
   refreshTimeNum = reply.ref_time;
-  giftGoodsVos = reply.goods_list;
-  for (const auto& offer : reply.hero_list) {
+  // Gifts and captains that the lists hold absent are left out; each that came takes the card of its place.
+  giftGoodsVos = present(reply.goods_list);
+  for (const auto& offer : present(reply.hero_list)) {
     const auto gift = giftGoodsVos.find([&](const auto& each) { return each->position == offer->posi; });
     cardAt(offer->posi).initData(offer, gift);
     if (offer->hero_rank > kCommonRank) SoundAction::PlayUISound(SoundName::SR_Sound1);
