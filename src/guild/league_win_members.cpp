@@ -220,8 +220,10 @@ void LeagueWin::showApplyList() {
 void LeagueWin::getMemberApplyList(const recv_get_user_guild_app_list& reply) {
   auto grid = get(kApplyGrid);
   grid->destroyChildren();
-  fillRows<ItemLeagueWinMemberApplyList>(*grid, reply.app_list);
-  setActive("memberApplyListBox/noTipsLab", reply.app_list.empty());
+  // Applications that the list holds absent are left out.
+  const auto applications = present(reply.app_list);
+  fillRows<ItemLeagueWinMemberApplyList>(*grid, applications);
+  setActive("memberApplyListBox/noTipsLab", applications.empty());
 }
 
 void LeagueWin::refreshApplyList(const recv_update_user_guild_app& reply) {

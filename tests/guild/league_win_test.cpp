@@ -193,7 +193,8 @@ TEST_F(LeagueWinTest, ADemotionTakesAwayWhatTheRowsAlreadyShownOffered) {
   tap("LeagueWin/AnchorLeft/mainInfoBox/miniFunList/applyBt");
   takeSent<send_get_user_guild_app_list>();
   receive(recv_get_user_guild_app_list{
-      .app_list = {makeRef(proto_guild_app_info{.short_user_name = makeRef<proto_short_user_name>(), .id = 77})}});
+      .app_list = {nullptr,
+                   makeRef(proto_guild_app_info{.short_user_name = makeRef<proto_short_user_name>(), .id = 77})}});
   const auto application =
       rowsOf<ItemLeagueWinMemberApplyList>(*at("LeagueWin/memberApplyListBox/applyBox/memberApplyBox/"
                                                "memberApplyGridListBox/memberApplyList"));
