@@ -8,9 +8,12 @@
 #include "config/word_filter.h"
 #include "hud/dialogs/support_win.h"
 #include "hud/hud_test.h"
+#include "hud/settings/change_user_head_win.h"
 #include "hud/settings/operation_win.h"
 #include "platform/preferences.h"
 #include "protocol/146_account.h"
+#include "protocol/166_portrait.h"
+#include "protocol/proto_user_pic_info.h"
 #include "texts/app/questions.h"
 #include "texts/login/login.h"
 #include "ui/widgets.h"
@@ -71,6 +74,17 @@ TEST_F(SettingsTest, AVisitorThatNoKeyringKeepsIsToldOnceInTheGameAndOfferedTheA
   hud().node().destroy();
   open<SysWin>();
   EXPECT_EQ(question(), "");
+}
+
+// Portraits and their lock states that the list holds absent are left out; the portrait in use after them is chosen.
+TEST_F(SettingsTest, PortraitsThatTheListHoldsAbsentAreLeftOut) {
+  player().user_pic = "10002";
+  open<ChangeUserHeadWin>();
+  receive(recv_get_user_pic{
+      {nullptr, makeRef(proto_user_pic_info{.user_hero_pic_id = 2, .type_list = {nullptr}, .is_open_lock = true}),
+       nullptr}});
+  EXPECT_EQ(at("ChangeUserHeadWin/headListBox/headListGridBox/headList")->childCount(), 1);
+  EXPECT_EQ(at<Sprite>("ChangeUserHeadWin/showHeadImg")->spriteName(), "10002");
 }
 
 TEST_F(SettingsTest, TheMenuFitsTheBuildAndTheAccount) {

@@ -3,6 +3,7 @@
 #include "app/rows.h"
 #include "app/state/player.h"
 #include "protocol/166_portrait.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "tables/build_sort_config.h"
 #include "tables/user_head_pic_config.h"
@@ -60,7 +61,7 @@ class ItemChangeUserHeadWinHeadList final : public View {
     setActive("chooseImg", isInUse());
     setActive("useImg", isInUse());
     setActive("newTip", dataVo->is_new);
-    fillRows<ItemChangeUserHeadWinLockState>(get("lockStateList"), dataVo->type_list);
+    fillRows<ItemChangeUserHeadWinLockState>(get("lockStateList"), present(dataVo->type_list));
   }
 
   std::string picture() const { return toText(user_head_pic_config::GetObj(dataVo->user_hero_pic_id)->HeadPic); }
@@ -80,7 +81,8 @@ void ChangeUserHeadWin::requestData(const ServerData& frame) {
 
 void ChangeUserHeadWin::getHeadList(const recv_get_user_pic& reply) {
   const auto headList = get("headListBox/headListGridBox/headList");
-  for (const auto& row : fillRows<ItemChangeUserHeadWinHeadList>(headList, reply.user_head_pic_list)) {
+  // Portraits that the list holds absent are left out.
+  for (const auto& row : fillRows<ItemChangeUserHeadWinHeadList>(headList, present(reply.user_head_pic_list))) {
     onTap(row->node(), [this, row] { chooseHead(row); });
     if (row->isInUse()) chooseHead(row);
   }
@@ -94,8 +96,9 @@ void ChangeUserHeadWin::chooseHead(Handle<ItemChangeUserHeadWinHeadList> row) {
   setSprite("showHeadImg", row->picture());
   setActive("confirmBt", row->dataVo->is_open_lock);
   setActive("lockedLab", !row->dataVo->is_open_lock);
-  setActive("freeLab", row->dataVo->is_open_lock && row->dataVo->type_list.empty());
-  fillRows<ItemChangeUserHeadWinLockStateInfo>(get("lockStateInfoList"), row->dataVo->type_list);
+  const auto states = present(row->dataVo->type_list);
+  setActive("freeLab", row->dataVo->is_open_lock && states.empty());
+  fillRows<ItemChangeUserHeadWinLockStateInfo>(get("lockStateInfoList"), states);
 }
 
 void ChangeUserHeadWin::sendChangeHead() {
