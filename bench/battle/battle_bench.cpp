@@ -62,8 +62,14 @@ void BattleFrame(benchmark::State& state) {
   for (int count = 0; count < kWarmUpFrames; ++count) frame();
   for (auto _ : state) frame();
 
-  const auto isFlying = [](const Handle<Projectile>& shot) { return !shot->isIdle(); };
-  state.counters["projectiles"] = field.effectLayer->componentsBelow<Projectile>().filter(isFlying).size();
+  int flying = 0;
+  for (const Handle<Node>& effect : field.effectLayer->children()) {
+    for (const Handle<Component>& component : effect->components()) {
+      const auto* shot = dynamic_cast<const Projectile*>(component.get());
+      flying += shot && !shot->isIdle() ? 1 : 0;
+    }
+  }
+  state.counters["projectiles"] = flying;
   state.counters["nodes"] = loop.stage().nodeCount();
   state.counters["draw_calls"] = loop.draw().drawCalls();
   state.counters["quads"] = static_cast<double>(loop.draw().vertices().size()) / 4;

@@ -28,9 +28,10 @@ void BattleField::openField() {
 
 void BattleField::closeField() {
   if (actions) actions->detach();
-  cache.clearCache();
   rigLayer->destroyChildren();
+  // The layer first: it holds the batches of bullets, which would otherwise let their idle bullets go one by one.
   effectLayer->destroyChildren();
+  cache.clearCache();
   tween::stop(mainLayer, TweenKind::Shake);
   allRigList.clear();
   myRigList.clear();

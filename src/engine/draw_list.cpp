@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/atlas.h"
+#include "engine/picture.h"
 #include "engine/quad_stream.h"
 #include "platform/text.h"
 #include "support/numbers.h"
@@ -15,8 +16,6 @@ namespace {
 using platform::Pixel;
 using platform::ShapedText;
 using platform::Vertex;
-
-const Rect kWholePicture{{0, 0}, {1, 1}};
 
 /// Premultiplied, so that additive light is just a colour that covers nothing.
 Pixel vertexColor(Color color, float alpha, Blend blend = Blend::Normal) {

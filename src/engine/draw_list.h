@@ -20,6 +20,8 @@ struct DrawState {
   Affine toScreen{};
   float alpha = 1;
   Rect clip{};
+  /// Inside a panel that cuts what it holds to its box, so that what lies well outside `clip` need not be drawn.
+  bool isClipped = false;
 };
 
 enum class Blend { Normal, Additive };

@@ -11,24 +11,20 @@
 namespace pelundo {
 namespace {
 
-constexpr float kInvisibleAlpha = 0.002F;
 constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 /// The first sheet holds the nodes that lie in no panel.
 constexpr std::size_t kLooseSheet = 0;
 /// How far beyond the clip a node may lie, in parts of its larger side, and still be drawn.
 constexpr float kCutMargin = 0.25F;
 
-/// A node whose box lies well outside the clip of its panel, as the rows of a long list do, is not drawn, nor is what
-/// it holds: the clip would cut all of it away. The margin keeps what stands a little beyond its parent's box, such as
-/// a red point on a corner.
-bool isCutAway(const Node& node, const DrawState& state) {
-  const Rect box = node.box();
-  if (box.empty()) return false;
+}  // namespace
+
+// The margin keeps what stands a little beyond its parent's box, such as a red point on a corner.
+bool isCutAway(const Rect& box, const DrawState& state) {
+  if (!state.isClipped || box.empty()) return false;
   const Rect onScreen = state.toScreen.apply(box);
   return !state.clip.overlaps(onScreen.grown(kCutMargin * std::max(onScreen.width(), onScreen.height())));
 }
-
-}  // namespace
 
 // Nodes come mostly in long stretches of one rank, so the run of the last one is looked at first.
 void DrawOrder::Sheet::add(const Placed& placed, std::int64_t rank) {
@@ -116,8 +112,8 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   context.state.toScreen = outer.state.toScreen * node.local_;
   context.depth += node.depth;
   if (node.panel_ && !enterPanel(node, context)) return;
-  if (purpose_ == Purpose::Drawing && context.isClipped && !node.panel_ && !node.overflows &&
-      isCutAway(node, context.state)) {
+  if (purpose_ == Purpose::Drawing && context.state.isClipped && !node.panel_ && !node.overflows &&
+      isCutAway(node.box(), context.state)) {
     return;
   }
 
@@ -159,7 +155,7 @@ bool DrawOrder::enterPanel(const Node& node, Context& context) {
   }
   if (panel.clips) {
     context.state.clip = context.state.clip.intersected(context.state.toScreen.apply(node.box()));
-    context.isClipped = true;
+    context.state.isClipped = true;
   }
   return !context.state.clip.empty();
 }

@@ -13,6 +13,13 @@ class Node;
 class Stage;
 class Visual;
 
+/// Below this alpha a node draws nothing, and neither does what it holds.
+inline constexpr float kInvisibleAlpha = 0.002F;
+
+/// Whether a box lies so far outside the clip of its panel, as the rows of a long list do, that neither it nor what it
+/// holds needs drawing: the clip would cut all of it away. Only a clipping panel cuts so.
+bool isCutAway(const Rect& box, const DrawState& state);
+
 /// A shown node and where it lies on screen.
 struct Placed {
   Node* node;
@@ -62,8 +69,6 @@ class DrawOrder {
     std::int64_t depth;
     std::size_t sheet;
     const Camera* camera;
-    /// Inside a panel that cuts what it holds to its box.
-    bool isClipped = false;
   };
 
   /// For drawing itself, only the nodes that have something to draw are collected.

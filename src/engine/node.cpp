@@ -31,8 +31,6 @@ Graveyard& graveyard() {
 /// How many changes of activity are being told to the components, one inside the other.
 int syncsUnderWay = 0;
 
-bool isFinite(Vec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
-
 std::string nameOf(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                     std::free);
@@ -325,8 +323,7 @@ void Node::setRotation(float degrees) {
 
 void Node::setHeading(Vec2 direction) {
   if (!isFinite(direction)) return;
-  local_.x = direction * scale_.x;
-  local_.y = Vec2{-direction.y, direction.x} * scale_.y;
+  local_.setHeading(direction, scale_);
   rotationStale_ = true;
 }
 

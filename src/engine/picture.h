@@ -11,6 +11,9 @@ namespace pelundo {
 
 class PicturePage;
 
+/// All of a picture, in `uv` terms.
+inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
 /// A named piece of art. The pictures of the index last as long as the program, so pointers to them may be kept.
 struct Picture {
   /// The edges that keep their size when the picture is stretched, in design pixels.

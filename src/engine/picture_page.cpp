@@ -17,7 +17,6 @@ constexpr int kFramesKeptIdle = 600;
 /// atlas. Kept for a whole second, the pages of the last windows of a quick round through many held up to 117 MiB.
 constexpr int kFramesInUse = 6;
 constexpr std::uint8_t kHalfOpaque = 128;
-constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
   return platform::Image::load(file, width, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -11,6 +12,8 @@
 namespace pelundo {
 
 using Vec2 = glm::vec2;
+
+inline bool isFinite(Vec2 value) { return std::isfinite(value.x) && std::isfinite(value.y); }
 
 /// The unit vector at `degrees` anticlockwise from the x axis.
 Vec2 directionOf(float degrees);
@@ -61,6 +64,11 @@ struct Affine {
   }
   /// The upright bounds of the transformed rectangle.
   Rect apply(const Rect& rect) const;
+  /// Turns the axes to face along `direction`, of length 1, at `scale`, without the trigonometry of an angle.
+  void setHeading(Vec2 direction, Vec2 scale) {
+    x = direction * scale.x;
+    y = Vec2{-direction.y, direction.x} * scale.y;
+  }
   /// `inner` first, then this.
   Affine operator*(const Affine& inner) const {
     return {applyToVector(inner.x), applyToVector(inner.y), apply(inner.origin)};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/draw_list.h"
+#include "engine/picture.h"
 #include "engine/picture_page.h"
 #include "engine/resources.h"
 #include "support/fault.h"
@@ -18,7 +19,6 @@ using Sweep = Sprite::Sweep;
 constexpr Color kPressedTint = Color::rgb(0xB8B8B8);
 constexpr Color kDisabledTint = Color::rgb(0x4E5E7C);
 constexpr float kHoverGlow = 0.22F;
-constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
 /// The picture drawn for this look, if the art has one.
 const Picture* variantOf(const std::string& name, Look look) {

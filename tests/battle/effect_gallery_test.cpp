@@ -1,9 +1,11 @@
 #include <cstdlib>
 
+#include "battle/shots/bullet.h"
 #include "field_fixture.h"
 #include "tables/skill_config.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -100,6 +102,20 @@ Handle<Node> findShown(Node& node, const std::string& name) {
   if (node.name() == name && node.activeInTree()) return node;
   for (const Handle<Node>& child : node.children()) {
     if (const Handle<Node> found = findShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
+/// A picture shown in a batch of bullets that the template draws, whose bullets have no nodes of their own.
+PictureBatch::Item* findShownBullet(const Node& layer, const std::string& name) {
+  Node scratch;
+  const std::shared_ptr<const BulletLook> look = BulletLook::of(*templates::make(name, scratch));
+  for (const Handle<Node>& effect : layer.children()) {
+    const Handle<PictureBatch> batch = effect->component<PictureBatch>();
+    for (std::size_t index = 0; look && batch && index < batch->size(); ++index) {
+      PictureBatch::Item& item = batch->item(index);
+      if (item.isShown && item.picture == look->item.picture) return &item;
+    }
   }
   return nullptr;
 }
@@ -215,10 +231,15 @@ TEST_F(GalleryTest, EverySkillAndBuffDrawsItsEffect) {
     shoot(exhibit.name, true);
 
     const Handle<Node> effect = findShown(field.node(), exhibit.effect);
-    EXPECT_TRUE(effect);
-    if (!effect) continue;
+    PictureBatch::Item* bullet = effect ? nullptr : findShownBullet(*field.effectLayer, exhibit.effect);
+    EXPECT_TRUE(effect || bullet);
+    if (!effect && !bullet) continue;
     const std::size_t corners = loop.draw().vertices().size();
-    effect->setAlpha(0);
+    if (effect) {
+      effect->setAlpha(0);
+    } else {
+      bullet->alpha = 0;
+    }
     EXPECT_LT(loop.draw().vertices().size(), corners);
   }
 }

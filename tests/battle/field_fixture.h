@@ -5,6 +5,7 @@
 
 #include "app/state/screen.h"
 #include "battle/skill_id.h"
+#include "engine/picture_batch.h"
 #include "expected_faults.h"
 #include "practice_field.h"
 
@@ -48,10 +49,20 @@ class FieldTest : public testing::Test {
   }
   void wait(double seconds) { loop.runFor(seconds); }
 
-  /// How many shown effects have a name that starts so.
+  /// How many shown effects have a name that starts so. Each picture shown in a batch of bullets counts as one named
+  /// "Bullet".
   int shown(std::string_view name) const {
-    const auto isOne = [&](const Handle<Node>& node) { return node->active() && node->name().starts_with(name); };
-    return field.effectLayer->children().filter(isOne).size();
+    int count = 0;
+    for (const Handle<Node>& effect : field.effectLayer->children()) {
+      if (!effect->active()) continue;
+      const Handle<PictureBatch> batch = effect->component<PictureBatch>();
+      if (!batch) {
+        count += effect->name().starts_with(name) ? 1 : 0;
+      } else if (std::string_view("Bullet").starts_with(name)) {
+        for (std::size_t index = 0; index < batch->size(); ++index) count += batch->item(index).isShown ? 1 : 0;
+      }
+    }
+    return count;
   }
 
   MainLoop loop{MainLoop::Mode::Stepped};

@@ -58,13 +58,13 @@ TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
     for (int shot = 0; shot < 40; ++shot) {
       const Handle<Bullet> bullet = field.cache.addBullet("Bullet_1");
       bullet->moveTo(ours, ours->findMount(kGun), {.hit = {.targetRig = foe, .targetPosition = kGun}}, isMiss);
-      const Vec2 start = bullet->node().position();
+      const Vec2 start = bullet->position();
       const Vec2 aim = foe->getFirePoint(foe->mountOffset(kGun)) - start;
       loop.runFrame();
-      const Vec2 flight = bullet->node().position() - start;
+      const Vec2 flight = bullet->position() - start;
       ASSERT_GT(glm::length(flight), 0);
-      EXPECT_NEAR(std::remainder(bullet->node().rotation() - angleOf(flight), 360.0F), 0, 1e-3);
-      EXPECT_NEAR(glm::length(bullet->node().toParent().x), 1, 1e-5) << "the picture keeps its size";
+      EXPECT_NEAR(std::remainder(angleOf(bullet->place().x) - angleOf(flight), 360.0F), 0, 1e-3);
+      EXPECT_NEAR(glm::length(bullet->place().x), 1, 1e-5) << "the picture keeps its size";
 
       const float stray = std::remainder(angleOf(flight) - angleOf(aim), 360.0F) * std::numbers::pi_v<float> / 180;
       if (isMiss) {
@@ -82,57 +82,56 @@ TEST_F(FieldTest, ABulletFacesItsFlightAndStraysOnlyByItsSpread) {
   }
 }
 
-// A bullet is one node, its own picture, which turns with the flight and draws where the bullet lies among the
-// effects, over the units. One made from a missile's template, as a rack's defensive fire is, turns only its "movie".
+// A bullet whose template is a plain picture has no node of its own: it is a picture of a batch, which turns with the
+// flight and draws where its own node would lie among the effects, over the units. Bullets that come one after the
+// other share a batch, and one that flies again keeps its place. One made from a missile's template, as a rack's
+// defensive fire is, has a node of its own and turns its "movie".
 TEST_F(FieldTest, ABulletDrawsAsOneTurnedPictureInItsPlaceAmongTheEffects) {
-  struct Case {
-    const char* shot;
-    const char* turned;
-    int nodes;
-  };
-  for (const Case& each : {Case{"Bullet_1", "", 1}, Case{"Bullet_7", "", 1}, Case{"Missile_1", "movie", 5}}) {
-    SCOPED_TRACE(each.shot);
+  for (const char* shot : {"Bullet_1", "Bullet_7", "Missile_1"}) {
+    SCOPED_TRACE(shot);
+    const bool isBatched = shot[0] == 'B';
     lineUp();
     field.cache.addBombFrame("Bomb_1")->play({0, 0});
-    const Handle<Bullet> bullet = field.cache.addBullet(each.shot);
+    const Handle<Bullet> first = field.cache.addBullet(shot);
+    const Handle<Bullet> second = field.cache.addBullet(shot);
     field.cache.addBombFrame("Bomb_2")->play({0, 0});
-    bullet->moveTo(ours, ours->findMount(kGun), {.hit = {.targetRig = foe, .targetPosition = kGun}}, false);
-    const Vec2 start = bullet->node().position();
-    loop.runFrame();
-    const Vec2 flight = bullet->node().position() - start;
-
-    int nodes = 0;
-    const std::function<void(const Node&)> count = [&](const Node& node) {
-      ++nodes;
-      for (int index = 0; index < node.childCount(); ++index) count(*node.child(index));
-    };
-    count(bullet->node());
-    EXPECT_EQ(nodes, each.nodes);
-    const Node& picture = *bullet->get(each.turned);
-    EXPECT_NEAR(std::remainder(picture.rotation() - angleOf(flight), 360.0F), 0, 1e-3);
-    if (*each.turned) {
-      EXPECT_EQ(bullet->node().rotation(), 0) << "the carrier stays upright";
+    const Handle<Bullet> third = field.cache.addBullet(shot);
+    first->recycle();
+    EXPECT_EQ(field.cache.addBullet(shot), first);
+    for (const Handle<Bullet>& bullet : {first, second, third}) {
+      bullet->moveTo(ours, ours->findMount(kGun), {.hit = {.targetRig = foe, .targetPosition = kGun}}, false);
     }
+    EXPECT_EQ(first->isBatched(), isBatched);
+    EXPECT_EQ(&first->node() == &second->node(), isBatched) << "the first two share a batch";
+    EXPECT_NE(&second->node(), &third->node());
+    const Vec2 start = first->position();
+    loop.runFrame();
+    const Vec2 flight = first->position() - start;
 
-    // What each drawn node belongs to: a unit, or the effect that holds it. Its screen axis follows the flight, the
-    // other way up, since the screen's y runs down.
+    // What each drawn node belongs to: a unit, or the effect that holds it. The bullet's screen axis follows the
+    // flight, the other way up, since the screen's y runs down.
     const auto ownerOf = [this](const Node& node) -> std::string {
       if (node.isWithin(*field.rigLayer)) return "unit";
       const Node* effect = &node;
       while (effect->parent() && effect->parent().get() != field.effectLayer.get()) effect = effect->parent().get();
       return effect->parent() ? effect->name() : "";
     };
+    const Node& picture = isBatched ? first->node() : *first->get("movie");
     std::vector<std::string> drawn;
     DrawOrder order;
     for (const Placed& placed : order.arrange(loop.stage(), DrawOrder::Purpose::Drawing)) {
       if (placed.node == &picture) {
-        const Vec2 across = placed.state.toScreen.x * Vec2{1, -1};
-        EXPECT_NEAR(std::remainder(angleOf(across) - angleOf(flight), 360.0F), 0, 1e-2);
+        const Affine onScreen = isBatched ? placed.state.toScreen * first->place() : placed.state.toScreen;
+        EXPECT_NEAR(std::remainder(angleOf(onScreen.x * Vec2{1, -1}) - angleOf(flight), 360.0F), 0, 1e-2);
       }
       const std::string owner = ownerOf(*placed.node);
       if (!owner.empty() && (drawn.empty() || drawn.back() != owner)) drawn.push_back(owner);
     }
-    EXPECT_THAT(drawn, testing::ElementsAre("unit", "Bomb_1", each.shot, "Bomb_2"));
+    const std::string bullets = isBatched ? "bullets" : shot;
+    EXPECT_THAT(drawn, testing::ElementsAre("unit", "Bomb_1", bullets, "Bomb_2", bullets));
+    if (!isBatched) {
+      EXPECT_EQ(first->node().rotation(), 0) << "the carrier stays upright";
+    }
   }
 }
 

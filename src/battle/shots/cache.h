@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ class BombFrame;
 class Bullet;
 class Laser;
 class Missile;
+struct BulletLook;
 
 /// A picture on the effect layer that is hidden and kept for its next use instead of being destroyed.
 class Pooled : public Component {
@@ -24,6 +26,11 @@ class Pooled : public Component {
   bool isIdle() const { return isIdle_; }
 
  protected:
+  /// Shows or hides what it draws, and starts or stops it.
+  virtual void show(bool isShown) { setActive(isShown); }
+  /// Ends it while idle: the pool is being emptied.
+  virtual void discard() { node().destroy(); }
+
   BattleField& field;
 
  private:
@@ -53,6 +60,11 @@ class Cache {
 
   template <class T>
   Handle<T> take(Pools& pools, const std::string& name);
+  /// The idle object of the pool, or nothing.
+  template <class T>
+  static Handle<T> reuse(std::deque<Handle<Pooled>>& pool);
+  /// A bullet whose template is one plain picture, made as a picture of the batch that ends the effect layer.
+  Handle<Bullet> addBatchedBullet(const std::string& name, const BulletLook& look);
 
   BattleField& field_;
   Pools bulletList_;
@@ -60,6 +72,8 @@ class Cache {
   Pools laserList_;
   Pools bombFrameList_;
   Pools movieList_;
+  /// What a bullet of each template looks like in a batch; none for a template that is more than a plain picture.
+  std::unordered_map<std::string, std::shared_ptr<const BulletLook>> bulletLooks_;
 };
 
 }  // namespace pelundo

@@ -10,7 +10,7 @@ void Projectile::load(Rig& from, Ref<FirePoint> weapon, FireOrder given) {
   order = std::move(given);
   if (order.hit.targetRig) targetOffset_ = order.hit.targetRig->mountOffset(order.hit.targetPosition);
   targetVec = from.getFirePoint(mount->point);
-  node().setPosition(targetVec);
+  placeAt(targetVec);
 }
 
 Vec2 Projectile::trackTarget() {

@@ -16,6 +16,7 @@ class Projectile : public Pooled {
   void load(Rig& from, Ref<FirePoint> weapon, FireOrder given);
   /// Where the target's mount is, or was last.
   Vec2 trackTarget();
+  virtual void placeAt(Vec2 position) { node().setPosition(position); }
 
   Handle<Rig> sendHero;
   Ref<FirePoint> mount;
