@@ -77,8 +77,9 @@ void LeagueAgreementWin::requestData(const ServerData& frame) {
 }
 
 void LeagueAgreementWin::getAgreementList(const recv_get_guild_agreement_list& reply) {
-  setActive("noTips", reply.guild_agreement_tlist.empty());
-  allAgreementVos = reply.guild_agreement_tlist;
+  // Agreements that the list holds absent are left out.
+  allAgreementVos = present(reply.guild_agreement_tlist);
+  setActive("noTips", allAgreementVos.empty());
   get(kAgreements)->destroyChildren();
   for (const auto& agreement : allAgreementVos) {
     if (agreement->state != kInvited) addAgreementRow(agreement);
@@ -93,7 +94,7 @@ Handle<ItemLeagueAgreementWinAgreementList> LeagueAgreementWin::addAgreementRow(
 /// A pushed agreement that the window has not seen is kept too, so that a new invitation can be answered; as in the
 /// list, an invitation has no row of its own.
 void LeagueAgreementWin::refreshAgreement(const recv_ref_guild_agreement_list& push) {
-  for (const auto& pushed : push.guild_agreement_list) {
+  for (const auto& pushed : present(push.guild_agreement_list)) {
     if (const auto known = allAgreementVos.find([&](const auto& each) { return each->id == pushed->id; })) {
       if (pushed->end_time < 0) {
         allAgreementVos.remove(known);

@@ -68,6 +68,20 @@ TEST_F(LeagueAgreementWinTest, PushesAddEndAndKeepRowsByTheirEndTimes) {
   EXPECT_FALSE(isShown("LeagueAgreementWin/invitedBox"));
 }
 
+// Agreements that the list or a push holds absent are left out; the rest still show, and a list of absent ones alone
+// has none.
+TEST_F(LeagueAgreementWinTest, AgreementsThatTheListsHoldAbsentAreLeftOut) {
+  const int later = Common::userVo->system_time + 3600;
+  openWith({nullptr, agreement(1, 1, later), nullptr});
+  EXPECT_EQ(rows(), 1);
+  EXPECT_FALSE(isShown("LeagueAgreementWin/noTips"));
+  receive(recv_ref_guild_agreement_list{.guild_agreement_list = {nullptr, agreement(3, 1, later)}});
+  frames(2);
+  EXPECT_EQ(rows(), 2);
+  receive(recv_get_guild_agreement_list{.guild_agreement_tlist = {nullptr}});
+  EXPECT_TRUE(isShown("LeagueAgreementWin/noTips"));
+}
+
 // Guilds that the list of those to invite holds absent are left out; the rest still show.
 TEST_F(LeagueAgreementWinTest, TheGuildsToInviteLeaveOutWhatTheListHoldsAbsent) {
   openWith({});
