@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "config/texts.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/present.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_short_user_info.h"
 #include "protocol/proto_user_info.h"
@@ -129,7 +130,8 @@ Ref<proto_world_camp_info> WorldCampWin::campEntry(int campId) const {
 }
 
 void WorldCampWin::getCampInfo(const recv_get_world_camp_info_list& reply) {
-  worldCampVos = reply.world_camp_list;
+  // Camps that the list holds absent are left out.
+  worldCampVos = present(reply.world_camp_list);
   const auto own = campEntry(userVo->world_camp_id);
   for (const auto head : {kOwnHead, kRimHead}) {
     const auto path = [head](std::string_view label) { return concat(head, "/", label); };

@@ -95,6 +95,14 @@ TEST_F(WorldCampWinTest, TheFameLabelStandsWhereTheFameLiesOnTheBar) {
   EXPECT_EQ(textAt("WorldCampWin/campInfoBox/farmInfoLab"), "Its fortresses welcome you.\nIts shop offers you more.");
 }
 
+// Camps that the list holds absent are left out: the player's own after them still heads the window.
+TEST_F(WorldCampWinTest, CampsThatTheListHoldsAbsentAreLeftOut) {
+  auto own = camp(1, 3000);
+  own->planet_num = 4;
+  openWith(1, {nullptr, own, nullptr});
+  EXPECT_EQ(textAt("WorldCampWin/campInfoBox1/manorNumLab"), "4");
+}
+
 // A camp that the server left out of its lists shows dashes, and the rest is drawn.
 TEST_F(WorldCampWinTest, ACampMissingFromTheListsShowsDashes) {
   auto& window = openWith(1, {camp(2, 3000)});
