@@ -25,6 +25,7 @@
 #include "hud/buffs/item_buff_icon.h"
 #include "hud/rows/item_main_task.h"
 #include "hud/rows/push_rows.h"
+#include "hud/rows/push_stack.h"
 #include "hud/sys_win.h"
 #include "platform/device.h"
 #include "protocol/131_hud.h"
@@ -61,11 +62,13 @@ Handle<Node> addPushRow(Grid& list, std::string_view templateName, std::string_v
   return row;
 }
 
-/// The row that stands under `key`, else a new one.
+/// The row that stands under `key`, brought forward as the newest, else a new one.
 template <class Row>
-Handle<Row> ensurePushRow(Grid& list, std::string_view key) {
+Handle<Row> ensurePushRow(Grid& list, PushStack& stack, std::string_view key) {
   const Handle<Row> standing = list.find<Row>(key);
-  return standing ? standing : addPushRow(list, className<Row>(), key)->template attach<Row>();
+  if (!standing) return addPushRow(list, className<Row>(), key)->template attach<Row>();
+  stack.bringForward(standing->node());
+  return standing;
 }
 
 void describeAsker(ItemData& data, const proto_user_ask_info& ask) {
@@ -229,18 +232,18 @@ void SysWin::removeLeagueHelpRow() { removePushRow(kGuildHelpRow); }
 
 void SysWin::inviteRaidRoom(Ref<recv_room_please> push) {
   SoundAction::PlayUISound(SoundName::Sound_Tip);
-  ensurePushRow<ItemSysWinPushRaidInvite>(pushMessageList, kRoomRow)->initData(push);
+  ensurePushRow<ItemSysWinPushRaidInvite>(pushMessageList, *pushStack, kRoomRow)->initData(push);
 }
 
 void SysWin::inviteRaidRoomWorld() {
   if (Windows::isOpen(WinName::RaidTeamWin) || Windows::isOpen(WinName::RaidRoomWin)) return;
   SoundAction::PlayUISound(SoundName::Sound_Tip);
-  ensurePushRow<ItemSysWinPushRaidTeamInvite>(pushMessageList, kTeamCallRow);
+  ensurePushRow<ItemSysWinPushRaidTeamInvite>(pushMessageList, *pushStack, kTeamCallRow);
 }
 
 void SysWin::pushBattleWarning(Ref<recv_battle_open> push) {
   SoundAction::PlayUISound(SoundName::Sound_Tip);
-  ensurePushRow<ItemSysWinPushBattleWarning>(pushMessageList, kWarningRow)->initData(push);
+  ensurePushRow<ItemSysWinPushBattleWarning>(pushMessageList, *pushStack, kWarningRow)->initData(push);
 }
 
 void SysWin::removePushRow(std::string_view key) {

@@ -154,6 +154,28 @@ TEST_F(HudTest, ANewerWarningProlongsItsRow) {
   EXPECT_EQ(takeCalls(), Calls{"BattleWarningWin.initData"});
 }
 
+// A warning renewed while newer rows keep it behind the column's counter comes forward and shows; the oldest friend
+// request waits behind the counter in its place.
+TEST_F(HudTest, ARenewedWarningComesOutFromBehindTheNewerRows) {
+  registerFake<WinName::BattleWarningWin, BattleWarningFake>();
+  hud().pushBattleWarning(makeRef<recv_battle_open>());
+  recv_friend_ask asks;
+  for (int id = 1; id <= 8; ++id) asks.ask_list.push_back(makeRef(proto_user_ask_info{.user_id = id}));
+  receive(asks);
+  frames();
+  const auto shows = [this](std::string_view key) { return hud().pushMessageList->find(key)->active(); };
+  ASSERT_FALSE(shows("pushBattleWarning"));
+  ASSERT_TRUE(shows("pushFriend8"));
+
+  hud().pushBattleWarning(makeRef<recv_battle_open>());
+  frames();
+  EXPECT_TRUE(shows("pushBattleWarning"));
+  EXPECT_TRUE(shows("pushFriend8"));
+  EXPECT_FALSE(shows("pushFriend1"));
+  tap(*control("pushBattleWarning"));
+  EXPECT_EQ(takeCalls(), Calls{"BattleWarningWin.initData"});
+}
+
 TEST_F(HudTest, AMinorsPlayTimeRunsOut) {
   struct Check final : FakeWindow, ICheckIdWin {
     using FakeWindow::FakeWindow;

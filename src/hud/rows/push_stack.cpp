@@ -32,4 +32,9 @@ void PushStack::onUpdate() {
   if (overflows) counter_->get<Label>("numLab")->setText(concat("+", count - (last - first)));
 }
 
+void PushStack::bringForward(Node& row) {
+  row.setSiblingIndex(node().childCount() - 1);
+  page_ = 0;
+}
+
 }  // namespace pelundo

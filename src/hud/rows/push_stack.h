@@ -17,6 +17,8 @@ class PushStack final : public Component {
 
   /// Shows the next rows, older ones first, and the newest again after the oldest.
   void turn() { ++page_; }
+  /// Moves a standing row that a push renews to the newest place and turns to the newest, so that it shows.
+  void bringForward(Node& row);
 
  private:
   void onUpdate() override;
