@@ -16,6 +16,8 @@ constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 constexpr std::size_t kLooseSheet = 0;
 /// How far beyond the clip a node may lie, in parts of its larger side, and still be drawn.
 constexpr float kCutMargin = 0.25F;
+/// The cache lines of a visual that drawing it reads: a sprite reaches its fourth, a system of particles its fifth.
+constexpr std::size_t kVisualLines = 5;
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void DrawOrder::drawRun(const std::vector<Placed>& nodes, DrawList& list) {
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     const Placed& soon = nodes[std::min(index + kPrefetchDistance, nodes.size() - 1)];
     if (soon.visual) {
-      prefetch(soon.visual);
+      prefetch(soon.visual, kVisualLines);
     } else {
       prefetch(soon.node->components_.data());
     }
@@ -133,6 +135,20 @@ void DrawOrder::visit(Node& node, const Context& outer) {
       if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
         for (const auto& grandchild : soon->children_) {
           if (grandchild.isActive) prefetch(grandchild.get());
+        }
+      }
+      // Two levels further down, where a unit keeps its picture and the glow of its engine.
+      if (const auto& soon = children[index + kPrefetchDistance / 2]; soon.isActive) {
+        for (const auto& grandchild : soon->children_) {
+          if (grandchild.isActive) prefetch(grandchild->children_.data());
+        }
+      }
+      if (const auto& soon = children[index + 1]; soon.isActive) {
+        for (const auto& grandchild : soon->children_) {
+          if (!grandchild.isActive) continue;
+          for (const auto& below : grandchild->children_) {
+            if (below.isActive) prefetch(below.get());
+          }
         }
       }
     }
