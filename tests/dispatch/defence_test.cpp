@@ -51,6 +51,12 @@ TEST_F(DefenceTest, TheGarrisonFillsItsCardsInOrderAndAddsUpItsPower) {
   EXPECT_EQ(shownCards(), "xxx--");
   EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2000002000");
 
+  // A place that the list holds absent keeps its card cleared, and the captains after it keep theirs.
+  at<DefensSettingWin>("DefensSettingWin")->refreshData();
+  receive(recv_get_city_def{.hero_list = {captain(1200), nullptr, captain(800)}});
+  EXPECT_EQ(shownCards(), "x-x--");
+  EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2000");
+
   // A refresh clears the cards until the server answers.
   at<DefensSettingWin>("DefensSettingWin")->refreshData();
   EXPECT_EQ(shownCards(), "-----");

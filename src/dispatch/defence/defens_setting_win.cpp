@@ -38,6 +38,8 @@ void DefensSettingWin::showFleet(const recv_get_city_def& reply) {
   std::int64_t power = 0;
   for (int index = 0; index < reply.hero_list.size(); ++index) {
     const auto& captain = reply.hero_list[index];
+    // A place that the list holds absent keeps its card cleared.
+    if (!captain) continue;
     if (index < cards_.size()) cards_[index]->initData(captain);
     if (captain->user_rig_info) power += captain->user_rig_info->power;
   }
