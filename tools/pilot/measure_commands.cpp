@@ -57,16 +57,16 @@ double statusMebibytes(std::string_view key) {
   fail(concat("the system does not tell ", key));
 }
 
-/// What the heap holds, over all its arenas, in MiB: in use, and taken from the system but free within it.
-/// With the atlas's textures, in MiB, and its pages.
-struct Heap {
+/// What the memory resident is made of, in MiB: the heap over all its arenas, in use and taken from the system but free
+/// within it, and the textures of the atlas, with how many shared pages it holds.
+struct Held {
   double used = 0;
   double free = 0;
   double atlas = 0;
   int pages = 0;
 };
 
-Heap heapMebibytes(const Pilot& pilot) {
+Held heldMebibytes(const Pilot& pilot) {
   const auto info = mallinfo2();
   const Atlas::Held atlas = pilot.loop().lastDrawn().atlasHeld();
   constexpr double kMebibyte = 1 << 20;
@@ -168,7 +168,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   resetMostResident();
   std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
   std::vector<double> resident{statusMebibytes("VmRSS:")};
-  std::vector<Heap> heap{heapMebibytes(pilot)};
+  std::vector<Held> held{heldMebibytes(pilot)};
   // Each window's slowest opening after its first.
   std::vector<Opening> later;
   for (int round = 2; round <= rounds; ++round) {
@@ -181,7 +181,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
       }
     }
     resident.push_back(statusMebibytes("VmRSS:"));
-    heap.push_back(heapMebibytes(pilot));
+    held.push_back(heldMebibytes(pilot));
   }
 
   const auto print = [&](std::vector<Opening>& list, std::string_view which) {
@@ -203,7 +203,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   for (const double each : resident) pilot.out() << ' ' << std::lround(each);
   pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
   pilot.out() << "after each round, the heap in use and free within it, and the atlas's textures and pages, in MiB:";
-  for (const Heap& each : heap) {
+  for (const Held& each : held) {
     pilot.out() << ' ' << std::lround(each.used) << '/' << std::lround(each.free) << '/' << std::lround(each.atlas)
                 << '/' << each.pages;
   }
