@@ -235,7 +235,7 @@ TEST_F(CampKnockoutWinTest, TheChallengeLineFollowsTheGuildsStanding) {
   const Case cases[] = {
       {"not signed up", false, false, Inter(text::KnockoutNotSignedUp), false},
       {"holding a slot", true, true, Inter(text::KnockoutHoldingSlot), false},
-      {"signed up, no slot", true, false, Inter(text::KnockoutChallengeInfo, "DeputyLeaderGeneral", 2), true},
+      {"signed up, no slot", true, false, Inter(text::KnockoutChallengeInfo, "Deputy, Leader, General", 2), true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);

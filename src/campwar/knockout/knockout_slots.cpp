@@ -32,11 +32,13 @@ namespace {
 
 constexpr char kBattleScene[] = "Battle";
 
-/// Who may challenge for a slot: the posts with that power, in the order of the table.
+/// Who may challenge for a slot: the posts with that power, in the order of the table, each apart from the next in
+/// the marks of the player's language ("Deputy, Leader", "副会长、会长").
 std::string challengingPosts() {
   std::string posts;
   for (const auto& post : guild_post_config::GetList()) {
-    if (post->Attack_CampKnockout) posts += post->Name();
+    if (!post->Attack_CampKnockout) continue;
+    posts = posts.empty() ? post->Name() : Inter(text::KnockoutPostList, posts, post->Name());
   }
   return posts;
 }
