@@ -3,6 +3,7 @@
 #include "app/names/galaxy.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
+#include "app/state/screen.h"
 #include "app/state/world.h"
 #include "app/windows.h"
 #include "dispatch/feature.h"
@@ -141,12 +142,21 @@ TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStan
   Common::mapAreaId = kBareArea;
   openStarMap();
   frames();
-  const Vec2 home = at(concat(kStars, kHeldArea))->screenBox().centre();
-  // The middle of the view of the stars, which begins beneath the title bar.
-  const Vec2 screen = stage().screen().pixels;
-  const float barBottom = at("CivilizationMapWin/titleBar")->screenBox().max.y;
-  EXPECT_NEAR(home.x, screen.x / 2, 1);
-  EXPECT_NEAR(home.y, (barBottom + screen.y) / 2, 1);
+  // The areas come again, as after a bag change, with the player zoomed out or not.
+  for (const float zoom : {1.0F, 2.5F}) {
+    SCOPED_TRACE(zoom);
+    Common::mapSize = zoom;
+    Main::Instance->setScale();
+    frames();
+    receive(recv_get_planet_area_list{.area_list = {makeRef(proto_area_info{.area_id = kHeldArea, .state = 1})}});
+    frames();
+    const Vec2 home = at(concat(kStars, kHeldArea))->screenBox().centre();
+    // The middle of the view of the stars, which begins beneath the title bar.
+    const Vec2 screen = stage().screen().pixels;
+    const float barBottom = at("CivilizationMapWin/titleBar")->screenBox().max.y;
+    EXPECT_NEAR(home.x, screen.x / 2, 1);
+    EXPECT_NEAR(home.y, (barBottom + screen.y) / 2, 1);
+  }
 }
 
 TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {

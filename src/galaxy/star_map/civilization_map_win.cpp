@@ -276,8 +276,9 @@ void CivilizationMapWin::getMapList(const recv_get_planet_area_list& reply) {
   tween::fade(*stellarBox, kShownAlpha, kFadeInSeconds);
 }
 
+// The star layer keeps its size as the camera zooms, so the area's place needs no zoom: it is where the panel moves.
 void CivilizationMapWin::centreOn(const Node& marker) {
-  movePanel->setPosition(-placeOf(marker) * Common::mapSize - stellarBox->position());
+  movePanel->setPosition(-placeOf(marker) - stellarBox->position());
 }
 
 void CivilizationMapWin::checkGateLine() {
