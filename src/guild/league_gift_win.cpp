@@ -56,7 +56,7 @@ void putBackInBag(const Ref<proto_goods_info>& gift) {
 int giftScoreOf(const proto_goods_info& gift) {
   int score = 0;
   for (const auto& goods : gift.goods_list) {
-    if (goods->goods_sort_id == GoodsSort::LeagueGiftIngegral) score += goods->num;
+    if (goods && goods->goods_sort_id == GoodsSort::LeagueGiftIngegral) score += goods->num;
   }
   return score;
 }

@@ -4,7 +4,9 @@
 #include "app/constants/goods.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
+#include "protocol/proto_goods_info.h"
 #include "texts/results/guild.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -75,6 +77,14 @@ TEST_F(LeagueGiftWinTest, GiftsThatTheListHoldsAbsentAreLeftOut) {
   showGifts({nullptr, gift(77, 1)});
   EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList)).size(), 1);
   EXPECT_FALSE(isShown("LeagueGiftWin/giftBox/noGiftTips"));
+}
+
+// A gift's points count only the goods that it holds, beside those that it holds absent.
+TEST_F(LeagueGiftWinTest, AGiftsPointsLeaveOutTheGoodsItHoldsAbsent) {
+  auto pointed = gift(77, 1);
+  pointed->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::LeagueGiftIngegral, .num = 30})};
+  showGifts({pointed});
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList))[0]->get<Label>("getIntegralNumLab")->text(), "30");
 }
 
 }  // namespace
