@@ -247,6 +247,23 @@ TEST_F(RelicFleetTest, SkillButtonsFollowTheEnergyAgainstThePrices) {
   EXPECT_FALSE(Windows::isOpen("AncientRelicSkillWin"));
 }
 
+// A price that the list holds absent leaves its box as it was; the others still go to the boxes they name.
+TEST_F(RelicFleetTest, AnAbsentSkillPriceLeavesItsBoxAsItWas) {
+  Common::ancientRelicVo->mp_max = 100;
+  auto& window = openOverHud<AncientRelicSkillWin>();
+  receive(recv_get_ancient_skill_list{
+      .ancient_skill_list = {nullptr, makeRef(proto_ancient_skill_info{.id = 2, .need_mp = 30})}});
+  window.refreshMp(45);
+  EXPECT_EQ(textAt("AncientRelicSkillWin/speedBox/needNumLab"), "45/0");
+  EXPECT_EQ(textAt("AncientRelicSkillWin/safeBox/needNumLab"), "45/30");
+  receive(
+      recv_get_ancient_skill_list{.ancient_skill_list = {makeRef(proto_ancient_skill_info{.id = 1, .need_mp = 50})}});
+  window.refreshMp(45);
+  EXPECT_EQ(textAt("AncientRelicSkillWin/speedBox/needNumLab"), "45/50");
+  EXPECT_FALSE(isEnabled("AncientRelicSkillWin/speedBox/useBt"));
+  EXPECT_EQ(textAt("AncientRelicSkillWin/safeBox/needNumLab"), "45/30");
+}
+
 // The score targets number their rows from 1 and colour the score against each target: reached (also exactly) green
 // and ticked, else red. Each opening of a tab asks again.
 TEST_F(RelicFleetTest, ScoreTargetsAgainstTheScoreAndTabsAskEachTime) {

@@ -10,6 +10,7 @@
 #include "modes/relic/ancient_relic_sys_win.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_ancient_skill_info.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_map_team_info.h"
@@ -52,7 +53,8 @@ void AncientRelicSkillWin::started() {
 }
 
 void AncientRelicSkillWin::getSkillInfo(const recv_get_ancient_skill_list& reply) {
-  for (const auto& skill : reply.ancient_skill_list) {
+  // Each price names its own box, so a price the list holds absent leaves its box as it was.
+  for (const auto& skill : present(reply.ancient_skill_list)) {
     if (skill->id < 1 || skill->id > 3) continue;
     get(kBoxes[skill->id - 1])->ensure<ItemData>()->num = skill->need_mp;
   }
