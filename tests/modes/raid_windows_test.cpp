@@ -394,6 +394,31 @@ TEST_F(MarchTest, TownsThatTheListHoldsAbsentAreLeftOut) {
   EXPECT_FALSE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/lockImg"));
 }
 
+// An enemy ship keeps the slot of its place in the list when a ship before it is absent, and a town whose ships are
+// all absent opens no enemy box; a full list afterwards fills every slot from the first.
+TEST_F(MarchTest, AnEnemyShipAfterAnAbsentOneKeepsItsSlot) {
+  open<MarchWin>();
+  auto gapped = town(1, false, false, 0);
+  gapped->rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 5101, .power = 2})};
+  auto empty = town(2, false, false, 0);
+  empty->rig_list = {nullptr};
+  receive(recv_get_expedition_info{.user_list = {gapped, empty}, .total_num = 6});
+  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
+  EXPECT_FALSE(isShown(slot(1)));
+  EXPECT_TRUE(isShown(slot(2)));
+  EXPECT_EQ(textAt(slot(2) + "/battlePoint"), "2");
+  tap("MarchWin/AnchorCenter/enemyBox/closeBt");
+
+  receive(recv_get_expedition_info{.user_list = {town(1, true, true, 2), empty}, .total_num = 6});
+  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox2/townBt");
+  EXPECT_FALSE(isShown("MarchWin/AnchorCenter/enemyBox"));
+  receive(recv_get_expedition_info{.user_list = {town(1, false, false, 2)}, .total_num = 6});
+  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
+  EXPECT_EQ(textAt(slot(1) + "/battlePoint"), "1");
+  EXPECT_EQ(textAt(slot(2) + "/battlePoint"), "2");
+  EXPECT_FALSE(isShown(slot(3)));
+}
+
 // Every open kind is chosen as its row is made, so the last open one ends chosen after a room list request each; with
 // none open, the first is chosen and only its information shows.
 TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {

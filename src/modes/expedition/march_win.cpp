@@ -232,15 +232,17 @@ void MarchWin::drawLines() {
 void MarchWin::showEnemyBox(ItemMarchList& slot) {
   playButtonSound();
   if (hasBattle()) return IncClass::confirmWin(Inter(text::StoryFightRunning), {this, [this] { goBattle(); }});
-  if (!slot.hasTown || slot.rigList.empty()) return;
+  if (!slot.hasTown || present(slot.rigList).empty()) return;
   setActive(kEnemyBox, true);
   nowMarchItem = Handle<ItemMarchList>(slot);
   setText(concat(kEnemyBox, "/townNum"), Inter(text::TownNumber, slot.position));
   setSprite(concat(kEnemyBox, "/userHead"), slot.pic);
   setText(concat(kEnemyBox, "/userLv"), IncClass::showLevel(slot.lv));
-  // Each ship has its slot; ships beyond the last slot take it in turn, and slots without a ship stay hidden.
+  // Each ship has its slot by its place in the list; ships beyond the last slot take it in turn, and slots without a
+  // ship, or whose ship the list holds absent, stay hidden.
   for (int n = 1; n <= kEnemySlots; ++n) setActive(concat(kEnemyBox, "/itemMarchWinEnemyList", n), false);
   for (int i = 0; i < slot.rigList.size(); ++i) {
+    if (!slot.rigList[i]) continue;
     const int n = std::min(i + 1, kEnemySlots);
     get(concat(kEnemyBox, "/itemMarchWinEnemyList", n))->ensure<ItemMarchHeroList>()->initData(slot.rigList[i]);
   }
