@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/constants/goods.h"
 #include "app/rows.h"
+#include "app/state/data.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "config/texts.h"
@@ -12,6 +14,7 @@
 #include "shop/activity/activity_win.h"
 #include "shop/activity/box_win.h"
 #include "shop/feature.h"
+#include "tables/item_config.h"
 #include "texts/shop/box_win.h"
 #include "ui/input.h"
 
@@ -120,6 +123,29 @@ TEST_F(BoxWinTest, ADrawLeavesOutThePrizesThatItHoldsAbsent) {
   // A sound draw after them deals every prize.
   receive(recv_lottery_prize{.goods_list = {prize(), prize(), prize()}, .state = 2});
   EXPECT_EQ(cards().size(), 3);
+}
+
+// A draw of ten whose reply holds two prizes there ends once the player has turned both, as a full draw does once its
+// tenth is turned: the pick and again buttons show and open all goes.
+TEST_F(BoxWinTest, AShortDrawEndsOnceEveryCardDealtIsTurned) {
+  Common::autoOpenActivityType = 3;
+  const auto card = item_config::findFirst([](const auto& row) { return row.Item_Sort_Id == ItemSort::Card; });
+  ASSERT_TRUE(card);
+  Data::userBagGoodsVos.push_back(
+      makeRef(proto_goods_info{.goods_id = card->Id, .goods_sort_id = GoodsSort::Item, .num = 10}));
+  open<ActivityWin>();
+  const std::string box = "ActivityWin/AnchorCenter/supplyBox/BoxWin";
+  tap(box + "/anchorBox/AnchorBottom/tenBt");
+  const auto prize = [] { return makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1}); };
+  receive(recv_lottery_prize{.goods_list = {nullptr, prize(), nullptr, prize()}, .state = 2});
+  const auto cards = rowsOf<ItemBoxWinMiniBox>(*at(box + "/cardBox"));
+  ASSERT_EQ(cards.size(), 2);
+  wait(1);  // the cards are dealt to their places
+  tap(cards[0]->node());
+  EXPECT_FALSE(isShown(box + "/cardBox/pickCardBt"));
+  tap(cards[1]->node());
+  EXPECT_TRUE(isShown(box + "/cardBox/pickCardBt"));
+  EXPECT_FALSE(isShown(box + "/cardBox/openAllBt"));
 }
 
 }  // namespace

@@ -280,6 +280,7 @@ void BoxWin::getCardInfo(const recv_lottery_prize& reply) {
   _openNum = 0;
   _isDrawEnded = false;
   const int count = prizes.size();
+  _dealtNum = count;
   for (int i = 0; i < count; ++i) {
     const Handle<ItemBoxWinMiniBox> view = addRow<ItemBoxWinMiniBox>(*get(kCardBox));
     onClick(view->node(), [this, view] { openMiniCard(*view); });
@@ -308,7 +309,8 @@ void BoxWin::openMiniCard(ItemBoxWinMiniBox& view) {
       SoundAction::PlayUISound("cardLightSound");
     }
   }
-  if (_openNum == openBoxNum) lastMiniBox();
+  // A draw short of what was asked (its absent prizes left out) ends once every card dealt is turned.
+  if (_openNum == openBoxNum || _openNum == _dealtNum) lastMiniBox();
 }
 
 void BoxWin::openAllCard() {

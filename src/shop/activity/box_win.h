@@ -54,6 +54,7 @@ class BoxWin final : public PlainWindow<BoxWin>, public IBoxWin {
   int openBoxNum = 1;
   int openBoxState = 0;
   int _openNum = 0;
+  int _dealtNum = 0;
   List<Handle<ItemBoxWinMiniBox>> deleteVos;
   Handle<ItemCardShopList> nowShopItem;
 
