@@ -72,6 +72,15 @@ TEST_F(RelicGuildTest, TheOverviewSumsTheSharesAndListsTheMembersInOrder) {
   EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "30000");
 }
 
+// A member that the list holds absent shares nothing and has no row.
+TEST_F(RelicGuildTest, AMemberThatTheListHoldsAbsentIsLeftOut) {
+  showGuild({.user_list = {nullptr, member("Vega Marsh", 4, 2500, 200, 200)}, .power = 30000});
+  ASSERT_EQ(at(kRows)->children().size(), 1U);
+  EXPECT_EQ(rowText(1, "nameLab"), "Vega Marsh");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/useNumLab"), "2500");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "27500");
+}
+
 // A member's place takes the view there, in the relic's area, and closes the overview.
 TEST_F(RelicGuildTest, AMembersPlaceMovesTheMapThere) {
   showGuild({.user_list = {member("Nova Hale", 3, 0, 13750, 3250)}, .power = 100});

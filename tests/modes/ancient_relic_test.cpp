@@ -131,6 +131,22 @@ TEST_F(ReadyRoomTest, AnEmptyListSaysSo) {
   EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/maxNumLab"), "0");
 }
 
+// Members that the list holds absent share nothing and have no row; a list of none but absent ones says it is empty.
+TEST_F(ReadyRoomTest, MembersThatTheListHoldsAbsentAreLeftOut) {
+  openRoom(3, kNow + 60, kNow + 600,
+           {.user_list = {nullptr, member(8, 3000)}, .power = 16000, .block_id_list = {1, 2, 4}, .block_id = 2});
+  EXPECT_EQ(at(kRows)->children().size(), 1U);
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "3000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "13000");
+  EXPECT_FALSE(isShown("AncientRelicReadyWin/noMemberTips"));
+  receive(recv_get_ancient_member_list{.user_list = {nullptr}, .power = 16000});
+  EXPECT_TRUE(isShown("AncientRelicReadyWin/noMemberTips"));
+  EXPECT_EQ(at(kRows)->children().size(), 0U);
+  receive(twoMembers());
+  EXPECT_EQ(at(kRows)->children().size(), 2U);
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "13000");
+}
+
 // The room and the HUD find their widgets at zoom 1, then give the map the zoom the player had.
 TEST_F(ReadyRoomTest, TheRoomAndTheHudAreMadeAtZoomOne) {
   registerFake<WinName::Map, ZoomingMapFake>();

@@ -7,6 +7,7 @@
 #include "app/rows.h"
 #include "app/sound.h"
 #include "protocol/194_event_huds.h"
+#include "protocol/present.h"
 #include "protocol/proto_ancient_member_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "support/strings.h"
@@ -42,14 +43,16 @@ void AncientRelicGuildWin::started() { Net::send(send_get_ancient_guild_info{});
 void AncientRelicGuildWin::requestData(const ServerData& frame) { handle(frame); }
 
 void AncientRelicGuildWin::getMemberInfo(const recv_get_ancient_guild_info& reply) {
+  // Members that the list holds absent share nothing and have no row.
+  const auto members = present(reply.user_list);
   int shared = 0;
-  for (const auto& member : reply.user_list) shared += member->power;
+  for (const auto& member : members) shared += member->power;
   setSprite("guildImg", concat("league", reply.guild_info->guild_icon_id));
   setText("guildNameLab", reply.guild_info->guild_name());
   setText("useNumLab", shared);
   setText("surplusNumLab", reply.power - shared);
   setText("haveNumLab", reply.delivery_num);
-  fillRows<ItemAncientRelicGuildWinMemberList>(get(kMemberList), reply.user_list);
+  fillRows<ItemAncientRelicGuildWinMemberList>(get(kMemberList), members);
 }
 
 }  // namespace pelundo

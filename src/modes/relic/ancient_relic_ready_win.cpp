@@ -15,6 +15,7 @@
 #include "app/state/world.h"
 #include "app/windows.h"
 #include "protocol/193_relic_sign_up.h"
+#include "protocol/present.h"
 #include "protocol/proto_ancient_member_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
@@ -93,12 +94,14 @@ void AncientRelicReadyWin::getInfo(const recv_get_ancient_member_list& reply) {
   _nowChooseBlockId = reply.block_id;
   allPower = reply.power;
   nowUsePower = 0;
-  for (const auto& member : reply.user_list) nowUsePower += member->power;
+  // Members that the list holds absent are left out of the shares and the rows.
+  const auto members = present(reply.user_list);
+  for (const auto& member : members) nowUsePower += member->power;
   chooseInitArea(0);
-  setActive("noMemberTips", reply.user_list.empty());
+  setActive("noMemberTips", members.empty());
   memberItemList.clear();
   get(kMemberList)->destroyChildren();
-  for (const auto& member : reply.user_list) {
+  for (const auto& member : members) {
     const auto row = addTemplate(className<ItemAncientRelicReadyWinMemberList>(), get(kMemberList))
                          ->attach<ItemAncientRelicReadyWinMemberList>();
     row->_isStart = _isStart;
