@@ -21,7 +21,9 @@
 #include "protocol/proto_active_remind_type_info.h"
 #include "protocol/proto_boss_member_info.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/modes/boss.h"
@@ -180,6 +182,24 @@ TEST_F(BossHudTest, ABossShowsItsTenBestPrizesOnce) {
   for (const auto& icon : shown) ids.push_back(icon->component<ItemGoods>()->goodsVo->goodsId);
   // The repeats carry the highest levels, so their goods come first, once each.
   EXPECT_EQ(ids, (std::vector<int>{103, 102, 101, 112, 111, 110, 109, 108, 107, 106}));
+}
+
+// An absent first fleet shows no escort, rather than the fleet after it; absent escort ships and prizes are left out.
+TEST_F(BossHudTest, ABossLeavesOutWhatItsListsHoldAbsent) {
+  Common::nowMapVo = makeRef(proto_map_info{.id = 73, .res_id = 503, .sort_id = 18, .map_area_id = 10001});
+  open<BossWin>();
+  takeSent<send_map_ui_probe_map_info>();
+  const auto fleet = [](List<Ref<proto_rig_info>> ships) {
+    return makeRef(proto_index_fort_team_info{.hero_list = std::move(ships)});
+  };
+  const auto escort = [] { return makeRef(proto_rig_info{.rig_id = 5101}); };
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {nullptr, fleet({escort()})},
+      .goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 101, .goods_sort_id = 3, .rank = 5})}});
+  EXPECT_EQ(at("BossWin/bossEnemyList/bossEnemyListGridBox/enemyList")->childCount(), 0);
+  EXPECT_EQ(at("BossWin/goodsList")->childCount(), 1);
+  receive(recv_map_ui_probe_map_info{.user_list = {fleet({nullptr, escort(), escort()})}});
+  EXPECT_EQ(at("BossWin/bossEnemyList/bossEnemyListGridBox/enemyList")->childCount(), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fleet/cards/item_rig_hero.h"
 #include "map/item/map_item.h"
 #include "protocol/128_map_info.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_info.h"
@@ -56,8 +57,10 @@ void BossWin::getUserInfo(const recv_map_ui_probe_map_info& reply) {
   if (Common::nowMapVo) setText("bossName", map_res_config::GetObj(Common::nowMapVo->res_id)->Name());
   const Handle<Node> escort = get("bossEnemyList/bossEnemyListGridBox/enemyList");
   escort->destroyChildren();
-  if (!reply.user_list.empty()) {
-    for (const auto& ship : reply.user_list.front()->hero_list) {
+  // The boss's fleet is the first of the list: when that one is absent there is no escort to show, and ships that its
+  // list holds absent are left out.
+  if (!reply.user_list.empty() && reply.user_list.front()) {
+    for (const auto& ship : present(reply.user_list.front()->hero_list)) {
       const auto row = rig_config::GetObj(ship->rig_id);
       if (row->IsBoss) {
         const int most = ship->base_info ? ship->base_info->max_hp : 0;
@@ -72,7 +75,7 @@ void BossWin::getUserInfo(const recv_map_ui_probe_map_info& reply) {
   }
   const Handle<Node> goods = get("goodsList");
   goods->destroyChildren();
-  auto best = reply.goods_list.filter([](const auto& each) { return each->rank == kBestRank; });
+  auto best = present(reply.goods_list).filter([](const auto& each) { return each->rank == kBestRank; });
   best.sortBy([](const auto& each) { return -each->lv; });
   std::set<std::pair<int, int>> shown;
   for (const auto& each : best) {
