@@ -19,6 +19,7 @@
 #include "texts/dispatch/war.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {
@@ -105,6 +106,23 @@ TEST_F(ArenaTest, TheMatchBoxShowsAnEmblemForAnEmblemIdAboveZero) {
     EXPECT_EQ(isShown(box + "myHeadImg/guildIcon"), each.isShown) << each.guildId << " " << each.iconId;
     tap("ArenaWin/AnchorCenter/championsBox/matchBox/closeBt");
   }
+}
+
+// A player that the match push holds absent is left out, and the opponent after it fills the other side.
+TEST_F(ArenaTest, TheMatchBoxLeavesOutAnAbsentPlayer) {
+  auto& arena = openArena();
+  for (int n = 0; n < ArenaWin::kLineUp; ++n) arena.arenaMyHeroList.push_back(makeRef(proto_hero_info{}));
+  const std::string box = "ArenaWin/AnchorCenter/championsBox/matchBox/";
+  at("ArenaWin/AnchorCenter/championsBox")->setActive(true);
+  at<Button>("ArenaWin/AnchorCenter/championsBox/matchBt")->setEnabled(true);
+  tap("ArenaWin/AnchorCenter/championsBox/matchBt");
+  Common::battleArenaType = 1;
+  receive(recv_arena_server_star_match_push{
+      .user_list = {nullptr, makeRef(proto_user_arena_service{.user_id = 100201,
+                                                              .short_guild_info = makeRef(proto_short_guild_info{
+                                                                  .guild_id = 5, .guild_icon_id = 3})})}});
+  EXPECT_EQ(at<Sprite>(box + "otherHeadImg/guildIcon")->spriteName(), "league3");
+  EXPECT_TRUE(isShown(box + "otherHeadImg/guildIcon"));
 }
 
 // A purchase redraws the offer that was bought, not another offer of the same goods.

@@ -149,7 +149,8 @@ void ArenaWin::getMatchInfo(const recv_arena_server_star_match_push& push) {
     stopHonorSearch();
   }
   const proto_user_info& me = *Common::userVo;
-  for (const auto& player : push.user_list) {
+  // Each player names their own side, so one that the list holds absent leaves that side as it was.
+  for (const auto& player : present(push.user_list)) {
     const bool isMine = player->user_id == Common::userId;
     const std::string side = box + (isMine ? "/myHeadImg" : "/otherHeadImg");
     const auto& guild = isMine ? me.short_guild_info : player->short_guild_info;
