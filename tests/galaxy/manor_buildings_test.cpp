@@ -266,6 +266,18 @@ TEST_F(ManorBuildingsTest, BuildingChecksTheLimitBeforeTheMoney) {
   EXPECT_EQ(request->team_id, 0);
 }
 
+// Offers that the list holds absent are left out; the next list shows each of its offers again.
+TEST_F(ManorBuildingsTest, TheListLeavesOutTheOffersThatItHoldsAbsent) {
+  openList({nullptr, offer(kMine, 8000), nullptr});
+  ASSERT_EQ(at<Node>(kRows)->children().size(), 1U);
+  EXPECT_EQ(inRow(0, "needBox/needManorMoneyLab").component<Label>()->text(), "26500/8000");
+
+  receive(recv_get_planet_build_list{.build_list = {offer(kTower, 100), offer(kMine, 8000)}, .league_money = 50});
+  frames();
+  ASSERT_EQ(at<Node>(kRows)->children().size(), 2U);
+  EXPECT_EQ(inRow(1, "needBox/needManorMoneyLab").component<Label>()->text(), "50/8000");
+}
+
 TEST_F(ManorBuildingsTest, ARefusalIsToldAfterTheListHasGone) {
   openList({offer(kTower, 100)});
   tap(inRow(0, "buildBt"));

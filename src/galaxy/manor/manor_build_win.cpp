@@ -15,6 +15,7 @@
 #include "galaxy/manor/manor_portal_win.h"
 #include "galaxy/manor/placing.h"
 #include "protocol/192_manor_buildings.h"
+#include "protocol/present.h"
 #include "protocol/proto_planet_info.h"
 #include "tables/planet_config.h"
 #include "texts/galaxy/manor_buildings.h"
@@ -142,7 +143,7 @@ void ManorBuildWin::requestData(const ServerData& frame) {
 
 void ManorBuildWin::showList(const recv_get_planet_build_list& reply) {
   nowManorMoney = reply.league_money;
-  fillRows<ItemManorBuildWinBuildList>(buildList, reply.build_list);
+  fillRows<ItemManorBuildWinBuildList>(buildList, present(reply.build_list));
 }
 
 }  // namespace pelundo
