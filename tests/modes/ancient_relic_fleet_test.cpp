@@ -188,6 +188,21 @@ TEST_F(RelicFleetTest, RepairRowsCountHitPointsUpEachSecond) {
   EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig1/repairTip"));
 }
 
+// A ship after an absent one keeps the row of its place, the absent one's row stays empty and counts no metal; an
+// absent fleet changes no row.
+TEST_F(RelicFleetTest, ARepairRowAfterAnAbsentShipKeepsItsPlace) {
+  open<AncientRelicRepairWin>();
+  const auto repairing = makeRef(proto_rig_repair_info{.need_metal = 50});
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {makeRef(proto_index_fort_team_info{.hero_list = {nullptr, ship(1, 400, 1000, repairing)}})}});
+  EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig1"));
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "50");
+  receive(recv_map_ui_probe_map_info{.user_list = {nullptr}});
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "50");
+}
+
 // A quick repair with just enough metal ends every repair the HUD counts and is sent; a success reads the fleet again
 // when the HUD has it. With less metal nothing is sent.
 TEST_F(RelicFleetTest, AQuickRepairNeedsTheMetalAndEndsTheRepairs) {

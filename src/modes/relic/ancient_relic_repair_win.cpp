@@ -100,10 +100,16 @@ void AncientRelicRepairWin::requestData(const ServerData& frame) {
 }
 
 void AncientRelicRepairWin::getUserInfo(const recv_map_ui_probe_map_info& reply) {
-  if (!reply.user_list.empty()) {
+  // Each ship has the row of its place in the fleet's list: a ship that the list holds absent leaves its row empty, and
+  // an absent fleet changes no row.
+  if (!reply.user_list.empty() && reply.user_list[0]) {
     const auto& ships = reply.user_list[0]->hero_list;
     const int filled = std::min({static_cast<int>(ships.size()), static_cast<int>(heroItemList.size()), kRows});
     for (int n = 0; n < filled; ++n) {
+      if (!ships[n]) {
+        heroItemList[n]->clearData();
+        continue;
+      }
       heroItemList[n]->initData(ships[n], true);
       heroItemList[n]->initData();
     }
