@@ -93,6 +93,17 @@ TEST_F(BossHudTest, APaidCoolDownFreesTransfersAtOnce) {
   EXPECT_TRUE(offers(0, "waitTips"));
 }
 
+// A member update that the push holds absent is passed over; the one after it still redraws its member's row.
+TEST_F(BossHudTest, AnAbsentMemberUpdateIsPassedOver) {
+  openHud();
+  showMembers(0);
+  EXPECT_FALSE(offers(1, "supportBt"));
+  receive(recv_ref_boss_guild_info{
+      .user_list = {nullptr, makeRef(proto_boss_member_info{.user_id = kMember, .is_help = true})}});
+  EXPECT_TRUE(offers(1, "supportBt"));
+  EXPECT_FALSE(offers(1, "transferBt"));
+}
+
 // Ending the cool-down asks the question of its own id, at the price that the guild's list gave, and pays on yes.
 // Members that the list holds absent are left out.
 TEST_F(BossHudTest, MembersThatTheListHoldsAbsentAreLeftOut) {

@@ -177,7 +177,7 @@ void BossCrossSysWin::requestData(const ServerData& frame) {
       },
       [this](const recv_ref_boss_guild_info& push) {
         if (!get(kBeaconBox)->active()) return;
-        for (const auto& member : push.user_list) {
+        for (const auto& member : present(push.user_list)) {
           for (const auto& row : memberItemList) {
             if (row && row->dataVo && row->dataVo->user_id == member->user_id) row->initData(member, this);
           }
