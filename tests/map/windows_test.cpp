@@ -162,6 +162,18 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
+// A ship refresh passes over the ships that it holds absent and still fills the row of the ship after them.
+TEST_F(MapWindowsTest, AShipRefreshPassesOverTheShipsItHoldsAbsent) {
+  inspect(owned(object(1, StandArmy)));
+  receive(
+      recv_map_ui_probe_map_info{.user_list = {makeRef(proto_index_fort_team_info{.hero_list = {ship()}})}, .id = 1});
+  EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/900");
+  auto mended = ship();
+  mended->now_hp = 650;
+  receive(recv_ref_team_rig_info{.hero_list = {nullptr, mended, nullptr}});
+  EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "650/900");
+}
+
 // Goods that a report holds absent are left out: the booty after them still shows, and counts as booty.
 TEST_F(MapWindowsTest, AReportLeavesOutTheGoodsItHoldsAbsent) {
   inspect(of(owned(object(1, StandArmy, {401, 0}), kRival), 100502, 3));

@@ -205,7 +205,8 @@ void NpcInfoWin::showShips(const recv_map_ui_probe_map_info& report) {
 }
 
 void NpcInfoWin::refreshShips(const recv_ref_team_rig_info& push) {
-  for (const auto& ship : push.hero_list) {
+  // A ship that the push holds absent names no row, so the rows stay as they were.
+  for (const auto& ship : present(push.hero_list)) {
     for (ShipRow& row : rowsOf<ShipRow>(get(kShipList))) {
       if (row.dataVo->user_rig_id == ship->user_rig_id) row.initData(ship);
     }
