@@ -79,6 +79,17 @@ struct SpecialMakeTest : ClientTest {
   std::string text(std::string_view path) { return textAt(concat(kWin, path)); }
 };
 
+// A way of the ship that the account holds no entry for is passed over, and the way after it is still drawn, from a
+// first reply and again from a second.
+TEST_F(SpecialMakeTest, AWayWithoutAnAccountWideEntryIsPassedOver) {
+  const auto resources = sort(3, {.now_num = 40, .max_num = 250, .add_num = 10, .need_num = 1000});
+  openWith(Workshop{{ship(14, 0, 1000, {sort(99), resources})}, {resources}}.reply());
+  EXPECT_EQ(text("resourceBox/numBox/numLab"), "40/250");
+  const auto more = sort(3, {.now_num = 120, .max_num = 250, .add_num = 10, .need_num = 1000});
+  receive(Workshop{{ship(14, 0, 1000, {sort(2), more})}, {more}}.reply());
+  EXPECT_EQ(text("resourceBox/numBox/numLab"), "120/250");
+}
+
 TEST_F(SpecialMakeTest, TheMetalBarIsCappedByWhatThePlayerOwnsAndSnapsToTheCap) {
   // 1000 of a resource buys 10 points, so 100 a point; 250 points of room and 12,345 metal owned pay for 123.
   const auto resources = sort(3, {.now_num = 0, .max_num = 250, .add_num = 10, .need_num = 1000});

@@ -235,7 +235,9 @@ void SpecialMakeWin::loadRigInfoBox(const recv_add_make_special_num* refAddMake)
 
   for (const auto& sort : ship.sort_list) {
     const auto shared = allSortList.find([&](const auto& each) { return each->sort_id == sort->sort_id; });
-    if (!shared) throw std::runtime_error(concat("no account-wide entry for the way ", sort->sort_id));
+    // A way that the account holds no entry for has no prices or chances to draw with: it is passed over, and the
+    // ways after it are still drawn.
+    if (!shared) continue;
     sort->limit_pay_info = shared->limit_pay_info;
     sort->multiple_pay_info = shared->multiple_pay_info;
     sort->pro_list = shared->pro_list;
