@@ -70,6 +70,18 @@ TEST_F(RepairWinTest, ARecordWithoutARepairTimeKeepsItsHull) {
   EXPECT_NEAR(hull(), 0.4, 1e-6);
 }
 
+// Ships that the list holds absent are left out; the next list adds the ship it brings beside those there.
+TEST_F(RepairWinTest, TheDockLeavesOutTheShipsThatItsListHoldsAbsent) {
+  openWith({nullptr, ship(7, 400, {.rig_need_time = 600, .rig_time = 300, .is_repair = true}), nullptr});
+  ASSERT_EQ(rowsOf<ItemRepairList>(*at(kRow)).size(), 1U);
+  EXPECT_EQ(row()._id, 7);
+  EXPECT_EQ(textAt("RepairWin/repairNumBox/repairNum"), "1/2");
+
+  receive(recv_get_repair_rig_list{.max_num = 2, .rig_list = {ship(8, 500, {.rig_need_time = 500, .rig_time = 500})}});
+  ASSERT_EQ(rowsOf<ItemRepairList>(*at(kRow)).size(), 2U);
+  EXPECT_EQ(row(1)._id, 8);
+}
+
 TEST_F(RepairWinTest, AStartIsRefusedWithoutAFreeBayAndPaysItsMetalAtOnce) {
   openWith({ship(7, 400, {.rig_need_time = 600, .rig_time = 300, .is_repair = true}),
             ship(8, 500, {.rig_need_time = 500, .rig_time = 500, .need_metal = 500})},

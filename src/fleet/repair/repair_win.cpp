@@ -21,6 +21,7 @@
 #include "config/texts.h"
 #include "net/net.h"
 #include "protocol/116_repair.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_rig_info.h"
@@ -199,7 +200,7 @@ void RepairWin::showList(const recv_get_repair_rig_list& reply) {
   for (const auto& row : repairVos) {
     if (row->_isRepair) row->node().setSiblingIndex(0);
   }
-  auto ships = reply.rig_list;
+  auto ships = present(reply.rig_list);
   ships.sortBy([](const Ref<proto_rig_info>& ship) {
     const bool isRepair = ship->repair_info && ship->repair_info->is_repair;
     return std::pair{!isRepair, -(ship->repair_info ? ship->repair_info->rig_time : 0)};
