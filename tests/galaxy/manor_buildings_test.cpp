@@ -181,6 +181,28 @@ TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheSt
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/metalNumLab"), "0");
 }
 
+// The hull is found past a ship that the team's list holds absent, and the stock counts only the goods there; an
+// absent team holds no hull.
+TEST_F(ManorBuildingsTest, AProbeLeavesOutTheShipsAndGoodsItHoldsAbsent) {
+  openInfo(building(kMine, MapItemSort::ManorBuildParticle, 100501));
+  auto reply = probe(true, true);
+  reply.user_list.front()->hero_list.insert(0, nullptr);
+  reply.goods_list = {nullptr, stock(GoodsSort::Particle, 600)};
+  receive(reply);
+  frames();
+  EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24500/28000");
+  EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "600");
+  ManorBuildInfoWin::Instance->closeWin();
+  wait(0.5);
+
+  openInfo(building(kMine, MapItemSort::ManorBuildParticle, 100501));
+  reply = probe(true, true);
+  reply.user_list = {nullptr};
+  receive(reply);
+  frames();
+  EXPECT_FALSE(isShown("ManorBuildInfoWin/leftBox/hpBarImg"));
+}
+
 TEST_F(ManorBuildingsTest, AtTheTopLevelThereIsNothingToUpgrade) {
   openInfo(building(kMine, MapItemSort::ManorBuildParticle, 100501));
   receive(probe(true, false));

@@ -21,6 +21,7 @@
 #include "map/map_objects.h"
 #include "protocol/128_map_info.h"
 #include "protocol/192_manor_buildings.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_index_fort_team_info.h"
 #include "protocol/proto_map_info.h"
@@ -129,7 +130,9 @@ void ManorBuildInfoWin::showProbe(const recv_map_ui_probe_map_info& reply) {
   if (!reply.user_list.empty()) {
     const Ref<proto_planet_build_info>& now = reply.now_build_info;
     if (now) {
-      const auto& ships = reply.user_list.front()->hero_list;
+      // The hull is a ship of the first team; an absent team, or ships that its list holds absent, hold no hull.
+      const auto& team = reply.user_list.front();
+      const auto ships = team ? present(team->hero_list) : List<Ref<proto_rig_info>>{};
       const auto ship = ships.find([&](const auto& each) { return each->rig_id == now->rig_id; });
       if (!ship) return;
       const int maxHp = now->base_info ? now->base_info->max_hp : 0;
@@ -156,7 +159,7 @@ void ManorBuildInfoWin::showProbe(const recv_map_ui_probe_map_info& reply) {
 void ManorBuildInfoWin::showStock(const recv_map_ui_probe_map_info& reply) {
   for (const StockLabel& label : kStock) {
     std::int64_t sum = 0;
-    for (const auto& goods : reply.goods_list) {
+    for (const auto& goods : present(reply.goods_list)) {
       if (goods->goods_sort_id == label.goodsSortId) sum += goods->num;
     }
     setText(label.path, sum);
