@@ -108,6 +108,19 @@ TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
   EXPECT_FALSE(isShown(rowPath(0) + "/redPoint"));
 }
 
+// The ship list gives no row to a ship that it holds absent, and one of none but absent ships says there is no ship.
+TEST_F(CaptainsTest, TheShipListLeavesOutTheShipsThatItHoldsAbsent) {
+  openWith({captain(11, 9, 1)});
+  receive(recv_hero_user_rig_list{.rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 5101, .power = 4200})}});
+  const std::string list = "HeroWin/changeRigBox/changeRigListBox/changeRigGridBox/changeRigList";
+  ASSERT_EQ(at(list)->childCount(), 1);
+  EXPECT_EQ(textAt(list + "/ItemRigHeroList1/battlePoint"), "4200");
+  EXPECT_FALSE(isShown("HeroWin/changeRigBox/noRigTips"));
+  receive(recv_hero_user_rig_list{.rig_list = {nullptr}});
+  EXPECT_EQ(at(list)->childCount(), 0);
+  EXPECT_TRUE(isShown("HeroWin/changeRigBox/noRigTips"));
+}
+
 // A refresh leaves out the captains that it holds absent and takes the one there; a sound one after it takes all.
 TEST_F(CaptainsTest, ARefreshLeavesOutTheCaptainsThatItHoldsAbsent) {
   openWith({captain(11, 9, 1), captain(12, 5, 3)});

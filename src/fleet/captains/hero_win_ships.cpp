@@ -10,6 +10,7 @@
 #include "app/state/navigation.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/cards/ship_ways.h"
+#include "protocol/present.h"
 #include "tables/magic_config.h"
 #include "ui/grid.h"
 #include "ui/scroll_view.h"
@@ -64,9 +65,11 @@ void HeroWin::getRigList(const recv_hero_user_rig_list& reply) {
   const auto list = get(kRigList);
   list->destroyChildren();
   setActive("changeRigBox", true);
-  setActive("changeRigBox/noRigTips", reply.rig_list.empty());
-  setActive("changeRigBox/changeRigListBox", !reply.rig_list.empty());
-  for (const auto& ship : reply.rig_list) {
+  // Ships that the list holds absent have no row, and a list of none but absent ones says there is no ship.
+  const auto ships = present(reply.rig_list);
+  setActive("changeRigBox/noRigTips", ships.empty());
+  setActive("changeRigBox/changeRigListBox", !ships.empty());
+  for (const auto& ship : ships) {
     const auto row = addRowFrom<ItemHeroWinRigList>("ItemRigHeroList", list, ship);
     row->node().setName(concat("ItemRigHeroList", allRigItemVos.size() + 1));
     allRigItemVos.push_back(row);
