@@ -79,17 +79,30 @@ void ItemScienceCivilizedWinScienceList::choose(bool isChosen) { setOn("", isCho
 bool ItemScienceCivilizedWinScienceList::isAllowUnlock() const { return isLock() && dataVo->open_task_info->is_finish; }
 
 bool ItemScienceCivilizedWinScienceList::isAllowUseThisItem() const {
-  if (isLock() || isFull() || !material()) return false;
-  const Ref<proto_goods_info> held = IncClass::getBagGoodsInfo(GoodsSort::Material, material()->goods_id);
-  return held && held->num >= 1;
+  if (isLock() || isFull() || !heldMaterial()) return false;
+  return IncClass::getHeldNum(GoodsSort::Material, heldMaterial()->goods_id) >= 1;
 }
 
 std::string ItemScienceCivilizedWinScienceList::picture() const {
   return concat(science_config::GetObj(dataVo->science_id)->Pic, isLock() ? "_0" : "_1");
 }
 
+// Materials that the list holds absent are left out.
 Ref<proto_goods_info> ItemScienceCivilizedWinScienceList::material() const {
-  return dataVo->need_goods_list.empty() ? nullptr : dataVo->need_goods_list.front();
+  const auto materials = present(dataVo->need_goods_list);
+  return materials.empty() ? nullptr : materials.front();
+}
+
+Ref<proto_goods_info> ItemScienceCivilizedWinScienceList::heldMaterial() const {
+  const auto materials = present(dataVo->need_goods_list);
+  return materials.empty() ? nullptr : materials.back();
+}
+
+Ref<proto_goods_info> ItemScienceCivilizedWinScienceList::shownMaterial() const {
+  const auto materials = present(dataVo->need_goods_list).filter([](const auto& need) {
+    return need->goods_sort_id == GoodsSort::Material;
+  });
+  return materials.empty() ? nullptr : materials.back();
 }
 
 Ref<proto_task_info> ItemScienceCivilizedWinScienceList::task() const {
@@ -245,10 +258,10 @@ void ScienceCivilizedWin::showItemBoxes(const Row& row) {
   box.setText("resBox/haveLab", Inter(text::ParticlesHeld, Common::userVo->particle));
   box.setText("resBox/tipsInfoLab", Inter(text::ResearchGain, resUpScienceNum));
 
-  const bool hasMaterial = row.material() && row.material()->goods_sort_id == GoodsSort::Material;
-  box.setActive("itemBox1", hasMaterial);
-  if (hasMaterial) {
-    const Ref<Goods> own = showNeed(box.get("itemBox1"), IncClass::getGoodsVo(row.material()), 1);
+  const auto shown = row.shownMaterial();
+  box.setActive("itemBox1", static_cast<bool>(shown));
+  if (shown) {
+    const Ref<Goods> own = showNeed(box.get("itemBox1"), IncClass::getGoodsVo(shown), 1);
     box.setText("itemBox1/tipsInfoLab", Inter(text::ResearchGain, own->effNum));
     box.get<Button>("itemBox1/useBt")->setEnabled(row.isAllowUseThisItem());
     box.setActive("itemBox1/useBt/redPoint", row.isAllowUseThisItem());

@@ -19,8 +19,12 @@ class ItemScienceCivilizedWinScienceList final : public View {
   bool isAllowUseThisItem() const;
   bool wantsAttention() const { return isAllowUnlock() || isAllowUp() || isAllowUseThisItem(); }
   std::string picture() const;
-  /// The research's own material, if it has one.
+  /// The material that a use sends: the first of the research's list.
   Ref<proto_goods_info> material() const;
+  /// The material whose held count makes the own material usable: the last of the list.
+  Ref<proto_goods_info> heldMaterial() const;
+  /// The material that the own material box shows: the last of the list that is a material.
+  Ref<proto_goods_info> shownMaterial() const;
   /// The first task of the upgrade panel, if the research names one.
   Ref<proto_task_info> task() const;
 
