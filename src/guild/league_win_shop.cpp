@@ -82,8 +82,9 @@ void LeagueWin::getShopList(const recv_get_exchange_list& reply) {
   setActive("shopBox/nowLeagueHonor", true);
   setActive("shopBox/nowLeagueMoney", hasPower(LeaguePower::Shop_Buff));
   auto grid = get(kShopGrid);
-  // Entries that the list holds absent are left out.
+  // Entries that the list holds absent, or that come without their goods, are left out.
   for (const auto& entry : present(reply.shop_list)) {
+    if (!entry->goods_info) continue;
     const bool isPaidByGuild = entry->price_goods_sort == kPaidInFunds;
     if (isPaidByGuild && !hasPower(LeaguePower::Shop_Buff)) continue;
     const auto rows = rowsOf<ItemLeagueWinShopList>(*grid);

@@ -268,7 +268,8 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   EXPECT_EQ(sent->num, 2);
 }
 
-// The shop's entries, the donation's goods and the log leave out what their lists hold absent, and show the rest.
+// The shop's entries, the donation's goods and the log leave out what their lists hold absent, the shop also an
+// entry without its goods, and show the rest.
 TEST_F(LeagueWinTest, TheShopDonationAndLogLeaveOutWhatTheirListsHoldAbsent) {
   openAs(LeaguePost::Member);
   tap("LeagueWin/AnchorRight/funList/shopBt");
@@ -278,8 +279,11 @@ TEST_F(LeagueWinTest, TheShopDonationAndLogLeaveOutWhatTheirListsHoldAbsent) {
                               .id = 7,
                               .price_goods_sort = 18,
                               .price = 20});
-  receive(recv_get_exchange_list{.shop_list = {nullptr, entry}});
-  EXPECT_EQ(rowsOf<ItemLeagueWinShopList>(*at("LeagueWin/shopBox/shopListBox/shopGridBox/shopList")).size(), 1);
+  const auto withoutGoods = makeRef(proto_shop_info{.num = 2, .id = 8, .price_goods_sort = 18, .price = 30});
+  receive(recv_get_exchange_list{.shop_list = {nullptr, withoutGoods, entry}});
+  const auto rows = rowsOf<ItemLeagueWinShopList>(*at("LeagueWin/shopBox/shopListBox/shopGridBox/shopList"));
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0]->dataVo->id, 7);
   tap("LeagueWin/shopBox/closeBt");
 
   myLeague().donate_goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 500})};
