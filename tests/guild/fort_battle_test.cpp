@@ -291,6 +291,12 @@ TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
   EXPECT_FALSE(isShown("LeagueBaseWin/AnchorBottomRight/userRankBt"));
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(Common::userId, kOwnGuild, 5)}});
   EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "5");
+  // A rank that the push holds absent is left out, and one of none but absent ranks keeps the place shown.
+  receive(recv_ref_guild_battle_fort_info{.user_rank_list = {nullptr, entry(Common::userId, kOwnGuild, 6)}});
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "6");
+  receive(recv_ref_guild_battle_fort_info{.user_rank_list = {nullptr}});
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "6");
+  EXPECT_TRUE(isShown("LeagueBaseWin/AnchorBottomRight/userRankBt"));
   league.closeWin();
 }
 

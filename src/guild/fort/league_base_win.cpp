@@ -115,9 +115,10 @@ void LeagueBaseWin::refreshBaseInfo(const recv_ref_guild_battle_fort_info& push)
       if (push.atk_user_id > 0) showAttackTip(*row, true);
     }
   }
-  if (!push.user_rank_list.empty()) {
-    infoVo.user_rank_list = push.user_rank_list;
-    const auto own = ownEntry(push.user_rank_list);
+  // Ranks that the push holds absent are left out, and a push of none but absent ones keeps the ranks there were.
+  if (const auto ranks = present(push.user_rank_list); !ranks.empty()) {
+    infoVo.user_rank_list = ranks;
+    const auto own = ownEntry(ranks);
     setActive(kRankButton, static_cast<bool>(own));
     if (own) setText(concat(kRankButton, "/numLab"), own->rank);
   }
