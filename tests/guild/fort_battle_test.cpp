@@ -363,6 +363,28 @@ TEST_F(FortBattleTest, PlayersOfOneGuildShareARowInOrderOfFirstAppearance) {
   EXPECT_FALSE(rows[1]->get("leagueImg")->active());
 }
 
+// Guilds, players and members that the lists hold absent have no row; lists of none but absent ones say so.
+TEST_F(FortBattleTest, TheBattleArraysLeaveOutWhatTheyHoldAbsent) {
+  auto& box = open<MemberBoxWin>();
+  const std::string list = "MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList";
+  auto attackers = makeRef(proto_guild_atk_info{.short_guild_info = guild(kRival)});
+  attackers->user_list = {nullptr, makeRef(proto_user_atk_info{.power = 500})};
+  box.initData(List<Ref<proto_guild_atk_info>>{nullptr, attackers});
+  frames(2);
+  ASSERT_EQ(at(list)->childCount(), 1);
+  EXPECT_EQ(at(list)->children()[0]->get("memberArrayListBox/memberArrayGridBox/memberArrayList")->childCount(), 1);
+  EXPECT_FALSE(isShown("MemberBoxWin/noLeagueTip"));
+  box.initData(List<Ref<proto_guild_atk_info>>{nullptr});
+  EXPECT_TRUE(isShown("MemberBoxWin/noLeagueTip"));
+
+  auto player = makeRef<proto_user_ask_info>();
+  player->short_guild_info = guild(7);
+  box.initData(List<Ref<proto_user_ask_info>>{nullptr, player});
+  frames(2);
+  EXPECT_EQ(at(list)->childCount(), 1);
+  EXPECT_FALSE(isShown("MemberBoxWin/noLeagueTip"));
+}
+
 // Each power reply arms one poll 5 s later at most, so extra replies start no second chain.
 TEST_F(FortBattleTest, TheFirePowerIsPolledEveryFiveSeconds) {
   open<BaseBattleWin>();

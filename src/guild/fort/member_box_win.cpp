@@ -11,6 +11,7 @@
 #include "guild/fort/base_battle_win.h"
 #include "map/item/map_item.h"
 #include "map/windows/item_member_array_list.h"
+#include "protocol/present.h"
 #include "protocol/proto_map_info.h"
 #include "protocol/proto_user_atk_info.h"
 #include "texts/app/shell.h"
@@ -33,7 +34,9 @@ void MemberBoxWin::created() {
 
 Handle<Node> MemberBoxWin::grid() const { return get(kGrid); }
 
-void MemberBoxWin::initData(const List<Ref<proto_guild_atk_info>>& guilds) {
+// Guilds, players and members that the lists hold absent have no row.
+void MemberBoxWin::initData(const List<Ref<proto_guild_atk_info>>& all) {
+  const auto guilds = present(all);
   setActive("noLeagueTip", guilds.empty());
   grid()->destroyChildren();
   for (const auto& guild : guilds)
@@ -50,7 +53,8 @@ void MemberBoxWin::isShowButton() {
   setActive(kJoin, position.state != FortPosition::kFighting && !position.isHaveMe);
 }
 
-void MemberBoxWin::initData(const List<Ref<proto_user_ask_info>>& players) {
+void MemberBoxWin::initData(const List<Ref<proto_user_ask_info>>& all) {
+  const auto players = present(all);
   setActive("noLeagueTip", players.empty());
   grid()->destroyChildren();
   for (const auto& player : players) {
@@ -108,7 +112,7 @@ void ItemMemberBoxWinLeagueArrayList::initData(const Ref<proto_guild_atk_info>& 
   const bool isOwnGuild = (guild->server_id == Common::serverId || guild->server_id == 0) &&
                           guild->short_guild_info->guild_id == ownGuildId();
   const Handle<Node> members = get(kMembers);
-  for (const auto& user : guild->user_list) {
+  for (const auto& user : present(guild->user_list)) {
     const auto row = addRow<ItemMemberArrayList>(*members);
     row->userName = IncClass::getUserName(user->short_user_name);
     row->teamNum = user->num;
