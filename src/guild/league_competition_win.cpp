@@ -30,7 +30,7 @@ float share(int now, int max) { return max > 0 ? static_cast<float>(now) / stati
 int honorOf(const proto_task_info& task) {
   int honor = 0;
   for (const auto& goods : task.goods_list) {
-    if (goods->goods_sort_id == GoodsSort::LeagueHonor) honor += goods->num;
+    if (goods && goods->goods_sort_id == GoodsSort::LeagueHonor) honor += goods->num;
   }
   return honor;
 }

@@ -1,6 +1,7 @@
 #include "guild/league_competition_win.h"
 
 #include "app/common.h"
+#include "app/constants/goods.h"
 #include "guild/feature.h"
 #include "harness/client_test.h"
 #include "protocol/162_guild_competition.h"
@@ -115,6 +116,16 @@ TEST_F(LeagueCompetitionWinTest, ATakenTaskWithoutTimeIsCollectedOnce) {
   receiveState(5, {offered});
   receiveState(5, {task()});
   EXPECT_EQ(collectsSent(), 1);
+}
+
+// A taken task's honour counts the goods that its list holds beside absent ones.
+TEST_F(LeagueCompetitionWinTest, ATakenTasksHonourLeavesOutAbsentGoods) {
+  openWindow();
+  const auto honour = makeRef(proto_goods_info{.goods_sort_id = GoodsSort::LeagueHonor, .num = 40});
+  receiveState(
+      5, {makeRef(proto_task_info{
+             .need_num = 3, .is_accept = true, .task_id = 6203, .goods_list = {nullptr, honour}, .last_time = 100})});
+  EXPECT_EQ(textAt("LeagueCompetitionWin/performTaskBox/honorNumLab"), "+40");
 }
 
 TEST_F(LeagueCompetitionWinTest, TheRewardButtonOpensAtTwoThousandOfTheLoweredScore) {
