@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/contracts/fleet.h"
+#include "app/item_goods.h"
 #include "app/rows.h"
 #include "app/state/build.h"
 #include "app/state/navigation.h"
@@ -350,6 +351,22 @@ TEST_F(ActivityPanelsTest, OnceGiftsLeaveOutWhatTheirListsHoldAbsent) {
       ->component<OnceBox>()
       ->draw(recv_get_shop_once_list{.shop_once_list = {nullptr, gift}});
   EXPECT_EQ(window.get("AnchorCenter/onceBox")->component<OnceBox>()->allOnceGiftVos.size(), 1);
+}
+
+// The area's gift leaves out the goods that its list holds absent; the next list shows each of its goods again.
+TEST_F(ActivityPanelsTest, TheAreaGiftLeavesOutTheGoodsThatItsListHoldsAbsent) {
+  openOn(0);
+  const auto goods = [](int num) { return makeRef(proto_goods_info{.goods_sort_id = 4, .num = num}); };
+  const auto shown = [this] {
+    return rowsOf<ItemGoods>(*at("ActivityWin/AnchorCenter/areaTipBox/AnchorBottom/giftListBox/giftCutBox/giftList"));
+  };
+  receive(recv_get_new_gift_info{.goods_list = {nullptr, goods(1500), nullptr}});
+  ASSERT_EQ(shown().size(), 1U);
+  EXPECT_EQ(shown()[0]->goodsVo->num, 1500);
+
+  receive(recv_get_new_gift_info{.goods_list = {goods(10), goods(20)}});
+  ASSERT_EQ(shown().size(), 2U);
+  EXPECT_EQ(shown()[1]->goodsVo->num, 20);
 }
 
 // The daily pack leaves out the packs and goods that its lists hold absent, and shows the first pack there.
