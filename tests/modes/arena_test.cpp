@@ -156,6 +156,18 @@ TEST_F(ArenaTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
   receive(recv_buy_arena_server_shop{.shop_info = unnamed});
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
+
+  // The fights, the newest first.
+  constexpr char kLogs[] = "ArenaWin/AnchorCenter/logBox/logListBox/logListGridBox/logList";
+  const auto fight = [](std::int64_t battleId, int time) {
+    return makeRef(proto_arena_log_info{.battle_id = battleId, .time = time});
+  };
+  receive(recv_get_my_arena_log_list{.log_list = {nullptr, fight(5, 100), nullptr, fight(6, 200)}});
+  ASSERT_EQ(at(kLogs)->childCount(), 2);
+  EXPECT_EQ(at(kLogs)->children()[0]->component<ItemArenaWinLogList>()->dataVo->battle_id, 6);
+  receive(recv_get_my_arena_log_list{.log_list = {fight(7, 300)}});
+  ASSERT_EQ(at(kLogs)->childCount(), 1);
+  EXPECT_EQ(at(kLogs)->children()[0]->component<ItemArenaWinLogList>()->dataVo->battle_id, 7);
 }
 
 // Each captain of a line-up keeps the card of his place when one before him is absent, and the absent one counts for

@@ -16,6 +16,7 @@
 #include "modes/arena/arena_win.h"
 #include "protocol/114_mail.h"
 #include "protocol/180_arena.h"
+#include "protocol/present.h"
 #include "protocol/proto_arena_log_info.h"
 #include "protocol/proto_arena_rank_info.h"
 #include "protocol/proto_arena_service_info.h"
@@ -209,7 +210,7 @@ void ArenaWin::getArenaLog(const recv_get_my_arena_log_list& reply) {
   setActive(kLogBox, true);
   const Handle<Node> grid = get(kLogList);
   grid->destroyChildren();
-  auto fights = reply.log_list;
+  auto fights = present(reply.log_list);
   fights.sortBy([](const auto& each) { return -static_cast<std::int64_t>(each->time); });
   for (const auto& fight : fights) addRow<ItemArenaWinLogList>(grid, fight, this);
   resetScroll(*grid);
