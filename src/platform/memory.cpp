@@ -9,11 +9,12 @@ namespace pelundo::platform {
 void returnLargeBlocks() {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
   // By default the threshold rises to the size of each large block that is freed, and after the first few pictures
-  // all later ones are kept in the heap. A picture of 512 by 512 or more still gets a mapping of its own. Smaller
+  // all later ones are kept in the heap. A picture of 363 by 363 or more still gets a mapping of its own. Smaller
   // blocks stay in the heap: the graphics driver takes and gives back one of the size of the frame's vertices, some
   // 270 KiB over the base, in every frame, and with a mapping of its own each frame had the system map and clear its
-  // 69 pages anew, a tenth of an idle frame's time.
-  constexpr int kLargeBytes = 1 << 20;
+  // 69 pages anew, a tenth of an idle frame's time. Kept in the heap up to 1 MiB, pictures left it 10 to 20 MiB more
+  // room free within it after each round through every window.
+  constexpr int kLargeBytes = 512 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
   // The room freed at the top of the heap is given back past this much. Given back at once, it was taken again by the
   // next frame, which paid for both in every frame that the graphics driver gave back what it had drawn with.

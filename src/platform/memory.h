@@ -2,7 +2,7 @@
 
 namespace pelundo::platform {
 
-/// Gives every block of memory of 1 MiB or more a mapping of its own, which goes back to the system as soon as it is
+/// Gives every block of memory of 512 KiB or more a mapping of its own, which goes back to the system as soon as it is
 /// freed. Pictures are large and come and go; in the heap, their room would stay with the process. Smaller blocks,
 /// which come and go in every frame, stay in the heap.
 void returnLargeBlocks();

@@ -54,10 +54,8 @@ TEST_F(LargeBlocksTest, PicturesGetAMappingOfTheirOwnAndWhatAFrameTakesStaysInTh
     std::size_t bytes;
     bool own;
   } cases[] = {
-      {kFrameVertexBytes, false},
-      {1000 << 10, false},
-      {512 * 512 * 4, true},
-      {2048 * 1024 * 4, true},
+      {kFrameVertexBytes, false}, {500 << 10, false},      {363 * 363 * 4, true},
+      {512 * 512 * 4, true},      {2048 * 1024 * 4, true},
   };
   for (const auto& each : cases) EXPECT_EQ(ownMapping(each.bytes), each.own) << each.bytes << " bytes";
 }
