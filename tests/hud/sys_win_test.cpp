@@ -163,7 +163,7 @@ TEST_F(HudTest, ARenewedWarningComesOutFromBehindTheNewerRows) {
   for (int id = 1; id <= 8; ++id) asks.ask_list.push_back(makeRef(proto_user_ask_info{.user_id = id}));
   receive(asks);
   frames();
-  const auto shows = [this](std::string_view key) { return hud().pushMessageList->find(key)->active(); };
+  const auto shows = [](std::string_view key) { return hud().pushMessageList->find(key)->active(); };
   ASSERT_FALSE(shows("pushBattleWarning"));
   ASSERT_TRUE(shows("pushFriend8"));
 
