@@ -184,7 +184,7 @@ void ChooseWorldCampWin::showBuffs(const Ref<proto_world_camp_info>& camp) {
       icon->get<Sprite>()->setSprite(eff_config::GetObj(effect->eff_id)->EffPic);
       auto data = icon->ensure<ItemData>();
       data->id = effect->eff_id;
-      data->num = static_cast<int>(effect->eff_num * 100);
+      data->num = toInt(effect->eff_num * 100);
       onTap(*icon, [this, icon] { showTipsBox(*icon); });
     }
   }

@@ -1,9 +1,11 @@
-#include "campwar/choose_world_camp_win.h"
+#include <limits>
+
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/item_data.h"
 #include "app/names/campwar.h"
 #include "app/windows.h"
+#include "campwar/choose_world_camp_win.h"
 #include "campwar/feature.h"
 #include "config/texts.h"
 #include "harness/client_test.h"
@@ -154,6 +156,20 @@ TEST_F(ChooseWorldCampWinTest, EffectsThatACampHoldsAbsentAreLeftOut) {
   window.chooseCamp("chooseBt1");
   EXPECT_EQ(at("ChooseWorldCampWin/toolBox/buffBox/buffList/buff1")->get<ItemData>()->num, 15);
   EXPECT_FALSE(isShown("ChooseWorldCampWin/toolBox/buffBox/buffList/buff2"));
+}
+
+// A value beyond what a whole percent can hold keeps to the nearest it can, where it was read as the least.
+TEST_F(ChooseWorldCampWinTest, AnEffectBeyondAWholePercentKeepsToItsBounds) {
+  Common::userVo->world_camp_id = 0;
+  const float inf = std::numeric_limits<float>::infinity();
+  auto& window = openWith({camp(0, 0), camp(1, 10, {effect(600, inf), effect(1, -inf), effect(8, 3e9F)})});
+  window.chooseCamp("chooseBt1");
+  const auto num = [this](int slot) {
+    return at(concat("ChooseWorldCampWin/toolBox/buffBox/buffList/buff", slot))->get<ItemData>()->num;
+  };
+  EXPECT_EQ(num(1), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(num(2), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(num(3), std::numeric_limits<std::int32_t>::max());
 }
 
 // A camp that the server left out of its list shows dashes, and the rest of the window is drawn.
