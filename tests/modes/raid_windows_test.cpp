@@ -1,3 +1,6 @@
+#include <ostream>
+#include <string>
+
 #include "app/constants/goods.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
@@ -62,6 +65,20 @@ struct RaidWindowsTest : ClientTest {
     auto record = makeRef(proto_fb_info{.fb_type_id = type, .now_num = left});
     record->hard_list = {makeRef(proto_fb_hard_info{.is_open = true, .power = power})};
     return record;
+  }
+
+  /// What the raid window shows of the kind it stands on: its name, its fire power and its attempts left.
+  struct ShownRaid {
+    std::string name, power, left;
+    bool operator==(const ShownRaid&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const ShownRaid& shown) {
+      return out << shown.name << " / " << shown.power << " / " << shown.left;
+    }
+  };
+
+  ShownRaid shownRaid() const {
+    return {textAt("RaidWin/AnchorCenter/raidNameLab"), textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"),
+            textAt("RaidWin/AnchorCenter/raidInfoBg/restNum")};
   }
 
   /// A room of the first invasion level with the player as its host.
@@ -268,15 +285,13 @@ TEST_F(RaidWindowsTest, AKindAfterAnAbsentOneKeepsItsButton) {
   Common::raidIndex = 3;
   open<RaidWin>();
   receive(recv_get_fb_list{.fb_list = {nullptr, kind(6, 4, 150), kind(11, 5, 300)}, .need_money = 50});
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Cruiser Patrol");
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
+  EXPECT_EQ(shownRaid(), (ShownRaid{"Cruiser Patrol", "300", "5"}));
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidBt2/raidNameLab"), "Destroyer Sweep");
   EXPECT_FALSE(isShown("RaidWin/AnchorCenter/raidBt1/redPoint"));
 
   tap("RaidWin/AnchorCenter/raidBt2");
   EXPECT_EQ(Common::raidIndex, 2);
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Destroyer Sweep");
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "4");
+  EXPECT_EQ(shownRaid(), (ShownRaid{"Destroyer Sweep", "150", "4"}));
   Common::userVo->money = 1000;
   tap("RaidWin/AnchorCenter/raidInfoBg/buyBt");
   at("ConfirmWin/confirmBt")->click();
@@ -311,13 +326,11 @@ TEST_F(RaidWindowsTest, ASecondListTakesThePlaceOfTheFirst) {
   receive(recv_get_fb_list{.fb_list = {kind(1, 2, 100), kind(6, 4, 150)}, .need_money = 50});
   EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "100");
   receive(recv_get_fb_list{.fb_list = {kind(11, 5, 300)}, .need_money = 50});
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/restNum"), "5");
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidNameLab"), "Cruiser Patrol");
+  EXPECT_EQ(shownRaid(), (ShownRaid{"Cruiser Patrol", "300", "5"}));
   EXPECT_FALSE(isShown("RaidWin/AnchorCenter/raidBt2/redPoint"));
   tap("RaidWin/AnchorCenter/raidBt2");
   EXPECT_EQ(Common::raidIndex, 1);
-  EXPECT_EQ(textAt("RaidWin/AnchorCenter/raidInfoBg/firePowerLab"), "300");
+  EXPECT_EQ(shownRaid(), (ShownRaid{"Cruiser Patrol", "300", "5"}));
 }
 
 struct WormholeTest : RaidWindowsTest {
