@@ -162,6 +162,31 @@ TEST_F(Layout, AWindowAndTheRowsOfItsListFollowTheScreen) {
   }
 }
 
+TEST_F(Layout, APopupOfAPartThatAWindowHoldsShadesAndTakesTheWholeScreen) {
+  // The part, a template of its own as a tab of a window holds it, lies in one corner; its popup darkens all around,
+  // the window's tabs too.
+  make(R"(
+    <Layouts>
+      <Window name="@">
+        <Pressable name="tab" size="120 60" place="left"/>
+        <Stack name="part" size="400 300" place="bottom-right"/>
+      </Window>
+      <Stack name="@Part" size="fill">
+        <Popup name="buyBox" title="Buy"><Pressable name="buyBt" size="120 60"/></Popup>
+      </Stack>
+    </Layouts>)");
+  const Handle<Node> part = templates::make(name + "Part", made->get("part"));
+  part->get("buyBox")->setActive(true);
+  stage.runFrame();
+  const Handle<Node> shade = part->get("buyBox/clickBox");
+  for (const Vec2 point : {Vec2(4, 4), Vec2(1330, 4), Vec2(4, 746), Vec2(1330, 746)}) {
+    EXPECT_EQ(stage.hitTest(point), shade) << point.x << " " << point.y;
+  }
+  EXPECT_EQ(stage.hitTest(made->get("tab")->screenBox().centre()), shade);
+  const Handle<Node> buy = part->get("buyBox/buyBt");
+  EXPECT_EQ(stage.hitTest(buy->screenBox().centre()), buy);
+}
+
 TEST_F(Layout, ARowClosesUpAroundWhatIsHidden) {
   make(R"(
     <Row name="@" size="400 50" gap="20" justify="center" close-up="true">

@@ -132,8 +132,8 @@ void BaseBattleWin::getBaseInfo(const recv_get_battle_fort_list& reply) {
   showTeams(reply.max_num, reply.now_num);
   minRank = reply.min_rank;
   maxRank = reply.max_rank;
-  setText("AnchorTopLeft/limitStar/minRankLab", reply.min_rank - 1);
-  setText("AnchorTopLeft/limitStar/maxRankLab", reply.max_rank - 1);
+  setText("AnchorTop/limitStar/minRankLab", reply.min_rank - 1);
+  setText("AnchorTop/limitStar/maxRankLab", reply.max_rank - 1);
   const auto clock = [](int time) {
     const DateTime at = IncClass::LiunxTimeToDateTime(time);
     return fmt::format("{:02}:{:02}", at.hour, at.minute);
