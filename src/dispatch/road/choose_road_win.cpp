@@ -13,6 +13,7 @@
 #include "app/tips.h"
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
+#include "dispatch/stars/star_view.h"
 #include "dispatch/war/war_win.h"
 #include "engine/panel.h"
 #include "engine/stage.h"
@@ -102,7 +103,7 @@ void ChooseRoadWin::makeStarLayer() {
   starLayer = templates::make(name, Main::Instance->node());
   starLayer->setName(std::string(WinName::ChooseRoadStellarWin));
   stellarBox = starLayer->get("AnchorCenter/stellarBox");
-  const Handle<Node> serverBox = stellarBox->get("serverBox");
+  serverBox = stellarBox->get("serverBox");
   serverBox->get<Panel>()->depth = getDepth() - 1;
   clickBox = serverBox->get("clickBox");
   movePanel = serverBox->get("movePanel");
@@ -340,6 +341,7 @@ void ChooseRoadWin::setStarSizes() {
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
   clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
+  fitStarView(*serverBox, get("titleBar")->size().y, get("footBar")->size().y);
   for (const Handle<Node>& child : movePanel->children()) {
     if (child->component<Sprite>()) {
       child->setScale({1, zoom});

@@ -67,6 +67,7 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
   Handle<Button> resetBt;
   Handle<Node> starLayer;
   Handle<Node> stellarBox;
+  Handle<Node> serverBox;
   Handle<Node> clickBox;
   Handle<Node> movePanel;
   Handle<Node> serverListBox;

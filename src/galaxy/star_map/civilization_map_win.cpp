@@ -37,6 +37,7 @@
 #include "app/windows.h"
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
+#include "dispatch/stars/star_view.h"
 #include "engine/panel.h"
 #include "engine/tween.h"
 #include "galaxy/star_map/civilization_travel_win.h"
@@ -155,9 +156,6 @@ void CivilizationMapWin::openMap(const std::string& code) {
   stellarBox = starLayer->get("AnchorCenter/stellarBox");
   serverBox = stellarBox->get("serverBox");
   serverBox->get<Panel>()->depth = getDepth() - 1;
-  // The view begins beneath the title bar, so that no area lies under the bar and the centred one is in the middle of
-  // what shows.
-  serverBox->get<Panel>()->clips = true;
   dragLayer = serverBox->get("clickBox");
   const Handle<Sprite> sky = dragLayer->get<Sprite>();
   sky->setSprite(kSky);
@@ -504,9 +502,9 @@ void CivilizationMapWin::setStarSizes() {
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
   dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  const float bar = get("titleBar")->size().y;
-  serverBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight - bar) * zoom);
-  serverBox->setPosition(Vec2(0, -bar / 2) * zoom);
+  // The view begins beneath the title bar, so that no area lies under the bar and the centred one is in the middle of
+  // what shows.
+  fitStarView(*serverBox, get("titleBar")->size().y, 0);
   for (const Handle<Node>& child : movePanel->children()) {
     if (child != positionList) child->setScale(zoom);
   }
