@@ -8,6 +8,7 @@
 #include "galaxy/feature.h"
 #include "galaxy/manor/manor_army_win.h"
 #include "harness/client_test.h"
+#include "protocol/proto_guild_member_info.h"
 #include "protocol/proto_rig_base_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/results/planets.h"
@@ -156,6 +157,28 @@ TEST_F(ManorWinTest, ThePanelShowsHolderStateAndYields) {
   tap(concat(kStar, "metalBox/pickUpBox"));
   EXPECT_EQ(takeSent<send_receive_planet_day>()->goods_sort_id, 8);
   EXPECT_FALSE(isShown(concat(kStar, "metalBox")));
+}
+
+// A planet that came only by a push has no table rows looked up for it: the lord box lists no member then, where its
+// tip failed on the absent area; once the planet's record has come, the member and the tip show.
+TEST_F(ManorWinTest, TheLordBoxOfAPlanetWithoutItsRowsListsNoMember) {
+  constexpr char kMembers[] = "ManorWin/AnchorCenter/setLordBox/memberListBox/memberListGridBox/memberList";
+  constexpr char kTip[] = "ManorWin/AnchorCenter/setLordBox/infoBox/tipsLab";
+  Common::userVo->system_time = 5000;
+  const recv_get_planet_member_list members{
+      .member_list = {makeRef(proto_guild_member_info{.user_id = 100777, .set_planet_cool_time = 5000 + 90000})}};
+  open<ManorWin>();
+  receive(recv_ref_guild_planet_list{.planet_list = {planet(kOurGuild, 0)}, .guild_id = kOurGuild});
+  receive(members);
+  EXPECT_EQ(at(kMembers)->childCount(), 0);
+  EXPECT_FALSE(isShown(kTip));
+  Common::autoOpenManorPlanetId = kHome;
+  Windows::close(WinName::ManorWin);
+  frames();
+  openPlanet(planet(kOurGuild, 0));
+  receive(members);
+  EXPECT_EQ(at(kMembers)->childCount(), 1);
+  EXPECT_EQ(textAt(kTip), "Lord of Orion Reach: may be appointed in 1d 00:59:59.");
 }
 
 TEST_F(ManorWinTest, AnotherMembersDonationChangesOnlyItsOwnSlot) {

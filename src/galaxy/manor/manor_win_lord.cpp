@@ -73,7 +73,8 @@ void ManorWin::getSetLordMemberList(const recv_get_planet_member_list& reply) {
   Node& list = *get(kMembers);
   list.destroyChildren();
   nowChooseMemberItem = {};
-  if (!hasPlanet()) return;
+  // A planet that came only by a push has no rows looked up, so no area to weigh the members or word the tip by.
+  if (!hasPlanet() || !mapAreaConfigVo) return;
   const int area = planetAreaId();
   for (const auto& member : reply.member_list) {
     if (!member) continue;
