@@ -8,6 +8,7 @@
 #include "harness/client_test.h"
 #include "modes/feature.h"
 #include "protocol/180_arena.h"
+#include "protocol/proto_arena_rank_info.h"
 #include "protocol/proto_arena_service_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
@@ -156,6 +157,19 @@ TEST_F(ArenaTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
   receive(recv_buy_arena_server_shop{.shop_info = unnamed});
   EXPECT_EQ(at(kShop)->children()[0]->component<ItemArenaWinShopList>()->dataVo->id, 2);
+
+  // The ranks, each with its own place; the player's own row is found past an absent one.
+  constexpr char kRanks[] = "ArenaWin/AnchorCenter/arenaRankBox/arenaRankListBox/arenaRankListGridBox/arenaRankList";
+  const auto ranked = [](int rank, std::int64_t userId, int integral) {
+    return makeRef(proto_arena_rank_info{.rank = rank, .integral = integral, .user_id = userId});
+  };
+  receive(recv_get_arena_service_rank{.rank_list = {nullptr, ranked(4, 100301, 900), ranked(5, Common::userId, 870)}});
+  ASSERT_EQ(at(kRanks)->childCount(), 2);
+  EXPECT_EQ(at(kRanks)->children()[0]->get<Label>("rankNumLab")->text(), "[i]4[-]");
+  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/arenaRankBox/myRankList/cupNumLab"), "870");
+  receive(recv_get_arena_service_rank{.rank_list = {ranked(1, 100301, 950)}});
+  ASSERT_EQ(at(kRanks)->childCount(), 1);
+  EXPECT_EQ(at(kRanks)->children()[0]->get<Label>("cupNumLab")->text(), "950");
 
   // The fights, the newest first.
   constexpr char kLogs[] = "ArenaWin/AnchorCenter/logBox/logListBox/logListGridBox/logList";

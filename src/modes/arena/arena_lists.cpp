@@ -172,8 +172,10 @@ void ArenaWin::getArenaRankList(const recv_get_arena_service_rank& reply) {
   setActive(concat(kRankBox, "/titleLab2"), Common::battleArenaType == kHonor);
   const Handle<Node> grid = get(kRankList);
   grid->destroyChildren();
-  fillRows<ItemArenaWinArenaRankList>(grid, reply.rank_list);
-  auto mine = reply.rank_list.find([](const auto& each) { return each->user_id == Common::userId; });
+  // Each row shows its own rank, so a player that the list holds absent is left out.
+  const auto ranks = present(reply.rank_list);
+  fillRows<ItemArenaWinArenaRankList>(grid, ranks);
+  auto mine = ranks.find([](const auto& each) { return each->user_id == Common::userId; });
   if (!mine) {
     mine = makeRef(proto_arena_rank_info{
         .rank = arenaVo ? arenaVo->my_rank : 0, .integral = arenaVo ? arenaVo->score : 0, .user_id = Common::userId});
