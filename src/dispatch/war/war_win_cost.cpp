@@ -88,7 +88,7 @@ void WarWin::showTarget() {
 
 void WarWin::sendNeedBattleRes() {
   const auto heroIds = getGoBattleHeroArrStr();
-  get<Button>("teamBtBox/saveTeamBt")->setEnabled(true);
+  get<Button>("saveTeamBt")->setEnabled(true);
   setInfo("quickWarBt/itemNameLab", readyUseItem ? readyUseItem->name : "");
   showStartOrRouteHint();
   roadList.remove(fromAreaId);

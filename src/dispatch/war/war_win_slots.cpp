@@ -62,7 +62,7 @@ void WarWin::bindSlots() {
     onTap(presetButton(number), [this, number] {
       if (number != nowTeamNum) choosePreset(number);
     });
-  onTap("teamBtBox/saveTeamBt", [this] { saveTeam(); });
+  onTap("saveTeamBt", [this] { saveTeam(); });
   onTap("autoBt", [this] { readyByFirePower(); });
   onTap("switchTeamBt", [this] { setTeamMode(!isShowMapTeam); });
 }
@@ -155,8 +155,8 @@ void WarWin::choosePreset(int number) {
   }
   drawSlots();
   sendNeedBattleRes();
-  setActive("teamBtBox/saveTeamBt", number != 0);
-  get<Button>("teamBtBox/saveTeamBt")->setEnabled(false);
+  setActive("saveTeamBt", number != 0);
+  get<Button>("saveTeamBt")->setEnabled(false);
 }
 
 void WarWin::saveTeam() {
@@ -165,13 +165,14 @@ void WarWin::saveTeam() {
   const std::string preset = join(ids, ",");
   if (preset != platform::preferences().getString(presetKey(nowTeamNum))) IncClass::tipTextWin(text::PresetSaved);
   platform::preferences().setString(presetKey(nowTeamNum), preset);
-  get<Button>("teamBtBox/saveTeamBt")->setEnabled(false);
+  get<Button>("saveTeamBt")->setEnabled(false);
 }
 
 void WarWin::setTeamMode(bool isOn) {
   isShowMapTeam = isOn;
   for (const char* part : {"slotBox", "heroBox", "autoBt"}) setActive(part, !isOn);
   setActive("teamBtBox", !isOn && !isBattleType({BattleType::ArenaSet}));
+  setActive("saveTeamBt", !isOn && nowTeamNum != 0);
   setActive("mapTeamBox", isOn);
   setToggle("setStandBt", isOn);
   showInfo("quickWarBt", !isOn && !hasPlainBox && !isBattleType({BattleType::Trading}));
