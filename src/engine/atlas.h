@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/atlas_held.h"
 #include "engine/picture.h"
 #include "engine/skyline.h"
 #include "platform/text.h"
@@ -59,13 +60,7 @@ class Atlas {
   /// where shifted copies would take eight.
   const Glyph& outline(Typeface& face, platform::GlyphId id, int phase, float radius);
 
-  /// The textures held, for measuring: the shared pages, those of them kept to be filled again, and all of them with
-  /// the large pictures' own, in bytes.
-  struct Held {
-    int pages = 0;
-    int sparePages = 0;
-    std::int64_t bytes = 0;
-  };
+  using Held = AtlasHeld;
   Held held() const;
 
   /// Between frames: starts afresh if too much has gathered, or if much has gathered and the screen is settled.

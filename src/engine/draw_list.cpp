@@ -187,7 +187,7 @@ void DrawList::clear() {
   builder_->atlas.tidy();
 }
 
-Atlas::Held DrawList::atlasHeld() const { return builder_->atlas.held(); }
+AtlasHeld DrawList::atlasHeld() const { return builder_->atlas.held(); }
 
 void DrawList::setWaitsForPictures(bool waits) { builder_->atlas.waitsForPictures = waits; }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/atlas.h"
+#include "engine/atlas_held.h"
 #include "platform/texture.h"
 #include "support/geometry.h"
 
@@ -75,7 +75,7 @@ class DrawList {
   void textOutline(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color, float width);
 
   /// What the atlas holds, for measuring.
-  Atlas::Held atlasHeld() const;
+  AtlasHeld atlasHeld() const;
 
   std::span<const platform::Vertex> vertices() const;
   std::span<const platform::Batch> batches() const;

@@ -68,7 +68,7 @@ struct Held {
 
 Held heldMebibytes(const Pilot& pilot) {
   const auto info = mallinfo2();
-  const Atlas::Held atlas = pilot.loop().lastDrawn().atlasHeld();
+  const AtlasHeld atlas = pilot.loop().lastDrawn().atlasHeld();
   constexpr double kMebibyte = 1 << 20;
   return {.used = static_cast<double>(info.uordblks + info.hblkhd) / kMebibyte,
           .free = static_cast<double>(info.fordblks) / kMebibyte,
