@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
@@ -379,6 +380,20 @@ TEST_F(ActivityPanelsTest, TheDailyPackLeavesOutWhatItsListsHoldAbsent) {
       ->draw(recv_get_user_day_gift{
           .day_gift_list = {nullptr, makeRef(proto_pay_info{.goods_info = goods, .isbuy = true, .pay_game_id = 41})}});
   EXPECT_FALSE(at<Button>("ActivityWin/AnchorCenter/dailyGiftBox/payBt")->enabled());
+
+  // A pack without its goods record shows no goods, and the next pack shows its own.
+  constexpr char kGameMoney[] = "ActivityWin/AnchorCenter/dailyGiftBox/itemGoods1";
+  DailyGiftBox& box = *window.get("AnchorCenter/dailyGiftBox")->component<DailyGiftBox>();
+  box.draw(
+      recv_get_user_day_gift{.day_gift_list = {makeRef(proto_pay_info{.goods_info = nullptr, .pay_game_id = 42})}});
+  EXPECT_TRUE(at<Button>("ActivityWin/AnchorCenter/dailyGiftBox/payBt")->enabled());
+  EXPECT_FALSE(at(kGameMoney)->active());
+  auto bags = makeRef<proto_goods_info>();
+  bags->goods_list = {makeRef(proto_goods_info{
+      .goods_id = 1001, .goods_sort_id = GoodsSort::Item, .num = 3, .sort_id = ItemSort::GameMoneyBag})};
+  box.draw(recv_get_user_day_gift{.day_gift_list = {makeRef(proto_pay_info{.goods_info = bags, .pay_game_id = 42})}});
+  ASSERT_TRUE(at(kGameMoney)->active());
+  EXPECT_EQ(at(kGameMoney)->component<ItemGoods>()->goodsVo->num, 3);
 }
 
 // The answer to a pick names no card: it marks the card that was picked, though the player has chosen another since,

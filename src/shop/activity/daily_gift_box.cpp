@@ -46,7 +46,8 @@ void DailyGiftBox::draw(const recv_get_user_day_gift& reply) {
   _payGameId = pack.pay_game_id;
   get<Button>("payBt")->setEnabled(!pack.isbuy);
   setText("payBt/numLab", pack.isbuy ? Inter(text::PackBought) : IncClass::getPrice(_payGameId));
-  const auto goods = present(pack.goods_info->goods_list);
+  // A pack without its goods record gives nothing that shows.
+  const auto goods = pack.goods_info ? present(pack.goods_info->goods_list) : List<Ref<proto_goods_info>>{};
   for (const auto& [itemSort, cell] : kBags) {
     const auto bag = itemOfSort(goods, itemSort);
     setActive(cell, static_cast<bool>(bag));
