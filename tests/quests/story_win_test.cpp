@@ -4,6 +4,7 @@
 #include "harness/fake_features.h"
 #include "protocol/141_story.h"
 #include "protocol/proto_chapter_info.h"
+#include "protocol/proto_goods_info.h"
 #include "quests/feature.h"
 #include "quests/story/story_win.h"
 #include "ui/button.h"
@@ -50,6 +51,27 @@ TEST_F(StoryWinTest, ALevelWhoseTownTheMapLacksIsLeftOutAndTheRestDrawn) {
   // The arrow stands on the last open level without a star; the chest is not yet to be had.
   EXPECT_EQ(at("StoryWin/cutBox/townPanel/arrowCircle")->position(),
             at("StoryWin/cutBox/townPanel/townBox2")->position() + at(town(2))->position());
+  EXPECT_FALSE(at<Button>("StoryWin/rewardBox/getBt")->enabled());
+}
+
+// Levels and rewards that the reply holds absent are left out, and the chest is judged by the levels that came.
+TEST_F(StoryWinTest, AbsentLevelsAndRewardsAreLeftOut) {
+  constexpr char kRewards[] = "StoryWin/rewardBox/goodsListBox/goodsListGridBox/goodsList";
+  const auto goods = makeRef(proto_goods_info{.goods_id = 3, .goods_sort_id = 4, .num = 500});
+  receive(recv_get_chapter_info{.chapter_id = 2,
+                                .level_list = {nullptr, level(202, 2, 3, true)},
+                                .goods_list = {nullptr, goods},
+                                .limit_build_lv = 1,
+                                .build_lv = 5});
+  EXPECT_EQ(at(kRewards)->childCount(), 1);
+  EXPECT_TRUE(isShown(town(2, "doneImg")));
+  EXPECT_TRUE(at<Button>("StoryWin/rewardBox/getBt")->enabled());
+  receive(recv_get_chapter_info{.chapter_id = 2,
+                                .level_list = {level(201, 1, 0, true), level(202, 2, 3, true)},
+                                .goods_list = {goods, goods},
+                                .limit_build_lv = 1,
+                                .build_lv = 5});
+  EXPECT_EQ(at(kRewards)->childCount(), 2);
   EXPECT_FALSE(at<Button>("StoryWin/rewardBox/getBt")->enabled());
 }
 

@@ -22,6 +22,7 @@
 #include "dispatch/item_enemy_list.h"
 #include "platform/preferences.h"
 #include "protocol/141_story.h"
+#include "protocol/present.h"
 #include "protocol/proto_chapter_info.h"
 #include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_goods_info.h"
@@ -197,8 +198,10 @@ void StoryWin::getStoryInfo(const recv_get_chapter_info& reply) {
 void StoryWin::showChest(const recv_get_chapter_info& reply) {
   const Handle<Node> goodsList = get("rewardBox/goodsListBox/goodsListGridBox/goodsList");
   goodsList->destroyChildren();
-  for (const auto& goods : reply.goods_list) addRow<ItemGoods>(goodsList, goods);
-  const auto ship = reply.goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; });
+  // Rewards and levels that the lists hold absent are left out; a level's town goes by its own position.
+  const auto rewards = present(reply.goods_list);
+  for (const auto& goods : rewards) addRow<ItemGoods>(goodsList, goods);
+  const auto ship = rewards.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Rig; });
   setActive("rewardBox/bigImg", !ship);
   setActive("rewardBox/bigRigImg", static_cast<bool>(ship));
   if (ship) setSprite("rewardBox/bigRigImg", IncClass::getGoodsVo(ship)->bigPic);
@@ -207,7 +210,7 @@ void StoryWin::showChest(const recv_get_chapter_info& reply) {
 
 void StoryWin::showLevels(const recv_get_chapter_info& reply, Node& map) {
   bool isAllCleared = true;
-  for (const auto& level : reply.level_list) {
+  for (const auto& level : present(reply.level_list)) {
     isAllCleared = isAllCleared && level->star_num > 0;
     // A level whose town the map lacks is left out; the others are drawn.
     const Handle<Node> town = map.find(concat("town_", level->position));
