@@ -5,6 +5,7 @@
 #include "protocol/119_promotion.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_pay_info.h"
+#include "protocol/proto_rig_info.h"
 #include "shop/feature.h"
 #include "shop/promotion/promotion_win.h"
 
@@ -75,6 +76,35 @@ TEST_F(PromotionWinTest, APushedListOfAnotherTabLeavesTheTabShown) {
   receive(recv_get_gift_list{.pay_list = {pack}});
   EXPECT_TRUE(isShown("PromotionWin/AnchorCenter/payMoneyBox"));
   EXPECT_FALSE(isShown("PromotionWin/AnchorTop/giftListBox"));
+}
+
+// Each list leaves out the offers that it holds absent or that come without their goods record, and the goods that an
+// offer holds absent, and shows the rest; the first purchase's pack without its goods shows no row.
+TEST_F(PromotionWinTest, EachListLeavesOutTheOffersAndGoodsThatItHoldsAbsent) {
+  const auto bare = [](int state) { return makeRef(proto_pay_info{.pay_game_id = 40, .state = state}); };
+  const auto offer = [](int state, int goodsSort) {
+    const auto goods = makeRef(proto_goods_info{.goods_id = 1505, .goods_sort_id = goodsSort, .num = 1});
+    goods->rig_info = makeRef<proto_rig_info>();
+    return makeRef(proto_pay_info{.goods_info = makeRef(proto_goods_info{.goods_list = {nullptr, goods}}),
+                                  .pay_game_id = 12,
+                                  .state = state,
+                                  .gift_type = 3});
+  };
+  openLimitedTab();
+  receive(recv_get_pay_game_gift_list{.pay_list = {nullptr, bare(4), offer(4, 4)}, .last_time = 3});
+  frames(4);
+  EXPECT_EQ(rows(), 1);
+
+  tap("PromotionWin/AnchorTopLeft/typeList/crystalTypeBt");
+  receive(recv_get_pay_list{.pay_list = {nullptr, bare(1), offer(1, 4)}});
+  EXPECT_EQ(at("PromotionWin/AnchorCenter/payMoneyBox/payListBox/payGridBox/payList")->childCount(), 1);
+
+  tap("PromotionWin/AnchorTopLeft/typeList/shipTypeBt");
+  receive(recv_get_gift_list{.pay_list = {nullptr, bare(3), offer(3, 11)}});
+  receive(recv_get_frist_pay_goods_list{.pay_info = bare(3)});
+  frames(4);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_TRUE(isShown("PromotionWin/AnchorTopLeft/typeList/shipTypeBt"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "protocol/119_promotion.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_user_info.h"
 #include "shop/promotion/pack_rows.h"
@@ -43,6 +44,13 @@ constexpr float kRowPitch = 750;
 constexpr int kPackState = 3;
 constexpr int kLimitedState = 4;
 constexpr int kTopUpState = 1;
+
+/// The offers of a list that are there with their goods record, each rid of the goods that it holds absent.
+List<Ref<proto_pay_info>> offered(const List<Ref<proto_pay_info>>& entries) {
+  auto offers = present(entries).filter([](const auto& entry) { return static_cast<bool>(entry->goods_info); });
+  for (const auto& entry : offers) entry->goods_info->goods_list = present(entry->goods_info->goods_list);
+  return offers;
+}
 
 bool holds(const proto_pay_info& entry, int goodsSort) {
   return entry.goods_info->goods_list.any([&](const auto& goods) { return goods->goods_sort_id == goodsSort; });
@@ -147,7 +155,7 @@ void PromotionWin::getPayList(const recv_get_pay_list& reply) {
   setActive(kGiftListBox, false);
   setActive(kPayMoneyBox, true);
   payList->clear();
-  for (const auto& entry : reply.pay_list) {
+  for (const auto& entry : offered(reply.pay_list)) {
     if (entry->state == kTopUpState) addRow<ItemPromotionWinPayMoneyList>(payList, entry);
   }
 }
@@ -160,20 +168,22 @@ void PromotionWin::showPackArea() {
 void PromotionWin::getGiftList(const recv_get_gift_list& reply) {
   if (chosenTab != kShipTab && chosenTab != kHeroTab) return;
   showPackArea();
-  const bool hasShips = reply.pay_list.any([](const auto& entry) { return isShipPack(*entry); });
-  const bool hasHeroes = reply.pay_list.any([](const auto& entry) { return isHeroPack(*entry); });
+  const auto packs = offered(reply.pay_list);
+  const bool hasShips = packs.any([](const auto& entry) { return isShipPack(*entry); });
+  const bool hasHeroes = packs.any([](const auto& entry) { return isHeroPack(*entry); });
   setActive(kShipTab, hasShips);
   setActive(kHeroTab, hasHeroes);
   if (!hasShips && !hasHeroes) return clickChooseType(kPackTab);
   if (rigHeroType == ShipPacks && !hasShips) rigHeroType = HeroPacks;
   if (rigHeroType == HeroPacks && !hasHeroes) rigHeroType = ShipPacks;
-  buildRows(reply.pay_list);
+  buildRows(packs);
 }
 
 void PromotionWin::getFirstPay(const recv_get_frist_pay_goods_list& reply) {
-  if (chosenTab != kShipTab || !reply.pay_info) return;
+  const auto first = offered({reply.pay_info});
+  if (chosenTab != kShipTab || first.empty()) return;
   if (firstPayItem) firstPayItem->node().destroy();
-  firstPayItem = addRow<ItemPromotionWinPromotionBox1_0>(giftList, reply.pay_info);
+  firstPayItem = addRow<ItemPromotionWinPromotionBox1_0>(giftList, first.front());
   firstPayItem->node().setSiblingIndex(0);
 }
 
@@ -181,7 +191,7 @@ void PromotionWin::getFirstPay(const recv_get_frist_pay_goods_list& reply) {
 void PromotionWin::getLimitedList(const recv_get_pay_game_gift_list& reply) {
   if (chosenTab != kPackTab) return;
   showPackArea();
-  auto entries = reply.pay_list;
+  auto entries = offered(reply.pay_list);
   entries.sortBy([](const auto& entry) { return entry->isbuy; });
   buildRows(entries);
   refreshTimeNum = reply.last_time;
