@@ -15,6 +15,8 @@
 #include "platform/preferences.h"
 #include "protocol/115_ships.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_magic_info.h"
+#include "protocol/proto_rig_num_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/fleet/strengthen.h"
 #include "texts/results/base.h"
@@ -88,6 +90,23 @@ struct StrengthenBoxesTest : ClientTest {
 
   std::string slot(std::string_view name) { return concat(kBox, "AnchorLeft/shipBox/equipList/", name); }
 };
+
+// The cores that the list holds absent are left out, and the first core in no ship is chosen among the rest.
+TEST_F(StrengthenBoxesTest, TheCoreChoiceLeavesOutTheCoresThatItsListHoldsAbsent) {
+  openShip(shipWith(1, {}));
+  const std::string choice = concat(kBox, "AnchorCenter/coreBox/coreChooseBox/");
+  const auto core = [](int id, bool isAboard) {
+    auto record = makeRef(proto_magic_info{.magic_id = id, .rig_type_id_list = {1}});
+    if (isAboard) record->rig_info = makeRef<proto_rig_num_info>();
+    return record;
+  };
+  receive(recv_get_rig_magic_list{.magic_list = {nullptr, core(1, true), nullptr, core(2, false)}});
+  EXPECT_EQ(at(choice + "coreChooseListBox/coreChooseGridBox/coreChooseList")->childCount(), 2);
+  EXPECT_EQ(textAt(choice + "nameLab"), "Granite Core");
+  receive(recv_get_rig_magic_list{.magic_list = {core(3, false)}});
+  EXPECT_EQ(at(choice + "coreChooseListBox/coreChooseGridBox/coreChooseList")->childCount(), 1);
+  EXPECT_EQ(textAt(choice + "nameLab"), "Hawkeye Core");
+}
 
 TEST_F(StrengthenBoxesTest, SlotsFollowTheTypeWeaponsAndHangarsShareAGroupAndLockedPiecesComeLast) {
   StrengthenWin& win = openShip(shipWith(2, {piece({kCannon, 3, 4, 3}), piece({kCannon, 4, 1}), piece({kHangar, 2, 2}),

@@ -13,6 +13,7 @@
 #include "fleet/strengthen/item_strengthen_win_core_choose_list.h"
 #include "fleet/strengthen/strengthen_win.h"
 #include "protocol/115_ships.h"
+#include "protocol/present.h"
 #include "protocol/proto_magic_base_info.h"
 #include "protocol/proto_rig_num_info.h"
 #include "tables/magic_config.h"
@@ -86,7 +87,9 @@ void StrengthenWin::getCoreList(const recv_get_rig_magic_list& reply) {
   strengthenBox->get("AnchorCenter/coreBox")->setActive(true);
   const auto list = coreChooseBox->get(kChooseList);
   IncClass::DisUiGrid(list);
-  if (reply.magic_list.empty()) {
+  // Cores that the list holds absent are left out: no place in it is referred to.
+  const auto cores = present(reply.magic_list);
+  if (cores.empty()) {
     coreChooseBox->setActive(false);
     return IncClass::confirmWin(Inter(text::AskOpenWorkshop), {this, [this] { openCoreDeviceWin(false); }});
   }
@@ -94,7 +97,7 @@ void StrengthenWin::getCoreList(const recv_get_rig_magic_list& reply) {
   for (const char* hidden : {"notLoadedLab", "loadedLab", "lookBt"}) coreChooseBox->setActive(hidden, false);
   Handle<ItemStrengthenWinCoreChooseList> first;
   Handle<ItemStrengthenWinCoreChooseList> firstFree;
-  for (const auto& core : reply.magic_list) {
+  for (const auto& core : cores) {
     const auto row = addRow<ItemStrengthenWinCoreChooseList>(*list);
     row->initData(core, nowRigItem->_rigTypeId);
     row->onTap(row->node(), [this, row] { showChooseCoreInfo(*row); });
