@@ -151,11 +151,12 @@ TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStan
     receive(recv_get_planet_area_list{.area_list = {makeRef(proto_area_info{.area_id = kHeldArea, .state = 1})}});
     frames();
     const Vec2 home = at(concat(kStars, kHeldArea))->screenBox().centre();
-    // The middle of the view of the stars, which begins beneath the title bar.
+    // The middle of the view of the stars, between the title bar and the foot bar.
     const Vec2 screen = stage().screen().pixels;
-    const float barBottom = at("CivilizationMapWin/titleBar")->screenBox().max.y;
+    const float top = at("CivilizationMapWin/titleBar")->screenBox().max.y;
+    const float bottom = at("CivilizationMapWin/footBar")->screenBox().min.y;
     EXPECT_NEAR(home.x, screen.x / 2, 1);
-    EXPECT_NEAR(home.y, (barBottom + screen.y) / 2, 1);
+    EXPECT_NEAR(home.y, (top + bottom) / 2, 1);
   }
 }
 

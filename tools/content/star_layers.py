@@ -2,12 +2,14 @@
 """Writes the star layers: for each galaxy, a node for every one of its areas, laid out along the lanes between them.
 
 Level 0 has one galaxy. Above it each server language has its own, which holds the areas of that language and the
-shared areas that lanes join to them. Nodes stand where a spring model of the lanes leaves them: joined areas close,
-the rest apart. The model starts from a circle in table order, so the same tables give the same map.
+shared areas that lanes join to them. Nodes stand in rows, each as near as its room allows to where a spring model of
+the lanes leaves it: joined areas close, the rest apart. The model starts from a circle in table order, so the same
+tables give the same map.
 """
 
 import argparse
 import math
+import random
 from pathlib import Path
 
 from common import ROOT, Problems, write_files
@@ -26,7 +28,16 @@ HALF_EXTENT = {0: (1000, 560), 1: (640, 440)}
 # as long as names show (up to half the farthest zoom).
 ROOM = (500, 440)
 STEPS = 400
+# How many shuffled orders of placing the nodes in rows are tried besides the first.
+ORDERS = 200
 GRID = 8
+# The star map and the route picker open at their closest zoom with an area in the middle of a view that shows 296
+# above and below it: the screen's 750 less the title bar's 66 and the foot bar's 92, halved. A node reaches 77 above
+# its middle with its marks and 77 below with its name. In rows this far apart the rows next to the middle one show
+# whole and those beyond lie wholly outside the view: whichever area is in the middle, none stands cut at its edge.
+ROW = 216
+# Across, a screen of the common width shows 667 either side of its middle; an area's name reaches 110 beside its own.
+COMMON_HALF_WIDTH, NAME_HALF_WIDTH = 667, 110
 
 
 def galaxies(areas, lanes):
@@ -89,17 +100,76 @@ def spring_layout(ids, lanes, half_width, half_height):
             step = min(length, heat)
             shift(id, moves[id][0] / length * step, moves[id][1] / length * step)
         heat = max(heat * 0.985, 1.0)
-    for _ in range(STEPS):
-        for i, a in enumerate(ids):
-            for b in ids[i + 1 :]:
-                dx, dy = places[a][0] - places[b][0], places[a][1] - places[b][1]
-                # A node with its name under it is wider than it is tall.
-                gap = math.hypot(dx / ROOM[0], dy / ROOM[1])
-                if gap < 1:
-                    away = (1 - gap) / 2 / max(gap, 1e-3)
-                    shift(a, dx * away, dy * away)
-                    shift(b, -dx * away, -dy * away)
+    in_rows(places, half_width, half_height)
     return {id: (int(round(x / GRID)) * GRID, int(round(y / GRID)) * GRID) for id, (x, y) in places.items()}
+
+
+def in_rows(places, half_width, half_height):
+    """Moves each node to the nearest place in a row where it has room beside the nodes of its own and the next rows.
+
+    The order in which they are placed decides who gives way: of the order that takes those nearest the middle first
+    and some shuffles of it, the one wins that shows the most areas together in one view, then the one that moves them
+    least from where the spring model left them.
+    """
+    wanted = {id: tuple(place) for id, place in places.items()}
+    first = sorted(wanted, key=lambda id: math.hypot(*wanted[id]))
+    shuffles = random.Random(0)
+    orders = [first] + [shuffles.sample(first, len(first)) for _ in range(ORDERS)]
+    results = [placed_in(order, wanted, half_width, half_height) for order in orders]
+    best = max(results, key=lambda result: (together(result), -moved(result, wanted)))
+    for id, place in best.items():
+        places[id] = list(place)
+
+
+def placed_in(order, wanted, half_width, half_height):
+    """Where each node comes when they are placed in this order. Where the rows within the extent hold no room for one,
+    one more row above and below does."""
+    result = {}
+    for id in order:
+        reach = int(half_height // ROW)
+        found = nearest_room(wanted[id], list(result.values()), half_width, reach)
+        while found is None:
+            reach += 1
+            found = nearest_room(wanted[id], list(result.values()), half_width, reach)
+        result[id] = found
+    return result
+
+
+def together(result):
+    """How many pairs of areas show whole in one view of the common width, with either of them in its middle."""
+    places = list(result.values())
+    return sum(
+        1
+        for i, (x, y) in enumerate(places)
+        for other_x, other_y in places[i + 1 :]
+        if abs(y - other_y) <= ROW and abs(x - other_x) <= COMMON_HALF_WIDTH - NAME_HALF_WIDTH
+    )
+
+
+def moved(result, wanted):
+    return sum(math.hypot(x - wanted[id][0], y - wanted[id][1]) for id, (x, y) in result.items())
+
+
+def nearest_room(wanted, placed, half_width, reach):
+    """The place on the grid in the rows up to reach from the middle, nearest wanted, where a node has its room."""
+    best, nearest = None, None
+    for y in (k * ROW for k in range(-reach, reach + 1)):
+        # Where it wants to be, or just clear of a node beside it: on the grid, away from that node.
+        beside = [math.ceil((x + room_across(y - other_y)) / GRID) * GRID for x, other_y in placed]
+        beside += [math.floor((x - room_across(y - other_y)) / GRID) * GRID for x, other_y in placed]
+        for x in [round(wanted[0] / GRID) * GRID] + beside:
+            x = min(max(x, -half_width), half_width)
+            distance = math.hypot(x - wanted[0], y - wanted[1])
+            fits = all(abs(x - other_x) >= room_across(y - other_y) for other_x, other_y in placed)
+            if fits and (nearest is None or distance < nearest):
+                best, nearest = (x, y), distance
+    return best
+
+
+def room_across(dy):
+    """The least room across between the middles of two nodes that lie dy apart up the map."""
+    share = abs(dy) / ROOM[1]
+    return ROOM[0] * math.sqrt(1 - share * share) if share < 1 else 0
 
 
 def layouts(areas, lanes):

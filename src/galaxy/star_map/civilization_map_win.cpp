@@ -502,9 +502,7 @@ void CivilizationMapWin::setStarSizes() {
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
   dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  // The view begins beneath the title bar, so that no area lies under the bar and the centred one is in the middle of
-  // what shows.
-  fitStarView(*serverBox, get("titleBar")->size().y, 0);
+  fitStarView(*serverBox, get("titleBar")->size().y, get("footBar")->size().y);
   for (const Handle<Node>& child : movePanel->children()) {
     if (child != positionList) child->setScale(zoom);
   }
