@@ -10,6 +10,7 @@
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
+#include "engine/main_loop.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
 #include "platform/device.h"

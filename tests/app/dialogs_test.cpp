@@ -4,6 +4,7 @@
 #include "app/dialogs/tip_win.h"
 #include "app/dialogs/word_tip_win.h"
 #include "app/tips.h"
+#include "engine/main_loop.h"
 #include "harness/client_test.h"
 #include "platform/preferences.h"
 #include "texts/app/questions.h"

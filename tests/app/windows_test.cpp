@@ -19,6 +19,7 @@
 #include "app/state/world.h"
 #include "app/tips.h"
 #include "engine/camera.h"
+#include "engine/main_loop.h"
 #include "engine/panel.h"
 #include "engine/stage.h"
 #include "harness/client_test.h"

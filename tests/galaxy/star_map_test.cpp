@@ -10,6 +10,7 @@
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
 #include "engine/sound.h"
+#include "engine/stage.h"
 #include "galaxy/civilization/civilization_transfer_win.h"
 #include "galaxy/civilization/civilization_win.h"
 #include "galaxy/exploration/star_exploration_win.h"

@@ -11,6 +11,7 @@
 #include "app/state/world.h"
 #include "app/time_formats.h"
 #include "app/unlock.h"
+#include "engine/main_loop.h"
 #include "engine/resources.h"
 #include "harness/shared_state.h"
 #include "net/router.h"
@@ -61,7 +62,7 @@ ClientTest::ClientTest(std::vector<void (*)()> features) {
     return true;
   });
 
-  loop_.emplace(MainLoop::Mode::Stepped);
+  loop_ = std::make_unique<MainLoop>(MainLoop::Mode::Stepped);
   registerApp();
   for (const auto registerFeature : features) registerFeature();
 }
@@ -97,6 +98,8 @@ void ClientTest::logIn() {
 void ClientTest::frames(int count) {
   for (int frame = 0; frame < count; ++frame) loop_->runFrame();
 }
+
+void ClientTest::wait(double seconds) { loop_->runFor(seconds); }
 
 WindowBase& ClientTest::open(std::string_view name) {
   openWindow(name);

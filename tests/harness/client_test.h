@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/main.h"
 #include "app/window.h"
 #include "config/table_row.h"
-#include "engine/main_loop.h"
 #include "expected_faults.h"
 #include "harness/silent_server.h"
+#include "platform/events.h"
 #include "platform/http.h"
 #include "protocol/codec.h"
 
 namespace pelundo {
+
+class MainLoop;
 
 /// The real client with no screen, on a stepped clock, with the shipped tables and layouts and fresh state. The test
 /// plays the servers: nothing answers a request until it says so. Each test begins with a player logged in, every
@@ -55,7 +58,7 @@ class ClientTest : public testing::Test {
 
   MainLoop& loop() { return *loop_; }
   void frames(int count = 1);
-  void wait(double seconds) { loop_->runFor(seconds); }
+  void wait(double seconds);
 
   /// Opens a window and runs until it has started and faded in.
   template <class T>
@@ -121,7 +124,7 @@ class ClientTest : public testing::Test {
   void hearRequests();
   platform::HttpResponse answer(const platform::HttpRequest& request);
 
-  std::optional<MainLoop> loop_;
+  std::unique_ptr<MainLoop> loop_;
   SilentServer server_;
   std::vector<ServerData> sent_;
   std::map<std::string, std::string> webAnswers_;

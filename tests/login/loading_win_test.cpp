@@ -11,6 +11,7 @@
 #include "app/state/screen.h"
 #include "app/state/world.h"
 #include "engine/scenes.h"
+#include "engine/stage.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
 #include "tables/rig_config.h"

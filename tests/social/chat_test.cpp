@@ -10,6 +10,7 @@
 #include "app/text_utils.h"
 #include "app/time_formats.h"
 #include "config/texts.h"
+#include "engine/main_loop.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
 #include "harness/fake_window.h"
