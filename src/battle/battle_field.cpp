@@ -12,6 +12,7 @@
 #include "protocol/proto_battle_eff_info.h"
 #include "support/log.h"
 #include "tables/skill_config.h"
+#include "ui/label.h"
 #include "ui/templates.h"
 
 namespace pelundo {
@@ -37,6 +38,19 @@ void BattleField::closeField() {
   myRigList.clear();
   enemyRigList.clear();
   rigsById_.clear();
+  shownNamesFrame_ = -1;
+}
+
+const std::vector<BattleField::NamePlate>& BattleField::shownNames() {
+  if (std::exchange(shownNamesFrame_, stage().frameCount()) == stage().frameCount()) return shownNames_;
+  shownNames_.clear();
+  for (const Handle<Rig>& rig : allRigList) {
+    const Handle<Label>& name = rig->nameLab;
+    if (!name || !name->activeAndEnabled() || name->text().empty()) continue;
+    shownNames_.push_back({rig.get(), name->node().toScreen().apply(name->textBox())});
+  }
+  std::ranges::stable_sort(shownNames_, std::ranges::greater(), [](const NamePlate& plate) { return plate.box.max.y; });
+  return shownNames_;
 }
 
 void BattleField::moveRigs() {

@@ -67,6 +67,14 @@ class BattleField {
   Handle<Node> addEffect(std::string_view name, Node& parent);
   /// The effect of a skill on an area of the map, for as long as it lasts.
   void addMapEffect(const proto_battle_eff_info& effect);
+  /// A unit's name as it stands on the screen now.
+  struct NamePlate {
+    const Rig* rig;
+    Rect box;
+  };
+  /// The names shown over the units this frame, lowest on the screen first, which damage numbers keep clear of.
+  const std::vector<NamePlate>& shownNames();
+
   /// Starts a clip, unless it was started a moment ago: a broadside is one sound, not fifty.
   void playSound(std::string_view name);
   /// `amount` is in world units.
@@ -83,6 +91,8 @@ class BattleField {
   void enlist(Rig& rig, const proto_battle_army_info& record);
 
   std::unordered_map<int, Handle<Rig>> rigsById_;
+  std::vector<NamePlate> shownNames_;
+  std::int64_t shownNamesFrame_ = -1;
   std::vector<Handle<Rig>> moving_;
   std::map<std::string, double, std::less<>> soundFreeAt_;
 };

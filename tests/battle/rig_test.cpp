@@ -135,6 +135,32 @@ TEST_F(FieldTest, TheNumbersOfOneUnitReadApart) {
   EXPECT_EQ(overlapping, 0);
 }
 
+TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
+  // A captain's name at several heights over the unit that is hit, across the path of its rising numbers.
+  for (const int above : {150, 220, 300, 380}) {
+    lineUp();
+    const Handle<Rig> captain = field.addShip({.id = 4, .x = -260, .y = above});
+    captain->nameLab->setText("Lancer");
+    captain->nameLab->setActive(true);
+    loop.runFrame();
+    const Rect name = captain->nameLab->node().toScreen().apply(captain->nameLab->textBox());
+    int touching = 0;
+    int inSight = 0;
+    ours->changeHp(-40);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      if (frame == 30) ours->changeHp(75);
+      wait(1.0 / 60);
+      for (const Handle<Label>& label : ours->node().componentsBelow<Label>()) {
+        if (label->node().name() != "num" || !label->activeAndEnabled() || label->node().alpha() <= 0.3F) continue;
+        ++inSight;
+        if (label->node().toScreen().apply(label->textBox()).overlaps(name)) ++touching;
+      }
+    }
+    EXPECT_GT(inSight, 60) << above;
+    EXPECT_EQ(touching, 0) << above;
+  }
+}
+
 TEST_F(FieldTest, HiddenEffectsStillHoldHastenAndCloak) {
   Common::isShowEffect = false;
   const auto flown = [&](BuffList buffs) {

@@ -155,6 +155,8 @@ class Rig final : public Component {
   void onCreate() override;
   void onStart() override;
   void onLateUpdate() override;
+  /// Damage numbers rise clear of the names of the units around: one that would touch a name goes up over it.
+  void keepNumbersClearOfNames(const std::vector<RigCostHp*>& shown);
   void showLivery();
   void showOnMiniMap();
 

@@ -2,6 +2,7 @@
 
 #include "app/colors.h"
 #include "engine/tween.h"
+#include "support/numbers.h"
 #include "ui/label.h"
 
 namespace pelundo {
@@ -43,6 +44,20 @@ float RigCostHp::lineHeight() const { return get<Label>("num")->textSize().y * n
 void RigCostHp::liftTo(float height) {
   if (!textPlace_) textPlace_ = text().position();
   lift_ += (height - this->height()) / node().scale().y;
+  text().setPosition(*textPlace_ + Vec2{0, lift_});
+}
+
+Rect RigCostHp::screenBox() const {
+  const Handle<Label> label = get<Label>("num");
+  return text().toScreen().apply(label->textBox());
+}
+
+void RigCostHp::liftOnScreen(float pixels) {
+  const Handle<Label> label = get<Label>("num");
+  // The text's own height against its height on the screen gives the scale of the unit and the camera together.
+  const float perPixel = ratio(label->textBox().height(), screenBox().height());
+  if (!textPlace_) textPlace_ = text().position();
+  lift_ += pixels * perPixel;
   text().setPosition(*textPlace_ + Vec2{0, lift_});
 }
 

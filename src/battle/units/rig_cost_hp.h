@@ -29,6 +29,10 @@ class RigCostHp final : public Component {
   float lineHeight() const;
   /// Raises its text, as the number rises and fades, so that its middle stands at `height` over the unit now.
   void liftTo(float height);
+  /// Where its text stands on the screen now.
+  Rect screenBox() const;
+  /// Raises its text by so many pixels of the screen, as it stands now.
+  void liftOnScreen(float pixels);
 
  private:
   void setInit();

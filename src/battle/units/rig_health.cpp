@@ -27,6 +27,8 @@ constexpr float kNumberAboveBar = 40;
 constexpr float kEscortNumberScale = 0.75F;
 /// Between two numbers of one unit, in shares of their height.
 constexpr float kNumberGap = 0.1F;
+/// Between a damage number and the name of another unit, on the screen.
+constexpr float kNameClearPixels = 2;
 constexpr float kSalvoWaitSeconds = 0.5F;
 constexpr float kWarpSeconds = 0.5F;
 constexpr float kShrinkSeconds = 0.85F;
@@ -110,12 +112,28 @@ void Rig::onLateUpdate() {
   for (const Handle<RigCostHp>& each : rigCostHpList_) {
     if (each && !each->isIdle()) shown.push_back(each.get());
   }
-  if (shown.size() < 2) return;
+  if (shown.empty()) return;
   std::ranges::stable_sort(shown, std::ranges::greater(), &RigCostHp::startOrder);
   float lowest = shown.front()->height();
   for (RigCostHp* each : shown) {
     if (each->height() < lowest) each->liftTo(lowest);
     lowest = each->height() + each->lineHeight() * (1 + kNumberGap);
+  }
+  keepNumbersClearOfNames(shown);
+}
+
+void Rig::keepNumbersClearOfNames(const std::vector<RigCostHp*>& shown) {
+  // The names come lowest first, so a number lifted over one meets the next above it in turn.
+  const std::vector<BattleField::NamePlate>& names = field.shownNames();
+  if (names.empty()) return;
+  for (RigCostHp* each : shown) {
+    Rect box = each->screenBox();
+    for (const BattleField::NamePlate& name : names) {
+      const Rect clear = name.box.grown(kNameClearPixels);
+      if (name.rig == this || !box.overlaps(clear)) continue;
+      each->liftOnScreen(box.max.y - clear.min.y);
+      box = each->screenBox();
+    }
   }
 }
 
