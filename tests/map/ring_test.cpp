@@ -204,6 +204,29 @@ TEST_F(RingTest, TheRingClosesWithItsObject) {
   EXPECT_FALSE(ring().active());
 }
 
+TEST_F(RingTest, NamesStepOutOfSightWhereOthersWouldLieOverThem) {
+  const auto namesOf = [](int64_t id) { return item(id)->node().get("mapItemLvBg")->alpha(); };
+  // The ring's object raises its plate above its picture, into the names of the city just above it: they give way.
+  enter({object(8, NPC, {0, -170})});
+  item(8)->showControlPanel();
+  frames(3);
+  EXPECT_EQ(namesOf(kUserId), 0);
+  EXPECT_EQ(namesOf(8), 1);
+  map().mapItemActBox->hideActBox();
+  frames(1);
+  EXPECT_EQ(namesOf(kUserId), 1);
+
+  // A rival's fleet under way just below the city, whose plate and state lie over the city's names, passes beneath
+  // them; clear of them it shows its own again.
+  for (const auto& [below, shown] : {std::pair{210.0F, 0.0F}, {400.0F, 1.0F}}) {
+    SCOPED_TRACE(below);
+    enter({of(object(7, ArmyTeam, {0, -below}), kRival)});
+    frames(2);
+    EXPECT_EQ(namesOf(7), shown);
+    EXPECT_EQ(namesOf(kUserId), 1);
+  }
+}
+
 TEST_F(RingTest, InTheRelicTheRingOrdersTheHudsFleet) {
   Common::mapAreaId = MapAreaId::AncientRelic;
   auto& hud = openFake<RelicHudFake>(WinName::AncientRelicSysWin);

@@ -73,7 +73,7 @@ void MapItem::onUpdate() {
   if (isWalk || target) march();
   if (isStartDrag || pressedAt_) onDragCheck();
   if (miniIcon) followOnMiniMap();
-  giveWayToRing();
+  giveWay();
 }
 
 void MapItem::takeNames(const proto_map_info& record) {

@@ -37,6 +37,9 @@ class MapItem final : public IMapItem {
   void destroyRig(int slot);
   void sendFire(const recv_planet_build_atk_team& shot) override;
 
+  /// The boxes on screen of the names that show beside it: of a label its words, which are narrower than its box.
+  List<Rect> shownNameBoxes() const;
+
   /// Selects the object and opens the action ring on it.
   void showControlPanel();
   void cancelChoose();
@@ -96,7 +99,8 @@ class MapItem final : public IMapItem {
 
   // map_item_labels.cpp
   void showNames();
-  void giveWayToRing();
+  void giveWay();
+  bool passesUnderNames(const List<Rect>& boxes) const;
   void showRelicRival();
   void showState();
   void showCountdown(int seconds);

@@ -87,21 +87,46 @@ void MapItem::showNames() {
   if (record.city_info) IncClass::setWantedColor(mapItemName, record.city_info->wanted_num);
 }
 
-/// While the action ring is open over another object, the names that its buttons would cover step out of sight.
-void MapItem::giveWayToRing() {
-  const Handle<MapItemActBox> ring = Map::Instance ? Map::Instance->mapItemActBox : nullptr;
-  Node& names = mapItemLvBg->node();
-  bool isCovered = false;
-  if (ring && ring->node().activeInTree() && !ring->isOn(*this) && names.activeInTree()) {
-    for (const Handle<Node>& part : names.children()) {
-      if (!part->activeInTree()) continue;
-      // A label's box is wider than its words.
-      const Handle<Label> words = part->component<Label>();
-      if (ring->covers(words ? part->toScreen().apply(words->textBox()) : part->screenBox())) isCovered = true;
-    }
+List<Rect> MapItem::shownNameBoxes() const {
+  List<Rect> boxes;
+  const Node& names = mapItemLvBg->node();
+  if (!names.activeInTree() || names.alpha() <= 0) return boxes;
+  for (const Handle<Node>& part : names.children()) {
+    if (!part->activeInTree()) continue;
+    const Handle<Label> words = part->component<Label>();
+    boxes.push_back(words ? part->toScreen().apply(words->textBox()) : part->screenBox());
   }
+  return boxes;
+}
+
+/// Names step out of sight where they would lie under others: under the action ring's buttons and the raised plate of
+/// the object that it is open over, and a fleet's under way beneath the names of the places that it passes.
+void MapItem::giveWay() {
+  Node& names = mapItemLvBg->node();
+  names.setAlpha(1);
+  const List<Rect> boxes = shownNameBoxes();
+  const Handle<MapItemActBox> ring = Map::Instance ? Map::Instance->mapItemActBox : nullptr;
+  bool isCovered = false;
+  if (ring && ring->node().activeInTree() && !ring->isOn(*this)) {
+    isCovered = boxes.any([&](const Rect& box) { return ring->covers(box); });
+  }
+  if (!isCovered && isWalk) isCovered = passesUnderNames(boxes);
   names.setAlpha(isCovered ? 0 : 1);
   names.setHittable(!isCovered);
+}
+
+bool MapItem::passesUnderNames(const List<Rect>& boxes) const {
+  if (boxes.empty() || !Map::Instance || !Map::Instance->rigLayer) return false;
+  for (const Handle<Node>& child : Map::Instance->rigLayer->children()) {
+    const Handle<MapItem> other = child->component<MapItem>();
+    if (!other || other.get() == this || other->isWalk || !other->dataVo) continue;
+    const List<Rect> others = other->shownNameBoxes();
+    if (boxes.any(
+            [&](const Rect& box) { return others.any([&](const Rect& theirs) { return box.overlaps(theirs); }); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 /// In the relic other guilds' fleets go by their guild and score, in red when they outrank the player's.

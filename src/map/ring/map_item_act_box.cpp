@@ -142,10 +142,11 @@ void MapItemActBox::show(Handle<MapItem> item) {
 }
 
 bool MapItemActBox::covers(const Rect& box) const {
-  return std::ranges::any_of(kSlots, [&](const Slot& slot) {
+  const bool underButton = std::ranges::any_of(kSlots, [&](const Slot& slot) {
     const Handle<Node> button = find(slot.name);
     return button && button->activeInTree() && button->screenBox().overlaps(box);
   });
+  return underButton || (object_ && object_->shownNameBoxes().any([&](const Rect& own) { return own.overlaps(box); }));
 }
 
 void MapItemActBox::hideActBox() {

@@ -16,7 +16,7 @@ class MapItemActBox final : public View {
   void show(Handle<MapItem> item);
   void hideActBox();
   bool isOn(const MapItem& item) const { return object_.get() == &item; }
-  /// One of the shown buttons lies over this box on screen.
+  /// One of the shown buttons, or a name of the object that it is open over, lies over this box on screen.
   bool covers(const Rect& box) const;
 
   /// Asks what moving the city to this place costs; the map hands the answer to `setMoveCost`.
