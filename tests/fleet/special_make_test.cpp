@@ -296,6 +296,22 @@ TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount
   tap(window.itemShopList[1]->node());
   EXPECT_EQ(text("shopBox/box1/moneyNumLab"), "120");  // a rebate of 0 shows the price as it is
   EXPECT_FALSE(isShown(concat(kWin, "shopBox/box2")));
+
+  // A purchase's answer with cases leaves out the cases and offers that it holds absent, and adds the rest.
+  tap(concat(kWin, "shopBox/closeBt"));
+  receive(recv_special_buy_shop{
+      .shop_list = {nullptr,
+                    makeRef(proto_special_shop{.id = 3, .shop_time = end, .shop_list = {nullptr, offer(31, 80, 0)}})}});
+  ASSERT_EQ(window.itemShopList.size(), 3);
+  tap(window.itemShopList[2]->node());
+  EXPECT_EQ(text("shopBox/box1/moneyNumLab"), "80");
+  EXPECT_FALSE(isShown(concat(kWin, "shopBox/box2")));
+  receive(recv_special_buy_shop{.shop_list = {makeRef(proto_special_shop{
+                                    .id = 3, .shop_time = end, .shop_list = {offer(31, 80, 0), offer(32, 90, 0)}})}});
+  EXPECT_EQ(window.itemShopList.size(), 3);
+  tap(concat(kWin, "shopBox/closeBt"));
+  tap(window.itemShopList[2]->node());
+  EXPECT_EQ(text("shopBox/box2/moneyNumLab"), "90");
 }
 
 }  // namespace

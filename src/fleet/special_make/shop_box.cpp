@@ -11,6 +11,7 @@
 #include "app/windows.h"
 #include "fleet/special_make/special_make_paths.h"
 #include "fleet/special_make/special_make_win.h"
+#include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
@@ -39,8 +40,10 @@ int fullPrice(const proto_shop_info& offer) {
 
 }  // namespace
 
+// Cases and offers that the lists hold absent are left out: an offer is bought by its id, not by its box.
 void SpecialMakeWin::refShopInfo(const List<Ref<proto_special_shop>>& shopList) {
-  for (const auto& shop : shopList) {
+  for (const auto& shop : present(shopList)) {
+    shop->shop_list = present(shop->shop_list);
     auto row = itemShopList.find([&](const auto& each) { return each->dataVo->id == shop->id; });
     if (!row) {
       row = addRowFrom<ItemSpecialMakeWinCaseList>("ItemSpecialMakeWinCaseList", *get(kCaseList));

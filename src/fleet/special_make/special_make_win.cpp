@@ -134,7 +134,6 @@ void SpecialMakeWin::getRigMakeSpecialInfo(const recv_get_rig_make_special_info&
 
   // What the lists hold absent is left out, and so is a ship without its ship's record.
   const auto shops = present(reply.shop_list);
-  for (const auto& shop : shops) shop->shop_list = present(shop->shop_list);
   if (!shops.empty()) refShopInfo(shops);
   setActive(kCaseListBox, !shops.empty());
 
