@@ -144,6 +144,28 @@ TEST_F(ChessTest, AnEnemyLeavesOutTheShipsItsListHoldsAbsent) {
   EXPECT_EQ(at("ChessWin/AnchorCenter/eventBox/shipListBox/shipListGridBox/shipList")->childCount(), 1);
 }
 
+// The player box shows the first record that is there, with the ships that its list holds beside absent ones.
+TEST_F(ChessTest, ThePlayerBoxLeavesOutWhatItsListsHoldAbsent) {
+  openBoard();
+  receive(game());
+  constexpr char kBox[] = "ChessWin/AnchorCenter/lookBox/";
+  const auto player = [](int mp, List<Ref<proto_hero_info>> ships) {
+    return makeRef(proto_mystery_user_info{
+        .user_id = 100402, .max_mp = 30, .now_mp = mp, .num_code = 2, .hero_list = std::move(ships)});
+  };
+  auto strong = ship(3, 400);
+  strong->user_rig_info->power = 1200;
+  receive(recv_get_index_fb_mystery_user_info{.user_list = {nullptr, player(12, {nullptr, strong})}, .type = 1});
+  ASSERT_TRUE(isShown("ChessWin/AnchorCenter/lookBox"));
+  EXPECT_EQ(textAt(concat(kBox, "energyBox/numLab")), "12/30");
+  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "1200");
+  EXPECT_EQ(at(concat(kBox, "shipList"))->childCount(), 1);
+  receive(recv_get_index_fb_mystery_user_info{.user_list = {player(20, {strong, strong})}, .type = 1});
+  EXPECT_EQ(textAt(concat(kBox, "energyBox/numLab")), "20/30");
+  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "2400");
+  EXPECT_EQ(at(concat(kBox, "shipList"))->childCount(), 2);
+}
+
 // Without a step that needs a score the steps stand at the bar's start and the bar shows nothing.
 TEST_F(ChessTest, StepsThatNeedNoScoreStandAtTheStart) {
   auto& board = openBoard();

@@ -284,8 +284,11 @@ void ChessWin::lookAtPlayer(ItemChessWinPlayer& token) {
 }
 
 void ChessWin::showPlayerBox(const recv_get_index_fb_mystery_user_info& reply) {
-  if (reply.type != 1 || reply.user_list.empty()) return;
-  const proto_mystery_user_info& player = *reply.user_list.front();
+  // Records and ships that the lists hold absent are left out: the first record there is the one looked at.
+  const auto players = present(reply.user_list);
+  if (reply.type != 1 || players.empty()) return;
+  const proto_mystery_user_info& player = *players.front();
+  const auto captains = present(player.hero_list);
   setActive(kLookBox, true);
   const proto_mystery_user_info* me = myItem ? myItem->dataVo.get() : nullptr;
   const bool isOther = player.user_id != Common::userId;
@@ -305,11 +308,11 @@ void ChessWin::showPlayerBox(const recv_get_index_fb_mystery_user_info& reply) {
   setText(box + "beaconBox/numLab", concat(player.now_posi_num, "/", player.max_posi_num));
   setText(box + "etherBox/numLab", player.now_score);
   std::int64_t power = 0;
-  for (const auto& captain : player.hero_list) power += captain->user_rig_info ? captain->user_rig_info->power : 0;
+  for (const auto& captain : captains) power += captain->user_rig_info ? captain->user_rig_info->power : 0;
   setText(box + "allPowerNumLab", power);
   const Handle<Node> grid = get(box + "shipList");
   grid->destroyChildren();
-  for (const auto& captain : player.hero_list) addRow<ItemRigHero>(grid, captain);
+  for (const auto& captain : captains) addRow<ItemRigHero>(grid, captain);
   for (int seat = 1; seat <= kSeats; ++seat) setActive(concat(box, "playerShip_", seat), seat == player.num_code);
 }
 
