@@ -93,6 +93,28 @@ TEST_F(CoreDeviceTest, ListsLeaveOutWhatTheyHoldAbsent) {
   EXPECT_EQ(textAt(list + "/ItemCoreDeviceWinCoreList/lvLab"), "Lv.10");
 }
 
+// Each card of a rank shows whole inside the list, its edges too, and apart from the next.
+TEST_F(CoreDeviceTest, TheCardsOfARankLieWhollyInTheListAndApart) {
+  open<CoreDeviceWin>();
+  takeSentIds();
+  List<Ref<proto_magic_info>> cores;
+  for (const int rankOne : {1, 2}) {
+    auto each = core();
+    each->magic_id = rankOne;
+    cores.push_back(each);
+  }
+  receive(recv_get_magic_list{.magic_list = cores, .master_list = {master(1, 0, 500)}});
+  frames(2);
+  const std::string clip = "CoreDeviceWin/AnchorCenter/coreBox/coreListBox/coreGridBox";
+  const Rect shown = at(clip)->screenBox();
+  std::vector<Rect> cards;
+  for (const Handle<Node>& card : at(clip + "/coreList")->children()) cards.push_back(card->screenBox());
+  ASSERT_EQ(cards.size(), 2U);
+  EXPECT_GE(cards[0].min.x, shown.min.x + 4);
+  EXPECT_GE(cards[1].min.x - cards[0].max.x, 8);
+  EXPECT_LE(cards[1].max.x, shown.max.x - 4);
+}
+
 TEST_F(CoreDeviceTest, TwoLinesAtThreeCatalystsWithFiveHeldBuyOneForItsPrice) {
   openOn(core(), 5);
   chooseBothLines();

@@ -44,7 +44,8 @@ constexpr int kFragmentSort = 5;
 constexpr int kNoFurtherBound = 99999999;
 constexpr int kCoreBuilding = 4;
 constexpr float kEffectSeconds = 1;
-constexpr int kListCell = 250;
+/// A core's card, as wide as its layout makes it; each cell of the list holds one and the gap beside it.
+constexpr int kCardWidth = 250;
 constexpr std::string_view kList = "AnchorCenter/coreBox/coreListBox/coreGridBox/coreList";
 constexpr std::string_view kMasterList = "masterTipsListBox/masterTipsGridBox/masterTipsList";
 
@@ -220,7 +221,8 @@ void CoreDeviceWin::showType(int rank) {
 
 void CoreDeviceWin::showRank() {
   for (const auto& row : allCoreVos) row->setActive(row->magicConfigVo->Rank == _nowChooseRank);
-  IncClass::autoGrid(*coreList->component<Grid>(), kListCell);
+  Grid& grid = *coreList->component<Grid>();
+  IncClass::autoGrid(grid, kCardWidth + roundToInt(grid.arrangement().gap.x));
   coreList->parent()->component<ScrollView>()->scrollToStart();
 }
 
