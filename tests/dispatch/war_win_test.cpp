@@ -1,4 +1,6 @@
 #include "dispatch/war/war_win.h"
+
+#include <optional>
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
@@ -47,6 +49,7 @@
 #include "tables/planet_config.h"
 #include "texts/dispatch/war.h"
 #include "texts/map/orders.h"
+#include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/widgets.h"
 
@@ -142,6 +145,20 @@ struct WarWinTest : ClientTest {
   std::string infoPart(std::string_view name) const {
     const Handle<Node> box = at("WarWin/AnchorTopRight/infoBox")->children().front();
     return concat("WarWin/AnchorTopRight/infoBox/", box->name(), "/", name);
+  }
+
+  /// How far the middle of what a button shows, its icon and the text of its labels, lies from the button's middle.
+  float offCentre(std::string_view button) const {
+    const Handle<Node> pressed = at(button);
+    std::optional<Rect> shown;
+    for (const Handle<Node>& part : pressed->children()) {
+      if (!part->activeInTree()) continue;
+      const auto label = part->component<Label>();
+      if (label && label->text().empty()) continue;
+      const Rect box = label ? part->toScreen().apply(label->textBox()) : part->screenBox();
+      shown = shown ? shown->united(box) : box;
+    }
+    return shown ? shown->centre().x - pressed->screenBox().centre().x : 0;
   }
 
   /// The list's card of the captain, wherever the order has put it.
@@ -533,9 +550,12 @@ TEST_F(WarWinTest, APurchaseChoosesTheItemAndTooFewGemsClearTheChoice) {
   };
   Common::userVo->money = 100000;
   takeSentIds();
+  // With no booster chosen, the button's wording stands in its middle, as its neighbours' do.
+  EXPECT_NEAR(offCentre(infoPart("quickWarBt")), 0, 2);
   pick(1);
   EXPECT_TRUE(takeSent<send_buy_shop>());
   EXPECT_EQ(textAt(infoPart("quickWarBt/itemNameLab")), "Booster Fuel");
+  EXPECT_TRUE(isShown(infoPart("quickWarBt/itemNameLab")));
   EXPECT_EQ(takeSent<send_team_get_battle_res>()->team_atk->item_id, 50);
 
   Common::userVo->money = 0;
@@ -543,6 +563,7 @@ TEST_F(WarWinTest, APurchaseChoosesTheItemAndTooFewGemsClearTheChoice) {
   EXPECT_FALSE(takeSent<send_buy_shop>());
   EXPECT_TRUE(Windows::isOpen(WinName::GoBuyRmbWin));
   EXPECT_EQ(textAt(infoPart("quickWarBt/itemNameLab")), "");
+  EXPECT_NEAR(offCentre(infoPart("quickWarBt")), 0, 2);
   Windows::close(WinName::GoBuyRmbWin);
   tap("WarWin/quickWarBox/closeBt");
   EXPECT_EQ(launch()->item_id, 0);

@@ -96,6 +96,8 @@ class WarWin final : public Window<WarWin> {
   void getQuickWarItemList();
   void useQuickItem(const Ref<Goods>& item);
   void buyItemAndUse(RowRef<shop_config> row);
+  /// The booster's name on its button; the button's wording stands alone in its middle while none is chosen.
+  void showBoosterName();
   void setQuickItem(const Ref<Goods>& item);
 
   // war_win_formation.cpp

@@ -89,7 +89,7 @@ void WarWin::showTarget() {
 void WarWin::sendNeedBattleRes() {
   const auto heroIds = getGoBattleHeroArrStr();
   get<Button>("saveTeamBt")->setEnabled(true);
-  setInfo("quickWarBt/itemNameLab", readyUseItem ? readyUseItem->name : "");
+  showBoosterName();
   showStartOrRouteHint();
   roadList.remove(fromAreaId);
   refreshBattlePoint();
@@ -222,11 +222,17 @@ void WarWin::buyItemAndUse(RowRef<shop_config> row) {
   const Ref<Goods> item = IncClass::getGoodsVo(row->GoodsSortId, row->GoodsId);
   if (Common::userVo->money < item->buyPrice) {
     readyUseItem = nullptr;
-    setInfo("quickWarBt/itemNameLab", "");
+    showBoosterName();
     return IncClass::tipBuyRmbWin(item->buyPrice);
   }
   Net::send(send_buy_shop{.id = row->Id, .num = 1});
   setQuickItem(item);
+}
+
+void WarWin::showBoosterName() {
+  const std::string name = readyUseItem ? readyUseItem->name : "";
+  setInfo("quickWarBt/itemNameLab", name);
+  showInfo("quickWarBt/itemNameLab", !name.empty());
 }
 
 void WarWin::setQuickItem(const Ref<Goods>& item) {
