@@ -119,4 +119,17 @@ Rect opaquePart(const Picture& picture) {
   return part;
 }
 
+float middleOpacity(const Picture& picture) {
+  static std::unordered_map<int, float> known;
+  if (const auto found = known.find(picture.id); found != known.end()) return found->second;
+  const platform::PixelRect& area = picture.area;
+  float opacity = 1;
+  if (picture.page && picture.page->contains(area) && area.width > 0 && area.height > 0) {
+    const platform::Pixel middle = picture.page->pixels().at(area.x + area.width / 2, area.y + area.height / 2);
+    opacity = static_cast<float>(middle.a) / 255.0F;
+  }
+  known.emplace(picture.id, opacity);
+  return opacity;
+}
+
 }  // namespace pelundo

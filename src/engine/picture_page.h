@@ -58,5 +58,8 @@ struct Picture;
 /// and from the bottom left as a sprite's box is; the whole square for a picture with none. Known once per picture, on
 /// the main thread.
 Rect opaquePart(const Picture& picture);
+/// How much of what lies beneath the middle of the picture it hides, from 0 to 1: for a plate, its fill. Known once
+/// per picture, on the main thread; 1 for a picture whose pixels are not to be had.
+float middleOpacity(const Picture& picture);
 
 }  // namespace pelundo

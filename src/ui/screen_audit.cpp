@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw_order.h"
+#include "engine/picture_page.h"
 #include "engine/stage.h"
 #include "platform/text.h"
 #include "ui/line_breaks.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kLongestQuote = 40;
 constexpr float kSmallestReadable = 15;
 /// A plate at least this opaque hides what lies beneath it.
 constexpr float kHidingAlpha = 0.6F;
+/// Text written on plates that hide less than this of other text beneath them reads over that text's shadow.
+constexpr float kHidingText = 0.95F;
 
 bool isInMotion(const Node& node) {
   return tween::isRunning(node, TweenKind::Move) || (node.parent() && isInMotion(*node.parent()));
@@ -101,9 +104,16 @@ class Audit {
     }
     // A plate, such as that of a pop-up, keeps the text beneath it apart from the text on it.
     if (!sprite.solid && !sprite.picture()) return;
-    plates_.emplace_back(writings_.size(), seen);
+    plates_.push_back({writings_.size(), seen, placed.node, opacityOf(sprite, placed)});
     checkCovered(*placed.node, seen);
     if (hides(sprite, placed)) checkHeadingsUnder(*placed.node, seen);
+  }
+
+  /// How much of what lies beneath it the sprite hides, by its colour, its fade and its picture's fill.
+  static float opacityOf(const Sprite& sprite, const Placed& placed) {
+    if (sprite.additive || sprite.floating) return 0;
+    const float picture = sprite.picture() ? middleOpacity(*sprite.picture()) : 1;
+    return placed.state.alpha * sprite.color.a / 255.0F * picture;
   }
 
   /// Light that is added to what lies beneath, a faint plate and a passing one leave it in sight.
@@ -232,6 +242,10 @@ class Audit {
     if (label.style().icon) return;
     Writing writing{&label, inkOf(label, placed.state)};
     for (std::size_t index = 0; index < writings_.size(); ++index) {
+      if (const Node* plate = showsThrough(index, writing)) {
+        findings.push_back(
+            fmt::format("{} shows {} through {}", describe(label), describe(*writings_[index].label), plate->path()));
+      }
       if (!collides(index, writing)) continue;
       findings.push_back(fmt::format("{} overlaps {}", describe(label), describe(*writings_[index].label)));
     }
@@ -250,9 +264,27 @@ class Audit {
   }
 
   bool isPlatedOver(std::size_t writing, const Rect& place) const {
-    return std::ranges::any_of(plates_, [&](const auto& plate) {
-      return plate.first > writing && plate.second.grown(tolerance_).contains(place);
-    });
+    return std::ranges::any_of(plates_, [&](const Plate& plate) { return plate.lies(writing, place, tolerance_); });
+  }
+
+  /// The last of the plates between earlier text and text written over it where, together, they let the earlier show
+  /// through: a bar or a box of glass over text that passes beneath, whatever window either belongs to.
+  const Node* showsThrough(std::size_t earlier, const Writing& later) const {
+    for (const Rect& one : writings_[earlier].lines) {
+      for (const Rect& other : later.lines) {
+        const Rect shared = one.intersected(other);
+        if (shared.width() <= tolerance_ || shared.height() <= tolerance_) continue;
+        float seen = 1;
+        const Node* last = nullptr;
+        for (const Plate& plate : plates_) {
+          if (!plate.lies(earlier, shared, tolerance_)) continue;
+          seen *= 1 - plate.opacity;
+          last = plate.node;
+        }
+        if (last && 1 - seen < kHidingText) return last;
+      }
+    }
+    return nullptr;
   }
 
   /// Windows pass over one another, and a map pans beneath its window's controls.
@@ -272,8 +304,19 @@ class Audit {
   float tolerance_;
   bool watchesGround_;
   std::vector<Writing> writings_;
-  /// Each with the number of writings that lie behind it.
-  std::vector<std::pair<std::size_t, Rect>> plates_;
+  struct Plate {
+    /// The number of writings that lie behind it.
+    std::size_t behind;
+    Rect seen;
+    const Node* node;
+    float opacity;
+
+    /// It was drawn after the writing, over the whole of the place.
+    bool lies(std::size_t writing, const Rect& place, float tolerance) const {
+      return behind > writing && seen.grown(tolerance).contains(place);
+    }
+  };
+  std::vector<Plate> plates_;
   /// The text on the ground of a scene that nothing has hidden yet.
   std::vector<Writing> groundWritings_;
   /// The titles and headings in sight that nothing has hidden yet.

@@ -155,5 +155,35 @@ TEST_F(ScreenAudit, FindsAHeadingThatAPlateOrBarDrawnAfterItCuts) {
   EXPECT_THAT(auditScreen(stage), IsEmpty());
 }
 
+TEST_F(ScreenAudit, FindsTextWrittenOnPlatesThatLetTheTextBeneathShowThrough) {
+  // A map's name passes beneath a window's bar; the bar's title is written where the name lies.
+  struct Case {
+    std::vector<std::uint8_t> plates;
+    bool isFound;
+  };
+  for (const Case& each : {Case{{0xD8}, true}, Case{{0xE6}, true}, Case{{0xFF}, false}, Case{{0xB0, 0xE6}, false},
+                           Case{{0x60, 0x60}, true}}) {
+    Node& ground = addWindow(1);
+    addLabel(ground, "Starward", {0, 300});
+    Node& bar = addWindow(2);
+    for (const std::uint8_t alpha : each.plates) {
+      Node& plate = addPlate(bar, {1334, 72});
+      plate.setPosition({0, 300});
+      plate.component<Sprite>()->color.a = alpha;
+    }
+    addLabel(bar, "Fortress battle", {0, 300});
+    const std::vector<std::string> findings = auditScreen(stage);
+    if (each.isFound) {
+      EXPECT_THAT(findings, ElementsAre(R"(Window/label "Fortress battle" shows Window/label "Starward" through )"
+                                        R"(Window/plate)"))
+          << int(each.plates.front());
+    } else {
+      EXPECT_THAT(findings, IsEmpty()) << int(each.plates.front());
+    }
+    ground.destroy();
+    bar.destroy();
+  }
+}
+
 }  // namespace
 }  // namespace pelundo
