@@ -87,7 +87,8 @@ int IncClass::getCardNum() {
 }
 
 bool IncClass::checkGoodsIsEnough(const List<Ref<proto_goods_info>>& costs) {
-  return !costs.any([](const auto& cost) { return !isCovered(*cost); });
+  // A cost that the list holds absent asks for nothing.
+  return !costs.any([](const auto& cost) { return cost && !isCovered(*cost); });
 }
 
 std::string IncClass::getPrice(int payGameId) {

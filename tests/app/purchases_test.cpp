@@ -53,6 +53,9 @@ TEST_F(PurchasesTest, CostsAreCoveredByResourcesAndByTheBagUntilAnEntryExpires) 
   EXPECT_TRUE(IncClass::checkGoodsIsEnough({goods(GoodsSort::GameMoney, 0, 10), goods(GoodsSort::Item, 5, 2)}));
   EXPECT_FALSE(IncClass::checkGoodsIsEnough({goods(GoodsSort::GameMoney, 0, 10), goods(GoodsSort::Metal, 0, 1)}));
   EXPECT_FALSE(IncClass::checkGoodsIsEnough({goods(GoodsSort::Material, 5, 1)}));
+  // A cost that the list holds absent asks for nothing; the others still count.
+  EXPECT_TRUE(IncClass::checkGoodsIsEnough({nullptr, goods(GoodsSort::GameMoney, 0, 10)}));
+  EXPECT_FALSE(IncClass::checkGoodsIsEnough({nullptr, goods(GoodsSort::Metal, 0, 1)}));
   EXPECT_TRUE(IncClass::getBagGoodsInfo(GoodsSort::Item, 5));
   EXPECT_EQ(Data::userBagGoodsVos.size(), 1);
 }

@@ -115,6 +115,25 @@ TEST_F(CoreDeviceTest, TheCardsOfARankLieWhollyInTheListAndApart) {
   EXPECT_LE(cards[1].max.x, shown.max.x - 4);
 }
 
+// A core whose lines and slots its lists hold beside absent ones shows the slots that are there, each in its own place,
+// and no reroll waiting to be kept; so does the same core pushed again.
+TEST_F(CoreDeviceTest, ACoreLeavesOutTheLinesAndSlotsThatItHoldsAbsent) {
+  const auto holed = [] {
+    auto record = core();
+    record->baptize_list.insert(0, nullptr);
+    record->new_baptize_list = {nullptr};
+    record->magic_baptize_list.insert(1, nullptr);
+    return record;
+  };
+  openOn(holed(), 10);
+  const std::string rows = concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrList");
+  ASSERT_EQ(at(rows)->childCount(), 2);
+  EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
+  receive(recv_ref_magic_info{.magic_info = holed()});
+  EXPECT_EQ(at(rows)->childCount(), 2);
+  EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
+}
+
 TEST_F(CoreDeviceTest, TwoLinesAtThreeCatalystsWithFiveHeldBuyOneForItsPrice) {
   openOn(core(), 5);
   chooseBothLines();

@@ -106,6 +106,13 @@ TEST_F(StrengthenBoxesTest, TheCoreChoiceLeavesOutTheCoresThatItsListHoldsAbsent
   receive(recv_get_rig_magic_list{.magic_list = {core(3, false)}});
   EXPECT_EQ(at(choice + "coreChooseListBox/coreChooseGridBox/coreChooseList")->childCount(), 1);
   EXPECT_EQ(textAt(choice + "nameLab"), "Hawkeye Core");
+  // A core whose costs, lines and slots the lists hold absent is still shown.
+  auto holed = core(4, false);
+  holed->up_goods_list = {nullptr};
+  holed->baptize_list = {nullptr};
+  holed->magic_baptize_list = {nullptr};
+  receive(recv_get_rig_magic_list{.magic_list = {holed}});
+  EXPECT_EQ(textAt(choice + "nameLab"), "Zephyr Core");
 }
 
 TEST_F(StrengthenBoxesTest, SlotsFollowTheTypeWeaponsAndHangarsShareAGroupAndLockedPiecesComeLast) {

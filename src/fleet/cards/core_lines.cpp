@@ -5,7 +5,9 @@
 #include "app/colors.h"
 #include "app/text_utils.h"
 #include "config/texts.h"
+#include "protocol/present.h"
 #include "protocol/proto_baptize_info.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_magic_baptize_info.h"
 #include "protocol/proto_magic_info.h"
 #include "support/numbers.h"
@@ -23,7 +25,15 @@ std::string coreLineText(const proto_baptize_info& line, bool isFixed) {
   return IncClass::getAttribRankColor(IncClass::stringFormat(skill->Info(), {number}), value, line.max_num * scale);
 }
 
+void leaveOutAbsent(proto_magic_info& core) {
+  core.up_goods_list = present(core.up_goods_list);
+  core.baptize_list = present(core.baptize_list);
+  core.new_baptize_list = present(core.new_baptize_list);
+  core.magic_baptize_list = present(core.magic_baptize_list);
+}
+
 void showCoreLines(View& list, proto_magic_info& core, bool isFixed) {
+  leaveOutAbsent(core);
   core.magic_baptize_list.sortBy([](const auto& slot) { return slot->posi; });
   for (const auto& child : list.node().children()) child->setActive(false);
   for (const auto& slot : core.magic_baptize_list) {

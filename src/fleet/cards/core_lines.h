@@ -14,6 +14,10 @@ struct magic_config;
 /// otherwise the value is put into the skill's wording as it stands.
 std::string coreLineText(const proto_baptize_info& line, bool isFixed);
 
+/// Rids the core's record of the goods, lines and slots that its lists hold absent. Each line and slot names its own
+/// place, so none moves.
+void leaveOutAbsent(proto_magic_info& core);
+
 /// The core's wash slots in "attrLab" + slot of `list`: a closed slot says at which level it opens, an open one its
 /// line. The slots are sorted by place in the record.
 void showCoreLines(View& list, proto_magic_info& core, bool isFixed);

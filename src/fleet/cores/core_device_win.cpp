@@ -15,6 +15,7 @@
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "app/tips.h"
+#include "fleet/cards/core_lines.h"
 #include "protocol/177_cores.h"
 #include "protocol/present.h"
 #include "protocol/proto_magic_base_info.h"
@@ -86,8 +87,7 @@ Ref<proto_master_info> masterStepOf(const proto_magic_info& core, const List<Ref
 
 void ItemCoreDeviceWinCoreList::initData(Ref<proto_magic_info> core,
                                          const List<Ref<proto_master_info>>& masterExpList) {
-  // Goods that the core's list holds absent are left out.
-  core->up_goods_list = present(core->up_goods_list);
+  leaveOutAbsent(*core);
   dataVo = core;
   magicConfigVo = magic_config::GetObj(core->magic_id);
   _lv = levelOf(*core);

@@ -40,6 +40,7 @@ std::string carrierName(const proto_magic_info& core) {
 }  // namespace
 
 void ItemStrengthenWinCoreChooseList::initData(Ref<proto_magic_info> core, int rigTypeId) {
+  leaveOutAbsent(*core);
   dataVo = core;
   magicConfigVo = magic_config::GetObj(core->magic_id);
   _lv = core->now_magic_info ? core->now_magic_info->lv : 0;
