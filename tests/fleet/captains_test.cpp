@@ -8,6 +8,7 @@
 #include "app/state/battle.h"
 #include "app/state/navigation.h"
 #include "fleet/captains/employ_hero_win.h"
+#include "fleet/captains/general_win.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/feature.h"
 #include "harness/client_test.h"
@@ -16,11 +17,13 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/118_recruitment.h"
 #include "protocol/119_promotion.h"
+#include "protocol/139_famous_captains.h"
 #include "protocol/200_main.h"
 #include "tables/skill_config.h"
 #include "texts/results/base.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {
@@ -141,6 +144,24 @@ TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
   tap(kInfo + "changeNameBt");
   EXPECT_EQ(tip(), Inter(text::FamousNameFixed));
   EXPECT_FALSE(isShown("HeroWin/changeNameBox"));
+}
+
+// A famous captain's talent is the first skill that the list holds beside absent ones; a list of none shows no talent.
+TEST_F(CaptainsTest, AFamousCaptainShowsTheFirstSkillThatIsThere) {
+  open<GeneralWin>();
+  ASSERT_TRUE(takeSent<send_get_hero_famous_info>());
+  const auto famous = [](List<Ref<proto_baptize_info>> skills) {
+    return makeRef(
+        proto_hero_info{.hero_id = 7, .hero_pic = "captain_4", .hero_rank = 5, .passive_skill_list = skills});
+  };
+  const auto skill = [](int id) { return makeRef(proto_baptize_info{.skill_id = id}); };
+  receive(recv_get_hero_famous_info{.hero_info = famous({nullptr, skill(2104), skill(2105)})});
+  ASSERT_TRUE(isShown("GeneralWin/skillPic"));
+  EXPECT_EQ(at<Sprite>("GeneralWin/skillPic")->spriteName(), "Skill_2104");
+  receive(recv_get_hero_famous_info{.hero_info = famous({nullptr})});
+  EXPECT_FALSE(isShown("GeneralWin/skillPic"));
+  receive(recv_get_hero_famous_info{.hero_info = famous({skill(2105)})});
+  EXPECT_EQ(at<Sprite>("GeneralWin/skillPic")->spriteName(), "Skill_2105");
 }
 
 // A talent's effect keeps clear of a high figure and hardly shrinks, however long it reads in a language: it breaks

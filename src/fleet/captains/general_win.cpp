@@ -16,6 +16,7 @@
 #include "app/tips.h"
 #include "app/window.h"
 #include "protocol/119_promotion.h"
+#include "protocol/present.h"
 #include "tables/item_config.h"
 #include "ui/button.h"
 #include "ui/sprite.h"
@@ -76,9 +77,11 @@ void GeneralWin::getHeroInfo(const recv_get_hero_famous_info& reply) {
   _heroId = captain->hero_id;
   setText("heroName", IncClass::getHeroName(captain));
   setSprite("heroImg", captain->hero_pic);
-  setActive("skillPic", !captain->passive_skill_list.empty());
-  if (!captain->passive_skill_list.empty()) {
-    const int skillId = captain->passive_skill_list.front()->skill_id;
+  // The first skill that the list holds beside absent ones is the one shown.
+  const auto skills = present(captain->passive_skill_list);
+  setActive("skillPic", !skills.empty());
+  if (!skills.empty()) {
+    const int skillId = skills.front()->skill_id;
     get("skillPic")->ensure<ItemData>()->id = skillId;
     setSprite("skillPic", concat("Skill_", skillId));
     setSprite("skillPic/skillBg", concat("SkillRank", captain->hero_rank));
