@@ -26,6 +26,7 @@
 #include "texts/results/shop.h"
 #include "ui/button.h"
 #include "ui/grid.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -352,6 +353,41 @@ TEST_F(ActivityPanelsTest, OnceGiftsLeaveOutWhatTheirListsHoldAbsent) {
       ->component<OnceBox>()
       ->draw(recv_get_shop_once_list{.shop_once_list = {nullptr, gift}});
   EXPECT_EQ(window.get("AnchorCenter/onceBox")->component<OnceBox>()->allOnceGiftVos.size(), 1);
+}
+
+// On day 3 each once gift says where it stands: one of a later day when it opens, a bought one that it is bought, an
+// open one its price, and one whose time to buy it ran out that it is locked, where its row showed nothing at all.
+TEST_F(ActivityPanelsTest, EachOnceGiftShowsWhereItStands) {
+  ActivityWin& window = openOn(0);
+  const auto gift = [](int id, int day, bool isBought, int secondsLeft) {
+    return makeRef(proto_shop_once_info{.goods_list = {makeRef(proto_goods_info{.goods_sort_id = 6, .num = 5})},
+                                        .id = id,
+                                        .isbuy = isBought,
+                                        .last_time = secondsLeft,
+                                        .reg_day_num = day,
+                                        .old_price = 900,
+                                        .now_price = 300});
+  };
+  OnceBox& box = *window.get("AnchorCenter/onceBox")->component<OnceBox>();
+  box.draw(recv_get_shop_once_list{.shop_once_list = {gift(1, 5, false, 7200), gift(2, 1, true, 7200),
+                                                      gift(3, 2, false, 7200), gift(4, 1, false, 0)},
+                                   .reg_day_num = 3});
+  struct Case {
+    int id;
+    std::string tag;
+    bool isForSale;
+  };
+  for (const Case& each :
+       {Case{1, "Opens on day 5", false}, Case{2, "Purchased", false}, Case{3, "", true}, Case{4, "Locked", false}}) {
+    const auto row = box.allOnceGiftVos.find([&](const auto& one) { return one->dataVo->id == each.id; });
+    ASSERT_TRUE(row) << each.id;
+    const Node& node = row->node();
+    EXPECT_EQ(node.get("lockTipsLab")->active(), !each.tag.empty()) << each.id;
+    if (!each.tag.empty()) {
+      EXPECT_EQ(node.get("lockTipsLab")->component<Label>()->text(), each.tag) << each.id;
+    }
+    EXPECT_EQ(node.get("moneyBuyBt")->active(), each.isForSale) << each.id;
+  }
 }
 
 // The area's gift leaves out the goods that its list holds absent; the next list shows each of its goods again.

@@ -36,11 +36,15 @@ void ItemActivityWinOnceList::initData(const Ref<proto_shop_once_info>& gift) {
   goodsVo = IncClass::getGoodsVo(gift->goods_list.front());
   setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
   const bool isLocked = nowRegDayNum < gift->reg_day_num;
-  setActive("lockTipsLab", isLocked || gift->isbuy);
+  // A gift whose time to buy it has run out says so on its tag, as its button and its countdown are gone.
+  const bool isOver = gift->last_time < 1;
+  setActive("lockTipsLab", isLocked || gift->isbuy || isOver);
   if (gift->isbuy) {
     setText("lockTipsLab", Inter(text::PackBought));
   } else if (isLocked) {
     setText("lockTipsLab", Inter(text::OpensOnDay, gift->reg_day_num));
+  } else if (isOver) {
+    setText("lockTipsLab", Inter(text::Locked));
   }
   setActive("moneyBuyBt", !isLocked && !gift->isbuy && gift->last_time > 0);
   const std::string price = Common::userVo->money < gift->now_price
