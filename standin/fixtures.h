@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "protocol/message_id.h"
 #include "wire/json.h"
 
 namespace pelundo::standin {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/message_id.h"
 #include "support/bytes.h"
 #include "wire/json.h"
 

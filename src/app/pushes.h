@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "protocol/message.h"
+#include "protocol/message_id.h"
 
 namespace pelundo {
 

@@ -6,6 +6,7 @@
 #include "app/rows.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "protocol/message_id.h"
 
 namespace pelundo {
 namespace {

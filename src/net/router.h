@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "protocol/field_types.h"
+#include "protocol/message_id.h"
 
 namespace pelundo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/field_types.h"
+#include "protocol/message_id.h"
 #include "support/bytes.h"
 
 namespace pelundo {

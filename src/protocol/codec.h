@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/message.h"
+#include "protocol/message_id.h"
 #include "support/bytes.h"
 #include "support/fault.h"
 

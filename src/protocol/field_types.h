@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
+#include "protocol/message_id.h"
 #include "protocol/wire_text.h"
 #include "support/list.h"
 #include "support/ref.h"
 
 namespace pelundo {
-
-using MessageId = std::uint16_t;
 
 struct ClassInfo;
 class WireReader;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "protocol/field_types.h"
-
 namespace pelundo {
+
+struct ClassInfo;
 
 bool setFieldFromText(const ClassInfo& info, void* object, std::string_view name, std::string_view text);
 

@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "protocol/field_types.h"
+#include "support/ref.h"
 
 namespace pelundo {
+
+struct ClassInfo;
 
 /// A shared message or record of any class, or nothing.
 class Message {
