@@ -13,6 +13,7 @@
 #include "app/store.h"
 #include "engine/tween.h"
 #include "protocol/151_buy_resources.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/shop/buy_res_win.h"
 #include "ui/button.h"
@@ -96,7 +97,8 @@ void BuyResWin::getBuyResInfoList(const recv_get_buy_res_info& reply) {
   setText("AnchorCenter/resetBt/btLab", Inter(text::ResetPurchasesLeft, reply.last_reset_num));
   get<Button>("AnchorCenter/resetBt")->setEnabled(reply.last_reset_num > 0);
   setActive("AnchorCenter/resetBt", false);
-  for (const auto& entry : reply.res_list) showEntry(*entry);
+  // Each entry names its own box, so those that the list holds absent are left out.
+  for (const auto& entry : present(reply.res_list)) showEntry(*entry);
 }
 
 void BuyResWin::showEntry(const proto_res_info& entry) {

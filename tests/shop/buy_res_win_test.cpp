@@ -63,6 +63,15 @@ TEST_F(BuyResWinTest, TheCounterShowsHowCloseTheBonusIs) {
   }
 }
 
+// An entry that the list holds absent is left out, and the entries beside it fill their own boxes.
+TEST_F(BuyResWinTest, AnAbsentEntryIsLeftOut) {
+  openWith({nullptr, entry(GoodsSort::Metal, 60, 5, 3), nullptr});
+  EXPECT_EQ(textAt(at_("metalBox", "rewardTimesLab")), "3/4");
+  EXPECT_EQ(textAt(at_("metalBox", "buyBt/needNumLab")), "60");
+  receive(recv_get_buy_res_info{.res_list = {entry(GoodsSort::Metal, 80, 5, 4)}, .last_reset_num = 2});
+  EXPECT_EQ(textAt(at_("metalBox", "buyBt/needNumLab")), "80");
+}
+
 TEST_F(BuyResWinTest, SoldOutResourcesOfferTheReset) {
   openWith(
       {entry(GoodsSort::GameMoney, 0, 5, 2), entry(GoodsSort::Metal, 0, 5, 1), entry(GoodsSort::Particle, 0, 5, 4)}, 0);
