@@ -90,6 +90,19 @@ TEST_F(SpecialMakeTest, AWayWithoutAnAccountWideEntryIsPassedOver) {
   EXPECT_EQ(text("resourceBox/numBox/numLab"), "120/250");
 }
 
+// A blueprint way whose list names no blueprint shows its progress with no blueprint to use, and the way after it is
+// still drawn; a way with its blueprint may be used again.
+TEST_F(SpecialMakeTest, ABlueprintWayWithoutABlueprintIsShownAndTheNextWayDrawn) {
+  const auto bare = sort(1, {.now_num = 20, .max_num = 100, .need_list = {nullptr}});
+  const auto ruin = sort(2, {.now_num = 30, .max_num = 90, .add_num = 15});
+  openWith(Workshop{{ship(14, 0, 1000, {bare, ruin})}, {bare, ruin}}.reply());
+  EXPECT_EQ(text("ruinBox/beatBox/beatNumLab"), "2/6");
+  EXPECT_FALSE(at<Button>(concat(kWin, "rigPaperBox/useBt"))->enabled());
+  const auto paper = sort(1, {.now_num = 20, .max_num = 100, .need_list = {material(114, 0)}});
+  receive(Workshop{{ship(14, 0, 1000, {paper, ruin})}, {paper, ruin}}.reply());
+  EXPECT_TRUE(at<Button>(concat(kWin, "rigPaperBox/useBt"))->enabled());
+}
+
 TEST_F(SpecialMakeTest, TheMetalBarIsCappedByWhatThePlayerOwnsAndSnapsToTheCap) {
   // 1000 of a resource buys 10 points, so 100 a point; 250 points of room and 12,345 metal owned pay for 123.
   const auto resources = sort(3, {.now_num = 0, .max_num = 250, .add_num = 10, .need_num = 1000});

@@ -2,6 +2,7 @@
 
 #include "app/amounts.h"
 #include "app/colors.h"
+#include "app/goods.h"
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "fleet/special_make/special_make_paths.h"
@@ -14,8 +15,12 @@ namespace pelundo {
 
 using namespace special_make;
 
+// A way without a blueprint shows its progress and a blueprint of none, which cannot be used, and the ways after it are
+// still drawn.
 void SpecialMakeWin::initRigPaperSort(const Ref<proto_rig_make_sort_info>& sort) {
-  const auto paper = IncClass::getGoodsVo(sort->need_list[0]->goods_sort_id, sort->need_list[0]->goods_id);
+  const bool hasPaper = !sort->need_list.empty();
+  const auto paper = hasPaper ? IncClass::getGoodsVo(sort->need_list[0]->goods_sort_id, sort->need_list[0]->goods_id)
+                              : makeRef<Goods>();
   rigPaperBt->prmsiVo = sort;
   drawSortButton(*rigPaperBt, *sort);
   rigPaperBt->setText("rigPaperNameLab", paper->name);
@@ -26,12 +31,12 @@ void SpecialMakeWin::initRigPaperSort(const Ref<proto_rig_make_sort_info>& sort)
   const auto owned = get<Label>(concat(kRigPaperBox, "/useBt/numLab"));
   owned->setText(toText(paper->nowNum));
   owned->color = paper->nowNum < 1 ? ColorType::RedColor : ColorType::NoColor;
-  get<Button>(concat(kRigPaperBox, "/useBt"))->setEnabled(sort->now_num < sort->max_num);
+  get<Button>(concat(kRigPaperBox, "/useBt"))->setEnabled(hasPaper && sort->now_num < sort->max_num);
 }
 
 /// The server, not the window, refuses a blueprint that the player does not have.
 void SpecialMakeWin::clickRigPaperBoxUseBt() {
-  if (!nowRigInfo || !rigPaperBt->prmsiVo) return;
+  if (!nowRigInfo || !rigPaperBt->prmsiVo || rigPaperBt->prmsiVo->need_list.empty()) return;
   SoundAction::PlayUISound(SoundName::AllButton);
   const auto& paper = *rigPaperBt->prmsiVo->need_list[0];
   rigPaperBt->goodsList = {
