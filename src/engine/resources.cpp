@@ -135,10 +135,6 @@ const T* reportIfMissing(const T* found, std::string_view name) {
   return found;
 }
 
-/// Decoded pages beyond this are freed, the longest unused first, even before their time is up: opening one window
-/// after another would otherwise keep the pages of all of them. A ship's clip, the largest page, is 22 MiB.
-constexpr std::int64_t kDecodedBudget = std::int64_t{32} << 20;
-
 }  // namespace
 
 const Picture* picture(std::string_view name) { return reportIfMissing(findPicture(name), name); }
@@ -179,6 +175,12 @@ const Picture& addPicture(std::string name, platform::Image image, Picture::Bord
 const Sequence& addSequence(Sequence sequence) { return library().add(std::move(sequence)); }
 
 void addArtFolder(const std::filesystem::path& folder) { library().addFolder(folder); }
+
+std::int64_t decodedBytes() {
+  std::int64_t bytes = 0;
+  for (const auto& page : bareLibrary().pages) bytes += page->freeableBytes();
+  return bytes;
+}
 
 void checkArt() {
   if (library().pages.empty()) fail("There is no art in " + artFolder().string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +36,14 @@ void addArtFolder(const std::filesystem::path& folder);
 
 /// Reads the art index now, and throws if it or a page is missing.
 void checkArt();
+
+/// Decoded pages beyond this are freed, the longest unused first, even before their time is up: opening one window
+/// after another would otherwise keep the pages of all of them. One page of a feature's pictures, 2,048 by 2,048; a
+/// ship's clip, the largest page, is 22 MiB. Held to 32 MiB, the pages of the last windows of a round through all of
+/// them kept 19 to 31 MiB after it, which nothing needs unless the next window shows more of the same page.
+inline constexpr std::int64_t kDecodedBudget = std::int64_t{16} << 20;
+/// The bytes of the pages of files that are decoded and could be freed, for measuring.
+std::int64_t decodedBytes();
 
 /// Whether loads decode their pictures, or end at once because nobody is watching.
 enum class Loading { Decode, Skip };

@@ -121,6 +121,33 @@ TEST_F(Resources, DecodedPagesBeyondTheirBudgetGoUnusedLongestFirst) {
   EXPECT_EQ(pages[0]->pixels().at(7, 3).r, 9) << "decoded again when asked for";
 }
 
+// Each page is 1,024 by 2,048 pixels, 8 MiB decoded. Of three left unused, the two used last fit the budget.
+TEST_F(Resources, EachFrameHoldsDecodedPagesToTheirBudget) {
+  platform::Image(1024, 2048, {9, 9, 9, 255}).savePng(folder.path() / "tall.png");
+  std::string pages, pictures;
+  for (const int page : {0, 1, 2}) {
+    pages += concat(page ? ", " : "", R"({"file": "tall.png", "width": 1024, "height": 2048})");
+    pictures += concat(page ? ", " : "", R"("test_tall_)", page, R"(": {"page": )", page,
+                       R"(, "rect": [0, 0, 1024, 2048], "size": [512, 1024]})");
+  }
+  addArt(concat(R"({"pages": [)", pages, R"(], "pictures": {)", pictures, R"(}, "sequences": {}, "aliases": {}})"));
+  std::vector<PicturePage*> tall;
+  for (const int page : {0, 1, 2}) tall.push_back(resources::picture(concat("test_tall_", page))->page.get());
+  const auto frames = [](int count) {
+    for (int frame = 0; frame < count; ++frame) resources::update(resources::Loading::Skip);
+  };
+  for (PicturePage* page : tall) {
+    page->pixels();
+    frames(10);
+  }
+  EXPECT_EQ(tall[0]->freeableBytes(), 0) << "unused longest";
+  EXPECT_EQ(tall[1]->freeableBytes(), std::int64_t{8} << 20);
+  EXPECT_EQ(tall[2]->freeableBytes(), std::int64_t{8} << 20);
+  // Other tests' pages of a few bytes may be decoded beside them.
+  EXPECT_GE(resources::decodedBytes(), std::int64_t{16} << 20);
+  EXPECT_LT(resources::decodedBytes(), (std::int64_t{16} << 20) + 4096);
+}
+
 TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
   const std::pair<const char*, const char*> damages[] = {{"}}", "}"},
                                                          {"[4, 0, 4, 4]", "[5, 0, 4, 4]"},

@@ -13,6 +13,7 @@
 #include "app/registry.h"
 #include "app/window_warm_up.h"
 #include "app/windows.h"
+#include "engine/resources.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
 #include "pilot/commands.h"
@@ -58,12 +59,13 @@ double statusMebibytes(std::string_view key) {
 }
 
 /// What the memory resident is made of, in MiB: the heap over all its arenas, in use and taken from the system but free
-/// within it, and the textures of the atlas, with how many shared pages it holds.
+/// within it, the textures of the atlas, with how many shared pages it holds, and the picture files decoded (in use).
 struct Held {
   double used = 0;
   double free = 0;
   double atlas = 0;
   int pages = 0;
+  double decoded = 0;
 };
 
 Held heldMebibytes(const Pilot& pilot) {
@@ -73,7 +75,8 @@ Held heldMebibytes(const Pilot& pilot) {
   return {.used = static_cast<double>(info.uordblks + info.hblkhd) / kMebibyte,
           .free = static_cast<double>(info.fordblks) / kMebibyte,
           .atlas = static_cast<double>(atlas.bytes) / kMebibyte,
-          .pages = atlas.pages};
+          .pages = atlas.pages,
+          .decoded = static_cast<double>(resources::decodedBytes()) / kMebibyte};
 }
 
 /// Starts the kernel's count of the most resident afresh, from what is resident now.
@@ -202,10 +205,11 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   pilot.out() << "resident after each round, in MiB:";
   for (const double each : resident) pilot.out() << ' ' << std::lround(each);
   pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
-  pilot.out() << "after each round, the heap in use and free within it, and the atlas's textures and pages, in MiB:";
+  pilot.out() << "after each round, the heap in use and free within it, the atlas's textures and pages, and the "
+                 "picture files decoded, in MiB:";
   for (const Held& each : held) {
     pilot.out() << ' ' << std::lround(each.used) << '/' << std::lround(each.free) << '/' << std::lround(each.atlas)
-                << '/' << each.pages;
+                << '/' << each.pages << '/' << std::lround(each.decoded);
   }
   pilot.out() << '\n';
   if (rounds >= 3) {
