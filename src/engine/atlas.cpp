@@ -118,6 +118,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   // Decoding starts at once either way, beside that of the frame's other pictures; a frame that waits takes the pixels
   // when it is shown.
   const bool isDecoded = picture.page->prepare();
+  if (refills_) refilled_.push_back(picture.page);
   const bool waits = waitsForPictures || refills_;
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
@@ -307,6 +308,7 @@ Atlas::Held Atlas::held() const {
 
 void Atlas::tidy() {
   refills_ = false;
+  for (const auto& page : std::exchange(refilled_, {})) page->settle();
   // A picture that left the screen before it was ready would otherwise keep its pixels here.
   for (auto each = altered_.begin(); each != altered_.end();) {
     each = std::exchange(each->second.asked, false) ? std::next(each) : altered_.erase(each);

@@ -119,6 +119,9 @@ class Atlas {
   int settledFrames_ = 0;
   /// The last tidy started afresh on a settled screen: this frame takes back whole what the screen showed.
   bool refills_ = false;
+  /// The pages that the frame taking back the screen asked for. Each page of the base's pictures is decoded again for
+  /// it, some 80 MiB, and all were held for a tenth of a second after, as if a window were taking them in.
+  std::vector<std::shared_ptr<PicturePage>> refilled_;
 
   static constexpr int kVariants = 2 * (kHalvings + 1);
   std::vector<std::array<Cell, kVariants>> pictures_;

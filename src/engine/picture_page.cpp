@@ -90,6 +90,8 @@ void PicturePage::release() {
   if (freeableBytes() > 0) letGo(pixels_);
 }
 
+void PicturePage::settle() { idleFrames_ = std::max(idleFrames_, kFramesInUse + 1); }
+
 void PicturePage::age() {
   if (!file_.empty() && pixels_.valid() && ++idleFrames_ > kFramesKeptIdle) letGo(pixels_);
 }

@@ -43,6 +43,9 @@ class PicturePage {
   int idleFrames() const { return idleFrames_; }
   /// Frees the pixels of a file now, if their decoding is done.
   void release();
+  /// Tells that all that was asked of the page is in the atlas, with nothing on its way, as after a settled screen took
+  /// back at once what it showed: from then on the page is held only within the budget, as one unused for a while.
+  void settle();
 
  private:
   std::filesystem::path file_;
