@@ -108,15 +108,16 @@ def in_rows(places, half_width, half_height):
     """Moves each node to the nearest place in a row where it has room beside the nodes of its own and the next rows.
 
     The order in which they are placed decides who gives way: of the order that takes those nearest the middle first
-    and some shuffles of it, the one wins that shows the most areas together in one view, then the one that moves them
-    least from where the spring model left them.
+    and some shuffles of it, the one wins that leaves the fewest areas cut at the side of a view of the common width,
+    then the one that shows the most areas together in one view, then the one that moves them least from where the
+    spring model left them.
     """
     wanted = {id: tuple(place) for id, place in places.items()}
     first = sorted(wanted, key=lambda id: math.hypot(*wanted[id]))
     shuffles = random.Random(0)
     orders = [first] + [shuffles.sample(first, len(first)) for _ in range(ORDERS)]
     results = [placed_in(order, wanted, half_width, half_height) for order in orders]
-    best = max(results, key=lambda result: (together(result), -moved(result, wanted)))
+    best = max(results, key=lambda result: (-cut_at_side(result), together(result), -moved(result, wanted)))
     for id, place in best.items():
         places[id] = list(place)
 
@@ -146,6 +147,17 @@ def together(result):
     )
 
 
+def cut_at_side(result):
+    """How many pairs of areas, with either in the middle of a view of the common width, show the other cut at its side."""
+    places = list(result.values())
+    return sum(
+        1
+        for i, (x, y) in enumerate(places)
+        for other_x, other_y in places[i + 1 :]
+        if is_cut_at_side(x - other_x, y - other_y)
+    )
+
+
 def moved(result, wanted):
     return sum(math.hypot(x - wanted[id][0], y - wanted[id][1]) for id, (x, y) in result.items())
 
@@ -159,11 +171,22 @@ def nearest_room(wanted, placed, half_width, reach):
         beside += [math.floor((x - room_across(y - other_y)) / GRID) * GRID for x, other_y in placed]
         for x in [round(wanted[0] / GRID) * GRID] + beside:
             x = min(max(x, -half_width), half_width)
-            distance = math.hypot(x - wanted[0], y - wanted[1])
             fits = all(abs(x - other_x) >= room_across(y - other_y) for other_x, other_y in placed)
-            if fits and (nearest is None or distance < nearest):
-                best, nearest = (x, y), distance
+            # Nearest, and where it can, clear of the sides of the views of its neighbours.
+            cost = (cuts_beside(x, y, placed), math.hypot(x - wanted[0], y - wanted[1]))
+            if fits and (nearest is None or cost < nearest):
+                best, nearest = (x, y), cost
     return best
+
+
+def cuts_beside(x, y, placed):
+    """How many of the placed nodes a node here would stand cut at the side of the view of, or they at the side of its."""
+    return sum(1 for other_x, other_y in placed if is_cut_at_side(x - other_x, y - other_y))
+
+
+def is_cut_at_side(dx, dy):
+    """With one of two nodes in the middle of a view of the common width, the other shows there cut at its side."""
+    return abs(dy) <= ROW and COMMON_HALF_WIDTH - NAME_HALF_WIDTH < abs(dx) < COMMON_HALF_WIDTH + NAME_HALF_WIDTH
 
 
 def room_across(dy):
