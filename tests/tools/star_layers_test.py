@@ -14,6 +14,9 @@ from star_layers import galaxies, spring_layout, HALF_EXTENT
 HALF_VIEW = (750 - 66 - 92) / 2
 # How far a node reaches above its middle with its marks, and below it with its name.
 NODE_REACH = 77
+# Across, half a screen of the common width, and how far an area's name reaches beside its middle.
+HALF_WIDTH = 1334 / 2
+NAME_REACH = 110
 
 
 def area(id, level=0, language="en"):
@@ -38,6 +41,8 @@ class StarLayersTest(unittest.TestCase):
                 dy = abs(places[other][1] - places[middle][1])
                 with self.subTest(middle=middle, other=other, at=(dx, dy)):
                     self.assertTrue(dy + NODE_REACH <= HALF_VIEW or dy - NODE_REACH >= HALF_VIEW, "cut at the edge")
+                    if dy + NODE_REACH <= HALF_VIEW:
+                        self.assertFalse(HALF_WIDTH - NAME_REACH < abs(dx) < HALF_WIDTH + NAME_REACH, "cut at the side")
                     self.assertGreaterEqual(math.hypot(dx / 500, dy / 440), 1, "the nodes touch when far out")
 
 
