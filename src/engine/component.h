@@ -96,6 +96,13 @@ class Component : public Tracked {
   /// What a clone of the node gets. See `Copyable`; other components are left out of clones.
   virtual std::unique_ptr<Component> copy() const { return nullptr; }
 
+  /// Asks memory ahead for what the phases' hooks will read beyond this component and its node, a few components
+  /// before its turn: a long phase waits otherwise on each such object in turn. Only addresses may be taken here,
+  /// never read through, since what they lead to may not yet be loaded, nor even be there any more; the component's
+  /// own fields are loaded. Called only once `setAsksAhead` is set.
+  virtual void askAhead() const {}
+  void setAsksAhead() { asksAhead_ = true; }
+
  private:
   friend class Node;
   friend class Stage;
@@ -122,6 +129,7 @@ class Component : public Tracked {
   bool created_ = false;
   bool running_ = false;
   bool ended_ = false;
+  bool asksAhead_ = false;
   bool wants_[kPhaseCount] = {true, true, true, true};
   bool listed_[kPhaseCount] = {};
 };

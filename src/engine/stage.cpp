@@ -136,7 +136,10 @@ void Stage::runPhase(Component::Phase phase, void (Component::*hook)(), std::str
     if (index + 3 * kPrefetchDistance < members.size()) {
       prefetch(&handle_slots::generations[members[index + 3 * kPrefetchDistance].ticket().slot], 1);
       prefetch(members[index + 2 * kPrefetchDistance].address(), kComponentLines);
-      if (const Component* soon = members[index + kPrefetchDistance].get()) prefetch(soon->node_);
+      if (const Component* soon = members[index + kPrefetchDistance].get()) {
+        prefetch(soon->node_);
+        if (soon->asksAhead_) soon->askAhead();
+      }
     }
     Component* component = members[index].get();
     if (!component) continue;

@@ -124,6 +124,41 @@ TEST_F(LifeCycle, WalksSurviveChildrenThatComeAndGo) {
   EXPECT_EQ(log.back(), "new start");
 }
 
+// A long phase asks each component well within it that wants it for its memory before that component's turn, once a
+// phase, and never asks one that has gone or did not want it.
+TEST_F(LifeCycle, ALongPhaseAsksAheadOnlyThoseThatWantIt) {
+  struct Asker final : Component {
+    Asker(Log& log, bool wants) : log(log) {
+      if (wants) setAsksAhead();
+    }
+    void askAhead() const override { log.push_back("ask " + node().name()); }
+    void onUpdate() override { log.push_back("update " + node().name()); }
+    Log& log;
+  };
+  constexpr int kCount = 100;
+  std::vector<Handle<Asker>> askers;
+  for (int index = 0; index < kCount; ++index) {
+    askers.push_back(stage.root().addChild(std::to_string(index))->attach<Asker>(log, index % 3 != 0));
+  }
+  stage.runFrame();
+  askers[40]->node().destroy();
+  log.clear();
+  stage.runFrame();
+
+  for (int index = kCount / 5; index < kCount / 2; ++index) {
+    const std::string name = std::to_string(index);
+    const auto asked = std::ranges::count(log, "ask " + name);
+    const auto updated = std::ranges::find(log, "update " + name);
+    if (index % 3 == 0 || index == 40) {
+      EXPECT_EQ(asked, 0) << name;
+    } else {
+      EXPECT_EQ(asked, 1) << name;
+      EXPECT_LT(std::ranges::find(log, "ask " + name), updated) << name;
+    }
+    if (index != 40) EXPECT_NE(updated, log.end()) << name;
+  }
+}
+
 TEST_F(LifeCycle, LaterDestructionLeavesTheNodeInPlaceUntilThen) {
   const auto soon = add("soon");
   const auto later = add("later");

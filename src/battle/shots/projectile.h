@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/shots/cache.h"
 #include "battle/shots/hit_rig.h"
 #include "battle/units/fire_point.h"
@@ -17,6 +19,8 @@ class Projectile : public Pooled {
   /// Where the target's mount is, or was last.
   Vec2 trackTarget();
   virtual void placeAt(Vec2 position) { node().setPosition(position); }
+  /// The target and the places that tracking it reads, and the mount, which a shot in flight reads at every step.
+  void askAhead() const override;
 
   Handle<Rig> sendHero;
   Ref<FirePoint> mount;
@@ -25,6 +29,8 @@ class Projectile : public Pooled {
 
  private:
   Vec2 targetOffset_{0};
+  /// Where the target's node and body lie, and its field that leads to the body: only asked for ahead, never read.
+  std::array<const void*, 3> targetMemory_{};
 };
 
 }  // namespace pelundo

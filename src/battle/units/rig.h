@@ -226,6 +226,8 @@ class Rig final : public Component {
   List<Handle<Node>> beMoveLineList_;
 
   List<Handle<RigCostHp>> rigCostHpList_;
+  /// The numbers in the air, gathered at each frame into room kept from the one before.
+  std::vector<RigCostHp*> shownNumbers_;
   Handle<FrameMovie> noHitHpEff_;
 
   List<Handle<Node>> allBuffList_;

@@ -31,7 +31,7 @@ void RigCostHp::initData(int amount) {
   preShowHp_ += amount;
   const std::string number = toText(preShowHp_);
   const char* color = preShowHp_ > 0 ? ColorType::Green : isOwnSide_ ? ColorType::Red : nullptr;
-  get<Label>("num")->setText(color ? colored(color, number) : number);
+  label().setText(color ? colored(color, number) : number);
 }
 
 float RigCostHp::height() const {
@@ -39,7 +39,7 @@ float RigCostHp::height() const {
   return node().position().y + textY * node().scale().y;
 }
 
-float RigCostHp::lineHeight() const { return get<Label>("num")->textSize().y * node().scale().y; }
+float RigCostHp::lineHeight() const { return label().textSize().y * node().scale().y; }
 
 void RigCostHp::liftTo(float height) {
   if (!textPlace_) textPlace_ = text().position();
@@ -47,21 +47,25 @@ void RigCostHp::liftTo(float height) {
   text().setPosition(*textPlace_ + Vec2{0, lift_});
 }
 
-Rect RigCostHp::screenBox() const {
-  const Handle<Label> label = get<Label>("num");
-  return text().toScreen().apply(label->textBox());
-}
+Rect RigCostHp::screenBox() const { return text().toScreen().apply(label().textBox()); }
 
 void RigCostHp::liftOnScreen(float pixels) {
-  const Handle<Label> label = get<Label>("num");
   // The text's own height against its height on the screen gives the scale of the unit and the camera together.
-  const float perPixel = ratio(label->textBox().height(), screenBox().height());
+  const float perPixel = ratio(label().textBox().height(), screenBox().height());
   if (!textPlace_) textPlace_ = text().position();
   lift_ += pixels * perPixel;
   text().setPosition(*textPlace_ + Vec2{0, lift_});
 }
 
-Node& RigCostHp::text() const { return *get("num"); }
+Node& RigCostHp::text() const {
+  if (!text_) text_ = get("num");
+  return *text_;
+}
+
+Label& RigCostHp::label() const {
+  if (!label_) label_ = get<Label>("num");
+  return *label_;
+}
 
 void RigCostHp::setInit() {
   setActive(true);

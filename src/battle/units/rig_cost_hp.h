@@ -7,6 +7,8 @@
 
 namespace pelundo {
 
+class Label;
+
 /// The number that floats over a unit. Hits in quick succession add up in it.
 class RigCostHp final : public Component {
  public:
@@ -39,6 +41,7 @@ class RigCostHp final : public Component {
   void readyHpMovie();
   void fadeAway();
   Node& text() const;
+  Label& label() const;
 
   bool isOwnSide_;
   std::int64_t preShowHp_ = 0;
@@ -47,6 +50,9 @@ class RigCostHp final : public Component {
   /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space.
   std::optional<Vec2> textPlace_;
   float lift_ = 0;
+  /// The text and its label, found once: a battle asks for them of every number in the air at every frame.
+  mutable Handle<Node> text_;
+  mutable Handle<Label> label_;
 };
 
 }  // namespace pelundo

@@ -108,7 +108,8 @@ void Rig::showHpNumber(int amount) {
 
 void Rig::onLateUpdate() {
   // The numbers of one unit read apart: an older one that a newer one rises into goes up ahead of it.
-  std::vector<RigCostHp*> shown;
+  std::vector<RigCostHp*>& shown = shownNumbers_;
+  shown.clear();
   for (const Handle<RigCostHp>& each : rigCostHpList_) {
     if (each && !each->isIdle()) shown.push_back(each.get());
   }
