@@ -18,6 +18,7 @@
 #include "protocol/200_main.h"
 #include "support/random.h"
 #include "texts/base/base.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 

@@ -8,6 +8,9 @@
 #include "base/city_win.h"
 #include "hud/sys_win.h"
 #include "protocol/proto_user_info.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

@@ -43,6 +43,9 @@
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
 #include "texts/app/notices.h"
+#include "ui/button.h"
+#include "ui/grid.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {

@@ -6,11 +6,13 @@
 #include "app/contracts/hud.h"
 #include "app/contracts/shared.h"
 #include "app/window.h"
-#include "ui/widgets.h"
 
 namespace pelundo {
 
+class Button;
+class Grid;
 class ItemMainTask;
+class Label;
 class PushStack;
 struct ItemData;
 struct recv_cctv_move;

@@ -42,6 +42,7 @@
 #include "tables/planet_config.h"
 #include "texts/hud/hud.h"
 #include "texts/login/account.h"
+#include "ui/grid.h"
 
 namespace pelundo {
 namespace {

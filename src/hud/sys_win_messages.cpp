@@ -34,6 +34,9 @@
 #include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/hud/hud.h"
+#include "ui/button.h"
+#include "ui/grid.h"
+#include "ui/label.h"
 #include "ui/markup.h"
 
 namespace pelundo {

@@ -23,6 +23,8 @@
 #include "support/log.h"
 #include "tables/map_area_config.h"
 #include "tables/notice_config.h"
+#include "ui/grid.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {

@@ -31,6 +31,10 @@
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
 #include "texts/map/scene.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -16,6 +16,9 @@
 #include "protocol/proto_user_pic_info.h"
 #include "texts/app/questions.h"
 #include "texts/login/login.h"
+#include "ui/button.h"
+#include "ui/input.h"
+#include "ui/sprite.h"
 #include "ui/widgets.h"
 
 namespace pelundo {

@@ -26,6 +26,10 @@
 #include "app/state/world.h"
 #include "hud_test.h"
 #include "protocol/proto_map_info.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

@@ -29,7 +29,9 @@
 #include "tables/help_win_config.h"
 #include "tables/map_area_config.h"
 #include "tables/unlock_fun_config.h"
+#include "ui/grid.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

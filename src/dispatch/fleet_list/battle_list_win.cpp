@@ -31,6 +31,7 @@
 #include "texts/dispatch/fleet_list.h"
 #include "texts/hud/hud.h"
 #include "ui/sprite.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -17,6 +17,7 @@
 #include "texts/app/shell.h"
 #include "ui/grid.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

@@ -7,6 +7,7 @@
 #include "hud/buffs/item_buff_icon.h"
 #include "hud/sys_win.h"
 #include "texts/hud/hud.h"
+#include "ui/grid.h"
 
 namespace pelundo {
 namespace {

@@ -17,7 +17,10 @@
 #include "protocol/proto_user_info.h"
 #include "support/log.h"
 #include "tables/planet_config.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/templates.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "app/contracts/map.h"
 #include "map/map_objects.h"
-#include "ui/label.h"
-#include "ui/sprite.h"
 
 namespace pelundo {
 
 class ItemMapMarkTargetChoose;
+class Label;
+class Sprite;
 
 /// One object on the world map: its picture and labels, its march, and the orders that the player gives by dragging it.
 /// It owns no game state: `dataVo` is the very record that lies in the area's cache.

@@ -16,7 +16,10 @@
 #include "map/ring/map_item_act_box.h"
 #include "platform/device.h"
 #include "texts/map/orders.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/stretched_line.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

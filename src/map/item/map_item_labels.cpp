@@ -18,6 +18,9 @@
 #include "map/ring/map_item_act_box.h"
 #include "protocol/200_main.h"
 #include "texts/map/scene.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -13,7 +13,9 @@
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
 #include "protocol/proto_user_info.h"
+#include "ui/sprite.h"
 #include "ui/stretched_line.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -11,6 +11,8 @@
 #include "map/map.h"
 #include "protocol/200_main.h"
 #include "tables/map_res_config.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/stretched_line.h"
 
 namespace pelundo {

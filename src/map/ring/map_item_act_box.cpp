@@ -28,6 +28,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
 #include "texts/map/ring.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {

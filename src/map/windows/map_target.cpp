@@ -10,6 +10,7 @@
 #include "engine/picture.h"
 #include "map/item/map_item.h"
 #include "protocol/128_map_info.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 

@@ -28,6 +28,7 @@
 #include "tables/planet_line_config.h"
 #include "texts/map/ring.h"
 #include "texts/map/windows.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

@@ -43,6 +43,7 @@
 #include "texts/modes/boss.h"
 #include "texts/modes/chess.h"
 #include "ui/templates.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

@@ -26,6 +26,7 @@
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "texts/map/ring.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {

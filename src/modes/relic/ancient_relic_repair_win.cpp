@@ -20,6 +20,7 @@
 #include "protocol/proto_rig_repair_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 
 namespace pelundo {

@@ -26,6 +26,7 @@
 #include "support/strings.h"
 #include "texts/modes/ancient_relic.h"
 #include "ui/label.h"
+#include "ui/widget_tweens.h"
 
 namespace pelundo {
 namespace {

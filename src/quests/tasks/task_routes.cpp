@@ -45,6 +45,7 @@
 #include "tables/task_sort_config.h"
 #include "tables/task_type_config.h"
 #include "texts/quests/task_win.h"
+#include "ui/button.h"
 
 namespace pelundo {
 namespace {
