@@ -8,6 +8,8 @@
 #include "protocol/proto_rig_info.h"
 #include "shop/feature.h"
 #include "shop/promotion/promotion_win.h"
+#include "tables/pay_game_config.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -78,8 +80,8 @@ TEST_F(PromotionWinTest, APushedListOfAnotherTabLeavesTheTabShown) {
   EXPECT_FALSE(isShown("PromotionWin/AnchorTop/giftListBox"));
 }
 
-// Each list leaves out the offers that it holds absent or that come without their goods record, and the goods that an
-// offer holds absent, and shows the rest; the first purchase's pack without its goods shows no row.
+// Each list leaves out the offers that it holds absent, the packs that come without their goods record, and the goods
+// that an offer holds absent, and shows the rest; the first purchase's pack without its goods shows no row.
 TEST_F(PromotionWinTest, EachListLeavesOutTheOffersAndGoodsThatItHoldsAbsent) {
   const auto bare = [](int state) { return makeRef(proto_pay_info{.pay_game_id = 40, .state = state}); };
   const auto offer = [](int state, int goodsSort) {
@@ -95,9 +97,14 @@ TEST_F(PromotionWinTest, EachListLeavesOutTheOffersAndGoodsThatItHoldsAbsent) {
   frames(4);
   EXPECT_EQ(rows(), 1);
 
+  // A tier of premium money without its goods record is still offered, with no goods beside it.
   tap("PromotionWin/AnchorTopLeft/typeList/crystalTypeBt");
   receive(recv_get_pay_list{.pay_list = {nullptr, bare(1), offer(1, 4)}});
-  EXPECT_EQ(at("PromotionWin/AnchorCenter/payMoneyBox/payListBox/payGridBox/payList")->childCount(), 1);
+  const Handle<Node> tiers = at("PromotionWin/AnchorCenter/payMoneyBox/payListBox/payGridBox/payList");
+  ASSERT_EQ(tiers->childCount(), 2);
+  EXPECT_FALSE(tiers->children()[0]->get("goodsList")->active());
+  EXPECT_EQ(tiers->children()[0]->get<Label>("nameLab")->text(), pay_game_config::GetObj(40)->Name());
+  EXPECT_EQ(tiers->children()[1]->get("goodsList")->childCount(), 1);
 
   tap("PromotionWin/AnchorTopLeft/typeList/shipTypeBt");
   receive(recv_get_gift_list{.pay_list = {nullptr, bare(3), offer(3, 11)}});

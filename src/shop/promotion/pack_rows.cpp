@@ -106,8 +106,9 @@ void ItemPromotionWinPayMoneyList::initData(Ref<proto_pay_info> entry) {
   const int bonus = row.GetMoney + dataVo->ext_money - row.DefaultMoney;
   setText("crystalNumLab2", concat("+", bonus));
   setActive("crystalNumLab2", bonus > 0);
-  fillRows<ItemGoods>(get("goodsList"), dataVo->goods_info->goods_list);
-  setActive("goodsList", !dataVo->goods_info->goods_list.empty());
+  const auto goods = dataVo->goods_info ? dataVo->goods_info->goods_list : List<Ref<proto_goods_info>>{};
+  fillRows<ItemGoods>(get("goodsList"), goods);
+  setActive("goodsList", !goods.empty());
 }
 
 // Captains.

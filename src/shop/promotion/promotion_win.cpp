@@ -155,8 +155,12 @@ void PromotionWin::getPayList(const recv_get_pay_list& reply) {
   setActive(kGiftListBox, false);
   setActive(kPayMoneyBox, true);
   payList->clear();
-  for (const auto& entry : offered(reply.pay_list)) {
-    if (entry->state == kTopUpState) addRow<ItemPromotionWinPayMoneyList>(payList, entry);
+  // A tier of premium money is bought by its id and shows its amounts from its row: one that comes without its goods
+  // record is still offered, with no goods beside it.
+  for (const auto& entry : present(reply.pay_list)) {
+    if (entry->state != kTopUpState) continue;
+    if (entry->goods_info) entry->goods_info->goods_list = present(entry->goods_info->goods_list);
+    addRow<ItemPromotionWinPayMoneyList>(payList, entry);
   }
 }
 
