@@ -86,9 +86,11 @@ void WorldCampWin::getShopList(const recv_world_camp_shop_list& reply) {
   // Only the player's own opening shows the box: a timed refresh leaves a closed shop closed.
   if (isShopAsked) setActive("shopBox", true);
   isShopAsked = false;
-  // Shops and offers that the lists hold absent are left out.
+  // Shops and offers that the lists hold absent are left out, and so are offers that come without their goods.
   shopVos = present(reply.world_shop_list);
-  for (const auto& shop : shopVos) shop->shop_list = present(shop->shop_list);
+  for (const auto& shop : shopVos) {
+    shop->shop_list = present(shop->shop_list).filter([](const auto& offer) { return bool(offer->goods_info); });
+  }
   if (nowShopBt.empty()) {
     const int camp = Common::userVo->world_camp_id;
     const bool isFirstCamps = camp >= world_camp_config_lib::Trade_Nnion && camp <= world_camp_config_lib::Holy_Empire;

@@ -156,7 +156,8 @@ void LeagueWin::buyItem() {
 }
 
 void LeagueWin::refreshShopRow(int result, const Ref<proto_shop_info>& entry) {
-  if (!IncClass::getBackResult(result) || !entry) return;
+  // An answer without the entry's goods leaves its row as it was.
+  if (!IncClass::getBackResult(result) || !entry || !entry->goods_info) return;
   for (const auto& row : rowsOf<ItemLeagueWinShopList>(get(kShopGrid))) {
     if (row->dataVo->id == entry->id) row->initData(entry);
   }

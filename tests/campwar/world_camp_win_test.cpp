@@ -154,9 +154,16 @@ TEST_F(WorldCampWinTest, PlanetsThatTheListHoldsAbsentAreLeftOut) {
 
 TEST_F(WorldCampWinTest, ShopsAndOffersThatTheListsHoldAbsentAreLeftOut) {
   auto& window = openWith(1, {camp(1, 4280)});
-  openShop(window, {nullptr, shop(1, 1000, {nullptr, goods(1, 400)})});
+  auto bare = goods(2, 500);
+  bare->goods_info = nullptr;
+  openShop(window, {nullptr, shop(1, 1000, {nullptr, bare, goods(1, 400)})});
   EXPECT_EQ(at("WorldCampWin/shopBox/shopListBox/shopGridBox/shopList")->childCount(), 1);
+  EXPECT_EQ(shopRow(1, "buyBt/priceNumLab")->get<Label>()->text(), "400");
   EXPECT_EQ(textAt("WorldCampWin/shopBox/campMoneyNumLab"), "1000");
+  // A shop of only an offer without its goods says that nothing is on sale.
+  openShop(window, {shop(1, 1000, {bare})});
+  EXPECT_EQ(at("WorldCampWin/shopBox/shopListBox/shopGridBox/shopList")->childCount(), 0);
+  EXPECT_TRUE(isShown("WorldCampWin/shopBox/noTipsBox"));
 }
 
 TEST_F(WorldCampWinTest, ShopRowsAreLockedBelowTheirFameAndSoldOutAtNone) {

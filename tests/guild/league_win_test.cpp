@@ -284,6 +284,13 @@ TEST_F(LeagueWinTest, TheShopDonationAndLogLeaveOutWhatTheirListsHoldAbsent) {
   const auto rows = rowsOf<ItemLeagueWinShopList>(*at("LeagueWin/shopBox/shopListBox/shopGridBox/shopList"));
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0]->dataVo->id, 7);
+  // A purchase's answer without the entry's goods leaves the row as it was; one with them redraws it.
+  receive(recv_guild_exchange_goods{.shop_info = makeRef(proto_shop_info{.num = 1, .id = 7, .price = 25})});
+  EXPECT_EQ(rows[0]->dataVo->price, 20);
+  auto bought = makeRef(*entry);
+  bought->price = 25;
+  receive(recv_guild_exchange_goods{.shop_info = bought});
+  EXPECT_EQ(rows[0]->dataVo->price, 25);
   tap("LeagueWin/shopBox/closeBt");
 
   myLeague().donate_goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 4, .num = 500})};
