@@ -310,11 +310,13 @@ TEST_F(SpecialMakeTest, ACaseOfOneOfferShowsOneBoxAndPricesComeBeforeTheDiscount
   EXPECT_EQ(text("shopBox/box1/moneyNumLab"), "120");  // a rebate of 0 shows the price as it is
   EXPECT_FALSE(isShown(concat(kWin, "shopBox/box2")));
 
-  // A purchase's answer with cases leaves out the cases and offers that it holds absent, and adds the rest.
+  // A purchase's answer with cases leaves out the cases and offers that it holds absent and the offers that come
+  // without their goods, and adds the rest.
   tap(concat(kWin, "shopBox/closeBt"));
+  const auto unsold = makeRef(proto_shop_info{.num = 2, .id = 33, .price = 70});
   receive(recv_special_buy_shop{
-      .shop_list = {nullptr,
-                    makeRef(proto_special_shop{.id = 3, .shop_time = end, .shop_list = {nullptr, offer(31, 80, 0)}})}});
+      .shop_list = {nullptr, makeRef(proto_special_shop{
+                                 .id = 3, .shop_time = end, .shop_list = {nullptr, unsold, offer(31, 80, 0)}})}});
   ASSERT_EQ(window.itemShopList.size(), 3);
   tap(window.itemShopList[2]->node());
   EXPECT_EQ(text("shopBox/box1/moneyNumLab"), "80");

@@ -40,10 +40,12 @@ int fullPrice(const proto_shop_info& offer) {
 
 }  // namespace
 
-// Cases and offers that the lists hold absent are left out: an offer is bought by its id, not by its box.
+// Cases and offers that the lists hold absent are left out, and so are offers that come without the goods they sell:
+// an offer is bought by its id, not by its box.
 void SpecialMakeWin::refShopInfo(const List<Ref<proto_special_shop>>& shopList) {
   for (const auto& shop : present(shopList)) {
-    shop->shop_list = present(shop->shop_list);
+    shop->shop_list =
+        present(shop->shop_list).filter([](const auto& offer) { return static_cast<bool>(offer->goods_info); });
     auto row = itemShopList.find([&](const auto& each) { return each->dataVo->id == shop->id; });
     if (!row) {
       row = addRowFrom<ItemSpecialMakeWinCaseList>("ItemSpecialMakeWinCaseList", *get(kCaseList));
