@@ -201,6 +201,15 @@ TEST_F(RelicFleetTest, ARepairRowAfterAnAbsentShipKeepsItsPlace) {
   receive(recv_map_ui_probe_map_info{.user_list = {nullptr}});
   EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1000");
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "50");
+
+  // A ship without its base values shows no hit points to reach, and the ship after it is still drawn.
+  auto bare = ship(1, 300, 1000, repairing);
+  bare->base_info = nullptr;
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {makeRef(proto_index_fort_team_info{.hero_list = {bare, ship(2, 700, 900, repairing)}})}});
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "0/0");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "700/900");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "100");
 }
 
 // A quick repair with just enough metal ends every repair the HUD counts and is sent; a success reads the fleet again

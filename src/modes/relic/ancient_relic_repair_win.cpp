@@ -33,6 +33,8 @@ constexpr int kRows = 5;
 
 void ItemAncientRelicRepairList::initData() {
   proto_rig_info& ship = *rigDataVo;
+  // A ship without its base values has no hit points to reach, as its card counts it.
+  if (!ship.base_info) ship.base_info = makeRef<proto_rig_base_info>();
   if (repairTip) {
     if (!ship.repair_info) ship.repair_info = makeRef<proto_rig_repair_info>();
     repairTip->setActive(ship.repair_info->is_repair);
