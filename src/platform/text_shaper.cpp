@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/fonts.h"
@@ -87,7 +88,7 @@ class Shaper {
     pango_layout_set_width(layout, -1);
     if (wraps) {
       const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_);
-      keepKoreanWordsWhole(layout, attributes, width);
+      keepWordsWhole(layout, attributes, width);
       pango_layout_set_width(layout, width);
     }
     pango_attr_list_unref(attributes);
@@ -95,14 +96,21 @@ class Shaper {
   }
 
   /// Korean breaks lines between words, where Chinese and Japanese break between any two characters: a word of
-  /// Hangul is kept on one line, unless it is wider than the line by itself. `layout` is not wrapped yet.
-  void keepKoreanWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) const {
+  /// Hangul is kept on one line, unless it is wider than the line by itself. So is a Japanese word of katakana, such as
+  /// a loan word, and no line begins with a small kana or a long-vowel mark, which belong to the letter before them.
+  /// `layout` is not wrapped yet.
+  void keepWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) const {
     const auto xOf = [&](const char* at) {
       PangoRectangle place;
       pango_layout_index_to_pos(layout, static_cast<int>(at - text_.data()), &place);
       return place.x;
     };
     bool added = false;
+    const auto keepTogether = [&](const char* first, const char* end) {
+      addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(first - text_.data()),
+                   static_cast<int>(end - text_.data()));
+      added = true;
+    };
     const char* const end = text_.data() + text_.size();
     for (const char* at = text_.data(); at < end;) {
       if (g_unichar_isspace(g_utf8_get_char(at))) {
@@ -114,16 +122,45 @@ class Shaper {
       for (; at < end && !g_unichar_isspace(g_utf8_get_char(at)); at = g_utf8_next_char(at)) {
         isKorean = isKorean || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
       }
-      if (isKorean && std::abs(xOf(at) - xOf(first)) <= width) {
-        addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(first - text_.data()),
-                     static_cast<int>(at - text_.data()));
-        added = true;
+      if (isKorean && std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+    }
+    for (const char* at = text_.data(); at < end;) {
+      if (!isKatakana(g_utf8_get_char(at))) {
+        const char* const next = g_utf8_next_char(at);
+        if (next < end && isSmallKanaOrLongVowel(g_utf8_get_char(next))) keepTogether(at, g_utf8_next_char(next));
+        at = next;
+        continue;
+      }
+      const char* const first = at;
+      while (at < end && isKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+      if (std::abs(xOf(at) - xOf(first)) <= width) {
+        keepTogether(first, at);
+        continue;
+      }
+      // Wider than the line: broken between its letters, but not before a small kana or a long-vowel mark.
+      for (const char* letter = g_utf8_next_char(first); letter < at; letter = g_utf8_next_char(letter)) {
+        if (isSmallKanaOrLongVowel(g_utf8_get_char(letter))) {
+          keepTogether(g_utf8_prev_char(letter), g_utf8_next_char(letter));
+        }
       }
     }
     if (!added) return;
     // The layout takes a list that changed only when it is given again.
     pango_layout_set_attributes(layout, nullptr);
     pango_layout_set_attributes(layout, attributes);
+  }
+
+  /// Katakana letters, with the long-vowel and iteration marks, in full and half width; not the middle dot, which
+  /// stands between words.
+  static bool isKatakana(gunichar letter) {
+    return (letter >= 0x30A1 && letter <= 0x30FA) || (letter >= 0x30FC && letter <= 0x30FF) ||
+           (letter >= 0x31F0 && letter <= 0x31FF) || (letter >= 0xFF66 && letter <= 0xFF9F);
+  }
+
+  static bool isSmallKanaOrLongVowel(gunichar letter) {
+    static constexpr std::u32string_view kSmall =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーｧｨｩｪｫｯｬｭｮｰ";
+    return kSmall.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
   }
 
   void readLines(PangoLayout* layout) {

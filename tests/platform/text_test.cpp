@@ -55,7 +55,7 @@ std::vector<std::string> linesAt(const std::string& text, const std::string& mea
   return lines;
 }
 
-TEST(Text, KoreanBreaksBetweenWordsAndChineseAndJapaneseBetweenCharacters) {
+TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharacters) {
   struct Case {
     const char* text;
     const char* widthOf;
@@ -71,6 +71,11 @@ TEST(Text, KoreanBreaksBetweenWordsAndChineseAndJapaneseBetweenCharacters) {
       {"艦隊は北門で待機中です。", "艦隊は北門で待機中です", {"艦隊は北門で待機中で", "す。"}},
       // Nor does a comma.
       {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
+      // A word of katakana goes down whole, where it would be broken as "補給ボック" and "ス".
+      {"補給ボックスを開けます", "補給ボック", {"補給", "ボックスを", "開けます"}},
+      // One wider than the line breaks, but no line begins with a small kana or a long-vowel mark.
+      {"スーパーチャージャー", "スーパー", {"スーパー", "チャー", "ジャー"}},
+      {"きょうは", "き", {"きょ", "う", "は"}},
   };
   for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
 }
