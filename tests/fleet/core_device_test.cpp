@@ -63,7 +63,7 @@ struct CoreDeviceTest : ClientTest {
 
   void chooseBothLines() {
     for (int row : {1, 2}) {
-      const auto rows = at(concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrList"))->children();
+      const auto rows = at(concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrGridBox/attrList"))->children();
       tap(*rows[row - 1]->get("chooseBt"));
     }
   }
@@ -126,7 +126,7 @@ TEST_F(CoreDeviceTest, ACoreLeavesOutTheLinesAndSlotsThatItHoldsAbsent) {
     return record;
   };
   openOn(holed(), 10);
-  const std::string rows = concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrList");
+  const std::string rows = concat(kPage, "coreUpgradeBox/secondAttrBox/attrListBox/attrGridBox/attrList");
   ASSERT_EQ(at(rows)->childCount(), 2);
   EXPECT_FALSE(isShown(concat(kPage, "coreUpgradeBox/secondAttrBox/saveBt")));
   receive(recv_ref_magic_info{.magic_info = holed()});

@@ -123,7 +123,7 @@ void CoreDeviceWin::created() {
   coreUpgradeBox = coreDevelopBox->get("coreUpgradeBox")->attach<View>();
   secondAttrBox = coreUpgradeBox->get("secondAttrBox")->attach<View>();
   coreList = get(kList);
-  attrList = secondAttrBox->get("attrListBox/attrList");
+  attrList = secondAttrBox->get("attrListBox/attrGridBox/attrList");
   for (int rank = 1; rank <= kRankTabs; ++rank) {
     onTap(concat("AnchorCenter/coreBox/typeBox/typeBt", rank), [this, rank] { showType(rank); });
   }
@@ -151,7 +151,7 @@ void CoreDeviceWin::started() {
   coreUpgradeBox->setOn("reformTypeBt", false);
   coreDevelopBox->setActive(false);
   coreDevelopBox->setActive("coreShowBox/masterTipsBox", false);
-  attrListX = 0;
+  attrListX = attrList->position().x;
   every("holdWashRows", 0, 0, [this] {
     const auto position = attrList->position();
     if (position.x != attrListX) attrList->setPosition({attrListX, position.y});
