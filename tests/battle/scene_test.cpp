@@ -17,6 +17,7 @@
 #include "battle/units/rig.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "engine/worker.h"
 #include "harness/client_test.h"
 #include "protocol/102_battle.h"
 #include "protocol/proto_battle_fire_skill_num.h"
@@ -262,13 +263,19 @@ TEST_F(BattleSceneTest, TwentyBattlesLeaveNodesAndMemoryFlat) {
     wait(0.5);
     takeSentIds();
   };
+  // The heap of the whole program: the threads beside the frames may still be shrinking or letting go of the pictures
+  // of the tests before, over a busy machine's slices of time, and are settled before each look.
+  const auto heldBytes = [] {
+    Worker::finishAll();
+    return mallinfo2().uordblks;
+  };
   // The first ones load the templates and pictures.
   for (int battles = 0; battles < 10; ++battles) fight();
   const int nodes = stage().nodeCount();
-  const std::size_t bytes = mallinfo2().uordblks;
+  const std::size_t bytes = heldBytes();
   for (int battles = 0; battles < 20; ++battles) fight();
   EXPECT_EQ(stage().nodeCount(), nodes);
-  EXPECT_LT(mallinfo2().uordblks, bytes + 64 * 1024);
+  EXPECT_LT(heldBytes(), bytes + 64 * 1024);
   EXPECT_EQ(Battle::Instance->get("BattleWin/TopRight/miniMapBox/miniMap")->childCount(), 1);
 }
 

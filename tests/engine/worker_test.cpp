@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,6 +33,23 @@ TEST(Worker, RunsJobsInOrderAndLetsGoOfWhatTheyHoldOnItsOwnThread) {
   EXPECT_EQ(goneOn, ranOn);
   ASSERT_EQ(order.size(), 100U);
   for (int n = 0; n < 100; ++n) EXPECT_EQ(order[n], n);
+}
+
+// Finishing waits for the job that is running and those behind it, and for what they hold to be let go.
+TEST(Worker, FinishingWaitsForEveryJobPostedSoFar) {
+  Worker worker;
+  std::promise<void> go;
+  std::thread::id goneOn;
+  worker.post([started = go.get_future().share()] { started.wait(); });
+  auto held = std::make_shared<Held>(&goneOn);
+  int ran = 0;
+  for (int n = 0; n < 100; ++n) worker.post([&ran, held] { ++ran; });
+  held.reset();
+  go.set_value();
+  Worker::finishAll();
+  EXPECT_EQ(ran, 100);
+  EXPECT_NE(goneOn, std::thread::id()) << "what the last job held is gone too";
+  worker.finish();
 }
 
 }  // namespace
