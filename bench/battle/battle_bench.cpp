@@ -4,6 +4,8 @@
 #include "battle/shots/projectile.h"
 #include "practice_field.h"
 #include "support/numbers.h"
+#include "support/strings.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -47,12 +49,23 @@ void fireFor(PracticeField& field, int units, Random& random) {
   }
 }
 
+/// Each captain's name over it, as a player who keeps names shown sees them: the numbers of the hits rise clear of
+/// those of the units around.
+void nameCaptains(PracticeField& field) {
+  for (const Handle<Rig>& rig : field.allRigList) {
+    if (!rig->isHero || !rig->nameLab) continue;
+    rig->nameLab->setText(concat(rig->camps == field.userCamps ? "[4BE08B]" : "[FF5A64]", "Captain ", rig->id, "[-]"));
+    rig->nameLab->setActive(true);
+  }
+}
+
 /// A frame of a live battle: its attacks, the update, and building the batches.
-void BattleFrame(benchmark::State& state) {
+void runFrames(benchmark::State& state, bool namesShown) {
   MainLoop loop(MainLoop::Mode::Stepped);
   PracticeField& field = PracticeField::open(loop, 3.3F);
   const int units = static_cast<int>(state.range(0));
   deploy(field, units);
+  if (namesShown) nameCaptains(field);
   Random random(2);
   const auto frame = [&] {
     fireFor(field, units, random);
@@ -74,7 +87,13 @@ void BattleFrame(benchmark::State& state) {
   state.counters["draw_calls"] = loop.draw().drawCalls();
   state.counters["quads"] = static_cast<double>(loop.draw().vertices().size()) / 4;
 }
+
+void BattleFrame(benchmark::State& state) { runFrames(state, false); }
 BENCHMARK(BattleFrame)->Arg(400)->Arg(1600)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// The same with the captains' names shown.
+void NamedBattleFrame(benchmark::State& state) { runFrames(state, true); }
+BENCHMARK(NamedBattleFrame)->Arg(400)->Arg(1600)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 /// Battles of 400 units, one after another on one field, each left with its shots in flight. What each leaves behind
 /// is measured: nodes, and bytes taken from the heap.
