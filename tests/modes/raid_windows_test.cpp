@@ -1,3 +1,4 @@
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -238,6 +239,20 @@ TEST_F(RaidWindowsTest, AReportLeavesOutWhatItsListsHoldAbsent) {
   EXPECT_TRUE(isShown("RaidEndWin/winImg"));
   EXPECT_FALSE(isShown("RaidEndWin/barImg/rewardBox2"));
   EXPECT_EQ(textAt("RaidEndWin/playerBox/playerGridBox/playerList/playerBox2/ratioBox/numLab"), "100.00%");
+}
+
+// A player's money divided by a multiplier of its own shows the share, and the least amount by minus one does not stop
+// the client: it wraps, as every sum does.
+TEST_F(RaidWindowsTest, APlayersMoneyIsDividedByItsMultiplier) {
+  auto& report = open<RaidEndWin>();
+  constexpr char kMoney[] = "RaidEndWin/playerBox/playerGridBox/playerList/playerBox1/raidMoneyBox/numLab";
+  const auto player = [](int money, int multiplier) {
+    return makeRef(proto_mystery_user_info{.num_code = 1, .raid_money = money, .double_num = multiplier});
+  };
+  report.showReport(recv_get_index_fb_over_info{.user_list = {player(std::numeric_limits<int>::min(), -1)}});
+  EXPECT_EQ(textAt(kMoney), "-2147483648 x-1");
+  report.showReport(recv_get_index_fb_over_info{.user_list = {player(900, 3)}});
+  EXPECT_EQ(textAt(kMoney), "300 x3");
 }
 
 // A kind with fewer levels than the saved difficulty shows what it has and cannot be attacked at the missing level.

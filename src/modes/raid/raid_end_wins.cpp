@@ -117,7 +117,8 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
     setText(box + "scoreBox/numLab", player->now_score);
     setText(box + "ratioBox/numLab", shareOf(player->now_score, report.now_score));
     const int multiplier = player->double_num;
-    const int money = multiplier == 0 ? 0 : player->raid_money / multiplier;
+    // The least amount by minus one does not fit, and would stop the client: it wraps, as every sum does.
+    const int money = multiplier == 0 ? 0 : divide(player->raid_money, multiplier);
     setText(box + "raidMoneyBox/numLab", multiplier == 1 ? toText(money) : Inter(text::AmountTimes, money, multiplier));
   }
 }
