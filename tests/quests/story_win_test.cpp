@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/base.h"
 #include "app/state/battle.h"
 #include "harness/fake_features.h"
 #include "protocol/141_story.h"
 #include "protocol/proto_chapter_info.h"
+#include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_rig_num_info.h"
 #include "quests/feature.h"
 #include "quests/story/story_win.h"
 #include "ui/button.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -73,6 +77,52 @@ TEST_F(StoryWinTest, AbsentLevelsAndRewardsAreLeftOut) {
                                 .build_lv = 5});
   EXPECT_EQ(at(kRewards)->childCount(), 2);
   EXPECT_FALSE(at<Button>("StoryWin/rewardBox/getBt")->enabled());
+}
+
+// The enemy box and the replays of a level leave out the ships, rewards and records that it holds absent.
+TEST_F(StoryWinTest, ALevelsBoxesLeaveOutWhatItHoldsAbsent) {
+  struct StoryBuilding final : IBuilds {
+    std::vector<IBuild*> buildings() override { return {&build}; }
+    std::vector<IBuild*> fortresses() override { return {}; }
+    IBuild build;
+  };
+  auto base = std::make_unique<StoryBuilding>();
+  base->build.buildId = 2;
+  base->build.lv = 5;
+  provide<IBuilds>(std::move(base));
+  constexpr char kEnemies[] = "StoryWin/enemyBox/storyEnemyListBox/storyEnemyListGridBox/storyEnemyList";
+  constexpr char kPower[] = "StoryWin/replayBox/playerInfoBox2/powerLab";
+  const auto ships = makeRef(proto_rig_num_info{.num = 4, .rig_id = 1103, .rig_rank = 3});
+  const auto goods = makeRef(proto_goods_info{.goods_id = 3, .goods_sort_id = 4, .num = 500});
+  const auto record = [](int sort, int value, int64_t battleId) {
+    return makeRef(proto_chapter_user_info{.sort = sort, .value = value, .battle_id = battleId});
+  };
+  const auto showLevel = [&](List<Ref<proto_rig_num_info>> enemies, List<Ref<proto_goods_info>> rewards,
+                             List<Ref<proto_chapter_user_info>> records) {
+    auto shown = level(202, 2, 3, true);
+    shown->hero_list = std::move(enemies);
+    shown->goods_list = std::move(rewards);
+    shown->record_user_list = std::move(records);
+    receive(recv_get_chapter_info{.chapter_id = 2, .level_list = {shown}, .limit_build_lv = 1, .build_lv = 5});
+    tap(town(2));
+    tap("StoryWin/enemyBox/replayBt");
+  };
+
+  showLevel({ships, ships}, {goods, goods, goods}, {record(2, 39000, 880002)});
+  EXPECT_EQ(at(kEnemies)->childCount(), 2);
+  EXPECT_EQ(at("StoryWin/enemyBox/goodsList")->childCount(), 3);
+  EXPECT_EQ(at<Label>(kPower)->text(), "39000");
+  tap("StoryWin/replayBox/closeBt");
+  tap("StoryWin/enemyBox/closeBt");
+  wait(1);
+
+  showLevel({nullptr, ships, nullptr}, {nullptr, goods}, {nullptr, record(2, 41250, 880001)});
+  EXPECT_EQ(at(kEnemies)->childCount(), 1);
+  EXPECT_EQ(at("StoryWin/enemyBox/goodsList")->childCount(), 1);
+  EXPECT_EQ(at<Label>(kPower)->text(), "41250");
+  EXPECT_FALSE(isShown("StoryWin/replayBox/playerInfoBox1/lookBt"));
+  tap("StoryWin/replayBox/playerInfoBox2/lookBt");
+  EXPECT_EQ(Common::battleId, 880001);
 }
 
 TEST_F(StoryWinTest, ARunningFightIsMarkedAndTapsAskBeforeRejoiningIt) {

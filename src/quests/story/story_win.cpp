@@ -256,12 +256,13 @@ void StoryWin::showEnemyInfo(ItemStoryList& level) {
   Common::storyWinInfo = level.winInfo;
   Common::storyLoseInfo = level.loseInfo;
 
+  // Enemy ships and rewards that the level holds absent are left out.
   const Handle<Node> enemies = get("enemyBox/storyEnemyListBox/storyEnemyListGridBox/storyEnemyList");
   enemies->destroyChildren();
-  for (const auto& ships : level.dataVo->hero_list) addRow<ItemEnemyList>(enemies, ships, true);
+  for (const auto& ships : present(level.dataVo->hero_list)) addRow<ItemEnemyList>(enemies, ships, true);
   const Handle<Node> goodsList = get("enemyBox/goodsList");
   goodsList->destroyChildren();
-  for (const auto& goods : level.dataVo->goods_list) {
+  for (const auto& goods : present(level.dataVo->goods_list)) {
     const auto icon = addRow<ItemGoods>(goodsList, goods);
     if (level.isFinish) addTemplate("ItemStoryWinGoodsGet", icon->node());
   }
@@ -286,7 +287,8 @@ void StoryWin::showReplayBox() {
     }
     setActive(concat(path, "noTipsImg"), true);
   }
-  for (const auto& record : nowItem->dataVo->record_user_list) {
+  // Records that the level holds absent are left out.
+  for (const auto& record : present(nowItem->dataVo->record_user_list)) {
     if (record->sort != kFastestReplay && record->sort != kWeakestReplay) continue;
     const std::string path = concat("replayBox/playerInfoBox", record->sort, "/");
     const std::string valuePath = concat(path, record->sort == kFastestReplay ? "timeLab" : "powerLab");
@@ -303,7 +305,8 @@ void StoryWin::showReplayBox() {
 
 void StoryWin::lookReplay(int sort) {
   if (!nowItem) return;
-  const auto record = nowItem->dataVo->record_user_list.find([sort](const auto& each) { return each->sort == sort; });
+  const auto record =
+      present(nowItem->dataVo->record_user_list).find([sort](const auto& each) { return each->sort == sort; });
   if (!record) return;
   Common::battleStoryLevelId = nowItem->dataVo->id;
   enterBattle(record->battle_id, 2);
