@@ -4,6 +4,7 @@
 #include "harness/client_test.h"
 #include "protocol/119_promotion.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_hero_info.h"
 #include "protocol/proto_pay_info.h"
 #include "protocol/proto_rig_info.h"
 #include "shop/feature.h"
@@ -112,6 +113,36 @@ TEST_F(PromotionWinTest, EachListLeavesOutTheOffersAndGoodsThatItHoldsAbsent) {
   frames(4);
   EXPECT_EQ(rows(), 1);
   EXPECT_TRUE(isShown("PromotionWin/AnchorTopLeft/typeList/shipTypeBt"));
+}
+
+// A captain pack's captain is the one that comes with its record; a pack whose captains all come without one is no
+// captain pack, and with none left the shop goes on to the limited packs.
+TEST_F(PromotionWinTest, ACaptainThatComesWithoutItsRecordIsLeftOut) {
+  const auto captain = [](int command) {
+    const auto goods = makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 7, .num = 1});
+    if (command > 0) goods->hero_info = makeRef(proto_hero_info{.rig_type_id = 1, .hero_captain = command});
+    return goods;
+  };
+  const auto pack = [](List<Ref<proto_goods_info>> goods) {
+    return makeRef(proto_pay_info{
+        .goods_info = makeRef(proto_goods_info{.goods_list = std::move(goods)}), .pay_game_id = 12, .state = 3});
+  };
+  open<PromotionWin>();
+  frames(2);
+  tap("PromotionWin/AnchorTopLeft/typeList/heroTypeBt");
+  const auto shownCommand = [this] { return at(kList)->children().front()->get<Label>("captainNumLab")->text(); };
+  receive(recv_get_gift_list{.pay_list = {pack({captain(0)}), pack({captain(0), captain(62)})}});
+  frames(4);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(shownCommand(), "62");
+  receive(recv_get_gift_list{.pay_list = {pack({captain(48)}), pack({captain(55)})}});
+  frames(4);
+  ASSERT_EQ(rows(), 2);
+  EXPECT_EQ(shownCommand(), "48");
+  takeSentIds();
+  receive(recv_get_gift_list{.pay_list = {pack({captain(0)})}});
+  EXPECT_FALSE(isShown("PromotionWin/AnchorTopLeft/typeList/heroTypeBt"));
+  EXPECT_TRUE(takeSent<send_get_pay_game_gift_list>());
 }
 
 }  // namespace

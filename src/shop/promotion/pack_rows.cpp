@@ -121,6 +121,8 @@ void ItemPromotionWinPromotionBox2::onCreate() {
 bool ItemPromotionWinPromotionBox2::showsItself(const Ref<proto_goods_info>& goods) {
   if (goods->goods_sort_id == kCaptainSoulSort) return true;
   if (goods->goods_sort_id != GoodsSort::Hero) return false;
+  // A captain that comes without its record is left out; the pack's captain is one that came with it.
+  if (!goods->hero_info) return true;
   const auto& captain = *goods->hero_info;
   setSprite("headImg", captain.hero_pic);
   setText("heroNameLab", IncClass::getGoodsVo(GoodsSort::Hero, goods->goods_id)->name);

@@ -56,7 +56,12 @@ bool holds(const proto_pay_info& entry, int goodsSort) {
   return entry.goods_info->goods_list.any([&](const auto& goods) { return goods->goods_sort_id == goodsSort; });
 }
 bool isShipPack(const proto_pay_info& entry) { return holds(entry, GoodsSort::Rig); }
-bool isHeroPack(const proto_pay_info& entry) { return !isShipPack(entry) && holds(entry, GoodsSort::Hero); }
+/// A pack of no ship whose captain comes with the captain's record.
+bool isHeroPack(const proto_pay_info& entry) {
+  return !isShipPack(entry) && entry.goods_info->goods_list.any([](const auto& goods) {
+    return goods->goods_sort_id == GoodsSort::Hero && static_cast<bool>(goods->hero_info);
+  });
+}
 
 /// The row of a limited offer, by the kind of its gift; null for a kind without one.
 Handle<PackRow> addLimitedRow(Node& list, int giftType) {
