@@ -2,6 +2,7 @@
 // client down, nor leave it behind a cover that never goes.
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "app/back_key.h"
@@ -200,31 +201,40 @@ Vec2 someControl(Random& random) {
   return anywhere(random);
 }
 
-/// Random taps, drags, keys, text and waits, with now and then a dropped connection or a spell without one.
+/// The controls that lead from the login window back into the game, the last of the way first: a player who lands
+/// there after a dropped connection takes the next of them that shows.
+constexpr std::string_view kWayBackIn[] = {
+    "LoginWin/haveRoleBox/enterBt",      "LoginWin/noRoleBox/createBt",
+    "LoginWin/serverBox_0/server1",      "LoginWin/server0_E",
+    "LoginWin/enterGameBox/enterGameBt", "LoginWin/quickLoginBox/accountList/accountBt",
+    "LoginWin/AnchorCenter/sdkLoginBt",  "LoginWin/agreementBox/chooseBox/confirmBt",
+};
+
+/// Where a tap takes the next step of the way back in, when the login window shows one that nothing covers.
+std::optional<Vec2> wayBackIn() {
+  if (!Windows::isActive(WinName::LoginWin)) return std::nullopt;
+  for (const std::string_view path : kWayBackIn) {
+    for (Node* control : findNodes(path)) {
+      if (const Aim aim = aimAt(*control); aim.pixel) return aim.pixel;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Random taps, drags, keys, text and waits, with now and then a dropped connection or a spell without one. On the
+/// login screen it mostly logs in again, so that a long run spends its steps in the game's windows; the rest of its
+/// steps there still reach the languages and the other buttons.
 class Monkey {
  public:
   Monkey(Pilot& pilot, std::uint64_t seed) : pilot_(pilot), random_(seed) {}
 
   void step() {
-    const int roll = random_.range(0, 400);
-    const Vec2 place = someControl(random_);
-    if (roll < 280) {
-      stroke(pilot_, place, place, 1);
-    } else if (roll < 320) {
-      stroke(pilot_, place, anywhere(random_), pick(random_, {1, 40}));
-    } else if (roll < 350) {
-      const platform::Key key = pick(random_, {platform::Key::Escape, platform::Key::Enter, platform::Key::Backspace});
-      for (const bool down : {true, false}) pilot_.send(platform::KeyEvent{key, down});
-    } else if (roll < 370) {
-      pilot_.send(platform::TextEvent{pick<std::string>(random_, {"7", "99999999999", "Vega", "{0}[-]|", "星"})});
-    } else if (roll < 390) {
-      pilot_.send(platform::WheelEvent{place, {0, random_.range(-3.0F, 3.0F)}});
-    } else if (roll < 397) {
-      pilot_.runFor(2);
-    } else if (roll < 399) {
-      pilot_.server().drop();
+    constexpr int kLoginChances = 4;
+    const std::optional<Vec2> wayIn = wayBackIn();
+    if (wayIn && random_.range(0, kLoginChances) > 0) {
+      stroke(pilot_, *wayIn, *wayIn, 1);
     } else {
-      goOffline();
+      act();
     }
     pilot_.runFrames(random_.range(1, 8));
     if (stage().time() >= onlineAt_) pilot_.server().setReachable(true);
@@ -269,6 +279,30 @@ class Monkey {
   }
 
  private:
+  /// One random action.
+  void act() {
+    const int roll = random_.range(0, 400);
+    const Vec2 place = someControl(random_);
+    if (roll < 280) {
+      stroke(pilot_, place, place, 1);
+    } else if (roll < 320) {
+      stroke(pilot_, place, anywhere(random_), pick(random_, {1, 40}));
+    } else if (roll < 350) {
+      const platform::Key key = pick(random_, {platform::Key::Escape, platform::Key::Enter, platform::Key::Backspace});
+      for (const bool down : {true, false}) pilot_.send(platform::KeyEvent{key, down});
+    } else if (roll < 370) {
+      pilot_.send(platform::TextEvent{pick<std::string>(random_, {"7", "99999999999", "Vega", "{0}[-]|", "星"})});
+    } else if (roll < 390) {
+      pilot_.send(platform::WheelEvent{place, {0, random_.range(-3.0F, 3.0F)}});
+    } else if (roll < 397) {
+      pilot_.runFor(2);
+    } else if (roll < 399) {
+      pilot_.server().drop();
+    } else {
+      goOffline();
+    }
+  }
+
   /// Long enough, now and then, for the client to give up reconnecting.
   void goOffline() {
     constexpr float kLongestSeconds = 25;
