@@ -207,7 +207,7 @@ constexpr std::string_view kWayBackIn[] = {
     "LoginWin/haveRoleBox/enterBt",      "LoginWin/noRoleBox/createBt",
     "LoginWin/serverBox_0/server1",      "LoginWin/server0_E",
     "LoginWin/enterGameBox/enterGameBt", "LoginWin/quickLoginBox/accountList/accountBt",
-    "LoginWin/AnchorCenter/sdkLoginBt",  "LoginWin/agreementBox/chooseBox/confirmBt",
+    "LoginWin/AnchorCenter/sdkLoginBt",  "LoginWin/chooseBox/confirmBt",
 };
 
 /// Where a tap takes the next step of the way back in, when the login window shows one that nothing covers.
