@@ -98,6 +98,8 @@ void FortressInfoWin::getFortressInfo(const Ref<proto_world_camp_fort_detailed_i
   setActive("lvBox/barImg/numLab", isAtWar);
   setActive("hpBox/joinBt", isAtWar);
   setActive("armyBox/joinBt", isAtWar);
+  // While the countdown runs, its bar says what it counts; the caption names the bar only while it stands empty.
+  setActive("armyBox/captionRow", !isAtWar);
   setActive("toolBox", isAtWar);
 
   if (const auto& enemy = fort.battle_fort_info) {
