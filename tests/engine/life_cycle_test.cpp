@@ -155,7 +155,9 @@ TEST_F(LifeCycle, ALongPhaseAsksAheadOnlyThoseThatWantIt) {
       EXPECT_EQ(asked, 1) << name;
       EXPECT_LT(std::ranges::find(log, "ask " + name), updated) << name;
     }
-    if (index != 40) EXPECT_NE(updated, log.end()) << name;
+    if (index != 40) {
+      EXPECT_NE(updated, log.end()) << name;
+    }
   }
 }
 
