@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/contracts/fleet.h"
 #include "app/state/navigation.h"
 #include "harness/client_test.h"
+#include "harness/fake_window.h"
 #include "protocol/119_promotion.h"
+#include "protocol/200_main.h"
+#include "protocol/proto_baptize_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_pay_info.h"
@@ -11,6 +15,7 @@
 #include "shop/promotion/promotion_win.h"
 #include "tables/pay_game_config.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace pelundo {
 namespace {
@@ -143,6 +148,85 @@ TEST_F(PromotionWinTest, ACaptainThatComesWithoutItsRecordIsLeftOut) {
   receive(recv_get_gift_list{.pay_list = {pack({captain(0)})}});
   EXPECT_FALSE(isShown("PromotionWin/AnchorTopLeft/typeList/heroTypeBt"));
   EXPECT_TRUE(takeSent<send_get_pay_game_gift_list>());
+}
+
+struct SkillFake : FakeOf<WindowBase>, ISpecialSkillWin {
+  using FakeOf::FakeOf;
+  void initData(Ref<proto_baptize_info>) override { note("initData"); }
+  void initData(int, const std::string&, const std::string& info) override { note("initData", info); }
+};
+
+struct ShipInfoFake : FakeOf<WindowBase>, IShipInfoWin {
+  using FakeOf::FakeOf;
+  void showRigInfo(Ref<proto_rig_info> rig) override { note("showRigInfo", rig->rig_id); }
+};
+
+// A ship pack's skills are those that its ship's record holds: a ship without its record shows none and describes
+// itself by its id, and the skills that the list holds absent are left out, so the first and the last of those there
+// still open with their values.
+TEST_F(PromotionWinTest, AShipPackLeavesOutTheSkillsThatItsShipHoldsAbsent) {
+  registerFake<WinName::SpecialSkillWin, SkillFake>();
+  registerFake<WinName::ShipInfoWin, ShipInfoFake>();
+  FakeCalls::takeCalls();
+  const auto skill = [](int id, float num) { return makeRef(proto_baptize_info{.skill_id = id, .num = num}); };
+  const auto shipPack = [](Ref<proto_rig_info> rig) {
+    auto ship = makeRef(proto_goods_info{.goods_id = 1505, .goods_sort_id = 11, .num = 1});
+    ship->rig_info = std::move(rig);
+    return makeRef(
+        proto_pay_info{.goods_info = makeRef(proto_goods_info{.goods_list = {ship}}), .pay_game_id = 12, .state = 3});
+  };
+  open<PromotionWin>();
+  frames(2);
+  const auto row = [](std::string_view child) { return concat(kList, "/ItemPromotionWinPromotionBox1/", child); };
+  const auto shownSkills = [&] {
+    std::string shown;
+    for (const char* icon : {"skillImg1", "skillImg2"}) {
+      const auto path = row(concat("skillGridList/", icon));
+      if (!isShown(path)) continue;
+      tap(path);
+      shown += concat(at<Sprite>(path)->spriteName(), ": ", FakeCalls::takeCalls().at(0), "; ");
+      dynamic_cast<WindowBase&>(*opened<ISpecialSkillWin>()).closeWin();
+      frames(1);
+      FakeCalls::takeCalls();
+    }
+    return shown;
+  };
+
+  const std::string expected =
+      "skill_2001: SpecialSkillWin.initData Raises attack by 15.5%.; "
+      "skill_2223: SpecialSkillWin.initData Leaves mines behind that deal 42 damage each.; ";
+  for (const auto& skills :
+       {List<Ref<proto_baptize_info>>{skill(2001, 0.155f), skill(2002, 0.3f), skill(2223, 42.9f)},
+        List<Ref<proto_baptize_info>>{nullptr, skill(2001, 0.155f), nullptr, skill(2223, 42.9f)}}) {
+    receive(recv_get_gift_list{.pay_list = {shipPack(makeRef(proto_rig_info{.passive_skill_list = skills}))}});
+    frames(4);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(shownSkills(), expected);
+  }
+
+  receive(recv_get_gift_list{.pay_list = {shipPack(nullptr)}});
+  frames(4);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(shownSkills(), "");
+  takeSentIds();
+  tap(row("infoBt"));
+  EXPECT_EQ(FakeCalls::takeCalls(), FakeCalls::Calls{"ShipInfoWin.showRigInfo 1505"});
+  const auto asked = takeSent<send_get_all_rig_info>();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->rig_id, 1505);
+}
+
+// The first top-up's pack that holds no ship has no fly-by, description or skills to open.
+TEST_F(PromotionWinTest, AFirstTopUpPackWithoutAShipOffersNothingOfAShip) {
+  open<PromotionWin>();
+  frames(2);
+  const auto gems = makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 6, .num = 500});
+  receive(recv_get_frist_pay_goods_list{
+      .pay_info = makeRef(proto_pay_info{
+          .goods_info = makeRef(proto_goods_info{.goods_list = {gems}}), .pay_game_id = 12, .state = 3})});
+  const auto first = concat(kList, "/ItemPromotionWinPromotionBox1_0/");
+  ASSERT_TRUE(isShown(concat(first, "buyBt")));
+  for (const char* control : {"playBt", "infoBt", "skillGridList"}) EXPECT_FALSE(isShown(concat(first, control)));
 }
 
 }  // namespace

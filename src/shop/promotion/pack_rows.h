@@ -9,7 +9,7 @@
 namespace pelundo {
 
 struct proto_goods_info;
-struct proto_passive_skill_info;
+struct proto_baptize_info;
 
 /// What every pack row shares: its entry, its name, its price and its buy button.
 class PackRow : public View {
@@ -67,6 +67,8 @@ class ItemPromotionWinPromotionBox1 : public PackRow {
   void showVideoBox();
 
   int equipSkillId = 0;
+  /// The passive skills shown, whose first and last the skill icons open.
+  List<Ref<proto_baptize_info>> passiveSkills;
 };
 
 /// The ship pack that only a first top-up buys.

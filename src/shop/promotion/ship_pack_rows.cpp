@@ -4,6 +4,7 @@
 #include "app/constants/goods.h"
 #include "app/openers.h"
 #include "app/window.h"
+#include "protocol/present.h"
 #include "protocol/proto_baptize_info.h"
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_rig_info.h"
@@ -25,6 +26,12 @@ constexpr int kFlagshipKind = 5;
 /// A skill's value as its description shows it: a share in percent with one decimal, or a whole number.
 std::string valueText(const skill_config& skill, float num) {
   return skill.IsPercent ? IncClass::showDecimal(num * 100, 1) : toText(static_cast<long long>(std::trunc(num)));
+}
+
+/// The passive skills that a ship comes with: none when it comes without its record, and none that its list holds
+/// absent. Each skill carries its own slot, so leaving one out moves no other.
+List<Ref<proto_baptize_info>> passiveSkillsOf(const proto_goods_info& ship) {
+  return ship.rig_info ? present(ship.rig_info->passive_skill_list) : List<Ref<proto_baptize_info>>{};
 }
 
 }  // namespace
@@ -63,7 +70,9 @@ bool ItemPromotionWinPromotionBox1::showsItself(const Ref<proto_goods_info>& goo
   return true;
 }
 
+/// A pack that holds no ship has nothing to play, describe or show the skills of.
 void ItemPromotionWinPromotionBox1::fill() {
+  for (const char* control : {"playBt", "infoBt", "skillGridList"}) setActive(control, static_cast<bool>(rigGoodsVo));
   if (!rigGoodsVo) return;
   showEquipSkill();
   showPassiveSkills();
@@ -82,7 +91,8 @@ void ItemPromotionWinPromotionBox1::showEquipSkill() {
 void ItemPromotionWinPromotionBox1::showPassiveSkills() {
   setActive("skillGridList/skillImg1", false);
   setActive("skillGridList/skillImg2", false);
-  const auto& skills = rigVo->rig_info->passive_skill_list;
+  passiveSkills = passiveSkillsOf(*rigVo);
+  const auto& skills = passiveSkills;
   for (int index = 0; index < skills.size(); ++index) {
     const std::string icon = index == 0 ? "skillGridList/skillImg1" : "skillGridList/skillImg2";
     setActive(icon, true);
@@ -95,13 +105,14 @@ void ItemPromotionWinPromotionBox1::showSkillInfo(Node& icon) {
     const auto& skill = *skill_config::GetObj(equipSkillId);
     return IncClass::showSpecialSkillWin(skill.Id, skill.Name(), skill.Info());
   }
-  const auto& skills = rigVo->rig_info->passive_skill_list;
-  const Ref<proto_baptize_info> entry = icon.name() == "skillImg1" ? skills.front() : skills.back();
+  if (passiveSkills.empty()) return;
+  const Ref<proto_baptize_info> entry = icon.name() == "skillImg1" ? passiveSkills.front() : passiveSkills.back();
   const auto& skill = *skill_config::GetObj(entry->skill_id);
   IncClass::showSpecialSkillWin(skill.Id, skill.Name(), replaceAll(skill.Info(), "{0}", valueText(skill, entry->num)));
 }
 
-void ItemPromotionWinPromotionBox1::openShipInfoWin() { IncClass::showShipInfoWin(rigVo->rig_info, true); }
+/// A ship that comes without its record is shown by its id, and the server is asked for the whole ship either way.
+void ItemPromotionWinPromotionBox1::openShipInfoWin() { IncClass::showShipInfoWin(*rigGoodsVo, true); }
 
 void ItemPromotionWinPromotionBox1::showVideoBox() {
   if (auto* shop = opened<PromotionWin>()) shop->showVideoBox(rigGoodsVo->rigSortId);
