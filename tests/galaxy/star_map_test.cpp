@@ -32,6 +32,7 @@
 #include "texts/login/transfer.h"
 #include "texts/results/general.h"
 #include "ui/button.h"
+#include "ui/label.h"
 
 namespace pelundo {
 
@@ -63,6 +64,7 @@ struct StarMapTest : ClientTest {
     receive(recv_get_area_detailed_info{.met_num = 3});
   }
   static constexpr char kManorBox[] = "CivilizationMapWin/AnchorRight/manorBox";
+  static constexpr char kLayer[] = "CivilizationMapStellarWin/AnchorCenter/stellarBox/serverBox";
   static constexpr char kStars[] =
       "CivilizationMapStellarWin/AnchorCenter/stellarBox/serverBox/movePanel/serverListBox/stellar_";
 };
@@ -159,6 +161,39 @@ TEST_F(StarMapTest, OverTheBaseTheStarMapCentresOnTheHomeWhereverTheWorldMapStan
     EXPECT_NEAR(home.x, screen.x / 2, 1);
     EXPECT_NEAR(home.y, (top + bottom) / 2, 1);
   }
+}
+
+// Dragged so that an area stands on any edge of the view, its name stays wholly within the view, where neither a bar
+// nor the screen's side cuts it; and a drag beyond the outermost areas comes back to them.
+TEST_F(StarMapTest, WhereverTheMapIsDraggedTheNameOfEveryAreaInSightStaysWithinTheView) {
+  openStarMap();
+  frames();
+  Node& panel = *at(concat(kLayer, "/movePanel"));
+  const Node& view = *at(kLayer);
+  const Vec2 half = view.size() / 2.0F;
+  const Rect seen = view.screenBox();
+  const auto stellars = Main::Instance->find(WinName::CivilizationMapStellarWin)->componentsBelow<ItemStellar>();
+  ASSERT_GT(stellars.size(), 8);
+  int checked = 0;
+  for (const auto& centred : stellars) {
+    for (const Vec2 edge : {Vec2{0, half.y}, Vec2{0, -half.y}, Vec2{half.x, 0}, Vec2{-half.x, 0}}) {
+      panel.setPosition(-(centred->node().parent()->position() + centred->node().position()) -
+                        view.parent()->position() + edge);
+      frames();
+      for (const auto& stellar : stellars) {
+        const Label& name = *stellar->find<Label>("nameLab");
+        const Rect text = name.node().toScreen().apply(name.textBox());
+        if (!seen.overlaps(stellar->node().screenBox()) && !seen.overlaps(text)) continue;
+        ++checked;
+        EXPECT_TRUE(seen.contains(text)) << name.plainText() << " at " << text.min.x << "," << text.min.y << " to "
+                                         << text.max.x << "," << text.max.y;
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+  panel.setPosition({100000, 100000});
+  frames();
+  EXPECT_TRUE(std::ranges::any_of(stellars, [&](const auto& each) { return seen.overlaps(each->node().screenBox()); }));
 }
 
 TEST_F(StarMapTest, AStargateIsColouredOnlyWhenBothEndsAreHeld) {

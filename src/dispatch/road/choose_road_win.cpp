@@ -16,7 +16,6 @@
 #include "dispatch/stars/star_view.h"
 #include "dispatch/war/war_win.h"
 #include "engine/panel.h"
-#include "engine/stage.h"
 #include "engine/tween.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
@@ -24,7 +23,6 @@
 #include "texts/app/shell.h"
 #include "texts/dispatch/road.h"
 #include "ui/button.h"
-#include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
@@ -290,30 +288,7 @@ void ChooseRoadWin::reset() {
 void ChooseRoadWin::onUpdate() {
   if (isClosing()) return;
   zoom();
-  keepInView();
-  keepNamesOnScreen();
-}
-
-// The name of an area at the side of the screen slides along it, so that it can be read while its area shows.
-void ChooseRoadWin::keepNamesOnScreen() {
-  constexpr float kEdge = 8;
-  const Screen& screen = stage().screen();
-  const float left = kEdge * screen.scale;
-  const float right = screen.pixels.x - left;
-  for (const auto& stellar : stellarItemVos) {
-    const Handle<Label> nameLab = stellar->find<Label>("nameLab");
-    if (!nameLab) continue;
-    Label& name = *nameLab;
-    Node& node = name.node();
-    node.setX(0);
-    const float areaX = stellar->node().screenBox().centre().x;
-    if (areaX < 0 || areaX > screen.pixels.x) continue;
-    const Rect box = node.toScreen().apply(name.textBox());
-    const float shift = box.min.x < left ? left - box.min.x : box.max.x > right ? right - box.max.x : 0;
-    if (shift == 0) continue;
-    const Node& parent = *node.parent();
-    node.setX(parent.fromScreen(box.centre() + Vec2{shift, 0}).x - parent.fromScreen(box.centre()).x);
-  }
+  if (movePanel) keepStarsInView(*movePanel, *stellarBox, *serverBox, stellarItemVos);
 }
 
 void ChooseRoadWin::zoom() {
@@ -322,18 +297,6 @@ void ChooseRoadWin::zoom() {
   Common::mapSize = size;
   if (clickBox) clickBox->setHittable(!PinchZoom::isPinching());
   Main::Instance->setScale();
-}
-
-// The middle of the view stays among the areas.
-void ChooseRoadWin::keepInView() {
-  if (!movePanel || stellarItemVos.empty() || tween::isRunning(*movePanel, TweenKind::Move)) return;
-  Rect reach{placeOf(stellarItemVos.front()->node()), placeOf(stellarItemVos.front()->node())};
-  for (const auto& stellar : stellarItemVos) {
-    reach.min = glm::min(reach.min, placeOf(stellar->node()));
-    reach.max = glm::max(reach.max, placeOf(stellar->node()));
-  }
-  const Vec2 offset = stellarBox->position();
-  movePanel->setPosition(glm::clamp(movePanel->position(), -reach.max - offset, -reach.min - offset));
 }
 
 void ChooseRoadWin::setStarSizes() {

@@ -50,8 +50,6 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
   void confirm();
   void reset();
   void zoom();
-  void keepInView();
-  void keepNamesOnScreen();
 
   bool isComplete() const;
   bool isClosedToPlayer(const ItemStellar& item) const;

@@ -49,6 +49,7 @@ std::string campPicture(int guildCamp, int areaSort) {
 void ItemStellar::onCreate() {
   thisPic = node().component<Button>();
   nameLab = find<Label>("nameLab");
+  if (nameLab) nameHome = nameLab->node().position();
   battleStateImg = find<Sprite>("battleStateImg");
   leagueIconImg = find<Sprite>("leagueIconImg");
   if (leagueIconImg) leagueIconImg->setActive(false);
@@ -115,6 +116,18 @@ void ItemStellar::setSize() {
   node().setScale(Common::mapSize);
   // Far out the areas close up on each other: their names would cover each other, so only the discs remain.
   if (nameLab) nameLab->node().setActive(Common::mapSize < kNamesUntilZoom);
+}
+
+void ItemStellar::keepNameWithin(const Rect& view) {
+  if (!nameLab || !nameLab->node().active()) return;
+  Node& name = nameLab->node();
+  name.setPosition(nameHome);
+  const Rect text = name.toScreen().apply(nameLab->textBox());
+  if (!view.overlaps(node().screenBox()) && !view.overlaps(text)) return;
+  const Vec2 slid = glm::min(glm::max(text.min, view.min), view.max - text.size());
+  if (slid == text.min) return;
+  const Node& parent = *name.parent();
+  name.setPosition(nameHome + parent.fromScreen(slid) - parent.fromScreen(text.min));
 }
 
 void ItemStellar::clickChoose(bool isPressed) {

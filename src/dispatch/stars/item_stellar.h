@@ -2,6 +2,7 @@
 
 #include "app/view.h"
 #include "protocol/proto_area_info.h"
+#include "support/geometry.h"
 #include "support/handle.h"
 #include "tables/map_area_config.h"
 
@@ -29,6 +30,9 @@ class ItemStellar final : public View {
   void setAllowAttack();
   /// Keeps the node's size on screen while the star layer zooms; far out, without its name.
   void setSize();
+  /// While any of the area shows within `view` (a box on the screen), its name slides as little as it must to stand
+  /// wholly inside it; else the name is where the area's picture has it.
+  void keepNameWithin(const Rect& view);
   /// `isPressed` is false when the star map picks the node itself.
   void clickChoose(bool isPressed);
 
@@ -47,6 +51,8 @@ class ItemStellar final : public View {
 
   Handle<Button> thisPic;
   Handle<Label> nameLab;
+  /// Where the name stands beneath the picture, before any slide.
+  Vec2 nameHome{0};
   Handle<Sprite> battleStateImg;
   Handle<Sprite> leagueIconImg;
   Handle<Node> myHomeTip;

@@ -487,6 +487,7 @@ void CivilizationMapWin::buyItemAndUse(const shop_config& row) {
 void CivilizationMapWin::onUpdate() {
   if (_isClose || isClosing() || Windows::isOpen(WinName::ChooseRoadWin)) return;
   zoom();
+  if (movePanel) keepStarsInView(*movePanel, *stellarBox, *serverBox, stellarItemVos);
 }
 
 void CivilizationMapWin::zoom() {
