@@ -179,12 +179,17 @@ TEST_F(Layout, APopupOfAPartThatAWindowHoldsShadesAndTakesTheWholeScreen) {
   part->get("buyBox")->setActive(true);
   stage.runFrame();
   const Handle<Node> shade = part->get("buyBox/clickBox");
-  for (const Vec2 point : {Vec2(4, 4), Vec2(1330, 4), Vec2(4, 746), Vec2(1330, 746)}) {
-    EXPECT_EQ(stage.hitTest(point), shade) << point.x << " " << point.y;
-  }
-  EXPECT_EQ(stage.hitTest(made->get("tab")->screenBox().centre()), shade);
   const Handle<Node> buy = part->get("buyBox/buyBt");
-  EXPECT_EQ(stage.hitTest(buy->screenBox().centre()), buy);
+  // However wide or tall the screen, with the part at its far corner.
+  for (const Vec2 screen : {Vec2(1334, 750), Vec2(3400, 750), Vec2(1334, 3200), Vec2(2668, 1500), Vec2(1334, 750)}) {
+    stage.setScreenPixels(screen);
+    stage.runFrame();
+    for (const Vec2 point : {Vec2(4, 4), Vec2(screen.x - 4, 4), Vec2(4, screen.y - 4), screen - 4.0F}) {
+      EXPECT_EQ(stage.hitTest(point), shade) << "at " << point.x << " " << point.y << " of " << screen.x;
+    }
+    EXPECT_EQ(stage.hitTest(made->get("tab")->screenBox().centre()), shade) << screen.x;
+    EXPECT_EQ(stage.hitTest(buy->screenBox().centre()), buy) << screen.x;
+  }
 }
 
 TEST_F(Layout, ARowClosesUpAroundWhatIsHidden) {

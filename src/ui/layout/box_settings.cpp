@@ -50,7 +50,8 @@ void readPlace(const Settings& settings, Box& box) {
   box.place = settings.point("place");
   box.pivot = settings.point("pivot").value_or(box.pivot);
   if (settings.has("at")) box.offset = settings.pair("at") * Vec2(1, -1);
-  box.overRoot = settings.choice<bool>("over", {{"root", true}}).has_value();
+  // What covers the screen is laid out on the whole window too, and then follows the screen itself.
+  box.overRoot = settings.choice<bool>("over", {{"root", true}, {"screen", true}}).has_value();
 }
 
 void readFlow(const Settings& settings, Box& box) {

@@ -9,6 +9,7 @@
 #include "engine/gesture.h"
 #include "engine/panel.h"
 #include "support/numbers.h"
+#include "ui/anchors.h"
 #include "ui/layout/box_settings.h"
 #include "ui/layout/makers.h"
 #include "ui/slider.h"
@@ -100,6 +101,8 @@ void readNode(const Settings& settings, Node& node) {
     node.attach<ForwardTaps>();
     node.setHittable(true);
   }
+  // A window's part may lie anywhere on a screen of any size, and a shade in it must still cover all of it.
+  if (settings.text("over") == "screen") stretchOverScreen(node);
 }
 
 }  // namespace
@@ -119,6 +122,7 @@ void make(const Making& making) {
   kind.make(making);
   if (settings.has("scroll")) makeScrolling(making);
   if (making.node) readNode(settings, *making.node);
+  if (!making.node && settings.text("over") == "screen") settings.refuse("over", "a node, which only a named box has");
   readBox(settings, making.around, making.box);
 }
 
