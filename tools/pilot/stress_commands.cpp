@@ -23,6 +23,8 @@
 #include "pilot/sight.h"
 #include "support/random.h"
 #include "support/strings.h"
+#include "ui/input.h"
+#include "ui/sprite.h"
 
 namespace pelundo::pilot {
 namespace {
@@ -201,21 +203,52 @@ Vec2 someControl(Random& random) {
   return anywhere(random);
 }
 
-/// The controls that lead from the login window back into the game, the last of the way first: a player who lands
-/// there after a dropped connection takes the next of them that shows.
-constexpr std::string_view kWayBackIn[] = {
-    "LoginWin/haveRoleBox/enterBt",      "LoginWin/noRoleBox/createBt",
-    "LoginWin/serverBox_0/server1",      "LoginWin/server0_E",
-    "LoginWin/enterGameBox/enterGameBt", "LoginWin/quickLoginBox/accountList/accountBt",
-    "LoginWin/AnchorCenter/sdkLoginBt",  "LoginWin/chooseBox/confirmBt",
+/// A control on the way from the login window back into the game.
+struct WayIn {
+  std::string_view path;
+  /// What the player types into it, when it is a field that holds anything else.
+  std::string_view typed = {};
+  /// The mark that a tap on it sets: taken only while the mark is off.
+  std::string_view mark = {};
 };
 
-/// Where a tap takes the next step of the way back in, when the login window shows one that nothing covers.
-std::optional<Vec2> wayBackIn() {
+/// The controls of the way back in, the last first: a player who lands on the login window after a dropped connection
+/// takes the next of them that shows. The Chinese builds ask for the agreement to be ticked before every login, and log
+/// in with a phone's number and the code that the server sends it.
+constexpr WayIn kWayBackIn[] = {
+    {.path = "LoginWin/haveRoleBox/enterBt"},
+    {.path = "LoginWin/noRoleBox/createBt"},
+    {.path = "LoginWin/serverBox_0/server1"},
+    {.path = "LoginWin/server0_E"},
+    {.path = "LoginWin/enterGameBox/enterGameBt"},
+    {.path = "LoginWin/quickLoginBox/accountList/accountBt"},
+    {.path = "LoginWin/inputNumBox/inputid", .typed = "13800000000"},
+    {.path = "LoginWin/inputNumBox/inputpw", .typed = "123456"},
+    {.path = "LoginWin/inputNumBox/loginBt"},
+    {.path = "LoginWin/agreementChooseBox/chooseBox", .mark = "chooseImg"},
+    {.path = "LoginWin/AnchorCenter/sdkLoginBt"},
+    {.path = "LoginWin/chooseBox/confirmBt"},
+};
+
+bool isDone(const WayIn& way, const Node& control) {
+  if (!way.typed.empty()) {
+    const Handle<Input> field = control.component<Input>();
+    return field && field->text() == way.typed;
+  }
+  if (!way.mark.empty()) {
+    const Handle<Sprite> mark = control.find<Sprite>(way.mark);
+    return mark && mark->state() == LookState::On;
+  }
+  return false;
+}
+
+/// The next step of the way back in, and where a tap takes it, when the login window shows one that nothing covers.
+std::optional<std::pair<const WayIn*, Vec2>> wayBackIn() {
   if (!Windows::isActive(WinName::LoginWin)) return std::nullopt;
-  for (const std::string_view path : kWayBackIn) {
-    for (Node* control : findNodes(path)) {
-      if (const Aim aim = aimAt(*control); aim.pixel) return aim.pixel;
+  for (const WayIn& way : kWayBackIn) {
+    for (Node* control : findNodes(way.path)) {
+      if (isDone(way, *control)) continue;
+      if (const Aim aim = aimAt(*control); aim.pixel) return std::pair{&way, *aim.pixel};
     }
   }
   return std::nullopt;
@@ -230,9 +263,9 @@ class Monkey {
 
   void step() {
     constexpr int kLoginChances = 4;
-    const std::optional<Vec2> wayIn = wayBackIn();
+    const auto wayIn = wayBackIn();
     if (wayIn && random_.range(0, kLoginChances) > 0) {
-      stroke(pilot_, *wayIn, *wayIn, 1);
+      takeWayIn(*wayIn->first, wayIn->second);
     } else {
       act();
     }
@@ -279,6 +312,17 @@ class Monkey {
   }
 
  private:
+  /// Taps the control, and types over what its field holds.
+  void takeWayIn(const WayIn& way, Vec2 place) {
+    stroke(pilot_, place, place, 1);
+    if (way.typed.empty()) return;
+    pilot_.runFrames(1);
+    for (const bool down : {true, false}) {
+      pilot_.send(platform::KeyEvent{.key = platform::Key::A, .down = down, .control = true});
+    }
+    pilot_.send(platform::TextEvent{std::string(way.typed)});
+  }
+
   /// One random action.
   void act() {
     const int roll = random_.range(0, 400);
