@@ -83,7 +83,9 @@ void doSendData(const recv_ref_socket_head& push) {
   }
 }
 
+/// The whole record of the ship that the window shows; one that comes absent leaves the ship shown as it was.
 void getRigInfo(const recv_get_all_rig_info& reply) {
+  if (!reply.rig_info) return;
   if (auto* window = opened<IShipInfoWin>()) window->showRigInfo(reply.rig_info);
 }
 

@@ -9,6 +9,7 @@
 #include "fleet/feature.h"
 #include "harness/client_test.h"
 #include "harness/fake_window.h"
+#include "protocol/200_main.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/skill_config.h"
@@ -88,6 +89,39 @@ TEST_F(ShipWinsTest, ValuesAndSkillsOfARecordWithoutSkillEquipment) {
   EXPECT_EQ(spriteAt(kShip + "skillBt/iconImg"), "skill_10");
   tap(kShip + "skillBt/equipBt");
   EXPECT_EQ(textAt("SpecialSkillWin/skillNameLab"), skill_config::GetObj(10)->Name());
+}
+
+// The skills and modules that the record holds absent are left out and the rest keep their buttons and slots; the whole
+// record that comes absent leaves the ship shown as it was, and the next that comes is shown.
+TEST_F(ShipWinsTest, WhatTheRecordHoldsAbsentIsLeftOut) {
+  const auto skills = [](std::initializer_list<int> ids) {
+    List<Ref<proto_baptize_info>> list;
+    for (const int id : ids) list.push_back(id > 0 ? makeRef(proto_baptize_info{.skill_id = id}) : nullptr);
+    return list;
+  };
+  const auto shown = [this] {
+    std::string seen;
+    for (const char* button : {"skillEffBt1", "skillEffBt2"}) {
+      seen += isShown(kShip + button) ? spriteAt(kShip + button + "/skillImg") + " " : "- ";
+    }
+    return seen + (isShown(kShip + "equipList/equip1_1") ? spriteAt(kShip + "equipList/equip1_1/iconImg") : "-");
+  };
+  ship->passive_skill_list = skills({0, 2001, 0, 2003});
+  ship->base_info->equip_list.push_back(nullptr);
+  fit(6201, 10);
+  IncClass::showShipInfoWin(ship, true);
+  wait(0.5);
+  EXPECT_EQ(shown(), "skill_2001 skill_2003 equip_hangar_2");
+
+  receive(recv_get_all_rig_info{});
+  frames(2);
+  EXPECT_EQ(shown(), "skill_2001 skill_2003 equip_hangar_2");
+
+  ship = makeRef(proto_rig_info{.rig_id = 1102, .rig_sort_id = 11, .base_info = makeRef<proto_rig_base_info>()});
+  ship->passive_skill_list = skills({2002});
+  receive(recv_get_all_rig_info{.rig_info = ship});
+  frames(2);
+  EXPECT_EQ(shown(), "skill_2002 - -");
 }
 
 TEST_F(ShipWinsTest, TheCoreButtonLeadsToTheShipsCore) {

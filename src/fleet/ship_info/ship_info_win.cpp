@@ -13,6 +13,7 @@
 #include "fleet/cards/ship_gauges.h"
 #include "fleet/fleet_codes.h"
 #include "fleet/ship_info/item_equip_ship_info_win_list.h"
+#include "protocol/present.h"
 #include "protocol/proto_rig_info.h"
 #include "support/log.h"
 #include "tables/equip_config.h"
@@ -115,7 +116,8 @@ void ShipInfoWin::showPassiveSkills() {
     icon->ensure<ItemData>()->specialSkillVo = skill;
     onTap(*icon, [icon] { IncClass::showSpecialSkillWin(*icon); });
   };
-  const auto& skills = rigDataVo->passive_skill_list;
+  // Each skill carries its own slot, so one that the list holds absent is left out and moves no other.
+  const auto skills = present(rigDataVo->passive_skill_list);
   show("skillEffBt1", skills.empty() ? nullptr : skills.front());
   show("skillEffBt2", skills.size() < 2 ? nullptr : skills.back());
 }
@@ -132,8 +134,10 @@ void ShipInfoWin::showPositionSkill() {
                  [skill] { IncClass::showSpecialSkillWin(skill->Id, skill->Name(), describeSkill(*skill)); });
 }
 
-void ShipInfoWin::loadEquip(List<Ref<proto_goods_info>> equipment) {
+void ShipInfoWin::loadEquip(const List<Ref<proto_goods_info>>& fittings) {
   for (const auto& slot : shipBox->get("equipList")->children()) slot->setActive(false);
+  // A module that the list holds absent is left out; the slots are found by the modules' kinds, not their places.
+  auto equipment = present(fittings);
   equipment.sortBy([this](const auto& fitted) { return rigGoodsVo->rank < fitted->rig_rank; });
 
   EquipSlotPicker slots;

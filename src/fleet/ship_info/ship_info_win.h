@@ -28,7 +28,7 @@ class ShipInfoWin final : public Window<ShipInfoWin>, public IShipInfoWin {
   void showSpecialValues();
   void showPassiveSkills();
   void showPositionSkill();
-  void loadEquip(List<Ref<proto_goods_info>> equipment);
+  void loadEquip(const List<Ref<proto_goods_info>>& fittings);
 
   View& showOnly(std::string_view boxName);
   void showEquipBox(Slot& slot);
