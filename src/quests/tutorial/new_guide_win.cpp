@@ -332,7 +332,11 @@ void NewGuideWin::clickCloseWin(bool down) {
 
 void NewGuideWin::autoTimer() {
   if (Common::IsTest) return;
-  if (_autoTimeNum-- <= 0) {
+  // While a window covers the marks, or their control is away, the row keeps its whole count: a player who closes
+  // the window has the time to read it before it moves on by itself.
+  if (loop_ != Loop::None && !isShowNewGuide) {
+    _autoTimeNum = kAutoSeconds;
+  } else if (_autoTimeNum-- <= 0) {
     _autoTimeNum = kAutoSeconds;
     if (clickFrame->activeInTree()) {
       doSomething(true);
