@@ -381,6 +381,23 @@ TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfTh
   }
 }
 
+TEST_F(Layout, AGuildMembersActionsStandOnTheirPlateOffItsEdges) {
+  for (const char* row : {"ItemLeagueWinMemberList", "ItemLeagueMemberList"}) {
+    stage.root().destroyChildren();
+    made = templates::make(row, stage.root());
+    Node& plate = *made->get("funList");
+    plate.setActive(true);
+    stage.runFrame();
+    const Rect around = plate.screenBox();
+    for (const char* button : {"jobSetBt", "lookBt", "leaveBt"}) {
+      const Rect box = plate.get(button)->screenBox();
+      const float margin = std::min(
+          {box.min.x - around.min.x, box.min.y - around.min.y, around.max.x - box.max.x, around.max.y - box.max.y});
+      EXPECT_GE(roundToInt(margin), 6) << row << " " << button;
+    }
+  }
+}
+
 TEST_F(Layout, ATapOnTheWordingOfAToggleIsATapOnTheToggle) {
   make(R"(<Row name="@"><Toggle name="tick" label="Tick"/></Row>)");
   int taps = 0;
