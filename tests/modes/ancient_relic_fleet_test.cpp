@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/colors.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
@@ -210,6 +212,18 @@ TEST_F(RelicFleetTest, ARepairRowAfterAnAbsentShipKeepsItsPlace) {
   EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "0/0");
   EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "700/900");
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "100");
+}
+
+// Hit points past the range of a whole number show at its nearest end: a full ship of the most hit points that a
+// record holds, and an empty one whose repair of a second has the longest time left, which counts it far below empty.
+TEST_F(RelicFleetTest, RepairRowsHoldHitPointsWithinTheRangeOfAWholeNumber) {
+  open<AncientRelicRepairWin>();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const auto longest = makeRef(proto_rig_repair_info{.rig_need_time = 1, .rig_time = kMost, .is_repair = true});
+  receive(recv_map_ui_probe_map_info{.user_list = {makeRef(proto_index_fort_team_info{
+                                         .hero_list = {ship(1, kMost, kMost), ship(1, 0, 1000, longest)}})}});
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "2147483647/2147483647");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "-2147483648/1000");
 }
 
 // A quick repair with just enough metal ends every repair the HUD counts and is sent; a success reads the fleet again

@@ -19,6 +19,7 @@
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_rig_repair_info.h"
 #include "protocol/proto_user_info.h"
+#include "support/numbers.h"
 #include "support/strings.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -74,7 +75,8 @@ void ItemAncientRelicRepairList::repairTimer() {
 void ItemAncientRelicRepairList::showHp() {
   const int maxHp = rigDataVo->base_info->max_hp;
   if (heroShipHp) heroShipHp->setFill(maxHp > 0 ? std::min(1.0F, nowHp / static_cast<float>(maxHp)) : 0);
-  setText("hpLab", concat(static_cast<int>(std::min(nowHp, static_cast<float>(maxHp))), "/", maxHp));
+  // The count runs in floats, which may pass the range of a whole number: the label holds it at the nearest limit.
+  setText("hpLab", concat(toInt(std::min(nowHp, static_cast<float>(maxHp))), "/", maxHp));
 }
 
 void AncientRelicRepairWin::created() {
