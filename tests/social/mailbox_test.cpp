@@ -4,6 +4,7 @@
 #include "harness/client_test.h"
 #include "protocol/114_mail.h"
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_mail_info.h"
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_rig_info.h"
@@ -118,6 +119,42 @@ TEST_F(MailboxTest, ReportsLeaveOutWhatTheirListsHoldAbsent) {
   EXPECT_EQ(textAt("BattleReportListWin/reportBox/reportInfoBox/metalNumLab"), "2400");
   EXPECT_EQ(at("BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList")->childCount(),
             1);
+}
+
+// A report's panel, opened by a tap on its row, counts only the ships and goods that its players hold beside absent
+// ones: in the player's own report and in the guild's.
+TEST_F(MailboxTest, AReportTappedLaterCountsOnlyTheShipsAndGoodsThatAreThere) {
+  const auto player = [] {
+    auto side = makeRef(proto_user_report_info{.user_id = 88});
+    side->short_guild_info->guild_id = kGuild;
+    side->rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 1102, .power = 500}), nullptr};
+    side->goods_list = {nullptr, makeRef(proto_goods_info{.goods_id = 1, .goods_sort_id = 2, .num = 3})};
+    return side;
+  };
+  const auto report = [&](std::int64_t id) {
+    auto guild = makeRef(proto_guild_report_rig_info{.camps = 1});
+    guild->short_guild_info->guild_id = kGuild;
+    return makeRef(proto_report_info{.battle_id = id, .guild_list = {guild}, .user_list = {player()}, .is_read = true});
+  };
+  const std::string own = "BattleReportListWin/reportBox/";
+  tap("BattleReportListWin/reportBt");
+  receive(recv_get_battle_report_list{{report(7001), report(7002)}});
+  tap(*at<Node>(own + "reportListBox/reportListGridBox/reportList")->children()[1]);
+  EXPECT_THAT(textAt(own + "reportInfoBox/nameLab"), testing::HasSubstr("7002"));
+  const auto firstRow = [this](const std::string& list) { return at(list)->children()[0]; };
+  const auto side = firstRow(own + "reportInfoBox/infoListBox/infoListGridBox/reportInfoList");
+  EXPECT_EQ(side->get<Label>("playerBox/battlePoint")->text(), "500");
+  EXPECT_EQ(side->get("rigListBox/rigListGridBox/rigList")->childCount(), 1);
+
+  const std::string guild = "BattleReportListWin/leagueReportBox/";
+  tap("BattleReportListWin/leagueReportBt");
+  receive(recv_guild_report_list{{report(7101), report(7102)}});
+  tap(*at<Node>(guild + "leagueReportListBox/leagueReportListGridBox/leagueReportList")->children()[1]);
+  const auto guildSide =
+      firstRow(guild + "leagueReportInfoBox/leagueReportInfoListBox/leagueReportInfoListGridBox/leagueReportInfoList");
+  EXPECT_EQ(guildSide->get<Label>("baseInfoBox/allBattlePointNumLab")->text(), "500");
+  EXPECT_EQ(guildSide->get<Label>("baseInfoBox/rigNumLab")->text(), "1");
+  EXPECT_EQ(guildSide->get("goodsBox/goodsListBox/goodsListGridBox/goodsList")->childCount(), 1);
 }
 
 // Mails and goods that the lists hold absent are left out: the mail that came shows its one goods.

@@ -195,11 +195,16 @@ void BattleReportListWin::listReports(std::string_view box, std::string_view pan
                                       const List<Ref<proto_report_info>>& reports,
                                       List<Handle<ItemBattleReportListWinReportList>>& kept,
                                       Handle<ItemBattleReportListWinReportList>& chosen, Tab tab) {
-  // Reports that the list holds absent are left out, and so are the players and sides that a report holds absent.
+  // Reports that the list holds absent are left out, and so are the players and sides that a report holds absent and
+  // the ships and goods that a player holds absent, which a report's panel counts once its row is tapped.
   const auto shown = present(reports);
   for (const auto& report : shown) {
     report->user_list = present(report->user_list);
     report->guild_list = present(report->guild_list);
+    for (const auto& player : report->user_list) {
+      player->rig_list = present(player->rig_list);
+      player->goods_list = present(player->goods_list);
+    }
   }
   setActive(concat(box, "/noTips"), shown.empty());
   setActive(panel, !shown.empty());
@@ -247,7 +252,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
   IncClass::showResultStamp(*this, concat(kReportPanel, "/battleStateImg"), item.isWin);
 
   const auto own = report.user_list.find([](const auto& player) { return player->user_id == Common::userId; });
-  const List<Ref<proto_goods_info>> goods = own ? present(own->goods_list) : List<Ref<proto_goods_info>>{};
+  const List<Ref<proto_goods_info>> goods = own ? own->goods_list : List<Ref<proto_goods_info>>{};
   setText(concat(kReportPanel, "/metalNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::Metal)));
   setText(concat(kReportPanel, "/particleNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::Particle)));
   setText(concat(kReportPanel, "/gameMoneyNumLab"), amountText(IncClass::getGoodsNum(goods, GoodsSort::GameMoney)));
