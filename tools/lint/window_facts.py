@@ -39,7 +39,18 @@ def check(root, layouts, scan):
     def fault(path, offset, message):
         faults.append(f"{path.relative_to(root)}:{scan.source_of(path).line_of(offset)}: {message}")
 
-    # The lists of names: each feature's, and those beside the contracts
+    names = window_names(root, scan, fault)
+    check_named_windows(root, scan, names, fault)
+    windows = window_classes(scan)
+    building = check_classes(root, scan, windows, names, layouts, fault)
+    faults += classless_layouts(windows, names, layouts, building)
+    faults += shots(root, windows, lambda info: f"{info.file.relative_to(root)}:{info.line}")
+    check_templates_made(scan, layouts, fault)
+    return faults
+
+
+def window_names(root, scan, fault):
+    """The names of windows, each feature's and those beside the contracts, with where each stands."""
     names = {}
     homes = {}
     for list_file in [*sorted((root / "src/app/names").glob("*.h")), *sorted((root / "src/app/contracts").glob("*.h"))]:
@@ -52,8 +63,11 @@ def check(root, layouts, scan):
             home = homes.setdefault(m.group(1), list_file)
             if home != list_file:
                 fault(list_file, m.start(), f"WinName::{m.group(1)} is also named in {home.relative_to(root)}")
+    return names
 
-    # The router and the rules
+
+def check_named_windows(root, scan, names, fault):
+    """The router and the rules name only windows of the lists."""
     for relative in ("src/net/router.cpp", "src/app/window_rules.cpp"):
         if (root / relative) not in scan:
             continue
@@ -65,14 +79,22 @@ def check(root, layouts, scan):
                 fault(source.path, m.start(),
                       f"\"{m.group(1)}\" is no window of app/names/{nearest(m.group(1), names)}")
 
-    # The classes and their registration
+
+def window_classes(scan):
+    """The classes that are windows of their own name."""
     windows = {}
     for name, info in scan.classes.items():
         for base, arguments in info.bases:
             if base in ("Window", "PlainWindow") and arguments.split(",")[0].strip() == name:
                 windows[name] = info
+    return windows
+
+
+def check_classes(root, scan, windows, names, layouts, fault):
+    """Each window class is named, registered and has a layout, unless code makes it; gives the folders that register
+    windows."""
     registered = set()
-    building = set()  # the folders that register windows
+    building = set()
     made_by_code = set()
     for source in scan.sources:
         for m in re.finditer(r"\bregister(?:Windows|Scene)\s*<([^<>]*)>\s*\(", source.masked):
@@ -91,8 +113,12 @@ def check(root, layouts, scan):
         elif name not in layouts:
             fault(info.file, class_offset(scan, info), f"window class {name} has no layout: there is no template "
                   f"\"{name}\"{nearest(name, layouts)}")
+    return building
 
-    # Layouts of windows without a class, in features that are built
+
+def classless_layouts(windows, names, layouts, building):
+    """Layouts of windows without a class, in features that are built."""
+    faults = []
     for name, entry in sorted(layouts.items()):
         if name in windows or not (name in names or entry.get("kind") in WINDOW_KINDS):
             continue
@@ -101,10 +127,11 @@ def check(root, layouts, scan):
         if feature in building:
             faults.append(f"{entry['file']}:{entry['line']}: the window {name} has a layout but no class, and "
                           f"{feature}/ registers its windows{nearest(name, windows)}")
+    return faults
 
-    faults += shots(root, windows, lambda info: f"{info.file.relative_to(root)}:{info.line}")
 
-    # Rows and the templates that code makes by name
+def check_templates_made(scan, layouts, fault):
+    """Rows, and the templates that code makes by name, have templates."""
     for source in scan.sources:
         for m in re.finditer(r"\b(addRow|fillRows)\s*<\s*(\w+)\s*>\s*\(", source.masked):
             row = m.group(2)
@@ -115,7 +142,6 @@ def check(root, layouts, scan):
                              r"\"(\w+)\"", source.text):
             if m.group(1) not in layouts:
                 fault(source.path, m.start(), f"there is no template \"{m.group(1)}\"{nearest(m.group(1), layouts)}")
-    return faults
 
 
 def shots(root, windows, place):
