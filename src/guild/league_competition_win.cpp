@@ -98,6 +98,15 @@ void LeagueCompetitionWin::setTabsEnabled(bool isEnabled) {
 }
 
 void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list& reply) {
+  const auto tasks = present(reply.task_list);
+  setActive("taskListBox", !tasks.empty());
+  startCountdowns(reply);
+  showScores(reply);
+  showTasks(tasks);
+}
+
+/// The cool-down after a task given up, the end of the running event and the start of the next.
+void LeagueCompetitionWin::startCountdowns(const recv_get_user_guild_task_list& reply) {
   const int now = serverTime();
   // An event that begins this very second is running.
   _nowTimeNum = reply.begin_time > now ? 0 : reply.end_time - now;
@@ -112,8 +121,6 @@ void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list
   } else {
     setText("cancelTipsBox/timeLab", kNoTime);
   }
-  const auto tasks = present(reply.task_list);
-  setActive("taskListBox", !tasks.empty());
 
   cancelTimer("nowTimer");
   if (_nowTimeNum >= 1) {
@@ -133,7 +140,10 @@ void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list
   } else {
     every("nextTimer", 0, 1, [this] { nextTimer(); });
   }
+}
 
+/// The player's score and the guild's, and the guild's reward box.
+void LeagueCompetitionWin::showScores(const recv_get_user_guild_task_list& reply) {
   const int guildScore = std::min(reply.guild_score, reply.guild_max_score);
   setText("mainBox/infoBox/myIntegralNumLab", concat(reply.my_score, "/", reply.my_max_score));
   setFill("mainBox/infoBox/myIntegralBarImg", share(reply.my_score, reply.my_max_score));
@@ -142,7 +152,10 @@ void LeagueCompetitionWin::getLeagueTaskList(const recv_get_user_guild_task_list
   setText("mainBox/leagueIntegralBox/integralNumLab", concat(guildScore, "/", reply.guild_max_score));
   get<Button>(kGuildRewardBt)->setEnabled(guildScore > 1999);
   get<Button>(kGuildRewardBt)->setNormalSprite(rewardBoxSprite(guildScore));
+}
 
+/// The tasks on offer, or the one the player has taken.
+void LeagueCompetitionWin::showTasks(const List<Ref<proto_task_info>>& tasks) {
   auto grid = get(kTaskList);
   grid->destroyChildren();
   _nowTaskItem = {};

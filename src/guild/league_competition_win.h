@@ -27,6 +27,9 @@ class LeagueCompetitionWin final : public Window<LeagueCompetitionWin> {
   void showBox(std::string_view button);
   void hideBoxes();
   void getLeagueTaskList(const recv_get_user_guild_task_list& reply);
+  void startCountdowns(const recv_get_user_guild_task_list& reply);
+  void showScores(const recv_get_user_guild_task_list& reply);
+  void showTasks(const List<Ref<proto_task_info>>& tasks);
   void showTakenTask();
   void getLeagueTaskRewardList(const recv_get_guild_task_reward& reply);
   void refreshTaskList(const recv_ref_user_guild_task_list& push);
