@@ -128,7 +128,11 @@ void ChooseWorldCampWin::chooseCamp(std::string_view name) {
 
   const auto camp = campVos.find([this](const auto& each) { return each->world_camp_id == _campId; });
   showBuffs(camp);
+  showTerms(camp);
+}
 
+/// What joining the chosen camp costs and needs, who leads it, and whether the player may go.
+void ChooseWorldCampWin::showTerms(const Ref<proto_world_camp_info>& camp) {
   const int myCamp = userVo->world_camp_id;
   auto money = get<Label>(infoPath("moneyLab"));
   money->setColor(ColorType::NoColor);

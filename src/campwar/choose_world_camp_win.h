@@ -31,6 +31,7 @@ class ChooseWorldCampWin final : public Window<ChooseWorldCampWin> {
   void started() override;
   void getInfo(const recv_choice_world_camp_list& reply);
   void showBuffs(const Ref<proto_world_camp_info>& camp);
+  void showTerms(const Ref<proto_world_camp_info>& camp);
   void showTipsBox(Node& icon);
   void joinArea();
   void timer();

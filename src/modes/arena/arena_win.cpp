@@ -73,6 +73,26 @@ void ArenaWin::created() {
 }
 
 void ArenaWin::started() {
+  bindTaps();
+  for (const char* box : {kChannelBox, kRankBox, kLogBox, kRankChangeBox, kAdjustBox, kRankGoodsBox}) {
+    setActive(box, false);
+  }
+  for (const int type : {kChampions, kHonor}) {
+    for (const char* button : {"previousBt", "nextBt", "chooseBt", "enterBt"}) {
+      setActive(concat(entryPath(type), "/", button), false);
+    }
+  }
+  backHome();
+  nameRankTabs();
+  if (Common::battleArenaType == kChampions || Common::battleArenaType == kHonor) enterLadder(Common::battleArenaType);
+  if (Common::autoOpenArenaType == 1) {
+    Common::autoOpenArenaType = 0;
+    showShopBox();
+  }
+  refreshData();
+}
+
+void ArenaWin::bindTaps() {
   onTap(concat(kEntrance, "/closeBt"), [this] { clickCloseWin(); });
   onTap(concat(kEntrance, "/helpBt"), [] { IncClass::showHelpWin(WinName::ArenaWin, ""); });
   for (const int type : {kChampions, kHonor}) {
@@ -113,23 +133,6 @@ void ArenaWin::started() {
   }
   onTap(concat(kChannelBox, "/worldChatBt"), [this] { sendShareReport(0); });
   onTap(concat(kChannelBox, "/leagueChatBt"), [this] { sendShareReport(1); });
-
-  for (const char* box : {kChannelBox, kRankBox, kLogBox, kRankChangeBox, kAdjustBox, kRankGoodsBox}) {
-    setActive(box, false);
-  }
-  for (const int type : {kChampions, kHonor}) {
-    for (const char* button : {"previousBt", "nextBt", "chooseBt", "enterBt"}) {
-      setActive(concat(entryPath(type), "/", button), false);
-    }
-  }
-  backHome();
-  nameRankTabs();
-  if (Common::battleArenaType == kChampions || Common::battleArenaType == kHonor) enterLadder(Common::battleArenaType);
-  if (Common::autoOpenArenaType == 1) {
-    Common::autoOpenArenaType = 0;
-    showShopBox();
-  }
-  refreshData();
 }
 
 void ArenaWin::requestData(const ServerData& frame) {

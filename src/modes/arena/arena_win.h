@@ -95,6 +95,8 @@ class ArenaWin final : public Window<ArenaWin> {
  private:
   void created() override;
   void started() override;
+  /// The entrances, both ladders and their boxes.
+  void bindTaps();
   void clickCloseWin() override;
 
   // The entrance and the ladders (arena_win.cpp).
