@@ -1,6 +1,7 @@
 #include "app/feature_pushes.h"
 
 #include "app/constants/battle.h"
+#include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/dispatch.h"
@@ -41,7 +42,6 @@ namespace {
 
 using Common::userVo;
 
-constexpr int kJoinLeagueTaskId = 4000;
 /// The map object that stands in a starting area until the player is ready for a camp.
 constexpr int kStartingTargetResId = 111;
 constexpr float kEventListRetrySeconds = 10;
@@ -242,7 +242,7 @@ void registerFeaturePushes() {
 }
 
 void checkJoinLeagueGift() {
-  const auto isDone = [](const auto& task) { return task->task_id == kJoinLeagueTaskId && task->is_finish; };
+  const auto isDone = [](const auto& task) { return task->task_id == kJoinGuildTaskId && task->is_finish; };
   if (userVo->special_task_list.any(isDone)) openWindow(WinName::JoinLeagueGiftWin);
 }
 

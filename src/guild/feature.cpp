@@ -4,6 +4,7 @@
 #include "guild/fort/base_battle_win.h"
 #include "guild/fort/league_base_win.h"
 #include "guild/fort/member_box_win.h"
+#include "guild/join_league_gift_win.h"
 #include "guild/join_league_win.h"
 #include "guild/league_agreement_win.h"
 #include "guild/league_competition_win.h"

@@ -5,8 +5,7 @@
 
 #include "app/colors.h"
 #include "app/common.h"
-#include "app/constants/goods.h"
-#include "app/item_goods.h"
+#include "app/constants/guild.h"
 #include "app/names.h"
 #include "app/names/guild.h"
 #include "app/rows.h"
@@ -14,7 +13,6 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "config/word_filter.h"
-#include "protocol/105_tasks.h"
 #include "protocol/present.h"
 #include "support/random.h"
 #include "tables/map_area_config.h"
@@ -30,7 +28,6 @@ namespace {
 
 using Common::userVo;
 
-constexpr int kJoinGuildTask = 4000;
 constexpr std::string_view kList = "leagueListBox/leagueGridBox/leagueList";
 constexpr std::string_view kIcons = "createLeagueBox/iconBox/iconListBox/iconGridBox/iconList";
 constexpr std::string_view kNameInput = "createLeagueBox/inputLeagueName";
@@ -106,7 +103,7 @@ void JoinLeagueWin::created() {
 
 void JoinLeagueWin::started() {
   if (userVo->special_task_list.any(
-          [](const auto& task) { return task->task_id == kJoinGuildTask && !task->is_finish; })) {
+          [](const auto& task) { return task->task_id == kJoinGuildTaskId && !task->is_finish; })) {
     openWindow(WinName::RecommendLeagueWin);
   }
   setActive("rightBox", false);
@@ -307,27 +304,6 @@ void RecommendLeagueWin::created() {
     if (JoinLeagueWin::Instance) JoinLeagueWin::Instance->showCreateLeagueBox();
     closeWin();
   });
-}
-
-}  // namespace pelundo
-
-namespace pelundo {
-
-void JoinLeagueGiftWin::created() {
-  onTap("okBt", [this] { closeWin(); });
-}
-
-void JoinLeagueGiftWin::started() {
-  const auto task = userVo->special_task_list.find([](const auto& each) { return each->task_id == kJoinGuildTask; });
-  if (!task) return;
-  const auto reward = task->goods_list.find([](const auto& goods) { return goods->goods_sort_id == GoodsSort::Money; });
-  if (reward) get("itemGoods")->ensure<ItemGoods>()->initData(reward);
-}
-
-/// However the window closes, the reward is claimed and the task is not offered again.
-void JoinLeagueGiftWin::closing() {
-  Net::send(send_task_receive{.task_id = kJoinGuildTask});
-  userVo->special_task_list.removeIf([](const auto& each) { return each->task_id == kJoinGuildTask; });
 }
 
 }  // namespace pelundo

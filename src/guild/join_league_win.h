@@ -54,13 +54,6 @@ class RecommendLeagueWin final : public Window<RecommendLeagueWin> {
   void created() override;
 };
 
-/// The reward for joining a first guild, claimed when the window closes.
-class JoinLeagueGiftWin final : public Window<JoinLeagueGiftWin> {
-  void created() override;
-  void started() override;
-  void closing() override;
-};
-
 /// The room that a guild has left for the player's civilization.
 int roomOf(const proto_user_guild_info& guild);
 

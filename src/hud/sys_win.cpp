@@ -1,6 +1,7 @@
 #include "hud/sys_win.h"
 
 #include "app/constants/battle.h"
+#include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "app/contracts/dispatch.h"
 #include "app/contracts/login.h"
@@ -52,7 +53,6 @@ namespace {
 
 namespace ids = proto_head_config;
 
-constexpr int kJoinGuildTaskId = 4000;
 constexpr int kFirstLiveServerId = 1000;
 
 /// The window that a fight of each kind returns to.

@@ -36,4 +36,7 @@ inline constexpr int SetAncientRelicInitArea = 19;
 inline constexpr int AttackCampKnockout = 20;
 }  // namespace LeaguePower
 
+/// The special task of joining a first guild, whose reward the player claims once in it.
+inline constexpr int kJoinGuildTaskId = 4000;
+
 }  // namespace pelundo
