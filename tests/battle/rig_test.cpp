@@ -135,6 +135,31 @@ TEST_F(FieldTest, TheNumbersOfOneUnitReadApart) {
   EXPECT_EQ(overlapping, 0);
 }
 
+TEST_F(FieldTest, ANumberThatStartsAgainStandsALineAboveTheNextAndNoHigher) {
+  const auto middles = [&] {
+    std::vector<Rect> boxes;
+    for (const Handle<Label>& label : ours->node().componentsBelow<Label>()) {
+      if (label->node().name() == "num" && label->activeAndEnabled()) {
+        boxes.push_back(label->node().toScreen().apply(label->textBox()));
+      }
+    }
+    return boxes;
+  };
+  // The first number rises and ends alone; then it starts again, just before a second one starts beside it.
+  ours->changeHp(-40);
+  wait(3);
+  ASSERT_TRUE(middles().empty());
+  ours->changeHp(-30);
+  ours->changeHp(50);
+  for (int frame = 0; frame < 40; ++frame) {
+    wait(1.0 / 60);
+    const std::vector<Rect> boxes = middles();
+    ASSERT_EQ(boxes.size(), 2);
+    // The older goes up ahead of the later, one line of that and a tenth above it, and no higher.
+    EXPECT_NEAR(boxes[1].centre().y - boxes[0].centre().y, 1.1F * boxes[1].height(), 0.01F) << frame;
+  }
+}
+
 TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
   // A captain's name at several heights over the unit that is hit, across the path of its rising numbers.
   for (const int above : {150, 220, 300, 380}) {

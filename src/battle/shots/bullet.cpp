@@ -7,6 +7,7 @@
 #include "battle/shots/explosions.h"
 #include "battle/steering.h"
 #include "engine/picture.h"
+#include "engine/prefetch.h"
 #include "support/random.h"
 #include "ui/sprite.h"
 
@@ -44,7 +45,9 @@ std::shared_ptr<const BulletLook> BulletLook::of(const Node& root) {
 }
 
 Bullet::Bullet(BattleField& field, PictureBatch& batch, const BulletLook& look)
-    : Projectile(field), batch_(&batch), item_(batch.add(look.item)), scale_(look.scale) {}
+    : Projectile(field), batch_(&batch), item_(batch.add(look.item)), scale_(look.scale) {
+  setAsksAhead();
+}
 
 // A bullet that is its picture alone turns as a whole; one made from a missile's template turns its "movie".
 void Bullet::onCreate() {
@@ -60,7 +63,18 @@ const Affine& Bullet::place() const { return batch_ ? picture()->place : node().
 // As a node is placed and turned: what is not a number leaves it as it was.
 void Bullet::placeAt(Vec2 position) {
   if (!batch_) return node().setPosition(position);
-  if (isFinite(position)) picture()->place.origin = position;
+  PictureBatch::Item* item = picture();
+  pictureMemory_ = item;
+  if (isFinite(position)) item->place.origin = position;
+}
+
+// A step reads and turns its picture, which lies in the batch among the thousands of others in flight.
+void Bullet::askAhead() const {
+  if (pictureMemory_) {
+    prefetch(pictureMemory_, 1);
+    prefetch(&pictureMemory_->place.origin, 1);
+  }
+  Projectile::askAhead();
 }
 
 void Bullet::show(bool isShown) {

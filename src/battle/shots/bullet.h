@@ -43,6 +43,7 @@ class Bullet final : public Projectile {
   void show(bool isShown) override;
   void discard() override;
   void placeAt(Vec2 position) override;
+  void askAhead() const override;
 
   void aim();
   void dirSpeed();
@@ -52,6 +53,9 @@ class Bullet final : public Projectile {
 
   Handle<PictureBatch> batch_;
   std::size_t item_ = 0;
+  /// Where its picture in the batch lay at its last step, only to ask for it ahead of the next: the batch may have
+  /// moved its pictures since, which makes the asking vain, never wrong.
+  const PictureBatch::Item* pictureMemory_ = nullptr;
   Vec2 scale_{1};
   Handle<Node> movie_;
   std::optional<MissileFlight> targetMissile_;

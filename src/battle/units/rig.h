@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/shots/hit_rig.h"
 #include "battle/units/fire_point.h"
@@ -32,6 +33,13 @@ class Rig final : public Component {
 
   BattleField& field;
 
+ private:
+  /// The numbers in the air, the latest to start first, kept as they start so that a frame reads only these; one
+  /// that has ended leaves at the next frame that keeps them apart. Near the top, where the late update of every
+  /// unit reads it from what the phase asked for ahead.
+  std::vector<Handle<RigCostHp>> shownNumbers_;
+
+ public:
   // Who it is
   int id = 0;
   std::int64_t armyId = 0;
@@ -156,7 +164,7 @@ class Rig final : public Component {
   void onStart() override;
   void onLateUpdate() override;
   /// Damage numbers rise clear of the names of the units around: one that would touch a name goes up over it.
-  void keepNumbersClearOfNames(const std::vector<RigCostHp*>& shown);
+  void keepNumbersClearOfNames();
   void showLivery();
   void showOnMiniMap();
 
@@ -226,8 +234,6 @@ class Rig final : public Component {
   List<Handle<Node>> beMoveLineList_;
 
   List<Handle<RigCostHp>> rigCostHpList_;
-  /// The numbers in the air, gathered at each frame into room kept from the one before.
-  std::vector<RigCostHp*> shownNumbers_;
   Handle<FrameMovie> noHitHpEff_;
 
   List<Handle<Node>> allBuffList_;

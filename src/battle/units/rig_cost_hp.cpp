@@ -32,17 +32,23 @@ void RigCostHp::initData(int amount) {
   const std::string number = toText(preShowHp_);
   const char* color = preShowHp_ > 0 ? ColorType::Green : isOwnSide_ ? ColorType::Red : nullptr;
   label().setText(color ? colored(color, number) : number);
+  textHeight_ = label().textSize().y;
 }
 
+void RigCostHp::placeText(Vec2 place) {
+  textPlace_ = place;
+  text().setPosition(place);
+}
+
+// Only this component moves its text, so where the text first lay is read once.
 float RigCostHp::height() const {
-  const float textY = textPlace_ ? textPlace_->y + lift_ : text().position().y;
-  return node().position().y + textY * node().scale().y;
+  if (!textPlace_) textPlace_ = text().position();
+  return node().position().y + (textPlace_->y + lift_) * node().scale().y;
 }
 
-float RigCostHp::lineHeight() const { return label().textSize().y * node().scale().y; }
+float RigCostHp::lineHeight() const { return textHeight_ * node().scale().y; }
 
 void RigCostHp::liftTo(float height) {
-  if (!textPlace_) textPlace_ = text().position();
   lift_ += (height - this->height()) / node().scale().y;
   text().setPosition(*textPlace_ + Vec2{0, lift_});
 }

@@ -22,6 +22,8 @@ class RigCostHp final : public Component {
   bool canAdd(int amount) const;
   bool isIdle() const { return !isAlphaMovie_ && preShowHp_ == 0; }
   void initData(int amount);
+  /// Sets where its text lies on the number before any lift.
+  void placeText(Vec2 place);
 
   /// Later numbers count higher.
   std::uint64_t startOrder() const { return startOrder_; }
@@ -47,9 +49,12 @@ class RigCostHp final : public Component {
   std::int64_t preShowHp_ = 0;
   bool isAlphaMovie_ = false;
   std::uint64_t startOrder_ = 0;
-  /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space.
-  std::optional<Vec2> textPlace_;
+  /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space: kept
+  /// here, with the height of its text, so that keeping a unit's numbers apart at every frame reads neither the text's
+  /// node nor its label.
+  mutable std::optional<Vec2> textPlace_;
   float lift_ = 0;
+  float textHeight_ = 0;
   /// The text and its label, found once: a battle asks for them of every number in the air at every frame.
   mutable Handle<Node> text_;
   mutable Handle<Label> label_;

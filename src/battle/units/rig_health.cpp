@@ -98,36 +98,38 @@ void Rig::showHpNumber(int amount) {
   if (!number) {
     number = field.addEffect("RigCostHp", node())->attach<RigCostHp>(camps == field.userCamps);
     // The number starts just above the hull bar, so that it rises clear of the unit's own bar and name.
-    if (hpBg_) number->get("num")->setPosition({0, hpBg_->position().y + kNumberAboveBar - RigCostHp::kFrom.y});
+    if (hpBg_) number->placeText({0, hpBg_->position().y + kNumberAboveBar - RigCostHp::kFrom.y});
     // An escort's numbers are smaller, so that those of its flagship stand out in a crowd.
     if (!isHero) number->node().setScale(kEscortNumberScale);
     rigCostHpList_.push_back(number);
+  }
+  // An idle number starts afresh, later than all others.
+  if (number->isIdle()) {
+    std::erase(shownNumbers_, number);
+    shownNumbers_.insert(shownNumbers_.begin(), number);
   }
   number->initData(amount);
 }
 
 void Rig::onLateUpdate() {
+  // A lone number has nothing to keep apart from but the names.
+  if (shownNumbers_.empty() || (shownNumbers_.size() == 1 && field.shownNames().empty())) return;
+  std::erase_if(shownNumbers_, [](const Handle<RigCostHp>& each) { return !each || each->isIdle(); });
+  if (shownNumbers_.empty()) return;
   // The numbers of one unit read apart: an older one that a newer one rises into goes up ahead of it.
-  std::vector<RigCostHp*>& shown = shownNumbers_;
-  shown.clear();
-  for (const Handle<RigCostHp>& each : rigCostHpList_) {
-    if (each && !each->isIdle()) shown.push_back(each.get());
-  }
-  if (shown.empty()) return;
-  std::ranges::stable_sort(shown, std::ranges::greater(), &RigCostHp::startOrder);
-  float lowest = shown.front()->height();
-  for (RigCostHp* each : shown) {
+  float lowest = shownNumbers_.front()->height();
+  for (const Handle<RigCostHp>& each : shownNumbers_) {
     if (each->height() < lowest) each->liftTo(lowest);
     lowest = each->height() + each->lineHeight() * (1 + kNumberGap);
   }
-  keepNumbersClearOfNames(shown);
+  keepNumbersClearOfNames();
 }
 
-void Rig::keepNumbersClearOfNames(const std::vector<RigCostHp*>& shown) {
+void Rig::keepNumbersClearOfNames() {
   // The names come lowest first, so a number lifted over one meets the next above it in turn.
   const std::vector<BattleField::NamePlate>& names = field.shownNames();
   if (names.empty()) return;
-  for (RigCostHp* each : shown) {
+  for (const Handle<RigCostHp>& each : shownNumbers_) {
     Rect box = each->screenBox();
     for (const BattleField::NamePlate& name : names) {
       const Rect clear = name.box.grown(kNameClearPixels);
