@@ -17,6 +17,7 @@
 #include "dispatch/war/war_win.h"
 #include "engine/panel.h"
 #include "engine/tween.h"
+#include "protocol/present.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/planet_line_config.h"
@@ -147,7 +148,7 @@ void ChooseRoadWin::requestData(const ServerData& frame) {
 
 void ChooseRoadWin::getAreaList(const recv_get_planet_area_list& reply) {
   // An absent record would fail the rest of the list, and every tap after it.
-  areaVos = reply.area_list.filter([](const auto& area) { return bool(area); });
+  areaVos = present(reply.area_list);
   putTip(toTip, "ToTip", toAreaId);
   for (const auto& area : areaVos) {
     if (const auto stellar = stellarOf(area->area_id)) stellar->initData(area);

@@ -12,6 +12,7 @@
 #include "app/tips.h"
 #include "app/windows.h"
 #include "protocol/145_civilization.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
 #include "tables/map_area_config.h"
@@ -154,7 +155,7 @@ void CivilizationWin::getInfo(const recv_get_civilization_type_list& reply) {
   have->setColor(reply.now_exp < reply.max_exp ? ColorType::RedColor : ColorType::GreenColor);
   fillRows<ItemCivilizationWinAccessBoxList>(
       get("AnchorCenter/mainBox/accessBox/accessListBox/accessListGridBox/accessList"),
-      reply.civilization_type_list.filter([](const auto& source) { return bool(source); }));
+      present(reply.civilization_type_list));
 }
 
 void CivilizationWin::showExpInfo(const ItemCivilizationWinAccessBoxList& row) {
@@ -215,8 +216,7 @@ void CivilizationWin::getMemberList(const recv_look_guild_up_info& reply) {
   const Handle<Node> list = get("AnchorCenter/nextBox/memberBox/memberListBox/memberListGridBox/memberList");
   list->destroyChildren();
   allMemberItemVos.clear();
-  for (const auto& member :
-       orderMembers(reply.user_list.filter([](const auto& each) { return bool(each); }), Common::userId)) {
+  for (const auto& member : orderMembers(present(reply.user_list), Common::userId)) {
     allMemberItemVos.push_back(addRow<ItemCivilizationWinMemberList>(list, member, _upNeedExp, _isLeader));
   }
 }

@@ -21,6 +21,7 @@
 #include "app/windows.h"
 #include "protocol/117_exploration.h"
 #include "protocol/127_bag.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "support/numbers.h"
 #include "support/strings.h"
@@ -242,7 +243,7 @@ void StarExplorationWin::showAreas(const recv_get_explore_info& reply) {
   const Handle<Node> grid = get(concat(kPlanetBox, "/starListBox/starGridBox/starList"));
   grid->destroyChildren();
   nowChooseAreaItem = nullptr;
-  auto areas = reply.area_list.filter([](const auto& area) { return bool(area); });
+  auto areas = present(reply.area_list);
   areas.sortBy([](const auto& area) { return !area->is_unlock; });
   List<Handle<ItemStarExplorationWinStarList>> rows;
   for (const auto& area : areas) rows.push_back(addRow<ItemStarExplorationWinStarList>(grid, area));
@@ -269,9 +270,8 @@ void StarExplorationWin::chooseAreaItem(ItemStarExplorationWinStarList& row) {
   bar->setFill(0);
   tween::fill(*bar, row.proNum, kProgressSeconds);
   setText(concat(kPlanetBox, "/explorationImg/numLab"), percent(row.proNum));
-  fillRows<ItemStarExplorationWinStarInfoList>(
-      get(concat(kPlanetBox, "/starInfoListBox/starInfoGridBox/starInfoList")),
-      row.dataVo->explore_info_list.filter([](const auto& p) { return bool(p); }));
+  fillRows<ItemStarExplorationWinStarInfoList>(get(concat(kPlanetBox, "/starInfoListBox/starInfoGridBox/starInfoList")),
+                                               present(row.dataVo->explore_info_list));
 }
 
 void StarExplorationWin::updatePlanet(const recv_get_explore_planet_info& reply) {
@@ -303,7 +303,7 @@ void StarExplorationWin::showBigGiftBox() {
   const Handle<Node> grid = get(concat(kPlanetBox, "/showGoodsBox/showGoodsList"));
   grid->destroyChildren();
   if (!nowChooseAreaItem) return;
-  fillRows<ItemGoods>(grid, nowChooseAreaItem->dataVo->goods_list.filter([](const auto& g) { return bool(g); }));
+  fillRows<ItemGoods>(grid, present(nowChooseAreaItem->dataVo->goods_list));
   get<Button>(concat(kPlanetBox, "/showGoodsBox/getBt"))->setEnabled(nowChooseAreaItem->proNum >= 1);
   setText(concat(kPlanetBox, "/showGoodsBox/getBt/btLab"),
           Inter(nowChooseAreaItem->dataVo->is_receive ? text::MailGoodsTaken : text::MailTakeGoods));

@@ -15,6 +15,7 @@
 #include "app/tips.h"
 #include "galaxy/manor/manor_win.h"
 #include "platform/preferences.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/galaxy/manor.h"
 #include "texts/hud/hud.h"
@@ -46,7 +47,7 @@ void ItemManorWinBusinessTaskList::initData(Ref<proto_task_info> task, int plane
   setActive("needPowerNumLab", task->now_num == 0);
   setActive("powerIcon", task->now_num == 0);
   setText("needPowerNumLab", task->active_num);
-  fillRows<ItemGoods>(*get("goodsList"), task->goods_list.filter([](const auto& each) { return bool(each); }));
+  fillRows<ItemGoods>(*get("goodsList"), present(task->goods_list));
   // Rewards to collect go first, errands that nobody has taken last.
   if (task->is_finish)
     node().setSiblingIndex(0);

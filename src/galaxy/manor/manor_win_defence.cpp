@@ -10,6 +10,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "galaxy/manor/manor_win.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/galaxy/manor.h"
 #include "texts/guild/league_records.h"
@@ -65,8 +66,7 @@ void ManorWin::getEquipInfo(Ref<recv_get_planet_equip_list> reply) {
   setActive(kCooling, reply->last_time > 0);
   setText(kCooling, Inter(text::DonateAgainIn, IncClass::secondToTime(reply->last_time)));
   if (reply->last_time > 0) startCoolTimer();
-  for (const auto& entry : reply->equip_list) {
-    if (!entry) continue;
+  for (const auto& entry : present(reply->equip_list)) {
     const auto slot = allEquipVos.find([&](const auto& each) { return each->position == entry->position; });
     if (slot) slot->initData(entry);
   }
@@ -146,8 +146,7 @@ void ManorWin::refreshEquipInfo(const recv_ref_planet_equip& push) {
       startCoolTimer();
     }
   }
-  for (const auto& entry : push.equip_list) {
-    if (!entry) continue;
+  for (const auto& entry : present(push.equip_list)) {
     const auto slot =
         allEquipVos.find([&](const auto& each) { return each->dataVo && each->dataVo->position == entry->position; });
     if (!slot) continue;

@@ -13,6 +13,7 @@
 #include "app/sound_name.h"
 #include "app/tips.h"
 #include "galaxy/manor/manor_win.h"
+#include "protocol/present.h"
 #include "protocol/proto_user_info.h"
 #include "texts/base/base.h"
 #include "texts/galaxy/manor.h"
@@ -171,8 +172,7 @@ void ManorWin::getShopList(const recv_planet_shop_list& reply) {
   setActive(kShopBox, true);
   Node& list = *get(kShopList);
   list.destroyChildren();
-  for (const auto& entry : reply.goods_list) {
-    if (!entry) continue;
+  for (const auto& entry : present(reply.goods_list)) {
     // The camp's own offer has its place above the list.
     if (entry->is_camp) {
       get(concat(kShopBox, "/itemGoods"))->ensure<ItemGoods>()->initData(entry);

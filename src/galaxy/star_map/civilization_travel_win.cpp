@@ -9,6 +9,7 @@
 #include "protocol/117_exploration.h"
 #include "protocol/120_star_map.h"
 #include "protocol/200_main.h"
+#include "protocol/present.h"
 #include "protocol/proto_task_info.h"
 #include "texts/app/attributes.h"
 #include "texts/social/mailbox.h"
@@ -36,8 +37,7 @@ void CivilizationTravelWin::initData(Ref<proto_explore_area_info> record) {
   dataVo = record;
   bool isAnyUnfinished = false;
   int index = 0;
-  for (const auto& task : record->unlock_task_list) {
-    if (!task) continue;
+  for (const auto& task : present(record->unlock_task_list)) {
     const Handle<Label> label =
         get<Label>(index == 0 ? "AnchorCenter/taskBox/taskLab1" : "AnchorCenter/taskBox/taskLab2");
     std::string title = IncClass::getTaskTitle(task);
@@ -51,7 +51,7 @@ void CivilizationTravelWin::initData(Ref<proto_explore_area_info> record) {
   setText("AnchorCenter/taskBox/getBt/btLab",
           Inter(!isAnyUnfinished || record->is_unlock ? text::MailTakeGoods : text::Locked));
   fillRows<ItemGoods>(get("AnchorCenter/taskBox/goodsListBox/goodsListGridBox/goodsList"),
-                      record->unlock_goods_list.filter([](const auto& goods) { return bool(goods); }));
+                      present(record->unlock_goods_list));
 }
 
 void CivilizationTravelWin::getReward() {

@@ -16,6 +16,7 @@
 #include "app/windows.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/137_trading.h"
+#include "protocol/present.h"
 #include "protocol/proto_team_atk.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
@@ -46,7 +47,7 @@ void ItemTradingList::initData(const Ref<proto_goods_info>& goods) {
   _goodsId = goods->goods_id;
   _needLv = goods->need_lv;
   _refreshTime = goods->ref_time;
-  _priceList = goods->planet_price_list.filter([](const auto& price) { return bool(price); });
+  _priceList = present(goods->planet_price_list);
   goodsVo = IncClass::getGoodsVo(goods->goods_sort_id, goods->goods_id);
   setSprite("tradingImg", goodsVo->icon);
   setText("tradingName", goodsVo->name);
@@ -170,10 +171,9 @@ void TradingWin::showData(const recv_get_cargo_info& reply) {
   maxTradingRigNum = reply.max_cargo_rig_num;
   showShips();
   addRigNeedMoney = reply.add_cargo_need_money;
-  planetVos = reply.planet_list.filter([](const auto& planet) { return bool(planet); });
+  planetVos = present(reply.planet_list);
   const Handle<Node> list = get("AnchorTopLeft/tradingListBox/tradingGridBox/tradingList");
-  for (const auto& goods : reply.cargo_list) {
-    if (!goods) continue;
+  for (const auto& goods : present(reply.cargo_list)) {
     const auto row = addRow<ItemTradingList>(list);
     row->node().setName(concat("ItemTradingList", cargoVos.size() + 1));
     row->initData(goods);
