@@ -10,6 +10,7 @@
 #include "harness/client_test.h"
 #include "protocol/proto_guild_member_info.h"
 #include "protocol/proto_rig_base_info.h"
+#include "protocol/proto_user_guild_info.h"
 #include "protocol/proto_user_info.h"
 #include "texts/results/planets.h"
 #include "ui/button.h"
@@ -179,6 +180,22 @@ TEST_F(ManorWinTest, TheLordBoxOfAPlanetWithoutItsRowsListsNoMember) {
   receive(members);
   EXPECT_EQ(at(kMembers)->childCount(), 1);
   EXPECT_EQ(textAt(kTip), "Lord of Orion Reach: may be appointed in 1d 00:59:59.");
+}
+
+TEST_F(ManorWinTest, TheGuildsToTakeAPlanetSayWhenNoneIsThere) {
+  constexpr char kGuilds[] = "ManorWin/AnchorCenter/chooseBox/leagueListBox/leagueListGridBox/leagueList";
+  constexpr char kNone[] = "ManorWin/AnchorCenter/chooseBox/noTipsLab";
+  const auto guild = makeRef(proto_user_guild_info{.lv = 4});
+  const struct {
+    List<Ref<proto_user_guild_info>> guilds;
+    int rows;
+  } cases[] = {{{}, 0}, {{nullptr, nullptr}, 0}, {{nullptr, guild, nullptr}, 1}};
+  openPlanet(planet(kOurGuild, 0));
+  for (const auto& each : cases) {
+    receive(recv_get_transfer_guild_list{.guild_list = each.guilds});
+    EXPECT_EQ(at(kGuilds)->childCount(), each.rows) << each.guilds.size();
+    EXPECT_EQ(isShown(kNone), each.rows == 0) << each.guilds.size();
+  }
 }
 
 TEST_F(ManorWinTest, AnotherMembersDonationChangesOnlyItsOwnSlot) {

@@ -8,6 +8,7 @@
 #include "app/time_formats.h"
 #include "app/tips.h"
 #include "galaxy/manor/manor_win.h"
+#include "protocol/present.h"
 #include "protocol/proto_guild_member_info.h"
 #include "protocol/proto_user_guild_info.h"
 #include "protocol/proto_user_info.h"
@@ -169,9 +170,9 @@ void ManorWin::showChooseLeagueList() {
 void ManorWin::getLeagueList(const recv_get_transfer_guild_list& reply) {
   setActive(kChooseBox, true);
   nowTransferLeagueItem = {};
-  fillRows<ItemManorWinChooseLeagueList>(*get(kGuilds),
-                                         reply.guild_list.filter([](const auto& each) { return bool(each); }));
-  setActive(concat(kChooseBox, "/noTipsLab"), reply.guild_list.empty());
+  const auto guilds = present(reply.guild_list);
+  fillRows<ItemManorWinChooseLeagueList>(*get(kGuilds), guilds);
+  setActive(concat(kChooseBox, "/noTipsLab"), guilds.empty());
 }
 
 void ManorWin::chooseTransferLeagueItem(ItemManorWinChooseLeagueList& row) {
