@@ -129,7 +129,8 @@ void LeagueWin::started() {
   setActive("AnchorLeft/mainInfoBox/renameBt", false);
   setActive("AnchorLeft/mainInfoBox", true);
   setActive("AnchorRight/noteBox/transBt", Common::serverLanguage == "en");
-  setActive("AnchorRight/funList/taskBt", IncClass::tipUnlockFun(FunId::isOpenLeagueTask, UnlockTip::AsTable));
+  // Only left out while it is closed: a player who opens the guild has asked nothing of it.
+  setActive("AnchorRight/funList/taskBt", IncClass::tipUnlockFun(FunId::isOpenLeagueTask, UnlockTip::Never));
   Net::send(send_get_guild_info{});
 }
 

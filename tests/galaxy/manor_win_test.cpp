@@ -1,4 +1,5 @@
 #include "galaxy/manor/manor_win.h"
+#include "app/fun_id.h"
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "app/windows.h"
@@ -291,6 +292,22 @@ TEST_F(ManorWinTest, AnAbsentShipLeavesItsOwnTeamShort) {
   EXPECT_EQ(ids(*teams[0]), (std::vector<std::int64_t>{1, 3, 4, 5}));
   EXPECT_EQ(ids(*teams[1]), (std::vector<std::int64_t>{6, 7, 8, 9, 10}));
   EXPECT_EQ(teams[1]->get<Label>("allPowerNumLab")->text(), "5040");
+}
+
+// Support and patrol fade while their functions are closed, and the army opens without a word of what they need;
+// the patrol tells it once it is tapped.
+TEST_F(ManorWinTest, ClosedSupportAndPatrolFadeWithoutAWord) {
+  Common::unlockFun[FunId::isOpenManorSupport] = false;
+  Common::unlockFun[FunId::isOpenManorPatrol] = false;
+  openPlanet(planet(kOurGuild, Common::userId));
+  receive(recv_get_planet_army{.rig_list = army(10)});
+  frames();
+  const ItemManorArmyWinArmyList& team = *ManorArmyWin::Instance->allTeamItemVos[0];
+  EXPECT_FLOAT_EQ(team.get("functionList/supportBt")->alpha(), 0.4F);
+  EXPECT_FLOAT_EQ(team.get("functionList/patrolBt")->alpha(), 0.4F);
+  EXPECT_EQ(tip(), "");
+  tap(*team.get("functionList/patrolBt"));
+  EXPECT_EQ(tip(), "Requires Command Core at level 7.");
 }
 
 TEST_F(ManorWinTest, ATeamWhoseRepairIsOverMayPatrolAgain) {

@@ -119,8 +119,11 @@ void ItemManorArmyWinArmyList::initData(const List<Ref<proto_rig_info>>& ships) 
   }
   reposition(*get("shipList"));
   reposition(*get("functionList"));
-  get("functionList/supportBt")->setAlpha(IncClass::tipUnlockFun(FunId::isOpenManorSupport, 0) ? 1 : kLockedAlpha);
-  get("functionList/patrolBt")->setAlpha(IncClass::tipUnlockFun(FunId::isOpenManorPatrol, 0) ? 1 : kLockedAlpha);
+  // Faded while closed, without a word: the patrol tells what it needs once it is tapped.
+  get("functionList/supportBt")
+      ->setAlpha(IncClass::tipUnlockFun(FunId::isOpenManorSupport, UnlockTip::Never) ? 1 : kLockedAlpha);
+  get("functionList/patrolBt")
+      ->setAlpha(IncClass::tipUnlockFun(FunId::isOpenManorPatrol, UnlockTip::Never) ? 1 : kLockedAlpha);
   bind();
 }
 
