@@ -68,6 +68,7 @@ class Audit {
       if (const auto label = placed.node->component<Label>()) check(*label, placed);
       if (const auto input = placed.node->component<Input>(); input && input->text().empty()) check(*input, placed);
       if (placed.node->hittable()) checkControl(placed);
+      if (const auto view = placed.node->component<ScrollView>()) checkIndicator(*view);
     }
   }
 
@@ -290,6 +291,31 @@ class Audit {
   /// Windows pass over one another, and a map pans beneath its window's controls.
   static bool areInOneLayer(const Node& one, const Node& other) {
     return &windowOf(one) == &windowOf(other) && groundOf(one) == groundOf(other);
+  }
+
+  /// A list's scroll bar runs beside its rows, in the room that the list keeps for it, never over their edge.
+  void checkIndicator(const ScrollView& view) {
+    const Handle<Node> bar = view.indicator();
+    if (view.axes != ScrollView::Axes::Vertical || !view.activeAndEnabled() || !bar || !bar->activeInTree()) return;
+    const Rect barBox = bar->screenBox();
+    for (const Handle<Node>& row : rowsOf(view.node())) {
+      if (!row->activeInTree()) continue;
+      const Rect shared = row->screenBox().intersected(barBox);
+      if (shared.width() > tolerance_ && shared.height() > tolerance_) {
+        findings.push_back(fmt::format("{} lies over the row {}", bar->path(), row->path()));
+        return;
+      }
+    }
+  }
+
+  /// The rows of a list: those of the grid or table that the view is, or that it holds.
+  static List<Handle<Node>> rowsOf(const Node& view) {
+    const auto holdsRows = [](const Node& node) { return node.component<Grid>() || node.component<Table>(); };
+    if (holdsRows(view)) return view.children();
+    for (const Handle<Node>& child : view.children()) {
+      if (holdsRows(*child)) return child->children();
+    }
+    return {};
   }
 
   void checkControl(const Placed& placed) {

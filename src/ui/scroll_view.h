@@ -33,6 +33,8 @@ class ScrollView final : public Copyable<ScrollView> {
   bool isAtEnd() const;
   bool isDragging() const { return dragging_; }
   bool isMoving() const { return dragging_ || velocity_ != Vec2{0} || lag_ != Vec2{0}; }
+  /// The bar beside the content that shows how far it is read, while there is more than the view holds.
+  Handle<Node> indicator() const { return indicator_; }
 
   /// A view with two axes leaves the wheel to whoever zooms it, and has no indicator.
   Axes axes = Axes::Vertical;

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "ui/label.h"
 #include "ui/screen_audit.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
 
@@ -159,6 +160,26 @@ TEST_F(Layout, AWindowAndTheRowsOfItsListFollowTheScreen) {
     EXPECT_THAT(rectOf("AnchorLeft/side"), ElementsAre(width - 334, 0, 334, height));
     EXPECT_THAT(rectOf("AnchorCenter/clip/view/list/row/button"), ElementsAre(width - 414, 0, 80, 50));
     EXPECT_THAT(rectOf("middle"), ElementsAre(width / 2 - 50, height / 2 - 75, 100, 100));
+  }
+}
+
+TEST_F(Layout, AListsScrollBarRunsBesideItsFullWidthRowsWhereverItsGridHangs) {
+  // The grid is the scroll view itself, or hangs in a view of its own.
+  for (const auto& [path, view] : {std::pair{"clip/list", "clip/list"}, std::pair{"clip/view/list", "clip/view"}}) {
+    make(fmt::format(R"(
+      <Layouts>
+        <Column name="@" size="400 200" pad="16"><ScrollList path="{}" cell="fill 60"/></Column>
+        <Stack name="@Row" height="60" image="ui_card"/>
+      </Layouts>)",
+                     path));
+    for (int row = 0; row < 6; ++row) templates::make(name + "Row", made->get(path));
+    stage.runFrame();
+    stage.runFrame();
+    ASSERT_TRUE(made->get<ScrollView>(view)->indicator()->activeInTree()) << path;
+    EXPECT_THAT(auditScreen(stage), IsEmpty()) << path;
+    // The rows keep the width of what holds the list.
+    EXPECT_EQ(rectOf(std::string(path) + "/" + name + "Row")[2], 368) << path;
+    stage.root().destroyChildren();
   }
 }
 

@@ -25,16 +25,18 @@ void splitScroll(Element& clip) {
   set(view, "name", takeLastStep(path));
   set(view, "pivot", "top");
   if (view.tag != "Label") set(view, "size", "fill");
+  // The scroll indicator runs beside the rows, in the padding of whatever holds the list: that of the view that holds
+  // the grid, or of the clip where the grid is the view itself. A text is read clear of the edge already.
+  const bool keepsRoomForIndicator = direction == "down" && (hasSeveralSteps(path) || view.tag != "Label");
+  if (keepsRoomForIndicator && !clip.has("margin")) set(clip, "margin", "0 0 -8 0");
   if (hasSeveralSteps(path)) {
     view = Element{"Stack", clip.source, {}, {std::move(view)}};
     set(view, "name", takeLastStep(path));
     set(view, "size", "fill");
     set(view, "flow", "column");
-    if (direction == "down") {
-      // The scroll indicator runs beside the content, in the padding of whatever holds the list.
-      set(view, "pad", "0 0 8 0");
-      if (!clip.has("margin")) set(clip, "margin", "0 0 -8 0");
-    }
+    if (keepsRoomForIndicator) set(view, "pad", "0 0 8 0");
+  } else if (keepsRoomForIndicator) {
+    set(clip, "pad", "0 0 8 0");
   }
   set(view, "scroll", direction);
   if (clip.has("empty")) set(view, "empty", clip.take("empty"));
