@@ -133,6 +133,28 @@ TEST_F(ActivityPanelsTest, ANewLadderStopsTheOneBeingDrawn) {
   EXPECT_TRUE(isShown("ActivityWin/AnchorCenter/civilizationBox/AnchorRight/btList/rewardBt"));
 }
 
+// The levels and goods that the ladder holds absent are left out: a level's cells fill with the goods that are there,
+// and its claim asks for that level.
+TEST_F(ActivityPanelsTest, TheLadderLeavesOutTheLevelsAndGoodsThatItHoldsAbsent) {
+  Common::userVo->exp = 250;
+  openOn(2);
+  auto reply = ladder(2, 0, true);
+  const auto level = reply.lv_list[1];
+  level->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = 4, .num = 700}), nullptr};
+  level->pay_goods_list = {makeRef(proto_goods_info{.goods_sort_id = 6, .num = 30}), nullptr};
+  reply.lv_list = {nullptr, reply.lv_list[0], nullptr, level};
+  receive(reply);
+  wait(1);
+  auto rows = rowsOf<ItemActivityWinCivilizationBoxRewardList>(*at(kLadder));
+  ASSERT_EQ(rows.size(), 2);
+  const auto count = [&](std::string_view cell) { return rows[1]->get(cell)->component<ItemGoods>()->goodsVo->num; };
+  EXPECT_EQ(count("itemGoods1"), 700);
+  EXPECT_FALSE(rows[1]->get("itemGoods2")->active());
+  EXPECT_EQ(count("itemGoods4"), 30);
+  tap(*rows[1]->get("getTipsImg1"));
+  EXPECT_EQ(takeSent<send_re_lv_goods>()->need_exp, 200);
+}
+
 // Claiming the pass's goods of a step takes its free goods too.
 TEST_F(ActivityPanelsTest, ClaimingAStepWithThePassTakesBoth) {
   Common::userVo->exp = 250;

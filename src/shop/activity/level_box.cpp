@@ -10,6 +10,7 @@
 #include "app/window.h"
 #include "engine/tween.h"
 #include "protocol/144_activities.h"
+#include "protocol/present.h"
 #include "protocol/proto_pay_info.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
@@ -107,7 +108,13 @@ void LevelBox::draw(const recv_get_lv_info& reply) {
   // A ladder still being drawn gives way to the new one, or its rest would follow the new rows.
   stopTask(kLadderTask);
   get<Grid>(concat(kView, "/rewardList"))->clear();
-  launch(kLadderTask, addRows(reply.lv_list, isBuyHonor));
+  // Levels and goods that the lists hold absent are left out: the cells of a level fill with the goods that are there.
+  const auto levels = present(reply.lv_list);
+  for (const auto& level : levels) {
+    level->goods_list = present(level->goods_list);
+    level->pay_goods_list = present(level->pay_goods_list);
+  }
+  launch(kLadderTask, addRows(levels, isBuyHonor));
 }
 
 Task LevelBox::addRows(List<Ref<proto_lv_info>> levels, bool isBuyHonor) {
