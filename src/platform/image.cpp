@@ -1,6 +1,5 @@
 #include "platform/image.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <fmt/format.h>
@@ -8,22 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "platform/sdl.h"
 #include "support/fault.h"
 
 namespace pelundo::platform {
 namespace {
-
-/// The decoder would start itself on first use, but not safely from two threads.
-void startDecoder() {
-  static std::once_flag started;
-  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
-}
 
 Pixel premultiplied(Pixel straight) {
   const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.a + 127) / 255); };
@@ -49,18 +40,25 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::filesy
 Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+// The file is decoded straight into the image's own pixels, which are then premultiplied where they lie: a page of
+// 2,048 by 2,048 holds 16 MiB, and a copy made on the way doubled what each decoding took while it ran.
 Image Image::load(const std::filesystem::path& file) {
-  startDecoder();
   const std::string failure = "Cannot read the picture " + file.string();
-  auto surface = sdl::own(IMG_Load(file.string().c_str()), failure);
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = sdl::own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) pelundo::fail(failure + ": " + png.message);
+  png.format = PNG_FORMAT_RGBA;
+  Image image;
+  try {
+    image = Image(static_cast<int>(png.width), static_cast<int>(png.height));
+  } catch (...) {
+    png_image_free(&png);
+    throw;
   }
-  Image image(surface->w, surface->h);
-  for (int y = 0; y < image.height; ++y) {
-    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-    std::transform(row, row + image.width, &image.at(0, y), premultiplied);
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+    pelundo::fail(failure + ": " + png.message);
   }
+  std::ranges::transform(image.pixels, image.pixels.begin(), premultiplied);
   return image;
 }
 

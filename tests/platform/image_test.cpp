@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <fstream>
+#include <string>
 
 #include "platform/image.h"
 #include "support/files.h"
@@ -28,6 +30,38 @@ TEST(ImageFile, ComesBackOpaqueAsOnBlackWithEveryPixelInItsPlace) {
       EXPECT_EQ(back.at(x, y), (Pixel{written.r, written.g, written.b, 255})) << x << "," << y;
     }
   }
+}
+
+// Pictures are drawn premultiplied: a file's colours are scaled by their alpha as they are read.
+TEST(ImageFile, IsReadWithItsColoursPremultiplied) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "straight.png";
+  const std::uint8_t straight[] = {200, 100, 50, 128, 255, 255, 255, 0, 10, 20, 30, 255, 255, 0, 0, 1};
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = 2;
+  png.height = 2;
+  png.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&png, file.c_str(), 0, straight, 0, nullptr)) << png.message;
+
+  const Image read = Image::load(file, 2, 2);
+  EXPECT_EQ(read.at(0, 0), (Pixel{100, 50, 25, 128}));
+  EXPECT_EQ(read.at(1, 0), (Pixel{0, 0, 0, 0}));
+  EXPECT_EQ(read.at(0, 1), (Pixel{10, 20, 30, 255}));
+  EXPECT_EQ(read.at(1, 1), (Pixel{1, 0, 0, 1}));
+}
+
+TEST(ImageFile, ThatIsBrokenOrOfAnotherSizeThrows) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "small.png";
+  Image(4, 2).savePng(file);
+  EXPECT_THROW(Image::load(file, 4, 4), std::exception);
+  std::string whole = readFile(file);
+  whole.resize(whole.size() / 2);
+  std::ofstream(folder.path() / "cut.png", std::ios::binary) << whole;
+  EXPECT_THROW(Image::load(folder.path() / "cut.png"), std::exception);
+  std::ofstream(folder.path() / "text.png") << "no picture";
+  EXPECT_THROW(Image::load(folder.path() / "text.png"), std::exception);
 }
 
 TEST(ImageFile, ThatCannotBeWrittenThrows) {

@@ -6,6 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/image.h"
+#include "support/files.h"
 
 namespace pelundo::platform {
 namespace {
@@ -72,6 +77,32 @@ TEST_F(LargeBlocksTest, FramesThatTakeAndGiveBackTheSameBlockMapNothingAfterTheF
   const long before = pageFaults();
   for (int frames = 0; frames < 10; ++frames) frame();
   EXPECT_LT(pageFaults() - before, 10);
+}
+
+/// The most resident since the count was started afresh, in KiB.
+long mostResidentKibibytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Pages are decoded several at once when a screen first shows: a copy on the way, as the file's own layout of pixels
+// before they were premultiplied, took twice a page's room while each decoding ran.
+TEST_F(LargeBlocksTest, APictureTakesNoMoreRoomWhileDecodedThanItsPixels) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "page.png";
+  constexpr int kSide = 1024;
+  constexpr long kPixelKibibytes = kSide * kSide * 4 / 1024;
+  Image(kSide, kSide, {10, 20, 30, 255}).savePng(file);
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = mostResidentKibibytes();
+  ASSERT_GT(before, 0);
+  const Image read = Image::load(file, kSide, kSide);
+  EXPECT_EQ(read.at(kSide - 1, kSide - 1), (Pixel{10, 20, 30, 255}));
+  EXPECT_LT(mostResidentKibibytes() - before, kPixelKibibytes * 5 / 4);
 }
 
 }  // namespace
