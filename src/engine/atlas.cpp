@@ -117,9 +117,12 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   static constexpr Cell kNotYet;
   // Decoding starts at once either way, beside that of the frame's other pictures; a frame that waits takes the pixels
   // when it is shown.
-  const bool isDecoded = picture.page->prepare();
-  if (refills_) refilled_.push_back(picture.page);
   const bool waits = waitsForPictures || refills_;
+  // A frame that goes on without the picture lets the pages decode in turn; one that waits, or the pass before it,
+  // starts them all, side by side.
+  using Start = PicturePage::Start;
+  const bool isDecoded = picture.page->prepare(waits || onlyStartsPictures ? Start::Now : Start::InTurn);
+  if (refills_) refilled_.push_back(picture.page);
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
@@ -145,6 +148,10 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   auto& [altering, asked] = altered_[std::int64_t{picture.id} * kVariants + variant];
   asked = true;
   if (!altering) {
+    if (!picture.page->isStarted()) {
+      ++newSinceTidy_;
+      return kNotYet;
+    }
     altering =
         std::make_shared<std::future<Image>>(alter([page = picture.page->decoding(), area = picture.area, halvings,
                                                     grey] { return altered(page, area, halvings, grey); }));

@@ -13,9 +13,6 @@ namespace pelundo {
 namespace {
 
 constexpr int kFramesKeptIdle = 600;
-/// A window that fades in asks for the pictures of its pages over a few frames; after that, what it shows is in the
-/// atlas. Kept for a whole second, the pages of the last windows of a quick round through many held up to 117 MiB.
-constexpr int kFramesInUse = 6;
 constexpr std::uint8_t kHalfOpaque = 128;
 
 platform::Image decode(const std::filesystem::path& file, int width, int height) {
@@ -48,20 +45,32 @@ void PicturePage::checkFile() const {
   if (!file_.empty() && !std::filesystem::is_regular_file(file_)) fail("The picture " + file_.string() + " is missing");
 }
 
-bool PicturePage::prepare() {
+bool PicturePage::prepare(Start start) {
   idleFrames_ = 0;
-  if (!pixels_.valid()) pixels_ = std::async(std::launch::async, decode, file_, width_, height_);
+  if (!pixels_.valid()) {
+    if (start == Start::InTurn && busyBytes_ > 0 && busyBytes_ + bytes() > kInTurnBytes) {
+      waiting_ = true;
+      return false;
+    }
+    busyBytes_ += bytes();
+    pixels_ = std::async(std::launch::async, decode, file_, width_, height_);
+  }
   return pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const platform::Image& PicturePage::pixels() {
-  prepare();
+  prepare(Start::Now);
   return pixels_.get();
 }
 
 std::shared_future<platform::Image> PicturePage::decoding() {
-  prepare();
+  prepare(Start::Now);
   return pixels_;
+}
+
+bool PicturePage::isBusy(int framesInUse) const {
+  return !file_.empty() && pixels_.valid() &&
+         (idleFrames_ <= framesInUse || pixels_.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
 }
 
 std::int64_t PicturePage::freeableBytes() const {
@@ -71,19 +80,23 @@ std::int64_t PicturePage::freeableBytes() const {
 }
 
 void PicturePage::bound(std::span<const std::shared_ptr<PicturePage>> pages, std::int64_t budget) {
+  const int framesInUse = std::exchange(waiting_, false) ? kFramesInTurn : kFramesInUse;
   std::int64_t decoded = 0;
   for (const auto& page : pages) decoded += page->freeableBytes();
-  if (decoded <= budget) return;
-  std::vector<PicturePage*> unused;
-  for (const auto& page : pages) {
-    if (page->idleFrames_ > kFramesInUse && page->freeableBytes() > 0) unused.push_back(page.get());
+  if (decoded > budget) {
+    std::vector<PicturePage*> unused;
+    for (const auto& page : pages) {
+      if (page->idleFrames_ > framesInUse && page->freeableBytes() > 0) unused.push_back(page.get());
+    }
+    std::ranges::sort(unused, std::ranges::greater{}, &PicturePage::idleFrames_);
+    for (PicturePage* page : unused) {
+      if (decoded <= budget) break;
+      decoded -= page->freeableBytes();
+      page->release();
+    }
   }
-  std::ranges::sort(unused, std::ranges::greater{}, &PicturePage::idleFrames_);
-  for (PicturePage* page : unused) {
-    if (decoded <= budget) break;
-    decoded -= page->freeableBytes();
-    page->release();
-  }
+  busyBytes_ = 0;
+  for (const auto& page : pages) busyBytes_ += page->isBusy(framesInUse) ? page->bytes() : 0;
 }
 
 void PicturePage::release() {

@@ -23,8 +23,15 @@ class PicturePage {
 
   /// Throws when the file is missing.
   void checkFile() const;
-  /// Starts to decode in the background if need be, and tells whether that is done.
-  bool prepare();
+  /// When a decoding may start: at once, for a frame that waits for its pictures, or in turn, once the pages being
+  /// decoded or taken in hold less than `kInTurnBytes`.
+  enum class Start { InTurn, Now };
+  /// Starts to decode in the background if need be, and tells whether that is done. In turn, the picture waits for
+  /// other pages first and comes a few frames later: a screen that asks for six pages in one frame, as the base does
+  /// on arrival, held them all at once, 91 MiB.
+  bool prepare(Start start = Start::InTurn);
+  /// Whether the pixels are decoded or on their way.
+  bool isStarted() const { return pixels_.valid(); }
   /// Waits for the decoding. Throws when the file is broken.
   const platform::Image& pixels();
   /// Starts to decode if need be, and gives what another thread may wait on for the pixels, which it keeps alive.
@@ -35,7 +42,15 @@ class PicturePage {
   /// Frees the pixels of the pages unused longest, until those that could be decoded again take at most `budget`
   /// bytes. Only a page asked for in the last tenth of a second is kept whatever the budget: a screen takes in the
   /// pictures of a page over a few frames, and once they are in the atlas, it has its own copy.
+  /// While a page waits its turn, the pages taken in before it are held so only for `kFramesInTurn`.
   static void bound(std::span<const std::shared_ptr<PicturePage>> pages, std::int64_t budget);
+
+  /// Two pages of a feature's pictures; one larger page decodes alone.
+  static constexpr std::int64_t kInTurnBytes = std::int64_t{32} << 20;
+  /// A tenth of a second, while nothing waits its turn: a screen that fades in asks for more of a page's pictures over
+  /// a few frames.
+  static constexpr int kFramesInUse = 6;
+  static constexpr int kFramesInTurn = 2;
 
   /// The bytes of decoded pixels that could be freed and decoded again: those of a file, whose decoding is done.
   std::int64_t freeableBytes() const;
@@ -53,6 +68,14 @@ class PicturePage {
   int height_;
   int idleFrames_ = 0;
   std::shared_future<platform::Image> pixels_;
+
+  /// The bytes of the pages being decoded or taken in, as the last frame left them and with those started since.
+  static inline std::int64_t busyBytes_ = 0;
+  /// Whether a page has waited its turn since the last frame.
+  static inline bool waiting_ = false;
+
+  std::int64_t bytes() const { return std::int64_t{width_} * height_ * 4; }
+  bool isBusy(int framesInUse) const;
 };
 
 struct Picture;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "engine/draw_list.h"
 #include "engine/picture_page.h"
 #include "engine/sound.h"
@@ -146,6 +148,74 @@ TEST_F(Resources, EachFrameHoldsDecodedPagesToTheirBudget) {
   // Other tests' pages of a few bytes may be decoded beside them.
   EXPECT_GE(resources::decodedBytes(), std::int64_t{16} << 20);
   EXPECT_LT(resources::decodedBytes(), (std::int64_t{16} << 20) + 4096);
+}
+
+/// Pages of 1,024 by 2,048 pixels, 8 MiB decoded each: one more than decode side by side.
+class PagesInTurn : public Resources {
+ protected:
+  static constexpr std::int64_t kPageBytes = std::int64_t{8} << 20;
+  static constexpr int kSideBySide = PicturePage::kInTurnBytes / kPageBytes;
+
+  PagesInTurn() {
+    platform::Image(1024, 2048, {9, 9, 9, 255}).savePng(folder.path() / "tall.png");
+    std::string pages, pictures;
+    for (int page = 0; page <= kSideBySide; ++page) {
+      pages += concat(page ? ", " : "", R"({"file": "tall.png", "width": 1024, "height": 2048})");
+      pictures += concat(page ? ", " : "", R"("test_turn_)", page, R"(": {"page": )", page,
+                         R"(, "rect": [0, 0, 1024, 2048], "size": [512, 1024]})");
+    }
+    addArt(concat(R"({"pages": [)", pages, R"(], "pictures": {)", pictures, R"(}, "sequences": {}, "aliases": {}})"));
+    for (int page = 0; page <= kSideBySide; ++page) pictures_.push_back(resources::picture(concat("test_turn_", page)));
+    // Whatever earlier tests took in is no longer being taken in.
+    frames(PicturePage::kFramesInUse + 1);
+  }
+
+  static void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) resources::update(resources::Loading::Skip);
+  }
+  std::vector<bool> started() const {
+    std::vector<bool> each;
+    for (const Picture* picture : pictures_) each.push_back(picture->page->isStarted());
+    return each;
+  }
+
+  std::vector<const Picture*> pictures_;
+};
+
+// The base asked for six pages in its first frame and held them all at once. The last page waits until those before
+// it are in, and their hold is then short, so it comes a few frames later.
+TEST_F(PagesInTurn, DecodeWhileThoseBeingTakenInHoldLessThanTheirShare) {
+  for (const Picture* picture : pictures_) picture->page->prepare();
+  std::vector<bool> expected(kSideBySide + 1, true);
+  expected.back() = false;
+  EXPECT_EQ(started(), expected);
+  for (const Picture* picture : pictures_ | std::views::take(kSideBySide)) picture->page->pixels();
+
+  PicturePage& last = *pictures_.back()->page;
+  int frame = 0;
+  for (; frame < PicturePage::kFramesInUse && !last.isStarted(); ++frame) {
+    frames(1);
+    last.prepare();
+  }
+  EXPECT_EQ(frame, PicturePage::kFramesInTurn + 1) << "taken in two frames before, the others no longer count";
+  EXPECT_LE(resources::decodedBytes(), resources::kDecodedBudget + 4096) << "those beyond the budget went";
+  EXPECT_EQ(last.pixels().at(0, 0).r, 9);
+}
+
+// A frame that waits for its pictures, and the pass that starts them for it, start every page side by side.
+TEST_F(PagesInTurn, AFrameThatWaitsStartsThemAll) {
+  const DrawState state{.clip = {{0, 0}, {100, 100}}};
+  const auto draw = [&](bool onlyStarts) {
+    DrawList list;
+    list.setWaitsForPictures(false);
+    list.setOnlyStartsPictures(onlyStarts);
+    for (const Picture* picture : pictures_) list.picture(state, *picture, {{0, 0}, {10, 10}});
+    return started();
+  };
+  std::vector<bool> inTurn(kSideBySide + 1, true);
+  inTurn.back() = false;
+  EXPECT_EQ(draw(false), inTurn);
+  EXPECT_EQ(draw(true), std::vector<bool>(kSideBySide + 1, true));
 }
 
 TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
