@@ -103,6 +103,35 @@ std::future<Image> alter(std::function<Image()> job) {
 
 }  // namespace
 
+/// The areas asked for, by page. Once a cell is first painted, every page is read side by side, each a row at a time.
+struct Atlas::Cuts {
+  struct Page {
+    std::shared_ptr<PicturePage> page;
+    std::vector<PixelRect> areas;
+    std::future<std::vector<Image>> cutting;
+    std::vector<Image> cut;
+  };
+  std::vector<Page> pages;
+  bool started = false;
+
+  /// Gives where the area lies among those of its page.
+  std::size_t ask(const std::shared_ptr<PicturePage>& page, const PixelRect& area) {
+    auto found = std::ranges::find(pages, page, &Page::page);
+    if (found == pages.end()) found = pages.insert(pages.end(), Page{.page = page});
+    found->areas.push_back(area);
+    return found->areas.size() - 1;
+  }
+
+  Image take(const PicturePage* page, std::size_t index) {
+    if (!std::exchange(started, true)) {
+      for (Page& each : pages) each.cutting = each.page->cut(each.areas);
+    }
+    const auto found = std::ranges::find(pages, page, [](const Page& each) { return each.page.get(); });
+    if (found->cutting.valid()) found->cut = found->cutting.get();
+    return std::move(found->cut.at(index));
+  }
+};
+
 const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, bool grey) {
   int halvings = 0;
   for (; texelsPerPixel > kMaxTexelsPerPixel && halvings < kHalvings; ++halvings) texelsPerPixel /= 2;
@@ -115,17 +144,21 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
     return cell;
   }
   static constexpr Cell kNotYet;
-  // Decoding starts at once either way, beside that of the frame's other pictures; a frame that waits takes the pixels
-  // when it is shown.
   const bool waits = waitsForPictures || refills_;
-  // A frame that goes on without the picture lets the pages decode in turn; one that waits, or the pass before it,
-  // starts them all, side by side.
-  using Start = PicturePage::Start;
-  const bool isDecoded = picture.page->prepare(waits || onlyStartsPictures ? Start::Now : Start::InTurn);
-  if (refills_) refilled_.push_back(picture.page);
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
+  if (refills_ && !onlyStartsPictures && halvings == 0 && !grey && !isLarge && !picture.page->isStarted()) {
+    if (!cuts_) cuts_ = std::make_shared<Cuts>();
+    const std::size_t index = cuts_->ask(picture.page, picture.area);
+    cell = add(width, height, [cuts = cuts_, page = picture.page.get(), index] { return cuts->take(page, index); });
+    return cell;
+  }
+  // Decoding starts beside that of the frame's other pictures: in turn for a frame that goes on without the picture,
+  // at once for one that waits, or the pass before it, which takes the pixels when it is shown.
+  using Start = PicturePage::Start;
+  const bool isDecoded = picture.page->prepare(waits || onlyStartsPictures ? Start::Now : Start::InTurn);
+  if (refills_) refilled_.push_back(picture.page);
 
   if (halvings == 0 && !grey) {
     if (onlyStartsPictures || (!isDecoded && !waits)) {
@@ -315,6 +348,7 @@ Atlas::Held Atlas::held() const {
 
 void Atlas::tidy() {
   refills_ = false;
+  cuts_.reset();
   for (const auto& page : std::exchange(refilled_, {})) page->settle();
   // A picture that left the screen before it was ready would otherwise keep its pixels here.
   for (auto each = altered_.begin(); each != altered_.end();) {

@@ -119,9 +119,13 @@ class Atlas {
   int settledFrames_ = 0;
   /// The last tidy started afresh on a settled screen: this frame takes back whole what the screen showed.
   bool refills_ = false;
-  /// The pages that the frame taking back the screen asked for. Each page of the base's pictures is decoded again for
-  /// it, some 80 MiB, and all were held for a tenth of a second after, as if a window were taking them in.
+  /// The pages that the frame taking back the screen decoded, for its shrunk and large pictures and those of pages
+  /// decoded already. All were held for a tenth of a second after it, as if a window were taking them in.
   std::vector<std::shared_ptr<PicturePage>> refilled_;
+  /// What that frame takes back of pages that are not decoded, cut from their files. Decoded whole for it, each page
+  /// of the base's pictures was held at once, some 80 MiB, for the moment of that frame.
+  struct Cuts;
+  std::shared_ptr<Cuts> cuts_;
 
   static constexpr int kVariants = 2 * (kHalvings + 1);
   std::vector<std::array<Cell, kVariants>> pictures_;

@@ -68,6 +68,19 @@ std::shared_future<platform::Image> PicturePage::decoding() {
   return pixels_;
 }
 
+std::future<std::vector<platform::Image>> PicturePage::cut(std::vector<platform::PixelRect> areas) {
+  if (pixels_.valid() || file_.empty()) {
+    return std::async(std::launch::async, [pixels = pixels_, areas = std::move(areas)] {
+      std::vector<platform::Image> cut;
+      for (const platform::PixelRect& area : areas) cut.push_back(pixels.get().cropped(area));
+      return cut;
+    });
+  }
+  return std::async(std::launch::async, [file = file_, width = width_, height = height_, areas = std::move(areas)] {
+    return platform::Image::loadAreas(file, width, height, areas);
+  });
+}
+
 bool PicturePage::isBusy(int framesInUse) const {
   return !file_.empty() && pixels_.valid() &&
          (idleFrames_ <= framesInUse || pixels_.wait_for(std::chrono::seconds(0)) != std::future_status::ready);

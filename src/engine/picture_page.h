@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/image.h"
 #include "support/geometry.h"
@@ -34,6 +35,9 @@ class PicturePage {
   bool isStarted() const { return pixels_.valid(); }
   /// Waits for the decoding. Throws when the file is broken.
   const platform::Image& pixels();
+  /// The pixels of these areas, each as `pixels().cropped` gives it, read beside the frames. A page that is not
+  /// decoded stays so: its file is read a row at a time, and only the areas are kept.
+  std::future<std::vector<platform::Image>> cut(std::vector<platform::PixelRect> areas);
   /// Starts to decode if need be, and gives what another thread may wait on for the pixels, which it keeps alive.
   std::shared_future<platform::Image> decoding();
   /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -33,6 +37,62 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::filesy
     return value;
   };
   return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+/// Fails unless the file's header gives that size.
+void checkPngSize(const std::filesystem::path& file, int width, int height) {
+  const auto size = pngSize(file);
+  if (!size) pelundo::fail("Cannot read the picture " + file.string() + ": it is no PNG");
+  if (size->first != static_cast<std::uint32_t>(width) || size->second != static_cast<std::uint32_t>(height)) {
+    pelundo::fail(fmt::format("The picture {} is {}x{}, not the {}x{} that its index gives", file.string(), size->first,
+                              size->second, width, height));
+  }
+}
+
+/// The decoder tells of a fault by a long jump, which must cross no frame with anything to destroy: it lands in these
+/// small steps, which tell whether they got through, and the message waits in `Reading`.
+struct Reading {
+  std::array<char, 160> message{};
+};
+
+void onReadFault(png_structp png, png_const_charp message) {
+  auto* reading = static_cast<Reading*>(png_get_error_ptr(png));
+  std::snprintf(reading->message.data(), reading->message.size(), "%s", message);
+  png_longjmp(png, 1);
+}
+
+void onReadWarning(png_structp, png_const_charp) {}
+
+bool readHeader(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  return true;
+}
+
+bool readRow(png_structp png, png_bytep row) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_row(png, row, nullptr);
+  return true;
+}
+
+/// An opaque file's rows are given an alpha of 255.
+bool startRows(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  return true;
+}
+
+/// Whether rows read as they stand, but for an opaque file's alpha, are what `Image::load` gives before
+/// premultiplying: eight bits of red, green and blue, not interlaced, in the colours of the screen.
+bool readsAsItStands(png_structp png, png_infop info) {
+  constexpr png_fixed_point kScreenGamma = 45455;
+  png_fixed_point gamma = kScreenGamma;
+  if (png_get_valid(png, info, PNG_INFO_gAMA)) png_get_gAMA_fixed(png, info, &gamma);
+  const int colors = png_get_color_type(png, info);
+  return png_get_bit_depth(png, info) == 8 && (colors == PNG_COLOR_TYPE_RGBA || colors == PNG_COLOR_TYPE_RGB) &&
+         png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_iCCP) &&
+         std::abs(gamma - kScreenGamma) <= 100;
 }
 
 }  // namespace
@@ -63,17 +123,56 @@ Image Image::load(const std::filesystem::path& file) {
 }
 
 Image Image::load(const std::filesystem::path& file, int width, int height) {
-  const auto size = pngSize(file);
-  if (!size) pelundo::fail("Cannot read the picture " + file.string() + ": it is no PNG");
-  if (size->first != static_cast<std::uint32_t>(width) || size->second != static_cast<std::uint32_t>(height)) {
-    pelundo::fail(fmt::format("The picture {} is {}x{}, not the {}x{} that its index gives", file.string(), size->first,
-                              size->second, width, height));
-  }
+  checkPngSize(file, width, height);
   Image image = load(file);
   if (image.width != width || image.height != height) {
     pelundo::fail("The picture " + file.string() + " is not the size that its header gives");
   }
   return image;
+}
+
+std::vector<Image> Image::loadAreas(const std::filesystem::path& file, int width, int height,
+                                    std::span<const PixelRect> areas) {
+  const std::string failure = "Cannot read the picture " + file.string();
+  checkPngSize(file, width, height);
+  int lastRow = 0;
+  for (const PixelRect& area : areas) {
+    if (area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0 || area.width > width - area.x ||
+        area.height > height - area.y) {
+      pelundo::fail(failure + ": an area asked for lies outside it");
+    }
+    lastRow = std::max(lastRow, area.y + area.height);
+  }
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!in) pelundo::fail(failure);
+  Reading reading;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onReadFault, onReadWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const std::unique_ptr<void, std::function<void(void*)>> destroy(
+      png, [&](void*) { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); });
+  if (!info) pelundo::fail(failure);
+  png_init_io(png, in.get());
+  if (!readHeader(png, info)) pelundo::fail(failure + ": " + reading.message.data());
+
+  std::vector<Image> cut;
+  if (!readsAsItStands(png, info)) {
+    const Image whole = load(file, width, height);
+    for (const PixelRect& area : areas) cut.push_back(whole.cropped(area));
+    return cut;
+  }
+  if (!startRows(png, info)) pelundo::fail(failure + ": " + reading.message.data());
+  for (const PixelRect& area : areas) cut.emplace_back(area.width, area.height);
+  std::vector<Pixel> row(width);
+  for (int y = 0; y < lastRow; ++y) {
+    if (!readRow(png, reinterpret_cast<png_bytep>(row.data()))) pelundo::fail(failure + ": " + reading.message.data());
+    for (std::size_t each = 0; each < areas.size(); ++each) {
+      const PixelRect& area = areas[each];
+      if (y < area.y || y >= area.y + area.height) continue;
+      std::transform(row.begin() + area.x, row.begin() + area.x + area.width, &cut[each].at(0, y - area.y),
+                     premultiplied);
+    }
+  }
+  return cut;
 }
 
 void Image::savePng(const std::filesystem::path& file) const {

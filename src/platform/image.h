@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace pelundo::platform {
@@ -34,6 +35,11 @@ struct Image {
   /// As `load`, for a PNG that must be `width` by `height`: its header is checked first, so a file that claims to be
   /// larger is refused before anything is decoded.
   static Image load(const std::filesystem::path& file, int width, int height);
+  /// The pixels of `areas` of a PNG that must be `width` by `height`, in their order, as `load` and `cropped` would
+  /// give them. The file is read a row at a time, and only down to the last row asked for, so that no more is held
+  /// than the areas and a row. Throws as `load` does, and for an area that lies outside.
+  static std::vector<Image> loadAreas(const std::filesystem::path& file, int width, int height,
+                                      std::span<const PixelRect> areas);
   /// Writes an opaque PNG, as if the image lay on black. Throws when it cannot.
   void savePng(const std::filesystem::path& file) const;
 

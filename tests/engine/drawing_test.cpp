@@ -247,9 +247,9 @@ TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
 
 // Starting afresh, the atlas lets go of everything, and the files of what is on screen may have been freed since it
 // took their pictures. The frame that takes them back waits for them: left out, they would blink off a screen where
-// nothing moves, and come back in the frames of the next window that the player opens. Then their files are held only
-// within the budget of decoded files, for nothing more is on its way.
-TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeDecodedAgain) {
+// nothing moves, and come back in the frames of the next window that the player opens. It cuts them from their files
+// without decoding the pages whole: decoded for it, the base's pages held some 80 MiB at once.
+TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeReadAgain) {
   const std::string file = testing::TempDir() + "/atlas_refill_green.png";
   Image(20, 20, kGreen).savePng(file);
   const Picture onScreen{.name = "green",
@@ -275,9 +275,7 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
     EXPECT_EQ(capture().at(50, 50), kGreen) << "frame " << n << " of the settled screen";
   }
   EXPECT_EQ(afresh, 1);
-  ASSERT_EQ(onScreen.page->freeableBytes(), 20 * 20 * 4) << "decoded again";
-  PicturePage::bound(std::array{onScreen.page}, 0);
-  EXPECT_EQ(onScreen.page->freeableBytes(), 0) << "not held as a page that a window is taking in";
+  EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
 }
 
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {

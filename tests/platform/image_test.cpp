@@ -51,6 +51,44 @@ TEST(ImageFile, IsReadWithItsColoursPremultiplied) {
   EXPECT_EQ(read.at(1, 1), (Pixel{1, 0, 0, 1}));
 }
 
+// A screen that the atlas takes back is cut from its pages' files, row by row, as decoding them whole would give it.
+TEST(ImageFile, AreasReadRowByRowAreThoseOfTheWholePicture) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "areas.png";
+  constexpr int kWidth = 37, kHeight = 23;
+  std::vector<std::uint8_t> straight;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      straight.insert(straight.end(), {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
+                                       static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(40 + x + y * 5)});
+    }
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = kWidth;
+  png.height = kHeight;
+  png.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&png, file.c_str(), 0, straight.data(), 0, nullptr)) << png.message;
+
+  const PixelRect areas[] = {{0, 0, kWidth, kHeight}, {3, 4, 5, 6}, {4, 5, 5, 6}, {36, 22, 1, 1}, {0, 10, 37, 1}};
+  const Image whole = Image::load(file, kWidth, kHeight);
+  const std::vector<Image> cut = Image::loadAreas(file, kWidth, kHeight, areas);
+  ASSERT_EQ(cut.size(), std::size(areas));
+  for (std::size_t each = 0; each < cut.size(); ++each) {
+    const Image expected = whole.cropped(areas[each]);
+    EXPECT_EQ(cut[each].width, expected.width) << each;
+    EXPECT_EQ(cut[each].height, expected.height) << each;
+    EXPECT_EQ(cut[each].pixels, expected.pixels) << each;
+  }
+  const PixelRect outside[] = {{30, 0, 8, 1}};
+  EXPECT_THROW(Image::loadAreas(file, kWidth, kHeight, outside), std::exception);
+  EXPECT_THROW(Image::loadAreas(file, kWidth, kHeight + 1, areas), std::exception);
+  std::string half = readFile(file);
+  half.resize(half.size() / 2);
+  std::ofstream(folder.path() / "cut.png", std::ios::binary) << half;
+  EXPECT_THROW(Image::loadAreas(folder.path() / "cut.png", kWidth, kHeight, areas), std::exception);
+}
+
 TEST(ImageFile, ThatIsBrokenOrOfAnotherSizeThrows) {
   TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "small.png";

@@ -90,7 +90,7 @@ long mostResidentKibibytes() {
 
 // Pages are decoded several at once when a screen first shows: a copy on the way, as the file's own layout of pixels
 // before they were premultiplied, took twice a page's room while each decoding ran.
-TEST_F(LargeBlocksTest, APictureTakesNoMoreRoomWhileDecodedThanItsPixels) {
+TEST_F(LargeBlocksTest, APictureTakesNoMoreRoomWhileDecodedThanItsPixelsAndItsAreasNoMoreThanTheirs) {
   TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "page.png";
   constexpr int kSide = 1024;
@@ -103,6 +103,14 @@ TEST_F(LargeBlocksTest, APictureTakesNoMoreRoomWhileDecodedThanItsPixels) {
   const Image read = Image::load(file, kSide, kSide);
   EXPECT_EQ(read.at(kSide - 1, kSide - 1), (Pixel{10, 20, 30, 255}));
   EXPECT_LT(mostResidentKibibytes() - before, kPixelKibibytes * 5 / 4);
+
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long beforeAreas = mostResidentKibibytes();
+  const PixelRect areas[] = {{0, 0, 256, 256}, {700, 900, 100, 100}};
+  const std::vector<Image> cut = Image::loadAreas(file, kSide, kSide, areas);
+  EXPECT_EQ(cut[1].at(99, 99), (Pixel{10, 20, 30, 255}));
+  EXPECT_LT(mostResidentKibibytes() - beforeAreas, kPixelKibibytes / 4) << "its areas alone, 295 KiB";
 }
 
 }  // namespace
