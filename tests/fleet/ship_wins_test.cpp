@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
 #include "app/goods.h"
@@ -122,6 +124,18 @@ TEST_F(ShipWinsTest, WhatTheRecordHoldsAbsentIsLeftOut) {
   receive(recv_get_all_rig_info{.rig_info = ship});
   frames(2);
   EXPECT_EQ(shown(), "skill_2002 - -");
+}
+
+// A special value that is no number counts as none, and the skills after it are still shown.
+TEST_F(ShipWinsTest, ASpecialValueThatIsNoNumberCountsAsNone) {
+  for (const float share : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 0.126F})
+    ship->special_list.push_back(makeRef(proto_rig_special_info{773, share}));
+  ship->passive_skill_list.push_back(makeRef(proto_baptize_info{.skill_id = 2001}));
+  show();
+  EXPECT_EQ(textAt(kSide + "infoBox/spAttrBox/specialNum1"), "+0%");
+  EXPECT_FALSE(isShown(kSide + "infoBox/spAttrBox/specialNum2"));
+  EXPECT_EQ(textAt(kSide + "infoBox/spAttrBox/specialNum3"), "+13%");
+  EXPECT_EQ(spriteAt(kShip + "skillEffBt1/skillImg"), "skill_2001");
 }
 
 TEST_F(ShipWinsTest, TheCoreButtonLeadsToTheShipsCore) {

@@ -1,5 +1,7 @@
 #include "fleet/ship_info/ship_info_win.h"
 
+#include <cmath>
+
 #include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
@@ -98,7 +100,9 @@ void ShipInfoWin::showSpecialValues() {
   const auto& specials = rigDataVo->special_list;
   for (int line = 1; line <= kSpecialLines; ++line) {
     const auto special = line <= specials.size() ? specials[line - 1] : nullptr;
-    const float value = special ? parseFloat(fixedText(special->special_num, 2)) : 0;
+    // A value that is no number counts as none, and the rest of the ship is still drawn.
+    const bool isNumber = special && std::isfinite(special->special_num);
+    const float value = isNumber ? parseFloat(fixedText(special->special_num, 2)) : 0;
     const std::string name = concat("spAttrBox/specialName", line);
     const std::string number = concat("spAttrBox/specialNum", line);
     infoBox->setText(name, special ? Inter(special->language_id) : "");
