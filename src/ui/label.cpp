@@ -61,14 +61,17 @@ std::vector<TextRun> runsOf(const std::string& text, const LabelStyle& style) {
 }
 
 /// Letters of the scripts that break lines only between words: Latin, Greek, Cyrillic and Hangul, whose syllables
-/// and the single letters that Korean writes alone ("ㅋㅋ") both belong to a word. Chinese and Japanese break between
-/// any two characters.
+/// and the single letters that Korean writes alone ("ㅋㅋ") both belong to a word, and the katakana of a Japanese loan
+/// word ("ボックス"), with its long-vowel and iteration marks but not the middle dot that stands between two words.
+/// Chinese characters, and the rest of Japanese, break between any two.
 bool isWordLetter(char32_t letter) {
   return (letter >= U'0' && letter <= U'9') || (letter >= U'A' && letter <= U'Z') ||
          (letter >= U'a' && letter <= U'z') ||
          (letter >= U'À' && letter <= 0x24F && letter != U'×' && letter != U'÷') ||
          (letter >= 0x370 && letter <= 0x52F) || (letter >= 0xAC00 && letter <= 0xD7A3) ||
-         (letter >= 0x3131 && letter <= 0x318E);
+         (letter >= 0x3131 && letter <= 0x318E) || (letter >= 0x30A1 && letter <= 0x30FA) ||
+         (letter >= 0x30FC && letter <= 0x30FF) || (letter >= 0x31F0 && letter <= 0x31FF) ||
+         (letter >= 0xFF66 && letter <= 0xFF9F);
 }
 
 std::string joined(const std::vector<TextRun>& runs) {

@@ -91,7 +91,7 @@ TEST_F(StandinTest, TheServerWordsItsOwnTextsInTheLanguageOfTheLogin) {
     const char* mail;
   } cases[] = {{"en", "Log-in week", "The fleet is yours to lead.\\nGood hunting out there."},
                {"fr", "Semaine de connexion", "La flotte est à vos ordres.\\nBonne chasse."},
-               {"jp", "ログインウィーク", "艦隊の指揮はあなたに任されました。\\n宇宙での健闘を祈ります。"}};
+               {"jp", "ログイン週間", "艦隊の指揮はあなたに任されました。\\n宇宙での健闘を祈ります。"}};
   for (const auto& each : cases) {
     ask(send_login{.language = each.language});
     ask(send_get_activity_type_list{});

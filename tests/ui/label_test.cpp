@@ -86,6 +86,13 @@ TEST_F(Labels, AWordShrinksRatherThanBreaksAndOnlyAWordTooWideForAnySizeIsBroken
   label.setText("每日任务的奖励");
   EXPECT_GT(label.shaped().lines.size(), 1U);
   EXPECT_FALSE(breaksInsideWord(label));
+
+  // But for a word of katakana, which shrinks to stay whole, as a Latin one does.
+  label.setWidth(120);
+  label.setText("ビッグスペンダー");
+  EXPECT_LT(label.shaped().fontSize, 20);
+  EXPECT_EQ(label.shaped().lines.size(), 1U);
+  EXPECT_FALSE(breaksInsideWord(label));
 }
 
 TEST_F(Labels, AWordTooWideForAnySizeIsNamedBrokenWhateverItsLettersAndMarks) {
@@ -93,16 +100,20 @@ TEST_F(Labels, AWordTooWideForAnySizeIsNamedBrokenWhateverItsLettersAndMarks) {
   label.setStyle({.wrap = true});
   // Words with an apostrophe, separators of thousands or an accent written as a mark of its own, words in mark-up,
   // and Korean, which breaks between words, whether in syllables or in letters written alone.
-  for (const char* word : {"aujourd'hui", "1,000,000", "Re\u0301compenses", "[FF0000]Récompenses[-]",
-                           "[u]Récompenses[/u]", "보상받기전투보상", "ㅋㅋㅋㅋㅋㅋㅋㅋ", "보상ㅎㅎㅎㅎㅎㅎ"}) {
+  // and Japanese katakana.
+  for (const char* word :
+       {"aujourd'hui", "1,000,000", "Re\u0301compenses", "[FF0000]Récompenses[-]", "[u]Récompenses[/u]",
+        "보상받기전투보상", "ㅋㅋㅋㅋㅋㅋㅋㅋ", "보상ㅎㅎㅎㅎㅎㅎ", "スーパーチャージャー", "補給ボックス"}) {
     label.setText(word);
     EXPECT_GT(label.shaped().lines.size(), 1U) << word;
     EXPECT_TRUE(breaksInsideWord(label)) << word;
     EXPECT_EQ(label.shaped().fontSize, 13) << word;
   }
-  // A line may begin after a space, a hyphen or a new line, and anywhere in Chinese and Japanese.
+  // A line may begin after a space, a hyphen or a new line, anywhere in Chinese and Japanese, and between two words
+  // of katakana after the dot that parts them.
   label.setWidth(60);
-  for (const char* text : {"Weekly tasks", "Tête-à-tête", "Metal\nCrystal", "毎日のミッション報酬"}) {
+  for (const char* text :
+       {"Weekly tasks", "Tête-à-tête", "Metal\nCrystal", "毎日の任務報酬", "ボス・ラッシュ", "デイリー\nパック"}) {
     label.setText(text);
     EXPECT_GT(label.shaped().lines.size(), 1U) << text;
     EXPECT_FALSE(breaksInsideWord(label)) << text;
