@@ -29,7 +29,12 @@ void rowShown(Game& game, const send_now_new_guide& request) {
   const auto row = new_guide_config::findFirst(
       [&](const auto& each) { return each.NewGuideSortId == request.step_sort && each.Step == request.step; });
   const bool isLast = row && row->NextStep == 0;
-  storeProgress(game, request.step, request.step_sort);
+  // A group whose last row has been shown is over: a later login finds no tutorial, not those last words again.
+  if (isLast) {
+    storeProgress(game, 0, 0);
+  } else {
+    storeProgress(game, request.step, request.step_sort);
+  }
   game.send(recv_now_new_guide{
       .next_step = static_cast<int>(row ? row->NextStep : 0), .now_step = request.step, .sort = request.step_sort});
   if (!isLast || request.step_sort != kMapTutorial) return;
