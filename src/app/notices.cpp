@@ -16,6 +16,7 @@
 #include "engine/stage.h"
 #include "engine/tween.h"
 #include "support/log.h"
+#include "ui/clear_place.h"
 #include "ui/label.h"
 
 namespace pelundo {
@@ -25,6 +26,17 @@ constexpr float kQueuePauseSeconds = 0.3F;
 constexpr float kListPauseSeconds = 0.6F;
 constexpr float kBannerSeconds = 1.5F;
 constexpr int kRareCaptainRank = 3;
+/// The room that the first notices take at the bottom of their list, in design pixels: three of them.
+constexpr float kStandingHeight = 3 * 52;
+/// The steps, in design pixels, in which the list looks for a clear place.
+constexpr Vec2 kNoticeStep{40, 52};
+constexpr int kMostUpOrDown = 3;
+
+/// Where the layout puts the list of notices.
+struct NoticeListHome final : Component {
+  explicit NoticeListHome(Vec2 at) : at(at) {}
+  Vec2 at;
+};
 
 /// A notice that stands in the main object's list for a moment, then leaves it and floats away.
 class Notice : public View {
@@ -97,9 +109,59 @@ class ItemLeagueHelp final : public Notice {
   void initData(const std::string& info) { setText("tipsLab", info); }
 };
 
+/// A place where the first notices could stand, and how far it lies from their usual one.
+struct NoticePlace {
+  Vec2 shift;
+  Rect box;
+  float distance;
+};
+
+/// The places on the screen for the box where the first notices stand, in steps about it, nearest first; of two as
+/// near, the one further left.
+std::vector<NoticePlace> placesFor(const Rect& standing) {
+  const Screen& screen = stage().screen();
+  const Vec2 step = kNoticeStep * screen.scale;
+  const int across = static_cast<int>(screen.pixels.x / step.x);
+  std::vector<NoticePlace> places;
+  for (int x = -across; x <= across; ++x) {
+    for (int y = -kMostUpOrDown; y <= kMostUpOrDown; ++y) {
+      const Vec2 shift = Vec2(x, y) * step;
+      const Rect box{standing.min + shift, standing.max + shift};
+      if (Rect{Vec2{0}, screen.pixels}.contains(box))
+        places.push_back({shift, box, glm::length(shift) + (x > 0) * 0.5F});
+    }
+  }
+  std::ranges::stable_sort(places, {}, &NoticePlace::distance);
+  return places;
+}
+
+/// With no notice standing, the list goes where the first notices hide nothing of the window that the player is busy
+/// with, such as the tabs along its side, nor the floating tip.
+void placeNoticeList() {
+  Node& list = *Main::Instance->tipsGoodsList;
+  if (!list.children().empty()) return;
+  if (!list.component<NoticeListHome>()) list.attach<NoticeListHome>(list.position());
+  const Vec2 home = list.component<NoticeListHome>()->at;
+  list.setPosition(home);
+  const Rect listBox = list.screenBox();
+  const std::vector<NoticePlace> places =
+      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale}, listBox.max});
+  if (places.empty()) return;
+  std::vector<Rect> boxes;
+  for (const NoticePlace& place : places) boxes.push_back(place.box);
+  std::vector<InPlay> keepClear = inPlay(stage(), *list.parent()->parent());
+  if (const Handle<Node> tip = Main::Instance->node().find("WordTipWin/AnchorTop/plate")) {
+    keepClear.push_back({tip->screenBox(), kNoticeWeight});
+  }
+  const Vec2 shift = places[clearestPlace(boxes, keepClear)].shift;
+  const Node& parent = *list.parent();
+  list.setPosition(home + parent.fromScreen(listBox.min + shift) - parent.fromScreen(listBox.min));
+}
+
 template <class Kind, class Content>
 void showNotice(std::string_view templateName, std::string_view sound, const Content& content) {
   SoundAction::PlayUISound(sound);
+  placeNoticeList();
   const auto notice = addRowFrom<Kind>(templateName, Main::Instance->tipsGoodsList, content);
   Notice::makeRoom(notice->node().size().y);
 }

@@ -7,6 +7,7 @@
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/contracts/hud.h"
+#include "app/dialogs/word_tip_win.h"
 #include "app/effects.h"
 #include "app/item_goods.h"
 #include "app/notices.h"
@@ -281,6 +282,66 @@ TEST_F(GoodsTest, NoticesAndTheTipNeverCoverEachOtherAndTheirPlatesStaySolid) {
     }
   }
   EXPECT_TRUE(sawARisingNotice);
+}
+
+// The floating tip and the notices of gains stand where they cover nothing of the window that the player is busy
+// with: over nothing they keep their usual places; a tall dialog keeps its title and its first line, and a column of
+// tabs along the side keeps its tabs.
+TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
+  templates::add(R"(
+    <Layouts>
+      <Dialog name="NoticeTestTallWin" title="Command core" size="940 620">
+        <Label name="firstLab" text="Hit points 28000/28000"/>
+        <Label name="secondLab" text="Credits per hour 5600"/>
+      </Dialog>
+      <Dialog name="NoticeTestMediumWin" title="Upgrade the metal mine" size="medium">
+        <Label name="firstLab" text="Raises the output of metal by a tenth."/>
+      </Dialog>
+      <Window name="NoticeTestTabsWin">
+        <Shade/>
+        <Column name="tabs" place="left" size="220 750" gap="8" pad="8">
+          <Repeat var="tab" in="1..9"><Pressable name="tab$tab" size="200 72"><Label text="Tab $tab"/></Pressable></Repeat>
+        </Column>
+      </Window>
+    </Layouts>)",
+                 "notice_test.xml");
+  const auto plateOf = [](std::string_view path) { return Main::Instance->node().get(path)->screenBox(); };
+  std::optional<Rect> tipHome;
+  std::optional<Rect> noticeHome;
+  for (const char* window : {"", "NoticeTestTallWin", "NoticeTestMediumWin", "NoticeTestTabsWin"}) {
+    SCOPED_TRACE(window);
+    Handle<Node> made;
+    if (*window) made = templates::make(window, Main::Instance->node());
+    frames();
+    tipTextWin("Upgrade the metal mine: 3/10");
+    queueMetal(5);
+    wait(0.4);
+    const Rect tip = plateOf("WordTipWin/AnchorTop/plate");
+    const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
+    if (!made) {
+      tipHome = tip;
+      noticeHome = notice;
+    } else {
+      for (const Handle<Label>& label : made->componentsBelow<Label>()) {
+        const Rect text = label->node().toScreen().apply(label->textBox());
+        EXPECT_FALSE(tip.overlaps(text)) << label->plainText();
+        EXPECT_FALSE(notice.overlaps(text)) << label->plainText();
+      }
+      if (const Handle<Node> tabs = made->find("tabs")) {
+        for (const Handle<Node>& tab : tabs->children()) EXPECT_FALSE(notice.overlaps(tab->screenBox())) << tab->name();
+      }
+      // Still near the top of the screen.
+      EXPECT_GE(tip.min.y, 8);
+      EXPECT_LE(tip.max.y, tipHome->max.y + 120);
+    }
+    EXPECT_FALSE(tip.overlaps(notice));
+    if (made) made->destroy();
+    WordTipWin::Instance->node().destroy();
+    wait(3);
+  }
+  EXPECT_EQ(tipHome->min.y, 132);
+  EXPECT_EQ(noticeHome->min.x, 40);
+  EXPECT_EQ(noticeHome->max.y, 552);
 }
 
 TEST_F(GoodsTest, ANoticeFadesWhatIsOnItToFourTenthsAsItRises) {

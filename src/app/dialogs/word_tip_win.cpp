@@ -1,5 +1,9 @@
 #include "app/dialogs/word_tip_win.h"
 
+#include "app/main.h"
+#include "engine/stage.h"
+#include "ui/anchors.h"
+#include "ui/clear_place.h"
 #include "ui/motion.h"
 
 namespace pelundo {
@@ -9,6 +13,11 @@ constexpr int kFirstTextMilliseconds = 3000;
 constexpr int kLaterTextMilliseconds = 2500;
 constexpr int kTickMilliseconds = 500;
 constexpr float kTickSeconds = kTickMilliseconds / 1000.0F;
+/// How far the tip may move down from its usual place, and how near the screen's top it may come, in design pixels, in
+/// steps of the grid: it stays near the top of the screen.
+constexpr int kMostDown = 120;
+constexpr float kTopEdge = 8;
+constexpr int kStepDown = 8;
 
 }  // namespace
 
@@ -23,7 +32,38 @@ void WordTipWin::reShow(const std::string& text) { present(text, kLaterTextMilli
 void WordTipWin::present(const std::string& text, int milliseconds) {
   millisecondsLeft = milliseconds;
   setText("AnchorTop/tipInfo", text);
+  standClear();
   get<Motion>("AnchorTop")->restart();
+}
+
+// Nearest first, and of two as near, the higher: above a dialog's plate the tip lies over its shade.
+void WordTipWin::standClear() {
+  const Handle<ScreenAnchor> anchor = get<ScreenAnchor>("AnchorTop");
+  if (!home) home = anchor->offset();
+  anchor->setOffset(*home);
+  // Measured at the size that its appearance grows to.
+  anchor->node().setScale(1);
+  const float scale = stage().screen().scale;
+  // The anchor is a point; the plate is what shows.
+  const Rect box = get("AnchorTop/plate")->screenBox();
+  const int mostUp = static_cast<int>((box.min.y / scale - kTopEdge) / kStepDown) * kStepDown;
+  std::vector<int> downs;
+  std::vector<Rect> places;
+  for (int step = 0; step <= std::max(mostUp, kMostDown); step += kStepDown) {
+    for (const int down : {-step, step}) {
+      if (down < -mostUp || down > kMostDown || (step == 0 && down > 0)) continue;
+      downs.push_back(down);
+      places.push_back({box.min + Vec2(0, down * scale), box.max + Vec2(0, down * scale)});
+    }
+  }
+  std::vector<InPlay> keepClear = inPlay(stage(), node());
+  if (Main::Instance && Main::Instance->tipsGoodsList) {
+    for (const Handle<Node>& notice : Main::Instance->tipsGoodsList->children()) {
+      keepClear.push_back({notice->screenBox(), kNoticeWeight});
+    }
+  }
+  const int down = downs[clearestPlace(places, keepClear)];
+  anchor->setOffset(*home - Vec2(0, down));
 }
 
 Task WordTipWin::countDown() {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/window.h"
 
 namespace pelundo {
 
-/// A short notice near the top of the screen that goes by itself. Show it with IncClass::tipTextWin.
+/// A short notice near the top of the screen that goes by itself. Show it with IncClass::tipTextWin. It stands where it
+/// covers no text that the player may be reading, as the title of a dialog, as near as it can to its usual place.
 class WordTipWin final : public Window<WordTipWin> {
  public:
   /// The first text, shown for three seconds.
@@ -16,9 +18,12 @@ class WordTipWin final : public Window<WordTipWin> {
 
  private:
   void present(const std::string& text, int milliseconds);
+  void standClear();
   Task countDown();
 
   int millisecondsLeft = 0;
+  /// Where the layout puts the tip.
+  std::optional<Vec2> home;
 };
 
 }  // namespace pelundo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "support/geometry.h"
+
+namespace pelundo {
+
+class Node;
+class Stage;
+
+/// A box on the screen that a notice had better leave free, and how much covering it costs for each pixel.
+struct InPlay {
+  Rect box;
+  float weight;
+};
+/// The weight of another notice, which one notice never covers where it can help it.
+inline constexpr float kNoticeWeight = 64;
+
+/// What the player may be reading or about to tap: the text, the headings above all, and the pictures, plates and
+/// controls, of the uppermost window that shows any, outside `besides` (the notice that looks for a place). What lies
+/// behind a shade that takes the whole screen's taps is out of play, and so is what is fading and what drifts over
+/// others on purpose, as another notice or a name on the map.
+std::vector<InPlay> inPlay(Stage& stage, const Node& besides);
+
+/// Of the places offered for a box, the first that covers nothing in play; where each covers some, the one that covers
+/// the least. `places` are the box at each place, in the order of preference, and must not be empty.
+std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> inPlay);
+
+}  // namespace pelundo
