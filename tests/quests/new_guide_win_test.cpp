@@ -178,6 +178,10 @@ TEST_F(NewGuideWinTest, APressStepHandsBothPressAndReleaseToItsTarget) {
   // Neither the frame nor the catcher moves a press step on.
   at("NewGuideWin/clickBox")->press(true);
   EXPECT_EQ(shownStep(), 1);
+  // Nor does the countdown press the target, which no release would ever let go: the step waits for the player.
+  wait(21);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(shownStep(), 1);
 }
 
 TEST_F(NewGuideWinTest, AClickStepWithoutAFrameWaitsForACallFromElsewhere) {

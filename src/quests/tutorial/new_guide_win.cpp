@@ -338,7 +338,10 @@ void NewGuideWin::autoTimer() {
     _autoTimeNum = kAutoSeconds;
   } else if (_autoTimeNum-- <= 0) {
     _autoTimeNum = kAutoSeconds;
-    if (clickFrame->activeInTree()) {
+    // A press row's control stays held until the finger lets go, which no countdown does (a skill's tip would stand
+    // open for good), and such a row does not move on by itself anyway: it waits for the player.
+    const bool isPressRow = newGuideConfigVo && newGuideConfigVo->IsPress;
+    if (clickFrame->activeInTree() && !isPressRow) {
       doSomething(true);
     } else if (clickBox->activeInTree()) {
       clickCloseWin(true);
