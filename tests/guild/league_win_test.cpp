@@ -1,6 +1,7 @@
 #include "guild/league_win.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
+#include "app/fun_id.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
 #include "guild/feature.h"
@@ -70,6 +71,22 @@ struct LeagueWinTest : ClientTest {
     return *row->get(path);
   }
 };
+
+// A closed contest leaves no hole among the guild's buttons: the fort battle takes its place beside the help.
+TEST_F(LeagueWinTest, AClosedContestLeavesNoHoleAmongTheButtons) {
+  const auto place = [this](std::string_view button) {
+    return at(concat("LeagueWin/AnchorRight/funList/", button))->screenBox().centre();
+  };
+  Common::unlockFun[FunId::isOpenLeagueTask] = true;
+  openAs(LeaguePost::Member);
+  const Vec2 contest = place("taskBt");
+  at<LeagueWin>("LeagueWin")->closeWin();
+  frames();
+  Common::unlockFun[FunId::isOpenLeagueTask] = false;
+  openAs(LeaguePost::Member);
+  EXPECT_FALSE(isShown("LeagueWin/AnchorRight/funList/taskBt"));
+  EXPECT_EQ(place("baseBattleBt"), contest);
+}
 
 TEST_F(LeagueWinTest, AReplyWithoutTheGuildsRecordLeavesTheWindowAsItWas) {
   Common::userVo->short_guild_info->guild_id = 5;
