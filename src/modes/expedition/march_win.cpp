@@ -150,13 +150,17 @@ void MarchWin::getMarchInfo(const recv_get_expedition_info& reply) {
   setActive("AnchorCenter/bigBoxBt/effImg", false);
   get<Button>("AnchorCenter/bigBoxBt")->setEnabled(!isReceive);
   rewardGoodsList = reply.goods_list;
+  // Towns that the list holds absent are left out.
+  placeTowns(present(reply.user_list));
+  showBigBox(reply.total_num);
+}
 
+/// Fills the towns of the chain, opens the one after each that is beaten and claimed, and scrolls to the town to play.
+void MarchWin::placeTowns(const List<Ref<proto_expedition_info>>& records) {
   const auto view = get<ScrollView>(kPanel);
   view->scrollToStart();
   const Vec2 start = view->position();
   Handle<ItemMarchList> previous;
-  // Towns that the list holds absent are left out.
-  const auto records = present(reply.user_list);
   for (const auto& record : records) {
     if (record->position < 1 || record->position > kTowns) continue;
     ItemMarchList& slot = town(record->position);
@@ -184,17 +188,20 @@ void MarchWin::getMarchInfo(const recv_get_expedition_info& reply) {
     previous = Handle<ItemMarchList>(slot);
   }
   drawLines();
+}
 
+/// The chain's big reward: taken, to take, or how many towns it still needs.
+void MarchWin::showBigBox(int totalNum) {
   int passed = 0;
   for (const auto& each : towns) passed += each->isPass ? 1 : 0;
-  isAllowGetBigBox = passed >= reply.total_num;
+  isAllowGetBigBox = passed >= totalNum;
   if (isReceive) {
     setText("AnchorCenter/townNumTip", Inter(text::MailGoodsTaken));
   } else if (isAllowGetBigBox) {
     setText("AnchorCenter/townNumTip", Inter(text::MailTakeGoods));
     setActive("AnchorCenter/bigBoxBt/effImg", true);
   } else {
-    setText("AnchorCenter/townNumTip", Inter(text::TownsToBigReward, reply.total_num - passed));
+    setText("AnchorCenter/townNumTip", Inter(text::TownsToBigReward, totalNum - passed));
   }
 }
 

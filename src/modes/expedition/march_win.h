@@ -7,6 +7,7 @@
 
 namespace pelundo {
 
+struct proto_expedition_info;
 struct proto_goods_info;
 struct proto_rig_info;
 struct recv_get_expedition_info;
@@ -59,6 +60,8 @@ class MarchWin final : public Window<MarchWin> {
   void clickCloseWin() override;
 
   void getMarchInfo(const recv_get_expedition_info& reply);
+  void placeTowns(const List<Ref<proto_expedition_info>>& records);
+  void showBigBox(int totalNum);
   void drawLines();
   void openWarWin();
   void goBattle();
