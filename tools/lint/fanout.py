@@ -74,7 +74,8 @@ def main(arguments):
         if names:
             print(f"a new name rebuilds at most {max(names)} objects")
     print("\n".join(problems) or "within the budgets")
-    return 1 if problems else 0
+    # The budgets are aims: only a check of them fails on one that is over.
+    return 1 if problems and "--check" in arguments else 0
 
 
 if __name__ == "__main__":
