@@ -14,7 +14,6 @@ constexpr Vec2 kTop{0, 200};
 constexpr float kRiseSeconds = 0.3F;
 constexpr float kWaitSeconds = 0.6F;
 constexpr float kFadeSeconds = 1.5F;
-std::uint64_t startsSoFar = 0;
 
 }  // namespace
 
@@ -75,7 +74,6 @@ Label& RigCostHp::label() const {
 
 void RigCostHp::setInit() {
   setActive(true);
-  startOrder_ = ++startsSoFar;
   tween::stopAll(node());
   node().setAlpha(1);
   node().setPosition(kFrom);

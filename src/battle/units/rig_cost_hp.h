@@ -25,8 +25,6 @@ class RigCostHp final : public Component {
   /// Sets where its text lies on the number before any lift.
   void placeText(Vec2 place);
 
-  /// Later numbers count higher.
-  std::uint64_t startOrder() const { return startOrder_; }
   /// How high the middle of its text stands over the unit, in the unit's space.
   float height() const;
   /// The height of its text, in the unit's space.
@@ -48,7 +46,6 @@ class RigCostHp final : public Component {
   bool isOwnSide_;
   std::int64_t preShowHp_ = 0;
   bool isAlphaMovie_ = false;
-  std::uint64_t startOrder_ = 0;
   /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space: kept
   /// here, with the height of its text, so that keeping a unit's numbers apart at every frame reads neither the text's
   /// node nor its label.
