@@ -1,5 +1,6 @@
 #include "app/constants/goods.h"
 #include "app/fun_id.h"
+#include "app/goods.h"
 #include "app/names/base.h"
 #include "app/prefs_name.h"
 #include "app/state/base.h"
@@ -9,6 +10,7 @@
 #include "base/city_win.h"
 #include "base/feature.h"
 #include "base/interior/interior_win.h"
+#include "base/towers/tower_wins.h"
 #include "base/windows/build_info_win.h"
 #include "base/windows/speed_up_wins.h"
 #include "harness/client_test.h"
@@ -19,7 +21,9 @@
 #include "protocol/proto_task_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/unlock_fun_config.h"
+#include "texts/app/attributes.h"
 #include "texts/results/base.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/widgets.h"
 
@@ -103,6 +107,36 @@ TEST_F(CityTest, ATowerKindIsKeptOnceAndTouchesOnlyItsSlots) {
   merge({cannonAt({.id = 2}, 450)});
   EXPECT_EQ(Common::buildFortressVos.size(), 1);
   EXPECT_EQ(at(onGround("fortress2/ItemBattleMapAtkRange"))->size(), Vec2{900});
+}
+
+// A tower kind that comes without its weapon's values shows its hit points alone in the upgrade window; with them, a
+// line for each value follows.
+TEST_F(CityTest, TheTowerUpgradeShowsTheValuesThatItsKindComesWith) {
+  const auto lines = [this] {
+    std::vector<std::string> shown;
+    for (const auto& row : at("SpaceTowerUpgradeWin/AnchorCenter/qualityList")->children()) {
+      shown.push_back(concat(row->get<Label>("qualityName")->text(), " ", row->get<Label>("qualityNumBefore")->text()));
+    }
+    return shown;
+  };
+  const Record bare = cannonAt({.id = 2});
+  bare->max_hp = 900;
+  bare->now_equip_info = nullptr;
+  merge({bare});
+  open<SpaceTowerUpgradeWin>();
+  frames(2);
+  EXPECT_EQ(textAt("SpaceTowerUpgradeWin/AnchorCenter/nameLab"), IncClass::getGoodsVo(GoodsSort::Equip, 7102)->name);
+  EXPECT_EQ(lines(), std::vector<std::string>{concat(Inter(text::AttributeHitPoints), " 900")});
+
+  const Record armed = cannonAt({.id = 2});
+  armed->max_hp = 900;
+  armed->equip_num = 2;
+  armed->now_equip_info->atk = 35;
+  merge({armed});
+  frames(2);
+  // The attack of each of its two pieces, and the range.
+  EXPECT_THAT(lines(), testing::ElementsAre(concat(Inter(text::AttributeHitPoints), " 900"), testing::EndsWith(" 70.0"),
+                                            testing::EndsWith(" 300")));
 }
 
 TEST_F(CityTest, ARepairGoesPointByPointAndItsEndClosesItsWindow) {

@@ -233,6 +233,8 @@ void SpaceTowerUpgradeWin::showValues(const proto_build_info& kind, bool hasNext
   addRow<Row>(list, Inter(text::AttributeHitPoints), toText(kind.max_hp),
               toText(kind.next_max_hp != 0 ? kind.next_max_hp : kind.max_hp));
 
+  // A kind that comes without its weapon's values shows its hit points alone, as the tower's own panel shows none.
+  if (!kind.now_equip_info) return;
   const Ref<proto_equip_info> nextValues = kind.now_equip_info->next_equip_info;
   const List<EquipEff> now = IncClass::getEquipInfo(kind.now_equip_info, kind.equip_num);
   const List<EquipEff> next = nextValues ? IncClass::getEquipInfo(nextValues, kind.equip_num) : now;
