@@ -31,6 +31,8 @@ void startTutorialOf(int funId) {
 
 void UnlockFunWin::announceWhenIdle() {
   if (Common::newUnlockFunId == 0 || Common::userVo->new_step != 0) return;
+  // The tutorial's last words leave no step pending, but stand over the announcement's name until they are read.
+  if (opened<INewGuideWin>()) return;
   if (!Windows::isActive(WinName::CityWin) || !IncClass::checkIsAllowScale()) return;
   if (auto* popup = openWindow<UnlockFunWin>()) popup->initData(Common::newUnlockFunId);
 }
