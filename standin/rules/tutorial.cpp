@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kMapTutorial = 1;
 constexpr int kBaseTutorial = 2;
-/// The last words of the map's tutorial stay this long before the base's begins.
-constexpr double kSecondsBetweenTutorials = 6;
+/// The last words of the map's tutorial stay this long before the base's begins: as long as they stand by themselves
+/// once the map is back from the battle, which they are told on leaving.
+constexpr double kSecondsBetweenTutorials = 12;
 
 void storeProgress(Game& game, int step, int group) {
   Player& player = game.player();
