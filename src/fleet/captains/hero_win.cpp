@@ -205,6 +205,23 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
     return IncClass::confirmWin(Inter(text::AskRecruitFirstCaptain), {this, [this] { openEmployWin(); }});
   }
 
+  addHeroRows(captains);
+  showHeroNums();
+  setFreeShips(reply.rig_type_list);
+  // Shipless captains whose kind of ship is free go to the top, the last of them first.
+  for (const auto& row : allHeroItemVos) {
+    if (row->dataVo->rig_type_num > 0 && row->dataVo->user_rig_id == 0) row->node().setSiblingIndex(0);
+  }
+  chooseOpeningHero();
+  resetListScroll();
+  if (Common::autoOpenHeroRigType > 0) {
+    Common::autoOpenHeroRigType = 0;
+    IncClass::buttonTip(*get(kBoardBt));
+  }
+}
+
+/// A row for each captain; a shipless one is named by its kind of ship and its place among the shipless of that kind.
+void HeroWin::addHeroRows(const List<Ref<proto_hero_info>>& captains) {
   std::map<int, int> shiplessOfType;
   for (const auto& captain : captains) {
     const auto row = addUpdateHero(captain);
@@ -213,13 +230,10 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
     }
     allHeroItemVos.push_back(row);
   }
-  showHeroNums();
-  setFreeShips(reply.rig_type_list);
-  // Shipless captains whose kind of ship is free go to the top, the last of them first.
-  for (const auto& row : allHeroItemVos) {
-    if (row->dataVo->rig_type_num > 0 && row->dataVo->user_rig_id == 0) row->node().setSiblingIndex(0);
-  }
+}
 
+/// The captain that the opener asked for, at the top, or else the first shipless one shown, or else the first shown.
+void HeroWin::chooseOpeningHero() {
   const auto asked = Common::chooseHeroId > 0 ? rowOf(Common::chooseHeroId) : Handle<HeroRow>{};
   if (asked) {
     asked->node().setSiblingIndex(0);
@@ -229,11 +243,6 @@ void HeroWin::getHeroList(const recv_get_hero_list& reply) {
     auto first = allHeroItemVos.find([](const auto& row) { return row->active() && row->_userRigId == 0; });
     if (!first) first = allHeroItemVos.find([](const auto& row) { return row->active(); });
     if (first) chooseHero(*first);
-  }
-  resetListScroll();
-  if (Common::autoOpenHeroRigType > 0) {
-    Common::autoOpenHeroRigType = 0;
-    IncClass::buttonTip(*get(kBoardBt));
   }
 }
 

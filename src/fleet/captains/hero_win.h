@@ -101,6 +101,8 @@ class HeroWin final : public Window<HeroWin> {
 
   // The list and the chosen captain.
   void getHeroList(const recv_get_hero_list& reply);
+  void addHeroRows(const List<Ref<proto_hero_info>>& captains);
+  void chooseOpeningHero();
   /// A new row under the list, or the row of the captain filled again.
   Handle<ItemHeroWinHeroList> addUpdateHero(const Ref<proto_hero_info>& record, Handle<ItemHeroWinHeroList> row = {});
   void refreshHeroInfo(const recv_hero_ref_hero& push);
