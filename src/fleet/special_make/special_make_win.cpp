@@ -204,7 +204,13 @@ void SpecialMakeWin::loadRigInfoBox(const recv_add_make_special_num* refAddMake)
   setText(unlockPath("baseInfoBox/nameLab"), goods->name);
   setText(unlockPath("baseInfoBox/typeLab"), goods->rigTypeName);
   setSprite(unlockPath("baseInfoBox/rigBigImg"), goods->bigPic);
+  showUnlockKey(ship);
+  showProgress(ship);
+  drawWays(ship, refAddMake);
+}
 
+/// The key that unlocks the ship's locked ways, and the button that spends it.
+void SpecialMakeWin::showUnlockKey(const proto_rig_make_special_info& ship) {
   // A ship that needs no key shows none: nothing of the ship drawn before it stays.
   const auto key =
       ship.lock_need_list.find([](const auto& need) { return need->goods_sort_id == GoodsSort::Material; });
@@ -225,13 +231,19 @@ void SpecialMakeWin::loadRigInfoBox(const recv_add_make_special_num* refAddMake)
   const bool isUnlockShown = isAnyLocked && !isFull && lockGoods;
   setActive(unlockPath("unlockBt"), isUnlockShown);
   setActive(unlockPath("itemRigPaper"), isUnlockShown && unlockBt->enabled());
+}
 
+/// How many of the ship are made of how many may be.
+void SpecialMakeWin::showProgress(const proto_rig_make_special_info& ship) {
   for (const std::string_view button : kSortButtons) setActive(unlockPath(button), true);
   setActive(unlockPath("progressBox"), true);
-  setActive(unlockPath("makeBt"), isFull);
+  setActive(unlockPath("makeBt"), ship.now_num >= ship.max_num);
   setFill(unlockPath("progressBox/progressBar"), ratio(ship.now_num, ship.max_num));
   setText(unlockPath("progressBox/numLab"), concat(ship.now_num, "/", ship.max_num));
+}
 
+/// Each way of making the ship, with the prices and chances that the account holds for it.
+void SpecialMakeWin::drawWays(const proto_rig_make_special_info& ship, const recv_add_make_special_num* refAddMake) {
   for (const auto& sort : ship.sort_list) {
     const auto shared = allSortList.find([&](const auto& each) { return each->sort_id == sort->sort_id; });
     // A way that the account holds no entry for has no prices or chances to draw with: it is passed over, and the

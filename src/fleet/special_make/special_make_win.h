@@ -86,6 +86,9 @@ class SpecialMakeWin final : public Window<SpecialMakeWin>, public ISpecialMakeW
   void special_buy_shop(const recv_special_buy_shop& reply);
 
   void loadRigInfoBox(const recv_add_make_special_num* refAddMake);
+  void showUnlockKey(const proto_rig_make_special_info& ship);
+  void showProgress(const proto_rig_make_special_info& ship);
+  void drawWays(const proto_rig_make_special_info& ship, const recv_add_make_special_num* refAddMake);
   void drawSortButton(UIButtonSpecialMakeWin& button, const proto_rig_make_sort_info& sort);
   void initRigMakeSortInfo(const Ref<proto_rig_make_sort_info>& sort, const recv_add_make_special_num* refAddMake);
   void setHideBt(UIButtonSpecialMakeWin& button, bool isRefData);
