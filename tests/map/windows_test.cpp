@@ -183,6 +183,25 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheGoodsItHoldsAbsent) {
   EXPECT_EQ(at("NpcInfoWin/monsterBox/monsterBootyListBox/monsterBootyGridBox/monsterBootyList")->childCount(), 1);
 }
 
+// The window closes at its start when the object that it was opened for has gone, and a report that comes while it
+// closes changes nothing; opened for an object, it shows the report.
+TEST_F(MapWindowsTest, AReportForAWindowWithoutItsObjectChangesNothing) {
+  Windows::close(WinName::NpcInfoWin);
+  wait(0.5);
+  Common::nowMapItem = nullptr;
+  Common::nowMapVo = nullptr;
+  openWindow(WinName::NpcInfoWin);
+  frames(2);
+  const recv_map_ui_probe_map_info report{.fire_power = 4200, .now_num = 3};
+  receive(report);
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::NpcInfoWin));
+
+  inspect(owned(object(1, StandArmy)));
+  receive(report);
+  EXPECT_EQ(textAt("NpcInfoWin/battlePoint"), "4200");
+}
+
 TEST_F(MapWindowsTest, AmongTheBossesARecallLeadsToTheNearestSafeGate) {
   platform::preferences().setInt(PrefsName::ofPlayer(PrefsName::IsNoTipCallBackArmy), 1);
   Common::mapAreaId = MapAreaId::BossCross0;

@@ -127,6 +127,8 @@ void NpcInfoWin::refreshData() {
 }
 
 void NpcInfoWin::requestData(const ServerData& frame) {
+  // A window that closes at its start for want of an object takes no report, which would be of none.
+  if (!dataVo) return;
   handle(
       frame, [this](const recv_map_ui_probe_map_info& report) { showReport(report); },
       [this](const recv_map_ui_probe& reply) { offerPaidProbe(reply); },
