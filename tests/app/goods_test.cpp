@@ -15,6 +15,7 @@
 #include "app/state/data.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"
+#include "app/state/screen.h"
 #include "app/tips.h"
 #include "harness/fake_features.h"
 #include "protocol/200_main.h"
@@ -308,36 +309,44 @@ TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
   const auto plateOf = [](std::string_view path) { return Main::Instance->node().get(path)->screenBox(); };
   std::optional<Rect> tipHome;
   std::optional<Rect> noticeHome;
-  for (const char* window : {"", "NoticeTestTallWin", "NoticeTestMediumWin", "NoticeTestTabsWin"}) {
-    SCOPED_TRACE(window);
-    Handle<Node> made;
-    if (*window) made = templates::make(window, Main::Instance->node());
-    frames();
-    tipTextWin("Upgrade the metal mine: 3/10");
-    queueMetal(5);
-    wait(0.4);
-    const Rect tip = plateOf("WordTipWin/AnchorTop/plate");
-    const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
-    if (!made) {
-      tipHome = tip;
-      noticeHome = notice;
-    } else {
-      for (const Handle<Label>& label : made->componentsBelow<Label>()) {
-        const Rect text = label->node().toScreen().apply(label->textBox());
-        EXPECT_FALSE(tip.overlaps(text)) << label->plainText();
-        EXPECT_FALSE(notice.overlaps(text)) << label->plainText();
+  // The map's zoom scales the windows, and its camera undoes that on the screen.
+  for (const float zoom : {1.0F, 2.5F}) {
+    for (const char* window : {"", "NoticeTestTallWin", "NoticeTestMediumWin", "NoticeTestTabsWin"}) {
+      SCOPED_TRACE(concat(window, " at ", zoom));
+      Common::mapSize = zoom;
+      Handle<Node> made;
+      if (*window) made = templates::make(window, Main::Instance->node());
+      Main::Instance->setScale();
+      frames();
+      tipTextWin("Upgrade the metal mine: 3/10");
+      queueMetal(5);
+      wait(0.4);
+      const Rect tip = plateOf("WordTipWin/AnchorTop/plate");
+      const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
+      if (!made) {
+        EXPECT_EQ(tip, tipHome.value_or(tip));
+        EXPECT_EQ(notice, noticeHome.value_or(notice));
+        tipHome = tip;
+        noticeHome = notice;
+      } else {
+        for (const Handle<Label>& label : made->componentsBelow<Label>()) {
+          const Rect text = label->node().toScreen().apply(label->textBox());
+          EXPECT_FALSE(tip.overlaps(text)) << label->plainText();
+          EXPECT_FALSE(notice.overlaps(text)) << label->plainText();
+        }
+        if (const Handle<Node> tabs = made->find("tabs")) {
+          for (const Handle<Node>& tab : tabs->children())
+            EXPECT_FALSE(notice.overlaps(tab->screenBox())) << tab->name();
+        }
+        // Still near the top of the screen.
+        EXPECT_GE(tip.min.y, 8);
+        EXPECT_LE(tip.max.y, tipHome->max.y + 120);
       }
-      if (const Handle<Node> tabs = made->find("tabs")) {
-        for (const Handle<Node>& tab : tabs->children()) EXPECT_FALSE(notice.overlaps(tab->screenBox())) << tab->name();
-      }
-      // Still near the top of the screen.
-      EXPECT_GE(tip.min.y, 8);
-      EXPECT_LE(tip.max.y, tipHome->max.y + 120);
+      EXPECT_FALSE(tip.overlaps(notice));
+      if (made) made->destroy();
+      WordTipWin::Instance->node().destroy();
+      wait(3);
     }
-    EXPECT_FALSE(tip.overlaps(notice));
-    if (made) made->destroy();
-    WordTipWin::Instance->node().destroy();
-    wait(3);
   }
   EXPECT_EQ(tipHome->min.y, 132);
   EXPECT_EQ(noticeHome->min.x, 40);

@@ -32,8 +32,14 @@ void WordTipWin::reShow(const std::string& text) { present(text, kLaterTextMilli
 void WordTipWin::present(const std::string& text, int milliseconds) {
   millisecondsLeft = milliseconds;
   setText("AnchorTop/tipInfo", text);
-  standClear();
+  // The first text is placed once the tip has the scale of the windows at the map's zoom.
+  if (isStarted) standClear();
   get<Motion>("AnchorTop")->restart();
+}
+
+void WordTipWin::started() {
+  isStarted = true;
+  standClear();
 }
 
 // Nearest first, and of two as near, the higher: above a dialog's plate the tip lies over its shade.
@@ -46,7 +52,8 @@ void WordTipWin::standClear() {
   const float scale = stage().screen().scale;
   // The anchor is a point; the plate is what shows.
   const Rect box = get("AnchorTop/plate")->screenBox();
-  const int mostUp = static_cast<int>((box.min.y / scale - kTopEdge) / kStepDown) * kStepDown;
+  // A tip that already stands at the top, or above it while the screen is laid out, may stay where it is.
+  const int mostUp = std::max(0, static_cast<int>((box.min.y / scale - kTopEdge) / kStepDown) * kStepDown);
   std::vector<int> downs;
   std::vector<Rect> places;
   for (int step = 0; step <= std::max(mostUp, kMostDown); step += kStepDown) {

@@ -17,6 +17,7 @@ class WordTipWin final : public Window<WordTipWin> {
   void reShow(const std::string& text);
 
  private:
+  void started() override;
   void present(const std::string& text, int milliseconds);
   void standClear();
   Task countDown();
@@ -24,6 +25,7 @@ class WordTipWin final : public Window<WordTipWin> {
   int millisecondsLeft = 0;
   /// Where the layout puts the tip.
   std::optional<Vec2> home;
+  bool isStarted = false;
 };
 
 }  // namespace pelundo
