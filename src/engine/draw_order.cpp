@@ -18,6 +18,8 @@ constexpr std::size_t kLooseSheet = 0;
 constexpr float kCutMargin = 0.25F;
 /// The cache lines of a visual that drawing it reads: a sprite reaches its fourth, a system of particles its fifth.
 constexpr std::size_t kVisualLines = 5;
+/// What the walk reads of a node, up to its children, fills its first two cache lines, where a node starts.
+constexpr std::size_t kNodeLines = 2;
 
 }  // namespace
 
@@ -68,6 +70,9 @@ void DrawOrder::draw(Stage& stage, DrawList& list) {
 void DrawOrder::drawRun(const std::vector<Placed>& nodes, DrawList& list) {
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     const Placed& soon = nodes[std::min(index + kPrefetchDistance, nodes.size() - 1)];
+    // The walk that placed it read its node long ago: in a large battle it has gone from the cache since, and a
+    // visual draws in its node's box.
+    prefetch(&soon.node->size_, 1);
     if (soon.visual) {
       prefetch(soon.visual, kVisualLines);
     } else {
@@ -130,11 +135,11 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   for (std::size_t index = 0; index < children.size(); ++index) {
     if (!children[index].isActive) continue;
     if (index + 3 * kPrefetchDistance < children.size()) {
-      if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive) prefetch(soon.get());
+      if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive) prefetch(soon.get(), kNodeLines);
       if (const auto& soon = children[index + 2 * kPrefetchDistance]; soon.isActive) prefetch(soon->children_.data());
       if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
         for (const auto& grandchild : soon->children_) {
-          if (grandchild.isActive) prefetch(grandchild.get());
+          if (grandchild.isActive) prefetch(grandchild.get(), kNodeLines);
         }
       }
       // Two levels further down, where a unit keeps its picture and the glow of its engine.
@@ -147,7 +152,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
         for (const auto& grandchild : soon->children_) {
           if (!grandchild.isActive) continue;
           for (const auto& below : grandchild->children_) {
-            if (below.isActive) prefetch(below.get());
+            if (below.isActive) prefetch(below.get(), kNodeLines);
           }
         }
       }

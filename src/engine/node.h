@@ -25,7 +25,10 @@ struct Gesture;
 ///
 /// Lengths are design pixels, y is up, and angles are degrees anticlockwise. A node belongs to its parent. A tree that
 /// hangs under no stage (a template) is never active, so none of its components run.
-class Node final : public Tracked {
+///
+/// A node starts on a cache line of its own, so that what a walk reads of it (see below) takes two lines and never
+/// three.
+class alignas(64) Node final : public Tracked {
  public:
   explicit Node(std::string name = {});
   Node(const Node&) = delete;
