@@ -35,10 +35,16 @@ void SpriteAnimation::onUpdate() {
 }
 
 void SpriteAnimation::showFrame() {
-  if (!sequence_) return node().ensure<Sprite>()->setPicture(nullptr);
+  if (!sequence_) return sprite().setPicture(nullptr);
   const auto passed = static_cast<std::size_t>(toLong((elapsed_ + Stage::kTimeTolerance) * rate()));
   const std::size_t count = sequence_->frames.size();
-  node().ensure<Sprite>()->setPicture(sequence_->frames[loop ? passed % count : std::min(passed, count - 1)]);
+  sprite().setPicture(sequence_->frames[loop ? passed % count : std::min(passed, count - 1)]);
+}
+
+// A copy's handle still leads to the sprite of the node it was copied from.
+Sprite& SpriteAnimation::sprite() {
+  if (!sprite_ || &sprite_->node() != &node()) sprite_ = node().ensure<Sprite>();
+  return *sprite_;
 }
 
 }  // namespace pelundo

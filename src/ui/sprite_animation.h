@@ -7,6 +7,7 @@
 
 namespace pelundo {
 
+class Sprite;
 struct Sequence;
 
 /// Shows a sequence of pictures (an effect or a clip) in its node's sprite. It pauses while hidden.
@@ -32,11 +33,14 @@ class SpriteAnimation final : public Copyable<SpriteAnimation> {
   void onUpdate() override;
   float rate() const;
   void showFrame();
+  Sprite& sprite();
 
   std::string name_;
   const Sequence* sequence_ = nullptr;
   double elapsed_ = 0;
   bool playing_ = false;
+  /// The node's sprite, found once: a battle shows thousands of frames a second.
+  Handle<Sprite> sprite_;
 };
 
 }  // namespace pelundo

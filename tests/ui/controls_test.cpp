@@ -105,6 +105,18 @@ TEST_F(Controls, AnAnimationLoopsOrEndsOnItsLastFrame) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Controls, ACopiedAnimationShowsItsFramesInItsOwnSprite) {
+  resources::addSequence({"flash", 10, {&picture("flash0"), &picture("flash1")}});
+  SpriteAnimation& animation = add<SpriteAnimation>({10, 10});
+  animation.play("flash");
+  animation.stop();
+  const Handle<Node> twin = animation.node().cloneInto(*animation.node().parent());
+  twin->component<SpriteAnimation>()->restart();
+  stage.runFor(0.15);
+  EXPECT_EQ(twin->get<Sprite>()->spriteName(), "flash1");
+  EXPECT_EQ(animation.get<Sprite>()->spriteName(), "flash0");
+}
+
 TEST_F(Controls, AButtonChangesItsLookButNeverItsSpriteName) {
   picture("tab_hover");
   Sprite& plate = add<Sprite>({100, 50});

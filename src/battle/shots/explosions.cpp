@@ -3,6 +3,7 @@
 #include "battle/battle_field.h"
 #include "battle/units/rig.h"
 #include "engine/particles.h"
+#include "engine/prefetch.h"
 #include "support/numbers.h"
 #include "ui/sprite_animation.h"
 
@@ -21,11 +22,18 @@ void Bomb::onUpdate() {
   }
 }
 
-void BombFrame::onCreate() { movie_ = find<SpriteAnimation>("movie"); }
+void BombFrame::onCreate() {
+  movie_ = find<SpriteAnimation>("movie");
+  setAsksAhead();
+}
 
 void BombFrame::play(Vec2 place, Handle<Rig> target, int position) {
   target_ = position >= 0 ? target : nullptr;
-  if (target_) offset_ = target_->mountOffset(position);
+  targetMemory_ = {};
+  if (const Rig* followed = target_.get()) {
+    offset_ = followed->mountOffset(position);
+    targetMemory_ = {followed, &followed->node(), &followed->movie, followed->movie.address()};
+  }
   node().setPosition(place);
   if (!movie_) return;
   movie_->loop = false;
@@ -35,6 +43,11 @@ void BombFrame::play(Vec2 place, Handle<Rig> target, int position) {
 void BombFrame::onUpdate() {
   if (target_) node().setPosition(target_->getFirePoint(offset_));
   if (!movie_ || !movie_->isPlaying()) recycle();
+}
+
+void BombFrame::askAhead() const {
+  prefetch(movie_.address(), 1);
+  for (const void* memory : targetMemory_) prefetch(memory, 1);
 }
 
 bool isParticleBomb(std::string_view name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/shots/cache.h"
 
 namespace pelundo {
@@ -29,10 +31,14 @@ class BombFrame final : public Pooled {
  private:
   void onCreate() override;
   void onUpdate() override;
+  /// Its frames, and the target with what following its mount reads.
+  void askAhead() const override;
 
   Handle<SpriteAnimation> movie_;
   Handle<Rig> target_;
   Vec2 offset_{0};
+  /// Where the target, its node and its body lie, and its field that leads to the body: only asked for ahead.
+  std::array<const void*, 4> targetMemory_{};
 };
 
 /// Whether an impact's name, a word and a number as in "Bomb_101", stands for an explosion of particles.
