@@ -61,20 +61,7 @@ void LeagueWin::created() {
     openWindow(WinName::WorldCampWin);
     closeWin();
   });
-  onTap("AnchorRight/noteBox/leagueNoteBt", [this] { setActive(kNoticeEditor, true); });
-  onTap("AnchorRight/noteBox/transBt", [this] {
-    if (!myLeagueInfoVo) return;
-    IncClass::transTxt(2, *get<Button>("AnchorRight/noteBox/transBt"), *get<Label>(kNoticeLabel), myLeagueInfoVo->info,
-                       _isTrans);
-  });
-  onTap("editNoteBox/saveBt", [this] { editLeagueNote(); });
-  onTap("memberApplyListBox/editNoteBox/saveBt", [this] { editLeagueNote(); });
-  onTap("memberApplyListBox/recruitInfoBox/editBt", [this] { setActive(kRecruitEditor, true); });
-  onClick(kAnybodyBt, [this] { changeConditionEdit(0); });
-  onClick(kExamineBt, [this] { changeConditionEdit(1); });
-  for (const std::string_view input : {kNoticeInput, kRecruitInput}) {
-    get<Input>(input)->onChange = {this, [this, input] { onInputChangeNoteEdit(input); }};
-  }
+  bindNotes();
   onTap("AnchorRight/funList/taskBt", [] { openWindow(WinName::LeagueCompetitionWin); });
   onTap("AnchorRight/funList/giftBt", [] { openWindow(WinName::LeagueGiftWin); });
   onTap("AnchorRight/funList/helpBt", [] { openWindow(WinName::LeagueHelpWin); });
@@ -95,6 +82,24 @@ void LeagueWin::created() {
   onTap("AnchorRight/funList/baseBattleBt", [this] { showLeagueBaseBattle(); });
   onTap("leagueBaseBattleBox/openBt", [this] { openBaseBattle(); });
   onTap("leagueBaseBattleBox/enterBt", [this] { enterBaseBattle(); });
+}
+
+/// The notice and the recruit note: their editors, the notice's translation and who may join.
+void LeagueWin::bindNotes() {
+  onTap("AnchorRight/noteBox/leagueNoteBt", [this] { setActive(kNoticeEditor, true); });
+  onTap("AnchorRight/noteBox/transBt", [this] {
+    if (!myLeagueInfoVo) return;
+    IncClass::transTxt(2, *get<Button>("AnchorRight/noteBox/transBt"), *get<Label>(kNoticeLabel), myLeagueInfoVo->info,
+                       _isTrans);
+  });
+  onTap("editNoteBox/saveBt", [this] { editLeagueNote(); });
+  onTap("memberApplyListBox/editNoteBox/saveBt", [this] { editLeagueNote(); });
+  onTap("memberApplyListBox/recruitInfoBox/editBt", [this] { setActive(kRecruitEditor, true); });
+  onClick(kAnybodyBt, [this] { changeConditionEdit(0); });
+  onClick(kExamineBt, [this] { changeConditionEdit(1); });
+  for (const std::string_view input : {kNoticeInput, kRecruitInput}) {
+    get<Input>(input)->onChange = {this, [this, input] { onInputChangeNoteEdit(input); }};
+  }
 }
 
 void LeagueWin::showLeagueBaseBattle() {

@@ -41,6 +41,7 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
   void closing() override;
 
   // The panel, notice and recruit note.
+  void bindNotes();
   void getLeagueInfo(const recv_get_guild_info& reply);
   void refreshLeagueInfo(const recv_ref_guild_info& push);
   void showCivilization();
