@@ -222,6 +222,21 @@ TEST_F(NewGuideWinTest, ATextStepGoesOnAtATapOrByItselfAfterTenSeconds) {
   EXPECT_EQ(shownStep(), 3);
 }
 
+// The first words come while the loading screen still covers the map: their count starts once it has gone.
+TEST_F(NewGuideWinTest, TheCountWaitsForTheLoadingScreen) {
+  row(1).IsMustClick = true;
+  Node& loading = openFake<FakeWindow>(WinName::LoadingWin).node();
+  start();
+  wait(12);
+  EXPECT_EQ(shownStep(), 1);
+  EXPECT_EQ(textAt("NewGuideWin/newGuideBg/retimeLab"), "10");
+  loading.destroy();
+  wait(9.5);
+  EXPECT_EQ(shownStep(), 1);
+  wait(1.5);
+  EXPECT_EQ(shownStep(), 2);
+}
+
 TEST_F(NewGuideWinTest, ATestBuildNeverMovesOnByItself) {
   Common::IsTest = true;
   row(1).IsMustClick = true;

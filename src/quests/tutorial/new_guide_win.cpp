@@ -7,6 +7,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/battle.h"
 #include "app/contracts/hud.h"
+#include "app/contracts/login.h"
 #include "app/contracts/map.h"
 #include "app/dialogs.h"
 #include "app/main.h"
@@ -332,9 +333,9 @@ void NewGuideWin::clickCloseWin(bool down) {
 
 void NewGuideWin::autoTimer() {
   if (Common::IsTest) return;
-  // While a window covers the marks, or their control is away, the row keeps its whole count: a player who closes
-  // the window has the time to read it before it moves on by itself.
-  if (loop_ != Loop::None && !isShowNewGuide) {
+  // While a window covers the marks, or their control is away, and while the loading screen hides the whole row, it
+  // keeps its whole count: the player has the time to read it once it is in sight, before it moves on by itself.
+  if ((loop_ != Loop::None && !isShowNewGuide) || Windows::isActive(WinName::LoadingWin)) {
     _autoTimeNum = kAutoSeconds;
   } else if (_autoTimeNum-- <= 0) {
     _autoTimeNum = kAutoSeconds;
