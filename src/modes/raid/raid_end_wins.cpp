@@ -77,6 +77,12 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
   const auto goals = present(report.fb_score_list);
   const auto players = present(report.user_list);
   setText("timeBox/timeLab", IncClass::secondToTime(report.time));
+  showGoals(goals, report.now_score);
+  showPlayers(players, report.now_score);
+}
+
+/// The reward steps along the score bar, and whether the first of them was reached.
+void RaidEndWin::showGoals(const List<Ref<proto_fb_score_info>>& goals, int score) {
   int most = 0;
   for (const auto& goal : goals) most = std::max(most, goal.get()->need_score);
 
@@ -88,17 +94,20 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
     if (n > goals.size()) continue;
     const proto_fb_score_info& goal = *goals[n - 1];
     setText(concat("barImg/rewardBox", n, "/moneyNumLab"), goal.raid_money);
-    marker->setAlpha(report.now_score < goal.need_score ? kUnreachedAlpha : 1.0F);
+    marker->setAlpha(score < goal.need_score ? kUnreachedAlpha : 1.0F);
     // Along the bar from its left end; with no goal above 0 every marker sits at the start.
     const float along = most == 0 ? 0.0F : width * static_cast<float>(goal.need_score) / static_cast<float>(most);
     marker->setPosition({along - width / 2, marker->position().y});
   }
-  const bool isWon = !goals.empty() && report.now_score >= goals.front()->need_score;
+  const bool isWon = !goals.empty() && score >= goals.front()->need_score;
   setActive("winImg", isWon);
   setActive("lostImg", !isWon);
-  setFill("barImg", most == 0 ? 0.0F : static_cast<float>(report.now_score) / static_cast<float>(most));
-  setText("allScoreNumLab", concat(report.now_score, "/", most));
+  setFill("barImg", most == 0 ? 0.0F : static_cast<float>(score) / static_cast<float>(most));
+  setText("allScoreNumLab", concat(score, "/", most));
+}
 
+/// Each player's box: the player, the guild, the score and its share, and the raid money won.
+void RaidEndWin::showPlayers(const List<Ref<proto_mystery_user_info>>& players, int score) {
   const std::string list = "playerBox/playerGridBox/playerList/playerBox";
   for (int n = 1; n <= kPlayerBoxes; ++n) setActive(concat(list, n), false);
   for (const auto& player : players) {
@@ -115,7 +124,7 @@ void RaidEndWin::showReport(const recv_get_index_fb_over_info& report) {
       setSprite(box + "leagueNameLab/iconImg", concat("league", guild->guild_icon_id));
     }
     setText(box + "scoreBox/numLab", player->now_score);
-    setText(box + "ratioBox/numLab", shareOf(player->now_score, report.now_score));
+    setText(box + "ratioBox/numLab", shareOf(player->now_score, score));
     const int multiplier = player->double_num;
     // The least amount by minus one does not fit, and would stop the client: it wraps, as every sum does.
     const int money = multiplier == 0 ? 0 : divide(player->raid_money, multiplier);

@@ -7,6 +7,8 @@
 namespace pelundo {
 
 struct proto_chat_room_info;
+struct proto_fb_score_info;
+struct proto_mystery_user_info;
 struct recv_get_index_fb_over_info;
 
 /// A room whose host calls for members. Joining it closes the list.
@@ -32,6 +34,8 @@ class RaidEndWin final : public Window<RaidEndWin>, public IRaidEndWin {
 
   void requestData(const ServerData& frame) override;
   void showReport(const recv_get_index_fb_over_info& report);
+  void showGoals(const List<Ref<proto_fb_score_info>>& goals, int score);
+  void showPlayers(const List<Ref<proto_mystery_user_info>>& players, int score);
 
  private:
   void started() override;
