@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the client as a player meets it, drawn by Mesa's software rasteriser into a window that nobody sees:
 #   - the first frame: from starting the program to showing its first frame, five times;
-#   - memory resident in the base, on the map and in a battle, each after twelve seconds there;
+#   - memory resident in the base, on the map and in a battle, each after twelve seconds there, and the most on the way;
 #   - the frames over the base in the fifteen seconds after arriving, while windows are got ready ahead: the slowest;
 #   - the time that each window takes to open over the base, the slowest ten and the median;
 #   - memory while every window is opened and closed ten times over: after each round, the most, and the growth.

@@ -82,10 +82,12 @@ Held heldMebibytes(const Pilot& pilot) {
 /// Starts the kernel's count of the most resident afresh, from what is resident now.
 void resetMostResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+/// The most is that since the last look, so that each look tells what the way there took at its peak.
 void memory(Pilot& pilot, Arguments& arguments) {
   const std::string label = arguments.empty() ? "memory" : arguments.rest();
   pilot.out() << label << ": " << std::lround(statusMebibytes("VmRSS:")) << " MiB resident, at most "
-              << std::lround(statusMebibytes("VmHWM:")) << " MiB\n";
+              << std::lround(statusMebibytes("VmHWM:")) << " MiB since the last look\n";
+  resetMostResident();
 }
 
 struct Opening {
