@@ -24,10 +24,11 @@ class Piloting : public testing::Test {
     window.attach<Panel>();
     Node& frame = add(window, "frame", {-300, 0}, {300, 300});
     frame.attach<Panel>()->clips = true;
-    Node& rows = add(frame.addChild("view")->attach<ScrollView>()->node(), "rows", {}, {300, 300});
+    // The rows leave 8 px beside them for the scroll bar.
+    Node& rows = add(frame.addChild("view")->attach<ScrollView>()->node(), "rows", {-4, 0}, {292, 300});
     rows.attach<Grid>();
     for (int number = 1; number <= 12; ++number) {
-      Node& row = add(rows, "row", {}, {300, 60});
+      Node& row = add(rows, "row", {}, {292, 60});
       add(row, "nameLab", {-70, 0}).attach<Label>()->setText(concat("Ship [4BE08B]", number, "[-]"));
       addButton(row, "useBt", {70, 0}, concat("used ", number));
     }
