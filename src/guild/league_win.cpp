@@ -134,8 +134,8 @@ void LeagueWin::started() {
   setActive("AnchorLeft/mainInfoBox/renameBt", false);
   setActive("AnchorLeft/mainInfoBox", true);
   setActive("AnchorRight/noteBox/transBt", Common::serverLanguage == "en");
-  // Only left out while it is closed: a player who opens the guild has asked nothing of it.
-  setActive("AnchorRight/funList/taskBt", IncClass::tipUnlockFun(FunId::isOpenLeagueTask, UnlockTip::Never));
+  // Left out while closed, telling what opens it where its table row asks for that.
+  setActive("AnchorRight/funList/taskBt", IncClass::tipUnlockFun(FunId::isOpenLeagueTask, UnlockTip::AsTable));
   Net::send(send_get_guild_info{});
 }
 

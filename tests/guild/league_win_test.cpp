@@ -86,6 +86,8 @@ TEST_F(LeagueWinTest, AClosedContestLeavesNoHoleAmongTheButtons) {
   openAs(LeaguePost::Member);
   EXPECT_FALSE(isShown("LeagueWin/AnchorRight/funList/taskBt"));
   EXPECT_EQ(place("baseBattleBt"), contest);
+  // The contest's row asks for its condition to be told as the window opens.
+  EXPECT_EQ(tip(), "Requires Command Core at level 5.");
 }
 
 TEST_F(LeagueWinTest, AReplyWithoutTheGuildsRecordLeavesTheWindowAsItWas) {
