@@ -98,6 +98,7 @@ class StrengthenWin final : public Window<StrengthenWin>, public IStrengthenWin 
   // Rank-up (strengthen_win_rank.cpp).
   void showUpgradeBox();
   void showRankChanges(const ItemRigStrengthenList& row);
+  void showNextModule(const ItemRigStrengthenList& row);
   void sendUpRig();
   void rigLvUp(const recv_up_rig_rank& reply);
 

@@ -74,6 +74,22 @@ void StrengthenWin::showUpgradeBox() {
   IncClass::setStarImg(upgradeBox->get<Sprite>("nowShipRankImg"), row._rank);
   IncClass::setStarImg(upgradeBox->get<Sprite>("nextShipRankImg"), row._rank + 1);
 
+  showNextModule(row);
+  upgradeBox->setActive("costBox/itemGoods1", !row._matList.empty());
+  for (const auto& each : row._matList) {
+    material->initData(each->goods_sort_id, each->goods_id);
+    material->goodsVo->needNum = each->num;
+    material->initData();
+  }
+  showRankChanges(row);
+  if (_tipUpRigType >= 1) {
+    _tipUpRigType = 0;
+    IncClass::buttonTip(*upgradeBox->get("upgradeBt"));
+  }
+}
+
+/// The module that the next rank opens, if any.
+void StrengthenWin::showNextModule(const ItemRigStrengthenList& row) {
   for (const char* part : {"equipImg", "equipBg", "equipInfo", "equipNameLab"}) {
     upgradeBox->setActive(concat("equipAdd/", part), false);
   }
@@ -90,17 +106,6 @@ void StrengthenWin::showUpgradeBox() {
         upgradeBox->setActive(concat("equipAdd/", part), true);
       }
     }
-  }
-  upgradeBox->setActive("costBox/itemGoods1", !row._matList.empty());
-  for (const auto& each : row._matList) {
-    material->initData(each->goods_sort_id, each->goods_id);
-    material->goodsVo->needNum = each->num;
-    material->initData();
-  }
-  showRankChanges(row);
-  if (_tipUpRigType >= 1) {
-    _tipUpRigType = 0;
-    IncClass::buttonTip(*upgradeBox->get("upgradeBt"));
   }
 }
 
