@@ -87,6 +87,21 @@ TEST_F(PlayerCityTest, UnscoutedStoresShowAsBands) {
   EXPECT_EQ(shownMetal(1, {metal(20001)}), "20.0K");
 }
 
+// The window closes at its start when the city that it was opened for has gone, and a report that comes while it
+// closes changes nothing; opened for a city, it shows the report.
+TEST_F(PlayerCityTest, AReportForAWindowWithoutItsCityChangesNothing) {
+  Common::nowMapItem = nullptr;
+  Common::nowMapVo = nullptr;
+  openWindow(WinName::UserInfoWin);
+  frames(2);
+  EXPECT_EQ(shownMetal(1, {metal(9000)}), "");
+  wait(0.5);
+  EXPECT_FALSE(Windows::isOpen(WinName::UserInfoWin));
+
+  openCity(rivalCity());
+  EXPECT_EQ(shownMetal(1, {metal(9000)}), "9.0K");
+}
+
 // A resource is the last entry of the highest rank, not a sum.
 TEST_F(PlayerCityTest, TheStockIsTheLastEntryOfTheHighestRank) {
   openCity(rivalCity());

@@ -146,6 +146,8 @@ void UserInfoWin::initData() {
 }
 
 void UserInfoWin::requestData(const ServerData& frame) {
+  // A window that closes at its start for want of a city takes no report, which would be of none.
+  if (!dataVo) return;
   handle(
       frame, [this](const recv_map_ui_probe_map_info& report) { getUserInfo(report); },
       [this](const recv_map_ui_probe& reply) { useDetect(reply); });
