@@ -113,11 +113,12 @@ TEST_F(ShipWinsTest, WhatTheRecordHoldsAbsentIsLeftOut) {
   fit(6201, 10);
   IncClass::showShipInfoWin(ship, true);
   wait(0.5);
-  EXPECT_EQ(shown(), "skill_2001 skill_2003 equip_hangar_2");
+  // The first entry is absent, so the first button stays empty, and the last of the others is on the second.
+  EXPECT_EQ(shown(), "- skill_2003 equip_hangar_2");
 
   receive(recv_get_all_rig_info{});
   frames(2);
-  EXPECT_EQ(shown(), "skill_2001 skill_2003 equip_hangar_2");
+  EXPECT_EQ(shown(), "- skill_2003 equip_hangar_2");
 
   ship = makeRef(proto_rig_info{.rig_id = 1102, .rig_sort_id = 11, .base_info = makeRef<proto_rig_base_info>()});
   ship->passive_skill_list = skills({2002});

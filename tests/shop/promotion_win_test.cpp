@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "app/contracts/fleet.h"
 #include "app/state/navigation.h"
@@ -162,8 +163,8 @@ struct ShipInfoFake : FakeOf<WindowBase>, IShipInfoWin {
 };
 
 // A ship pack's skills are those that its ship's record holds: a ship without its record shows none and describes
-// itself by its id, and the skills that the list holds absent are left out, so the first and the last of those there
-// still open with their values.
+// itself by its id, and the skills that the list holds absent are left out, each other keeping the icon that its
+// place in the list gives it, where it opens with its value.
 TEST_F(PromotionWinTest, AShipPackLeavesOutTheSkillsThatItsShipHoldsAbsent) {
   registerFake<WinName::SpecialSkillWin, SkillFake>();
   registerFake<WinName::ShipInfoWin, ShipInfoFake>();
@@ -192,12 +193,15 @@ TEST_F(PromotionWinTest, AShipPackLeavesOutTheSkillsThatItsShipHoldsAbsent) {
     return shown;
   };
 
-  const std::string expected =
-      "skill_2001: SpecialSkillWin.initData Raises attack by 15.5%.; "
-      "skill_2223: SpecialSkillWin.initData Leaves mines behind that deal 42 damage each.; ";
-  for (const auto& skills :
-       {List<Ref<proto_baptize_info>>{skill(2001, 0.155f), skill(2002, 0.3f), skill(2223, 42.9f)},
-        List<Ref<proto_baptize_info>>{nullptr, skill(2001, 0.155f), nullptr, skill(2223, 42.9f)}}) {
+  const std::string attack = "skill_2001: SpecialSkillWin.initData Raises attack by 15.5%.; ";
+  const std::string mines = "skill_2223: SpecialSkillWin.initData Leaves mines behind that deal 42 damage each.; ";
+  // The first entry has the first icon, absent or not; the last of the others that is there has the second.
+  const std::pair<List<Ref<proto_baptize_info>>, std::string> cases[] = {
+      {{skill(2001, 0.155f), skill(2002, 0.3f), skill(2223, 42.9f)}, attack + mines},
+      {{nullptr, skill(2001, 0.155f), nullptr, skill(2223, 42.9f)}, mines},
+      {{skill(2001, 0.155f), skill(2223, 42.9f), nullptr}, attack + mines},
+  };
+  for (const auto& [skills, expected] : cases) {
     receive(recv_get_gift_list{.pay_list = {shipPack(makeRef(proto_rig_info{.passive_skill_list = skills}))}});
     frames(4);
     ASSERT_EQ(rows(), 1);

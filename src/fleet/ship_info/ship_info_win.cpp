@@ -120,10 +120,10 @@ void ShipInfoWin::showPassiveSkills() {
     icon->ensure<ItemData>()->specialSkillVo = skill;
     onTap(*icon, [icon] { IncClass::showSpecialSkillWin(*icon); });
   };
-  // Each skill carries its own slot, so one that the list holds absent is left out and moves no other.
-  const auto skills = present(rigDataVo->passive_skill_list);
-  show("skillEffBt1", skills.empty() ? nullptr : skills.front());
-  show("skillEffBt2", skills.size() < 2 ? nullptr : skills.back());
+  // The first skill on the first button, the last of the others on the second.
+  const auto [first, last] = firstAndLast(rigDataVo->passive_skill_list);
+  show("skillEffBt1", first);
+  show("skillEffBt2", last);
 }
 
 /// The skill of the ship's class. Skill equipment in the record takes the slot over, icon and tap.

@@ -2,6 +2,8 @@
 
 // The rows of the shop of real-money offers: one class for each kind of offer, each with the template of its name.
 
+#include <utility>
+
 #include "app/goods.h"
 #include "app/view.h"
 #include "protocol/proto_pay_info.h"
@@ -67,8 +69,8 @@ class ItemPromotionWinPromotionBox1 : public PackRow {
   void showVideoBox();
 
   int equipSkillId = 0;
-  /// The passive skills shown, whose first and last the skill icons open.
-  List<Ref<proto_baptize_info>> passiveSkills;
+  /// The passive skills on the first and the second skill icon, which they open.
+  std::pair<Ref<proto_baptize_info>, Ref<proto_baptize_info>> passiveSkills;
 };
 
 /// The ship pack that only a first top-up buys.

@@ -28,10 +28,10 @@ std::string valueText(const skill_config& skill, float num) {
   return skill.IsPercent ? IncClass::showDecimal(num * 100, 1) : toText(static_cast<long long>(std::trunc(num)));
 }
 
-/// The passive skills that a ship comes with: none when it comes without its record, and none that its list holds
-/// absent. Each skill carries its own slot, so leaving one out moves no other.
-List<Ref<proto_baptize_info>> passiveSkillsOf(const proto_goods_info& ship) {
-  return ship.rig_info ? present(ship.rig_info->passive_skill_list) : List<Ref<proto_baptize_info>>{};
+/// The passive skills on the two icons: none when the ship comes without its record.
+std::pair<Ref<proto_baptize_info>, Ref<proto_baptize_info>> passiveSkillsOf(const proto_goods_info& ship) {
+  return ship.rig_info ? firstAndLast(ship.rig_info->passive_skill_list)
+                       : std::pair<Ref<proto_baptize_info>, Ref<proto_baptize_info>>{};
 }
 
 }  // namespace
@@ -92,11 +92,11 @@ void ItemPromotionWinPromotionBox1::showPassiveSkills() {
   setActive("skillGridList/skillImg1", false);
   setActive("skillGridList/skillImg2", false);
   passiveSkills = passiveSkillsOf(*rigVo);
-  const auto& skills = passiveSkills;
-  for (int index = 0; index < skills.size(); ++index) {
-    const std::string icon = index == 0 ? "skillGridList/skillImg1" : "skillGridList/skillImg2";
+  for (const auto& [icon, skill] : {std::pair{"skillGridList/skillImg1", passiveSkills.first},
+                                    std::pair{"skillGridList/skillImg2", passiveSkills.second}}) {
+    if (!skill) continue;
     setActive(icon, true);
-    setSprite(icon, concat("skill_", skills[index]->skill_id));
+    setSprite(icon, concat("skill_", skill->skill_id));
   }
 }
 
@@ -105,8 +105,8 @@ void ItemPromotionWinPromotionBox1::showSkillInfo(Node& icon) {
     const auto& skill = *skill_config::GetObj(equipSkillId);
     return IncClass::showSpecialSkillWin(skill.Id, skill.Name(), skill.Info());
   }
-  if (passiveSkills.empty()) return;
-  const Ref<proto_baptize_info> entry = icon.name() == "skillImg1" ? passiveSkills.front() : passiveSkills.back();
+  const Ref<proto_baptize_info> entry = icon.name() == "skillImg1" ? passiveSkills.first : passiveSkills.second;
+  if (!entry) return;
   const auto& skill = *skill_config::GetObj(entry->skill_id);
   IncClass::showSpecialSkillWin(skill.Id, skill.Name(), replaceAll(skill.Info(), "{0}", valueText(skill, entry->num)));
 }
