@@ -190,9 +190,17 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   own->short_guild_info = player.user.short_guild_info;
   own->hero_list = captains;
   own->goods_list = outcome.loot;
-  if (outcome.battleType == BattleType::Server_MapCity) own->plunder_list = outcome.loot;
 
   const auto enemy = sideReport(kEnemySide, enemies, fleet, !outcome.isWin);
+  if (outcome.battleType == BattleType::Server_MapCity) {
+    // A city's plunder is listed with the side that carried it off: what the player lost, the raider took.
+    for (const auto& goods : outcome.loot) {
+      if (goods->num == 0) continue;
+      const auto& taker = goods->num > 0 ? own : enemy;
+      taker->plunder_list.push_back(makeGoods(goods->goods_sort_id, goods->goods_id, std::abs(goods->num)));
+      if (taker == enemy) enemy->goods_list.push_back(taker->plunder_list.back());
+    }
+  }
   if (outcome.enemyCommander) {
     nameSide(*enemy, *outcome.enemyCommander);
   } else {

@@ -389,5 +389,29 @@ TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
   EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
 }
 
+// A raid on the base takes the same amounts in the push that sets the stock, in the base's notice and in the report,
+// whose plunder list names the raider as the one who carried them off.
+TEST_F(StandinTest, ARaidsLossesAgreeInTheStockTheNoticeAndThePlunderOfItsReport) {
+  server.editPlayer(json(R"({"new_step": 1, "new_step_sortid": 1})"));
+  ask(send_login{});
+  ask(send_get_user_atk_info{});
+  clock.advance(20 * 60);
+  EXPECT_THAT(arrivals(), testing::Contains(20002));
+  EXPECT_EQ(newest[20002]["ref_list"],
+            json(R"([{"key": "game_money", "value": "10155"}, {"key": "metal", "value": "13761"},
+                     {"key": "particle", "value": "1181"}])"));
+  ask(send_get_user_atk_info{});
+  EXPECT_TRUE(holdsFields(newest[10308], json(R"({"particle_num": 2819, "metal_num": 1239, "game_money_num": 1845})")));
+  ASSERT_EQ(newest[10308]["report_list"].size(), 1);
+
+  ask(send_get_plunder_report{.battle_id = 760001});
+  const WireJson& takers = newest[11302]["user_list"];
+  ASSERT_EQ(takers.size(), 1) << takers;
+  EXPECT_EQ(takers[0]["short_user_name"]["user_name"], newest[10308]["report_list"][0]["short_user_name"]["user_name"]);
+  std::map<int, int> plunder;
+  for (const WireJson& goods : takers[0]["plunder_list"]) plunder[goods["goods_sort_id"]] += goods["num"].get<int>();
+  EXPECT_EQ(plunder, (std::map<int, int>{{4, 1845}, {8, 1239}, {9, 2819}}));
+}
+
 }  // namespace
 }  // namespace pelundo::standin
