@@ -1,5 +1,9 @@
 #include "guild/league_competition_win.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "app/common.h"
 #include "app/constants/goods.h"
 #include "guild/feature.h"
@@ -135,6 +139,35 @@ TEST_F(LeagueCompetitionWinTest, TheRewardButtonOpensAtTwoThousandOfTheLoweredSc
     EXPECT_EQ(enabled("LeagueCompetitionWin/mainBox/leagueIntegralBox/rewardBt"), score >= 2000) << score;
   }
   EXPECT_EQ(textAt("LeagueCompetitionWin/mainBox/leagueIntegralBox/integralNumLab"), "10000/10000");
+}
+
+// The score panel holds the player's score at its top and the guild's below it, with no empty band between or under
+// them: the guild's chest fills what the two leave.
+TEST_F(LeagueCompetitionWinTest, TheScorePanelLeavesNoEmptyBand) {
+  openWindow();
+  receiveState(5, {}, 1850);
+  const Handle<Node> panel = at("LeagueCompetitionWin/mainBox");
+  std::vector<std::pair<float, float>> spans;
+  const std::function<void(const Node&)> collect = [&](const Node& node) {
+    bool hasShownChild = false;
+    for (const Handle<Node>& child : node.children()) {
+      if (!child->activeInTree()) continue;
+      hasShownChild = true;
+      collect(*child);
+    }
+    if (!hasShownChild) spans.emplace_back(node.screenBox().min.y, node.screenBox().max.y);
+  };
+  collect(*panel);
+  std::ranges::sort(spans);
+  ASSERT_FALSE(spans.empty());
+  float reached = spans.front().second;
+  float widest = 0;
+  for (const auto& [top, bottom] : spans) {
+    widest = std::max(widest, top - reached);
+    reached = std::max(reached, bottom);
+  }
+  EXPECT_LT(widest, 80) << "an empty band of " << widest << " px";
+  EXPECT_LT(panel->screenBox().max.y - reached, 80);
 }
 
 }  // namespace
