@@ -16,8 +16,9 @@ constexpr std::int64_t kInnerPanelWeight = std::int64_t{1} << 24;
 constexpr std::size_t kLooseSheet = 0;
 /// How far beyond the clip a node may lie, in parts of its larger side, and still be drawn.
 constexpr float kCutMargin = 0.25F;
-/// The cache lines of a visual that drawing it reads: a sprite reaches its fourth, a system of particles its fifth.
-constexpr std::size_t kVisualLines = 5;
+/// What drawing a visual reads of it: a sprite reaches into its fourth cache line's worth, a system of particles
+/// into its fifth.
+constexpr std::size_t kVisualBytes = 5 * 64;
 /// What the walk reads of a node, up to its children, fills its first two cache lines, where a node starts.
 constexpr std::size_t kNodeLines = 2;
 
@@ -74,7 +75,7 @@ void DrawOrder::drawRun(const std::vector<Placed>& nodes, DrawList& list) {
     // visual draws in its node's box.
     prefetch(&soon.node->size_, 1);
     if (soon.visual) {
-      prefetch(soon.visual, kVisualLines);
+      prefetchBytes(soon.visual, kVisualBytes);
     } else {
       prefetch(soon.node->components_.data());
     }
@@ -138,6 +139,8 @@ void DrawOrder::visit(Node& node, const Context& outer) {
       if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive) prefetch(soon.get(), kNodeLines);
       if (const auto& soon = children[index + 2 * kPrefetchDistance]; soon.isActive) prefetch(soon->children_.data());
       if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
+        // A damage number is a panel of its own, which the walk reads before going in.
+        prefetch(soon->panel_, 2);
         for (const auto& grandchild : soon->children_) {
           if (grandchild.isActive) prefetch(grandchild.get(), kNodeLines);
         }

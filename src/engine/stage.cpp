@@ -16,8 +16,8 @@ namespace {
 /// After a longer stall the game goes on from where it was instead of racing to catch up.
 constexpr double kLongestFrame = 0.5;
 constexpr float kSmallestCameraSize = 0.01F;
-/// A shot's component reaches its sixth cache line, where what its every step reads ends.
-constexpr std::size_t kComponentLines = 6;
+/// What a shot's every step reads of its component ends within its first six cache lines' worth.
+constexpr std::size_t kComponentBytes = 6 * 64;
 
 Stage* currentStage = nullptr;
 
@@ -135,7 +135,7 @@ void Stage::runPhase(Component::Phase phase, void (Component::*hook)(), std::str
   for (std::size_t index = 0; index < members.size(); ++index) {
     if (index + 3 * kPrefetchDistance < members.size()) {
       prefetch(&handle_slots::generations[members[index + 3 * kPrefetchDistance].ticket().slot], 1);
-      prefetch(members[index + 2 * kPrefetchDistance].address(), kComponentLines);
+      prefetchBytes(members[index + 2 * kPrefetchDistance].address(), kComponentBytes);
       if (const Component* soon = members[index + kPrefetchDistance].get()) {
         prefetch(soon->node_);
         if (soon->asksAhead_) soon->askAhead();
