@@ -245,6 +245,21 @@ TEST_F(SpecialMakeTest, ThePointsFlyInByHundredsAndTheLastLandingShowsTheTrueFig
   EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1410");
 }
 
+// A wild count near the largest whole number stops there as the points land, where adding each icon's hundred
+// wrapped it round to a count below zero.
+TEST_F(SpecialMakeTest, ThePointsThatLandStopAtTheLargestCount) {
+  const auto gems = sort(5, {.max_num = 1000, .add_num = 1});
+  constexpr int kMost = 2147483647;
+  openWith(Workshop{{ship(14, kMost - 50, kMost, {gems})}, {gems}}.reply());
+  tap(concat(kWin, "rigInfoBox/unlockBox/useMoneyBt"));
+  receive(recv_add_make_special_num{
+      .make_sort_id = 5, .multiple = 3, .add_num = 350, .ref_make_info = ship(14, kMost - 1, kMost, {sort(5, {})})});
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2147483597");
+  wait(0.25);
+  wait(1.6);  // the others have landed, the last not yet
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2147483647");
+}
+
 // A making or a payment answered without the ship's record leaves the ship as it is shown, and the next payment still
 // draws it.
 TEST_F(SpecialMakeTest, AnAnswerWithoutTheShipLeavesItAsShown) {

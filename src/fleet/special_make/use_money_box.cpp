@@ -194,7 +194,7 @@ void SpecialMakeWin::resFlyEnd(Handle<Node> movie) {
   movie->destroyAfter(kLandGone);
 
   const auto count = get<Label>(boxPath("progressBarBox/numLab"));
-  const int shown = parseInt(count->text()) + kPointsPerIcon;
+  const int shown = clampToInt(std::int64_t{parseInt(count->text())} + kPointsPerIcon);
   setFill(boxPath("progressBarBox/progressBar"), ratio(shown, chosenShip().max_num));
   count->setText(toText(shown));
   const Handle<Node> echo = count->node().cloneInto(*get(boxPath("progressBarBox")));
