@@ -194,7 +194,8 @@ void CaptainDays::chooseRig(ItemTaskWinCaptainTypeList& day) {
 
   setActive("rigInfoBox/taskNumLab", day.nowDay >= day.dayNum() && !isClaimed);
   const std::string count = concat(day.finishTaskNum, "/", day.dataVo->task_list.size());
-  setText("rigInfoBox/taskNumLab", Inter(text::DayTasksDone, day.isFinish ? concat("[46C714]", count, "[-]") : count));
+  setText("rigInfoBox/taskNumLab",
+          Inter(text::DayRewardsClaimed, day.isFinish ? concat("[46C714]", count, "[-]") : count));
 
   const Handle<Node> list = get(kind_.taskList);
   if (const auto scroll = list->parent()->component<ScrollView>()) scroll->scrollToStart();
