@@ -152,6 +152,9 @@ void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFir
   if (!newGuideConfigVo) return endTutorial();
   const new_guide_config& row = *newGuideConfigVo;
   _autoTimeNum = kAutoSeconds;
+  // A press row waits for the player and never moves on by itself: it shows no count to moving on, nor its clock.
+  setActive("newGuideBg/retimeIcon", !row.IsPress);
+  retimeLab->node().setActive(!row.IsPress);
   exitBt->setActive(row.NewGuideSortId > 2);
   Common::userVo->new_step = nextStep;
 
@@ -333,16 +336,16 @@ void NewGuideWin::clickCloseWin(bool down) {
 
 void NewGuideWin::autoTimer() {
   if (Common::IsTest) return;
+  // A press row's control stays held until the finger lets go, which no countdown does (a skill's tip would stand
+  // open for good), and such a row does not move on by itself anyway: it waits for the player, with no count.
+  const bool isPressRow = newGuideConfigVo && newGuideConfigVo->IsPress;
   // While a window covers the marks, or their control is away, and while the loading screen hides the whole row, it
   // keeps its whole count: the player has the time to read it once it is in sight, before it moves on by itself.
-  if ((loop_ != Loop::None && !isShowNewGuide) || Windows::isActive(WinName::LoadingWin)) {
+  if (isPressRow || (loop_ != Loop::None && !isShowNewGuide) || Windows::isActive(WinName::LoadingWin)) {
     _autoTimeNum = kAutoSeconds;
   } else if (_autoTimeNum-- <= 0) {
     _autoTimeNum = kAutoSeconds;
-    // A press row's control stays held until the finger lets go, which no countdown does (a skill's tip would stand
-    // open for good), and such a row does not move on by itself anyway: it waits for the player.
-    const bool isPressRow = newGuideConfigVo && newGuideConfigVo->IsPress;
-    if (clickFrame->activeInTree() && !isPressRow) {
+    if (clickFrame->activeInTree()) {
       doSomething(true);
     } else if (clickBox->activeInTree()) {
       clickCloseWin(true);
