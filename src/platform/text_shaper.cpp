@@ -144,6 +144,18 @@ class Shaper {
         }
       }
     }
+    // In Japanese (a text with kana), a run of kanji is most often one word, such as the "交換所" of "補給官の交換所":
+    // it goes down whole where it fits, so that the line breaks after the kana before it.
+    const bool japanese = hasKana();
+    for (const char* at = text_.data(); japanese && at < end;) {
+      if (!isKanji(g_utf8_get_char(at))) {
+        at = g_utf8_next_char(at);
+        continue;
+      }
+      const char* const first = at;
+      while (at < end && isKanji(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+      if (std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+    }
     if (!added) return;
     // The layout takes a list that changed only when it is given again.
     pango_layout_set_attributes(layout, nullptr);
@@ -155,6 +167,19 @@ class Shaper {
   static bool isKatakana(gunichar letter) {
     return (letter >= 0x30A1 && letter <= 0x30FA) || (letter >= 0x30FC && letter <= 0x30FF) ||
            (letter >= 0x31F0 && letter <= 0x31FF) || (letter >= 0xFF66 && letter <= 0xFF9F);
+  }
+
+  /// Chinese characters with the iteration mark, as Japanese writes its words of them.
+  static bool isKanji(gunichar letter) {
+    return (letter >= 0x4E00 && letter <= 0x9FFF) || (letter >= 0x3400 && letter <= 0x4DBF) || letter == 0x3005;
+  }
+
+  bool hasKana() const {
+    for (const char* at = text_.data(); at < text_.data() + text_.size(); at = g_utf8_next_char(at)) {
+      const gunichar letter = g_utf8_get_char(at);
+      if ((letter >= 0x3041 && letter <= 0x3096) || isKatakana(letter)) return true;
+    }
+    return false;
   }
 
   static bool isSmallKanaOrLongVowel(gunichar letter) {

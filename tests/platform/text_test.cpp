@@ -75,6 +75,10 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"補給ボックスを開けます", "補給ボック", {"補給", "ボックスを", "開けます"}},
       // One wider than the line breaks, but no line begins with a small kana or a long-vowel mark.
       {"スーパーチャージャー", "スーパー", {"スーパー", "チャー", "ジャー"}},
+      // In Japanese a word of kanji goes down whole too, where "補給官の交換" left "所" alone; Chinese has no kana
+      // and breaks as before.
+      {"補給官の交換所", "補給官の交換", {"補給官の", "交換所"}},
+      {"补给官的交换所", "补给官的交换", {"补给官的交换", "所"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
   };
   for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
