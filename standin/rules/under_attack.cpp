@@ -15,8 +15,10 @@ namespace {
 /// A raid now and then, while the player plays. The base hears of it when it next asks.
 constexpr double kRaidSeconds = 20 * 60;
 constexpr int kMostRaiders = 5;
-/// What one raider carries off at most, of each resource.
-constexpr int kMostLoot = 4000;
+/// What one visit carries off in all, in hundredths of each resource the player holds: a raid hurts, but never
+/// empties a stock, not even a new player's.
+constexpr int kLeastShare = 10;
+constexpr int kMostShare = 20;
 constexpr int kDefenders = 3;
 constexpr int kRaiderShips = 4;
 constexpr std::int64_t kFirstRaidBattle = 760000;
@@ -40,7 +42,15 @@ constexpr Raider kRaiders[] = {
 struct Raids {
   explicit Raids(Game& game) : game(game) { every(); }
 
-  void attack(int raider, int secondsAgo) {
+  /// What the player held when a visit began.
+  struct Stock {
+    int particle;
+    int metal;
+    int gameMoney;
+  };
+
+  /// One raider of a visit of `raiders`, which carries off `share` hundredths of each stock it found in all.
+  void attack(int raider, int secondsAgo, const Stock& found, int share, int raiders) {
     const Raider& who = kRaiders[raider];
     auto name = shortUserName(who.name);
     attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
@@ -55,15 +65,16 @@ struct Raids {
                           .battleType = BattleType::Server_MapCity,
                           .enemyPower = who.power,
                           .enemyName = who.name};
-    const auto take = [&](int& stock, int& lost, int sort) {
-      const int loot = std::min(stock, game.random.range(kMostLoot / 4, kMostLoot + 1));
+    const auto take = [&](int& stock, int& lost, int sort, int held) {
+      const int loot = static_cast<int>(std::int64_t{std::max(held, 0)} * share / (100 * raiders));
+      if (loot == 0) return;
       stock -= loot;
       lost += loot;
       defence.loot.push_back(makeGoods(sort, 0, -loot));
     };
-    take(player.particle, particle, GoodsSort::Particle);
-    take(player.metal, metal, GoodsSort::Metal);
-    take(player.game_money, gameMoney, GoodsSort::GameMoney);
+    take(player.particle, particle, GoodsSort::Particle, found.particle);
+    take(player.metal, metal, GoodsSort::Metal, found.metal);
+    take(player.game_money, gameMoney, GoodsSort::GameMoney, found.gameMoney);
     // The mailbox keeps a report of each raid: the player's first captains against the raider's ships.
     for (const auto& captain : game.player().captains) {
       if (defence.captainIds.size() < kDefenders && captain->user_rig_id > 0)
@@ -77,7 +88,11 @@ struct Raids {
   void every() {
     game.jobs.after(kRaidSeconds, [this] {
       const int raiders = game.random.range(1, kMostRaiders + 1);
-      for (int each = 0; each < raiders; ++each) attack(game.random.range(0, std::ssize(kRaiders)), 60 * each);
+      const int share = game.random.range(kLeastShare, kMostShare + 1);
+      const proto_user_info& player = game.player().user;
+      const Stock found{.particle = player.particle, .metal = player.metal, .gameMoney = player.game_money};
+      for (int each = 0; each < raiders; ++each)
+        attack(game.random.range(0, std::ssize(kRaiders)), 60 * each, found, share, raiders);
       every();
     });
   }

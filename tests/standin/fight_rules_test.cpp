@@ -389,8 +389,9 @@ TEST_F(StandinTest, AFriendsInvitationKeepsToThePlayersSettings) {
   EXPECT_EQ(std::ranges::count(seen, recv_room_please::kId), 0);
 }
 
-// A raid on the base takes the same amounts in the push that sets the stock, in the base's notice and in the report,
-// whose plunder list names the raider as the one who carried them off.
+// A raid on the base takes a share of each stock (here a new player's 12,000 credits, 15,000 metal and 4,000
+// particles), the same amounts in the push that sets the stock, in the base's notice and in the report, whose plunder
+// list names the raider as the one who carried them off.
 TEST_F(StandinTest, ARaidsLossesAgreeInTheStockTheNoticeAndThePlunderOfItsReport) {
   server.editPlayer(json(R"({"new_step": 1, "new_step_sortid": 1})"));
   ask(send_login{});
@@ -398,10 +399,10 @@ TEST_F(StandinTest, ARaidsLossesAgreeInTheStockTheNoticeAndThePlunderOfItsReport
   clock.advance(20 * 60);
   EXPECT_THAT(arrivals(), testing::Contains(20002));
   EXPECT_EQ(newest[20002]["ref_list"],
-            json(R"([{"key": "game_money", "value": "10155"}, {"key": "metal", "value": "13761"},
-                     {"key": "particle", "value": "1181"}])"));
+            json(R"([{"key": "game_money", "value": "9840"}, {"key": "metal", "value": "12300"},
+                     {"key": "particle", "value": "3280"}])"));
   ask(send_get_user_atk_info{});
-  EXPECT_TRUE(holdsFields(newest[10308], json(R"({"particle_num": 2819, "metal_num": 1239, "game_money_num": 1845})")));
+  EXPECT_TRUE(holdsFields(newest[10308], json(R"({"particle_num": 720, "metal_num": 2700, "game_money_num": 2160})")));
   ASSERT_EQ(newest[10308]["report_list"].size(), 1);
 
   ask(send_get_plunder_report{.battle_id = 760001});
@@ -410,7 +411,37 @@ TEST_F(StandinTest, ARaidsLossesAgreeInTheStockTheNoticeAndThePlunderOfItsReport
   EXPECT_EQ(takers[0]["short_user_name"]["user_name"], newest[10308]["report_list"][0]["short_user_name"]["user_name"]);
   std::map<int, int> plunder;
   for (const WireJson& goods : takers[0]["plunder_list"]) plunder[goods["goods_sort_id"]] += goods["num"].get<int>();
-  EXPECT_EQ(plunder, (std::map<int, int>{{4, 1845}, {8, 1239}, {9, 2819}}));
+  EXPECT_EQ(plunder, (std::map<int, int>{{4, 2160}, {8, 2700}, {9, 720}}));
+}
+
+// Visit after visit, the raids take a tenth to a fifth of each stock in all and never empty one; a stock too small to
+// share loses nothing, and neither the push nor the notice tells of it.
+TEST_F(StandinTest, RaidsTakeAShareOfEachStockAndNeverEmptyIt) {
+  server.editPlayer(json(R"({"game_money": 12000, "metal": 4, "particle": 0})"));
+  ask(send_login{});
+  ask(send_get_user_atk_info{});
+  const auto stockOf = [&](const char* key) {
+    for (const WireJson& entry : newest[20002]["ref_list"]) {
+      if (entry["key"] == key) return std::stoi(entry["value"].get<std::string>());
+    }
+    return -1;
+  };
+  int money = 12000;
+  for (int visit = 1; visit <= 12; ++visit) {
+    clock.advance(20 * 60);
+    ASSERT_THAT(arrivals(), testing::Contains(20002)) << "visit " << visit;
+    const int left = stockOf("game_money");
+    EXPECT_GE(left, money - money / 5) << "visit " << visit;
+    EXPECT_LE(left, money - money / 10 + 5) << "visit " << visit;
+    EXPECT_EQ(newest[20002]["ref_list"].size(), 1U) << newest[20002];
+    ask(send_get_user_atk_info{});
+    const WireJson& told = newest[10308];
+    EXPECT_EQ(told["game_money_num"], money - left) << "visit " << visit;
+    EXPECT_EQ(told["metal_num"], 0) << told;
+    EXPECT_EQ(told["particle_num"], 0) << told;
+    money = left;
+  }
+  EXPECT_GT(money, 0);
 }
 
 }  // namespace
