@@ -19,6 +19,9 @@ struct BattleOutcome {
   std::string enemyName = "Raiders";
   /// `enemyName` is a table's text key, such as a map object's name, which the client words in its language.
   bool isEnemyNameAKey = false;
+  /// A commander's id and portrait, for a fight with a player whose ships the report makes up; 0 for a computer.
+  std::int64_t enemyUserId = 0;
+  std::string enemyPic;
   /// The commander whose city or fleet was fought, with the flagships that a scout of it saw: the report names him
   /// and them in place of `enemyName` and `enemyRigIds`. Absent for a computer opponent.
   Ref<RecordedSide> enemyCommander;

@@ -204,6 +204,8 @@ void storeReport(Game& game, const BattleOutcome& outcome) {
   if (outcome.enemyCommander) {
     nameSide(*enemy, *outcome.enemyCommander);
   } else {
+    enemy->user_id = outcome.enemyUserId;
+    if (outcome.enemyUserId > 0) enemy->user_pic = outcome.enemyPic;
     enemy->short_user_name->is_no_key = !outcome.isEnemyNameAKey;
     enemy->short_user_name->stored_user_name = enemy->short_user_name->stored_user_nickname = outcome.enemyName;
     // A computer opponent goes by its guild's name.

@@ -32,11 +32,11 @@ struct Raider {
   int power;
 };
 
-/// The commanders whose cities stand near the base, and two from further off.
+/// The commanders whose cities stand near the base, and two from further off whose bases a wormhole reaches.
 constexpr Raider kRaiders[] = {
     {"Kael Draven", 100201, "10005", 3, 52300}, {"Ione Tarn", 100202, "10008", 2, 17800},
-    {"Oren Kask", 100203, "10007", 0, 31200},   {"Sable Quinn", 100301, "10010", 3, 44100},
-    {"Tor Vanek", 100302, "10012", 4, 38800},
+    {"Oren Kask", 100203, "10007", 0, 31200},   {"Marek Solis", 100301, "10004", 3, 44100},
+    {"Lia Corran", 100302, "10009", 4, 38800},
 };
 
 struct Raids {
@@ -64,7 +64,9 @@ struct Raids {
     BattleOutcome defence{.battleId = kFirstRaidBattle + ++raidCount,
                           .battleType = BattleType::Server_MapCity,
                           .enemyPower = who.power,
-                          .enemyName = who.name};
+                          .enemyName = who.name,
+                          .enemyUserId = who.userId,
+                          .enemyPic = who.pic};
     const auto take = [&](int& stock, int& lost, int sort, int held) {
       const int loot = static_cast<int>(std::int64_t{std::max(held, 0)} * share / (100 * raiders));
       if (loot == 0) return;

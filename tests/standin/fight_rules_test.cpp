@@ -298,6 +298,10 @@ TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
   EXPECT_EQ(latest["battle_type"], BattleType::Server_MapCity);
   EXPECT_EQ(latest["user_list"][1]["short_user_name"]["user_name"],
             told["report_list"].back()["short_user_name"]["user_name"]);
+  // The raider is the commander that the notice names, by his id and portrait, not a computer opponent.
+  EXPECT_EQ(latest["user_list"][1]["user_id"], told["report_list"].back()["user_id"]);
+  EXPECT_GT(latest["user_list"][1]["user_id"], 0);
+  EXPECT_EQ(latest["user_list"][1]["user_pic"], told["report_list"].back()["user_pic"]);
 }
 
 // Each probe of a rival's city raises the level by one, to three; the third is only renewed, and for gems.
