@@ -8,6 +8,7 @@
 #include "standin/goods.h"
 #include "standin/reports.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -60,23 +61,23 @@ struct Raids {
                                                   .time = now() - secondsAgo,
                                                   .num = 1,
                                                   .power = who.power}));
-    proto_user_info& player = game.player().user;
     BattleOutcome defence{.battleId = kFirstRaidBattle + ++raidCount,
                           .battleType = BattleType::Server_MapCity,
                           .enemyPower = who.power,
                           .enemyName = who.name,
                           .enemyUserId = who.userId,
                           .enemyPic = who.pic};
-    const auto take = [&](int& stock, int& lost, int sort, int held) {
+    // The record's change that follows is booked as plunder, as the server logs what a raid carries off.
+    const auto take = [&](int& lost, int sort, int held) {
       const int loot = static_cast<int>(std::int64_t{std::max(held, 0)} * share / (100 * raiders));
       if (loot == 0) return;
-      stock -= loot;
+      game.player().gain({sort, 0, -loot}, log_type_config_lib::Plunder);
       lost += loot;
       defence.loot.push_back(makeGoods(sort, 0, -loot));
     };
-    take(player.particle, particle, GoodsSort::Particle, found.particle);
-    take(player.metal, metal, GoodsSort::Metal, found.metal);
-    take(player.game_money, gameMoney, GoodsSort::GameMoney, found.gameMoney);
+    take(particle, GoodsSort::Particle, found.particle);
+    take(metal, GoodsSort::Metal, found.metal);
+    take(gameMoney, GoodsSort::GameMoney, found.gameMoney);
     // The mailbox keeps a report of each raid: the player's first captains against the raider's ships.
     for (const auto& captain : game.player().captains) {
       if (defence.captainIds.size() < kDefenders && captain->user_rig_id > 0)

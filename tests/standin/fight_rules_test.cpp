@@ -31,6 +31,7 @@
 #include "protocol/proto_set_team_info.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/raids.h"
 
@@ -405,6 +406,8 @@ TEST_F(StandinTest, ARaidsLossesAgreeInTheStockTheNoticeAndThePlunderOfItsReport
   EXPECT_EQ(newest[20002]["ref_list"],
             json(R"([{"key": "game_money", "value": "9840"}, {"key": "metal", "value": "12300"},
                      {"key": "particle", "value": "3280"}])"));
+  // Booked as plunder, the reason of the change, not as none.
+  EXPECT_EQ(newest[20002]["log_type"], log_type_config_lib::Plunder);
   ask(send_get_user_atk_info{});
   EXPECT_TRUE(holdsFields(newest[10308], json(R"({"particle_num": 720, "metal_num": 2700, "game_money_num": 2160})")));
   ASSERT_EQ(newest[10308]["report_list"].size(), 1);
