@@ -339,7 +339,8 @@ Atlas::Held Atlas::held() const {
     return std::int64_t{texture.width} * texture.height * 4;
   };
   Held held{.pages = static_cast<int>(textures_.size() + sparePages_.size()),
-            .sparePages = static_cast<int>(sparePages_.size())};
+            .sparePages = static_cast<int>(sparePages_.size()),
+            .tookBack = refills_};
   for (const platform::Texture& page : textures_) held.bytes += bytesOf(page);
   for (const platform::Texture& page : sparePages_) held.bytes += bytesOf(page);
   for (const std::optional<Lone>& lone : lones_) held.bytes += lone ? bytesOf(lone->texture) : 0;

@@ -43,12 +43,6 @@ long threadPageFaults() {
   return usage.ru_minflt + usage.ru_majflt;
 }
 
-double frameMilliseconds(Pilot& pilot) {
-  const double start = threadMilliseconds();
-  pilot.runFrames(1);
-  return threadMilliseconds() - start;
-}
-
 /// A line of the kernel's account of this process, in MiB.
 double statusMebibytes(std::string_view key) {
   std::ifstream status("/proc/self/status");
@@ -66,6 +60,7 @@ struct Held {
   double atlas = 0;
   int pages = 0;
   double decoded = 0;
+  bool tookBack = false;
 };
 
 Held heldMebibytes(const Pilot& pilot) {
@@ -76,11 +71,70 @@ Held heldMebibytes(const Pilot& pilot) {
           .free = static_cast<double>(info.fordblks) / kMebibyte,
           .atlas = static_cast<double>(atlas.bytes) / kMebibyte,
           .pages = atlas.pages,
-          .decoded = static_cast<double>(resources::decodedBytes()) / kMebibyte};
+          .decoded = static_cast<double>(resources::decodedBytes()) / kMebibyte,
+          .tookBack = atlas.tookBack};
 }
 
 /// Starts the kernel's count of the most resident afresh, from what is resident now.
 void resetMostResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The most resident within each frame, read after it and counted afresh for the next, with what the frame was about:
+/// which window it opened or closed, how many frames in, what was held after it, and whether it took back a settled
+/// screen. Its own time is left out of the frames measured.
+class FrameWatch {
+ public:
+  struct Peak {
+    double mebibytes = 0;
+    std::string doing;
+    int frame = 0;
+    Held held;
+  };
+
+  explicit FrameWatch(Pilot& pilot) : pilot_(pilot) {
+    resetMostResident();
+    pilot.afterEachFrame = [this] { look(); };
+  }
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+  ~FrameWatch() { pilot_.afterEachFrame = nullptr; }
+
+  void begin(std::string doing) {
+    doing_ = std::move(doing);
+    frame_ = 0;
+  }
+  double spentMilliseconds() const { return spent_; }
+  /// The frame with the most since the last call.
+  Peak takePeak() { return std::exchange(peak_, {}); }
+  double most() const { return most_; }
+
+ private:
+  void look() {
+    const double start = threadMilliseconds();
+    ++frame_;
+    const double now = statusMebibytes("VmHWM:");
+    resetMostResident();
+    most_ = std::max(most_, now);
+    if (now > peak_.mebibytes) {
+      peak_ = {.mebibytes = now, .doing = doing_, .frame = frame_, .held = heldMebibytes(pilot_)};
+    }
+    spent_ += threadMilliseconds() - start;
+  }
+
+  Pilot& pilot_;
+  std::string doing_;
+  int frame_ = 0;
+  double spent_ = 0;
+  double most_ = 0;
+  Peak peak_;
+};
+
+/// The main thread's time for one frame, but for what a watch over it spent.
+double frameMilliseconds(Pilot& pilot, const FrameWatch* watch = nullptr) {
+  const double watched = watch ? watch->spentMilliseconds() : 0;
+  const double start = threadMilliseconds();
+  pilot.runFrames(1);
+  return threadMilliseconds() - start - (watch ? watch->spentMilliseconds() - watched : 0);
+}
 
 /// The most is that since the last look, so that each look tells what the way there took at its peak.
 void memory(Pilot& pilot, Arguments& arguments) {
@@ -99,13 +153,14 @@ struct Opening {
 };
 
 /// From the request to the frame after the window has taken all that the server sent it.
-Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame) {
+Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame, FrameWatch* watch = nullptr) {
   Opening opening{.name = name};
+  if (watch) watch->begin("opening " + name);
   const double start = threadMilliseconds();
   openWindow(name);
   opening.milliseconds = threadMilliseconds() - start;
   for (int quiet = 0, frame = 0; quiet < kQuietFrames && frame < kMostFrames; ++frame) {
-    const double spent = frameMilliseconds(pilot);
+    const double spent = frameMilliseconds(pilot, watch);
     opening.milliseconds += std::max(spent - idleFrame, 0.0);
     opening.longestFrame = std::max(opening.longestFrame, spent);
     quiet = isQuiet() ? quiet + 1 : 0;
@@ -114,13 +169,14 @@ Opening timeOpening(Pilot& pilot, const std::string& name, double idleFrame) {
 }
 
 /// Opens and closes every window that is not open, in turn, over the scene that is showing.
-std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame) {
+std::vector<Opening> openEveryWindow(Pilot& pilot, double idleFrame, FrameWatch* watch = nullptr) {
   const std::string scene = stage().scenes().currentName();
   const auto present = openWindowNodes();
   std::vector<Opening> openings;
   for (const std::string& name : registeredWindows()) {
     if (stage().scenes().isDefined(name) || Windows::isOpen(name)) continue;
-    Opening& opening = openings.emplace_back(timeOpening(pilot, name, idleFrame));
+    Opening& opening = openings.emplace_back(timeOpening(pilot, name, idleFrame, watch));
+    if (watch) watch->begin("closing " + name);
     closeWindowsSince(pilot, present, scene);
     opening.faulted = !pilot.pardonFaults().empty();
   }
@@ -170,14 +226,15 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   const std::string scene = stage().scenes().currentName();
   const double idleFrame = idleFrameMilliseconds(pilot);
 
-  resetMostResident();
-  std::vector<Opening> openings = openEveryWindow(pilot, idleFrame);
+  FrameWatch watch(pilot);
+  std::vector<Opening> openings = openEveryWindow(pilot, idleFrame, &watch);
   std::vector<double> resident{statusMebibytes("VmRSS:")};
   std::vector<Held> held{heldMebibytes(pilot)};
+  std::vector<FrameWatch::Peak> peaks{watch.takePeak()};
   // Each window's slowest opening after its first.
   std::vector<Opening> later;
   for (int round = 2; round <= rounds; ++round) {
-    for (Opening& each : openEveryWindow(pilot, idleFrame)) {
+    for (Opening& each : openEveryWindow(pilot, idleFrame, &watch)) {
       const auto known = std::ranges::find(later, each.name, &Opening::name);
       if (known == later.end()) {
         later.push_back(std::move(each));
@@ -187,6 +244,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
     }
     resident.push_back(statusMebibytes("VmRSS:"));
     held.push_back(heldMebibytes(pilot));
+    peaks.push_back(watch.takePeak());
   }
 
   const auto print = [&](std::vector<Opening>& list, std::string_view which) {
@@ -206,7 +264,17 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   print(later, ", the slowest of the later openings of each");
   pilot.out() << "resident after each round, in MiB:";
   for (const double each : resident) pilot.out() << ' ' << std::lround(each);
-  pilot.out() << "; at most " << std::lround(statusMebibytes("VmHWM:")) << " MiB at any point\n";
+  pilot.out() << "; at most " << std::lround(std::max(watch.most(), statusMebibytes("VmHWM:")))
+              << " MiB at any point\n";
+  pilot.out() << "the frame with the most in each round, with the heap in use and free, the atlas, and the files "
+                 "decoded after it:\n";
+  for (std::size_t round = 0; round < peaks.size(); ++round) {
+    const FrameWatch::Peak& peak = peaks[round];
+    pilot.out() << "  " << round + 1 << ": " << std::lround(peak.mebibytes) << " MiB in frame " << peak.frame << " of "
+                << peak.doing << (peak.held.tookBack ? ", taking back a settled screen" : "") << "; "
+                << std::lround(peak.held.used) << '/' << std::lround(peak.held.free) << '/'
+                << std::lround(peak.held.atlas) << '/' << std::lround(peak.held.decoded) << '\n';
+  }
   pilot.out() << "after each round, the heap in use and free within it, the atlas's textures and pages, and the "
                  "picture files decoded, in MiB:";
   for (const Held& each : held) {

@@ -80,9 +80,11 @@ void Pilot::runFrames(int count) {
   for (; count > 0; --count) {
     if (server_) server_->deliver();
     loop_.runFrame();
-    if (!server_) continue;
-    server_->settle();
-    for (standin::Received& request : server_->takeReceived()) requests.push_back({std::move(request), actions});
+    if (server_) {
+      server_->settle();
+      for (standin::Received& request : server_->takeReceived()) requests.push_back({std::move(request), actions});
+    }
+    if (afterEachFrame) afterEachFrame();
   }
 }
 

@@ -37,6 +37,8 @@ class Pilot {
   void perform(std::string_view line);
 
   void runFrames(int count);
+  /// Called after each frame that `runFrames` runs, where set.
+  std::function<void()> afterEachFrame;
   void runFor(double seconds);
   /// Runs frames until `obstacle` gives an empty text, and fails with its last one when patience runs out.
   void waitWhile(const std::function<std::string()>& obstacle, double seconds = kPatienceSeconds);
