@@ -77,6 +77,8 @@ constexpr char kFanTask[] = "fan";
 constexpr float kBuildingFanDrop = 100;
 constexpr float kShopFanDrop = 150;
 constexpr float kShopFanRise = 0.6F;
+/// A step of the fan a little wider than its buttons (100 px, which hold "Investigación").
+constexpr float kFanSpacing = 104;
 /// Ships of this type are made in the special production.
 constexpr int kFlagshipType = 5;
 
@@ -201,7 +203,8 @@ void CityWin::showJobButtons(bool isUpgrading) {
 void CityWin::spreadButtons() {
   stopTask(kFanTask);
   const auto buttons = buildButtonGrid->children();
-  launch(kFanTask, nowBuild ? fanOut(buttons, kBuildingFanDrop) : fanOut(buttons, kShopFanDrop, kShopFanRise));
+  launch(kFanTask, nowBuild ? fanOut(buttons, kBuildingFanDrop, 0.35F, kFanSpacing)
+                            : fanOut(buttons, kShopFanDrop, kShopFanRise, kFanSpacing));
 }
 
 void CityWin::showHints(const Build& build) {
