@@ -62,15 +62,20 @@ std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
   return found;
 }
 
+float coverOf(const Rect& place, std::span<const InPlay> inPlay) {
+  float cost = 0;
+  for (const InPlay& each : inPlay) {
+    const Rect shared = place.intersected(each.box);
+    if (!shared.empty()) cost += shared.width() * shared.height() * each.weight;
+  }
+  return cost;
+}
+
 std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> inPlay) {
   std::size_t best = 0;
   float least = std::numeric_limits<float>::infinity();
   for (std::size_t index = 0; index < places.size(); ++index) {
-    float cost = 0;
-    for (const InPlay& each : inPlay) {
-      const Rect shared = places[index].intersected(each.box);
-      if (!shared.empty()) cost += shared.width() * shared.height() * each.weight;
-    }
+    const float cost = coverOf(places[index], inPlay);
     if (cost == 0) return index;
     if (cost < least) {
       least = cost;

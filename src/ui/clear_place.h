@@ -24,6 +24,9 @@ inline constexpr float kNoticeWeight = 64;
 /// others on purpose, as another notice or a name on the map.
 std::vector<InPlay> inPlay(Stage& stage, const Node& besides);
 
+/// What a box at a place costs: the pixels of what is in play beneath it, each by its weight.
+float coverOf(const Rect& place, std::span<const InPlay> inPlay);
+
 /// Of the places offered for a box, the first that covers nothing in play; where each covers some, the one that covers
 /// the least. `places` are the box at each place, in the order of preference, and must not be empty.
 std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> inPlay);

@@ -280,17 +280,20 @@ TEST_F(NewGuideWinTest, NothingPendingClosesTheOverlayAndLeavesTheProgress) {
   EXPECT_EQ(Common::userVo->new_step_sortid, kGroup);
 }
 
+// The glow behind the text box goes with it, or it would shine over the window.
 TEST_F(NewGuideWinTest, ABaseTargetHidesWhileAWindowCoversTheBase) {
   markOnScene("CityWin", {150, 150});
   row(1).IsButton = true;
+  row(1).ShowPic = "guide_ping";
   start();
-  EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
+  const auto marks = {"NewGuideWin/clickFrame", "NewGuideWin/newGuideActImg1"};
+  for (const char* mark : marks) EXPECT_TRUE(isShown(mark)) << mark;
   FakeUi& bag = openFake<FakeUi>("BagWin");
   wait(0.05);
-  EXPECT_FALSE(isShown("NewGuideWin/clickFrame"));
+  for (const char* mark : marks) EXPECT_FALSE(isShown(mark)) << mark;
   bag.node().destroy();
   wait(0.05);
-  EXPECT_TRUE(isShown("NewGuideWin/clickFrame"));
+  for (const char* mark : marks) EXPECT_TRUE(isShown(mark)) << mark;
   EXPECT_EQ(reported(), std::vector<int>{1});
 }
 

@@ -18,6 +18,9 @@ constexpr float kTickSeconds = kTickMilliseconds / 1000.0F;
 constexpr int kMostDown = 120;
 constexpr float kTopEdge = 8;
 constexpr int kStepDown = 8;
+/// How often the tip looks whether what it stands over has changed, as a reply fills the window beneath.
+constexpr float kLookAgainSeconds = 0.1F;
+constexpr char kLookAgainTimer[] = "lookAgain";
 
 }  // namespace
 
@@ -40,6 +43,32 @@ void WordTipWin::present(const std::string& text, int milliseconds) {
 void WordTipWin::started() {
   isStarted = true;
   standClear();
+  every(kLookAgainTimer, kLookAgainSeconds, kLookAgainSeconds, [this] { lookAgain(); });
+}
+
+// A window's text often comes with the server's reply, after the tip has found its place: it moves off that text.
+void WordTipWin::lookAgain() {
+  if (coverOf(plateAtFullSize(), whatToLeaveClear()) > coveredWhenPlaced + 1) standClear();
+}
+
+// Measured at the size that its appearance grows to.
+Rect WordTipWin::plateAtFullSize() {
+  Node& anchor = get("AnchorTop");
+  const Vec2 shown = anchor.scale();
+  anchor.setScale(1);
+  const Rect box = get("AnchorTop/plate")->screenBox();
+  anchor.setScale(shown);
+  return box;
+}
+
+std::vector<InPlay> WordTipWin::whatToLeaveClear() {
+  std::vector<InPlay> keepClear = inPlay(stage(), node());
+  if (Main::Instance && Main::Instance->tipsGoodsList) {
+    for (const Handle<Node>& notice : Main::Instance->tipsGoodsList->children()) {
+      keepClear.push_back({notice->screenBox(), kNoticeWeight});
+    }
+  }
+  return keepClear;
 }
 
 // Nearest first, and of two as near, the higher: above a dialog's plate the tip lies over its shade.
@@ -47,11 +76,9 @@ void WordTipWin::standClear() {
   const Handle<ScreenAnchor> anchor = get<ScreenAnchor>("AnchorTop");
   if (!home) home = anchor->offset();
   anchor->setOffset(*home);
-  // Measured at the size that its appearance grows to.
-  anchor->node().setScale(1);
   const float scale = stage().screen().scale;
   // The anchor is a point; the plate is what shows.
-  const Rect box = get("AnchorTop/plate")->screenBox();
+  const Rect box = plateAtFullSize();
   // A tip that already stands at the top, or above it while the screen is laid out, may stay where it is.
   const int mostUp = std::max(0, static_cast<int>((box.min.y / scale - kTopEdge) / kStepDown) * kStepDown);
   std::vector<int> downs;
@@ -63,14 +90,10 @@ void WordTipWin::standClear() {
       places.push_back({box.min + Vec2(0, down * scale), box.max + Vec2(0, down * scale)});
     }
   }
-  std::vector<InPlay> keepClear = inPlay(stage(), node());
-  if (Main::Instance && Main::Instance->tipsGoodsList) {
-    for (const Handle<Node>& notice : Main::Instance->tipsGoodsList->children()) {
-      keepClear.push_back({notice->screenBox(), kNoticeWeight});
-    }
-  }
-  const int down = downs[clearestPlace(places, keepClear)];
-  anchor->setOffset(*home - Vec2(0, down));
+  const std::vector<InPlay> keepClear = whatToLeaveClear();
+  const std::size_t chosen = clearestPlace(places, keepClear);
+  coveredWhenPlaced = coverOf(places[chosen], keepClear);
+  anchor->setOffset(*home - Vec2(0, downs[chosen]));
 }
 
 Task WordTipWin::countDown() {

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window.h"
+#include "ui/clear_place.h"
 
 namespace pelundo {
 
@@ -20,12 +22,17 @@ class WordTipWin final : public Window<WordTipWin> {
   void started() override;
   void present(const std::string& text, int milliseconds);
   void standClear();
+  void lookAgain();
+  Rect plateAtFullSize();
+  std::vector<InPlay> whatToLeaveClear();
   Task countDown();
 
   int millisecondsLeft = 0;
   /// Where the layout puts the tip.
   std::optional<Vec2> home;
   bool isStarted = false;
+  /// What the tip covered, at the least, where it was placed last.
+  float coveredWhenPlaced = 0;
 };
 
 }  // namespace pelundo

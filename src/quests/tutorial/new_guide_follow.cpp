@@ -79,6 +79,7 @@ void NewGuideWin::followClick() {
   tipMovie->setActive(row.IsArea);
   if (row.IsArea) placeArea(*followed_);
   newGuideBg->setActive(hasText(row));
+  newGuideActImg1->setActive(!row.ShowPic.empty());
   clickFrame->setActive(true);
   const Rect drawn = drawnBoxOf(*followed_);
   placeFrameOn(*followed_, drawn);
@@ -91,6 +92,7 @@ void NewGuideWin::followHighlight() {
   isShowNewGuide = true;
   clickBox->setActive(row.IsMustClick);
   newGuideBg->setActive(hasText(row));
+  newGuideActImg1->setActive(!row.ShowPic.empty());
   clickFrame->setActive(!row.IsArea);
   tipMovie->setActive(row.IsArea);
   if (row.IsArea) return placeArea(*followed_);
@@ -119,7 +121,8 @@ bool NewGuideWin::isCovered() const {
 
 void NewGuideWin::hideAll() {
   isShowNewGuide = false;
-  for (Node* part : {&*clickBox, &*clickFrame, &*newGuideBg, &*tipMovie}) part->setActive(false);
+  // The glow lies behind the text box: left alone, it would shine over the window that covers the marks.
+  for (Node* part : {&*clickBox, &*clickFrame, &*newGuideBg, &*tipMovie, &*newGuideActImg1}) part->setActive(false);
   for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
 }
 
