@@ -4,6 +4,7 @@
 #include "app/state/build.h"
 #include "harness/fake_features.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "protocol/105_tasks.h"
 #include "protocol/169_history.h"
 #include "protocol/179_day_tasks.h"
@@ -19,6 +20,7 @@
 #include "quests/tasks/captain_assessment_win.h"
 #include "quests/tasks/task_win.h"
 #include "ui/button.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -309,6 +311,19 @@ TEST_F(HistoryWinTest, AClaimAsksAgainAndARefusalOffersItAgain) {
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab1"));
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab2"));
   EXPECT_FALSE(isShown("HistoryWin/taskBox/taskLab1/helpBt"));
+}
+
+// A long task name, as Portuguese gives, takes a second line above its bar, whole and at its full size.
+TEST_F(HistoryWinTest, ALongTaskNameTakesASecondLineWhole) {
+  open<HistoryWin>();
+  receive(recv_get_world_task_list{.world_task_list = {chapter(1, false, {task(1, 17, true, false)})}});
+  Label& name = *at<Label>("HistoryWin/taskBox/taskLab1");
+  name.setText("Derrotar piratas: Matilha de Chacais x5");
+  frames(1);
+  EXPECT_FALSE(name.shaped().cut);
+  EXPECT_EQ(name.shaped().lines.size(), 2U);
+  EXPECT_EQ(name.shaped().fontSize, name.style().size);
+  EXPECT_LE(name.node().screenBox().max.y, at("HistoryWin/taskBox/taskLab1/barImg")->screenBox().min.y);
 }
 
 // Chapters and tasks that the list holds absent are left out: the one chapter there is finished and may be claimed.
