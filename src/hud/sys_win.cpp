@@ -9,6 +9,7 @@
 #include "app/contracts/shop.h"
 #include "app/dialogs.h"
 #include "app/feature_pushes.h"
+#include "app/game_clock.h"
 #include "app/goods_counts.h"
 #include "app/main.h"
 #include "app/names.h"
@@ -163,6 +164,8 @@ void SysWin::started() {
   if (Common::isInitSysWin) reportEntry();
   Main::Instance->SkyBoxCamera->setActive(true);
   setActive("AnchorTopLeft/gmBt", Common::IsTest && Common::serverId < kFirstLiveServerId);
+  // The clock ticks once a second; until its next tick the plate would stand empty.
+  ::pelundo::showServerTime();
   offerToKeepVisitor();
 }
 

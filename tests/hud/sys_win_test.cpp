@@ -332,5 +332,13 @@ TEST_F(HudTest, HelpShowsItsRowAndClosesByATapAnywhereOrForTheTutorial) {
   EXPECT_FALSE(HelpWin::Instance);
 }
 
+TEST_F(HudTest, TheClockShowsTheServerTimeFromTheHudsFirstFrame) {
+  hud().node().destroy();
+  frames();
+  Common::systemTime = DateTime{.year = 2026, .month = 12, .day = 26, .hour = 12, .minute = 4, .second = 9};
+  open<SysWin>();
+  EXPECT_EQ(hud().get<Label>("AnchorTopRight/utcTimeLab")->text(), "Sat 12:04:09");
+}
+
 }  // namespace
 }  // namespace pelundo
