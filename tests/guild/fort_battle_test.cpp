@@ -242,6 +242,20 @@ TEST_F(FortBattleTest, TheGuildsMoneyIsWhatItsPositionsAreWorth) {
   EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/leagueMoney"), "350");
 }
 
+// The chat line of both fort maps invites a tap while no line is shown, as the other HUDs do.
+TEST_F(FortBattleTest, TheChatLineInvitesATapWhileItIsEmpty) {
+  const auto check = [this](FortMap& map, std::string_view name) {
+    const std::string hint = concat(name, "/AnchorBottomLeft/chatBt/chatHint");
+    EXPECT_TRUE(isShown(hint)) << name;
+    map.showChatLine("[Guild] Vega: all to the keep");
+    EXPECT_FALSE(isShown(hint)) << name;
+    map.showChatLine("");
+    EXPECT_TRUE(isShown(hint)) << name;
+  };
+  check(openLeagueBase(), "LeagueBaseWin");
+  check(open<BaseBattleWin>(), "BaseBattleWin");
+}
+
 // A notice in the chat centres the open map on its position, once.
 TEST_F(FortBattleTest, ANoticeCentresTheMapOnItsPosition) {
   auto& map = open<BaseBattleWin>();

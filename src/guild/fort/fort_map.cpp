@@ -31,6 +31,7 @@ std::string lineName(int oneId, int otherId) { return concat(oneId, "_", otherId
 
 void FortMap::showChatLine(const std::string& text) {
   if (const auto line = find<Label>("AnchorBottomLeft/chatBt/chatTxt")) line->setText(text);
+  if (const auto hint = find("AnchorBottomLeft/chatBt/chatHint")) hint->setActive(text.empty());
 }
 
 void FortMap::showRepairMarker(bool isShown) {
