@@ -19,8 +19,9 @@ constexpr float kCutMargin = 0.25F;
 /// What drawing a visual reads of it: a sprite reaches into its fourth cache line's worth, a system of particles
 /// into its fifth.
 constexpr std::size_t kVisualBytes = 5 * 64;
-/// What the walk reads of a node, up to its children, fills its first two cache lines, where a node starts.
-constexpr std::size_t kNodeLines = 2;
+/// What the walk reads of a node, up to its children, fills two cache lines' worth, which lie over three where the
+/// node does not start on a line.
+constexpr std::size_t kNodeBytes = 2 * 64;
 
 }  // namespace
 
@@ -136,13 +137,14 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   for (std::size_t index = 0; index < children.size(); ++index) {
     if (!children[index].isActive) continue;
     if (index + 3 * kPrefetchDistance < children.size()) {
-      if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive) prefetch(soon.get(), kNodeLines);
+      if (const auto& soon = children[index + 3 * kPrefetchDistance]; soon.isActive)
+        prefetchBytes(soon.get(), kNodeBytes);
       if (const auto& soon = children[index + 2 * kPrefetchDistance]; soon.isActive) prefetch(soon->children_.data());
       if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
         // A damage number is a panel of its own, which the walk reads before going in.
         prefetch(soon->panel_, 2);
         for (const auto& grandchild : soon->children_) {
-          if (grandchild.isActive) prefetch(grandchild.get(), kNodeLines);
+          if (grandchild.isActive) prefetchBytes(grandchild.get(), kNodeBytes);
         }
       }
       // Two levels further down, where a unit keeps its picture and the glow of its engine.
@@ -155,7 +157,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
         for (const auto& grandchild : soon->children_) {
           if (!grandchild.isActive) continue;
           for (const auto& below : grandchild->children_) {
-            if (below.isActive) prefetch(below.get(), kNodeLines);
+            if (below.isActive) prefetchBytes(below.get(), kNodeBytes);
           }
         }
       }

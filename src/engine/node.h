@@ -25,10 +25,7 @@ struct Gesture;
 ///
 /// Lengths are design pixels, y is up, and angles are degrees anticlockwise. A node belongs to its parent. A tree that
 /// hangs under no stage (a template) is never active, so none of its components run.
-///
-/// A node starts on a cache line of its own, so that what a walk reads of it (see below) takes two lines and never
-/// three.
-class alignas(64) Node final : public Tracked {
+class Node final : public Tracked {
  public:
   explicit Node(std::string name = {});
   Node(const Node&) = delete;
@@ -246,8 +243,8 @@ class alignas(64) Node final : public Tracked {
   Handlers& handlers();
   void addToChildren(std::unique_ptr<Node> child);
 
-  // A walk over the tree reads these, up to the children, in the node's first two cache lines; with so many nodes in
-  // a battle, a third line read would cost as much as the rest of the walk.
+  // A walk over the tree reads these, up to the children, in the node's first two cache lines' worth; with so many
+  // nodes in a battle, each further line read costs as much as the rest of the walk.
   Affine local_;
   float alpha_ = 1;
   bool active_ = true;
