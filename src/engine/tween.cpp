@@ -6,54 +6,86 @@
 #include "engine/stage.h"
 #include "support/numbers.h"
 #include "support/random.h"
+#include "support/slot_pool.h"
 
 namespace pelundo {
 namespace {
 
+/// A property of the node that a tween changes straight from one value to another, which needs no function of its own.
+enum class Property { None, Position, Scale, Rotation, Alpha };
+
 struct Tween {
   TweenKind kind;
   float seconds;
+  /// What it changes, unless it changes a property.
   std::function<void(float)> apply;
   TweenOptions options;
+  Property property = Property::None;
+  Vec2 from{0};
+  Vec2 to{0};
   double elapsed = 0;
   bool over = false;
 
+  void applyTo(Node& node, float progress) {
+    switch (property) {
+      case Property::Position: return node.setPosition(glm::mix(from, to, progress));
+      case Property::Scale: return node.setScale(glm::mix(from, to, progress));
+      case Property::Rotation: return node.setRotation(glm::mix(from.x, to.x, progress));
+      case Property::Alpha: return node.setAlpha(glm::mix(from.x, to.x, progress));
+      case Property::None: break;
+    }
+    apply(progress);
+  }
+
   /// Applies the value for now; true when that was the last.
-  bool advance(float frameSeconds) {
+  bool advance(Node& node, float frameSeconds) {
     elapsed += frameSeconds;
     const double played = elapsed - options.delay;
     if (played < 0) return false;
     if (!(seconds > 0)) return true;
     if (options.repeat == Repeat::Once && played + Stage::kTimeTolerance >= seconds) {
-      apply(1);
+      applyTo(node, 1);
       return true;
     }
     const double passes = played / seconds;
     const bool backwards = options.repeat == Repeat::BackAndForth && toLong(passes) % 2 == 1;
     const auto progress = static_cast<float>(passes - std::floor(passes));
-    apply(tween::eased(options.ease, backwards ? 1 - progress : progress));
+    applyTo(node, tween::eased(options.ease, backwards ? 1 - progress : progress));
     return false;
   }
 };
 
+/// Every node's tweens together, where a frame's walk over them finds them side by side: a battle runs hundreds at
+/// once, each of them started and ended within a second or two.
+SlotPool<Tween>& tweenPool() {
+  static auto* const pool = new SlotPool<Tween>;
+  return *pool;
+}
+
 /// Holds a node's tweens, and is disabled while there are none.
 class Tweener final : public Component {
  public:
+  Tweener() = default;
+  Tweener(const Tweener&) = delete;
+  ~Tweener() override {
+    for (Tween* tween : tweens_) tweenPool().free(tween);
+  }
+
   void start(Tween tween) {
     stop(tween.kind);
-    tweens_.push_back(std::make_shared<Tween>(std::move(tween)));
+    tweens_.push_back(tweenPool().make(std::move(tween)));
     setEnabled(true);
   }
 
   bool has(TweenKind kind) const {
-    return std::ranges::any_of(tweens_, [kind](const auto& tween) { return tween->kind == kind && !tween->over; });
+    return std::ranges::any_of(tweens_, [kind](const Tween* tween) { return tween->kind == kind && !tween->over; });
   }
 
   void stop(std::optional<TweenKind> kind) {
-    for (const auto& tween : tweens_) {
+    for (Tween* tween : tweens_) {
       if (tween->over || (kind && tween->kind != *kind)) continue;
       tween->over = true;
-      if (tween->kind == TweenKind::Shake) tween->apply(1);
+      if (tween->kind == TweenKind::Shake) tween->applyTo(node(), 1);
     }
     if (!advancing_) dropFinished();
   }
@@ -65,7 +97,7 @@ class Tweener final : public Component {
       Tween& tween = *tweens_[index];
       if (tween.over) continue;
       bool ended = false;
-      if (!guard("tween", [&] { ended = tween.advance(stage().frameSeconds()); })) tween.over = true;
+      if (!guard("tween", [&] { ended = tween.advance(node(), stage().frameSeconds()); })) tween.over = true;
       if (!ended) continue;
       tween.over = true;
       tween.options.onDone();
@@ -76,12 +108,33 @@ class Tweener final : public Component {
   }
 
   void dropFinished() {
-    std::erase_if(tweens_, [](const auto& tween) { return tween->over; });
+    std::erase_if(tweens_, [](Tween* tween) {
+      if (!tween->over) return false;
+      tweenPool().free(tween);
+      return true;
+    });
   }
 
-  std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<Tween*> tweens_;
   bool advancing_ = false;
 };
+
+/// Starts a tween on `node` in place of the one of its kind, or applies its last value at once.
+void start(Node& node, Tween tween) {
+  tween::stop(node, tween.kind);
+  if (!(tween.seconds > 0)) {
+    tween.applyTo(node, 1);
+    if (!tween.options.onDone) return;
+  }
+  node.ensure<Tweener>()->start(std::move(tween));
+}
+
+/// Tweens one property of a node from the value it has now.
+void change(Node& node, TweenKind kind, Property property, Vec2 from, Vec2 to, float seconds, TweenOptions options) {
+  start(
+      node,
+      {.kind = kind, .seconds = seconds, .options = std::move(options), .property = property, .from = from, .to = to});
+}
 
 /// The Catmull-Rom curve through `points`, each stretch taking an equal share of `progress`.
 Vec2 pointOnCurve(const std::vector<Vec2>& points, float progress) {
@@ -94,27 +147,14 @@ Vec2 pointOnCurve(const std::vector<Vec2>& points, float progress) {
                       t * t * (3.0F * (at(0) - at(1)) + at(2) - at(-1)));
 }
 
-/// Tweens one property of a node through its setter.
-template <class Value>
-void change(Node& node, TweenKind kind, void (Node::*set)(Value), Value from, Value to, float seconds,
-            TweenOptions options) {
-  const auto apply = [&node, set, from, to](float progress) { (node.*set)(glm::mix(from, to, progress)); };
-  tween::run(node, kind, seconds, apply, std::move(options));
-}
-
 }  // namespace
 
 void tween::run(Node& node, TweenKind kind, float seconds, std::function<void(float)> apply, TweenOptions options) {
-  stop(node, kind);
-  if (!(seconds > 0)) {
-    apply(1);
-    if (!options.onDone) return;
-  }
-  node.ensure<Tweener>()->start({kind, seconds, std::move(apply), std::move(options)});
+  start(node, {.kind = kind, .seconds = seconds, .apply = std::move(apply), .options = std::move(options)});
 }
 
 void tween::move(Node& node, Vec2 to, float seconds, TweenOptions options) {
-  change(node, TweenKind::Move, &Node::setPosition, node.position(), to, seconds, std::move(options));
+  change(node, TweenKind::Move, Property::Position, node.position(), to, seconds, std::move(options));
 }
 
 void tween::moveAlong(Node& node, std::vector<Vec2> points, float seconds, TweenOptions options) {
@@ -126,7 +166,7 @@ void tween::moveAlong(Node& node, std::vector<Vec2> points, float seconds, Tween
 }
 
 void tween::scale(Node& node, Vec2 to, float seconds, TweenOptions options) {
-  change<Vec2>(node, TweenKind::Scale, &Node::setScale, node.scale(), to, seconds, std::move(options));
+  change(node, TweenKind::Scale, Property::Scale, node.scale(), to, seconds, std::move(options));
 }
 
 void tween::scale(Node& node, float to, float seconds, TweenOptions options) {
@@ -134,11 +174,12 @@ void tween::scale(Node& node, float to, float seconds, TweenOptions options) {
 }
 
 void tween::rotate(Node& node, float toDegrees, float seconds, TweenOptions options) {
-  change(node, TweenKind::Rotate, &Node::setRotation, node.rotation(), toDegrees, seconds, std::move(options));
+  change(node, TweenKind::Rotate, Property::Rotation, Vec2{node.rotation()}, Vec2{toDegrees}, seconds,
+         std::move(options));
 }
 
 void tween::fade(Node& node, float toAlpha, float seconds, TweenOptions options) {
-  change(node, TweenKind::Alpha, &Node::setAlpha, node.alpha(), toAlpha, seconds, std::move(options));
+  change(node, TweenKind::Alpha, Property::Alpha, Vec2{node.alpha()}, Vec2{toAlpha}, seconds, std::move(options));
 }
 
 void tween::shake(Node& node, Vec2 amount, float seconds, TweenOptions options) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
 #include "expected_faults.h"
 #include "support/bytes.h"
@@ -11,6 +12,7 @@
 #include "support/geometry.h"
 #include "support/plurals.h"
 #include "support/ref.h"
+#include "support/slot_pool.h"
 #include "support/strings.h"
 
 namespace pelundo {
@@ -59,6 +61,49 @@ TEST(Handle, DoesNotMistakeANewObjectForItsOwn) {
   EXPECT_FALSE(handle);
   EXPECT_THROW(*handle, Failure);
   EXPECT_THROW(*Handle<Tracked>(), Failure);
+}
+
+TEST(SlotPool, GivesBackEachSlotForTheNextObjectAndGrowsOnlyWithWhatIsAlive) {
+  struct Counted {
+    explicit Counted(int& alive, bool fails = false) : alive(alive) {
+      if (fails) throw std::runtime_error("no");
+      ++alive;
+    }
+    ~Counted() { --alive; }
+    int& alive;
+  };
+  constexpr std::size_t kPerBlock = 4;
+  SlotPool<Counted, kPerBlock> pool;
+  int alive = 0;
+  std::vector<Counted*> objects;
+  for (int n = 0; n < 6; ++n) objects.push_back(pool.make(alive));
+  EXPECT_EQ(pool.slotCount(), 2 * kPerBlock);
+  // Side by side in the order made, within a block.
+  EXPECT_EQ(objects[1] - objects[0], 1);
+  EXPECT_EQ(objects[3] - objects[0], 3);
+
+  // The slot given back last is the first taken again, and a failed making gives its slot back.
+  pool.free(objects[4]);
+  pool.free(objects[1]);
+  EXPECT_EQ(alive, 4);
+  EXPECT_THROW(pool.make(alive, true), std::runtime_error);
+  EXPECT_EQ(pool.make(alive), objects[1]);
+  EXPECT_EQ(pool.make(alive), objects[4]);
+  EXPECT_EQ(pool.inUse(), 6);
+
+  // A long run of objects that come and go, no more than eight at once, takes no more blocks than eight need.
+  for (int round = 0; round < 1000; ++round) {
+    pool.free(pool.make(alive));
+    if (round % 2 == 0) objects.push_back(pool.make(alive));
+    if (objects.size() > 7) {
+      pool.free(objects.front());
+      objects.erase(objects.begin());
+    }
+  }
+  EXPECT_EQ(pool.slotCount(), 2 * kPerBlock);
+  for (Counted* object : objects) pool.free(object);
+  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(pool.inUse(), 0);
 }
 
 TEST(Callback, ReportsAFailureAndMayReplaceItself) {

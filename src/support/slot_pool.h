@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace pelundo {
+
+/// Objects of one kind, kept in blocks of their own instead of each in a place of its own on the heap, so that a walk
+/// over many of them reads memory that lies together. A slot given back is the first to be taken again, so the pool
+/// holds no more slots than were ever in use at once, and its blocks last as long as it does. Main thread only.
+template <class T, std::size_t kSlotsPerBlock = 256>
+class SlotPool {
+ public:
+  SlotPool() = default;
+  SlotPool(const SlotPool&) = delete;
+  SlotPool& operator=(const SlotPool&) = delete;
+
+  template <class... Args>
+  T* make(Args&&... args) {
+    Slot* slot = take();
+    try {
+      return ::new (slot->bytes) T(std::forward<Args>(args)...);
+    } catch (...) {
+      giveBack(slot);
+      throw;
+    }
+  }
+
+  /// Ends an object that `make` gave, and gives its slot back.
+  void free(T* object) {
+    if (!object) return;
+    object->~T();
+    giveBack(reinterpret_cast<Slot*>(object));
+  }
+
+  /// Every slot the pool holds, in use or not.
+  std::size_t slotCount() const { return blocks_.size() * kSlotsPerBlock; }
+  std::size_t inUse() const { return inUse_; }
+
+ private:
+  union Slot {
+    Slot* next;
+    alignas(T) std::byte bytes[sizeof(T)];
+  };
+
+  Slot* take() {
+    ++inUse_;
+    if (Slot* slot = free_) {
+      free_ = slot->next;
+      return slot;
+    }
+    if (blocks_.empty() || unused_ == 0) {
+      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kSlotsPerBlock));
+      unused_ = kSlotsPerBlock;
+    }
+    return &blocks_.back()[kSlotsPerBlock - unused_--];
+  }
+
+  void giveBack(Slot* slot) {
+    --inUse_;
+    slot->next = free_;
+    free_ = slot;
+  }
+
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  /// The slots at the end of the last block that were never taken.
+  std::size_t unused_ = 0;
+  Slot* free_ = nullptr;
+  std::size_t inUse_ = 0;
+};
+
+}  // namespace pelundo
