@@ -20,6 +20,18 @@ namespace {
 
 constexpr double kSoundGapSeconds = 0.08;
 
+/// Counts its node among the names in the tree while it is there.
+class NameInTree final : public Component {
+ public:
+  explicit NameInTree(std::shared_ptr<int> count) : count_(std::move(count)) {}
+
+ private:
+  void onEnable() override { ++*count_; }
+  void onDisable() override { --*count_; }
+
+  std::shared_ptr<int> count_;
+};
+
 }  // namespace
 
 void BattleField::openField() {
@@ -44,6 +56,7 @@ void BattleField::closeField() {
 const std::vector<BattleField::NamePlate>& BattleField::shownNames() {
   if (std::exchange(shownNamesFrame_, stage().frameCount()) == stage().frameCount()) return shownNames_;
   shownNames_.clear();
+  if (*namesInTree_ == 0) return shownNames_;
   for (const Handle<Rig>& rig : allRigList) {
     const Handle<Label>& name = rig->nameLab;
     if (!name || !name->activeAndEnabled() || name->text().empty()) continue;
@@ -52,6 +65,8 @@ const std::vector<BattleField::NamePlate>& BattleField::shownNames() {
   std::ranges::stable_sort(shownNames_, std::ranges::greater(), [](const NamePlate& plate) { return plate.box.max.y; });
   return shownNames_;
 }
+
+void BattleField::watchName(Node& name) { name.attach<NameInTree>(namesInTree_); }
 
 void BattleField::moveRigs() {
   // A copy, since a ram takes units off the list; kept from step to step, so that a step allocates nothing.

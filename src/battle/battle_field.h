@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,8 @@ class BattleField {
   };
   /// The names shown over the units this frame, lowest on the screen first, which damage numbers keep clear of.
   const std::vector<NamePlate>& shownNames();
+  /// Counts a unit's name while it is in the tree, so that a frame that shows no name need not look through the units.
+  void watchName(Node& name);
 
   /// Starts a clip, unless it was started a moment ago: a broadside is one sound, not fifty.
   void playSound(std::string_view name);
@@ -93,6 +96,8 @@ class BattleField {
   std::unordered_map<int, Handle<Rig>> rigsById_;
   std::vector<NamePlate> shownNames_;
   std::int64_t shownNamesFrame_ = -1;
+  /// The units' names in the tree, shown or not; shared with what counts them, which may outlive the field.
+  std::shared_ptr<int> namesInTree_ = std::make_shared<int>(0);
   std::vector<Handle<Rig>> moving_;
   std::map<std::string, double, std::less<>> soundFreeAt_;
 };

@@ -9,6 +9,22 @@
 #include "support/numbers.h"
 
 namespace pelundo {
+namespace {
+
+/// Where a trail's space lies on screen. The trails of a battle, hundreds of them, mostly share one space, which is
+/// worked out once for each drawing.
+const Affine& onScreen(const Node& space) {
+  static struct {
+    Ticket space;
+    std::uint64_t drawing = 0;
+    Affine toScreen;
+  } last;
+  const std::uint64_t drawing = stage().drawCount();
+  if (last.drawing != drawing || last.space != space.ticket()) last = {space.ticket(), drawing, space.toScreen()};
+  return last.toScreen;
+}
+
+}  // namespace
 
 void Particles::play() {
   random_ = Random(Random::shared().next());
@@ -84,7 +100,7 @@ Affine Particles::placeOf(const Particle& particle, float size) const {
 
 void Particles::draw(DrawList& list, const DrawState& state) {
   if (!picture_) return;
-  const Affine spaceToScreen = space ? space->toScreen() : state.toScreen;
+  const Affine& spaceToScreen = space ? onScreen(*space) : state.toScreen;
   const Rect box = Rect::around({0, 0}, {effect.streak > 0 ? effect.streak : 1, picture_->size.y / picture_->size.x});
   for (const Particle& particle : particles_) {
     const float progress = clamp01(particle.age / particle.life);

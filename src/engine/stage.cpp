@@ -160,7 +160,10 @@ void Stage::destroyDue() {
   std::erase_if(doomed_, [](const auto& entry) { return !entry.second; });
 }
 
-void Stage::draw(DrawList& list) { drawOrder_->draw(*this, list); }
+void Stage::draw(DrawList& list) {
+  ++drawCount_;
+  drawOrder_->draw(*this, list);
+}
 
 Handle<Node> Stage::hitTest(Vec2 pixel) {
   const auto order = drawOrder_->arrange(*this, DrawOrder::Purpose::Hitting);

@@ -66,6 +66,9 @@ class Stage {
   /// As many frames of one step as `seconds` takes.
   void runFor(double seconds);
   void draw(DrawList& list);
+  /// How many times the tree has been drawn. Nothing in the tree moves while it draws, so what a visual works out
+  /// from the tree alone holds for the whole of one drawing.
+  std::uint64_t drawCount() const { return drawCount_; }
 
   /// The frontmost hittable node at a screen pixel.
   Handle<Node> hitTest(Vec2 pixel);
@@ -90,6 +93,7 @@ class Stage {
   double unsteppedSeconds_ = 0;
   std::int64_t frameCount_ = 0;
   std::int64_t stepCount_ = 0;
+  std::uint64_t drawCount_ = 0;
   std::vector<Handle<Component>> phases_[Component::kPhaseCount];
   std::vector<std::pair<double, Handle<Node>>> doomed_;
   std::unique_ptr<Scheduler> scheduler_;

@@ -166,8 +166,12 @@ TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
     lineUp();
     const Handle<Rig> captain = field.addShip({.id = 4, .x = -260, .y = above});
     captain->nameLab->setText("Lancer");
-    captain->nameLab->setActive(true);
-    loop.runFrame();
+    // Shown, hidden and shown again, and another name shown and hidden meanwhile: the captain's still counts.
+    for (const auto& [rig, shown] :
+         {std::pair{captain, true}, {captain, false}, {captain, true}, {ours, true}, {ours, false}}) {
+      rig->nameLab->setActive(shown);
+      loop.runFrame();
+    }
     const Rect name = captain->nameLab->node().toScreen().apply(captain->nameLab->textBox());
     int touching = 0;
     int inSight = 0;

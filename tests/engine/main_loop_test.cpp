@@ -106,6 +106,31 @@ TEST_F(SteppedLoop, AScreenshotShowsATrailWhereItWasLeftAndFollowsTheScreensSize
   EXPECT_EQ(shot.at(467, 275), (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(SteppedLoop, EachTrailIsDrawnInItsOwnSpaceAsThatLiesNow) {
+  const Handle<Node> still = addNode();
+  const Handle<Node> moving = addNode();
+  moving->setPosition({300, 0});
+  const ParticleEffect spark{.burst = 1, .life = {9}, .size = {40}, .endColor = {}};
+  const auto left = addEmitter(spark);
+  const auto right = addEmitter(spark);
+  left->space = still;
+  right->space = moving;
+  left->node().setPosition({-200, 0});
+  right->node().setPosition({200, 0});
+  loop.runFrame();
+  const platform::Image first = loop.screenshot();
+  EXPECT_EQ(first.at(233, 187), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(first.at(433, 187), (Pixel{255, 0, 0, 255}));
+
+  // The one trail left goes with its space, which has moved since it was last drawn.
+  left->node().setActive(false);
+  moving->setPosition({300, 100});
+  loop.runFrame();
+  const platform::Image second = loop.screenshot();
+  EXPECT_EQ(second.at(433, 137), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(second.at(433, 187), (Pixel{0, 0, 0, 255}));
+}
+
 /// Two pictures from files, side by side, the first on the left.
 class TwoPictures final : public Visual {
  public:

@@ -33,6 +33,7 @@ void Rig::onCreate() {
   shipFire_ = find("rigSprite/shipFire");
   star = find<Sprite>("shipRankImg");
   nameLab = find<Label>("rigName");
+  if (nameLab) field.watchName(nameLab->node());
   hpBg_ = find("hpBg");
   hpPro = find<Sprite>("hpBg/hpPro");
   if (shipFire_) leaveTrail(shipFire_, field.rigLayer);
