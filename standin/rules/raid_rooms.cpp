@@ -420,6 +420,14 @@ void openBattle(Game& game, const Ref<RaidRoom>& room) {
   const auto stage = stages.find([](const auto& each) { return each->battle_id == kInvasionBattle; });
   const std::int64_t roomId = room->id;
   const int startedAt = now();
+  // The waves come on while the room's fight lasts, each after the countdown that the last one showed.
+  for (int wave = stage->now_round + 1; wave <= stage->max_round; ++wave) {
+    const int last = wave < stage->max_round ? stage->last_cool_time : 0;
+    game.jobs.after((wave - stage->now_round) * stage->last_cool_time, [&game, room, wave, last] {
+      if (raids(game).room != room) return;
+      game.send(recv_ref_battle_army_cooltime{.last_cool_time = last, .now_round = wave});
+    });
+  }
   beginFight(game, {.stage = *stage,
                     .captainIds = captainsOf(*myEntry(game, *room)),
                     .unwatchedSeconds = 60,
