@@ -293,10 +293,11 @@ class Audit {
     return &windowOf(one) == &windowOf(other) && groundOf(one) == groundOf(other);
   }
 
-  /// A list's scroll bar runs beside its rows, in the room that the list keeps for it, never over their edge.
+  /// A list's scroll bar runs beside its rows, or below a sideways list's cells, in the room that the list keeps for
+  /// it, never over their edge, where a cell shows its count.
   void checkIndicator(const ScrollView& view) {
     const Handle<Node> bar = view.indicator();
-    if (view.axes != ScrollView::Axes::Vertical || !view.activeAndEnabled() || !bar || !bar->activeInTree()) return;
+    if (view.axes == ScrollView::Axes::Both || !view.activeAndEnabled() || !bar || !bar->activeInTree()) return;
     const Rect barBox = bar->screenBox();
     for (const Handle<Node>& row : rowsOf(view.node())) {
       if (!row->activeInTree()) continue;

@@ -55,6 +55,18 @@ class Layout : public testing::Test {
     EXPECT_GE(roundToInt(box.max.x - written.max.x), 8) << text;
   }
 
+  /// Fills the list at `path` with more rows of the template "@" + `row` than it shows: its scroll bar shows, and the
+  /// screen audit finds it over none of them.
+  Handle<Node> showsBarClearOfRows(const std::string& path, const std::string& view, const std::string& row) {
+    for (int count = 0; count < 6; ++count) templates::make(name + row, made->get(path));
+    stage.runFrame();
+    stage.runFrame();
+    const Handle<Node> bar = made->get<ScrollView>(view)->indicator();
+    EXPECT_TRUE(bar && bar->activeInTree()) << path;
+    EXPECT_THAT(auditScreen(stage), IsEmpty()) << path;
+    return bar;
+  }
+
   static std::vector<std::string> childNames(const Node& parent) {
     std::vector<std::string> names;
     for (const Handle<Node>& child : parent.children()) names.push_back(child->name());
@@ -172,13 +184,35 @@ TEST_F(Layout, AListsScrollBarRunsBesideItsFullWidthRowsWhereverItsGridHangs) {
         <Stack name="@Row" height="60" image="ui_card"/>
       </Layouts>)",
                      path));
-    for (int row = 0; row < 6; ++row) templates::make(name + "Row", made->get(path));
-    stage.runFrame();
-    stage.runFrame();
-    ASSERT_TRUE(made->get<ScrollView>(view)->indicator()->activeInTree()) << path;
-    EXPECT_THAT(auditScreen(stage), IsEmpty()) << path;
+    showsBarClearOfRows(path, view, "Row");
     // The rows keep the width of what holds the list.
     EXPECT_EQ(rectOf(std::string(path) + "/" + name + "Row")[2], 368) << path;
+    stage.root().destroyChildren();
+  }
+}
+
+// A sideways list's bar runs below its cells, clear of the counts at their foot, and the cells keep their height.
+TEST_F(Layout, ASidewaysListsScrollBarRunsBelowItsCellsWhereverItsGridHangs) {
+  for (const auto& [path, view] : {std::pair{"clip/list", "clip/list"}, std::pair{"clip/view/list", "clip/view"}}) {
+    make(fmt::format(R"(
+      <Layouts>
+        <Column name="@" size="400 200" pad="16">
+          <ScrollList path="{}" direction="right" cell="96 96" gap="0" height="96"/>
+          <Stack name="under" height="fill" image="ui_card"/>
+        </Column>
+        <Stack name="@Cell" size="96 96" image="ui_card"/>
+      </Layouts>)",
+                     path));
+    const Handle<Node> bar = showsBarClearOfRows(path, view, "Cell");
+    ASSERT_TRUE(bar) << path;
+    EXPECT_THAT(rectOf(std::string(path) + "/" + name + "Cell"), ElementsAre(16, 16, 96, 96)) << path;
+    // The bar lies in the 8 px below the cells, which the clip reaches into: what follows the list keeps its place,
+    // after the column's gap.
+    const Rect barBox = bar->screenBox();
+    const float cellsEnd = made->screenBox().min.y + 16 + 96;
+    EXPECT_GE(barBox.min.y, cellsEnd) << path;
+    EXPECT_LE(barBox.max.y, cellsEnd + 8) << path;
+    EXPECT_EQ(rectOf("under")[1], 16 + 96 + 8) << path;
     stage.root().destroyChildren();
   }
 }

@@ -1,5 +1,8 @@
 #include "ui/layout/scroll_parts.h"
 
+#include <algorithm>
+#include <string>
+
 namespace pelundo::layout {
 namespace {
 
@@ -11,6 +14,14 @@ std::string takeLastStep(std::string& path) {
 }
 
 bool hasSeveralSteps(const std::string& path) { return words(path, '/').size() > 1; }
+
+/// The room beside a list, or below a sideways one, that its scroll bar runs in.
+constexpr int kIndicatorRoom = 8;
+
+bool isWholeNumber(const std::string& text) {
+  return !text.empty() && text.size() < 6 &&
+         std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
 
 void splitScroll(Element& clip) {
   std::string path = clip.required("path");
@@ -25,18 +36,27 @@ void splitScroll(Element& clip) {
   set(view, "name", takeLastStep(path));
   set(view, "pivot", "top");
   if (view.tag != "Label") set(view, "size", "fill");
-  // The scroll indicator runs beside the rows, in the padding of whatever holds the list: that of the view that holds
-  // the grid, or of the clip where the grid is the view itself. A text is read clear of the edge already.
-  const bool keepsRoomForIndicator = direction == "down" && (hasSeveralSteps(path) || view.tag != "Label");
-  if (keepsRoomForIndicator && !clip.has("margin")) set(clip, "margin", "0 0 -8 0");
+  // The scroll indicator runs beside the rows, or below the cells of a list read sideways, where they show their
+  // counts, in the padding of whatever holds the list: that of the view that holds the grid, or of the clip where the
+  // grid is the view itself. The clip reaches past its place by as much, so the rows keep their room. A text is read
+  // clear of the edge already.
+  const bool readsDown = direction == "down";
+  const bool keepsRoomForIndicator =
+      (readsDown || direction == "right") && (hasSeveralSteps(path) || view.tag != "Label");
+  const std::string room = readsDown ? "0 0 8 0" : "0 0 0 8";
+  if (keepsRoomForIndicator && !clip.has("margin")) set(clip, "margin", readsDown ? "0 0 -8 0" : "0 0 0 -8");
+  // A column does not stretch a box of a set height by its margin: such a sideways list is the taller by the room.
+  if (keepsRoomForIndicator && !readsDown && isWholeNumber(clip.text("height"))) {
+    set(clip, "height", std::to_string(std::stoi(clip.text("height")) + kIndicatorRoom));
+  }
   if (hasSeveralSteps(path)) {
     view = Element{"Stack", clip.source, {}, {std::move(view)}};
     set(view, "name", takeLastStep(path));
     set(view, "size", "fill");
     set(view, "flow", "column");
-    if (keepsRoomForIndicator) set(view, "pad", "0 0 8 0");
+    if (keepsRoomForIndicator) set(view, "pad", room);
   } else if (keepsRoomForIndicator) {
-    set(clip, "pad", "0 0 8 0");
+    set(clip, "pad", room);
   }
   set(view, "scroll", direction);
   if (clip.has("empty")) set(view, "empty", clip.take("empty"));
