@@ -1,4 +1,4 @@
-"""Plays one short script of random play and a hostile server twice, side by side, with build/pilot: both runs must
+"""Plays one short script of random play and a hostile server, with its taps, twice, side by side, with build/pilot: both runs must
 write the same log, to the millisecond of the stepped clock, and print the same. A difference is a run that depends on
 more than its seed and its build, such as what a thread happened to do first."""
 
@@ -13,7 +13,7 @@ SCRIPT = """\
 skip-help
 enter
 monkey 146 600
-hostile 1 200
+hostile 1 taps 40 200
 """
 
 

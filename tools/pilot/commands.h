@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -10,6 +12,11 @@
 #include "platform/device.h"
 #include "protocol/field_types.h"
 #include "support/random.h"
+
+namespace pelundo {
+class Node;
+class WindowBase;
+}  // namespace pelundo
 
 namespace pelundo::pilot {
 
@@ -58,6 +65,13 @@ bool mayFailOnWildMessage(std::string_view fault);
 /// itself, then taps the HUD of the scene, which must still open what it should.
 void calm(Pilot& pilot);
 void testHud(Pilot& pilot);
+
+/// A window of a feature, which a player closes before going on: not a scene, a HUD or a wait cover.
+bool isFeatureWindow(const WindowBase& window);
+/// The middle of a control that a press would reach, among those wanted, when one is found soon enough.
+std::optional<Vec2> someControlOf(Random& random, const std::function<bool(const Node&)>& isWanted);
+/// A press at one place and its release at another, FRAMES frames later.
+void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames);
 
 template <class T>
 T pick(Random& random, std::initializer_list<T> choices) {

@@ -1,12 +1,16 @@
 // A hostile server: every reply and push with no body, a cut one, defaults, wild values and extreme ones. Handlers may
 // fail on them; the client may not go down.
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "app/main.h"
+#include "app/registry.h"
+#include "app/window_rules.h"
 #include "app/windows.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -153,16 +157,36 @@ struct HostileBody {
   Bytes bytes;
 };
 
+/// The ports on which the stand-in takes the client: its game server and the next one, for transfers.
+struct StandinPorts {
+  int game = 0;
+  int next = 0;
+};
+
+/// A reply that sends the client to another server (a transfer's "ip" and "service_port") names one of the stand-in's
+/// or one that cannot be reached at all, whatever its other values, so that the client never dials a port on this
+/// machine that the stand-in does not hold, nor asks a name server for a wild name.
+WireJson keptToStandin(Random& random, WireJson record, const StandinPorts& ports) {
+  constexpr int kPastLastPort = 65536;
+  using Limits = std::numeric_limits<std::int32_t>;
+  if (record.contains("ip")) record["ip"] = pick<std::string>(random, {"", "127.0.0.1"});
+  if (record.contains("service_port")) {
+    record["service_port"] = pick(random, {0, -1, kPastLastPort, Limits::min(), Limits::max(), ports.game, ports.next});
+  }
+  return record;
+}
+
 /// What a hostile server sends for one message: no body, a cut one, every default, wild values and extreme ones.
-std::vector<HostileBody> hostileBodies(Random& random, const ClassInfo& info) {
-  Bytes cut = encode(info, wildRecord(random, info, kDepth));
+std::vector<HostileBody> hostileBodies(Random& random, const ClassInfo& info, const StandinPorts& ports) {
+  const auto wild = [&] { return keptToStandin(random, wildRecord(random, info, kDepth), ports); };
+  Bytes cut = encode(info, wild());
   cut.resize(random.range(0, static_cast<int>(cut.size())));
   std::vector<HostileBody> bodies;
   bodies.push_back({"no body", Bytes()});
   bodies.push_back({"a cut body", std::move(cut)});
   bodies.push_back({"its defaults", encode(info, WireJson::object())});
-  bodies.push_back({"wild values", encode(info, wildRecord(random, info, kDepth))});
-  bodies.push_back({"extreme values", encode(info, extremeRecord(random, info, kDepth))});
+  bodies.push_back({"wild values", encode(info, wild())});
+  bodies.push_back({"extreme values", encode(info, keptToStandin(random, extremeRecord(random, info, kDepth), ports))});
   return bodies;
 }
 
@@ -251,13 +275,91 @@ void tellPardoned(Pilot& pilot, const ClassInfo& info, std::span<const std::stri
   tellPardoned(pilot, concat(info.name, " (", info.id, ") with ", body, " for ", names));
 }
 
-/// `hostile SEED [GROUP|ID|-ID...]`: every reply and push that the open windows or the main object would take, or
-/// those chosen. Then closes what a player would close, waits out the covers and taps the HUD.
-void hostile(Pilot& pilot, Arguments& arguments) {
+/// The bodies of one message, each followed by what it left, when something open would take it.
+bool attack(Pilot& pilot, Random& random, const ClassInfo& info, std::set<std::string>& reported) {
   constexpr int kFramesBetween = 2;
-  Random random(parseLong(arguments.word()));
-  const Choice choice(arguments);
+  const std::vector<std::string_view> receivers = chooseReceivers(info.id, Windows::isOpen);
+  if (receivers.empty()) return false;
+  const StandinPorts ports{.game = pilot.server().gamePort(), .next = pilot.server().nextGamePort()};
+  for (HostileBody& body : hostileBodies(random, info, ports)) {
+    pilot.server().pushBody(info.id, std::move(body.bytes));
+    pilot.runFrames(kFramesBetween);
+    objectToTypedMarkup(pilot, info.name, reported);
+    tellPardoned(pilot, info, receivers, body.kind);
+  }
+  return true;
+}
+
+/// The names of the registered windows that are open now.
+std::set<std::string> openWindowNames() {
+  std::set<std::string> names;
+  for (const std::string& name : registeredWindows()) {
+    if (Windows::isOpen(name)) names.insert(name);
+  }
+  return names;
+}
+
+bool liesInFeatureWindow(const Node& node) {
+  const Handle<WindowBase> window = node.componentAbove<WindowBase>();
+  return window && isFeatureWindow(*window);
+}
+
+/// What a hostile run does: the messages that it chose, and how many taps follow them.
+struct HostileRun {
+  Random random;
+  Choice choice;
+  int taps = 0;
   std::set<std::string> reported;
+  std::vector<MessageId> sent;
+};
+
+/// Taps on the controls of the open feature windows, as a player goes on after the wild messages: rows, buttons and
+/// tabs, which open windows of their own on what those messages left behind. Each window that a tap opens takes the
+/// chosen messages that it would take, and once no feature window is left, those open at the start open again.
+void tapAround(Pilot& pilot, HostileRun& run, const std::set<std::string_view>& wereOpen) {
+  constexpr int kFramesAfterTap = 6;
+  std::set<std::string> attacked = openWindowNames();
+  for (int tap = 1; tap <= run.taps; ++tap) {
+    std::optional<Vec2> place = someControlOf(run.random, liesInFeatureWindow);
+    if (!place) {
+      for (const std::string_view name : wereOpen) {
+        // A HUD is the scene's, which a tap may have left for another with its own.
+        const bool isFeature = !stage().scenes().isDefined(std::string(name)) && !WindowRules::staysOnEscape(name);
+        if (isFeature && !Windows::isOpen(name)) openWindow(name);
+      }
+      pilot.waitWhile([] { return Main::Instance->isLockLoad ? "a window is still loading" : ""; });
+      place = someControlOf(run.random, liesInFeatureWindow);
+    }
+    // A scene that a tap left for another may hold none: then anything that a press reaches.
+    if (!place) place = someControlOf(run.random, [](const Node&) { return true; });
+    if (!place) continue;
+    const Handle<Node> target = stage().hitTest(*place);
+    const std::string what = concat("tap ", tap, " of ", run.taps, " on ", target ? nameOf(*target) : "nothing");
+    stroke(pilot, *place, *place, 1);
+    pilot.runFrames(kFramesAfterTap);
+    tellPardoned(pilot, what);
+    for (const std::string& name : openWindowNames()) {
+      if (!attacked.insert(name).second) continue;
+      for (const ClassInfo* info : replyClasses()) {
+        const auto candidates = candidateWindows(info->id);
+        if (!run.choice.holds(info->id) || std::ranges::find(candidates, name) == candidates.end()) continue;
+        if (attack(pilot, run.random, *info, run.reported)) run.sent.push_back(info->id);
+      }
+    }
+  }
+}
+
+/// `hostile SEED [taps N] [GROUP|ID|-ID...]`: every reply and push that the open windows or the main object would
+/// take, or those chosen, then N taps among the open windows. Then closes what a player would close, waits out the
+/// covers and taps the HUD.
+void hostile(Pilot& pilot, Arguments& arguments) {
+  Random random(parseLong(arguments.word()));
+  int taps = 0;
+  if (Arguments ahead = arguments; !ahead.empty() && ahead.word() == "taps") {
+    arguments.word();
+    taps = parseInt(arguments.word());
+  }
+  HostileRun run{.random = random, .choice = Choice(arguments), .taps = taps};
 
   std::set<std::string_view> wereOpen;
   for (const ClassInfo* info : replyClasses()) {
@@ -265,23 +367,18 @@ void hostile(Pilot& pilot, Arguments& arguments) {
       if (Windows::isOpen(name)) wereOpen.insert(name);
     }
   }
-  std::vector<MessageId> sent;
   for (const ClassInfo* info : replyClasses()) {
-    if (!choice.holds(info->id)) continue;
+    if (!run.choice.holds(info->id)) continue;
     reopen(pilot, info->id, wereOpen);
-    const std::vector<std::string_view> receivers = chooseReceivers(info->id, Windows::isOpen);
-    if (receivers.empty()) continue;
-    for (HostileBody& body : hostileBodies(random, *info)) {
-      pilot.server().pushBody(info->id, std::move(body.bytes));
-      pilot.runFrames(kFramesBetween);
-      objectToTypedMarkup(pilot, info->name, reported);
-      tellPardoned(pilot, *info, receivers, body.kind);
-    }
-    sent.push_back(info->id);
+    if (attack(pilot, run.random, *info, run.reported)) run.sent.push_back(info->id);
   }
+  tapAround(pilot, run, wereOpen);
   // Which messages had a receiver open, for counting what a set of scripts covers.
-  pilot.out() << "hostile sent " << sent.size() << " of " << replyClasses().size() << " replies and pushes:";
-  for (const MessageId id : sent) pilot.out() << ' ' << id;
+  std::ranges::sort(run.sent);
+  const auto [end, last] = std::ranges::unique(run.sent);
+  run.sent.erase(end, last);
+  pilot.out() << "hostile sent " << run.sent.size() << " of " << replyClasses().size() << " replies and pushes:";
+  for (const MessageId id : run.sent) pilot.out() << ' ' << id;
   pilot.out() << '\n';
   pilot.runFor(2);
   tellPardoned(pilot, "what came after");

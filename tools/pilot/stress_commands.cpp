@@ -39,10 +39,6 @@ constexpr double kLongestCoverSeconds = 120;
 /// Windows that take every tap while they are up, and that the player can only wait out.
 constexpr std::string_view kWaitCovers[] = {WinName::WaitWin, WinName::LoadingWin, WinName::ServerTransferWaitWin};
 
-bool isFeatureWindow(const WindowBase& window) {
-  return dynamic_cast<const BaseUI*>(&window) && !WindowRules::staysOnEscape(window.getWinName());
-}
-
 /// What stands between the player and the scene: a wait cover, else the window that a tap in the middle would reach.
 /// Nothing when the scene or its HUD takes that tap.
 WindowBase* currentCover() {
@@ -81,14 +77,6 @@ class CoverWatch {
   Handle<WindowBase> cover_;
   double since_ = 0;
 };
-
-void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames) {
-  pilot.send(platform::PointerEvent{PointerPhase::Down, platform::Pointer::MouseLeft, from});
-  pilot.runFrames(frames);
-  pilot.send(platform::PointerEvent{PointerPhase::Move, platform::Pointer::MouseLeft, to});
-  pilot.runFrames(1);
-  pilot.send(platform::PointerEvent{PointerPhase::Up, platform::Pointer::MouseLeft, to});
-}
 
 /// Taps the backdrop of a panel that closes when the player taps beside it. False when there is none.
 bool tapBeside(Pilot& pilot) {
@@ -143,6 +131,18 @@ constexpr HudTest kHudTests[] = {
 
 }  // namespace
 
+bool isFeatureWindow(const WindowBase& window) {
+  return dynamic_cast<const BaseUI*>(&window) && !WindowRules::staysOnEscape(window.getWinName());
+}
+
+void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames) {
+  pilot.send(platform::PointerEvent{PointerPhase::Down, platform::Pointer::MouseLeft, from});
+  pilot.runFrames(frames);
+  pilot.send(platform::PointerEvent{PointerPhase::Move, platform::Pointer::MouseLeft, to});
+  pilot.runFrames(1);
+  pilot.send(platform::PointerEvent{PointerPhase::Up, platform::Pointer::MouseLeft, to});
+}
+
 /// Closes what a player would close before going on, and waits out what closes by itself. A question may stand in
 /// front of a wait cover, as when reconnecting has failed, so the two alternate.
 void calm(Pilot& pilot) {
@@ -182,6 +182,21 @@ void testHud(Pilot& pilot) {
   }
 }
 
+std::optional<Vec2> someControlOf(Random& random, const std::function<bool(const Node&)>& isWanted) {
+  constexpr int kTries = 20;
+  DrawOrder order;
+  std::vector<const Node*> controls;
+  for (const auto& each : order.arrange(stage(), DrawOrder::Purpose::Hitting)) {
+    if (isWanted(*each.node)) controls.push_back(each.node);
+  }
+  for (int tries = 0; tries < kTries && !controls.empty(); ++tries) {
+    const Node& node = *controls[random.range(0, static_cast<int>(controls.size()))];
+    const Vec2 middle = node.screenBox().centre();
+    if (stage().hitTest(middle).get() == &node) return middle;
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // The restless player
@@ -192,15 +207,8 @@ Vec2 anywhere(Random& random) {
 
 /// The middle of a control that a press would reach, when one is found soon enough.
 Vec2 someControl(Random& random) {
-  constexpr int kTries = 20;
-  DrawOrder order;
-  const auto controls = order.arrange(stage(), DrawOrder::Purpose::Hitting);
-  for (int tries = 0; tries < kTries && !controls.empty(); ++tries) {
-    const Node& node = *controls[random.range(0, static_cast<int>(controls.size()))].node;
-    const Vec2 middle = node.screenBox().centre();
-    if (stage().hitTest(middle).get() == &node) return middle;
-  }
-  return anywhere(random);
+  const std::optional<Vec2> control = someControlOf(random, [](const Node&) { return true; });
+  return control ? *control : anywhere(random);
 }
 
 /// A control on the way from the login window back into the game.
