@@ -14,13 +14,16 @@ constexpr int kTreasureId = 9001;
 /// The areas open to explorers from the start, and the one whose unlock tasks are done.
 constexpr int kOpenAreas[] = {2, 7};
 constexpr int kClaimableArea = 8;
-/// Unlock tasks of the task table: wreckage to collect, and power to reach.
+/// Unlock tasks of the task table: wreckage to collect, and power to reach. The power asked lies below the player's
+/// for the area whose tasks are done and above it elsewhere, since that task counts the player's power as it stands.
 struct UnlockTask {
   int taskId;
   int sortId;
   int need;
+  int needWhenDone;
 };
-constexpr UnlockTask kUnlockTasks[] = {{2001, 13, 5}, {3001, 53, 50000}};
+constexpr int kPowerTaskSort = 53;
+constexpr UnlockTask kUnlockTasks[] = {{2001, 13, 5, 5}, {3001, kPowerTaskSort, 80000, 40000}};
 
 bool isExplorable(const map_area_config& row) {
   return row.Civilization_Lv == 0 && row.Area_Sort != AreaSort::NewGuide && row.Area_Sort != AreaSort::Exile &&
@@ -59,16 +62,19 @@ List<Ref<proto_explore_planet_info>> planetsOf(int areaId, bool isOpen) {
 
 }  // namespace
 
-Exploration::Exploration(Game&) {
+Exploration::Exploration(Game& game) {
+  const int power = game.player().user.fire_power;
   for (const auto row : map_area_config::GetList()) {
     if (!isExplorable(*row)) continue;
     const bool isOpen = std::ranges::find(kOpenAreas, row->Id) != std::end(kOpenAreas);
     auto area = makeRef(proto_explore_area_info{.area_id = row->Id, .is_unlock = isOpen});
     for (const UnlockTask& task : kUnlockTasks) {
       const bool isDone = row->Id == kClaimableArea;
-      area->unlock_task_list.push_back(makeRef(proto_task_info{.now_num = isDone ? task.need : task.need / 2,
-                                                               .need_num = task.need,
-                                                               .is_finish = isDone,
+      const int need = isDone ? task.needWhenDone : task.need;
+      const int done = task.sortId == kPowerTaskSort ? power : isDone ? need : need / 2;
+      area->unlock_task_list.push_back(makeRef(proto_task_info{.now_num = done,
+                                                               .need_num = need,
+                                                               .is_finish = done >= need,
                                                                .task_id = task.taskId,
                                                                .task_sort_id = task.sortId}));
     }

@@ -1,9 +1,14 @@
-#include <gtest/gtest.h>
+#include "standin_fixture.h"
 
+#include <functional>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/constants/goods.h"
 #include "platform/device.h"
+#include "protocol/100_login.h"
+#include "protocol/117_exploration.h"
 #include "standin/standin.h"
 #include "support/files.h"
 #include "tables/build_config.h"
@@ -58,6 +63,33 @@ TEST(FixtureFiles, NameOnlyRowsThatExist) {
     if (file.path().extension() != ".json") continue;
     expectRows(WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true), file.path().filename());
   }
+}
+
+// The task of reaching a power counts the player's power as it stands, so that no list tells of a power that the HUD
+// does not show, nor of a power reached that is not.
+TEST_F(StandinTest, TasksOfPowerCountThePlayersPower) {
+  constexpr int kPowerTaskSort = 53;
+  ask(send_login{});
+  const int power = newest[20001]["user_info"]["fire_power"];
+  int tasks = 0;
+  const std::function<void(const WireJson&, const std::string&)> walk = [&](const WireJson& json,
+                                                                            const std::string& where) {
+    if (!json.is_structured()) return;
+    if (json.is_object() && json.value("task_sort_id", 0) == kPowerTaskSort) {
+      ++tasks;
+      const int done = json.value("now_num", 0);
+      EXPECT_EQ(done, power) << where;
+      EXPECT_EQ(json.value("is_finish", false), done >= json.value("need_num", 0)) << where;
+    }
+    for (const auto& [field, value] : json.items()) walk(value, where + "/" + field);
+  };
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+    if (file.path().extension() != ".json") continue;
+    walk(WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true), file.path().filename());
+  }
+  ask(send_get_explore_info{});
+  walk(newest[recv_get_explore_info::kId], "recv_get_explore_info");
+  EXPECT_GE(tasks, 4);
 }
 
 }  // namespace
