@@ -37,8 +37,11 @@ void sendList(Game& game, const send_get_build_task_list& request) {
   game.send(listOf(game, request.task_type));
 }
 
+// A task that the stand-in does not hold, which a client may name after a list from elsewhere, does nothing.
+
 void start(Game& game, const send_build_lib_begion_task& request) {
   const Task task = find(game, request.task_id);
+  if (!task) return;
   game.state<Starts>().byTaskId[task->task_id] = now();
   task->now_num = 1;
   game.send(recv_build_lib_begion_task{});
@@ -47,6 +50,7 @@ void start(Game& game, const send_build_lib_begion_task& request) {
 
 void claim(Game& game, const send_build_lib_receive_goods& request) {
   const Task task = find(game, request.task_id);
+  if (!task) return;
   game.state<Starts>().byTaskId.erase(task->task_id);
   listOf(game, task->task_type_id).task_list.remove(task);
   game.player().gain(task->goods_list);

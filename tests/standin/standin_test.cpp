@@ -17,6 +17,7 @@
 #include "protocol/103_buildings.h"
 #include "protocol/114_mail.h"
 #include "protocol/131_hud.h"
+#include "protocol/140_interior.h"
 #include "protocol/144_activities.h"
 #include "protocol/155_formations.h"
 #include "protocol/200_main.h"
@@ -162,6 +163,23 @@ TEST_F(StandinTest, APickUpIsRefreshedByTheResourceSortThatItNames) {
     EXPECT_EQ(newest[20002]["ref_list"], json(each.refreshed)) << each.resSort;
   }
   EXPECT_THAT(ask(send_ref_user_info{.goods_sort_id = 7}), IsEmpty());
+}
+
+TEST_F(StandinTest, AnInteriorTaskThatItDoesNotHoldStartsAndPaysNothing) {
+  // A client may name a task that only a wild list showed it; the stand-in's own tasks go on as they were.
+  ask(send_login{});
+  constexpr std::int8_t kOwn = 4;
+  ask(send_get_build_task_list{.task_type = kOwn});
+  ASSERT_EQ(newest[14000]["task_list"].size(), 6U);
+  EXPECT_THAT(ask(send_build_lib_begion_task{.task_id = 999999}), IsEmpty());
+  EXPECT_THAT(ask(send_build_lib_receive_goods{.task_id = -1}), IsEmpty());
+  ask(send_get_build_task_list{.task_type = kOwn});
+  EXPECT_EQ(newest[14000]["task_list"].size(), 6U);
+  EXPECT_THAT(ask(send_build_lib_begion_task{.task_id = 5002}), ElementsAre(14002, 14003));
+  EXPECT_EQ(newest[14003]["task_list"][0]["now_num"], 1);
+  ask(send_build_lib_receive_goods{.task_id = 5001});
+  ask(send_get_build_task_list{.task_type = kOwn});
+  EXPECT_EQ(newest[14000]["task_list"].size(), 5U);
 }
 
 TEST_F(StandinTest, AKeptFixtureStaysChanged) {
