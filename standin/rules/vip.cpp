@@ -46,7 +46,8 @@ recv_get_vip_info& pages(Game& game) {
   info.vip_lv = user.vip_lv;
   info.vip_exp = user.now_vip_exp;
   info.is_receive_day_vip = game.state<VipDay>().claimedOn == today();
-  info.next_day_vip_exp = dayExp(info.login_day + (info.is_receive_day_vip ? 1 : 0));
+  // Today's claim counts today among the days in a row, so tomorrow's is the next day's whether or not it was made.
+  info.next_day_vip_exp = dayExp(info.login_day + 1);
   return info;
 }
 
