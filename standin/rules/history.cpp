@@ -2,6 +2,7 @@
 
 #include "protocol/169_history.h"
 #include "standin/rules.h"
+#include "standin/rules/main_tasks.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -30,7 +31,16 @@ void claimChapter(Game& game, const send_receive_world_task& request) {
   game.send(recv_receive_world_task{.result = result});
 }
 
-const Rules kRules{claimChapter};
+/// A chapter's tasks that count what the player holds count it as the list goes out.
+void listChapters(Game& game, const send_get_world_task_list&) {
+  auto& list = game.kept<recv_get_world_task_list>();
+  for (const auto& chapter : list.world_task_list) {
+    for (const auto& task : chapter->task_list) countFromPlayer(game, *task);
+  }
+  game.send(list);
+}
+
+const Rules kRules{claimChapter, listChapters};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -25,6 +25,10 @@ constexpr int kMain = 3;
 constexpr int kLastDay = 7;
 /// A task of this sort asks for a building (its tool) of a level (its need).
 constexpr int kRaiseBuilding = 1;
+/// Achievements of these sorts count what the player holds now: the fire power that the HUD shows, and the captains
+/// of the captains' window.
+constexpr int kReachPower = 53;
+constexpr int kRecruitCaptains = 21;
 /// A new main task is done after this long, as if the player had played on.
 constexpr double kMainTaskSeconds = 45;
 
@@ -59,6 +63,14 @@ void countFromBase(Game& game, proto_task_info& task) {
   }
   task.now_num = std::min(level, task.need_num);
   task.is_finish = level >= task.need_num;
+}
+
+void listTasks(Game& game, const send_task_list& request) {
+  recv_task_list& list = listOf(game, request.task_type_id);
+  if (request.task_type_id == kAchieve) {
+    for (const Task& task : list.task_list) countFromPlayer(game, *task);
+  }
+  game.send(list);
 }
 
 void finishSoon(Game& game, const Task& task) {
@@ -230,9 +242,25 @@ void claimStage(Game& game, const send_receive_policy& request) {
   game.send(recv_receive_policy{.policy_info = next});
 }
 
-const Rules kRules{sendMainTask, claim, openChest, claimDayTask, claimDay, claimPolicyTask, claimStage};
+const Rules kRules{sendMainTask, listTasks, claim, openChest, claimDayTask, claimDay, claimPolicyTask, claimStage};
 
 }  // namespace
+
+void countFromPlayer(Game& game, proto_task_info& task) {
+  const Player& player = game.player();
+  int held = 0;
+  if (task.task_sort_id == kReachPower) {
+    held = player.user.fire_power;
+  } else if (task.task_sort_id == kRecruitCaptains) {
+    held = static_cast<int>(player.captains.size());
+  } else {
+    return;
+  }
+  // A claimed task keeps what it showed when it was claimed. Power is shown as it stands, a count up to its need.
+  if (task.is_receive) return;
+  task.now_num = task.task_sort_id == kReachPower ? held : std::min(held, task.need_num);
+  task.is_finish = held >= task.need_num;
+}
 
 void recountMainTasks(Game& game) {
   auto& chain = mainTasks(game).task_list;
