@@ -2,6 +2,8 @@
 
 #include "app/constants/guild.h"
 #include "protocol/145_civilization.h"
+#include "protocol/proto_civilization_type_info.h"
+#include "protocol/proto_user_info.h"
 #include "standin/rules.h"
 
 namespace pelundo::standin {
@@ -21,6 +23,36 @@ void startMove(Game& game) {
 }
 
 void ascend(Game& game, const send_up_civilization&) { startMove(game); }
+
+/// The experience is the commander's own, as his record holds it; its sources keep their shares of it.
+void listSources(Game& game, const send_get_civilization_type_list&) {
+  const auto& kept = game.kept<recv_get_civilization_type_list>();
+  const proto_user_info& user = game.player().user;
+  recv_get_civilization_type_list reply{.max_exp = user.exp_max, .now_exp = user.exp, .state = kept.state};
+  std::int64_t total = 0;
+  for (const auto& source : kept.civilization_type_list) total += source->num;
+  std::int64_t given = 0;
+  for (const auto& source : kept.civilization_type_list) {
+    // The last takes what the rounding down of the others left, so that the shares add up to the whole.
+    std::int64_t share = total > 0 ? std::int64_t{source->num} * user.exp / total : 0;
+    if (total > 0 && &source == &kept.civilization_type_list.back()) share = user.exp - given;
+    given += share;
+    reply.civilization_type_list.push_back(
+        makeRef(proto_civilization_type_info{.type = source->type, .num = static_cast<int>(share)}));
+  }
+  game.send(reply);
+}
+
+/// The guild's list shows the commander with the experience of his record.
+void listMembers(Game& game, const send_look_guild_up_info&) {
+  auto& members = game.kept<recv_look_guild_up_info>();
+  const proto_user_info& user = game.player().user;
+  if (const auto own = members.user_list.find([&](const auto& each) { return each->user_id == user.user_id; })) {
+    own->now_exp = user.exp;
+    own->max_exp = user.exp_max;
+  }
+  game.send(members);
+}
 
 /// Signs the player up; the head of the guild starts the guild's ascension with the same request, and the whole guild
 /// moves.
@@ -43,7 +75,7 @@ void removeMember(Game& game, const send_guild_kick_user& request) {
   game.send(recv_guild_kick_user{.user_id = request.user_id});
 }
 
-const Rules kRules{ascend, ascendWithGuild, removeMember};
+const Rules kRules{ascend, listSources, ascendWithGuild, listMembers, removeMember};
 
 }  // namespace
 }  // namespace pelundo::standin
