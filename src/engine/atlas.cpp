@@ -84,12 +84,17 @@ Image spread(const Image& glyph, float radius, int margin) {
 
 int halved(int length, int times) { return (length + (1 << times) - 1) >> times; }
 
-/// `area` of the page, halved `halvings` times and greyed if asked. Safe on any thread.
-Image altered(const std::shared_future<Image>& page, PixelRect area, int halvings, bool grey) {
-  Image image = halvings > 0 ? page.get().halved(area) : page.get().cropped(area);
-  for (int i = 1; i < halvings; ++i) image = image.halved();
+/// The image halved `halvings` times and greyed if asked.
+Image altered(Image image, int halvings, bool grey) {
+  for (int i = 0; i < halvings; ++i) image = image.halved();
   if (grey) image = image.greyed();
   return image;
+}
+
+/// `area` of the page, halved `halvings` times and greyed if asked. Safe on any thread.
+Image altered(const std::shared_future<Image>& page, PixelRect area, int halvings, bool grey) {
+  if (halvings == 0) return altered(page.get().cropped(area), 0, grey);
+  return altered(page.get().halved(area), halvings - 1, grey);
 }
 
 /// Alters pictures beside the frames, in the order asked.
@@ -103,11 +108,17 @@ std::future<Image> alter(std::function<Image()> job) {
 
 }  // namespace
 
-/// The areas asked for, by page. Once a cell is first painted, every page is read side by side, each a row at a time.
+/// The areas asked for, by page, each with the shrinking and greying that its cell wants. Once a cell is first painted,
+/// every page is read side by side, each a row at a time, and its areas altered on the same thread.
 struct Atlas::Cuts {
+  struct Ask {
+    PixelRect area;
+    int halvings = 0;
+    bool grey = false;
+  };
   struct Page {
     std::shared_ptr<PicturePage> page;
-    std::vector<PixelRect> areas;
+    std::vector<Ask> asks;
     std::future<std::vector<Image>> cutting;
     std::vector<Image> cut;
   };
@@ -115,16 +126,22 @@ struct Atlas::Cuts {
   bool started = false;
 
   /// Gives where the area lies among those of its page.
-  std::size_t ask(const std::shared_ptr<PicturePage>& page, const PixelRect& area) {
+  std::size_t ask(const std::shared_ptr<PicturePage>& page, const Ask& ask) {
     auto found = std::ranges::find(pages, page, &Page::page);
     if (found == pages.end()) found = pages.insert(pages.end(), Page{.page = page});
-    found->areas.push_back(area);
-    return found->areas.size() - 1;
+    found->asks.push_back(ask);
+    return found->asks.size() - 1;
   }
 
   Image take(const PicturePage* page, std::size_t index) {
     if (!std::exchange(started, true)) {
-      for (Page& each : pages) each.cutting = each.page->cut(each.areas);
+      for (Page& each : pages) {
+        std::vector<PixelRect> areas;
+        for (const Ask& ask : each.asks) areas.push_back(ask.area);
+        each.cutting = each.page->cut(std::move(areas), [asks = each.asks](std::size_t at, Image image) {
+          return altered(std::move(image), asks[at].halvings, asks[at].grey);
+        });
+      }
     }
     const auto found = std::ranges::find(pages, page, [](const Page& each) { return each.page.get(); });
     if (found->cutting.valid()) found->cut = found->cutting.get();
@@ -148,10 +165,18 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
-  if (refills_ && !onlyStartsPictures && halvings == 0 && !grey && !isLarge && !picture.page->isStarted()) {
+  const std::int64_t key = std::int64_t{picture.id} * kVariants + variant;
+  // Shrunk, greyed and large pictures alike, since a page decoded whole for any of them is held while the frame lasts.
+  if (refills_ && !onlyStartsPictures && !picture.page->isStarted() && !altered_.contains(key)) {
     if (!cuts_) cuts_ = std::make_shared<Cuts>();
-    const std::size_t index = cuts_->ask(picture.page, picture.area);
-    cell = add(width, height, [cuts = cuts_, page = picture.page.get(), index] { return cuts->take(page, index); });
+    const std::size_t index = cuts_->ask(picture.page, {picture.area, halvings, grey});
+    auto paint = [cuts = cuts_, page = picture.page.get(), index] { return cuts->take(page, index); };
+    if (!isLarge) {
+      cell = add(width, height, std::move(paint));
+    } else {
+      const auto fill = [&](platform::Texture& texture) { texture.write({0, 0, width, height}, std::move(paint)); };
+      cell = addLone(width, height, fill, picture.id, variant);
+    }
     return cell;
   }
   // Decoding starts beside that of the frame's other pictures: in turn for a frame that goes on without the picture,
@@ -178,7 +203,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
 
   // Shrinking reads every pixel of the picture, milliseconds for a large one: it is done beside the frames, once the
   // page is decoded, and a frame that does not wait leaves the picture out until then.
-  auto& [altering, asked] = altered_[std::int64_t{picture.id} * kVariants + variant];
+  auto& [altering, asked] = altered_[key];
   asked = true;
   if (!altering) {
     if (!picture.page->isStarted()) {
@@ -194,7 +219,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
     return kNotYet;
   }
   auto paint = [made = std::move(altering)] { return made->get(); };
-  altered_.erase(std::int64_t{picture.id} * kVariants + variant);
+  altered_.erase(key);
   if (!isLarge) {
     cell = add(width, height, std::move(paint));
   } else {

@@ -122,8 +122,9 @@ class Atlas {
   /// The pages that the frame taking back the screen decoded, for its shrunk and large pictures and those of pages
   /// decoded already. All were held for a tenth of a second after it, as if a window were taking them in.
   std::vector<std::shared_ptr<PicturePage>> refilled_;
-  /// What that frame takes back of pages that are not decoded, cut from their files. Decoded whole for it, each page
-  /// of the base's pictures was held at once, some 80 MiB, for the moment of that frame.
+  /// What that frame takes back of pages that are not decoded, cut from their files, shrunk and greyed pictures and
+  /// large ones too. Decoded whole for it, each page of the base's pictures was held at once, some 80 MiB, for the
+  /// moment of that frame, and those of its shrunk pictures still 54 MiB when the rest was cut.
   struct Cuts;
   std::shared_ptr<Cuts> cuts_;
 

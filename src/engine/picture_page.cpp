@@ -68,17 +68,24 @@ std::shared_future<platform::Image> PicturePage::decoding() {
   return pixels_;
 }
 
-std::future<std::vector<platform::Image>> PicturePage::cut(std::vector<platform::PixelRect> areas) {
+std::future<std::vector<platform::Image>> PicturePage::cut(std::vector<platform::PixelRect> areas, Finish finish) {
+  const auto finished = [finish = std::move(finish)](std::vector<platform::Image> cut) {
+    if (finish) {
+      for (std::size_t each = 0; each < cut.size(); ++each) cut[each] = finish(each, std::move(cut[each]));
+    }
+    return cut;
+  };
   if (pixels_.valid() || file_.empty()) {
-    return std::async(std::launch::async, [pixels = pixels_, areas = std::move(areas)] {
+    return std::async(std::launch::async, [pixels = pixels_, areas = std::move(areas), finished] {
       std::vector<platform::Image> cut;
       for (const platform::PixelRect& area : areas) cut.push_back(pixels.get().cropped(area));
-      return cut;
+      return finished(std::move(cut));
     });
   }
-  return std::async(std::launch::async, [file = file_, width = width_, height = height_, areas = std::move(areas)] {
-    return platform::Image::loadAreas(file, width, height, areas);
-  });
+  return std::async(std::launch::async,
+                    [file = file_, width = width_, height = height_, areas = std::move(areas), finished] {
+                      return finished(platform::Image::loadAreas(file, width, height, areas));
+                    });
 }
 
 bool PicturePage::isBusy(int framesInUse) const {

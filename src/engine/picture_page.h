@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <span>
@@ -36,8 +37,10 @@ class PicturePage {
   /// Waits for the decoding. Throws when the file is broken.
   const platform::Image& pixels();
   /// The pixels of these areas, each as `pixels().cropped` gives it, read beside the frames. A page that is not
-  /// decoded stays so: its file is read a row at a time, and only the areas are kept.
-  std::future<std::vector<platform::Image>> cut(std::vector<platform::PixelRect> areas);
+  /// decoded stays so: its file is read a row at a time, and only the areas are kept. Each area then goes through
+  /// `finish`, where given, with its place among them, on the same thread.
+  using Finish = std::function<platform::Image(std::size_t, platform::Image)>;
+  std::future<std::vector<platform::Image>> cut(std::vector<platform::PixelRect> areas, Finish finish = {});
   /// Starts to decode if need be, and gives what another thread may wait on for the pixels, which it keeps alive.
   std::shared_future<platform::Image> decoding();
   /// Frees the pixels of a file that have not been asked for in a while. Called once a frame.

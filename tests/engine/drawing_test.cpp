@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/draw_list.h"
 #include "engine/picture_page.h"
@@ -40,14 +41,15 @@ class Drawing : public testing::Test {
   }
 
   /// A frame of `count` pictures of 500 by 500, each of them `passer` under another id, and then `kept` over the
-  /// canvas. Gives the page that `kept` lies in.
-  platform::Texture* frameAfterPassing(Picture& passer, int count, const Picture& kept) {
+  /// canvas, or in `box`. Gives the page that `kept` lies in.
+  platform::Texture* frameAfterPassing(Picture& passer, int count, const Picture& kept,
+                                       std::optional<Rect> box = std::nullopt, const Paint& paint = {}) {
     list.clear();
     for (int n = 0; n < count; ++n) {
       passer.id = 300'000 + n;
       list.picture(state, passer, {{0, 0}, {500, 500}});
     }
-    list.picture(state, kept, whole);
+    list.picture(state, kept, box.value_or(whole), paint);
     return list.batches().back().texture;
   }
 
@@ -248,34 +250,53 @@ TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
 // Starting afresh, the atlas lets go of everything, and the files of what is on screen may have been freed since it
 // took their pictures. The frame that takes them back waits for them: left out, they would blink off a screen where
 // nothing moves, and come back in the frames of the next window that the player opens. It cuts them from their files
-// without decoding the pages whole: decoded for it, the base's pages held some 80 MiB at once.
+// without decoding the pages whole, pictures drawn small or greyed as well: decoded for it, the base's pages held some
+// 80 MiB at once, and those of its shrunk pictures alone 54.
 TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeReadAgain) {
-  const std::string file = testing::TempDir() + "/atlas_refill_green.png";
-  Image(20, 20, kGreen).savePng(file);
-  const Picture onScreen{.name = "green",
-                         .size = {20, 20},
-                         .page = std::make_shared<PicturePage>(file, 20, 20),
-                         .area = {0, 0, 20, 20},
-                         .id = 400'000};
-  Picture passing = flag(500);
-  list.setWaitsForPictures(false);
-  const auto frame = [&](int count) { return frameAfterPassing(passing, count, onScreen); };
-  onScreen.page->pixels();
-  for (int n = 0; n < 3; ++n) frame(0);
-  platform::Texture* page = frame(0);
-  ASSERT_EQ(capture().at(50, 50), kGreen);
-  for (int shown = 1; shown <= 56; ++shown) frame(shown);
-  onScreen.page->release();
+  constexpr Pixel kGreyedGreen{149, 149, 149, 255};
+  const struct {
+    const char* name;
+    int side;
+    Rect box;
+    Paint paint;
+    Pixel seen;
+  } cases[] = {
+      {"as it is", 20, {{0, 0}, {kSide, kSide}}, {}, kGreen},
+      {"drawn at a quarter, shrunk", 80, {{40, 40}, {60, 60}}, {}, kGreen},
+      {"greyed", 20, {{0, 0}, {kSide, kSide}}, {.grey = true}, kGreyedGreen},
+      {"shrunk and greyed", 80, {{40, 40}, {60, 60}}, {.grey = true}, kGreyedGreen},
+  };
+  int id = 400'000;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string file = testing::TempDir() + "/atlas_refill_green.png";
+    Image(each.side, each.side, kGreen).savePng(file);
+    const Picture onScreen{.name = "green",
+                           .size = {static_cast<float>(each.side), static_cast<float>(each.side)},
+                           .page = std::make_shared<PicturePage>(file, each.side, each.side),
+                           .area = {0, 0, each.side, each.side},
+                           .id = ++id};
+    Picture passing = flag(500);
+    const auto frame = [&](int count) { return frameAfterPassing(passing, count, onScreen, each.box, each.paint); };
+    list.setWaitsForPictures(true);
+    frame(0);
+    list.setWaitsForPictures(false);
+    for (int n = 0; n < 3; ++n) frame(0);
+    platform::Texture* page = frame(0);
+    ASSERT_EQ(capture().at(50, 50), each.seen);
+    for (int shown = 1; shown <= 56; ++shown) frame(shown);
+    onScreen.page->release();
 
-  int afresh = 0;
-  for (int n = 0; n < 4; ++n) {
-    platform::Texture* const now = frame(0);
-    afresh += now != page ? 1 : 0;
-    page = now;
-    EXPECT_EQ(capture().at(50, 50), kGreen) << "frame " << n << " of the settled screen";
+    int afresh = 0;
+    for (int n = 0; n < 4; ++n) {
+      platform::Texture* const now = frame(0);
+      afresh += now != page ? 1 : 0;
+      page = now;
+      EXPECT_EQ(capture().at(50, 50), each.seen) << "frame " << n << " of the settled screen";
+    }
+    EXPECT_EQ(afresh, 1);
+    EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
   }
-  EXPECT_EQ(afresh, 1);
-  EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
 }
 
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {
