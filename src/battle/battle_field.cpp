@@ -6,6 +6,7 @@
 #include "battle/actions/action_player.h"
 #include "battle/units/rig.h"
 #include "engine/camera.h"
+#include "engine/prefetch.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
 #include "protocol/proto_battle_army_info.h"
@@ -71,7 +72,17 @@ void BattleField::watchName(Node& name) { name.attach<NameInTree>(namesInTree_);
 void BattleField::moveRigs() {
   // A copy, since a ram takes units off the list; kept from step to step, so that a step allocates nothing.
   moving_.assign(allRigList.items().begin(), allRigList.items().end());
-  for (const Handle<Rig>& rig : moving_) {
+  // Each unit lies somewhere else in the heap: the step asks ahead for those a few places on, as the phases do.
+  for (std::size_t index = 0; index < moving_.size(); ++index) {
+    if (index + 2 * kPrefetchDistance < moving_.size()) {
+      const Handle<Rig>& later = moving_[index + 2 * kPrefetchDistance];
+      prefetch(&handle_slots::generations[later.ticket().slot], 1);
+      prefetchBytes(later.address(), Rig::kStepBytes);
+    }
+    if (index + kPrefetchDistance < moving_.size()) {
+      if (const Rig* soon = moving_[index + kPrefetchDistance].get()) soon->askAheadForStep();
+    }
+    const Handle<Rig>& rig = moving_[index];
     if (rig && rig->activeAndEnabled()) guard("moving a unit", [&] { rig->doMove(); });
   }
 }

@@ -39,7 +39,43 @@ class Rig final : public Component {
   /// unit reads it from what the phase asked for ahead.
   std::vector<Handle<RigCostHp>> shownNumbers_;
 
+  // What every step reads, together after the numbers, so that moving a thousand units reads a few lines of each
+  // rather than one here and one there over its whole length.
+  Vec2 targetVec_{0};
+  float oldSpeed_ = 0;  ///< The cruise speed, in map units a step.
+  float nowSpeed_ = 0;
+  float addSpeed_ = 1;
+  float rotationSpeed_ = 0;
+  float rotationSpeedAdd_ = 0;
+  int rotationDir_ = 0;
+  bool isWalk_ = false;
+  bool isHoldFormation_ = true;
+  bool isMoveToFormation_ = false;
+
  public:
+  bool isHero = false;
+  bool isTower = false;
+  bool isStopMove = false;
+  /// The steps for which it still counts as active, and whether the server has named it as dead once.
+  int checkIsDeadNum = 0;
+  bool checkIsDead = false;
+  /// A follower's offset from its leader.
+  Vec2 pxVec{0};
+  // What shows it. Only the body, `movie`, is always there.
+  Handle<Node> movie;
+  Handle<Sprite> miniIcon;
+  List<Handle<Rig>> formationArmyList;
+
+ private:
+  Handle<Node> moveLine_;
+  std::optional<FireOrder> ram_;
+
+ public:
+  /// How far into the object a step reads.
+  static constexpr std::size_t kStepBytes = 6 * 64;
+  /// Asks memory ahead for what a step reads beyond the unit itself, whose first `kStepBytes` are loaded.
+  void askAheadForStep() const;
+
   // Who it is
   int id = 0;
   std::int64_t armyId = 0;
@@ -52,9 +88,7 @@ class Rig final : public Component {
   int teamLeaderId = 0;  ///< Units that share this fall together.
   std::string rigName;
   std::string heroPic;
-  bool isHero = false;
   bool isBuild = false;
-  bool isTower = false;
   bool isMainRig = false;
   bool isFormationLeader = false;
   bool isCopy = false;
@@ -66,27 +100,17 @@ class Rig final : public Component {
   float atkRange = 0;
   bool isDestroy = false;  ///< Dying or dead.
   bool isHide = false;     ///< In stealth.
-  bool isStopMove = false;
-  /// The steps for which it still counts as active, and whether the server has named it as dead once.
-  int checkIsDeadNum = 0;
-  bool checkIsDead = false;
 
   std::map<int, Ref<FirePoint>> fireList;
-  List<Handle<Rig>> formationArmyList;
   List<Handle<Rig>> callArmyList;
-  /// A follower's offset from its leader.
-  Vec2 pxVec{0};
   /// The unit that the player ordered it to attack.
   Handle<Rig> moveTarget;
 
-  // What shows it. Only the body, `movie`, is always there.
-  Handle<Node> movie;
   Handle<Sprite> rigPic;
   Handle<Sprite> star;
   Handle<Label> nameLab;
   Handle<Sprite> hpPro;
   Handle<Node> atkRangeMovie;
-  Handle<Sprite> miniIcon;
   Handle<RigHead> heroHead;
 
   // rig.cpp
@@ -215,22 +239,9 @@ class Rig final : public Component {
   Handle<Node> shipFire_;
   Handle<Node> hpBg_;
 
-  Vec2 targetVec_{0};
-  float oldSpeed_ = 0;  ///< The cruise speed, in map units a step.
-  float nowSpeed_ = 0;
-  float addSpeed_ = 1;
-  float rotationSpeed_ = 0;
-  float rotationSpeedAdd_ = 0;
-  int rotationDir_ = 0;
-  bool isWalk_ = false;
-  bool isHoldFormation_ = true;
-  bool isMoveToFormation_ = false;
-  std::optional<FireOrder> ram_;
-
   Handle<Node> chooseMovie_;
   Handle<Node> talkMovie_;
   Handle<Node> targetMovie_;
-  Handle<Node> moveLine_;
   List<Handle<Node>> beMoveLineList_;
 
   List<Handle<RigCostHp>> rigCostHpList_;

@@ -1,6 +1,7 @@
 #include "battle/battle_field.h"
 #include "battle/steering.h"
 #include "battle/units/rig.h"
+#include "engine/prefetch.h"
 #include "support/numbers.h"
 
 namespace pelundo {
@@ -25,6 +26,15 @@ void Rig::rotationZero() {
 }
 
 void Rig::face(Vec2 point) { movie->setRotation(wholeHeading(angleOf(point - position()))); }
+
+void Rig::askAheadForStep() const {
+  prefetch(&node(), 2);
+  for (const Ticket ticket : {movie.ticket(), miniIcon.ticket()}) {
+    if (ticket != Ticket{}) prefetch(&handle_slots::generations[ticket.slot], 1);
+  }
+  prefetch(movie.address(), 2);
+  prefetch(miniIcon.address(), 1);
+}
 
 void Rig::doMove() {
   if (checkIsDeadNum > 0) --checkIsDeadNum;
