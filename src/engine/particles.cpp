@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/prefetch.h"
 #include "engine/resources.h"
 #include "engine/stage.h"
 #include "support/numbers.h"
@@ -37,6 +38,12 @@ void Particles::play() {
 void Particles::onEnable() {
   particles_.clear();
   play();
+}
+
+// The particles lie in an allocation of their own, as does the node of the space they move in.
+void Particles::askAhead() const {
+  prefetch(particles_.data(), 2);
+  prefetch(space.address(), 1);
 }
 
 void Particles::onUpdate() {

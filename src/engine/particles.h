@@ -54,8 +54,8 @@ class Particles final : public Copyable<Particles, Visual> {
  public:
   static constexpr int kMaxParticles = 2000;
 
-  Particles() = default;
-  explicit Particles(ParticleEffect effect) : effect(std::move(effect)) {}
+  Particles() { setAsksAhead(); }
+  explicit Particles(ParticleEffect effect) : effect(std::move(effect)) { setAsksAhead(); }
 
   ParticleEffect effect;
   /// Particles stay where they were left in this node's space, making a trail. Without it they move with the emitter.
@@ -85,6 +85,7 @@ class Particles final : public Copyable<Particles, Visual> {
 
   void onEnable() override;
   void onUpdate() override;
+  void askAhead() const override;
 
   void emit(float seconds);
   Particle makeParticle(const Affine& emitter);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/prefetch.h"
 #include "engine/stage.h"
 #include "support/numbers.h"
 #include "support/random.h"
@@ -65,7 +66,7 @@ SlotPool<Tween>& tweenPool() {
 /// Holds a node's tweens, and is disabled while there are none.
 class Tweener final : public Component {
  public:
-  Tweener() = default;
+  Tweener() { setAsksAhead(); }
   Tweener(const Tweener&) = delete;
   ~Tweener() override {
     for (Tween* tween : tweens_) tweenPool().free(tween);
@@ -91,6 +92,9 @@ class Tweener final : public Component {
   }
 
  private:
+  // The list of a node's tweens is an allocation of its own, read before any of them.
+  void askAhead() const override { prefetch(tweens_.data(), 1); }
+
   void onUpdate() override {
     advancing_ = true;
     for (std::size_t index = 0, count = tweens_.size(); index < count && alive(); ++index) {
