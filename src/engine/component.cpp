@@ -33,7 +33,8 @@ void stopJobs(Jobs jobs, Job::Kind kind, std::optional<std::string_view> name = 
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : Tracked(other), enabled_(other.enabled_), asksAhead_(other.asksAhead_) {}
+Component::Component(const Component& other)
+    : Tracked(other), enabled_(other.enabled_), asksAhead_(other.asksAhead_), readBytes_(other.readBytes_) {}
 
 Component::~Component() {
   cancelTimers();

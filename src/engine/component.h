@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -102,6 +103,9 @@ class Component : public Tracked {
   /// own fields are loaded. Called only once `setAsksAhead` is set.
   virtual void askAhead() const {}
   void setAsksAhead() { asksAhead_ = true; }
+  /// How far into the component, from its start, the phases' hooks read of it, which the phases ask for ahead. The
+  /// more a phase asks for that it does not read, the less of what it does read stays in the cache.
+  void setReadBytes(std::size_t bytes) { readBytes_ = static_cast<std::uint16_t>(bytes); }
 
  private:
   friend class Node;
@@ -132,6 +136,8 @@ class Component : public Tracked {
   bool asksAhead_ = false;
   bool wants_[kPhaseCount] = {true, true, true, true};
   bool listed_[kPhaseCount] = {};
+  /// A shot's every step reads its component to within its first six cache lines' worth.
+  std::uint16_t readBytes_ = 6 * 64;
 };
 
 /// Base of a component that clones of its node get a copy of: `class Sprite : public Copyable<Sprite, Visual>`.

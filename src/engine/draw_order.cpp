@@ -142,7 +142,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
       if (const auto& soon = children[index + 2 * kPrefetchDistance]; soon.isActive) prefetch(soon->children_.data());
       if (const auto& soon = children[index + kPrefetchDistance]; soon.isActive) {
         // A damage number is a panel of its own, which the walk reads before going in.
-        prefetch(soon->panel_, 2);
+        prefetchBytes(soon->panel_, sizeof(Panel));
         for (const auto& grandchild : soon->children_) {
           if (grandchild.isActive) prefetchBytes(grandchild.get(), kNodeBytes);
         }

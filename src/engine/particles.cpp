@@ -40,6 +40,11 @@ void Particles::onEnable() {
   play();
 }
 
+Particles::Particles(ParticleEffect effect) : effect(std::move(effect)) {
+  setAsksAhead();
+  setReadBytes(sizeof(Particles));
+}
+
 // The particles lie in an allocation of their own, as does the node of the space they move in.
 void Particles::askAhead() const {
   prefetch(particles_.data(), 2);

@@ -54,8 +54,8 @@ class Particles final : public Copyable<Particles, Visual> {
  public:
   static constexpr int kMaxParticles = 2000;
 
-  Particles() { setAsksAhead(); }
-  explicit Particles(ParticleEffect effect) : effect(std::move(effect)) { setAsksAhead(); }
+  Particles() : Particles(ParticleEffect{}) {}
+  explicit Particles(ParticleEffect effect);
 
   ParticleEffect effect;
   /// Particles stay where they were left in this node's space, making a trail. Without it they move with the emitter.

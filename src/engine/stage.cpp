@@ -16,8 +16,6 @@ namespace {
 /// After a longer stall the game goes on from where it was instead of racing to catch up.
 constexpr double kLongestFrame = 0.5;
 constexpr float kSmallestCameraSize = 0.01F;
-/// What a shot's every step reads of its component ends within its first six cache lines' worth.
-constexpr std::size_t kComponentBytes = 6 * 64;
 
 Stage* currentStage = nullptr;
 
@@ -108,14 +106,14 @@ void Stage::enlist(Component& component) {
   for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
     if (!component.wants_[phase] || component.listed_[phase]) continue;
     component.listed_[phase] = true;
-    phases_[phase].push_back(component);
+    phases_[phase].push_back({component, component.readBytes_});
   }
 }
 
 void Stage::runStarts() {
   while (!phases_[Component::kStart].empty()) {
     std::vector<std::pair<int, Handle<Component>>> batch;
-    for (const Handle<Component>& component : std::exchange(phases_[Component::kStart], {})) {
+    for (const auto& [component, bytes] : std::exchange(phases_[Component::kStart], {})) {
       if (component) batch.emplace_back(levelOf(component->node()), component);
     }
     std::ranges::stable_sort(batch, {}, [](const auto& entry) { return entry.first; });
@@ -130,18 +128,19 @@ void Stage::runStarts() {
 
 // The list may grow during the walk. Whoever no longer runs, or does not need the phase, drops out of it.
 void Stage::runPhase(Component::Phase phase, void (Component::*hook)(), std::string_view what) {
-  std::vector<Handle<Component>>& members = phases_[phase];
+  std::vector<Member>& members = phases_[phase];
   std::size_t kept = 0;
   for (std::size_t index = 0; index < members.size(); ++index) {
     if (index + 3 * kPrefetchDistance < members.size()) {
-      prefetch(&handle_slots::generations[members[index + 3 * kPrefetchDistance].ticket().slot], 1);
-      prefetchBytes(members[index + 2 * kPrefetchDistance].address(), kComponentBytes);
-      if (const Component* soon = members[index + kPrefetchDistance].get()) {
+      prefetch(&handle_slots::generations[members[index + 3 * kPrefetchDistance].component.ticket().slot], 1);
+      const Member& later = members[index + 2 * kPrefetchDistance];
+      prefetchBytes(later.component.address(), later.bytes);
+      if (const Component* soon = members[index + kPrefetchDistance].component.get()) {
         prefetch(soon->node_);
         if (soon->asksAhead_) soon->askAhead();
       }
     }
-    Component* component = members[index].get();
+    Component* component = members[index].component.get();
     if (!component) continue;
     if (component->running_ && !component->wants_[Component::kStart]) component->run(hook, what);
     component->listed_[phase] = component->running_ && component->wants_[phase];

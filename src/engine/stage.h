@@ -94,7 +94,12 @@ class Stage {
   std::int64_t frameCount_ = 0;
   std::int64_t stepCount_ = 0;
   std::uint64_t drawCount_ = 0;
-  std::vector<Handle<Component>> phases_[Component::kPhaseCount];
+  /// A component in a phase, and how much of it the phase asks for ahead.
+  struct Member {
+    Handle<Component> component;
+    std::size_t bytes;
+  };
+  std::vector<Member> phases_[Component::kPhaseCount];
   std::vector<std::pair<double, Handle<Node>>> doomed_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<InputRouter> input_;

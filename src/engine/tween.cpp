@@ -66,7 +66,10 @@ SlotPool<Tween>& tweenPool() {
 /// Holds a node's tweens, and is disabled while there are none.
 class Tweener final : public Component {
  public:
-  Tweener() { setAsksAhead(); }
+  Tweener() {
+    setAsksAhead();
+    setReadBytes(sizeof(Tweener));
+  }
   Tweener(const Tweener&) = delete;
   ~Tweener() override {
     for (Tween* tween : tweens_) tweenPool().free(tween);
@@ -75,6 +78,7 @@ class Tweener final : public Component {
   void start(Tween tween) {
     stop(tween.kind);
     tweens_.push_back(tweenPool().make(std::move(tween)));
+    first_ = tweens_.front();
     setEnabled(true);
   }
 
@@ -92,8 +96,11 @@ class Tweener final : public Component {
   }
 
  private:
-  // The list of a node's tweens is an allocation of its own, read before any of them.
-  void askAhead() const override { prefetch(tweens_.data(), 1); }
+  // The list of a node's tweens is an allocation of its own, read before any of them; the first is known here.
+  void askAhead() const override {
+    prefetch(tweens_.data(), 1);
+    prefetch(first_, 2);
+  }
 
   void onUpdate() override {
     advancing_ = true;
@@ -117,9 +124,12 @@ class Tweener final : public Component {
       tweenPool().free(tween);
       return true;
     });
+    first_ = tweens_.empty() ? nullptr : tweens_.front();
   }
 
   std::vector<Tween*> tweens_;
+  /// Only to ask for it ahead.
+  const Tween* first_ = nullptr;
   bool advancing_ = false;
 };
 

@@ -29,7 +29,8 @@ class Rig final : public Component {
   /// How many steps a unit counts as active after a move or a fire order.
   static constexpr int kActiveSteps = 300;
 
-  explicit Rig(BattleField& field) : field(field) {}
+  /// Its late update reads no further than its numbers in the air.
+  explicit Rig(BattleField& field) : field(field) { setReadBytes(2 * 64); }
 
   BattleField& field;
 
