@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,49 @@ TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
   EXPECT_EQ(tipHome->min.y, 132);
   EXPECT_EQ(noticeHome->min.x, 40);
   EXPECT_EQ(noticeHome->max.y, 552);
+}
+
+// A text that a reply brings after the tip has found its place moves the tip off it, once; the tip never hops after
+// what is still on the move beneath it, as a piece that slides across or a window that grows in.
+TEST_F(GoodsTest, TheTipMovesOnceOffATextThatCameAfterItAndNeverChasesWhatMoves) {
+  templates::add(R"(
+    <Layouts>
+      <Window name="TipTestLateWin">
+        <Label name="lateLab" place="top" at="0 -164" width="560"/>
+        <Sprite name="slider" image="ui_card" size="160 64" place="top-left" at="80 -132"/>
+      </Window>
+    </Layouts>)",
+                 "tip_test.xml");
+  const Handle<Node> made = templates::make("TipTestLateWin", Main::Instance->node());
+  frames();
+  tipTextWin("Upgrade the metal mine: 3/10");
+  wait(0.4);
+  const auto tip = [] { return Main::Instance->node().get("WordTipWin/AnchorTop/plate")->screenBox(); };
+  const Rect placed = tip();
+  // The piece slides in under the tip and on, 8 px a frame, and stops beside it.
+  Node& slider = made->get("slider");
+  std::set<float> tops;
+  for (int frame = 0; frame < 50; ++frame) {
+    slider.setPosition(slider.position() + Vec2(8, 0));
+    frames();
+    tops.insert(tip().min.y);
+  }
+  EXPECT_EQ(tops.size(), 1);
+  slider.setActive(false);
+  wait(0.3);
+  EXPECT_EQ(tip(), placed);
+
+  // The reply's text comes where the tip stands, and is left to be read.
+  const Handle<Label> late = made->get<Label>("lateLab");
+  late->setText("Output of metal 5600 an hour");
+  tops.clear();
+  for (int frame = 0; frame < 30; ++frame) {
+    frames();
+    tops.insert(tip().min.y);
+  }
+  EXPECT_EQ(tops.size(), 2);
+  EXPECT_FALSE(tip().overlaps(late->node().toScreen().apply(late->textBox())));
+  made->destroy();
 }
 
 TEST_F(GoodsTest, ANoticeFadesWhatIsOnItToFourTenthsAsItRises) {

@@ -46,9 +46,19 @@ void WordTipWin::started() {
   every(kLookAgainTimer, kLookAgainSeconds, kLookAgainSeconds, [this] { lookAgain(); });
 }
 
-// A window's text often comes with the server's reply, after the tip has found its place: it moves off that text.
+// A window's text often comes with the server's reply, after the tip has found its place: it moves off that text,
+// once what lies beneath it has held still from one look to the next. What is still on the move, a window that grows
+// in or a piece that slides across, would have it hop to and fro.
 void WordTipWin::lookAgain() {
-  if (coverOf(plateAtFullSize(), whatToLeaveClear()) > coveredWhenPlaced + 1) standClear();
+  const Rect plate = plateAtFullSize();
+  const std::vector<InPlay> keepClear = whatToLeaveClear();
+  std::vector<Rect> beneath;
+  for (const InPlay& each : keepClear) {
+    if (each.box.overlaps(plate)) beneath.push_back(each.box);
+  }
+  const bool isSettled = beneath == beneathAtLastLook;
+  beneathAtLastLook = std::move(beneath);
+  if (isSettled && coverOf(plate, keepClear) > coveredWhenPlaced + 1) standClear();
 }
 
 // Measured at the size that its appearance grows to.
@@ -93,6 +103,7 @@ void WordTipWin::standClear() {
   const std::vector<InPlay> keepClear = whatToLeaveClear();
   const std::size_t chosen = clearestPlace(places, keepClear);
   coveredWhenPlaced = coverOf(places[chosen], keepClear);
+  beneathAtLastLook.clear();
   anchor->setOffset(*home - Vec2(0, downs[chosen]));
 }
 

@@ -33,6 +33,8 @@ class WordTipWin final : public Window<WordTipWin> {
   bool isStarted = false;
   /// What the tip covered, at the least, where it was placed last.
   float coveredWhenPlaced = 0;
+  /// The boxes of what lay beneath it, when it last looked.
+  std::vector<Rect> beneathAtLastLook;
 };
 
 }  // namespace pelundo
