@@ -1,6 +1,7 @@
 #include "engine/picture_page.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,6 +24,21 @@ platform::Image decode(const std::filesystem::path& file, int width, int height)
 void letGo(std::shared_future<platform::Image>& pixels) {
   static Worker releaser;
   releaser.post([pixels = std::exchange(pixels, {})] {});
+}
+
+/// The threads that cut areas from pages, each page on one of them in turn, a few pages side by side. The areas that
+/// they take and give back stay with those threads' pools: a thread for each page left a pool of its own behind it
+/// every time a settled screen was taken back.
+constexpr int kCutters = 3;
+
+template <typename Job>
+std::future<std::vector<platform::Image>> cutBeside(Job job) {
+  static std::array<Worker, kCutters> cutters;
+  static int next = 0;
+  auto task = std::make_shared<std::packaged_task<std::vector<platform::Image>()>>(std::move(job));
+  std::future<std::vector<platform::Image>> result = task->get_future();
+  cutters[next++ % kCutters].post([task] { (*task)(); });
+  return result;
 }
 
 }  // namespace
@@ -76,16 +92,15 @@ std::future<std::vector<platform::Image>> PicturePage::cut(std::vector<platform:
     return cut;
   };
   if (pixels_.valid() || file_.empty()) {
-    return std::async(std::launch::async, [pixels = pixels_, areas = std::move(areas), finished] {
+    return cutBeside([pixels = pixels_, areas = std::move(areas), finished] {
       std::vector<platform::Image> cut;
       for (const platform::PixelRect& area : areas) cut.push_back(pixels.get().cropped(area));
       return finished(std::move(cut));
     });
   }
-  return std::async(std::launch::async,
-                    [file = file_, width = width_, height = height_, areas = std::move(areas), finished] {
-                      return finished(platform::Image::loadAreas(file, width, height, areas));
-                    });
+  return cutBeside([file = file_, width = width_, height = height_, areas = std::move(areas), finished] {
+    return finished(platform::Image::loadAreas(file, width, height, areas));
+  });
 }
 
 bool PicturePage::isBusy(int framesInUse) const {
