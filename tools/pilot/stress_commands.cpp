@@ -123,6 +123,9 @@ constexpr HudTest kHudTests[] = {
     {WinName::BossCrossSysWin, "BossCrossSysWin/beaconBt", "see BossCrossSysWin/beaconBox",
      "tap BossCrossSysWin/beaconBox/closeBt"},
     {WinName::AncientRelicSysWin, "AncientRelicSysWin/taskBt", "see AncientRelicTaskWin", "close AncientRelicTaskWin"},
+    // A first start's login asks for the agreement before anything else answers.
+    {WinName::LoginWin, "LoginWin/AnchorCenter/agreementBox/chooseBox/confirmBt",
+     "gone LoginWin/AnchorCenter/agreementBox", "see LoginWin/AnchorTopLeft/languageChangeBt"},
     {WinName::LoginWin, "LoginWin/AnchorTopLeft/languageChangeBt", "see LanguageChangeWin", "close LanguageChangeWin"},
     // The Chinese builds choose no language, and tell the players' ages.
     {WinName::LoginWin, "LoginWin/AnchorBottomRight/ageTipsBt", "see LoginWin/ageTipsBox",
