@@ -229,7 +229,7 @@ void listChat(Game& game, const send_get_chat_list&) {
   game.jobs.after(kTalkEvery, [&game] { talkOn(game); });
   // One of the guild would like to be friends.
   game.jobs.after(kFriendAsksAfter, [&game] {
-    const Speaker tess = game.state<Chat>().findSpeaker(100205);
+    const Speaker tess = game.state<Chat>().findSpeaker(100105);
     const proto_short_user_info& user = *tess->short_user_info;
     if (game.player().user.friend_id_list.contains(user.user_id)) return;
     game.send(recv_friend_ask{.ask_list = {makeRef(proto_user_ask_info{.user_id = user.user_id,

@@ -27,7 +27,7 @@ constexpr int kPowerStep = 3000;
 constexpr const char* kFirstNames[] = {"Kael",   "Ione", "Oren", "Sable",  "Tor", "Vega",   "Mira", "Dace", "Lio",
                                        "Rhea",   "Juno", "Cass", "Bram",   "Nyx", "Pell",   "Aric", "Zara", "Fen",
                                        "Hollis", "Ezra", "Wren", "Tamsin", "Ivo", "Sorrel", "Quill"};
-constexpr const char* kLastNames[] = {"Draven", "Tarn",  "Kask",   "Quinn", "Vanek", "Marsh", "Oduya", "Halloran",
+constexpr const char* kLastNames[] = {"Rourke", "Tarn",  "Kask",   "Quinn", "Vanek", "Marsh", "Oduya", "Halloran",
                                       "Strand", "Ashby", "Corvin", "Lenz",  "Mbeki", "Sato",  "Ferro", "Vale"};
 constexpr const char* kGuildWords[] = {"Iron",  "Far",    "Rim",    "Void", "Solar",  "Crimson", "Silent", "Ember",
                                        "Azure", "Hollow", "Broken", "Last", "Bright", "Deep",    "Outer",  "Grey"};

@@ -9,6 +9,8 @@
 #include "platform/device.h"
 #include "protocol/100_login.h"
 #include "protocol/117_exploration.h"
+#include "protocol/149_ranks.h"
+#include "standin/fixtures.h"
 #include "standin/standin.h"
 #include "support/files.h"
 #include "tables/build_config.h"
@@ -63,6 +65,99 @@ TEST(FixtureFiles, NameOnlyRowsThatExist) {
     if (file.path().extension() != ".json") continue;
     expectRows(WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true), file.path().filename());
   }
+}
+
+/// Whoever a record names: the commander's id, with the name and portrait that it carries, wherever it is nested.
+struct Person {
+  std::int64_t id;
+  std::string name;
+  std::string pic;
+};
+
+std::string nameIn(const WireJson& object, const char* field) {
+  const auto found = object.find(field);
+  return found != object.end() && found->is_object() ? found->value("user_name", "") : "";
+}
+
+void collectPeople(const WireJson& json, std::vector<std::pair<Person, std::string>>& people,
+                   const std::string& where) {
+  if (!json.is_structured()) return;
+  if (json.is_object() && json.value("user_id", std::int64_t{0}) > 0) {
+    Person person{.id = json["user_id"], .name = {}, .pic = json.value("user_pic", "")};
+    for (const WireJson* holder : {&json, json.contains("city_info") ? &json["city_info"] : nullptr,
+                                   json.contains("team_info") ? &json["team_info"] : nullptr}) {
+      if (!holder || !holder->is_object()) continue;
+      for (const char* field : {"short_user_name", "atk_short_user_name"}) {
+        if (person.name.empty()) person.name = nameIn(*holder, field);
+      }
+      if (person.pic.empty()) person.pic = holder->value("user_pic", "");
+    }
+    people.emplace_back(person, where);
+  }
+  for (const auto& [field, value] : json.items()) collectPeople(value, people, where + "/" + field);
+}
+
+using People = std::vector<std::pair<Person, std::string>>;
+
+/// Everyone whom the fixture files name, with where each is named.
+People fixturePeople() {
+  platform::device().assetFolder = platform::detectDevice().assetFolder;
+  const Fixtures fixtures(fixtureFolder());
+  People people;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+    if (file.path().extension() != ".json") continue;
+    const WireJson json = WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true);
+    collectPeople(fixtures.expand(json), people, file.path().filename());
+  }
+  return people;
+}
+
+// A commander is one person wherever the server names him: one id, one name and one portrait, in the guild, on the
+// map, in a war and in a raid, so that a player who meets a name twice meets the same commander.
+TEST(FixtureFiles, NameEachCommanderOnce) {
+  std::map<std::int64_t, std::pair<Person, std::string>> byId;
+  std::map<std::string, std::pair<Person, std::string>> byName;
+  for (const auto& [person, where] : fixturePeople()) {
+    auto& first = byId.try_emplace(person.id, person, where).first->second;
+    if (first.first.name.empty()) first.first.name = person.name;
+    if (first.first.pic.empty()) first.first.pic = person.pic;
+    EXPECT_TRUE(person.name.empty() || person.name == first.first.name)
+        << person.id << " is " << first.first.name << " at " << first.second << " but " << person.name << " at "
+        << where;
+    EXPECT_TRUE(person.pic.empty() || person.pic == first.first.pic)
+        << person.id << " (" << first.first.name << ") has the portrait " << first.first.pic << " at " << first.second
+        << " but " << person.pic << " at " << where;
+    if (person.name.empty()) continue;
+    const auto& named = byName.try_emplace(person.name, person, where).first->second;
+    EXPECT_EQ(named.first.id, person.id) << person.name << " is " << named.first.id << " at " << named.second << " but "
+                                         << person.id << " at " << where;
+  }
+  EXPECT_GT(byName.size(), 10u);
+}
+
+// The rankings make up the commanders below the top, and none of them may take the name of one whom the player meets
+// elsewhere as someone else.
+TEST_F(StandinTest, RankedCommandersAreNoNamesakes) {
+  std::map<std::string, std::int64_t> idOf;
+  for (const auto& [person, where] : fixturePeople()) {
+    if (!person.name.empty()) idOf.emplace(person.name, person.id);
+  }
+  ask(send_login{});
+  ask(send_get_rank_info{});
+  ask(send_get_guild_rank_info{});
+  int named = 0;
+  for (const auto& entry : newest[recv_get_rank_info::kId]["user_list"]) {
+    const std::string name = entry["short_user_info"]["short_user_name"]["user_name"];
+    const std::int64_t id = entry["user_id"];
+    ++named;
+    EXPECT_TRUE(!idOf.contains(name) || idOf.at(name) == id) << name << " ranks as " << id << " but is " << idOf[name];
+  }
+  for (const auto& entry : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
+    const std::string leader = entry["short_user_name"]["user_name"];
+    ++named;
+    EXPECT_FALSE(idOf.contains(leader) && leader != "Nova Hale") << leader << " leads a ranked guild";
+  }
+  EXPECT_EQ(named, 80);
 }
 
 // The task of reaching a power counts the player's power as it stands, so that no list tells of a power that the HUD
