@@ -6,17 +6,34 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PELUNDO_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELUNDO_POOL_POISONS 1
+#endif
+#endif
+#ifdef PELUNDO_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace pelundo {
 
 /// Objects of one kind, kept in blocks of their own instead of each in a place of its own on the heap, so that a walk
 /// over many of them reads memory that lies together. A slot given back is the first to be taken again, so the pool
 /// holds no more slots than were ever in use at once, and its blocks last as long as it does. Main thread only.
+///
+/// Under the address sanitizer a slot out of use may be neither read nor written, so that an object used after it was
+/// given back is caught as one used after it was freed from the heap would be.
 template <class T, std::size_t kSlotsPerBlock = 256>
 class SlotPool {
  public:
   SlotPool() = default;
   SlotPool(const SlotPool&) = delete;
   SlotPool& operator=(const SlotPool&) = delete;
+  ~SlotPool() {
+    for (const auto& block : blocks_) markInUse(block.get(), kSlotsPerBlock);
+  }
 
   template <class... Args>
   T* make(Args&&... args) {
@@ -49,20 +66,36 @@ class SlotPool {
   Slot* take() {
     ++inUse_;
     if (Slot* slot = free_) {
+      markInUse(slot);
       free_ = slot->next;
       return slot;
     }
     if (blocks_.empty() || unused_ == 0) {
       blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kSlotsPerBlock));
+      markUnused(blocks_.back().get(), kSlotsPerBlock);
       unused_ = kSlotsPerBlock;
     }
-    return &blocks_.back()[kSlotsPerBlock - unused_--];
+    Slot* slot = &blocks_.back()[kSlotsPerBlock - unused_--];
+    markInUse(slot);
+    return slot;
   }
 
   void giveBack(Slot* slot) {
     --inUse_;
     slot->next = free_;
     free_ = slot;
+    markUnused(slot);
+  }
+
+  static void markUnused([[maybe_unused]] Slot* slots, [[maybe_unused]] std::size_t count = 1) {
+#ifdef PELUNDO_POOL_POISONS
+    ASAN_POISON_MEMORY_REGION(slots, count * sizeof(Slot));
+#endif
+  }
+  static void markInUse([[maybe_unused]] Slot* slots, [[maybe_unused]] std::size_t count = 1) {
+#ifdef PELUNDO_POOL_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(slots, count * sizeof(Slot));
+#endif
   }
 
   std::vector<std::unique_ptr<Slot[]>> blocks_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -104,6 +105,32 @@ TEST(SlotPool, GivesBackEachSlotForTheNextObjectAndGrowsOnlyWithWhatIsAlive) {
   for (Counted* object : objects) pool.free(object);
   EXPECT_EQ(alive, 0);
   EXPECT_EQ(pool.inUse(), 0);
+}
+
+// Under the address sanitizer an object read after its slot went back to the pool is caught there, as one read after
+// it was freed would be; a slot taken again may be used at once.
+TEST(SlotPool, AnObjectReadAfterItsSlotWentBackIsCaughtByTheAddressSanitizer) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+  constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+  constexpr bool kSanitized = false;
+#endif
+  if (!kSanitized) GTEST_SKIP() << "only the address sanitizer sees a slot out of use";
+  SlotPool<std::array<int, 4>, 4> pool;
+  std::array<int, 4>* const kept = pool.make(std::array{1, 2, 3, 4});
+  std::array<int, 4>* const given = pool.make(std::array{5, 6, 7, 8});
+  // Never taken yet, the rest of the block is out of use too.
+  EXPECT_DEATH((void)*static_cast<volatile int*>(&(*given)[0] + 4), "use-after-poison");
+  pool.free(given);
+  EXPECT_DEATH((void)*static_cast<volatile int*>(&(*given)[2]), "use-after-poison");
+  EXPECT_EQ((*kept)[3], 4);
+  std::array<int, 4>* const again = pool.make(std::array{9, 10, 11, 12});
+  ASSERT_EQ(again, given);
+  EXPECT_EQ((*again)[2], 11);
+  pool.free(kept);
+  pool.free(again);
 }
 
 TEST(Callback, ReportsAFailureAndMayReplaceItself) {
