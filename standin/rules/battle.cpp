@@ -227,7 +227,19 @@ void beginMarchFight(Game& game, const Ref<March>& march) {
   if (std::ranges::none_of(game.state<Fights>(), isShown)) game.send(recv_battle_id{march->battleId});
 }
 
+/// A player sees one battle at a time, and the rounds of a battle carry no id: one that the player turns from to see
+/// another, as from a report's link in chat, is left as by closing it, lest its rounds play on the other's ships.
+void leaveOthers(Game& game, std::int64_t battleId) {
+  List<Ref<Fight>> left;
+  for (const auto& [id, fight] : game.state<Fights>()) {
+    if (id != battleId && fight && fight->isWatched && !fight->isSettled) left.push_back(fight);
+  }
+  // Settling one may begin another fight.
+  for (const Ref<Fight>& fight : left) finish(game, *fight);
+}
+
 void watch(Game& game, const send_get_battle_info& request) {
+  leaveOthers(game, request.battle_id);
   const Ref<Fight> fight = ensureFight(game, request.battle_id);
   if (fight->isSettled) return game.send(recv_get_battle_info{.is_over = true});
   const auto info = fight->skirmish.describe();
@@ -243,6 +255,7 @@ void leave(Game& game, const send_close_battle& request) {
 }
 
 void sendVideo(Game& game, const send_get_battle_video& request) {
+  leaveOthers(game, request.battle_id);
   const Fights& fights = game.state<Fights>();
   const bool wasFoughtHere = fights.contains(request.battle_id) && fights.at(request.battle_id);
   const Ref<Fight> fight = ensureFight(game, request.battle_id);

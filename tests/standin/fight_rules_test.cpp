@@ -325,6 +325,31 @@ TEST_F(StandinTest, ProbesRaiseTheLevelOfACityToThree) {
   EXPECT_EQ(levelAfterProbe(true), std::pair(3, 0));
 }
 
+// The rounds of a battle carry no id, so the player sees one battle at a time: turning to another, live or replayed,
+// leaves the first as closing it would, and only the other's rounds come.
+TEST_F(StandinTest, WatchingAnotherBattleLeavesTheFirst) {
+  ask(send_login{});
+  const auto roundsIn = [&](int seconds) { return std::ranges::count(passSeconds(seconds), recv_battle_action::kId); };
+  struct Case {
+    std::int64_t first, other;
+    bool isReplay;
+  };
+  for (const Case& each : {Case{990001, 990002, false}, Case{990003, 990004, true}}) {
+    ask(send_get_battle_info{.battle_id = each.first});
+    const auto alone = roundsIn(6);
+    ASSERT_GT(alone, 0);
+    if (each.isReplay) {
+      ask(send_get_battle_video{.battle_id = each.other});
+    } else {
+      ask(send_get_battle_info{.battle_id = each.other});
+    }
+    EXPECT_EQ(roundsIn(6), each.isReplay ? 0 : alone) << "a replay: " << each.isReplay;
+    ask(send_get_battle_info{.battle_id = each.first});
+    EXPECT_EQ(newest[10200]["is_over"], true) << "a replay: " << each.isReplay;
+    ask(send_close_battle{.battle_id = each.other});
+  }
+}
+
 // An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
 // itself.
 TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
