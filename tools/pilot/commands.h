@@ -66,6 +66,8 @@ bool mayFailOnWildMessage(std::string_view fault);
 void calm(Pilot& pilot);
 void testHud(Pilot& pilot);
 
+/// Why the player can only wait: the wait cover that is up, if one is.
+std::string coverStillUp();
 /// A window of a feature, which a player closes before going on: not a scene, a HUD or a wait cover.
 bool isFeatureWindow(const WindowBase& window);
 /// The middle of a control that a press would reach, among those wanted, when one is found soon enough.

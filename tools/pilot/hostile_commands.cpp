@@ -10,6 +10,7 @@
 
 #include "app/main.h"
 #include "app/registry.h"
+#include "app/state/screen.h"
 #include "app/window_rules.h"
 #include "app/windows.h"
 #include "engine/scenes.h"
@@ -315,13 +316,16 @@ struct HostileRun {
 
 /// Taps on the controls of the open feature windows, as a player goes on after the wild messages: rows, buttons and
 /// tabs, which open windows of their own on what those messages left behind. Each window that a tap opens takes the
-/// chosen messages that it would take, and once no feature window is left, those open at the start open again.
+/// chosen messages that it would take, and once no feature window is left in the scene of the start, those open at the
+/// start open again.
 void tapAround(Pilot& pilot, HostileRun& run, const std::set<std::string_view>& wereOpen) {
   constexpr int kFramesAfterTap = 6;
   std::set<std::string> attacked = openWindowNames();
+  const std::string scene = Common::NowLoadScene;
   for (int tap = 1; tap <= run.taps; ++tap) {
     std::optional<Vec2> place = someControlOf(run.random, liesInFeatureWindow);
-    if (!place) {
+    // Not over another scene, such as a battle that a tap began, nor while a cover is up.
+    if (!place && Common::NowLoadScene == scene && coverStillUp().empty()) {
       for (const std::string_view name : wereOpen) {
         // A HUD is the scene's, which a tap may have left for another with its own.
         const bool isFeature = !stage().scenes().isDefined(std::string(name)) && !WindowRules::staysOnEscape(name);

@@ -50,13 +50,6 @@ WindowBase* currentCover() {
   return window && isFeatureWindow(*window) ? window.get() : nullptr;
 }
 
-std::string coverStillUp() {
-  for (const std::string_view name : kWaitCovers) {
-    if (Windows::isActive(name)) return concat("a cover has stayed up: ", name);
-  }
-  return "";
-}
-
 /// Notices one cover that stays up, the same one, for longer than a player would try to get past it.
 class CoverWatch {
  public:
@@ -133,6 +126,13 @@ constexpr HudTest kHudTests[] = {
 };
 
 }  // namespace
+
+std::string coverStillUp() {
+  for (const std::string_view name : kWaitCovers) {
+    if (Windows::isActive(name)) return concat("a cover has stayed up: ", name);
+  }
+  return "";
+}
 
 bool isFeatureWindow(const WindowBase& window) {
   return dynamic_cast<const BaseUI*>(&window) && !WindowRules::staysOnEscape(window.getWinName());
