@@ -291,6 +291,33 @@ TEST_F(LifeCycle, ATweenReplacesItsKindAndMayDestroyItsNodeWhenDone) {
   EXPECT_FALSE(owner);
 }
 
+// While a node's tweens advance, one that ends may start the next of its kind and stop another not yet come to in that
+// frame: the next runs its whole course from the frame after, the stopped one goes no further, and the rest run on.
+TEST_F(LifeCycle, ATweenThatEndsMayStartAndStopItsNodesTweens) {
+  const auto owner = addPlain();
+  Node& node = owner->node();
+  tween::scale(node, 3, 1);
+  tween::move(node, {100, 0}, 0.5F, {.onDone = {owner.get(), [&] {
+                                                  tween::move(node, {100, 100}, 0.5F);
+                                                  tween::stop(node, TweenKind::Alpha);
+                                                  tween::rotate(node, 90, 0.5F);
+                                                }}});
+  tween::fade(node, 0, 1);
+  stage.runFor(0.5);
+  EXPECT_EQ(node.position(), Vec2(100, 0));
+  const float stoppedAt = node.alpha();
+  EXPECT_NEAR(stoppedAt, 0.5, 0.02);
+  stage.runFor(0.25);
+  EXPECT_LT(glm::distance(node.position(), Vec2{100, 50}), 0.01);
+  EXPECT_NEAR(node.rotation(), 45, 0.01);
+  stage.runFor(0.5);
+  EXPECT_EQ(node.position(), Vec2(100, 100));
+  EXPECT_EQ(node.rotation(), 90);
+  EXPECT_EQ(node.alpha(), stoppedAt);
+  EXPECT_NEAR(node.scale().x, 3, 0.01);
+  EXPECT_FALSE(tween::isRunning(node, TweenKind::Move) || tween::isRunning(node, TweenKind::Alpha));
+}
+
 TEST_F(LifeCycle, AHeldSceneWaitsAndThenSparesWhatOutlivesScenes) {
   const auto kept = add("kept");
   const auto old = add("old");
