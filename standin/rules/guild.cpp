@@ -708,6 +708,8 @@ void pushGuildRecord(Game& game) {
   game.send(recv_ref_guild_info{.user_guild_info = game.state<Guild>().shown(), .user_id = game.player().user.user_id});
 }
 
+int guildLevel(Game& game) { return game.state<Guild>().record->lv; }
+
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
 
 void pushPlanetTitles(Game& game) {

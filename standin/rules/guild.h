@@ -15,6 +15,8 @@ bool isInGuild(Game& game);
 bool holdsPower(Game& game, int power);
 /// Sends the guild's record as the guild window shows it, after a change.
 void pushGuildRecord(Game& game);
+/// The level of the player's guild.
+int guildLevel(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
 /// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.

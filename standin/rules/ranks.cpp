@@ -1,6 +1,7 @@
 // The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his
 // guild stand among them, and the cities near the base belong to some of the commanders.
 
+#include "app/constants/guild.h"
 #include "protocol/149_ranks.h"
 #include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_hero_info.h"
@@ -8,6 +9,7 @@
 #include "protocol/proto_short_user_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "support/strings.h"
 #include "tables/rig_config.h"
 
@@ -21,6 +23,10 @@ constexpr int kShipsInFleet = 5;
 constexpr int kPlayerClasses = 16;
 constexpr int kCamps = 5;
 constexpr int kFirstRankId = 100400;
+/// The leaders of the other ranked guilds are commanders below the top fifty, with ids and names of their own: their
+/// names come from further down the list of names, where none repeats a ranked commander's nor one met elsewhere.
+constexpr int kFirstGuildLeaderId = 100700;
+constexpr int kFirstGuildLeaderName = 105;
 constexpr int kTopPower = 160000;
 constexpr int kPowerStep = 3000;
 
@@ -84,15 +90,27 @@ void rankGuilds(Game& game, const send_get_guild_rank_info&) {
                                                 .world_camp_id = (rank + 2) % kCamps});
     guild->stored_guild_name = concat(pick(kGuildWords, rank * 3), " ", pick(kGuildNouns, rank));
     guild->stored_guild_nickname = guild->stored_guild_name;
-    // The player's guild stands fourth.
-    if (rank == 4) guild = player.short_guild_info;
-    reply.guild_list.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guild,
-                                                             .short_user_name = shortUserName(commanderName(rank * 3)),
-                                                             .user_id = kFirstRankId + rank * 3,
-                                                             .rank = rank,
-                                                             .lv = std::max(1, 12 - rank / 3),
-                                                             .power = 30 * powerAt(rank),
-                                                             .user_num = std::max(8, 50 - rank)}));
+    auto entry =
+        makeRef(proto_guild_rank_info{.short_guild_info = guild,
+                                      .short_user_name = shortUserName(commanderName(kFirstGuildLeaderName + rank)),
+                                      .user_id = kFirstGuildLeaderId + rank,
+                                      .rank = rank,
+                                      .lv = std::max(1, 12 - rank / 3),
+                                      .power = 30 * powerAt(rank),
+                                      .user_num = std::max(8, 50 - rank)});
+    // The player's guild stands fourth, led, sized and levelled as the guild window shows it.
+    if (rank == 4 && isInGuild(game)) {
+      const auto& members = guildMembers(game);
+      const auto leader = members.find([](const auto& each) { return each->post == LeaguePost::Head; });
+      entry->short_guild_info = player.short_guild_info;
+      if (leader) {
+        entry->user_id = leader->user_id;
+        entry->short_user_name = leader->short_user_name;
+      }
+      entry->lv = guildLevel(game);
+      entry->user_num = static_cast<int>(members.size());
+    }
+    reply.guild_list.push_back(entry);
   }
   game.send(reply);
 }

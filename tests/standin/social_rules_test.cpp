@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "protocol/100_login.h"
+#include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
+#include "protocol/149_ranks.h"
 #include "support/strings.h"
 #include "texts/results/general.h"
 
@@ -87,6 +89,42 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   // The blacklist took the speaker off the friends, who can no longer be written to.
   ask(send_private_chat{.user_id = speaker, .content = "hello"});
   EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
+}
+
+// The player's guild in the rankings is the one the guild window shows: its head, level and roster size. The other
+// guilds' leaders are commanders of their own, with ids and names that no ranked commander has.
+TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  ask(send_get_rank_info{});
+  ask(send_get_guild_rank_info{});
+  const WireJson& guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+  const WireJson& members = guild["member_list"];
+  const auto head =
+      std::find_if(members.begin(), members.end(), [](const WireJson& each) { return each["post"] == 3; });
+  ASSERT_NE(head, members.end());
+  EXPECT_EQ((*head)["short_user_name"], guild["short_user_name"]);
+
+  std::map<std::int64_t, std::string> commanders;
+  for (const WireJson& each : newest[recv_get_rank_info::kId]["user_list"]) {
+    commanders[each["user_id"]] = each["short_user_info"]["short_user_name"]["user_name"];
+  }
+  int own = 0;
+  for (const WireJson& row : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
+    SCOPED_TRACE(row["rank"].get<int>());
+    const std::string leader = row["short_user_name"]["user_name"];
+    if (row["short_guild_info"]["guild_id"] == guild["id"]) {
+      ++own;
+      EXPECT_EQ(row["user_id"], (*head)["user_id"]);
+      EXPECT_EQ(row["short_user_name"], (*head)["short_user_name"]);
+      EXPECT_EQ(row["lv"], guild["lv"]);
+      EXPECT_EQ(row["user_num"], guild["now_num"]);
+      continue;
+    }
+    EXPECT_FALSE(commanders.contains(row["user_id"])) << row["user_id"];
+    for (const auto& [id, name] : commanders) EXPECT_NE(name, leader) << id;
+  }
+  EXPECT_EQ(own, 1);
 }
 
 }  // namespace
