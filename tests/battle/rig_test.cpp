@@ -15,6 +15,23 @@ TEST_F(FieldTest, UnitsFaceTheCentreOfAnOblongMap) {
   EXPECT_EQ(rig->movie->rotation(), 180);
 }
 
+// Mounts come in any order, beside the practice ship's own at 1 and 3; a slot that is taken keeps the first, slot 0 is
+// added, and they are met by key.
+TEST_F(FieldTest, AUnitsMountsAreKeptOncePerSlotInTheOrderOfTheirKeys) {
+  const auto mount = [](int position, int x) { return makeRef(proto_battle_fire_info{.position = position, .x = x}); };
+  const Handle<Rig> rig =
+      field.addShip({.id = 4, .fire_list = {mount(8, 10), mount(2, 20), mount(8, 30), mount(5, 40)}});
+  std::vector<std::pair<int, int>> kept;
+  for (const auto& [position, each] : rig->fireList) kept.emplace_back(position, static_cast<int>(each->point.x));
+  EXPECT_EQ(kept, (std::vector<std::pair<int, int>>{{0, 0}, {1, 60}, {2, 20}, {3, 60}, {5, 40}, {8, 10}}));
+  EXPECT_EQ(rig->mountOffset(8), Vec2(10, 0));
+  EXPECT_EQ(rig->mountOffset(6), Vec2(0));
+  EXPECT_FALSE(rig->findMount(9));
+  rig->fireList.erase(5);
+  EXPECT_FALSE(rig->findMount(5));
+  EXPECT_EQ(rig->findMount(8)->point.x, 10);
+}
+
 TEST_F(FieldTest, AUnitSteersToEveryBearingWithoutLooping) {
   for (float bearing = -1; bearing < 360; bearing += 30.1F) {
     lineUp();

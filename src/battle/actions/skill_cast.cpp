@@ -39,7 +39,7 @@ int chainMount(Rig& hub, const Action& entry) {
   for (const auto& [position, mount] : hub.fireList) {
     if (mount->equipId == entry->send_equip_id) return position;
   }
-  const int position = std::max(hub.fireList.rbegin()->first + 1, 1);
+  const int position = std::max(hub.fireList.lastPosition() + 1, 1);
   FirePoint mount{.position = position, .skillId = entry->skill_id};
   mount.equip(entry->send_equip_id);
   mount.effectName = "ItemSkillEff028_1";

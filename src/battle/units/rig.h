@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,7 +101,7 @@ class Rig final : public Component {
   bool isDestroy = false;  ///< Dying or dead.
   bool isHide = false;     ///< In stealth.
 
-  std::map<int, Ref<FirePoint>> fireList;
+  MountList fireList;
   List<Handle<Rig>> callArmyList;
   /// The unit that the player ordered it to attack.
   Handle<Rig> moveTarget;

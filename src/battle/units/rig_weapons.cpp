@@ -74,8 +74,8 @@ void Rig::addMount(FirePoint mount) {
 }
 
 Ref<FirePoint> Rig::findMount(int position) const {
-  const auto found = fireList.find(position);
-  return found == fireList.end() ? nullptr : found->second;
+  const Ref<FirePoint>* found = fireList.find(position);
+  return found ? *found : nullptr;
 }
 
 Vec2 Rig::mountOffset(int position) const {
