@@ -45,10 +45,12 @@ Particles::Particles(ParticleEffect effect) : effect(std::move(effect)) {
   setReadBytes(sizeof(Particles));
 }
 
-// The particles lie in an allocation of their own, as does the node of the space they move in.
+// The particles lie in an allocation of their own, as does the node of the space they move in. Emitting works out
+// the emitter's place in the world from its own node, which nothing else reads before it in the frame.
 void Particles::askAhead() const {
   prefetch(particles_.data(), 2);
   prefetch(space.address(), 1);
+  if (emitting_) prefetchBytes(&node(), sizeof(Node));
 }
 
 void Particles::onUpdate() {
