@@ -1,6 +1,8 @@
 #include "standin_fixture.h"
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,6 +74,8 @@ struct Person {
   std::int64_t id;
   std::string name;
   std::string pic;
+  int server = 0;        ///< The server that the record names, 0 where it names none.
+  bool hasCity = false;  ///< The record is the commander's city on the map.
 };
 
 std::string nameIn(const WireJson& object, const char* field) {
@@ -83,7 +87,11 @@ void collectPeople(const WireJson& json, std::vector<std::pair<Person, std::stri
                    const std::string& where) {
   if (!json.is_structured()) return;
   if (json.is_object() && json.value("user_id", std::int64_t{0}) > 0) {
-    Person person{.id = json["user_id"], .name = {}, .pic = json.value("user_pic", "")};
+    Person person{.id = json["user_id"],
+                  .name = {},
+                  .pic = json.value("user_pic", ""),
+                  .server = json.value("server_id", 0),
+                  .hasCity = json.contains("city_info")};
     for (const WireJson* holder : {&json, json.contains("city_info") ? &json["city_info"] : nullptr,
                                    json.contains("team_info") ? &json["team_info"] : nullptr}) {
       if (!holder || !holder->is_object()) continue;
@@ -133,6 +141,22 @@ TEST(FixtureFiles, NameEachCommanderOnce) {
                                          << person.id << " at " << where;
   }
   EXPECT_GT(byName.size(), 10u);
+}
+
+// The cities on the map stand on one server, so whoever has a city there plays on it wherever else a server is named:
+// in a raid room or on the arena's ladder, a neighbour is never named as a guest from elsewhere.
+TEST(FixtureFiles, CitiesOnTheMapShareTheirOwnersServer) {
+  const People people = fixturePeople();
+  std::set<std::int64_t> citizens;
+  for (const auto& [person, where] : people) {
+    if (person.hasCity) citizens.insert(person.id);
+  }
+  std::map<int, std::string> servers;
+  for (const auto& [person, where] : people) {
+    if (person.server != 0 && citizens.contains(person.id)) servers.try_emplace(person.server, where);
+  }
+  EXPECT_EQ(servers.size(), 1u) << testing::PrintToString(servers);
+  EXPECT_GT(citizens.size(), 3u);
 }
 
 // The rankings make up the commanders below the top, and none of them may take the name of one whom the player meets
