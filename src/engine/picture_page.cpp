@@ -26,10 +26,11 @@ void letGo(std::shared_future<platform::Image>& pixels) {
   releaser.post([pixels = std::exchange(pixels, {})] {});
 }
 
-/// The threads that cut areas from pages, each page on one of them in turn, a few pages side by side. The areas that
-/// they take and give back stay with those threads' pools: a thread for each page left a pool of its own behind it
-/// every time a settled screen was taken back.
-constexpr int kCutters = 3;
+/// The threads that cut areas from pages, each page on one of them in turn, as many side by side as the base has pages.
+/// The areas that they take and give back stay with those threads' pools: a thread for each page left a pool of its own
+/// behind it every time a settled screen was taken back. Three of them kept the frame that takes it back waiting a
+/// third longer on the clock.
+constexpr int kCutters = 6;
 
 template <typename Job>
 std::future<std::vector<platform::Image>> cutBeside(Job job) {
