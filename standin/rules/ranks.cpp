@@ -1,6 +1,8 @@
 // The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his
 // guild stand among them, and the cities near the base belong to some of the commanders.
 
+#include <iterator>
+
 #include "app/constants/guild.h"
 #include "protocol/149_ranks.h"
 #include "protocol/proto_guild_rank_info.h"
@@ -23,10 +25,9 @@ constexpr int kShipsInFleet = 5;
 constexpr int kPlayerClasses = 16;
 constexpr int kCamps = 5;
 constexpr int kFirstRankId = 100400;
-/// The leaders of the other ranked guilds are commanders below the top fifty, with ids and names of their own: their
-/// names come from further down the list of names, where none repeats a ranked commander's nor one met elsewhere.
+/// The leaders of the other ranked guilds are the commanders next below the top fifty, with ids of their own.
 constexpr int kFirstGuildLeaderId = 100700;
-constexpr int kFirstGuildLeaderName = 105;
+constexpr int kFirstGuildLeaderName = kCommanders;
 constexpr int kTopPower = 160000;
 constexpr int kPowerStep = 3000;
 
@@ -45,8 +46,11 @@ const char* pick(const char* const (&words)[N], int index) {
   return words[index % N];
 }
 
+/// Each time the first names come round again, the last names move on by four, so that no two commanders of the
+/// rankings share a name.
 std::string commanderName(int index) {
-  return concat(pick(kFirstNames, index), " ", pick(kLastNames, index * 7 + index / 16));
+  constexpr int kFirsts = std::size(kFirstNames);
+  return concat(pick(kFirstNames, index), " ", pick(kLastNames, index * 7 + index / kFirsts * 4));
 }
 
 int powerAt(int rank) { return kTopPower - kPowerStep * rank; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
 }
 
 // The player's guild in the rankings is the one the guild window shows: its head, level and roster size. The other
-// guilds' leaders are commanders of their own, with ids and names that no ranked commander has.
+// guilds' leaders are commanders of their own, with ids and names that no ranked commander has, and no two ranked
+// commanders share a name.
 TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
   ask(send_login{});
   ask(send_get_guild_info{});
@@ -106,9 +108,13 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
   EXPECT_EQ((*head)["short_user_name"], guild["short_user_name"]);
 
   std::map<std::int64_t, std::string> commanders;
+  std::set<std::string> names;
   for (const WireJson& each : newest[recv_get_rank_info::kId]["user_list"]) {
     commanders[each["user_id"]] = each["short_user_info"]["short_user_name"]["user_name"];
+    names.insert(commanders[each["user_id"]]);
   }
+  // Fifty commanders, fifty names.
+  EXPECT_EQ(names.size(), newest[recv_get_rank_info::kId]["user_list"].size());
   int own = 0;
   for (const WireJson& row : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
     SCOPED_TRACE(row["rank"].get<int>());
