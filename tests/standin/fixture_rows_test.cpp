@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -74,8 +75,9 @@ struct Person {
   std::int64_t id;
   std::string name;
   std::string pic;
-  int server = 0;        ///< The server that the record names, 0 where it names none.
-  bool hasCity = false;  ///< The record is the commander's city on the map.
+  int server = 0;          ///< The server that the record names, 0 where it names none.
+  bool hasCity = false;    ///< The record is the commander's city on the map.
+  std::int64_t guild = 0;  ///< The guild that the record names, 0 where it names none.
 };
 
 std::string nameIn(const WireJson& object, const char* field) {
@@ -92,6 +94,9 @@ void collectPeople(const WireJson& json, std::vector<std::pair<Person, std::stri
                   .pic = json.value("user_pic", ""),
                   .server = json.value("server_id", 0),
                   .hasCity = json.contains("city_info")};
+    if (const auto guild = json.find("short_guild_info"); guild != json.end() && guild->is_object()) {
+      person.guild = guild->value("guild_id", std::int64_t{0});
+    }
     for (const WireJson* holder : {&json, json.contains("city_info") ? &json["city_info"] : nullptr,
                                    json.contains("team_info") ? &json["team_info"] : nullptr}) {
       if (!holder || !holder->is_object()) continue;
@@ -143,19 +148,26 @@ TEST(FixtureFiles, NameEachCommanderOnce) {
   EXPECT_GT(byName.size(), 10u);
 }
 
-// The cities on the map stand on one server, so whoever has a city there plays on it wherever else a server is named:
-// in a raid room or on the arena's ladder, a neighbour is never named as a guest from elsewhere.
+// The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
+// city there, plays on it wherever else a server is named: in a raid room or on the arena's ladder, a neighbour or a
+// guild mate is never named as a guest from elsewhere.
 TEST(FixtureFiles, CitiesOnTheMapShareTheirOwnersServer) {
   const People people = fixturePeople();
   std::set<std::int64_t> citizens;
+  std::set<std::int64_t> guilds;
   for (const auto& [person, where] : people) {
-    if (person.hasCity) citizens.insert(person.id);
+    if (!person.hasCity) continue;
+    citizens.insert(person.id);
+    if (person.guild > 0) guilds.insert(person.guild);
   }
   std::map<int, std::string> servers;
   for (const auto& [person, where] : people) {
-    if (person.server != 0 && citizens.contains(person.id)) servers.try_emplace(person.server, where);
+    if (person.server != 0 && (citizens.contains(person.id) || guilds.contains(person.guild))) {
+      servers.try_emplace(person.server, where);
+    }
   }
-  EXPECT_EQ(servers.size(), 1u) << testing::PrintToString(servers);
+  constexpr int kPlayersServer = 1001;
+  EXPECT_THAT(servers, testing::ElementsAre(testing::Key(kPlayersServer))) << testing::PrintToString(servers);
   EXPECT_GT(citizens.size(), 3u);
 }
 
