@@ -65,8 +65,8 @@ struct ActiveCenterWinTest : ClientTest {
 
 TEST(ActiveCenterText, DaysAndDurations) {
   EXPECT_EQ(activeDays({0, 1, 2, 3, 4, 5, 6}), Inter(text::EveryDay));
-  EXPECT_EQ(activeDays({1, 3}), "Mon,Wed");
-  EXPECT_EQ(activeDays({7, 1, -1, 6}), "Mon,Sat") << "days outside the week";
+  EXPECT_EQ(activeDays({1, 3}), "Mon, Wed");
+  EXPECT_EQ(activeDays({7, 1, -1, 6}), "Mon, Sat") << "days outside the week";
   struct Case {
     int openMin;
     int begin;
@@ -79,6 +79,17 @@ TEST(ActiveCenterText, DaysAndDurations) {
     const proto_active_remind_type_info event{.open_min = each.openMin, .begin_time = each.begin, .end_time = each.end};
     EXPECT_EQ(activeDuration(event), each.shown) << each.openMin << " " << each.begin << "-" << each.end;
   }
+}
+
+// The days, the hour and the length read as words apart, the length in blue.
+TEST_F(ActiveCenterWinTest, TimeLineSpacesItsParts) {
+  auto shown = event(1, 9, 3600, 600);
+  shown->open_week = {1, 3, 6};
+  shown->open_begin_time = "23:16";
+  shown->open_min = 90;
+  openWith({shown});
+  EXPECT_EQ(textAt(concat(kCentre, "/infoListBox/infoGridBox/timeLab")),
+            "Mon, Wed, Sat (23:16) [5CA6DE]Duration (1 h 30 min)[-]");
 }
 
 // Running events stand first, the last of them on top; the rest follow in list order, and a server's closing is not

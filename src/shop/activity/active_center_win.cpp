@@ -93,7 +93,7 @@ std::string activeDays(const List<int>& openWeek) {
   for (const int day : openWeek) {
     // A day that the week has no name for is left out, not guessed.
     if (day < 0 || day >= names.size()) continue;
-    if (!days.empty()) days += ",";
+    if (!days.empty()) days += Inter(text::EventDayJoiner);
     days += names[day];
   }
   return days;
@@ -220,8 +220,8 @@ void ActiveCenterWin::showActiveInfo(ItemActiveCenterList& row) {
   setText("AnchorCenter/rankLab", fmt::format("{}~{}", event.min_rank - 1, event.max_rank - 1));
   setActive("AnchorCenter/rankLab", event.min_rank >= 1 && event.max_rank > 0);
   setText(concat(kInfoView, "/timeLab"),
-          fmt::format("{}({}) [5CA6DE]{}({})[-]", activeDays(event.open_week), event.open_begin_time,
-                      Inter(text::AttributeDuration), activeDuration(event)));
+          fmt::format("{} [5CA6DE]{}[-]", Inter(text::EventWhen, activeDays(event.open_week), event.open_begin_time),
+                      Inter(text::EventWhen, Inter(text::AttributeDuration), activeDuration(event))));
 
   Grid& goods = get<Grid>(concat(kGoodsView, "/goodsList"));
   for (ItemGoods& icon : fillRows<ItemGoods>(goods, event.goods_list)) icon.hideNum();
