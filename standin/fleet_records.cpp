@@ -1,5 +1,6 @@
 // Ships, cores and captains. The tables give their frame; the sums that a real server would do are made up here.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/constants/goods.h"
@@ -180,6 +181,17 @@ void priceShip(proto_rig_info& ship) {
   ship.recast_money = 60 * ship.rig_rank;
 }
 
+/// The row of a captain's level; none past the last.
+auto levelOf(int level) {
+  return hero_up_config::findFirst([&](auto& step) { return step.Lv == level; });
+}
+
+/// A captain at the last level has no bound, and keeps no more than that level's bar.
+void standAtTop(proto_hero_info& captain) {
+  captain.now_exp = std::min(captain.now_exp, levelOf(captain.hero_lv)->Exp);
+  captain.max_exp = 0;
+}
+
 }  // namespace
 
 void priceNextLevel(proto_goods_info& fitted) {
@@ -286,12 +298,13 @@ Ref<proto_hero_info> makeCaptain(int heroId, int level) {
       .hero_captain = talent + heroId % 5,
       .hero_control = talent + heroId % 7,
       .hero_perceive = talent + heroId % 3,
-      .max_exp = hero_up_config::findFirst([&](auto& step) { return step.Lv == level; })->Exp,
+      .max_exp = levelOf(level)->Exp,
   });
   captain->captain_eff = kSharePerPoint * captain->hero_captain;
   captain->control_eff = kSharePerPoint * captain->hero_control;
   captain->perceive_eff = kSharePerPoint * captain->hero_perceive;
   captain->now_exp = captain->max_exp * ((level - 1) % 10) / 10;
+  if (!levelOf(level + 1)) standAtTop(*captain);
   for (int slot = 1; slot <= std::min(row->Rank, 4); ++slot) {
     captain->baptize_list.push_back(bonus(kFirstBonusSkill + (heroId + slot) % kBonusSkills, 0.035F * slot, slot));
   }
@@ -302,6 +315,20 @@ Ref<proto_hero_info> makeCaptain(int heroId, int level) {
     captain->passive_skill_list = {bonus(kFirstBonusSkill + heroId % kBonusSkills, 0.01F * (level / 10 + 1), 1)};
   }
   return captain;
+}
+
+int addExperience(proto_hero_info& captain, int gained) {
+  if (captain.max_exp <= 0) return 0;
+  const int before = captain.now_exp;
+  int passed = 0;
+  captain.now_exp += gained;
+  while (captain.now_exp >= captain.max_exp && levelOf(captain.hero_lv + 1)) {
+    passed += captain.max_exp;
+    captain.now_exp -= captain.max_exp;
+    captain.max_exp = levelOf(++captain.hero_lv)->Exp;
+  }
+  if (!levelOf(captain.hero_lv + 1)) standAtTop(captain);
+  return passed + captain.now_exp - before;
 }
 
 }  // namespace pelundo::standin

@@ -25,5 +25,8 @@ void fitCore(proto_rig_info& ship, Ref<proto_magic_info> core);
 
 /// An unowned captain of this `hero_config` row, without a ship.
 Ref<proto_hero_info> makeCaptain(int heroId, int level = 1);
+/// Adds experience, level by level, and gives what the captain kept. The last level of `hero_up_config` is the top: a
+/// captain there has a bound of 0, keeps no more than that level's bar, and gains nothing.
+int addExperience(proto_hero_info& captain, int gained);
 
 }  // namespace pelundo::standin

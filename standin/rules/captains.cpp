@@ -2,9 +2,9 @@
 
 #include "app/constants/goods.h"
 #include "protocol/110_captains.h"
+#include "standin/goods.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
-#include "tables/hero_up_config.h"
 #include "tables/item_config.h"
 #include "tables/magic_master_config.h"
 #include "texts/results/base.h"
@@ -119,22 +119,6 @@ void fire(Game& game, const send_hero_out& request) {
   if (const int refusal = refusalFor(captain)) return game.send(recv_hero_out{.result = refusal});
   game.player().captains.remove(captain);
   game.send(recv_hero_out{.user_hero_id = request.user_hero_id});
-}
-
-/// Experience past the last level is lost, and the bound of the last level is 0.
-void addExperience(proto_hero_info& captain, int gained) {
-  captain.now_exp += gained;
-  while (captain.max_exp > 0 && captain.now_exp >= captain.max_exp) {
-    const auto next = hero_up_config::findFirst([&](auto& step) { return step.Lv == captain.hero_lv + 1; });
-    if (!next) {
-      captain.now_exp = captain.max_exp;
-      captain.max_exp = 0;
-      return;
-    }
-    captain.now_exp -= captain.max_exp;
-    captain.hero_lv = next->Lv;
-    captain.max_exp = next->Exp;
-  }
 }
 
 void useBooks(Game& game, const send_hero_use_exp_item& request) {

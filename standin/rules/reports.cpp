@@ -12,7 +12,6 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
-#include "tables/hero_up_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -88,20 +87,14 @@ Ref<proto_user_report_info> sideReport(int side, const Ships& ships, const Ships
 Ref<proto_report_hero_info> giveExp(proto_hero_info& captain, int exp) {
   const int oldLv = captain.hero_lv;
   const int oldExp = captain.now_exp;
-  captain.now_exp += exp;
-  while (captain.now_exp >= captain.max_exp) {
-    const auto next = hero_up_config::findFirst([&](auto& step) { return step.Lv == captain.hero_lv + 1; });
-    if (!next) break;
-    captain.now_exp -= std::exchange(captain.max_exp, next->Exp);
-    ++captain.hero_lv;
-  }
+  const int kept = addExperience(captain, exp);
   return makeRef(proto_report_hero_info{.hero_pic = captain.hero_pic,
                                         .rank = captain.hero_rank,
                                         .old_lv = oldLv,
                                         .new_lv = captain.hero_lv,
                                         .new_exp = captain.now_exp,
                                         .old_exp = oldExp,
-                                        .exp = exp});
+                                        .exp = kept});
 }
 
 void sendReport(Game& game, const send_get_battle_report& request) {

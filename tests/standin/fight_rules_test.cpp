@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "protocol/250_server_index.h"
 #include "protocol/proto_set_fb_info.h"
 #include "protocol/proto_set_team_info.h"
+#include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
 #include "tables/log_type_config.h"
@@ -52,7 +54,18 @@ void startBoard(Game& game, const back_send_index_fb_state&) {
   boardReport = nullptr;
   startMystery(game, kBoardTool, 26, users, [](Ref<recv_get_index_fb_over_info> report) { boardReport = report; });
 }
-const Rules kRules{startBoard};
+/// Puts the first captain of the fleet at the last level, as the stand-in makes one there.
+void raiseToTheTop(Game& game, const back_send_wait&) {
+  for (const auto& captain : game.player().captains) {
+    if (captain->user_rig_id == 0) continue;
+    const auto top = makeCaptain(captain->hero_id, 60);
+    captain->hero_lv = top->hero_lv;
+    captain->now_exp = top->now_exp;
+    captain->max_exp = top->max_exp;
+    return;
+  }
+}
+const Rules kRules{startBoard, raiseToTheTop};
 
 // The board's score stops with its time: what the window adds up over the cleared points is the report's total, and
 // nothing that the player or a fight does afterwards adds to it.
@@ -348,6 +361,49 @@ TEST_F(StandinTest, WatchingAnotherBattleLeavesTheFirst) {
     EXPECT_EQ(newest[10200]["is_over"], true) << "a replay: " << each.isReplay;
     ask(send_close_battle{.battle_id = each.other});
   }
+}
+
+// What a fight or a book gives a captain: he rises level by level, the last level (60, whose bar is 70,000) is the top,
+// and a captain there gains nothing, so that his report shows no gain.
+TEST_F(StandinTest, ACaptainAtTheLastLevelGainsNoExperience) {
+  struct Case {
+    int level, exp, gained;
+    int keptFigure, newLevel, newExp, newBound;
+  };
+  const Case cases[] = {
+      {.level = 18, .exp = 100, .gained = 120, .keptFigure = 120, .newLevel = 18, .newExp = 220, .newBound = 10000},
+      {.level = 58, .exp = 65950, .gained = 120, .keptFigure = 120, .newLevel = 59, .newExp = 70, .newBound = 68000},
+      {.level = 59, .exp = 67950, .gained = 120, .keptFigure = 120, .newLevel = 60, .newExp = 70, .newBound = 0},
+      {.level = 59, .exp = 0, .gained = 200000, .keptFigure = 138000, .newLevel = 60, .newExp = 70000, .newBound = 0},
+      {.level = 60, .exp = -1, .gained = 120, .keptFigure = 0, .newLevel = 60, .newExp = 63000, .newBound = 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "Lv." << each.level << " +" << each.gained);
+    const auto captain = makeCaptain(1, each.level);
+    if (each.exp >= 0) {
+      captain->now_exp = each.exp;
+    }
+    EXPECT_EQ(addExperience(*captain, each.gained), each.keptFigure);
+    EXPECT_EQ(std::tuple(captain->hero_lv, captain->now_exp, captain->max_exp),
+              std::tuple(each.newLevel, each.newExp, each.newBound));
+  }
+}
+
+// In a live fight the captain at the last level gains nothing, and his line of the report says so.
+TEST_F(StandinTest, ALiveFightGivesTheCaptainAtTheLastLevelNoExperience) {
+  constexpr std::int64_t kFight = 990001;
+  ask(send_login{});
+  ask(back_send_wait{});
+  ask(send_get_battle_info{.battle_id = kFight});
+  const std::vector<int> came = passSeconds(120);
+  ASSERT_THAT(came, testing::Contains(recv_battle_over::kId));
+  ask(send_get_battle_report{.battle_id = kFight});
+  const WireJson lines = newest[11300]["user_report_info"]["hero_list"];
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(std::tuple(lines[0]["old_lv"], lines[0]["new_lv"], lines[0]["old_exp"], lines[0]["new_exp"]),
+            std::tuple(60, 60, 63000, 63000));
+  EXPECT_EQ(lines[0].value("exp", 0), 0);
+  EXPECT_EQ(lines[1].value("exp", 0), 120) << "a captain below the last level gains the fight's experience";
 }
 
 // An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
