@@ -222,6 +222,35 @@ TEST_F(NewGuideWinTest, ATextStepGoesOnAtATapOrByItselfAfterTenSeconds) {
   EXPECT_EQ(shownStep(), 3);
 }
 
+// A row that came by itself ignores a tap at that moment, which the player began for the row that went: the second
+// row is read before a tap moves it on, on the catcher as on the frame.
+TEST_F(NewGuideWinTest, ARowThatCameByItselfIgnoresATapMeantForTheRowBefore) {
+  row(1).IsMustClick = true;
+  control("box", {100, 50}, {200, 100});
+  pointAt(2, "box");
+  row(3).IsMustClick = true;
+  row(4).IsMustClick = true;
+  start();
+  const auto untilItMovesOn = [&] {
+    const int was = shownStep();
+    for (int frames = 0; frames < 1000 && shownStep() == was; ++frames) wait(1.0 / 60);
+    // The marks are on their control from the next frame.
+    wait(0.05);
+  };
+  // The row that came by itself stays at a tap at once, and goes on at one 0.3 s later.
+  const auto tapsTwice = [&](const char* path, int cameStep) {
+    untilItMovesOn();
+    ASSERT_EQ(shownStep(), cameStep);
+    tap(path);
+    EXPECT_EQ(shownStep(), cameStep);
+    wait(0.3);
+    tap(path);
+    EXPECT_EQ(shownStep(), cameStep + 1);
+  };
+  tapsTwice("NewGuideWin/clickFrame", 2);
+  tapsTwice("NewGuideWin/clickBox", 4);
+}
+
 // The first words come while the loading screen still covers the map: their count starts once it has gone.
 TEST_F(NewGuideWinTest, TheCountWaitsForTheLoadingScreen) {
   row(1).IsMustClick = true;

@@ -1,6 +1,7 @@
 #include "quests/tutorial/new_guide_win.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/constants/platform.h"
@@ -20,6 +21,7 @@
 #include "app/state/battle.h"
 #include "app/state/build.h"
 #include "app/state/player.h"
+#include "engine/stage.h"
 #include "protocol/129_tutorial.h"
 #include "protocol/proto_user_info.h"
 #include "support/fault.h"
@@ -99,8 +101,12 @@ void NewGuideWin::created() {
   tipMovie = get("tipMovie");
   arrows = {get("arrowUpBox"), get("arrowDownBox"), get("arrowLeftBox"), get("arrowRightBox")};
 
-  onPress(*clickBox, [this](bool down) { clickCloseWin(down); });
-  onPress(*clickFrame, [this](bool down) { doSomething(down); });
+  onPress(*clickBox, [this](bool down) {
+    if (!isUnread(down)) clickCloseWin(down);
+  });
+  onPress(*clickFrame, [this](bool down) {
+    if (!isUnread(down)) doSomething(down);
+  });
   onClick(*exitBt, [this] { exitNewGuideWin(); });
 
   for (const Handle<Node>& arrow : arrows) arrow->setActive(false);
@@ -350,8 +356,15 @@ void NewGuideWin::autoTimer() {
     } else if (clickBox->activeInTree()) {
       clickCloseWin(true);
     }
+    unreadUntil_ = stage().time() + kUnreadSeconds;
   }
   retimeLab->setText(toText(_autoTimeNum));
+}
+
+bool NewGuideWin::isUnread(bool down) {
+  if (!down) return std::exchange(ignoresRelease_, false);
+  ignoresRelease_ = stage().time() < unreadUntil_;
+  return ignoresRelease_;
 }
 
 void NewGuideWin::checkIsMoveTargetPlaceTimer() {

@@ -44,6 +44,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
 
  private:
   static constexpr int kAutoSeconds = 10;
+  /// How long a row that came by itself ignores the player's presses: one made then was meant for the row before,
+  /// which went while the finger was on its way, and nobody reads a row and answers it so quickly.
+  static constexpr double kUnreadSeconds = 0.3;
   enum class Loop { None, Click, Highlight };
 
   void created() override;
@@ -76,6 +79,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void checkIsMoveTargetPlaceTimer();
   void exitNewGuideWin();
   void hideMarks();
+  /// The player's press, true, or its release, false, is one that the row on screen ignores: the press came before
+  /// the row could be read, and so does its release.
+  bool isUnread(bool down);
 
   // new_guide_follow.cpp
   void startFollow(Loop loop, bool hasSize, Handle<Node> target);
@@ -109,6 +115,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   Handle<Node> followed_;
   /// The arrow stands at the edge of the target; without a size, at its middle.
   bool hasFollowedSize_ = false;
+  /// Until when the row that came by itself ignores presses, by the stage's clock.
+  double unreadUntil_ = 0;
+  bool ignoresRelease_ = false;
 };
 
 }  // namespace pelundo
