@@ -34,6 +34,7 @@
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
 #include "tables/log_type_config.h"
+#include "tables/rig_config.h"
 #include "texts/results/general.h"
 #include "texts/results/raids.h"
 
@@ -404,6 +405,27 @@ TEST_F(StandinTest, ALiveFightGivesTheCaptainAtTheLastLevelNoExperience) {
             std::tuple(60, 60, 63000, 63000));
   EXPECT_EQ(lines[0].value("exp", 0), 0);
   EXPECT_EQ(lines[1].value("exp", 0), 120) << "a captain below the last level gains the fight's experience";
+}
+
+// The sample report agrees with itself: a ship marked destroyed took at least its hit points, and one that came
+// through took fewer.
+TEST_F(StandinTest, TheSampleReportDestroysTheShipsThatTookTheirHitPoints) {
+  ask(send_login{});
+  ask(send_get_video_report{.battle_id = 7002});
+  int destroyed = 0;
+  for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+    std::map<int, int> taken;
+    for (const WireJson& line : side.value("harm_list", WireJson::array())) taken[line["rig_id"]] = line["def_harm"];
+    for (const WireJson& ship : side.value("rig_list", WireJson::array())) {
+      const int rigId = ship["rig_id"];
+      SCOPED_TRACE(testing::Message() << side["short_user_name"]["user_name"] << "'s ship " << rigId);
+      ASSERT_TRUE(taken.contains(rigId));
+      const bool isKilled = ship.value("is_kill", false);
+      destroyed += isKilled;
+      EXPECT_EQ(taken[rigId] >= rig_config::GetObj(rigId)->MaxHp, isKilled) << "took " << taken[rigId];
+    }
+  }
+  EXPECT_EQ(destroyed, 4) << "the Viper, and the three ships of the raided side";
 }
 
 // An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
