@@ -15,6 +15,7 @@
 #include "protocol/proto_war_order_task_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
 
@@ -110,11 +111,11 @@ void claimLevel(Game& game, const send_receive_war_order_goods& request) {
     if (!isChosen) continue;
     if ((request.goods_lv == 0 || !request.is_honor) && !level->is_receive) {
       level->is_receive = true;
-      game.player().gain(level->goods_list);
+      game.player().gain(level->goods_list, log_type_config_lib::receive_war_order_goods);
     }
     if ((request.goods_lv == 0 || request.is_honor) && pass.is_open_honor && !level->is_receive_honor) {
       level->is_receive_honor = true;
-      game.player().gain(level->honor_goods_list);
+      game.player().gain(level->honor_goods_list, log_type_config_lib::receive_war_order_goods);
     }
   }
   game.send(recv_receive_war_order_goods{});

@@ -11,6 +11,7 @@
 #include "standin/battle/fights.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/fleets.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
@@ -118,7 +119,7 @@ void takeTownReward(Game& game, const send_expedition_receive_goods& request) {
   const auto town = state.towns[request.position - 1];
   if (!town->is_pass || town->is_receive) return;
   town->is_receive = true;
-  game.player().gain(town->goods_list);
+  game.player().gain(town->goods_list, log_type_config_lib::Expedition);
   game.send(info(game));
 }
 
@@ -128,7 +129,7 @@ void takeBigReward(Game& game, const send_expedtiion_receive_goods_box&) {
     return game.send(recv_expedtiion_receive_goods_box{.result = text::BadRequest});
   }
   state.isBigBoxTaken = true;
-  game.player().gain(info(game).goods_list);
+  game.player().gain(info(game).goods_list, log_type_config_lib::Expedition);
   game.send(recv_expedtiion_receive_goods_box{});
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -20,7 +21,7 @@ void takeGoods(Game& game, const send_receive_mail_goods& request) {
     if (!request.id_list.contains(mail->id)) continue;
     mail->is_read = true;
     if (std::exchange(mail->is_receive, true)) continue;
-    game.player().gain(mail->goods_list);
+    game.player().gain(mail->goods_list, log_type_config_lib::Mail);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "protocol/200_main.h"
 #include "protocol/proto_button_info.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -28,7 +29,7 @@ void buyOffer(Game& game, const send_mystery_buy_shop& request) {
   if (reply.result == 0) {
     offer->isbuy = true;
     auto goods = offer->goods_info;
-    game.player().gain({goods->goods_sort_id, goods->goods_id, offer->num});
+    game.player().gain({goods->goods_sort_id, goods->goods_id, offer->num}, log_type_config_lib::ShopMystery);
   }
   game.send(reply);
 }

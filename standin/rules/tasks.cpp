@@ -11,6 +11,7 @@
 #include "standin/rules.h"
 #include "standin/rules/main_tasks.h"
 #include "standin/rules/science_tasks.h"
+#include "tables/log_type_config.h"
 #include "tables/task_config.h"
 #include "texts/results/general.h"
 
@@ -119,7 +120,7 @@ void sendMainTask(Game& game, const send_task_navigate_list&) {
 
 void claimMain(Game& game, const Task& task) {
   task->is_receive = true;
-  game.player().gain(task->goods_list.empty() ? rewardOf(task->task_id) : task->goods_list);
+  game.player().gain(task->goods_list.empty() ? rewardOf(task->task_id) : task->goods_list, log_type_config_lib::Task);
   game.send(recv_ref_task{.task_list = {task}});
   auto& chain = mainTasks(game).task_list;
   chain.clear();
@@ -135,7 +136,7 @@ void claim(Game& game, const send_task_receive& request) {
   auto& special = game.player().user.special_task_list;
   if (const Task task = special.find([&](const Task& each) { return each->task_id == request.task_id; })) {
     if (!task->is_finish) return;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::Task);
     special.remove(task);
     return;
   }
@@ -147,7 +148,7 @@ void claim(Game& game, const send_task_receive& request) {
     const Task task = listOf(game, type).task_list.find(matches);
     if (!task || !task->is_finish || task->is_receive) continue;
     task->is_receive = true;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::Task);
     game.send(recv_ref_task{.task_list = {task}});
   }
 }
@@ -160,7 +161,7 @@ void openChest(Game& game, const send_receive_active& request) {
   if (claimedPoints(game) < chest->need_active)
     return game.send(recv_receive_active{.result = text::NotEnoughActivity});
   chest->is_get = true;
-  game.player().gain(chest->goods_list);
+  game.player().gain(chest->goods_list, log_type_config_lib::ReceiveActive);
   game.send(recv_receive_active{});
 }
 
@@ -185,7 +186,7 @@ void claimDayTask(Game& game, const send_receive_task_day& request) {
   const int result = refusalOfTask(game, day, task);
   if (result == 0) {
     task->is_receive = true;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::Task);
   }
   game.send(recv_receive_task_day{.task_id = request.task_id, .day_num = request.day_num, .result = result});
 }
@@ -219,7 +220,7 @@ void claimPolicyTask(Game& game, const send_receive_task_policy& request) {
     const Task task = stage->task_list.find([&](const Task& each) { return each->task_id == request.task_id; });
     if (!task || !task->is_finish || task->is_receive) continue;
     task->is_receive = true;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::receive_policy);
   }
 }
 
@@ -231,7 +232,7 @@ void claimStage(Game& game, const send_receive_policy& request) {
   if (stage->task_list.any([](const Task& task) { return !task->is_receive; })) {
     return game.send(recv_receive_policy{.result = text::TaskNotFinished});
   }
-  game.player().gain(stage->goods_list);
+  game.player().gain(stage->goods_list, log_type_config_lib::receive_policy);
   const auto stages = game.namedList<proto_policy_info>("@policy_stages");
   auto next = stages.find(
       [&](const auto& each) { return each->type == request.type && each->stage_num == request.stage_num + 1; });

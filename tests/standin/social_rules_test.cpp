@@ -8,15 +8,29 @@
 #include <gtest/gtest.h>
 
 #include "protocol/100_login.h"
+#include "protocol/114_mail.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
 #include "protocol/149_ranks.h"
+#include "protocol/200_main.h"
 #include "support/strings.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
 namespace {
+
+// What a mail gives changes the stocks and the bag for the mail's reason (row 11 of the reasons), where it came with
+// none.
+TEST_F(StandinTest, GoodsTakenFromAMailComeWithTheMailsReason) {
+  constexpr int kMailReason = 11;
+  ask(send_login{});
+  ask(send_receive_mail_goods{.id_list = {9001}});
+  EXPECT_EQ(newest[recv_ref_user_info::kId]["log_type"], kMailReason);
+  const WireJson bag = newest[recv_ref_user_bag::kId]["goods_list"];
+  ASSERT_EQ(bag.size(), 1);
+  EXPECT_EQ(std::pair(bag[0]["goods_id"], bag[0]["log_type"]), std::pair(WireJson(101), WireJson(kMailReason)));
+}
 
 // The calendar's day and time of day of each event are those at which the event opens, on the game's clock (UTC+8),
 // whenever the stand-in starts.
