@@ -131,6 +131,27 @@ void unshrunk(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// Every shown label at or below the path is set on at most so many lines: a short name that its language breaks in
+/// two, or a sentence that leaves its last word alone on a line, takes more.
+void lines(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const int most = parseInt(arguments.word());
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    std::string over;
+    for (const Node* node : nodes) {
+      for (const Handle<Label>& label : node->componentsBelow<Label>()) {
+        const auto taken = std::ssize(label->shaped().lines);
+        if (!label->activeAndEnabled() || taken <= most) continue;
+        over += fmt::format("{}{} \"{}\" takes {} lines", over.empty() ? "" : "\n  ", nameOf(label->node()),
+                            label->plainText(), taken);
+      }
+    }
+    return over;
+  });
+}
+
 void count(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const int wanted = parseInt(arguments.word());
@@ -256,7 +277,7 @@ std::span<const Command> checkCommands() {
       {"see", see},           {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
-      {"readable", readable}, {"unshrunk", unshrunk},
+      {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},
   };
   return kCommands;
 }
