@@ -140,6 +140,9 @@ void LoginWin::enterGame(int result) {
   cancelTimer(kFallbackTimer);
   if (result == kServerNotOpenYet) return;
   if (result > 0) return IncClass::tipWin(result);
+  // The server pushes the player's record ahead of the reply. A success without one would open the game on nobody,
+  // whose base and HUD refuse to show again once a battle is left: the login stays, to be tried again.
+  if (Common::userId <= 0) return IncClass::tipTextWin(text::ConnectionLost);
 
   SoundAction::PlayUISound("Send1_0");
   const bool isInFirstTutorial = Common::userVo->new_step_sortid == kFirstTutorial;
