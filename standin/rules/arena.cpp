@@ -22,6 +22,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "tables/arena_service_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -392,7 +393,7 @@ void buy(Game& game, const send_buy_arena_server_shop& request) {
   }
   offer->num -= request.num;
   auto bought = offer->goods_info;
-  game.player().gain({bought});
+  game.player().gain({bought}, log_type_config_lib::buy_arena_server_shop);
   game.send(recv_buy_arena_server_shop{.shop_info = offer});
 }
 

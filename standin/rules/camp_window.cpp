@@ -15,6 +15,7 @@
 #include "standin/rules.h"
 #include "standin/world/planets.h"
 #include "support/strings.h"
+#include "tables/log_type_config.h"
 #include "tables/planet_config.h"
 #include "texts/results/campwar.h"
 
@@ -121,7 +122,7 @@ void buy(Game& game, const send_buy_world_shop& request) {
   entry->num -= request.num;
   auto goods = makeRef(*entry->goods_info);
   goods->num *= request.num;
-  game.player().gain({goods});
+  game.player().gain({goods}, log_type_config_lib::world_camp_shop);
   game.send(recv_buy_world_shop{
       .result = 0, .world_camp_id = static_cast<std::int8_t>(camp), .money = shops.money[camp], .shop_info = entry});
 }

@@ -15,6 +15,7 @@
 #include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/guild_post_config.h"
+#include "tables/log_type_config.h"
 #include "tables/planet_config.h"
 #include "texts/results/guild.h"
 
@@ -463,7 +464,7 @@ void donate(Game& game, const send_guild_donate&) {
   if (record.donate_num >= record.donate_num_max || waited > 0) return;
   Player& player = game.player();
   if (player.spend({{GoodsSort::GameMoney, 0, kDonationCost}}) != 0) return;
-  player.gain({GoodsSort::LeagueHonor, 0, kDonationHonor});
+  player.gain({GoodsSort::LeagueHonor, 0, kDonationHonor}, log_type_config_lib::Guild_Donate);
   record.donate_num += 1;
   record.donate_time = now() + kSecondsBetweenDonations;
   record.now_league_money = std::min(record.max_league_money, record.now_league_money + kDonationCost);

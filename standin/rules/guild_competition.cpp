@@ -6,6 +6,7 @@
 #include "protocol/162_guild_competition.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -143,7 +144,7 @@ void collectTask(Game& game, const send_receive_guild_task& request) {
   if (task->is_finish) {
     contest.myScore = std::min(kMyMaxScore, contest.myScore + task->active_num);
     contest.guildScore += task->active_num * 3;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::guild_task);
   }
   contest.offered.remove(task);
   const auto next = Contest::task(kOffers[contest.nextOffer++ % std::size(kOffers)]);

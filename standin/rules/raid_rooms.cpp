@@ -32,6 +32,7 @@
 #include "support/strings.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/raids.h"
 
@@ -365,7 +366,7 @@ void buyFromShop(Game& game, const send_buy_room_shop& request) {
     return game.send(recv_buy_room_shop{.result = result});
   }
   --offer->num;
-  game.player().gain({offer->goods_info});
+  game.player().gain({offer->goods_info}, log_type_config_lib::buy_room_shop);
   game.send(recv_buy_room_shop{.shop_info = offer});
 }
 

@@ -67,6 +67,18 @@ TEST_F(StandinTest, EveryGuildRequestIsCheckedAgainstTheSendersPost) {
   EXPECT_EQ(newest[12207]["result"], text::GuildNoPermission);
 }
 
+// A donation's honour comes with the donation's reason (row 52 of the reasons), where it came with none.
+TEST_F(StandinTest, ADonationsHonourComesWithItsReason) {
+  constexpr int kDonationReason = 52;
+  ask(send_login{});
+  ask(send_guild_donate{});
+  const WireJson change = newest[recv_ref_user_info::kId];
+  EXPECT_EQ(change["log_type"], kDonationReason);
+  std::vector<std::string> keys;
+  for (const WireJson& entry : change["ref_list"]) keys.push_back(entry["key"]);
+  EXPECT_THAT(keys, testing::Contains("guild_honor"));
+}
+
 TEST_F(StandinTest, RenamingAndAgreementsAskForTheirPowers) {
   ask(send_login{});
   // A deputy may neither rename the guild nor give it its code, but makes agreements.
