@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <ostream>
 
 #include "app/base_ui.h"
@@ -112,22 +113,31 @@ void onscreen(Pilot& pilot, Arguments& arguments) {
   });
 }
 
-/// Every shown label at or below the path is drawn at its style's full size: none shrank to make its text fit.
-void unshrunk(Pilot& pilot, Arguments& arguments) {
-  const std::string path = arguments.word();
+/// Waits until no shown label at or below the path has a fault: `fault` names a label's, or gives nothing.
+void awaitLabels(Pilot& pilot, const std::string& path, const std::function<std::string(const Label&)>& fault) {
   pilot.waitWhile([&] {
     const std::vector<Node*> nodes = findNodes(path);
     if (nodes.empty()) return explainAbsence(path);
-    std::string shrunk;
+    std::string faults;
     for (const Node* node : nodes) {
       for (const Handle<Label>& label : node->componentsBelow<Label>()) {
-        const float size = label->shaped().fontSize;
-        if (!label->activeAndEnabled() || label->style().icon || size >= label->style().size) continue;
-        shrunk += fmt::format("{}{} \"{}\" is drawn at {:.0f} of {:.0f}", shrunk.empty() ? "" : "\n  ",
-                              nameOf(label->node()), label->plainText(), size, label->style().size);
+        if (!label->activeAndEnabled()) continue;
+        const std::string found = fault(*label);
+        if (found.empty()) continue;
+        faults += fmt::format("{}{} \"{}\" {}", faults.empty() ? "" : "\n  ", nameOf(label->node()), label->plainText(),
+                              found);
       }
     }
-    return shrunk;
+    return faults;
+  });
+}
+
+/// Every shown label at or below the path is drawn at its style's full size: none shrank to make its text fit.
+void unshrunk(Pilot& pilot, Arguments& arguments) {
+  awaitLabels(pilot, arguments.word(), [](const Label& label) {
+    const float size = label.shaped().fontSize;
+    if (label.style().icon || size >= label.style().size) return std::string();
+    return fmt::format("is drawn at {:.0f} of {:.0f}", size, label.style().size);
   });
 }
 
@@ -136,19 +146,9 @@ void unshrunk(Pilot& pilot, Arguments& arguments) {
 void lines(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const int most = parseInt(arguments.word());
-  pilot.waitWhile([&] {
-    const std::vector<Node*> nodes = findNodes(path);
-    if (nodes.empty()) return explainAbsence(path);
-    std::string over;
-    for (const Node* node : nodes) {
-      for (const Handle<Label>& label : node->componentsBelow<Label>()) {
-        const auto taken = std::ssize(label->shaped().lines);
-        if (!label->activeAndEnabled() || taken <= most) continue;
-        over += fmt::format("{}{} \"{}\" takes {} lines", over.empty() ? "" : "\n  ", nameOf(label->node()),
-                            label->plainText(), taken);
-      }
-    }
-    return over;
+  awaitLabels(pilot, path, [most](const Label& label) {
+    const auto taken = std::ssize(label.shaped().lines);
+    return taken <= most ? std::string() : fmt::format("takes {} lines", taken);
   });
 }
 
