@@ -6,14 +6,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PELUNDO_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PELUNDO_POOL_POISONS 1
-#endif
-#endif
-#ifdef PELUNDO_POOL_POISONS
+#include "support/sanitizer.h"
+
+#ifdef PELUNDO_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -88,12 +83,12 @@ class SlotPool {
   }
 
   static void markUnused([[maybe_unused]] Slot* slots, [[maybe_unused]] std::size_t count = 1) {
-#ifdef PELUNDO_POOL_POISONS
+#ifdef PELUNDO_ADDRESS_SANITIZER
     ASAN_POISON_MEMORY_REGION(slots, count * sizeof(Slot));
 #endif
   }
   static void markInUse([[maybe_unused]] Slot* slots, [[maybe_unused]] std::size_t count = 1) {
-#ifdef PELUNDO_POOL_POISONS
+#ifdef PELUNDO_ADDRESS_SANITIZER
     ASAN_UNPOISON_MEMORY_REGION(slots, count * sizeof(Slot));
 #endif
   }

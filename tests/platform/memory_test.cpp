@@ -11,17 +11,13 @@
 
 #include "platform/image.h"
 #include "support/files.h"
+#include "support/sanitizer.h"
 
 namespace pelundo::platform {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;
-#elif defined(__has_feature)
-constexpr bool kOwnAllocator = __has_feature(address_sanitizer);
-#else
-constexpr bool kOwnAllocator = false;
-#endif
+/// The address sanitizer brings an allocator of its own.
+constexpr bool kOwnAllocator = kAddressSanitizer;
 
 /// What the graphics driver takes and gives back for the vertices of each frame over the base.
 constexpr std::size_t kFrameVertexBytes = 279'040;

@@ -13,6 +13,7 @@
 #include "support/geometry.h"
 #include "support/plurals.h"
 #include "support/ref.h"
+#include "support/sanitizer.h"
 #include "support/slot_pool.h"
 #include "support/strings.h"
 
@@ -110,14 +111,7 @@ TEST(SlotPool, GivesBackEachSlotForTheNextObjectAndGrowsOnlyWithWhatIsAlive) {
 // Under the address sanitizer an object read after its slot went back to the pool is caught there, as one read after
 // it was freed would be; a slot taken again may be used at once.
 TEST(SlotPool, AnObjectReadAfterItsSlotWentBackIsCaughtByTheAddressSanitizer) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-  constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-  constexpr bool kSanitized = false;
-#endif
-  if (!kSanitized) GTEST_SKIP() << "only the address sanitizer sees a slot out of use";
+  if (!kAddressSanitizer) GTEST_SKIP() << "only the address sanitizer sees a slot out of use";
   SlotPool<std::array<int, 4>, 4> pool;
   std::array<int, 4>* const kept = pool.make(std::array{1, 2, 3, 4});
   std::array<int, 4>* const given = pool.make(std::array{5, 6, 7, 8});
