@@ -51,6 +51,8 @@ class ManorArmyWin final : public Window<ManorArmyWin> {
 /// One team of five.
 class ItemManorArmyWinArmyList final : public View {
  public:
+  static constexpr int kShips = 5;
+
   void initData(const List<Ref<proto_rig_info>>& ships);
 
   List<Ref<proto_rig_info>> rigVos;
