@@ -1,6 +1,7 @@
 #include "quests/tutorial/new_guide_win.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,15 @@ constexpr float kMarkerReach = 80;
 constexpr char kAutoTimer[] = "auto";
 constexpr char kRetryTimer[] = "reload";
 constexpr char kMarkerTimer[] = "marker";
-/// Where the animated picture stands from the text box: behind the speaker's head.
-constexpr Vec2 kHaloOffset{-330, 80};
+/// Where the animated picture stands from the text box's left edge and middle: behind the speaker's head.
+constexpr Vec2 kHaloOffset{100, 80};
+constexpr std::array<std::string_view, 3> kPortraits{"npcImg_0", "npcImg_1", "npcImg_2"};
+/// The portrait's distance from the text box's left edge, and the text's from the portrait.
+constexpr float kPortraitInset = 8;
+constexpr float kTextGap = 16;
+/// The margin that a portrait keeps within a narrowed box, and that the text keeps from the box's right edge.
+constexpr float kNarrowInset = 6;
+constexpr float kTextRight = 36;
 
 RowRef<new_guide_config> findRow(int stepSort, int step) {
   return new_guide_config::findFirst(
@@ -93,6 +101,8 @@ void NewGuideWin::created() {
   clickBox = get("clickBox");
   clickFrame = get("clickFrame");
   newGuideBg = get("newGuideBg");
+  fullBox_ = newGuideBg->size();
+  fullPortrait_ = newGuideBg->get(kPortraits[0])->size();
   newGuideInfo = get<Label>("newGuideBg/newGuideInfo");
   retimeLab = get<Label>("newGuideBg/retimeLab");
   exitBt = get("newGuideBg/exitBt");
@@ -115,7 +125,7 @@ void NewGuideWin::created() {
   const std::string_view portrait = AppKey::Pelundo_JP.contains(appKey)      ? "npcImg_1"
                                     : AppKey::Pelundo_Inter.contains(appKey) ? "npcImg_2"
                                                                              : "npcImg_0";
-  for (const std::string_view each : {"npcImg_0", "npcImg_1", "npcImg_2"}) {
+  for (const std::string_view each : kPortraits) {
     setActive(concat("newGuideBg/", each), each == portrait);
   }
 
@@ -286,8 +296,32 @@ void NewGuideWin::goToPlace(const new_guide_config& row) {
 void NewGuideWin::showTextBox(const new_guide_config& row) {
   newGuideBg->setActive(hasText(row));
   newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
-  newGuideActImg1->setPosition(newGuideBg->position() + kHaloOffset);
+  const float width = row.BoxWidth > 0 ? std::min(float(row.BoxWidth), fullBox_.x) : fullBox_.x;
+  fitTextBox(width);
+  newGuideActImg1->setPosition(newGuideBg->position() + Vec2(-width / 2, 0) + kHaloOffset);
   newGuideInfo->setText(row.StoryInfo());
+}
+
+void NewGuideWin::fitTextBox(float width) {
+  // The plate, its rule, the skip button and the countdown follow the box's edges by themselves.
+  newGuideBg->setSize(Vec2(width, fullBox_.y));
+  // The whole box lets the speaker rise above it; a narrowed one, which stands over a window's content, holds her
+  // within it, smaller, and gives the text what she leaves.
+  const bool isNarrow = width < fullBox_.x;
+  const float scale = isNarrow ? (fullBox_.y - 2 * kNarrowInset) / fullPortrait_.y : 1;
+  const Vec2 portrait = fullPortrait_ * scale;
+  const Vec2 corner = Vec2(-width, -fullBox_.y) / 2.0F + Vec2(kPortraitInset, isNarrow ? kNarrowInset : 0);
+  for (const std::string_view each : kPortraits) {
+    Node& picture = *newGuideBg->get(each);
+    picture.setSize(portrait);
+    picture.setPosition(corner + portrait / 2.0F);
+  }
+  const float textLeft = corner.x + portrait.x + kTextGap;
+  const float textWidth = width / 2 - kTextRight - textLeft;
+  for (Node* text : {&*newGuideBg->get("speakerLab"), &newGuideInfo->node()}) {
+    text->setSize(Vec2(textWidth, text->size().y));
+    text->setPosition(Vec2(textLeft + textWidth / 2, text->position().y));
+  }
 }
 
 void NewGuideWin::scrollBaseTo(const new_guide_config& row, Node& target) {

@@ -69,6 +69,7 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   bool highlightControl(const new_guide_config& row);
   /// The text box, when the row has a text.
   void showTextBox(const new_guide_config& row);
+  void fitTextBox(float width);
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
 
@@ -118,6 +119,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// Until when the row that came by itself ignores presses, by the stage's clock.
   double unreadUntil_ = 0;
   bool ignoresRelease_ = false;
+  /// The text box and the speaker's portrait as the layout draws them; a row may make the box narrower.
+  Vec2 fullBox_{0};
+  Vec2 fullPortrait_{0};
 };
 
 }  // namespace pelundo

@@ -374,6 +374,11 @@ class Builder {
         nodes_.at(child)->attach<Elastic>(move, grow);
         any = true;
       }
+      // A box that code resizes lays out its own children, as a list's cell does.
+      if (child->element && settingsOf(*child->element).flag("resizable")) {
+        cells.push_back(child);
+        continue;
+      }
       any |= attachElastics(*child, grown, cells);
     }
     return any;
