@@ -1,0 +1,187 @@
+// The star layer: the region's areas and the stargates between them, coloured by the camps at their ends, and how
+// the layer pans, zooms and keeps its stars in view.
+
+#include "galaxy/star_map/civilization_map_win.h"
+
+#include <algorithm>
+
+#include "app/colors.h"
+#include "app/main.h"
+#include "app/names/dispatch.h"
+#include "app/names/galaxy.h"
+#include "app/rows.h"
+#include "app/state/player.h"
+#include "app/state/screen.h"
+#include "app/windows.h"
+#include "dispatch/stars/item_stargate.h"
+#include "dispatch/stars/item_stellar.h"
+#include "dispatch/stars/star_view.h"
+#include "engine/panel.h"
+#include "protocol/120_star_map.h"
+#include "protocol/proto_planet_info.h"
+#include "protocol/proto_user_info.h"
+#include "tables/map_area_config.h"
+#include "tables/planet_line_config.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
+#include "ui/templates.h"
+
+namespace pelundo {
+namespace {
+
+constexpr char kStellarPrefix[] = "stellar_";
+constexpr float kOpeningAlpha = 0.1F;
+/// The sky behind the areas: the nebula of the world map, a little brighter than the route picker's.
+constexpr char kSky[] = "sky_map";
+
+std::string starLayerTemplate(const std::string& code) {
+  if (Common::civilizationLv == 0) return "CivilizationMapStellarWinClass_0";
+  return concat("CivilizationMapStellarWinClass_", Common::civilizationLv, "_", code);
+}
+
+/// The camp of the guild holding an end's planet; an end without a node, record or planet counts as no camp.
+int campAt(const ItemStellar* end) {
+  if (!end || !end->dataVo || !end->dataVo->planet_info) return 0;
+  return end->dataVo->planet_info->short_guild_info->world_camp_id;
+}
+
+}  // namespace
+
+int gateTypeBetween(int ownCamp, int fromCamp, int toCamp, bool hasBothEnds) {
+  if (!hasBothEnds || ownCamp == 0) return ItemStargate::kNeutral;
+  if (fromCamp == ownCamp && toCamp == ownCamp) return ItemStargate::kOwnCamp;
+  if (fromCamp >= 1 && fromCamp != ownCamp && toCamp >= 1 && toCamp != ownCamp) return ItemStargate::kOtherCamps;
+  return ItemStargate::kNeutral;
+}
+
+void CivilizationMapWin::forgetStarLayer() {
+  // What belonged to the old layer goes with it, so that nothing reaches a destroyed node later.
+  if (starLayer) starLayer->destroy();
+  starLayer = nullptr;
+  stellarBox = nullptr;
+  serverBox = nullptr;
+  dragLayer = nullptr;
+  movePanel = nullptr;
+  positionList = nullptr;
+  nowChooseStellar = nullptr;
+  myStellarItem = nullptr;
+  chooseImg = nullptr;
+  stellarItemVos.clear();
+  gateItemVos.clear();
+  allBattleStateIconVos.clear();
+  allBossIconVos.clear();
+  allDiscoverIconVos.clear();
+}
+
+void CivilizationMapWin::openMap(const std::string& code) {
+  forgetStarLayer();
+  // The details told of an area of the old layer.
+  setActive("AnchorRight/manorBox", false);
+  const std::string name = starLayerTemplate(code);
+  if (!templates::exists(name)) return;
+  starLayer = templates::make(name, Main::Instance->node());
+  starLayer->setName(std::string(WinName::CivilizationMapStellarWin));
+  stellarBox = starLayer->get("AnchorCenter/stellarBox");
+  serverBox = stellarBox->get("serverBox");
+  serverBox->get<Panel>()->depth = getDepth() - 1;
+  dragLayer = serverBox->get("clickBox");
+  const Handle<Sprite> sky = dragLayer->get<Sprite>();
+  sky->setSprite(kSky);
+  sky->color = ColorType::NoColor;
+  movePanel = serverBox->get("movePanel");
+  positionList = movePanel->get("serverListBox");
+  movePanel->setPosition({0, 0});
+
+  const Handle<ScrollView> view = movePanel->attach<ScrollView>();
+  view->axes = ScrollView::Axes::Both;
+  view->bounded = false;
+  dragLayer->attach<DragScroll>(view);
+  onClick(*dragLayer, [this] { setActive("AnchorRight/manorBox", false); });
+  stellarBox->setAlpha(kOpeningAlpha);
+
+  addStellars();
+  chooseImg = addTemplate("ItemCivilizationMapWinChooseTips", movePanel);
+  chooseImg->setName("chooseImg");
+  chooseImg->setActive(false);
+  loadLine();
+  setStarSizes();
+  Net::send(send_get_planet_area_list{});
+  refreshData(0);
+}
+
+void CivilizationMapWin::addStellars() {
+  for (const Handle<Node>& child : positionList->children()) {
+    if (child->name().find(kStellarPrefix) == std::string::npos) continue;
+    stellarItemVos.push_back(child->attach<ItemStellar>());
+  }
+  for (const auto row : map_area_config::GetList()) {
+    const std::string wanted = concat(kStellarPrefix, row->Id);
+    const auto stellar = stellarItemVos.find([&](const auto& each) { return each->node().name() == wanted; });
+    if (stellar) stellar->initData(row);
+  }
+}
+
+void CivilizationMapWin::loadLine() {
+  gateItemVos.clear();
+  for (const auto lane : planet_line_config::GetList()) {
+    const auto from = stellarOf(lane->FromAreaId);
+    const auto to = stellarOf(lane->ToAreaId);
+    if (!from || !to) continue;
+    if (gateItemVos.any([&](const auto& gate) { return gate->planetLineConfigVo->Id == lane->Id; })) continue;
+    const Handle<Node> line = addTemplate("ItemCivilizationMapLine", from->node().parent());
+    const Handle<ItemStargate> gate = line->attach<ItemStargate>();
+    gate->initData(lane);
+    line->setPosition(from->node().position());
+    stretchLane(*line, from->node(), to->node());
+    gateItemVos.push_back(gate);
+  }
+}
+
+// The star layer keeps its size as the camera zooms, so the area's place needs no zoom: it is where the panel moves.
+void CivilizationMapWin::centreOn(const Node& marker) {
+  movePanel->setPosition(-placeOf(marker) - stellarBox->position());
+}
+
+void CivilizationMapWin::checkGateLine() {
+  const int ownCamp = Common::userVo->world_camp_id;
+  for (const auto& gate : gateItemVos) {
+    const auto from = stellarOf(gate->planetLineConfigVo->FromAreaId);
+    const auto to = stellarOf(gate->planetLineConfigVo->ToAreaId);
+    gate->initData(gateTypeBetween(ownCamp, campAt(from.get()), campAt(to.get()), from && to));
+  }
+}
+
+void CivilizationMapWin::onUpdate() {
+  if (_isClose || isClosing() || Windows::isOpen(WinName::ChooseRoadWin)) return;
+  zoom();
+  if (movePanel) keepStarsInView(*movePanel, *stellarBox, *serverBox, stellarItemVos);
+}
+
+void CivilizationMapWin::zoom() {
+  float size = zoom_.follow(Common::mapSize);
+  if (!PinchZoom::isPinching()) size = std::clamp(size, 1.0F, kMaxSize);
+  Common::mapSize = size;
+  if (dragLayer) dragLayer->setHittable(!PinchZoom::isPinching());
+  Main::Instance->setScale();
+}
+
+void CivilizationMapWin::setStarSizes() {
+  if (!starLayer) return;
+  const float zoom = Common::mapSize;
+  for (const auto& stellar : stellarItemVos) stellar->setSize();
+  dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
+  fitStarView(*serverBox, get("titleBar")->size().y, get("footBar")->size().y);
+  for (const Handle<Node>& child : movePanel->children()) {
+    if (child != positionList) child->setScale(zoom);
+  }
+  for (const auto& gate : gateItemVos) gate->node().setScale({1, zoom});
+}
+
+Handle<ItemStellar> CivilizationMapWin::stellarOf(int areaId) const {
+  return stellarItemVos.find(
+      [&](const auto& each) { return each && each->mapAreaConfigVo && each->mapAreaConfigVo->Id == areaId; });
+}
+
+Vec2 CivilizationMapWin::placeOf(const Node& marker) const { return positionList->position() + marker.position(); }
+
+}  // namespace pelundo
