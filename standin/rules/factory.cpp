@@ -54,7 +54,7 @@ void sendList(Game& game, const send_get_make_list&) {
 
 void refuse(Game& game, int result) { game.send(recv_show_message{.result = result}); }
 
-/// The reply names a captain without a ship, who may board the new one.
+/// The reply names a captain without a ship who may board the new one: one of the ship's own type.
 void makeRig(Game& game, const send_make_rig& request) {
   Player& player = game.player();
   const auto row = rig_config::find(request.rig_id);
@@ -66,7 +66,8 @@ void makeRig(Game& game, const send_make_rig& request) {
                                    {GoodsSort::Material, row->MakeMatId1, row->MakeMatNum1}});
   if (result != 0) return refuse(game, result);
   player.gain({GoodsSort::Rig, row->Id, 1});
-  const auto idle = player.captains.find([](auto& captain) { return captain->user_rig_id == 0; });
+  const auto idle = player.captains.find(
+      [&](auto& captain) { return captain->user_rig_id == 0 && captain->rig_type_id == row->RigTypeId; });
   game.send(recv_make_rig{.rig_id = row->Id,
                           .have_num = offer->have_num + 1,
                           .now_rig_num = static_cast<int>(player.ships.size()),

@@ -1,10 +1,14 @@
 #include "standin_fixture.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
+#include "protocol/107_factory.h"
+#include "protocol/110_captains.h"
 #include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
 #include "protocol/119_promotion.h"
@@ -91,6 +95,34 @@ TEST_F(StandinTest, NoShipBonusIsNamedLikeAValueOfTheHull) {
       EXPECT_FALSE(name >= kFirstHullValue && name <= kLastHullValue) << ship["rig_id"] << " has " << name;
     }
   }
+}
+
+// A new ship offers its boarding to a captain without one only where he commands ships of its type: the frigate
+// factory's Dart named a cruiser's captain, who found no Dart among the ships that he may board.
+TEST_F(StandinTest, ANewShipNamesAnIdleCaptainOfItsOwnType) {
+  constexpr int kDart = 101;
+  constexpr int kLancer = 501;
+  ask(send_login{});
+  ask(send_get_hero_list{});
+  std::map<std::int64_t, int> idleTypes;
+  std::int64_t destroyerCaptain = 0;
+  for (const auto& captain : newest[11000]["hero_list"]) {
+    const std::int64_t id = captain["user_hero_id"];
+    if (captain["user_rig_id"] == 0) idleTypes[id] = captain["rig_type_id"];
+    if (captain["rig_type_id"] == 2 && captain["user_rig_id"] != 0 && captain["state"] == 0) destroyerCaptain = id;
+  }
+  ASSERT_FALSE(idleTypes.empty());
+  ASSERT_NE(destroyerCaptain, 0);
+  for (const auto& [id, type] : idleTypes) ASSERT_NE(type, 1) << id << " would board a frigate";
+  ask(send_hero_out_rig{.user_hero_id = destroyerCaptain});
+  ASSERT_EQ(newest[11004]["result"], 0);
+
+  ask(send_make_rig{.rig_id = kDart});
+  EXPECT_EQ(newest[10701]["rig_id"], kDart);
+  EXPECT_EQ(newest[10701]["user_hero_id"], 0) << "no captain without a ship commands frigates";
+  ask(send_make_rig{.rig_id = kLancer});
+  EXPECT_EQ(newest[10701]["rig_id"], kLancer);
+  EXPECT_EQ(newest[10701]["user_hero_id"], destroyerCaptain);
 }
 
 }  // namespace
