@@ -13,9 +13,7 @@
 #include "app/tips.h"
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
-#include "dispatch/stars/star_view.h"
 #include "dispatch/war/war_win.h"
-#include "engine/panel.h"
 #include "engine/tween.h"
 #include "protocol/present.h"
 #include "protocol/proto_planet_info.h"
@@ -24,7 +22,6 @@
 #include "texts/app/shell.h"
 #include "texts/dispatch/road.h"
 #include "ui/button.h"
-#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
 
@@ -99,19 +96,7 @@ void ChooseRoadWin::makeStarLayer() {
   setActive("AnchorBottomLeft/legendBox", hasStars);
   resetBt->setEnabled(hasStars);
   if (!hasStars) return;
-  starLayer = templates::make(name, Main::Instance->node());
-  starLayer->setName(std::string(WinName::ChooseRoadStellarWin));
-  stellarBox = starLayer->get("AnchorCenter/stellarBox");
-  serverBox = stellarBox->get("serverBox");
-  serverBox->get<Panel>()->depth = getDepth() - 1;
-  clickBox = serverBox->get("clickBox");
-  movePanel = serverBox->get("movePanel");
-  serverListBox = movePanel->get("serverListBox");
-
-  const Handle<ScrollView> view = movePanel->attach<ScrollView>();
-  view->axes = ScrollView::Axes::Both;
-  view->bounded = false;
-  clickBox->attach<DragScroll>(view);
+  stars = starLayerFrom(name, WinName::ChooseRoadStellarWin, getDepth());
 
   addStellars();
   addLanes();
@@ -120,7 +105,7 @@ void ChooseRoadWin::makeStarLayer() {
 
 void ChooseRoadWin::addStellars() {
   for (const auto row : map_area_config::GetList()) {
-    const Handle<Node> marker = serverListBox->find(concat("stellar_", row->Id));
+    const Handle<Node> marker = stars.serverListBox->find(concat("stellar_", row->Id));
     if (!marker) continue;
     const Handle<ItemStellar> stellar = marker->attach<ItemStellar>();
     stellar->type = ItemStellar::kOnRoute;
@@ -134,7 +119,7 @@ void ChooseRoadWin::addLanes() {
     const Handle<Node> from = markerOf(lane->FromAreaId);
     const Handle<Node> to = markerOf(lane->ToAreaId);
     if (!from || !to || laneBetween(lane->FromAreaId, lane->ToAreaId)) continue;
-    const Handle<Node> line = addTemplate("ItemWorldMapLine", movePanel);
+    const Handle<Node> line = addTemplate("ItemWorldMapLine", stars.movePanel);
     line->setName(laneName(lane->FromAreaId, lane->ToAreaId));
     line->get<Sprite>()->color = ColorType::WhiteGrayColor;
     stretchLane(*line, *from, *to);
@@ -184,9 +169,9 @@ void ChooseRoadWin::initRoad() {
   copyEnds();
   const Handle<Node> start = markerOf(fromAreaId);
   if (!start) return;
-  tween::move(*movePanel, -placeOf(*start) - stellarBox->position(), kGlideSeconds, {.ease = Ease::Out});
-  const Handle<Node> mark = movePanel->find(kChooseImg);
-  (mark ? mark : addTemplate(kChooseImg, movePanel))->setPosition(placeOf(*start));
+  tween::move(*stars.movePanel, -placeOf(*start) - stars.stellarBox->position(), kGlideSeconds, {.ease = Ease::Out});
+  const Handle<Node> mark = stars.movePanel->find(kChooseImg);
+  (mark ? mark : addTemplate(kChooseImg, stars.movePanel))->setPosition(placeOf(*start));
   putTip(fromTip, "FromTip", fromAreaId);
   areaIdVos = {fromAreaId};
   loadAllowLine();
@@ -197,12 +182,12 @@ void ChooseRoadWin::initRoad() {
 void ChooseRoadWin::putTip(Handle<Node>& tip, std::string_view templateName, int areaId) {
   const Handle<Node> marker = markerOf(areaId);
   if (!marker) return;
-  if (!tip) tip = addTemplate(templateName, movePanel);
+  if (!tip) tip = addTemplate(templateName, stars.movePanel);
   tip->setPosition(placeOf(*marker) + kTipBeside * Common::mapSize);
 }
 
 void ChooseRoadWin::stopBlinking() {
-  for (const Handle<Node>& child : movePanel->children()) {
+  for (const Handle<Node>& child : stars.movePanel->children()) {
     if (!child->component<Sprite>()) continue;
     tween::stop(*child, TweenKind::Alpha);
     child->setAlpha(1);
@@ -243,7 +228,7 @@ void ChooseRoadWin::chooseStellar(ItemStellar& item) {
 
   markArea(areaId);
   if (const Handle<Node> from = markerOf(last)) {
-    const Handle<Node> line = addTemplate("ItemChooseRoadWinChooseRoadLine", movePanel);
+    const Handle<Node> line = addTemplate("ItemChooseRoadWinChooseRoadLine", stars.movePanel);
     line->setName(concat(kRoadLine, last));
     stretchLane(*line, *from, item.node());
     line->setPosition(placeOf(*from));
@@ -258,7 +243,7 @@ void ChooseRoadWin::chooseStellar(ItemStellar& item) {
 void ChooseRoadWin::markArea(int areaId) {
   const Handle<Node> marker = markerOf(areaId);
   if (!marker) return;
-  const Handle<Node> mark = addTemplate(kChooseImg, movePanel);
+  const Handle<Node> mark = addTemplate(kChooseImg, stars.movePanel);
   mark->setPosition(placeOf(*marker));
   mark->setScale(Common::mapSize);
 }
@@ -274,12 +259,12 @@ void ChooseRoadWin::confirm() {
 }
 
 void ChooseRoadWin::reset() {
-  if (!movePanel) return;
-  for (const Handle<Node>& child : movePanel->children()) {
+  if (!stars.movePanel) return;
+  for (const Handle<Node>& child : stars.movePanel->children()) {
     const std::string& name = child->name();
     if (name.find(kRoadLine) != std::string::npos || name.find(kChooseImg) != std::string::npos) child->destroy();
   }
-  const auto& markers = serverListBox->children();
+  const auto& markers = stars.serverListBox->children();
   for (int index = 1; index < markers.size(); ++index) {
     if (const Handle<Node> tax = markers[index]->find("taxTip")) tax->destroy();
   }
@@ -289,27 +274,21 @@ void ChooseRoadWin::reset() {
 void ChooseRoadWin::onUpdate() {
   if (isClosing()) return;
   zoom();
-  if (movePanel) keepStarsInView(*movePanel, *stellarBox, *serverBox, stellarItemVos);
+  if (stars.movePanel) keepStarsInView(*stars.movePanel, *stars.stellarBox, *stars.serverBox, stellarItemVos);
 }
 
-void ChooseRoadWin::zoom() {
-  float size = zoom_.follow(Common::mapSize);
-  if (!PinchZoom::isPinching()) size = std::clamp(size, kLeastZoom, kMostZoom);
-  Common::mapSize = size;
-  if (clickBox) clickBox->setHittable(!PinchZoom::isPinching());
-  Main::Instance->setScale();
-}
+void ChooseRoadWin::zoom() { followStarZoom(zoom_, kLeastZoom, kMostZoom, stars.clickBox.get()); }
 
 void ChooseRoadWin::setStarSizes() {
-  if (!starLayer) return;
+  if (!stars.layer) return;
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
-  clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  fitStarView(*serverBox, get("titleBar")->size().y, get("footBar")->size().y);
-  for (const Handle<Node>& child : movePanel->children()) {
+  stars.clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
+  fitStarView(*stars.serverBox, get("titleBar")->size().y, get("footBar")->size().y);
+  for (const Handle<Node>& child : stars.movePanel->children()) {
     if (child->component<Sprite>()) {
       child->setScale({1, zoom});
-    } else if (child != serverListBox) {
+    } else if (child != stars.serverListBox) {
       child->setScale(zoom);
     }
   }
@@ -320,15 +299,15 @@ void ChooseRoadWin::setStarSizes() {
 void ChooseRoadWin::closing() {
   Common::mapSize = preMapSize;
   Main::Instance->setScale();
-  if (starLayer) starLayer->destroy();
+  if (stars.layer) stars.layer->destroy();
 }
 
 void ChooseRoadWin::destroyed() {
-  if (starLayer) starLayer->destroy();
+  if (stars.layer) stars.layer->destroy();
 }
 
 Handle<Node> ChooseRoadWin::markerOf(int areaId) const {
-  return serverListBox ? serverListBox->find(concat("stellar_", areaId)) : nullptr;
+  return stars.serverListBox ? stars.serverListBox->find(concat("stellar_", areaId)) : nullptr;
 }
 
 Handle<ItemStellar> ChooseRoadWin::stellarOf(int areaId) const {
@@ -337,11 +316,11 @@ Handle<ItemStellar> ChooseRoadWin::stellarOf(int areaId) const {
 }
 
 Handle<Node> ChooseRoadWin::laneBetween(int oneAreaId, int otherAreaId) const {
-  if (!movePanel) return nullptr;
-  if (const Handle<Node> line = movePanel->find(laneName(oneAreaId, otherAreaId))) return line;
-  return movePanel->find(laneName(otherAreaId, oneAreaId));
+  if (!stars.movePanel) return nullptr;
+  if (const Handle<Node> line = stars.movePanel->find(laneName(oneAreaId, otherAreaId))) return line;
+  return stars.movePanel->find(laneName(otherAreaId, oneAreaId));
 }
 
-Vec2 ChooseRoadWin::placeOf(const Node& marker) const { return serverListBox->position() + marker.position(); }
+Vec2 ChooseRoadWin::placeOf(const Node& marker) const { return stars.serverListBox->position() + marker.position(); }
 
 }  // namespace pelundo

@@ -2,6 +2,7 @@
 
 #include "app/contracts/galaxy.h"
 #include "app/window.h"
+#include "dispatch/stars/star_view.h"
 #include "protocol/120_star_map.h"
 #include "ui/pinch_zoom.h"
 
@@ -63,12 +64,7 @@ class ChooseRoadWin final : public Window<ChooseRoadWin>, public IStarChart {
 
   Handle<Button> confirmBt;
   Handle<Button> resetBt;
-  Handle<Node> starLayer;
-  Handle<Node> stellarBox;
-  Handle<Node> serverBox;
-  Handle<Node> clickBox;
-  Handle<Node> movePanel;
-  Handle<Node> serverListBox;
+  StarLayer stars;
   Handle<Node> fromTip;
   Handle<Node> toTip;
   List<Handle<ItemStellar>> stellarItemVos;

@@ -1,11 +1,17 @@
 #include "dispatch/stars/star_view.h"
 
+#include <algorithm>
+
+#include "app/main.h"
 #include "app/state/screen.h"
 #include "dispatch/stars/item_stellar.h"
 #include "engine/node.h"
 #include "engine/panel.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
+#include "ui/pinch_zoom.h"
+#include "ui/scroll_view.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -28,6 +34,31 @@ void keepMiddleAmongAreas(Node& movePanel, const Node& stellarBox, const List<Ha
 }
 
 }  // namespace
+
+StarLayer starLayerFrom(const std::string& templateName, std::string_view name, int depth) {
+  StarLayer stars;
+  stars.layer = templates::make(templateName, Main::Instance->node());
+  stars.layer->setName(std::string(name));
+  stars.stellarBox = stars.layer->get("AnchorCenter/stellarBox");
+  stars.serverBox = stars.stellarBox->get("serverBox");
+  stars.serverBox->get<Panel>()->depth = depth - 1;
+  stars.clickBox = stars.serverBox->get("clickBox");
+  stars.movePanel = stars.serverBox->get("movePanel");
+  stars.serverListBox = stars.movePanel->get("serverListBox");
+  const Handle<ScrollView> view = stars.movePanel->attach<ScrollView>();
+  view->axes = ScrollView::Axes::Both;
+  view->bounded = false;
+  stars.clickBox->attach<DragScroll>(view);
+  return stars;
+}
+
+void followStarZoom(PinchZoom& zoom, float least, float most, Node* clickBox) {
+  float size = zoom.follow(Common::mapSize);
+  if (!PinchZoom::isPinching()) size = std::clamp(size, least, most);
+  Common::mapSize = size;
+  if (clickBox) clickBox->setHittable(!PinchZoom::isPinching());
+  Main::Instance->setScale();
+}
 
 void fitStarView(Node& serverBox, float topBar, float bottomBar) {
   const float zoom = Common::mapSize;

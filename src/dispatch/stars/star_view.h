@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "support/handle.h"
 #include "support/list.h"
 
@@ -7,6 +10,28 @@ namespace pelundo {
 
 class ItemStellar;
 class Node;
+class PinchZoom;
+
+/// The parts of a star layer, as its template names them, from the layer down to the list of the areas' markers.
+struct StarLayer {
+  Handle<Node> layer;
+  Handle<Node> stellarBox;
+  /// The clipping view.
+  Handle<Node> serverBox;
+  /// The ground beneath the areas, which a drag pans.
+  Handle<Node> clickBox;
+  /// What pans: the markers' list, and the lanes between them.
+  Handle<Node> movePanel;
+  Handle<Node> serverListBox;
+};
+
+/// Makes the star layer of a template under the main object, named `name` and drawn just below a window at `depth`,
+/// so that the map zooms while the window's buttons do not; a drag on its ground pans it both ways, without bounds.
+StarLayer starLayerFrom(const std::string& templateName, std::string_view name, int depth);
+
+/// Follows the wheel and the fingers in a frame of a star layer: the zoom stays within `least` and `most` once no
+/// pinch holds it, and the ground takes no taps while one does.
+void followStarZoom(PinchZoom& zoom, float least, float most, Node* clickBox);
 
 /// Fits a star layer's clipping view ("serverBox") to the screen between a window's bars, at the map's zoom: its
 /// middle, where the window centres an area, is the middle of what the bars leave, and nothing of the layer shows

@@ -91,7 +91,7 @@ void CivilizationMapWin::requestData(const ServerData& frame) {
 
 void CivilizationMapWin::getMapList(const recv_get_planet_area_list& reply) {
   // The areas may come after the layer that asked for them has gone, as the map closes or finds no layer to show.
-  if (!starLayer) return;
+  if (!stars.layer) return;
   allDiscoverIconVos.clear();
   for (const auto& area : reply.area_list) {
     if (!area) continue;
@@ -126,7 +126,7 @@ void CivilizationMapWin::getMapList(const recv_get_planet_area_list& reply) {
   }
   checkGateLine();
   changeInfo(0);
-  tween::fade(*stellarBox, kShownAlpha, kFadeInSeconds);
+  tween::fade(*stars.stellarBox, kShownAlpha, kFadeInSeconds);
 }
 
 void CivilizationMapWin::stepView(int step) {

@@ -2,6 +2,7 @@
 
 #include "app/contracts/galaxy.h"
 #include "app/window.h"
+#include "dispatch/stars/star_view.h"
 #include "protocol/proto_explore_area_info.h"
 #include "ui/pinch_zoom.h"
 
@@ -70,13 +71,7 @@ class CivilizationMapWin final : public Window<CivilizationMapWin>, public ICivi
   Handle<ItemStellar> stellarOf(int areaId) const;
   Vec2 placeOf(const Node& marker) const;
 
-  Handle<Node> starLayer;
-  Handle<Node> stellarBox;
-  /// The view of the stars, beneath the title bar.
-  Handle<Node> serverBox;
-  Handle<Node> dragLayer;
-  Handle<Node> movePanel;
-  Handle<Node> positionList;
+  StarLayer stars;
   Handle<Node> chooseImg;
   List<Handle<ItemStellar>> stellarItemVos;
   List<Handle<ItemStargate>> gateItemVos;

@@ -3,10 +3,7 @@
 
 #include "galaxy/star_map/civilization_map_win.h"
 
-#include <algorithm>
-
 #include "app/colors.h"
-#include "app/main.h"
 #include "app/names/dispatch.h"
 #include "app/names/galaxy.h"
 #include "app/rows.h"
@@ -15,14 +12,11 @@
 #include "app/windows.h"
 #include "dispatch/stars/item_stargate.h"
 #include "dispatch/stars/item_stellar.h"
-#include "dispatch/stars/star_view.h"
-#include "engine/panel.h"
 #include "protocol/120_star_map.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_user_info.h"
 #include "tables/map_area_config.h"
 #include "tables/planet_line_config.h"
-#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/templates.h"
 
@@ -56,13 +50,8 @@ int gateTypeBetween(int ownCamp, int fromCamp, int toCamp, bool hasBothEnds) {
 
 void CivilizationMapWin::forgetStarLayer() {
   // What belonged to the old layer goes with it, so that nothing reaches a destroyed node later.
-  if (starLayer) starLayer->destroy();
-  starLayer = nullptr;
-  stellarBox = nullptr;
-  serverBox = nullptr;
-  dragLayer = nullptr;
-  movePanel = nullptr;
-  positionList = nullptr;
+  if (stars.layer) stars.layer->destroy();
+  stars = {};
   nowChooseStellar = nullptr;
   myStellarItem = nullptr;
   chooseImg = nullptr;
@@ -79,28 +68,16 @@ void CivilizationMapWin::openMap(const std::string& code) {
   setActive("AnchorRight/manorBox", false);
   const std::string name = starLayerTemplate(code);
   if (!templates::exists(name)) return;
-  starLayer = templates::make(name, Main::Instance->node());
-  starLayer->setName(std::string(WinName::CivilizationMapStellarWin));
-  stellarBox = starLayer->get("AnchorCenter/stellarBox");
-  serverBox = stellarBox->get("serverBox");
-  serverBox->get<Panel>()->depth = getDepth() - 1;
-  dragLayer = serverBox->get("clickBox");
-  const Handle<Sprite> sky = dragLayer->get<Sprite>();
+  stars = starLayerFrom(name, WinName::CivilizationMapStellarWin, getDepth());
+  const Handle<Sprite> sky = stars.clickBox->get<Sprite>();
   sky->setSprite(kSky);
   sky->color = ColorType::NoColor;
-  movePanel = serverBox->get("movePanel");
-  positionList = movePanel->get("serverListBox");
-  movePanel->setPosition({0, 0});
-
-  const Handle<ScrollView> view = movePanel->attach<ScrollView>();
-  view->axes = ScrollView::Axes::Both;
-  view->bounded = false;
-  dragLayer->attach<DragScroll>(view);
-  onClick(*dragLayer, [this] { setActive("AnchorRight/manorBox", false); });
-  stellarBox->setAlpha(kOpeningAlpha);
+  stars.movePanel->setPosition({0, 0});
+  onClick(*stars.clickBox, [this] { setActive("AnchorRight/manorBox", false); });
+  stars.stellarBox->setAlpha(kOpeningAlpha);
 
   addStellars();
-  chooseImg = addTemplate("ItemCivilizationMapWinChooseTips", movePanel);
+  chooseImg = addTemplate("ItemCivilizationMapWinChooseTips", stars.movePanel);
   chooseImg->setName("chooseImg");
   chooseImg->setActive(false);
   loadLine();
@@ -110,7 +87,7 @@ void CivilizationMapWin::openMap(const std::string& code) {
 }
 
 void CivilizationMapWin::addStellars() {
-  for (const Handle<Node>& child : positionList->children()) {
+  for (const Handle<Node>& child : stars.serverListBox->children()) {
     if (child->name().find(kStellarPrefix) == std::string::npos) continue;
     stellarItemVos.push_back(child->attach<ItemStellar>());
   }
@@ -139,7 +116,7 @@ void CivilizationMapWin::loadLine() {
 
 // The star layer keeps its size as the camera zooms, so the area's place needs no zoom: it is where the panel moves.
 void CivilizationMapWin::centreOn(const Node& marker) {
-  movePanel->setPosition(-placeOf(marker) - stellarBox->position());
+  stars.movePanel->setPosition(-placeOf(marker) - stars.stellarBox->position());
 }
 
 void CivilizationMapWin::checkGateLine() {
@@ -154,25 +131,19 @@ void CivilizationMapWin::checkGateLine() {
 void CivilizationMapWin::onUpdate() {
   if (_isClose || isClosing() || Windows::isOpen(WinName::ChooseRoadWin)) return;
   zoom();
-  if (movePanel) keepStarsInView(*movePanel, *stellarBox, *serverBox, stellarItemVos);
+  if (stars.movePanel) keepStarsInView(*stars.movePanel, *stars.stellarBox, *stars.serverBox, stellarItemVos);
 }
 
-void CivilizationMapWin::zoom() {
-  float size = zoom_.follow(Common::mapSize);
-  if (!PinchZoom::isPinching()) size = std::clamp(size, 1.0F, kMaxSize);
-  Common::mapSize = size;
-  if (dragLayer) dragLayer->setHittable(!PinchZoom::isPinching());
-  Main::Instance->setScale();
-}
+void CivilizationMapWin::zoom() { followStarZoom(zoom_, 1, kMaxSize, stars.clickBox.get()); }
 
 void CivilizationMapWin::setStarSizes() {
-  if (!starLayer) return;
+  if (!stars.layer) return;
   const float zoom = Common::mapSize;
   for (const auto& stellar : stellarItemVos) stellar->setSize();
-  dragLayer->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  fitStarView(*serverBox, get("titleBar")->size().y, get("footBar")->size().y);
-  for (const Handle<Node>& child : movePanel->children()) {
-    if (child != positionList) child->setScale(zoom);
+  stars.clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
+  fitStarView(*stars.serverBox, get("titleBar")->size().y, get("footBar")->size().y);
+  for (const Handle<Node>& child : stars.movePanel->children()) {
+    if (child != stars.serverListBox) child->setScale(zoom);
   }
   for (const auto& gate : gateItemVos) gate->node().setScale({1, zoom});
 }
@@ -182,6 +153,8 @@ Handle<ItemStellar> CivilizationMapWin::stellarOf(int areaId) const {
       [&](const auto& each) { return each && each->mapAreaConfigVo && each->mapAreaConfigVo->Id == areaId; });
 }
 
-Vec2 CivilizationMapWin::placeOf(const Node& marker) const { return positionList->position() + marker.position(); }
+Vec2 CivilizationMapWin::placeOf(const Node& marker) const {
+  return stars.serverListBox->position() + marker.position();
+}
 
 }  // namespace pelundo
