@@ -7,6 +7,7 @@
 #include "protocol/class_info.h"
 #include "standin/game.h"
 #include "support/strings.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 #include "texts/results/shop.h"
@@ -59,6 +60,8 @@ Message asMessage(Push push) {
 }
 
 }  // namespace
+
+int reasonOfFight(int battleType) { return log_type_config_lib::Battle_Type_Id_200 + battleType; }
 
 Player::Player(Game& game) : user(*game.named<proto_user_info>("@player")) {
   for (const WireJson& entry : game.json("@fleet")) {

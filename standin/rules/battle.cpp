@@ -140,7 +140,7 @@ void settle(Game& game, Fight& fight) {
   }
   BattleOutcome outcome = outcomeOf(fight);
   if (const Ref<March> march = game.state<Marches>().findByBattle(outcome.battleId)) {
-    game.state<Marches>().endFight(march, outcome.isWin);
+    game.state<Marches>().endFight(march, outcome.isWin, outcome.battleType);
     for (const Amount& amount : march->cargo) outcome.loot.push_back(makeGoods(amount.sort, amount.id, amount.num));
   } else if (outcome.isWin) {
     outcome.loot = game.namedList<proto_goods_info>("@battle_loot");

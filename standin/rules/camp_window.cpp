@@ -154,7 +154,7 @@ void takeWage(Game& game, const send_receive_world_camp_wage&) {
   CampPurse& wages = purse(game);
   if (wages.isWageTaken) return game.send(recv_receive_world_camp_wage{.result = text::CampWageTaken});
   wages.isWageTaken = true;
-  game.player().gain(game.kept<recv_get_world_user_list>().goods_list);
+  game.player().gain(game.kept<recv_get_world_user_list>().goods_list, log_type_config_lib::world_camp_event);
   game.send(recv_receive_world_camp_wage{.result = 0});
 }
 

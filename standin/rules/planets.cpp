@@ -14,6 +14,7 @@
 #include "standin/rules/guild.h"
 #include "standin/world/marches.h"
 #include "tables/guild_post_config.h"
+#include "tables/log_type_config.h"
 #include "tables/planet_config.h"
 #include "tables/rig_config.h"
 #include "texts/results/planets.h"
@@ -138,7 +139,7 @@ void pickUpYield(Game& game, const send_receive_planet_day& request) {
   auto& wage = planet->info->goods_list_wage;
   const auto picked = wage.filter([&](const auto& each) { return each->goods_sort_id == request.goods_sort_id; });
   if (picked.empty()) return game.send(recv_receive_planet_day{.result = text::PlanetNothingToCollect});
-  game.player().gain(picked);
+  game.player().gain(picked, log_type_config_lib::receive_planet_day);
   wage = wage.filter([&](const auto& each) { return each->goods_sort_id != request.goods_sort_id; });
   game.send(recv_receive_planet_day{});
   publish(game, *planet);
@@ -256,7 +257,7 @@ void donate(Game& game, const send_up_planet_equip& request) {
     result = text::PlanetNoDonationsLeft;
   if (result == 0) result = game.player().spend({{GoodsSort::GameMoney, 0, kDonationCost}});
   if (result != 0) return game.send(recv_up_planet_equip{.result = result});
-  game.player().gain({GoodsSort::LeagueHonor, 0, kDonationHonor});
+  game.player().gain({GoodsSort::LeagueHonor, 0, kDonationHonor}, log_type_config_lib::up_stargate_equip);
   advance(*piece);
   ++all.donationsMade;
   all.donationCoolEnd = now() + kSecondsBetweenDonations;
@@ -318,7 +319,7 @@ void collectTask(Game& game, const send_planet_finsh_task& request) {
   const auto task =
       planet ? planet->tasks.find([&](const auto& each) { return each->tool_id == request.posi; }) : nullptr;
   if (!task || !task->is_finish) return game.send(recv_planet_finsh_task{.result = text::PlanetTaskNotDone});
-  game.player().gain(task->goods_list);
+  game.player().gain(task->goods_list, log_type_config_lib::planet_finsh_task);
   // A fresh errand takes the slot.
   task->is_finish = false;
   task->now_num = 0;

@@ -95,7 +95,7 @@ void attack(Game& game, const send_team_atk_fb& request) {
                     .onEnd = [&game, kind, level, battleId, startedAt](bool isWin) {
                       if (isWin) {
                         recordClear(game, level, battleId, std::max(1, now() - startedAt));
-                        game.player().gain(level->goods_list);
+                        game.player().gain(level->goods_list, reasonOfFight(BattleType::Server_Raid));
                       }
                       kind->battle_id = 0;
                       pushKind(game, kind);

@@ -3,6 +3,7 @@
 #include "protocol/119_promotion.h"
 #include "standin/rules.h"
 #include "standin/rules/battle_pass.h"
+#include "tables/log_type_config.h"
 #include "tables/shop_config.h"
 
 namespace pelundo::standin {
@@ -17,7 +18,8 @@ void buyFromShop(Game& game, const send_buy_shop& request) {
   if (!row || request.num < 1) return;
   if (game.player().spend({{row->PriceGoodsSortId, 0, row->Price * request.num}}) != 0) return;
   if (row->State == kPassExpState) return addPassExp(game, row->Num * request.num);
-  game.player().gain({row->GoodsSortId, row->GoodsId, std::max(row->Num, 1) * request.num});
+  game.player().gain({row->GoodsSortId, row->GoodsId, std::max(row->Num, 1) * request.num},
+                     log_type_config_lib::BuyShop);
 }
 
 const Rules kRules{buyFromShop};

@@ -8,6 +8,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/activities.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -20,6 +21,8 @@ constexpr int kScorePerCard = 10;
 constexpr int kPrizeBarFull = 10;
 constexpr int kPrizeShips = 5;
 constexpr int kPrizeShip = 1204;
+/// The panel deals the prizes as cards of its own: the reason of draws keeps the client from announcing them again.
+constexpr int kPrizeReason = log_type_config_lib::Prize_10;
 
 struct Prize {
   int goodsSort;
@@ -78,10 +81,10 @@ void draw(Game& game, const send_lottery_prize& request) {
       return refuse(result);
     }
     for (int i = 0; i < cards; ++i) reply.goods_list.push_back(drawPrize(game));
-    user.score += kScorePerCard * cards;
+    player.gain({GoodsSort::Score, 0, kScorePerCard * cards}, kPrizeReason);
     user.prize_speed += cards;
   }
-  player.gain(reply.goods_list);
+  player.gain(reply.goods_list, kPrizeReason);
   game.send(reply);
   // The free draw taken, its tab's red point goes until the next one.
   if (request.state == kFree) sendActivityRedPoints(game);
@@ -93,7 +96,8 @@ void convert(Game& game, const send_convert_goods& request) {
   if (!entry || request.num < 1) return;
   if (game.player().spend({{GoodsSort::Score, 0, entry->price * request.num}}) != 0) return;
   const auto& goods = *entry->goods_info;
-  game.player().gain({goods.goods_sort_id, goods.goods_id, goods.num * request.num});
+  game.player().gain({goods.goods_sort_id, goods.goods_id, goods.num * request.num},
+                     log_type_config_lib::BuyGoods_Score);
 }
 
 const Rules kRules{prizeInfo, draw, convert};

@@ -5,6 +5,7 @@
 #include "protocol/130_vip.h"
 #include "protocol/proto_vip_info.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "tables/vip_function_config.h"
 #include "texts/results/shop.h"
 
@@ -59,7 +60,7 @@ void claimGift(Game& game, const send_re_vip_goods& request) {
     return game.send(recv_re_vip_goods{.result = text::SaleLimitReached});
   }
   page->is_receive = true;
-  game.player().gain(page->goods_list);
+  game.player().gain(page->goods_list, log_type_config_lib::VipDay);
   game.send(recv_re_vip_goods{});
 }
 

@@ -202,6 +202,7 @@ void Marches::leave(March& march) {
   proto_map_info& fleet = *march.fleet;
   if (fleet.state == ArmyState::Mine) {
     march.cargo.push_back(yieldOf(*march.target, gatheredBy(march)));
+    march.cargoReason = reasonOfFight(BattleType::Server_MapRes);
     march.target->pick_id_list.remove(fleet.id);
     fleet.pick_id_list.clear();
     world.publish(march.target);
@@ -284,20 +285,23 @@ void Marches::beginFight(const Ref<March>& march) {
   march->target->battle_info = makeRef(proto_map_battle_info{march->battleId, {makeRef(attacker)}});
   world.publish(march->target);
   if (onFight) return onFight(game, march);
-  march->job = game.jobs.after(kFightSeconds, [this, march] { endFight(march, true); });
+  const int battleType =
+      march->target->sort_id == MapItemSort::City ? BattleType::Server_MapCity : BattleType::Server_MapRes;
+  march->job = game.jobs.after(kFightSeconds, [this, march, battleType] { endFight(march, true, battleType); });
 }
 
-void Marches::endFight(const Ref<March>& march, bool isWon) {
+void Marches::endFight(const Ref<March>& march, bool isWon, int battleType) {
   if (march->battleId == 0) return;
   if (isWon) {
     march->cargo.push_back({GoodsSort::Metal, 0, kLootPerLevel * std::max(1, march->target->lv)});
+    march->cargoReason = reasonOfFight(battleType);
     if (isGoneWhenBeaten(march->target->sort_id)) world.remove(march->target);
   }
   recall(march);
 }
 
 void Marches::disband(const Ref<March>& march) {
-  for (const Amount& amount : march->cargo) game.player().gain(amount);
+  for (const Amount& amount : march->cargo) game.player().gain(amount, march->cargoReason);
   setState(*march, MapItemSort::ArmyTeam, ArmyState::Free);
   marches.remove(march);
 }

@@ -15,8 +15,10 @@ struct March {
   MapObject target;
   /// The fight that it is in, or 0.
   std::int64_t battleId = 0;
-  /// What it brings home.
+  /// What it brings home, and the reason that the stocks are changed by when it unloads: the kind of fight of the
+  /// deposit that it gathered at, or of the fight that it won.
   List<Amount> cargo;
+  int cargoReason = 0;
   /// Ends what it is doing now.
   Jobs::Id job = 0;
 };
@@ -58,8 +60,9 @@ class Marches {
   /// Set it, as a file's rules are registered, to play the fights: it is called when one has begun, with `battleId` and
   /// `target` set, and has to bring about `endFight`. Without it the player wins after a while.
   static inline void (*onFight)(Game& game, const Ref<March>& march) = nullptr;
-  /// Takes beaten raiders off the map and turns the fleet for home. It does nothing when the fight is over.
-  void endFight(const Ref<March>& march, bool isWon);
+  /// Takes beaten raiders off the map and turns the fleet for home, with the booty of a fight of the server's
+  /// `battleType`. It does nothing when the fight is over.
+  void endFight(const Ref<March>& march, bool isWon, int battleType);
 
  private:
   using Step = std::function<void()>;

@@ -148,6 +148,46 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
 }
 
+// What a fight brings in after it has ended, be it a raid's reward or the booty that a fleet carries home, comes
+// with the reason of its kind of fight (200 and the server's type), which the client announces: the reason of a plain
+// battle would keep it quiet.
+TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
+  constexpr std::int64_t kRaiders = 300001;
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : captains) {
+    if (captain["user_rig_id"] != 0 && fleet.size() < 5) fleet.push_back(captain["user_hero_id"]);
+  }
+  // The reasons of the changes to the record and the bag, a second at a time.
+  const auto reasonsOver = [&](int seconds) {
+    std::set<int> reasons;
+    for (int second = 0; second < seconds; ++second) {
+      newest.erase(recv_ref_user_info::kId);
+      newest.erase(recv_ref_user_bag::kId);
+      passSeconds(1);
+      if (newest.contains(recv_ref_user_info::kId))
+        reasons.insert(newest[recv_ref_user_info::kId]["log_type"].get<int>());
+      if (!newest.contains(recv_ref_user_bag::kId)) continue;
+      for (const WireJson& entry : newest[recv_ref_user_bag::kId]["goods_list"])
+        reasons.insert(entry["log_type"].get<int>());
+    }
+    return reasons;
+  };
+
+  ask(send_team_atk_fb{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 1, .one3 = 1, .one4 = 1})});
+  ASSERT_EQ(newest[recv_team_atk_fb::kId]["result"], 0);
+  EXPECT_EQ(reasonsOver(40), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_Raid});
+
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_atk_map_goods{.atk_info =
+                                  makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = kRaiders, .map_area_id = 2})});
+  EXPECT_EQ(reasonsOver(1800), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_MapRes});
+  ask(send_get_battle_report_list{});
+  EXPECT_EQ(newest[11400]["report_list"][0]["win_camps"], 1) << "the raiders beaten, the fleet brought their metal";
+}
+
 // A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
 // scout of it saw.
 TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {

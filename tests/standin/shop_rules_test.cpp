@@ -1,5 +1,6 @@
 #include "standin_fixture.h"
 
+#include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -8,13 +9,18 @@
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
 #include "protocol/107_factory.h"
+#include "protocol/109_lottery.h"
 #include "protocol/110_captains.h"
 #include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
 #include "protocol/119_promotion.h"
+#include "protocol/130_vip.h"
 #include "protocol/131_hud.h"
+#include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/200_main.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
 
@@ -46,6 +52,57 @@ TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
     EXPECT_THAT(ask(request), testing::IsEmpty());
   }
   EXPECT_THAT(ask(send_get_gift_list{}), testing::Contains(11905)) << "the stand-in still answers";
+}
+
+// What a purchase, a claim, a donation or a draw brings in changes the stocks or the bag for the reason of its row in
+// the reasons' table, which the client's notices of gains go by. The supply box's draws have the reason of prizes,
+// which the client keeps quiet about, since the box turns its cards over itself.
+TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
+  namespace Why = log_type_config_lib;
+  constexpr std::int64_t kHomePlanet = 201;
+  constexpr MessageId kStocks = recv_ref_user_info::kId;
+  constexpr MessageId kBag = recv_ref_user_bag::kId;
+  // A prize may be of either.
+  constexpr MessageId kEither = 0;
+  const struct {
+    const char* what;
+    std::function<void()> request;
+    MessageId push;
+    int reason;
+  } gains[] = {
+      {"the shop", [&] { ask(send_buy_shop{.id = 9, .num = 1}); }, kBag, Why::BuyShop},
+      {"the VIP gift", [&] { ask(send_re_vip_goods{.vip_lv = 3}); }, kBag, Why::VipDay},
+      {"the camp's wage", [&] { ask(send_receive_world_camp_wage{}); }, kStocks, Why::world_camp_event},
+      {"the planet's yield", [&] { ask(send_receive_planet_day{.planet_id = kHomePlanet, .goods_sort_id = 8}); },
+       kStocks, Why::receive_planet_day},
+      {"a planet's donation", [&] { ask(send_up_planet_equip{.map_goods_id = kHomePlanet, .posi = 2}); }, kStocks,
+       Why::up_stargate_equip},
+      {"a planet's errand", [&] { ask(send_planet_finsh_task{.map_goods_id = kHomePlanet, .posi = 4}); }, kStocks,
+       Why::planet_finsh_task},
+      {"the supply box's draw", [&] { ask(send_lottery_prize{.state = 2, .num = 1}); }, kEither, Why::Prize_10},
+      {"the supply box's exchange", [&] { ask(send_convert_goods{.id = 5, .num = 1}); }, kStocks, Why::BuyGoods_Score},
+  };
+  ask(send_login{});
+  ask(send_get_world_camp_info_list{});
+  ask(send_get_planet_shop_info{.map_goods_id = kHomePlanet});
+  for (const auto& each : gains) {
+    SCOPED_TRACE(each.what);
+    newest.erase(kStocks);
+    newest.erase(kBag);
+    each.request();
+    ASSERT_TRUE(newest.contains(each.push == kEither ? kStocks : each.push) ||
+                (each.push == kEither && newest.contains(kBag)));
+    if (each.push != kBag && newest.contains(kStocks)) {
+      EXPECT_EQ(newest[kStocks]["log_type"], each.reason);
+    }
+    if (each.push == kStocks || !newest.contains(kBag)) continue;
+    // The cards that the draw took are the price, not the gain.
+    for (const WireJson& entry : newest[kBag]["goods_list"]) {
+      if (entry["goods_id"] != GoodsIdEum::Card) {
+        EXPECT_EQ(entry["log_type"], each.reason) << entry["goods_id"];
+      }
+    }
+  }
 }
 
 TEST_F(StandinTest, ARepairNearlyDoneFinishesFreeWithoutTakingAQuickFinish) {
