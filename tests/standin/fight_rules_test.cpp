@@ -468,6 +468,28 @@ TEST_F(StandinTest, TheSampleReportDestroysTheShipsThatTookTheirHitPoints) {
   EXPECT_EQ(destroyed, 4) << "the Viper, and the three ships of the raided side";
 }
 
+// The sample report's sides agree: what each dealt is what the other took, and what the raided side took is the hulls
+// of the ships that the player and his ally destroyed, all of which went down.
+TEST_F(StandinTest, TheSampleReportsSidesTookWhatTheOtherDealt) {
+  ask(send_login{});
+  ask(send_get_video_report{.battle_id = 7002});
+  std::map<int, int> dealt;
+  std::map<int, int> taken;
+  int hullsDestroyed = 0;
+  for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+    for (const WireJson& line : side.value("harm_list", WireJson::array())) {
+      dealt[side["user_camps"]] += line["atk_harm"].get<int>();
+      taken[side["user_camps"]] += line["def_harm"].get<int>();
+    }
+    for (const WireJson& kill : side.value("hit_list", WireJson::array())) {
+      hullsDestroyed += kill["hit_num"].get<int>() * rig_config::GetObj(kill["rig_id"])->MaxHp;
+    }
+  }
+  EXPECT_EQ(dealt, (std::map<int, int>{{1, 42700}, {2, 21750}}));
+  EXPECT_EQ(taken, (std::map<int, int>{{1, 21750}, {2, 42700}}));
+  EXPECT_EQ(hullsDestroyed, 42700);
+}
+
 // An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
 // itself.
 TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
