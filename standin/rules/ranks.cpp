@@ -30,6 +30,8 @@ constexpr int kFirstGuildLeaderId = 100700;
 constexpr int kFirstGuildLeaderName = kCommanders;
 constexpr int kTopPower = 160000;
 constexpr int kPowerStep = 3000;
+constexpr int kTopGuildLevel = 12;
+constexpr int kGuildsOfALevel = 3;
 
 constexpr const char* kFirstNames[] = {"Kael",   "Ione", "Oren", "Sable",  "Tor", "Vega",   "Mira", "Dace", "Lio",
                                        "Rhea",   "Juno", "Cass", "Bram",   "Nyx", "Pell",   "Aric", "Zara", "Fen",
@@ -54,6 +56,18 @@ std::string commanderName(int index) {
 }
 
 int powerAt(int rank) { return kTopPower - kPowerStep * rank; }
+
+/// The stronger a ranked guild, the higher its level.
+int guildLevelAt(int rank) { return std::max(1, kTopGuildLevel - rank / kGuildsOfALevel); }
+
+/// The player's guild stands first among the ranked guilds of its level, or is not ranked when the guilds of the last
+/// rank are of a higher one.
+int ownGuildRank(int level) {
+  for (int rank = 1; rank <= kGuilds; ++rank) {
+    if (guildLevelAt(rank) <= level) return rank;
+  }
+  return 0;
+}
 
 Ref<proto_rank_info> commanderAt(Game& game, int rank, int myRank) {
   const proto_user_info& player = game.player().user;
@@ -86,6 +100,7 @@ void rankCommanders(Game& game, const send_get_rank_info&) {
 void rankGuilds(Game& game, const send_get_guild_rank_info&) {
   const proto_user_info& player = game.player().user;
   recv_get_guild_rank_info reply;
+  const int ownRank = isInGuild(game) ? ownGuildRank(guildLevel(game)) : 0;
   for (int rank = 1; rank <= kGuilds; ++rank) {
     auto guild = makeRef(proto_short_guild_info{.is_no_key = true,
                                                 .guild_id = 100600 + rank,
@@ -99,11 +114,11 @@ void rankGuilds(Game& game, const send_get_guild_rank_info&) {
                                       .short_user_name = shortUserName(commanderName(kFirstGuildLeaderName + rank)),
                                       .user_id = kFirstGuildLeaderId + rank,
                                       .rank = rank,
-                                      .lv = std::max(1, 12 - rank / 3),
+                                      .lv = guildLevelAt(rank),
                                       .power = 30 * powerAt(rank),
                                       .user_num = std::max(8, 50 - rank)});
-    // The player's guild stands fourth, led, sized and levelled as the guild window shows it.
-    if (rank == 4 && isInGuild(game)) {
+    // The player's guild is led, sized and levelled as the guild window shows it.
+    if (rank == ownRank) {
       const auto& members = guildMembers(game);
       const auto leader = members.find([](const auto& each) { return each->post == LeaguePost::Head; });
       entry->short_guild_info = player.short_guild_info;

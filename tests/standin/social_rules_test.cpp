@@ -106,6 +106,30 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
 }
 
+// The guild ranking goes down by power, and so by level: the player's guild of level 6 stands first of that level,
+// below those of level 7.
+TEST_F(StandinTest, TheGuildRankingFallsInLevelWithItsPower) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  ask(send_get_guild_rank_info{});
+  const WireJson& guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+  const WireJson& rows = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  ASSERT_EQ(rows.size(), 30);
+  int ownRank = 0;
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const WireJson& row = rows[index];
+    SCOPED_TRACE(row["rank"].get<int>());
+    EXPECT_EQ(row["rank"], index + 1);
+    if (row["short_guild_info"]["guild_id"] == guild["id"]) ownRank = row["rank"];
+    if (index == 0) continue;
+    EXPECT_LT(row["power"], rows[index - 1]["power"]);
+    EXPECT_LE(row["lv"], rows[index - 1]["lv"]);
+  }
+  EXPECT_EQ(guild["lv"], 6);
+  EXPECT_EQ(ownRank, 18);
+  EXPECT_EQ(rows[16]["lv"], 7);
+}
+
 // The player's guild in the rankings is the one the guild window shows: its head, level and roster size. The other
 // guilds' leaders are commanders of their own, with ids and names that no ranked commander has, and no two ranked
 // commanders share a name.
