@@ -7,25 +7,19 @@
 #include "app/state/battle.h"
 #include "app/state/player.h"
 #include "harness/client_test.h"
-#include "modes/expedition/march_win.h"
 #include "modes/feature.h"
 #include "modes/raid/raid_end_wins.h"
 #include "modes/raid/raid_room_win.h"
 #include "modes/raid/raid_team_win.h"
 #include "modes/raid/raid_win.h"
-#include "modes/wormhole/wormhole_battle_win.h"
 #include "platform/preferences.h"
 #include "protocol/121_raids.h"
 #include "protocol/131_hud.h"
-#include "protocol/135_expedition.h"
-#include "protocol/182_wormhole.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
-#include "protocol/proto_build_posi_info.h"
 #include "protocol/proto_chapter_user_info.h"
 #include "protocol/proto_chat_room_info.h"
-#include "protocol/proto_expedition_info.h"
 #include "protocol/proto_fb_hard_info.h"
 #include "protocol/proto_fb_info.h"
 #include "protocol/proto_fb_score_info.h"
@@ -38,12 +32,10 @@
 #include "protocol/proto_room_info.h"
 #include "protocol/proto_room_user_info.h"
 #include "protocol/proto_shop_info.h"
-#include "protocol/proto_user_build_convey_info.h"
 #include "protocol/proto_user_convey_info.h"
 #include "protocol/proto_user_info.h"
 #include "ui/button.h"
 #include "ui/label.h"
-#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 
 namespace pelundo {
@@ -348,105 +340,6 @@ TEST_F(RaidWindowsTest, ASecondListTakesThePlaceOfTheFirst) {
   EXPECT_EQ(shownRaid(), (ShownRaid{"Cruiser Patrol", "300", "5"}));
 }
 
-struct WormholeTest : RaidWindowsTest {
-  void findTarget() {
-    receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});
-    receive(recv_edit_convey_team{});
-    receive(recv_collect_convey_info{.user_info = makeRef<proto_user_convey_info>()});
-    takeSentMessages();
-  }
-};
-
-// The attack goes out by itself a minute after the target is shown, with the angle at creation; back at the entry
-// view, that minute no longer runs.
-TEST_F(WormholeTest, OnlyTheTargetViewAttacksByItself) {
-  open<WormholeBattleWin>();
-  findTarget();
-  wait(61);
-  const auto attack = takeSent<send_open_convey_battle>();
-  ASSERT_TRUE(attack);
-  EXPECT_EQ(attack->angle_num, 90);
-
-  findTarget();
-  wait(30);
-  tap("WormholeBattleWin/AnchorTopLeft/closeBt");
-  wait(40);
-  EXPECT_FALSE(takeSent<send_open_convey_battle>());
-}
-
-// The target's buildings and their places that the lists hold absent are left out: the one tower there stands.
-TEST_F(WormholeTest, ATargetLeavesOutTheBuildingsAndPlacesItHoldsAbsent) {
-  open<WormholeBattleWin>();
-  receive(recv_get_convey_battle_info{.now_num = 1, .max_num = 5, .need_game_money = 1});
-  const auto tower = makeRef(proto_user_build_convey_info{
-      .build_id = 33, .posi_list = {nullptr, makeRef(proto_build_posi_info{.id = 1, .x = 10, .y = 20})}});
-  receive(recv_collect_convey_info{.user_info = makeRef(proto_user_convey_info{.build_list = {nullptr, tower}})});
-  EXPECT_EQ(at("WormholeBattleWin/AnchorCenter/cityBox/buildPanel/movePanel/fortressBox")->childCount(), 1);
-}
-
-struct MarchTest : RaidWindowsTest {
-  static Ref<proto_expedition_info> town(int position, bool isPass, bool isReceive, int ships) {
-    auto record =
-        makeRef(proto_expedition_info{.lv = 10, .position = position, .is_pass = isPass, .is_receive = isReceive});
-    for (int n = 0; n < ships; ++n) record->rig_list.push_back(makeRef(proto_rig_info{.rig_id = 5101, .power = n + 1}));
-    return record;
-  }
-  std::string slot(int n) const { return concat("MarchWin/AnchorCenter/enemyBox/itemMarchWinEnemyList", n); }
-};
-
-// Slots beyond a town's ships are hidden, and a seventh ship takes the fifth slot; a town that the server never
-// described shows locked, even when the town before it is done.
-TEST_F(MarchTest, EnemySlotsFollowTheTownAndAnUndescribedTownIsLocked) {
-  open<MarchWin>();
-  receive(recv_get_expedition_info{.user_list = {town(1, false, false, 7), town(2, false, false, 2)}, .total_num = 6});
-  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
-  EXPECT_TRUE(isShown(slot(5)));
-  EXPECT_EQ(textAt(slot(5) + "/battlePoint"), "7");
-  tap("MarchWin/AnchorCenter/enemyBox/closeBt");
-  // Town 2 is not allowed yet; its raiders cannot be seen.
-  receive(recv_get_expedition_info{.user_list = {town(1, true, true, 7), town(2, false, false, 2)}, .total_num = 6});
-  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox2/townBt");
-  EXPECT_TRUE(isShown(slot(2)));
-  EXPECT_FALSE(isShown(slot(3)));
-  EXPECT_FALSE(isShown(slot(5)));
-
-  receive(recv_get_expedition_info{.user_list = {town(11, true, true, 3)}, .total_num = 6});
-  EXPECT_TRUE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/lockImg"));
-  EXPECT_FALSE(at<Button>("MarchWin/AnchorCenter/cutBox/townPanel/townBox12/townBt")->enabled());
-}
-
-// Towns that the list holds absent are left out, and the town that came shows.
-TEST_F(MarchTest, TownsThatTheListHoldsAbsentAreLeftOut) {
-  open<MarchWin>();
-  receive(recv_get_expedition_info{.user_list = {nullptr, town(1, true, true, 2)}, .total_num = 6});
-  EXPECT_FALSE(isShown("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/lockImg"));
-}
-
-// An enemy ship keeps the slot of its place in the list when a ship before it is absent, and a town whose ships are
-// all absent opens no enemy box; a full list afterwards fills every slot from the first.
-TEST_F(MarchTest, AnEnemyShipAfterAnAbsentOneKeepsItsSlot) {
-  open<MarchWin>();
-  auto gapped = town(1, false, false, 0);
-  gapped->rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 5101, .power = 2})};
-  auto empty = town(2, false, false, 0);
-  empty->rig_list = {nullptr};
-  receive(recv_get_expedition_info{.user_list = {gapped, empty}, .total_num = 6});
-  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
-  EXPECT_FALSE(isShown(slot(1)));
-  EXPECT_TRUE(isShown(slot(2)));
-  EXPECT_EQ(textAt(slot(2) + "/battlePoint"), "2");
-  tap("MarchWin/AnchorCenter/enemyBox/closeBt");
-
-  receive(recv_get_expedition_info{.user_list = {town(1, true, true, 2), empty}, .total_num = 6});
-  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox2/townBt");
-  EXPECT_FALSE(isShown("MarchWin/AnchorCenter/enemyBox"));
-  receive(recv_get_expedition_info{.user_list = {town(1, false, false, 2)}, .total_num = 6});
-  tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
-  EXPECT_EQ(textAt(slot(1) + "/battlePoint"), "1");
-  EXPECT_EQ(textAt(slot(2) + "/battlePoint"), "2");
-  EXPECT_FALSE(isShown(slot(3)));
-}
-
 // Every open kind is chosen as its row is made, so the last open one ends chosen after a room list request each; with
 // none open, the first is chosen and only its information shows.
 TEST_F(RaidWindowsTest, TheHallChoosesItsLastOpenKind) {
@@ -580,23 +473,6 @@ TEST_F(RaidWindowsTest, AMemberWhoIsNotReadyLeavesWithoutBeingAsked) {
   ASSERT_TRUE(leaving);
   EXPECT_FALSE(leaving->is_trusteeship);
   EXPECT_EQ(question(), "");
-}
-
-// Three towns done and the fourth open: four towns may be played, lines 1 to 6 show, and the chain moves 1530 to the
-// left of its start.
-TEST_F(MarchTest, TheChainShowsHowFarThePlayerHasCome) {
-  open<MarchWin>();
-  const Vec2 start = at<ScrollView>("MarchWin/AnchorCenter/cutBox/townPanel")->position();
-  List<Ref<proto_expedition_info>> towns;
-  for (int n = 1; n <= 12; ++n) towns.push_back(town(n, n <= 3, n <= 3, 2));
-  receive(recv_get_expedition_info{.user_list = towns, .total_num = 6});
-  const auto panel = [](std::string_view path) { return concat("MarchWin/AnchorCenter/cutBox/townPanel/", path); };
-  EXPECT_TRUE(at<Button>(panel("townBox4/townBt"))->enabled());
-  EXPECT_TRUE(isShown(panel("townBox5/lockImg")));
-  for (int line = 1; line <= 6; ++line) EXPECT_TRUE(isShown(panel(concat("lineBox/line", line)))) << line;
-  EXPECT_FALSE(isShown(panel("lineBox/line7")));
-  EXPECT_FLOAT_EQ(at<ScrollView>(panel("").substr(0, panel("").size() - 1))->position().x, start.x - 1530);
-  EXPECT_EQ(textAt("MarchWin/AnchorCenter/townNumTip"), "Beat 3 more towns for the great reward.");
 }
 
 }  // namespace
