@@ -1,6 +1,7 @@
 #include "ui/clear_place.h"
 
-#include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/draw_order.h"
 #include "engine/stage.h"
@@ -13,10 +14,11 @@ namespace {
 
 /// Fainter things are fading away or in, and nobody reads them yet.
 constexpr float kReadableAlpha = 0.3F;
-/// What covering a pixel costs: of a picture or plate, of a control, of text, of a title or heading.
+/// What covering a pixel costs: of a picture or plate, of a control, of text or a bar that shows a figure, of a title
+/// or heading.
 constexpr float kPictureWeight = 1;
 constexpr float kControlWeight = 4;
-constexpr float kTextWeight = 8;
+constexpr float kTextWeight = kReadWeight;
 constexpr float kHeadingWeight = 32;
 
 bool isWithin(const Node& node, const Node& ancestor) {
@@ -24,6 +26,33 @@ bool isWithin(const Node& node, const Node& ancestor) {
     if (at == &ancestor) return true;
   }
   return false;
+}
+
+/// The pixels beneath a place of what weighs `lightest` or more, each by its weight.
+float coverAbove(const Rect& place, std::span<const InPlay> inPlay, float lightest) {
+  float cost = 0;
+  for (const InPlay& each : inPlay) {
+    const Rect shared = place.intersected(each.box);
+    if (each.weight >= lightest && !shared.empty()) cost += shared.width() * shared.height() * each.weight;
+  }
+  return cost;
+}
+
+/// The first place that costs nothing, or else the first of those that cost the least.
+template <class CostOf>
+std::size_t leastCovering(std::span<const Rect> places, CostOf costOf) {
+  using Cost = decltype(costOf(places.front()));
+  std::size_t best = 0;
+  std::optional<Cost> least;
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    const Cost cost = costOf(places[index]);
+    if (cost == Cost{}) return index;
+    if (!least || cost < *least) {
+      least = cost;
+      best = index;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -50,6 +79,8 @@ std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
       // A shade that takes the taps of the whole screen puts what lies behind it out of play.
       if (placed.node->hittable() && seen.contains(screen)) {
         found.clear();
+      } else if (sprite->showsAmount) {
+        add(placed, seen, kTextWeight);
       } else {
         add(placed, seen, placed.node->hittable() ? kControlWeight : kPictureWeight);
       }
@@ -62,27 +93,18 @@ std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
   return found;
 }
 
-float coverOf(const Rect& place, std::span<const InPlay> inPlay) {
-  float cost = 0;
-  for (const InPlay& each : inPlay) {
-    const Rect shared = place.intersected(each.box);
-    if (!shared.empty()) cost += shared.width() * shared.height() * each.weight;
-  }
-  return cost;
-}
+float coverOf(const Rect& place, std::span<const InPlay> inPlay) { return coverAbove(place, inPlay, 0); }
+
+float readCoverOf(const Rect& place, std::span<const InPlay> inPlay) { return coverAbove(place, inPlay, kReadWeight); }
 
 std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> inPlay) {
-  std::size_t best = 0;
-  float least = std::numeric_limits<float>::infinity();
-  for (std::size_t index = 0; index < places.size(); ++index) {
-    const float cost = coverOf(places[index], inPlay);
-    if (cost == 0) return index;
-    if (cost < least) {
-      least = cost;
-      best = index;
-    }
-  }
-  return best;
+  return leastCovering(places, [&](const Rect& place) { return coverOf(place, inPlay); });
+}
+
+std::size_t clearestToRead(std::span<const Rect> places, std::span<const InPlay> inPlay) {
+  return leastCovering(places, [&](const Rect& place) {
+    return std::pair{readCoverOf(place, inPlay), coverOf(place, inPlay)};
+  });
 }
 
 }  // namespace pelundo

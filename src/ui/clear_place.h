@@ -17,6 +17,8 @@ struct InPlay {
 };
 /// The weight of another notice, which one notice never covers where it can help it.
 inline constexpr float kNoticeWeight = 64;
+/// What weighs this or more is read: text, the bar that shows a figure, another notice.
+inline constexpr float kReadWeight = 8;
 
 /// What the player may be reading or about to tap: the text, the headings above all, and the pictures, plates and
 /// controls, of the uppermost window that shows any, outside `besides` (the notice that looks for a place). What lies
@@ -26,9 +28,14 @@ std::vector<InPlay> inPlay(Stage& stage, const Node& besides);
 
 /// What a box at a place costs: the pixels of what is in play beneath it, each by its weight.
 float coverOf(const Rect& place, std::span<const InPlay> inPlay);
+/// The same, of what is read alone.
+float readCoverOf(const Rect& place, std::span<const InPlay> inPlay);
 
 /// Of the places offered for a box, the first that covers nothing in play; where each covers some, the one that covers
 /// the least. `places` are the box at each place, in the order of preference, and must not be empty.
 std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> inPlay);
+/// Of the places offered, those that cover the least of what is read, and of them the one that covers the least in all:
+/// however many pictures and controls it hides, a place that leaves a text or a figure's bar free is worth more.
+std::size_t clearestToRead(std::span<const Rect> places, std::span<const InPlay> inPlay);
 
 }  // namespace pelundo

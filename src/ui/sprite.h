@@ -57,6 +57,8 @@ class Sprite final : public Copyable<Sprite, Widget> {
   bool grey = false;
   /// Fills the box with `color` while it has no picture.
   bool solid = false;
+  /// It is a bar or dial whose fill shows a figure, and is read as the figure's text is.
+  bool showsAmount = false;
   /// It passes over other things for a moment, as the floating tip does, so the screen audit lets it cover them.
   bool floating = false;
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/word_tip_win.h"
 
+#include <span>
+
 #include "app/main.h"
 #include "engine/stage.h"
 #include "ui/anchors.h"
@@ -14,7 +16,7 @@ constexpr int kLaterTextMilliseconds = 2500;
 constexpr int kTickMilliseconds = 500;
 constexpr float kTickSeconds = kTickMilliseconds / 1000.0F;
 /// How far the tip may move down from its usual place, and how near the screen's top it may come, in design pixels, in
-/// steps of the grid: it stays near the top of the screen.
+/// steps of the grid: it stays near the top of the screen, unless every place there covers some text or figure.
 constexpr int kMostDown = 120;
 constexpr float kTopEdge = 8;
 constexpr int kStepDown = 8;
@@ -81,7 +83,8 @@ std::vector<InPlay> WordTipWin::whatToLeaveClear() {
   return keepClear;
 }
 
-// Nearest first, and of two as near, the higher: above a dialog's plate the tip lies over its shade.
+// Nearest first, and of two as near, the higher: above a dialog's plate the tip lies over its shade. Where every place
+// near the top covers some text or figure, it looks further down the screen for one that covers none.
 void WordTipWin::standClear() {
   const Handle<ScreenAnchor> anchor = get<ScreenAnchor>("AnchorTop");
   if (!home) home = anchor->offset();
@@ -91,17 +94,28 @@ void WordTipWin::standClear() {
   const Rect box = plateAtFullSize();
   // A tip that already stands at the top, or above it while the screen is laid out, may stay where it is.
   const int mostUp = std::max(0, static_cast<int>((box.min.y / scale - kTopEdge) / kStepDown) * kStepDown);
+  const int lowest = static_cast<int>((stage().screen().pixels.y - box.max.y) / scale);
   std::vector<int> downs;
   std::vector<Rect> places;
+  const auto offer = [&](int down) {
+    downs.push_back(down);
+    places.push_back({box.min + Vec2(0, down * scale), box.max + Vec2(0, down * scale)});
+  };
   for (int step = 0; step <= std::max(mostUp, kMostDown); step += kStepDown) {
     for (const int down : {-step, step}) {
       if (down < -mostUp || down > kMostDown || (step == 0 && down > 0)) continue;
-      downs.push_back(down);
-      places.push_back({box.min + Vec2(0, down * scale), box.max + Vec2(0, down * scale)});
+      offer(down);
     }
   }
   const std::vector<InPlay> keepClear = whatToLeaveClear();
-  const std::size_t chosen = clearestPlace(places, keepClear);
+  std::size_t chosen = clearestToRead(places, keepClear);
+  if (readCoverOf(places[chosen], keepClear) > 0) {
+    const std::size_t nearCount = places.size();
+    for (int down = kMostDown + kStepDown; down <= lowest; down += kStepDown) offer(down);
+    const std::span<const Rect> further = std::span<const Rect>(places).subspan(nearCount);
+    const std::size_t below = further.empty() ? 0 : clearestToRead(further, keepClear);
+    if (!further.empty() && readCoverOf(further[below], keepClear) == 0) chosen = nearCount + below;
+  }
   coveredWhenPlaced = coverOf(places[chosen], keepClear);
   beneathAtLastLook.clear();
   anchor->setOffset(*home - Vec2(0, downs[chosen]));

@@ -44,6 +44,7 @@ void readFill(const Making& making, Sprite& sprite) {
                                              {"clockwise", Sweep::Clockwise},
                                              {"anticlockwise", Sweep::Anticlockwise}})
                      .value_or(Sweep::Right);
+  sprite.showsAmount = settings.has("fill");
   const float amount = settings.number("amount", 1);
   const float sample = settings.number("sample-amount", amount);
   sprite.setFill(making.withSamples ? sample : amount);
