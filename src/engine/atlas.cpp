@@ -122,7 +122,14 @@ struct Atlas::Cuts {
     std::future<std::vector<Image>> cutting;
     std::vector<Image> cut;
   };
+  /// Where a picture's area lies: its page, and its place among that page's areas.
+  struct Place {
+    const PicturePage* page = nullptr;
+    std::size_t index = 0;
+  };
   std::vector<Page> pages;
+  /// By picture and variant, for those cut ahead of the frame that takes them.
+  std::unordered_map<std::int64_t, Place> places;
   bool started = false;
 
   /// Gives where the area lies among those of its page.
@@ -132,17 +139,35 @@ struct Atlas::Cuts {
     found->asks.push_back(ask);
     return found->asks.size() - 1;
   }
+  /// Asks once for the picture's variant, to be found by its key.
+  void askAhead(std::int64_t key, const std::shared_ptr<PicturePage>& page, const Ask& area) {
+    if (!places.contains(key)) places.emplace(key, Place{page.get(), ask(page, area)});
+  }
+  const Place* find(std::int64_t key) const {
+    const auto found = places.find(key);
+    return found == places.end() ? nullptr : &found->second;
+  }
+
+  void start() {
+    if (std::exchange(started, true)) return;
+    for (Page& each : pages) {
+      std::vector<PixelRect> areas;
+      for (const Ask& ask : each.asks) areas.push_back(ask.area);
+      each.cutting = each.page->cut(std::move(areas), [asks = each.asks](std::size_t at, Image image) {
+        return altered(std::move(image), asks[at].halvings, asks[at].grey);
+      });
+    }
+  }
+  /// Whether every page is cut, so that taking any area waits for nothing.
+  bool isDone() const {
+    return started && std::ranges::all_of(pages, [](const Page& each) {
+             return !each.cutting.valid() ||
+                    each.cutting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+           });
+  }
 
   Image take(const PicturePage* page, std::size_t index) {
-    if (!std::exchange(started, true)) {
-      for (Page& each : pages) {
-        std::vector<PixelRect> areas;
-        for (const Ask& ask : each.asks) areas.push_back(ask.area);
-        each.cutting = each.page->cut(std::move(areas), [asks = each.asks](std::size_t at, Image image) {
-          return altered(std::move(image), asks[at].halvings, asks[at].grey);
-        });
-      }
-    }
+    start();
     const auto found = std::ranges::find(pages, page, [](const Page& each) { return each.page.get(); });
     if (found->cutting.valid()) found->cut = found->cutting.get();
     return std::move(found->cut.at(index));
@@ -156,6 +181,10 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   if (picture.id >= std::ssize(pictures_)) pictures_.resize(picture.id + 1);
   const int variant = 2 * halvings + (grey ? 1 : 0);
   Cell& cell = pictures_[picture.id][variant];
+  const std::int64_t key = std::int64_t{picture.id} * kVariants + variant;
+  if (readying_ && !readying_->started && (cell.lone < 0 || !readyingKeepsLones_)) {
+    readying_->askAhead(key, picture.page, {picture.area, halvings, grey});
+  }
   if (cell.texture) {
     if (cell.lone >= 0) lones_[cell.lone]->drawn = true;
     return cell;
@@ -165,12 +194,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
   const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
-  const std::int64_t key = std::int64_t{picture.id} * kVariants + variant;
-  // Shrunk, greyed and large pictures alike, since a page decoded whole for any of them is held while the frame lasts.
-  if (refills_ && !onlyStartsPictures && !picture.page->isStarted() && !altered_.contains(key)) {
-    if (!cuts_) cuts_ = std::make_shared<Cuts>();
-    const std::size_t index = cuts_->ask(picture.page, {picture.area, halvings, grey});
-    auto paint = [cuts = cuts_, page = picture.page.get(), index] { return cuts->take(page, index); };
+  const auto addCut = [&](std::function<Image()> paint) -> const Cell& {
     if (!isLarge) {
       cell = add(width, height, std::move(paint));
     } else {
@@ -178,6 +202,18 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
       cell = addLone(width, height, fill, picture.id, variant);
     }
     return cell;
+  };
+  if (refills_ && !onlyStartsPictures && readied_) {
+    if (const Cuts::Place* place = readied_->find(key)) {
+      return addCut([cuts = readied_, place = *place] { return cuts->take(place.page, place.index); });
+    }
+  }
+  if (refills_ && !onlyStartsPictures) ++tookOnTheSpot_;
+  // Shrunk, greyed and large pictures alike, since a page decoded whole for any of them is held while the frame lasts.
+  if (refills_ && !onlyStartsPictures && !picture.page->isStarted() && !altered_.contains(key)) {
+    if (!cuts_) cuts_ = std::make_shared<Cuts>();
+    const std::size_t index = cuts_->ask(picture.page, {picture.area, halvings, grey});
+    return addCut([cuts = cuts_, page = picture.page.get(), index] { return cuts->take(page, index); });
   }
   // Decoding starts beside that of the frame's other pictures: in turn for a frame that goes on without the picture,
   // at once for one that waits, or the pass before it, which takes the pixels when it is shown.
@@ -220,13 +256,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   }
   auto paint = [made = std::move(altering)] { return made->get(); };
   altered_.erase(key);
-  if (!isLarge) {
-    cell = add(width, height, std::move(paint));
-  } else {
-    const auto fill = [&](platform::Texture& texture) { texture.write({0, 0, width, height}, std::move(paint)); };
-    cell = addLone(width, height, fill, picture.id, variant);
-  }
-  return cell;
+  return addCut(std::move(paint));
 }
 
 const Atlas::Cell& Atlas::white() {
@@ -365,16 +395,32 @@ Atlas::Held Atlas::held() const {
   };
   Held held{.pages = static_cast<int>(textures_.size() + sparePages_.size()),
             .sparePages = static_cast<int>(sparePages_.size()),
-            .tookBack = refills_};
+            .tookBack = refills_,
+            .tookOnTheSpot = tookOnTheSpot_};
   for (const platform::Texture& page : textures_) held.bytes += bytesOf(page);
   for (const platform::Texture& page : sparePages_) held.bytes += bytesOf(page);
   for (const std::optional<Lone>& lone : lones_) held.bytes += lone ? bytesOf(lone->texture) : 0;
   return held;
 }
 
+bool Atlas::isReadied(bool keepsLones) {
+  if (!readying_) {
+    readying_ = std::make_shared<Cuts>();
+    readyingKeepsLones_ = keepsLones;
+    return false;
+  }
+  if (!readying_->started) {
+    readying_->start();
+    return false;
+  }
+  return readying_->isDone();
+}
+
 void Atlas::tidy() {
   refills_ = false;
+  tookOnTheSpot_ = 0;
   cuts_.reset();
+  readied_.reset();
   for (const auto& page : std::exchange(refilled_, {})) page->settle();
   // A picture that left the screen before it was ready would otherwise keep its pixels here.
   for (auto each = altered_.begin(); each != altered_.end();) {
@@ -392,7 +438,13 @@ void Atlas::tidy() {
   const bool isCrowded = isSettled && load_.sharedPages == needed_->sharedPages &&
                          rows > std::max(kCrowdedRows, settledRows_.value_or(0) + kRowsToGrow);
   const bool lonesOutgrown = load_.lonePixels > needed_->lonePixels + kSpareLonePixels;
-  if (load_.sharedPages <= needed_->sharedPages && !lonesOutgrown && !isCrowded) return;
+  const bool startsAfresh = load_.sharedPages > needed_->sharedPages || lonesOutgrown || isCrowded;
+  // A frame that does not wait goes on from the pages it has while what the screen shows is cut beside the frames, and
+  // the atlas starts afresh once all of it is there: cut in the frame that took it back, it kept that frame waiting 92
+  // to 152 ms on the clock, a tenth of a second in which the base stood still.
+  const bool readiesFirst = startsAfresh && isSettled && !waitsForPictures && !onlyStartsPictures;
+  if (!readiesFirst) readying_.reset();
+  if (!startsAfresh || (readiesFirst && !isReadied(!lonesOutgrown))) return;
 
   Atlas fresh;
   fresh.waitsForPictures = waitsForPictures;
@@ -400,6 +452,7 @@ void Atlas::tidy() {
   // Overflowing, the screen is taking in more, which may come a few frames later as before; settled, it is not, and a
   // picture left out would blink.
   fresh.refills_ = isSettled;
+  fresh.readied_ = std::move(readying_);
   // What is being shrunk is of use afresh too.
   fresh.altered_ = std::move(altered_);
   fresh.needed_.reset();

@@ -127,6 +127,17 @@ class Atlas {
   /// moment of that frame, and those of its shrunk pictures still 54 MiB when the rest was cut.
   struct Cuts;
   std::shared_ptr<Cuts> cuts_;
+  /// What a settled screen shows, being cut beside the frames before the atlas starts afresh: the first frame after it
+  /// was begun tells what to cut, and the frames go on from the pages there are until all of it is cut.
+  std::shared_ptr<Cuts> readying_;
+  /// Whether the large pictures keep their textures, so that what is cut ahead leaves them out.
+  bool readyingKeepsLones_ = true;
+  /// What the frame that takes back the screen finds cut already.
+  std::shared_ptr<Cuts> readied_;
+  /// The pictures that that frame cut, decoded or shrunk itself, for want of them among those cut ahead.
+  int tookOnTheSpot_ = 0;
+  /// Whether what the screen shows is cut, and so the atlas may start afresh. Begins or goes on cutting it if not.
+  bool isReadied(bool keepsLones);
 
   static constexpr int kVariants = 2 * (kHalvings + 1);
   std::vector<std::array<Cell, kVariants>> pictures_;

@@ -73,6 +73,7 @@ void MainLoop::runFrame() {
   } else {
     seconds = sleepUntilDue();
   }
+  const auto due = steady_clock::now();
   if (draws) {
     for (const platform::Event& event : display_->takeEvents()) send(event);
   }
@@ -93,6 +94,7 @@ void MainLoop::runFrame() {
     if (spare) display_->makeAhead();
   }
   spare = false;
+  lastFrameTook_ = steady_clock::now() - due;
 }
 
 void MainLoop::runFor(double seconds) {

@@ -44,6 +44,9 @@ class MainLoop {
 
   /// The last frame's geometry.
   const DrawList& lastDrawn() const { return list_; }
+  /// How long the last frame took on the clock, from when it was due to when it was shown: what a player waits for
+  /// it, the threads' work that it waited on included.
+  std::chrono::steady_clock::duration lastFrameTook() const { return lastFrameTook_; }
   /// The geometry of the stage as it is now. Needs no graphics driver.
   const DrawList& draw();
   /// The stage as it is now. Without a window, the first call starts a graphics driver.
@@ -60,6 +63,7 @@ class MainLoop {
   DrawList list_;
   std::optional<Stage> stage_;
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  std::chrono::steady_clock::duration lastFrameTook_{};
   bool hasShown_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/draw_list.h"
 #include "engine/picture_page.h"
 #include "engine/resources.h"
+#include "engine/worker.h"
 #include "platform/display.h"
 #include "platform/text.h"
 
@@ -248,10 +249,12 @@ TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
 }
 
 // Starting afresh, the atlas lets go of everything, and the files of what is on screen may have been freed since it
-// took their pictures. The frame that takes them back waits for them: left out, they would blink off a screen where
-// nothing moves, and come back in the frames of the next window that the player opens. It cuts them from their files
+// took their pictures. The frame that takes them back shows them all: left out, they would blink off a screen where
+// nothing moves, and come back in the frames of the next window that the player opens. They are cut from their files
 // without decoding the pages whole, pictures drawn small or greyed as well: decoded for it, the base's pages held some
-// 80 MiB at once, and those of its shrunk pictures alone 54.
+// 80 MiB at once, and those of its shrunk pictures alone 54. A frame that does not wait goes on from the page it has
+// until they are cut beside the frames, so that the frame that takes them back cuts none itself: doing so kept the base
+// standing still for 92 to 152 ms. One that waits, as a screenshot does, starts afresh at once.
 TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeReadAgain) {
   constexpr Pixel kGreyedGreen{149, 149, 149, 255};
   const struct {
@@ -267,36 +270,48 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
       {"shrunk and greyed", 80, {{40, 40}, {60, 60}}, {.grey = true}, kGreyedGreen},
   };
   int id = 400'000;
-  for (const auto& each : cases) {
-    SCOPED_TRACE(each.name);
-    const std::string file = testing::TempDir() + "/atlas_refill_green.png";
-    Image(each.side, each.side, kGreen).savePng(file);
-    const Picture onScreen{.name = "green",
-                           .size = {static_cast<float>(each.side), static_cast<float>(each.side)},
-                           .page = std::make_shared<PicturePage>(file, each.side, each.side),
-                           .area = {0, 0, each.side, each.side},
-                           .id = ++id};
-    Picture passing = flag(500);
-    const auto frame = [&](int count) { return frameAfterPassing(passing, count, onScreen, each.box, each.paint); };
-    list.setWaitsForPictures(true);
-    frame(0);
-    list.setWaitsForPictures(false);
-    for (int n = 0; n < 3; ++n) frame(0);
-    platform::Texture* page = frame(0);
-    ASSERT_EQ(capture().at(50, 50), each.seen);
-    for (int shown = 1; shown <= 56; ++shown) frame(shown);
-    onScreen.page->release();
+  for (const bool waits : {false, true}) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + (waits ? ", waiting" : ", not waiting"));
+      const std::string file = testing::TempDir() + "/atlas_refill_green.png";
+      Image(each.side, each.side, kGreen).savePng(file);
+      const Picture onScreen{.name = "green",
+                             .size = {static_cast<float>(each.side), static_cast<float>(each.side)},
+                             .page = std::make_shared<PicturePage>(file, each.side, each.side),
+                             .area = {0, 0, each.side, each.side},
+                             .id = ++id};
+      Picture passing = flag(500);
+      const auto frame = [&](int count) { return frameAfterPassing(passing, count, onScreen, each.box, each.paint); };
+      list.setWaitsForPictures(true);
+      frame(0);
+      list.setWaitsForPictures(waits);
+      for (int n = 0; n < 3; ++n) frame(0);
+      platform::Texture* page = frame(0);
+      ASSERT_EQ(capture().at(50, 50), each.seen);
+      for (int shown = 1; shown <= 56; ++shown) frame(shown);
+      onScreen.page->release();
 
-    int afresh = 0;
-    for (int n = 0; n < 4; ++n) {
-      platform::Texture* const now = frame(0);
-      afresh += now != page ? 1 : 0;
-      page = now;
-      EXPECT_EQ(capture().at(50, 50), each.seen) << "frame " << n << " of the settled screen";
+      // The frames wait for the threads beside them here, so that each frame finds what they did as it would be in
+      // time.
+      std::vector<int> afresh;
+      int tookOnTheSpot = -1;
+      for (int n = 0; n < 8; ++n) {
+        platform::Texture* const now = frame(0);
+        if (now != page) {
+          afresh.push_back(n);
+          tookOnTheSpot = list.atlasHeld().tookOnTheSpot;
+        }
+        page = now;
+        EXPECT_EQ(capture().at(50, 50), each.seen) << "frame " << n << " of the settled screen";
+        Worker::finishAll();
+      }
+      // Two frames with nothing new settle the screen; the next tells what it shows, and the one after starts cutting.
+      EXPECT_EQ(afresh, std::vector{waits ? 2 : 4});
+      EXPECT_EQ(tookOnTheSpot, waits ? 1 : 0);
+      EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
     }
-    EXPECT_EQ(afresh, 1);
-    EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
   }
+  list.setWaitsForPictures(true);
 }
 
 TEST_F(Drawing, ALargePictureUnseenForTwoSecondsGivesUpItsTextureAndGetsOneWhenSeenAgain) {

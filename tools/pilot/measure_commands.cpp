@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <ranges>
@@ -28,6 +29,8 @@ constexpr int kQuietFrames = 3;
 constexpr int kBaselineFrames = 30;
 /// Ten seconds: the warm-up takes two or three after arriving.
 constexpr int kMostWarmUpFrames = 600;
+/// A frame of the main thread that a player sees as a hitch: longer than a frame at 60 a second.
+constexpr double kHitchMilliseconds = 16;
 
 /// The processor time of this thread alone, so that the stand-in's work and the driver's helpers are left out.
 double threadMilliseconds() {
@@ -89,6 +92,22 @@ class FrameWatch {
     int frame = 0;
     Held held;
   };
+  /// A frame as long as the player waited for it.
+  struct Wait {
+    double milliseconds = 0;
+    std::string doing;
+    int frame = 0;
+    bool tookBack = false;
+    int onTheSpot = 0;
+  };
+  /// What the frames of a round waited on the clock: the longest after a closing, those that took back a settled
+  /// screen, and how many of all were longer than a frame at 60 a second.
+  struct Waits {
+    Wait longestClosing;
+    std::vector<Wait> tookBack;
+    int frames = 0;
+    int over = 0;
+  };
 
   explicit FrameWatch(Pilot& pilot) : pilot_(pilot) {
     resetMostResident();
@@ -105,6 +124,7 @@ class FrameWatch {
   double spentMilliseconds() const { return spent_; }
   /// The frame with the most since the last call.
   Peak takePeak() { return std::exchange(peak_, {}); }
+  Waits takeWaits() { return std::exchange(waits_, {}); }
   double most() const { return most_; }
 
  private:
@@ -117,6 +137,18 @@ class FrameWatch {
     if (now > peak_.mebibytes) {
       peak_ = {.mebibytes = now, .doing = doing_, .frame = frame_, .held = heldMebibytes(pilot_)};
     }
+    const AtlasHeld atlas = pilot_.loop().lastDrawn().atlasHeld();
+    const Wait wait{.milliseconds = std::chrono::duration<double, std::milli>(pilot_.loop().lastFrameTook()).count(),
+                    .doing = doing_,
+                    .frame = frame_,
+                    .tookBack = atlas.tookBack,
+                    .onTheSpot = atlas.tookOnTheSpot};
+    ++waits_.frames;
+    waits_.over += wait.milliseconds > kHitchMilliseconds ? 1 : 0;
+    if (wait.tookBack) waits_.tookBack.push_back(wait);
+    if (doing_.starts_with("closing") && wait.milliseconds > waits_.longestClosing.milliseconds) {
+      waits_.longestClosing = wait;
+    }
     spent_ += threadMilliseconds() - start;
   }
 
@@ -126,6 +158,7 @@ class FrameWatch {
   double spent_ = 0;
   double most_ = 0;
   Peak peak_;
+  Waits waits_;
 };
 
 /// The main thread's time for one frame, but for what a watch over it spent.
@@ -231,6 +264,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
   std::vector<double> resident{statusMebibytes("VmRSS:")};
   std::vector<Held> held{heldMebibytes(pilot)};
   std::vector<FrameWatch::Peak> peaks{watch.takePeak()};
+  std::vector<FrameWatch::Waits> waits{watch.takeWaits()};
   // Each window's slowest opening after its first.
   std::vector<Opening> later;
   for (int round = 2; round <= rounds; ++round) {
@@ -245,6 +279,7 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
     resident.push_back(statusMebibytes("VmRSS:"));
     held.push_back(heldMebibytes(pilot));
     peaks.push_back(watch.takePeak());
+    waits.push_back(watch.takeWaits());
   }
 
   const auto print = [&](std::vector<Opening>& list, std::string_view which) {
@@ -275,6 +310,20 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
                 << std::lround(peak.held.used) << '/' << std::lround(peak.held.free) << '/'
                 << std::lround(peak.held.atlas) << '/' << std::lround(peak.held.decoded) << '\n';
   }
+  pilot.out() << "on the clock in each round, the frames over " << fixedText(kHitchMilliseconds, 0)
+              << " ms, the longest after a closing, and those that took back a settled screen, in ms:\n";
+  for (std::size_t round = 0; round < waits.size(); ++round) {
+    const FrameWatch::Waits& each = waits[round];
+    const FrameWatch::Wait& longest = each.longestClosing;
+    pilot.out() << "  " << round + 1 << ": " << each.over << " of " << each.frames << "; "
+                << fixedText(longest.milliseconds, 1) << " in frame " << longest.frame << " of " << longest.doing
+                << (longest.tookBack ? ", taking back a settled screen" : "") << "; taking back:";
+    for (const FrameWatch::Wait& back : each.tookBack) {
+      pilot.out() << ' ' << fixedText(back.milliseconds, 1) << " (frame " << back.frame << " of " << back.doing << ", "
+                  << back.onTheSpot << " pictures cut on the spot)";
+    }
+    pilot.out() << '\n';
+  }
   pilot.out() << "after each round, the heap in use and free within it, the atlas's textures and pages, and the "
                  "picture files decoded, in MiB:";
   for (const Held& each : held) {
@@ -287,9 +336,6 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
                 << fixedText(100 * (resident.back() / resident[1] - 1), 1) << "%\n";
   }
 }
-
-/// A frame of the main thread that a player sees as a hitch: longer than a frame at 60 a second.
-constexpr double kHitchMilliseconds = 16;
 
 struct IdleFrame {
   int number = 0;
@@ -335,6 +381,59 @@ void timeIdle(Pilot& pilot, Arguments& arguments) {
   }
 }
 
+/// The heap's pools, one a line, as the allocator tells of them: what each has taken from the system, how much of it is
+/// free, and the sizes that hold most of that. The main thread's pool comes first; each other thread that allocates is
+/// given one of its own as it first does, or one that an ended thread left.
+void heap(Pilot& pilot, Arguments&) {
+  char* text = nullptr;
+  std::size_t length = 0;
+  FILE* out = open_memstream(&text, &length);
+  if (!out) fail("the heap cannot be read");
+  malloc_info(0, out);
+  std::fclose(out);
+  const std::string info(text, length);
+  std::free(text);
+  // The account is XML, an element a line: each pool's free pieces by size, then its totals, then those of all pools.
+  const auto number = [](std::string_view line, std::string_view name) {
+    const std::string key = concat(name, "=\"");
+    const std::size_t start = line.find(key) + key.size();
+    return parseDouble(line.substr(start, line.find('"', start) - start));
+  };
+  constexpr double kMebibyte = 1 << 20;
+  struct Sizes {
+    double from = 0, to = 0, total = 0;
+  };
+  std::vector<Sizes> sizes;
+  double free = 0;
+  bool inPool = false;
+  for (const std::string& each : split(info, '\n')) {
+    const std::string_view line = each;
+    if (line.starts_with("<heap nr=")) {
+      inPool = true;
+      pilot.out() << "pool " << std::lround(number(line, "nr")) << ':';
+      sizes.clear();
+      free = 0;
+    } else if (!inPool) {
+      continue;
+    } else if (line.starts_with("<size ") || line.starts_with("<unsorted ")) {
+      sizes.push_back({number(line, "from"), number(line, "to"), number(line, "total")});
+    } else if (line.starts_with("<total ")) {
+      free += number(line, "size");
+    } else if (line.starts_with("<system type=\"current\"")) {
+      std::ranges::stable_sort(sizes, std::ranges::greater{}, &Sizes::total);
+      pilot.out() << ' ' << fixedText(number(line, "size") / kMebibyte, 1) << " MiB taken, "
+                  << fixedText(free / kMebibyte, 1) << " free, most in pieces of";
+      for (const Sizes& piece : sizes | std::views::take(3)) {
+        pilot.out() << ' ' << std::lround(piece.from / 1024) << " to " << std::lround(piece.to / 1024) << " KiB ("
+                    << fixedText(piece.total / kMebibyte, 1) << ')';
+      }
+      pilot.out() << '\n';
+    } else if (line.starts_with("</heap>")) {
+      inPool = false;
+    }
+  }
+}
+
 /// Every window that the game registers, one a line, for counting which of them a run reached.
 void windows(Pilot& pilot, Arguments&) {
   for (const std::string& name : registeredWindows()) pilot.out() << name << '\n';
@@ -343,7 +442,8 @@ void windows(Pilot& pilot, Arguments&) {
 }  // namespace
 
 std::span<const Command> measureCommands() {
-  static constexpr Command kCommands[] = {{"memory", memory},
+  static constexpr Command kCommands[] = {{"heap", heap},
+                                          {"memory", memory},
                                           {"time-idle", timeIdle},
                                           {"time-window", timeWindow},
                                           {"time-windows", timeWindows},
