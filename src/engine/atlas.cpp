@@ -147,6 +147,15 @@ struct Atlas::Cuts {
     const auto found = places.find(key);
     return found == places.end() ? nullptr : &found->second;
   }
+  /// The same areas, to be asked for again with more and cut afresh.
+  std::shared_ptr<Cuts> again() const {
+    auto asked = std::make_shared<Cuts>();
+    for (const auto& [key, place] : places) {
+      const auto page = std::ranges::find(pages, place.page, [](const Page& each) { return each.page.get(); });
+      asked->askAhead(key, page->page, page->asks[place.index]);
+    }
+    return asked;
+  }
 
   void start() {
     if (std::exchange(started, true)) return;
@@ -182,8 +191,12 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const int variant = 2 * halvings + (grey ? 1 : 0);
   Cell& cell = pictures_[picture.id][variant];
   const std::int64_t key = std::int64_t{picture.id} * kVariants + variant;
-  if (readying_ && !readying_->started && (cell.lone < 0 || !readyingKeepsLones_)) {
-    readying_->askAhead(key, picture.page, {picture.area, halvings, grey});
+  if (readying_ && (cell.lone < 0 || !readyingKeepsLones_)) {
+    if (!readying_->started) {
+      readying_->askAhead(key, picture.page, {picture.area, halvings, grey});
+    } else if (!readying_->find(key)) {
+      readyingMissed_ = true;
+    }
   }
   if (cell.texture) {
     if (cell.lone >= 0) lones_[cell.lone]->drawn = true;
@@ -404,6 +417,13 @@ Atlas::Held Atlas::held() const {
 }
 
 bool Atlas::isReadied(bool keepsLones) {
+  if (readying_ && std::exchange(readyingMissed_, false)) {
+    // The screen showed more than was asked for, from the pages it has, as a window does whose pictures are all there
+    // when it opens: what the frame that takes it back lacked, it cut there and then, and waited up to a tenth of a
+    // second for it.
+    readying_ = readying_->again();
+    return false;
+  }
   if (!readying_) {
     readying_ = std::make_shared<Cuts>();
     readyingKeepsLones_ = keepsLones;
@@ -443,7 +463,10 @@ void Atlas::tidy() {
   // the atlas starts afresh once all of it is there: cut in the frame that took it back, it kept that frame waiting 92
   // to 152 ms on the clock, a tenth of a second in which the base stood still.
   const bool readiesFirst = startsAfresh && isSettled && !waitsForPictures && !onlyStartsPictures;
-  if (!readiesFirst) readying_.reset();
+  if (!readiesFirst) {
+    readying_.reset();
+    readyingMissed_ = false;
+  }
   if (!startsAfresh || (readiesFirst && !isReadied(!lonesOutgrown))) return;
 
   Atlas fresh;

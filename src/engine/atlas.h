@@ -132,6 +132,8 @@ class Atlas {
   std::shared_ptr<Cuts> readying_;
   /// Whether the large pictures keep their textures, so that what is cut ahead leaves them out.
   bool readyingKeepsLones_ = true;
+  /// Whether a frame since the cutting began showed a picture that it leaves out: it is then asked for again, with it.
+  bool readyingMissed_ = false;
   /// What the frame that takes back the screen finds cut already.
   std::shared_ptr<Cuts> readied_;
   /// The pictures that that frame cut, decoded or shrunk itself, for want of them among those cut ahead.

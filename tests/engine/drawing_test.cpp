@@ -254,7 +254,9 @@ TEST_F(Drawing, ASettledScreenOnACrowdedPageStartsAfreshOnceWhileNothingMoves) {
 // without decoding the pages whole, pictures drawn small or greyed as well: decoded for it, the base's pages held some
 // 80 MiB at once, and those of its shrunk pictures alone 54. A frame that does not wait goes on from the page it has
 // until they are cut beside the frames, so that the frame that takes them back cuts none itself: doing so kept the base
-// standing still for 92 to 152 ms. One that waits, as a screenshot does, starts afresh at once.
+// standing still for 92 to 152 ms. One that waits, as a screenshot does, starts afresh at once. A picture that the
+// atlas holds and that comes on screen once the cutting has begun, as in a window opened again, is cut with the rest
+// after all.
 TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMustBeReadAgain) {
   constexpr Pixel kGreyedGreen{149, 149, 149, 255};
   const struct {
@@ -269,10 +271,24 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
       {"greyed", 20, {{0, 0}, {kSide, kSide}}, {.grey = true}, kGreyedGreen},
       {"shrunk and greyed", 80, {{40, 40}, {60, 60}}, {.grey = true}, kGreyedGreen},
   };
+  const struct {
+    const char* name;
+    bool waits;
+    /// From which frame of the settled screen a picture that the atlas holds is shown beside it.
+    int showsMoreFrom;
+    int afresh;
+    int tookOnTheSpot;
+  } ways[] = {
+      // Two frames with nothing new settle the screen; the next tells what it shows, and the one after starts cutting.
+      {"not waiting", false, 8, 4, 0},
+      {"waiting", true, 8, 2, 1},
+      {"not waiting, showing more once the cutting began", false, 3, 6, 0},
+  };
   int id = 400'000;
-  for (const bool waits : {false, true}) {
+  for (const auto& way : ways) {
+    const bool waits = way.waits;
     for (const auto& each : cases) {
-      SCOPED_TRACE(std::string(each.name) + (waits ? ", waiting" : ", not waiting"));
+      SCOPED_TRACE(std::string(each.name) + ", " + way.name);
       const std::string file = testing::TempDir() + "/atlas_refill_green.png";
       Image(each.side, each.side, kGreen).savePng(file);
       const Picture onScreen{.name = "green",
@@ -296,7 +312,7 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
       std::vector<int> afresh;
       int tookOnTheSpot = -1;
       for (int n = 0; n < 8; ++n) {
-        platform::Texture* const now = frame(0);
+        platform::Texture* const now = frame(n >= way.showsMoreFrom ? 1 : 0);
         if (now != page) {
           afresh.push_back(n);
           tookOnTheSpot = list.atlasHeld().tookOnTheSpot;
@@ -305,9 +321,8 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
         EXPECT_EQ(capture().at(50, 50), each.seen) << "frame " << n << " of the settled screen";
         Worker::finishAll();
       }
-      // Two frames with nothing new settle the screen; the next tells what it shows, and the one after starts cutting.
-      EXPECT_EQ(afresh, std::vector{waits ? 2 : 4});
-      EXPECT_EQ(tookOnTheSpot, waits ? 1 : 0);
+      EXPECT_EQ(afresh, std::vector{way.afresh});
+      EXPECT_EQ(tookOnTheSpot, way.tookOnTheSpot);
       EXPECT_FALSE(onScreen.page->isStarted()) << "not decoded whole";
     }
   }

@@ -100,13 +100,14 @@ class FrameWatch {
     bool tookBack = false;
     int onTheSpot = 0;
   };
-  /// What the frames of a round waited on the clock: the longest after a closing, those that took back a settled
-  /// screen, and how many of all were longer than a frame at 60 a second.
+  /// What the frames of a round waited on the clock: all of them, the longest, the longest after a closing, and those
+  /// that took back a settled screen. Drawn by the software rasteriser, whose drawing each frame waits for here, most
+  /// frames are longer than one at 60 a second: what tells is how those compare with the rest.
   struct Waits {
+    std::vector<double> milliseconds;
+    Wait longest;
     Wait longestClosing;
     std::vector<Wait> tookBack;
-    int frames = 0;
-    int over = 0;
   };
 
   explicit FrameWatch(Pilot& pilot) : pilot_(pilot) {
@@ -143,8 +144,8 @@ class FrameWatch {
                     .frame = frame_,
                     .tookBack = atlas.tookBack,
                     .onTheSpot = atlas.tookOnTheSpot};
-    ++waits_.frames;
-    waits_.over += wait.milliseconds > kHitchMilliseconds ? 1 : 0;
+    waits_.milliseconds.push_back(wait.milliseconds);
+    if (wait.milliseconds > waits_.longest.milliseconds) waits_.longest = wait;
     if (wait.tookBack) waits_.tookBack.push_back(wait);
     if (doing_.starts_with("closing") && wait.milliseconds > waits_.longestClosing.milliseconds) {
       waits_.longestClosing = wait;
@@ -310,14 +311,18 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
                 << std::lround(peak.held.used) << '/' << std::lround(peak.held.free) << '/'
                 << std::lround(peak.held.atlas) << '/' << std::lround(peak.held.decoded) << '\n';
   }
-  pilot.out() << "on the clock in each round, the frames over " << fixedText(kHitchMilliseconds, 0)
-              << " ms, the longest after a closing, and those that took back a settled screen, in ms:\n";
+  pilot.out() << "on the clock in each round, the median frame, the longest, the longest after a closing, and those "
+                 "that took back a settled screen, in ms:\n";
+  const auto described = [](const FrameWatch::Wait& wait) {
+    return concat(fixedText(wait.milliseconds, 1), " in frame ", std::to_string(wait.frame), " of ", wait.doing,
+                  wait.tookBack ? ", taking back a settled screen" : "");
+  };
   for (std::size_t round = 0; round < waits.size(); ++round) {
-    const FrameWatch::Waits& each = waits[round];
-    const FrameWatch::Wait& longest = each.longestClosing;
-    pilot.out() << "  " << round + 1 << ": " << each.over << " of " << each.frames << "; "
-                << fixedText(longest.milliseconds, 1) << " in frame " << longest.frame << " of " << longest.doing
-                << (longest.tookBack ? ", taking back a settled screen" : "") << "; taking back:";
+    FrameWatch::Waits& each = waits[round];
+    std::ranges::sort(each.milliseconds);
+    const double median = each.milliseconds.empty() ? 0 : each.milliseconds[each.milliseconds.size() / 2];
+    pilot.out() << "  " << round + 1 << ": " << fixedText(median, 1) << " of " << each.milliseconds.size() << "; "
+                << described(each.longest) << "; " << described(each.longestClosing) << "; taking back:";
     for (const FrameWatch::Wait& back : each.tookBack) {
       pilot.out() << ' ' << fixedText(back.milliseconds, 1) << " (frame " << back.frame << " of " << back.doing << ", "
                   << back.onTheSpot << " pictures cut on the spot)";
@@ -407,7 +412,7 @@ void heap(Pilot& pilot, Arguments&) {
   double free = 0;
   bool inPool = false;
   for (const std::string& each : split(info, '\n')) {
-    const std::string_view line = each;
+    const std::string_view line = trimmedView(each);
     if (line.starts_with("<heap nr=")) {
       inPool = true;
       pilot.out() << "pool " << std::lround(number(line, "nr")) << ':';
@@ -421,8 +426,12 @@ void heap(Pilot& pilot, Arguments&) {
       free += number(line, "size");
     } else if (line.starts_with("<system type=\"current\"")) {
       std::ranges::stable_sort(sizes, std::ranges::greater{}, &Sizes::total);
+      double inPieces = 0;
+      for (const Sizes& piece : sizes) inPieces += piece.total;
       pilot.out() << ' ' << fixedText(number(line, "size") / kMebibyte, 1) << " MiB taken, "
-                  << fixedText(free / kMebibyte, 1) << " free, most in pieces of";
+                  << fixedText(free / kMebibyte, 1) << " free, " << fixedText((free - inPieces) / kMebibyte, 1)
+                  << " of it at the top";
+      if (!sizes.empty()) pilot.out() << ", the most of the rest in pieces of";
       for (const Sizes& piece : sizes | std::views::take(3)) {
         pilot.out() << ' ' << std::lround(piece.from / 1024) << " to " << std::lround(piece.to / 1024) << " KiB ("
                     << fixedText(piece.total / kMebibyte, 1) << ')';
