@@ -23,4 +23,23 @@ void returnLargeBlocks() {
 #endif
 }
 
+void shareOneHeap() {
+#if defined(M_ARENA_MAX)
+  // By default each thread that allocates is given a pool of its own, and keeps the room that it freed there, up to the
+  // 8 MiB that a pool keeps at its top: the threads that cut, shrink and decode pictures beside the frames, and those
+  // of the graphics driver, held 22 to 25 MiB free in 29 pools after ten rounds through every window, rising from 8
+  // after the first window, and each window's opening stood that much higher. With one pool, what a thread frees,
+  // another takes again.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+namespace {
+
+// Before the program's own code runs, while it has one thread: a limit set once the process has had more than eight
+// pools goes unheeded.
+[[maybe_unused]] const bool kSharesOneHeap = (shareOneHeap(), true);
+
+}  // namespace
+
 }  // namespace pelundo::platform

@@ -6,5 +6,8 @@ namespace pelundo::platform {
 /// freed. Pictures are large and come and go; in the heap, their room would stay with the process. Smaller blocks,
 /// which come and go in every frame, stay in the heap.
 void returnLargeBlocks();
+/// Has every thread take its memory from the main thread's heap. Done as the program starts, in any program that
+/// holds this file's code.
+void shareOneHeap();
 
 }  // namespace pelundo::platform

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/image.h"
 #include "support/files.h"
@@ -107,6 +110,39 @@ TEST_F(LargeBlocksTest, APictureTakesNoMoreRoomWhileDecodedThanItsPixelsAndItsAr
   const std::vector<Image> cut = Image::loadAreas(file, kSide, kSide, areas);
   EXPECT_EQ(cut[1].at(99, 99), (Pixel{10, 20, 30, 255}));
   EXPECT_LT(mostResidentKibibytes() - beforeAreas, kPixelKibibytes / 4) << "its areas alone, 295 KiB";
+}
+
+// The threads beside the frames cut and shrink pictures whose pieces the main thread frees once it has drawn them.
+// With a pool for each thread, every one kept the room of what it had made, 3 MiB apiece here.
+TEST_F(LargeBlocksTest, WhatThreadsTakeInTurnAndTheMainThreadFreesIsRoomForTheNextThread) {
+  constexpr int kThreads = 6;
+  constexpr std::size_t kBlockBytes = 64 << 10;
+  constexpr std::size_t kThreadBytes = 3 << 20;
+  std::promise<void> ending;
+  const std::shared_future<void> ends = ending.get_future().share();
+  std::vector<std::thread> threads;
+  malloc_trim(0);
+  const std::size_t freeBefore = mallinfo2().fordblks;
+  for (int each = 0; each < kThreads; ++each) {
+    std::promise<std::vector<void*>> made;
+    std::future<std::vector<void*>> blocks = made.get_future();
+    // Each thread stays until the end, as the threads beside the frames do, holding its pool if it has one.
+    threads.emplace_back([made = std::move(made), ends]() mutable {
+      std::vector<void*> taken;
+      for (std::size_t bytes = 0; bytes < kThreadBytes; bytes += kBlockBytes) {
+        taken.push_back(std::malloc(kBlockBytes));
+        std::memset(taken.back(), 1, kBlockBytes);
+      }
+      made.set_value(std::move(taken));
+      ends.wait();
+    });
+    for (void* block : blocks.get()) std::free(block);
+  }
+  const std::size_t freeAfter = mallinfo2().fordblks;
+  ending.set_value();
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_LT(freeAfter - std::min(freeAfter, freeBefore), 2 * kThreadBytes)
+      << "free within the heap, " << freeBefore << " bytes before";
 }
 
 }  // namespace
