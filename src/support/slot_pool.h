@@ -16,11 +16,14 @@ namespace pelundo {
 
 /// Objects of one kind, kept in blocks of their own instead of each in a place of its own on the heap, so that a walk
 /// over many of them reads memory that lies together. A slot given back is the first to be taken again, so the pool
-/// holds no more slots than were ever in use at once, and its blocks last as long as it does. Main thread only.
+/// holds no more slots than were ever in use at once (and those held back, below), and its blocks last as long as it
+/// does. Main thread only.
 ///
 /// Under the address sanitizer a slot out of use may be neither read nor written, so that an object used after it was
-/// given back is caught as one used after it was freed from the heap would be.
-template <class T, std::size_t kSlotsPerBlock = 256>
+/// given back is caught as one used after it was freed from the heap would be. As the heap holds its freed blocks back
+/// for a while, a slot given back then waits behind `kHeldBack` others before it is taken again: an object used after
+/// it ended is caught even once others have been made since, where its slot would have held the next one.
+template <class T, std::size_t kSlotsPerBlock = 256, std::size_t kHeldBack = kAddressSanitizer ? 4096 : 0>
 class SlotPool {
  public:
   SlotPool() = default;
@@ -77,6 +80,16 @@ class SlotPool {
 
   void giveBack(Slot* slot) {
     --inUse_;
+    if constexpr (kHeldBack > 0) {
+      markUnused(slot);
+      if (heldBack_.size() < kHeldBack) {
+        heldBack_.push_back(slot);
+        return;
+      }
+      slot = std::exchange(heldBack_[oldestHeld_], slot);
+      oldestHeld_ = (oldestHeld_ + 1) % kHeldBack;
+      markInUse(slot);
+    }
     slot->next = free_;
     free_ = slot;
     markUnused(slot);
@@ -98,6 +111,9 @@ class SlotPool {
   std::size_t unused_ = 0;
   Slot* free_ = nullptr;
   std::size_t inUse_ = 0;
+  /// The slots given back last, not yet free, in a ring whose oldest is the next to be freed.
+  std::vector<Slot*> heldBack_;
+  std::size_t oldestHeld_ = 0;
 };
 
 }  // namespace pelundo

@@ -75,7 +75,7 @@ TEST(SlotPool, GivesBackEachSlotForTheNextObjectAndGrowsOnlyWithWhatIsAlive) {
     int& alive;
   };
   constexpr std::size_t kPerBlock = 4;
-  SlotPool<Counted, kPerBlock> pool;
+  SlotPool<Counted, kPerBlock, 0> pool;
   int alive = 0;
   std::vector<Counted*> objects;
   for (int n = 0; n < 6; ++n) objects.push_back(pool.make(alive));
@@ -112,7 +112,7 @@ TEST(SlotPool, GivesBackEachSlotForTheNextObjectAndGrowsOnlyWithWhatIsAlive) {
 // it was freed would be; a slot taken again may be used at once.
 TEST(SlotPool, AnObjectReadAfterItsSlotWentBackIsCaughtByTheAddressSanitizer) {
   if (!kAddressSanitizer) GTEST_SKIP() << "only the address sanitizer sees a slot out of use";
-  SlotPool<std::array<int, 4>, 4> pool;
+  SlotPool<std::array<int, 4>, 4, 0> pool;
   std::array<int, 4>* const kept = pool.make(std::array{1, 2, 3, 4});
   std::array<int, 4>* const given = pool.make(std::array{5, 6, 7, 8});
   // Never taken yet, the rest of the block is out of use too.
@@ -125,6 +125,31 @@ TEST(SlotPool, AnObjectReadAfterItsSlotWentBackIsCaughtByTheAddressSanitizer) {
   EXPECT_EQ((*again)[2], 11);
   pool.free(kept);
   pool.free(again);
+}
+
+// A slot given back waits behind the given number of others before it is taken again, and stays out of use meanwhile.
+TEST(SlotPool, HoldsTheSlotsGivenBackLastBeforeTakingThemAgain) {
+  using Numbers = std::array<int, 4>;
+  SlotPool<Numbers, 4, 2> pool;
+  std::array<Numbers*, 3> made{};
+  for (int n = 0; n < 3; ++n) made[n] = pool.make(Numbers{n});
+  pool.free(made[0]);
+  pool.free(made[1]);
+  Numbers* const fourth = pool.make(Numbers{3});
+  EXPECT_NE(fourth, made[0]);
+  EXPECT_NE(fourth, made[1]);
+  volatile int* const second = &(*made[1])[0];
+  pool.free(made[2]);
+  // The oldest held back is free now, the other two still held.
+  EXPECT_EQ(pool.make(Numbers{4}), made[0]);
+  if (kAddressSanitizer) {
+    EXPECT_DEATH((void)*second, "use-after-poison");
+  }
+  Numbers* const sixth = pool.make(Numbers{5});
+  EXPECT_NE(sixth, made[1]);
+  EXPECT_NE(sixth, made[2]);
+  EXPECT_EQ(pool.inUse(), 3);
+  EXPECT_EQ(pool.slotCount(), 8);
 }
 
 TEST(Callback, ReportsAFailureAndMayReplaceItself) {
