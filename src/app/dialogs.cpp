@@ -17,6 +17,7 @@
 #include "app/window.h"
 #include "platform/preferences.h"
 #include "tables/build_sort_config.h"
+#include "tables/language_config.h"
 #include "tables/skill_config.h"
 #include "texts/app/notices.h"
 #include "texts/app/rules.h"
@@ -33,12 +34,18 @@ void tipNotEnough(int goodsSortId, bool isTip) {
 
 void getResult(const Message& reply) {
   const int result = reply.result().value_or(0);
-  if (result > 0) tipTextWin(result);
+  if (result > 0) tipResult(result);
 }
 
 bool getBackResult(int result) {
-  if (result != 0) tipTextWin(result);
+  if (result != 0) tipResult(result);
   return result == 0;
+}
+
+std::string resultText(int result) { return Inter(language_config::find(result) ? result : text::RequestRefused); }
+
+void tipResult(int result) {
+  if (result != text::BadRequest || Common::IsTest) tipTextWin(resultText(result));
 }
 
 void tipTextWin(const std::string& text) {

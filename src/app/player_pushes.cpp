@@ -53,14 +53,14 @@ constexpr int kAdultAge = 18;
 constexpr std::int64_t kComputerCampsEnd = -1'000'000;
 
 void tipAlert(const recv_show_message& push) {
-  const auto filled = [&](int textId) {
-    return IncClass::stringFormat(Inter(textId), IncClass::getParameterList(push.parameter_list));
+  const auto filled = [&](const std::string& text) {
+    return IncClass::stringFormat(text, IncClass::getParameterList(push.parameter_list));
   };
-  if (push.result == text::ServerOpensIn) return IncClass::tipWin(filled(push.result));
-  if (push.result > 0) return IncClass::tipTextWin(filled(push.result));
+  if (push.result == text::ServerOpensIn) return IncClass::tipWin(filled(Inter(push.result)));
+  if (push.result > 0) return IncClass::tipTextWin(filled(IncClass::resultText(push.result)));
 
   if (push.language_id == text::BuildingUpgraded) SoundAction::PlayUISound(SoundName::BuildingComplete);
-  if (push.language_id != text::BadRequest || Common::IsTest) IncClass::tipTextWin(filled(push.language_id));
+  if (push.language_id != text::BadRequest || Common::IsTest) IncClass::tipTextWin(filled(Inter(push.language_id)));
 }
 
 void getSystemTime(const recv_heart_beat& reply) {

@@ -15,6 +15,11 @@ void tipTextWin(const std::string& text);
 void tipTextWin(int textId);
 /// By id, whatever the text.
 void tipTextByInter(int textId);
+/// The wording of a refusal that the server sent: the text of its id, or a general refusal for an id that has no
+/// text, so that a result never shows as a bare number.
+std::string resultText(int result);
+/// The floating tip of a result; the refusal of a bad request shows in test builds only.
+void tipResult(int result);
 /// "Needs <kind of building> at level <n>."
 void tipBuildCondition(int buildSortId, int needLv);
 

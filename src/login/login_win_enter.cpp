@@ -139,7 +139,7 @@ void LoginWin::enterGame(int result) {
   IncClass::hideWaitWin();
   cancelTimer(kFallbackTimer);
   if (result == kServerNotOpenYet) return;
-  if (result > 0) return IncClass::tipWin(result);
+  if (result > 0) return IncClass::tipWin(IncClass::resultText(result));
   // The server pushes the player's record ahead of the reply. A success without one would open the game on nobody,
   // whose base and HUD refuse to show again once a battle is left: the login stays, to be tried again.
   if (Common::userId <= 0) return IncClass::tipTextWin(text::ConnectionLost);

@@ -1,6 +1,9 @@
 // Rules, go-tos, hints and red points.
 
 #include "app/navigation.h"
+
+#include <limits>
+
 #include "app/constants/goods.h"
 #include "app/constants/guild.h"
 #include "app/constants/map.h"
@@ -153,6 +156,14 @@ TEST_F(Rules, ResultsAreTippedAndASkippedQuestionActsAtOnce) {
   showFinishRepair(3, repair);
   EXPECT_EQ(repairs, 3);
   EXPECT_EQ(question(), "");
+}
+
+// A result with no text of its own, be it wild or below 0, reads as a general refusal rather than as its number.
+TEST_F(Rules, AResultWithoutATextOfItsOwnIsAGeneralRefusal) {
+  receive(recv_update_push{.result = std::numeric_limits<int>::max()});
+  EXPECT_EQ(takeTip(), "That could not be done. Try again.");
+  EXPECT_FALSE(getBackResult(-3));
+  EXPECT_EQ(takeTip(), "That could not be done. Try again.");
 }
 
 using MapTravel = HelperTest;

@@ -155,6 +155,9 @@ TEST_F(PlayerPushes, ServerMessagesAreFilledAndShownByTheirKind) {
   EXPECT_EQ(takeTip(), Inter(text::NeedsBuildingLevel));
   receive(recv_show_message{.result = text::ServerOpensIn, .parameter_list = {"1:00"}});
   EXPECT_EQ(takeModalTip(), Inter(text::ServerOpensIn, "1:00"));
+  // A refusal with no text of its own is a general one, not its number.
+  receive(recv_show_message{.result = 2147483647, .parameter_list = {"1:00"}});
+  EXPECT_EQ(takeTip(), Inter(text::RequestRefused));
 
   for (const bool isTest : {false, true}) {
     Common::IsTest = isTest;

@@ -230,7 +230,7 @@ void BattleScienceWin::showOverview() {
 }
 
 void BattleScienceWin::takeReset(const recv_reset_science& reply) {
-  if (reply.result > 0) return IncClass::tipTextWin(reply.result);
+  if (reply.result > 0) return IncClass::tipResult(reply.result);
   if (reply.need_money == 0) {
     IncClass::tipTextWin(text::SciencePointsReturned);
     askForTree();

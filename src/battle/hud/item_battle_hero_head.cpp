@@ -199,7 +199,7 @@ void ItemBattleHeroHead::takeSkillReply(const proto_battle_fire_skill_num& charg
   state.isAllowAutoReady = false;
   if (result != 0) {
     state.nowCoolTime = 0;
-    return IncClass::tipTextWin(result);
+    return IncClass::tipResult(result);
   }
   if (charges.add_num == 0) state.nowCoolTime = state.coolTime;
   if (charges.add_num > 0) playAddSkillNum();

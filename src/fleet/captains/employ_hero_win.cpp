@@ -142,7 +142,7 @@ void EmployHeroWin::requestData(const ServerData& frame) {
         // A refused refresh brings no new offers, so the buttons must work again.
         if (reply.result == 0) return;
         isRefreshing = false;
-        if (reply.result > 0) IncClass::tipTextWin(reply.result);
+        if (reply.result > 0) IncClass::tipResult(reply.result);
       });
 }
 

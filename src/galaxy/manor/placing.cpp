@@ -27,7 +27,7 @@ void placed(const recv_make_planet_build& reply) {
     unanswered().pop_front();
   }
   if (portalSeconds <= 0) {
-    if (reply.result > 0) IncClass::tipTextWin(reply.result);
+    if (reply.result > 0) IncClass::tipResult(reply.result);
     return;
   }
   if (IncClass::getBackResult(reply.result)) {

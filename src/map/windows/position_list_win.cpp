@@ -92,7 +92,7 @@ void PositionListWin::getPositionList(const recv_get_record_posi_list& reply) {
 
 void PositionListWin::addEditBack(const recv_edit_record_posi& reply) {
   if (reply.result > 0) {
-    IncClass::tipTextWin(reply.result);
+    IncClass::tipResult(reply.result);
     return initData();
   }
   setActive(kEmptyTip, false);

@@ -99,7 +99,7 @@ bool hasRewardRows(int type) {
 /// A day taken or made up: the week comes again, to show it.
 template <class Reply>
 void signedIn(const Reply& reply) {
-  if (reply.result > 0) return IncClass::tipTextWin(reply.result);
+  if (reply.result > 0) return IncClass::tipResult(reply.result);
   Net::send(send_rec_lib_get_activity_rec_info{});
 }
 
@@ -226,7 +226,7 @@ void ActivityWin::requestData(const ServerData& frame) {
       [](const recv_re_lv_goods& reply) {
         if (reply.result <= 0) return;
         // A refused claim has already shown its step as taken: the ladder comes again with the truth.
-        IncClass::tipTextWin(reply.result);
+        IncClass::tipResult(reply.result);
         Net::send(send_get_lv_info{});
       },
       [this](const recv_get_shop_once_list& reply) {

@@ -156,7 +156,7 @@ void BattlePassWin::requestData(const ServerData& frame) {
       // A refused task claim takes back its mark and its exp with the pass as the server has it.
       [this](const recv_receive_war_order_task_goods& reply) {
         if (reply.result > 0 && nowPassVo) {
-          IncClass::tipTextWin(reply.result);
+          IncClass::tipResult(reply.result);
           Net::send(send_get_war_order_base_info{.war_order_id = static_cast<std::int8_t>(nowPassVo->war_order_id)});
         }
       });
@@ -335,7 +335,7 @@ void BattlePassWin::sendGetAllReward() {
 void BattlePassWin::getRewardBack(const recv_receive_war_order_goods& reply) {
   if (reply.is_over) Net::send(send_get_war_order_list{});
   if (reply.result > 0) {
-    IncClass::tipTextWin(reply.result);
+    IncClass::tipResult(reply.result);
     sendRefreshBattlePassInfo();
   }
   refreshData(0);
