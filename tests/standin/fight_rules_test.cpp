@@ -20,9 +20,11 @@
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
+#include "protocol/156_invasion.h"
 #include "protocol/158_chess.h"
 #include "protocol/180_arena.h"
 #include "protocol/186_raid_hall.h"
+#include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/194_event_huds.h"
@@ -186,6 +188,27 @@ TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
   EXPECT_EQ(reasonsOver(1800), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_MapRes});
   ask(send_get_battle_report_list{});
   EXPECT_EQ(newest[11400]["report_list"][0]["win_camps"], 1) << "the raiders beaten, the fleet brought their metal";
+}
+
+// The invasion's waves come on while its fight lasts, and none after a fight that the player ended early.
+TEST_F(StandinTest, AnInvasionsWavesStopWithItsFight) {
+  constexpr int kInvasion = 21;
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && fleet.size() < 5) fleet.push_back(captain["user_hero_id"]);
+  }
+  ask(send_create_room{.fb_id = kInvasion, .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet})});
+  const std::int64_t room = newest[recv_create_room::kId]["room_id"];
+  passSeconds(30);
+  ask(send_room_open_battle{.room_id = room});
+  ASSERT_EQ(newest[recv_room_open_battle::kId]["result"], 0);
+  const std::int64_t battle = newest[recv_room_open_battle::kId]["tool_id"];
+  ask(send_get_battle_info{.battle_id = battle});
+  EXPECT_THAT(passSeconds(7), testing::Contains(recv_ref_battle_army_cooltime::kId)) << "the second wave";
+  ask(send_close_battle{.battle_id = battle});
+  EXPECT_THAT(passSeconds(60), testing::Not(testing::Contains(recv_ref_battle_army_cooltime::kId)));
 }
 
 // A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
