@@ -169,11 +169,6 @@ def crystal(s, tier):
 
 
 @map_object
-def asteroid(s, tier):
-    rock_field(s)
-
-
-@map_object
 def debris(s, tier):
     buildings.wreck(s)
 
@@ -201,11 +196,6 @@ def raiders(s, tier):
 @map_object
 def boss(s, tier):
     ships.dreadnought(s)
-
-
-@map_object
-def fleet(s, tier):
-    formation(s, ships.lancer, ships.dart, .7)
 
 
 @map_object
