@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw_order.h"
 #include "engine/picture_page.h"
@@ -183,8 +184,13 @@ class Audit {
     if (!text.missing.empty()) report(fmt::format("has no glyph for \"{}\"", text.missing));
     if (hasUnfilledBlank(label.text())) report("has a blank that was never filled in");
     const std::size_t earlier = findings.size();
-    if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
-    if (breaksInsideWord(label)) report("breaks inside a word: " + sizesOf(label));
+    if (const std::string outgrown = outgrowthOf(label); !outgrown.empty()) {
+      findings.push_back(fmt::format("{}: {} outgrows the room of its sample: {}", windowOf(label.node()).name(),
+                                     describe(label), outgrown));
+    } else {
+      if (text.cut && label.style().overflow == Overflow::Shrink) report("is cut short: " + sizesOf(label));
+      if (breaksInsideWord(label)) report("breaks inside a word: " + sizesOf(label));
+    }
     if (spills(label)) report("spills out of its box: " + sizesOf(label));
     // Text that is cut, broken or spilling is found for that already.
     if (findings.size() == earlier && shrinksUnreadably(label)) {
@@ -213,6 +219,26 @@ class Audit {
     const Vec2 wanted = label.measure(label.style().wrap ? label.width() : 0);
     return fmt::format("it wants {:.0f}x{:.0f} and has {:.0f}x{:.0f}", wanted.x, wanted.y, label.width(),
                        label.height());
+  }
+
+  /// How a label that the layout made as wide as its sample fails to hold the text that it was given, at its full size
+  /// and on its lines: it shrank, however little, was cut or broke a word. Empty where it holds it.
+  static std::string outgrowthOf(const Label& label) {
+    const LabelStyle& style = label.style();
+    if (!label.hugsItsSample || style.icon || style.overflow != Overflow::Shrink) return {};
+    const platform::ShapedText& text = label.shaped();
+    std::string how;
+    if (text.cut) {
+      how = "is cut short";
+    } else if (breaksInsideWord(label)) {
+      how = "breaks inside a word";
+    } else if (text.fontSize < style.size) {
+      how = fmt::format("shrinks to {:.0f} of {:.0f} px", text.fontSize, style.size);
+    } else {
+      return {};
+    }
+    return fmt::format("it {}, {:.0f} px wide at its size where the sample made room for {:.0f}", how,
+                       std::ceil(label.measure().x), label.width());
   }
 
   /// Shrunk to fit below the size that reads well; a style that is smaller on purpose, or an icon, keeps its size.

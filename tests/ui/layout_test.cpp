@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <thread>
 
 #include "engine/input_router.h"
+#include "engine/panel.h"
 #include "engine/stage.h"
 #include "expected_faults.h"
 #include "platform/text.h"
@@ -433,6 +435,42 @@ TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfTh
         std::pair{"renewals", "Renouvellements restants aujourd'hui 2/3"}}) {
     Label& tag = *made->get<Label>(path);
     expectPaddedAtFullSize(tag, text);
+  }
+}
+
+TEST_F(Layout, TheScreenAuditNamesALabelThatOutgrowsTheRoomOfItsSample) {
+  // A count sized on "1 / 2", 39 px wide, and a level along a row, as wide as its wording "Level 1", beside a label of
+  // a set width, a name that is cut on purpose and a note that fills the rest of the row: only a label that hugs its
+  // sample or its wording and is given more than it is at fault, however little it shrinks, and it is named with the
+  // width that it wants at its full size.
+  make(R"(<Column name="@" width="400"><Label name="count" width="hug" sample="1 / 2"/><Label name="set" width="70"/>
+            <Label name="name" width="hug" sample="Vega" overflow="ellipsis"/>
+            <Row><Label name="level" text="Level 1"/><Label name="note"/></Row></Column>)");
+  made->attach<Panel>();
+  made->get<Label>("set")->setText("Nineteen");
+  made->get<Label>("name")->setText("Vega the Unyielding");
+  made->get<Label>("note")->setText("Sixty-four ships of the line");
+  struct Case {
+    std::string label;
+    const char* text;
+    const char* fault = "";
+    int room = 0;
+  };
+  for (const Case& each :
+       {Case{"count", "1 / 2"}, Case{"count", "9 / 9"}, Case{"count", "1 / 20", "shrinks to 15 of 19 px, 50", 39},
+        Case{"count", "1000 / 2000", "is cut short, 105", 39}, Case{"count", "Ausgezeichnet", "is cut short, 126", 39},
+        Case{"level", "Level 9"}, Case{"level", "Level 10", "shrinks to 16 of 19 px, 70", 59}}) {
+    made->get<Label>("count")->setText(each.label == "count" ? each.text : "1 / 2");
+    made->get<Label>("level")->setText(each.label == "level" ? each.text : "Level 1");
+    stage.runFrame();
+    const std::vector<std::string> findings = auditScreen(stage);
+    if (std::string_view(each.fault).empty()) {
+      EXPECT_THAT(findings, IsEmpty()) << each.text;
+      continue;
+    }
+    EXPECT_THAT(findings, ElementsAre(fmt::format("{0}: {0}/{1} \"{2}\" outgrows the room of its sample: it {3} px "
+                                                  "wide at its size where the sample made room for {4}",
+                                                  name, each.label, each.text, each.fault, each.room)));
   }
 }
 

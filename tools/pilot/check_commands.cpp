@@ -8,6 +8,7 @@
 #include "app/base_ui.h"
 #include "app/registry.h"
 #include "app/windows.h"
+#include "config/language.h"
 #include "engine/panel.h"
 #include "engine/scenes.h"
 #include "engine/sound.h"
@@ -204,7 +205,9 @@ void shot(Pilot& pilot, Arguments& arguments) {
   const std::string name = arguments.word();
   if (contains(name, "/")) fail("a screenshot's name cannot hold a \"/\"");
   pilot.takeShot(name);
-  for (std::string& finding : auditScreen(stage())) pilot.object(std::move(finding));
+  // A finding may hold in one language alone, and the journeys of several languages share the script.
+  for (const std::string& finding : auditScreen(stage()))
+    pilot.object(concat(finding, " (in ", Common::languageKey, ")"));
 }
 
 /// The view of a scene that always opens the same way leaves the text on its ground readable beneath the HUD.

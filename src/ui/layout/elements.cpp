@@ -10,6 +10,7 @@
 #include "engine/panel.h"
 #include "support/numbers.h"
 #include "ui/anchors.h"
+#include "ui/label.h"
 #include "ui/layout/box_settings.h"
 #include "ui/layout/makers.h"
 #include "ui/slider.h"
@@ -124,6 +125,12 @@ void make(const Making& making) {
   if (making.node) readNode(settings, *making.node);
   if (!making.node && settings.text("over") == "screen") settings.refuse("over", "a node, which only a named box has");
   readBox(settings, making.around, making.box);
+  // Along a row, a label of no set width is as wide as its wording, as one that hugs it is.
+  if (const Handle<Label> label = making.node ? making.node->component<Label>() : nullptr) {
+    const Length::Kind across = making.box.length[kAcross].kind;
+    label->hugsItsSample =
+        across == Length::Kind::Hug || (across == Length::Kind::Stretch && making.around == Flow::Row);
+  }
 }
 
 void addSampleRows(const Settings& settings, Node& list) {
