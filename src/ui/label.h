@@ -92,9 +92,9 @@ class Label final : public Copyable<Label, Widget> {
   /// On a disabled button the text stays in its own colour rather than going grey: a warning, such as a price that
   /// the player cannot pay, says why the button cannot be used.
   bool keepsColorWhenDisabled = false;
-  /// The layout made it as wide as its sample or its wording (`width="hug"`, or no width along a row): a text given at
-  /// run time that needs more room than that is a fault, which the screen audit names however little the label shrinks
-  /// for it.
+  /// The layout made it as wide as its sample or its wording (`width="hug"`, or no width along a row), and its row left
+  /// it that room: a text given at run time that needs more room than that is a fault, which the screen audit names
+  /// however little the label shrinks for it.
   bool hugsItsSample = false;
 
  private:

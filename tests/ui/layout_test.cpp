@@ -440,12 +440,14 @@ TEST_F(Layout, ATagSizedOnASampleHoldsTheWordingThatItStandsForInTheLanguageOfTh
 
 TEST_F(Layout, TheScreenAuditNamesALabelThatOutgrowsTheRoomOfItsSample) {
   // A count sized on "1 / 2", 39 px wide, and a level along a row, as wide as its wording "Level 1", beside a label of
-  // a set width, a name that is cut on purpose and a note that fills the rest of the row: only a label that hugs its
-  // sample or its wording and is given more than it is at fault, however little it shrinks, and it is named with the
-  // width that it wants at its full size.
+  // a set width, a name that is cut on purpose, a note that fills the rest of the row and a level that a narrow row
+  // squeezes below its wording, where it shrinks a little, but no further than reads well: only a label that had the
+  // room of its sample or its wording and is given more than that is at fault, however little it shrinks, and it is
+  // named with the width that it wants at its full size.
   make(R"(<Column name="@" width="400"><Label name="count" width="hug" sample="1 / 2"/><Label name="set" width="70"/>
             <Label name="name" width="hug" sample="Vega" overflow="ellipsis"/>
-            <Row><Label name="level" text="Level 1"/><Label name="note"/></Row></Column>)");
+            <Row><Label name="level" text="Level 1"/><Label name="note"/></Row>
+            <Row width="64"><Label name="tight" text="Level 10"/></Row></Column>)");
   made->attach<Panel>();
   made->get<Label>("set")->setText("Nineteen");
   made->get<Label>("name")->setText("Vega the Unyielding");

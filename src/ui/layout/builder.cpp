@@ -12,6 +12,7 @@
 #include "engine/visual.h"
 #include "support/strings.h"
 #include "ui/anchors.h"
+#include "ui/label.h"
 #include "ui/layout/close_up.h"
 #include "ui/layout/elements.h"
 #include "ui/layout/outline.h"
@@ -26,6 +27,8 @@ using Entry = Outline::Entry;
 /// A tree is laid out a second time, this much larger, to learn how its nodes follow a change of size.
 constexpr float kTrialGrowth = 300;
 constexpr float kMisfitTolerance = 1;
+/// Rounding: a label that its row left this little short of its natural width still had its room.
+constexpr float kSqueezeTolerance = 0.01F;
 const Vec2 kFlipY{1, -1};
 
 /// A node's box and origin, right and down from the root's top left corner.
@@ -136,6 +139,7 @@ class Builder {
       case 2:
         for (const Element* element : elements_) {
           noteMisfit(*element, prototype_.misfits);
+          noteSqueezedLabel(*element);
           if (settingsOf(*element).flag("close-up")) closeUp(*element);
         }
         keepDrawingOrder();
@@ -213,6 +217,15 @@ class Builder {
       misfits.push_back(element.source.describe(
           fmt::format("the content of <{}> is {:.0f} pixels too {}", element.tag, box.overflow[axis], word)));
     }
+  }
+
+  /// A label that hugs its sample but that its row, too full, made narrower than that never had the sample's room: the
+  /// screen audit judges it as text that shrank to fit its box.
+  void noteSqueezedLabel(const Element& element) const {
+    const Entry* entry = entryOf(element);
+    const Handle<Label> label = entry ? nodes_.at(entry)->component<Label>() : nullptr;
+    const Box& box = *boxes_.at(&element);
+    if (label && box.size.x < box.natural.x - kSqueezeTolerance) label->hugsItsSample = false;
   }
 
   /// Of two things that overlap, the one written later is in front, whichever nodes they hang under.
