@@ -27,9 +27,9 @@ void shareOneHeap() {
 #if defined(M_ARENA_MAX)
   // By default each thread that allocates is given a pool of its own, and keeps the room that it freed there, up to the
   // 8 MiB that a pool keeps at its top: the threads that cut, shrink and decode pictures beside the frames, and those
-  // of the graphics driver, held 22 to 25 MiB free in 29 pools after ten rounds through every window, rising from 8
-  // after the first window, and each window's opening stood that much higher. With one pool, what a thread frees,
-  // another takes again.
+  // of the graphics driver, held 22 to 25 MiB free in 28 to 30 pools after ten rounds through every window, rising
+  // from 8 after the first window, and each window's opening stood that much higher. With one pool, what a thread
+  // frees, another takes again.
   mallopt(M_ARENA_MAX, 1);
 #endif
 }
