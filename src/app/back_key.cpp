@@ -46,7 +46,9 @@ void closeTopWindow() {
     // Over the scene and the HUDs, the key closes their boxes.
     closeFrontBox(stage().root());
   } else if (!closeFrontBox(windows.back()->node())) {
-    windows.back()->closeWin();
+    // As its close button would: what the window clears or asks on leaving (a ladder to come back to, a raid room
+    // to leave on the server) must not stay behind a window that the key closed.
+    windows.back()->clickCloseWin();
   }
 }
 

@@ -13,6 +13,8 @@ class BaseUI : public WindowBase {
   void refreshData() override;
   bool isClosing() const { return isClosing_; }
   int getDepth() const;
+  /// The click of the close button, which the back key gives too.
+  virtual void clickCloseWin();
 
   /// Applies the red points and the locks again, to controls that were made after the start.
   void refreshRedFun();
@@ -23,8 +25,6 @@ class BaseUI : public WindowBase {
   /// The window still counts as open for the 0.2 s until it is destroyed. Closing twice is harmless.
   void leave() final;
 
-  /// The click of the close button.
-  virtual void clickCloseWin();
   /// The click of the help button.
   virtual void showMainHelp();
   /// Binds a help button to the help of the box that lies `levelsUp` nodes above it.
