@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -12,6 +13,8 @@ constexpr const char* kTextFamilies = "Play,WenQuanYi Micro Hei";
 constexpr const char* kIconFamily = "Material Icons";
 /// How far an italic leans to the right for each unit of height.
 constexpr float kItalicLean = 0.2F;
+/// A glyph whose drawing runs further than this past its advance, in units of the size, has its advance mended.
+constexpr float kMostOverhang = 0.125F;
 /// Light letters on a dark ground look too thin when their coverage is blended as it is.
 constexpr double kCoverageGamma = 0.82;
 
@@ -124,6 +127,15 @@ GlyphId fonts::glyphId(PangoFont* font, PangoGlyph glyph, bool italic) {
     shapes().byId.push_back({font, glyph, lean, ink});
   }
   return entry->second;
+}
+
+int fonts::missingAdvance(PangoFont* font, PangoGlyph glyph, int advance) {
+  if (!font || glyph == PANGO_GLYPH_EMPTY || (glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return 0;
+  PangoRectangle ink{};
+  pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
+  const int overhang = ink.x + ink.width - advance;
+  if (ink.width <= 0 || overhang <= kMostOverhang * kShapingSize * PANGO_SCALE) return 0;
+  return overhang + std::max(ink.x, 0);
 }
 
 PixelRect glyphBounds(GlyphId glyph, float pixelSize) {

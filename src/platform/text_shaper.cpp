@@ -87,7 +87,9 @@ class Shaper {
     pango_layout_set_attributes(layout, attributes);
     pango_layout_set_width(layout, -1);
     if (wraps) {
-      const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_);
+      // The glyphs whose advance is mended below take room that the library does not know of: it has the line that
+      // much narrower.
+      const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_) - missingAdvances(layout);
       keepWordsWhole(layout, attributes, width);
       pango_layout_set_width(layout, width);
     }
@@ -156,6 +158,27 @@ class Shaper {
       while (at < end && isKanji(g_utf8_get_char(at))) at = g_utf8_next_char(at);
       if (std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
     }
+    // So does a word of kanji or katakana with the hiragana after it, its ending and the particles that bind it to the
+    // next: the "です" of "待機中です", the "します" of "エントリーします". The polite "お" or "ご" before a word
+    // belongs to it, as in "お知らせ".
+    for (const char* at = text_.data(); japanese && at < end;) {
+      if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
+        at = g_utf8_next_char(at);
+        continue;
+      }
+      const char* first = at;
+      if (first > text_.data() && isPolitePrefix(g_utf8_get_char(g_utf8_prev_char(first)))) {
+        first = g_utf8_prev_char(first);
+      }
+      while (at < end && (isKanji(g_utf8_get_char(at)) || isKatakana(g_utf8_get_char(at)))) {
+        at = g_utf8_next_char(at);
+      }
+      const char* const word = at;
+      while (at < end && isHiragana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+      const char* const last = at > word ? g_utf8_prev_char(at) : at;
+      if (at > word && at < end && isKanji(g_utf8_get_char(at)) && isPolitePrefix(g_utf8_get_char(last))) at = last;
+      if (at > word && std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+    }
     if (!added) return;
     // The layout takes a list that changed only when it is given again.
     pango_layout_set_attributes(layout, nullptr);
@@ -174,10 +197,17 @@ class Shaper {
     return (letter >= 0x4E00 && letter <= 0x9FFF) || (letter >= 0x3400 && letter <= 0x4DBF) || letter == 0x3005;
   }
 
+  /// Hiragana, with their iteration marks.
+  static bool isHiragana(gunichar letter) {
+    return (letter >= 0x3041 && letter <= 0x3096) || letter == 0x309D || letter == 0x309E;
+  }
+
+  static bool isPolitePrefix(gunichar letter) { return letter == U'お' || letter == U'ご'; }
+
   bool hasKana() const {
     for (const char* at = text_.data(); at < text_.data() + text_.size(); at = g_utf8_next_char(at)) {
       const gunichar letter = g_utf8_get_char(at);
-      if ((letter >= 0x3041 && letter <= 0x3096) || isKatakana(letter)) return true;
+      if (isHiragana(letter) || isKatakana(letter)) return true;
     }
     return false;
   }
@@ -224,12 +254,33 @@ class Shaper {
         unknownGlyphs_.push_back(out_.glyphs.size());
       }
       const Vec2 pen{line.width, line.top + baseline(runs_[run])};
-      const float advance = static_cast<float>(info.geometry.width) * unit_;
+      const float advance = static_cast<float>(info.geometry.width + missingAdvance(item, i)) * unit_;
       out_.glyphs.push_back(
           {isSeparator ? kBlankGlyph : fonts::glyphId(item.item->analysis.font, info.glyph, runs_[run].italic),
            pen + Vec2(info.geometry.x_offset, info.geometry.y_offset) * unit_, advance, byte, run});
       line.width += advance;
     }
+  }
+
+  /// What the font's advance of a glyph lacks, in the library's units; none for an icon, a blank or a slanted letter.
+  int missingAdvance(const PangoGlyphItem& item, int glyph) const {
+    const int byte = item.item->offset + item.glyphs->log_clusters[glyph];
+    const TextRun& run = runs_[std::ranges::upper_bound(runEnds_, byte) - runEnds_.begin()];
+    if (run.font == Font::Icon || run.italic) return 0;
+    const PangoGlyphInfo& info = item.glyphs->glyphs[glyph];
+    return fonts::missingAdvance(item.item->analysis.font, info.glyph, info.geometry.width);
+  }
+
+  /// Of a whole layout, set on one line.
+  int missingAdvances(PangoLayout* layout) const {
+    int missing = 0;
+    for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+      for (const GSList* item = static_cast<const PangoLayoutLine*>(line->data)->runs; item; item = item->next) {
+        const auto& glyphs = *static_cast<const PangoGlyphItem*>(item->data);
+        for (int i = 0; i < glyphs.glyphs->num_glyphs; ++i) missing += missingAdvance(glyphs, i);
+      }
+    }
+    return missing;
   }
 
   /// An icon stands on its baseline and is as high as the size.

@@ -66,9 +66,8 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"적 함대 발견! 즉시 출격하세요.", "적 함대 발견! 즉", {"적 함대 발견!", "즉시", "출격하세요."}},
       // A word wider than the line is broken between syllables all the same.
       {"초은하계탐사선단사령부 출격", "초은하계", {"초은하계", "탐사선단", "사령부", "출격"}},
-      {"艦隊は北門で待機中です", "艦隊は北門", {"艦隊は北門", "で待機中で", "す"}},
       // A full stop does not begin a line: the character before it goes down with it.
-      {"艦隊は北門で待機中です。", "艦隊は北門で待機中です", {"艦隊は北門で待機中で", "す。"}},
+      {"かんたいはまっています。", "かんたいはまっています", {"かんたいはまっていま", "す。"}},
       // Nor does a comma.
       {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
       // A word of katakana goes down whole, where it would be broken as "補給ボック" and "ス".
@@ -79,9 +78,41 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       // and breaks as before.
       {"補給官の交換所", "補給官の交換", {"補給官の", "交換所"}},
       {"补给官的交换所", "补给官的交换", {"补给官的交换", "所"}},
+      // And a word keeps the hiragana of its ending and its particles, where "艦隊は北門" and "で待機中で" left "す"
+      // alone, and "艦隊を強化" broke "強化します" between its kanji and its ending.
+      {"艦隊は北門で待機中です", "艦隊は北門", {"艦隊は", "北門で", "待機中です"}},
+      {"艦隊は北門で待機中です。", "艦隊は北門で待機中です", {"艦隊は北門で", "待機中です。"}},
+      {"艦隊を強化します", "艦隊を強化", {"艦隊を", "強化します"}},
+      // So does a word of katakana, and the polite "お" goes with the word after it.
+      {"各メンバーが艦隊をエントリーします",
+       "各メンバーが艦隊をエントリーし",
+       {"各メンバーが艦隊を", "エントリーします"}},
+      {"代わりにお知らせください", "お知らせください", {"代わりに", "お知らせください"}},
+      // Where the word and its kana are wider than the line, the kanji alone stay together.
+      {"補給官のところへ", "補給官の", {"補給官の", "ところへ"}},
+      {"待機中ですよね", "待機中で", {"待機中で", "すよね"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
   };
   for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
+}
+
+// The bold face draws its hard sign a sixth of the size past its advance of 32.3 pixels in 64, into the letter after
+// it: the advance is mended to where the drawing ends and as far again as it begins from the left. The regular face's
+// is whole, and so are letters that reach a little past theirs, as a bold "г".
+TEST(Text, ABoldHardSignStandsClearOfTheLetterAfterIt) {
+  const TextStyle shapingSize{.size = 64};
+  const ShapedText bold = shape({{.text = "ъюг", .bold = true}}, shapingSize);
+  EXPECT_NEAR(bold.glyphs.at(0).advance, 44.03, 0.01);
+  EXPECT_FLOAT_EQ(bold.glyphs.at(1).origin.x, bold.glyphs.at(0).advance);
+  EXPECT_FLOAT_EQ(bold.glyphs.at(2).advance, shape({{.text = "г", .bold = true}}, shapingSize).size.x);
+  EXPECT_NEAR(plain("ъ", shapingSize).glyphs.at(0).advance, 41.15, 0.01);
+
+  // A line that holds mended letters keeps within the width, though the library measures them narrower.
+  const std::string text = "подъезд объём";
+  const float mended = shape({{.text = text, .bold = true}}).size.x;
+  const ShapedText wrapped = shape({{.text = text, .bold = true}}, {.wrapWidth = mended - 4});
+  ASSERT_EQ(wrapped.lines.size(), 2U);
+  for (const ShapedText::Line& line : wrapped.lines) EXPECT_LE(line.width, mended - 4);
 }
 
 TEST(Text, EndsWithAnEllipsisWhereItIsCut) {
