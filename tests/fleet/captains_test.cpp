@@ -1,13 +1,11 @@
-#include "texts/fleet/captains.h"
+#include "captain_record.h"
+
 #include "app/common.h"
 #include "app/constants/battle.h"
-#include "app/contracts/base.h"
 #include "app/names/base.h"
 #include "app/names/fleet.h"
 #include "app/names/war.h"
 #include "app/state/battle.h"
-#include "app/state/navigation.h"
-#include "fleet/captains/employ_hero_win.h"
 #include "fleet/captains/general_win.h"
 #include "fleet/captains/hero_win.h"
 #include "fleet/feature.h"
@@ -15,11 +13,11 @@
 #include "harness/fake_window.h"
 #include "platform/text.h"
 #include "protocol/106_dispatch.h"
-#include "protocol/118_recruitment.h"
 #include "protocol/119_promotion.h"
 #include "protocol/139_famous_captains.h"
 #include "protocol/200_main.h"
 #include "tables/skill_config.h"
+#include "texts/fleet/captains.h"
 #include "texts/results/base.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -38,17 +36,6 @@ constexpr int kCadetManual = 5;
 
 struct CaptainsTest : ClientTest {
   CaptainsTest() : ClientTest({registerFleet}) {}
-
-  static Ref<proto_hero_info> captain(std::int64_t id, int level, int type, int rank = 3) {
-    return makeRef(proto_hero_info{.hero_id = 1,
-                                   .hero_pic = "captain_1",
-                                   .hero_lv = level,
-                                   .user_hero_id = id,
-                                   .hero_rank = rank,
-                                   .rig_type_id = type,
-                                   .max_exp = 920,
-                                   .now_exp = 276});
-  }
 
   void openWith(List<Ref<proto_hero_info>> captains, List<Ref<proto_user_rig_type_num>> freeShips = {}) {
     open<HeroWin>();
@@ -89,7 +76,7 @@ TEST_F(CaptainsTest, TheSkillsDescriptionCarriesItsValue) {
   } cases[] = {{2002, 0.125F, "Raises hull by 12.5%."},
                {2223, 340.7F, "Leaves mines behind that deal 340 damage each."}};
   for (const auto& each : cases) {
-    auto veteran = captain(11, 20, 4);
+    auto veteran = captainRecord(11, 20, 4);
     veteran->passive_skill_list = {
         makeRef(proto_baptize_info{.skill_id = static_cast<int16_t>(each.skillId), .num = each.value})};
     openWith({veteran});
@@ -100,10 +87,10 @@ TEST_F(CaptainsTest, TheSkillsDescriptionCarriesItsValue) {
 }
 
 TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
-  openWith({captain(11, 9, 1), captain(12, 5, 3)});
-  auto raised = captain(12, 6, 3);
+  openWith({captainRecord(11, 9, 1), captainRecord(12, 5, 3)});
+  auto raised = captainRecord(12, 6, 3);
   raised->now_exp = 10;
-  receive(recv_hero_ref_hero{.hero_list = {captain(99, 4, 2), raised},
+  receive(recv_hero_ref_hero{.hero_list = {captainRecord(99, 4, 2), raised},
                              .rig_type_list = {makeRef(proto_user_rig_type_num{3, 2})}});
   wait(0.2);
   EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.6");
@@ -113,7 +100,7 @@ TEST_F(CaptainsTest, ACaptainWithoutARowLeavesTheRestOfTheRefresh) {
 
 // The ship list gives no row to a ship that it holds absent, and one of none but absent ships says there is no ship.
 TEST_F(CaptainsTest, TheShipListLeavesOutTheShipsThatItHoldsAbsent) {
-  openWith({captain(11, 9, 1)});
+  openWith({captainRecord(11, 9, 1)});
   receive(recv_hero_user_rig_list{.rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 5101, .power = 4200})}});
   const std::string list = "HeroWin/changeRigBox/changeRigListBox/changeRigGridBox/changeRigList";
   ASSERT_EQ(at(list)->childCount(), 1);
@@ -126,18 +113,18 @@ TEST_F(CaptainsTest, TheShipListLeavesOutTheShipsThatItHoldsAbsent) {
 
 // A refresh leaves out the captains that it holds absent and takes the one there; a sound one after it takes all.
 TEST_F(CaptainsTest, ARefreshLeavesOutTheCaptainsThatItHoldsAbsent) {
-  openWith({captain(11, 9, 1), captain(12, 5, 3)});
-  receive(recv_hero_ref_hero{.hero_list = {nullptr, captain(12, 6, 3), nullptr}});
+  openWith({captainRecord(11, 9, 1), captainRecord(12, 5, 3)});
+  receive(recv_hero_ref_hero{.hero_list = {nullptr, captainRecord(12, 6, 3), nullptr}});
   wait(0.2);
   EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.6");
-  receive(recv_hero_ref_hero{.hero_list = {captain(11, 10, 1), captain(12, 7, 3)}});
+  receive(recv_hero_ref_hero{.hero_list = {captainRecord(11, 10, 1), captainRecord(12, 7, 3)}});
   wait(0.2);
   EXPECT_EQ(textAt(rowPath(0) + "/heroLv"), "Lv.10");
   EXPECT_EQ(textAt(rowPath(1) + "/heroLv"), "Lv.7");
 }
 
 TEST_F(CaptainsTest, FamousCaptainsCountApartAndKeepTheirNames) {
-  openWith({captain(11, 30, 1, HeroWin::FamousRank), captain(12, 20, 2), captain(13, 10, 3)});
+  openWith({captainRecord(11, 30, 1, HeroWin::FamousRank), captainRecord(12, 20, 2), captainRecord(13, 10, 3)});
   EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/heroNum"), "2/20");
   EXPECT_EQ(textAt("HeroWin/AnchorTopLeft/superHeroNum"), "1");
   tap(rowPath(0));
@@ -167,7 +154,7 @@ TEST_F(CaptainsTest, AFamousCaptainShowsTheFirstSkillThatIsThere) {
 // A talent's effect keeps clear of a high figure and hardly shrinks, however long it reads in a language: it breaks
 // in two.
 TEST_F(CaptainsTest, ATalentsEffectKeepsClearOfItsFigure) {
-  openWith({captain(11, 30, 1)});
+  openWith({captainRecord(11, 30, 1)});
   const std::string talent = kInfo + "qualityBox/qualityList/heroQuality1";
   const auto textOf = [this](const std::string& path) {
     const Handle<Label> label = at<Label>(path);
@@ -187,9 +174,9 @@ TEST_F(CaptainsTest, ATalentsEffectKeepsClearOfItsFigure) {
 /// The captain that another window asks for leads the list, is chosen, and the board button points at him.
 TEST_F(CaptainsTest, TheCaptainAskedForLeadsAndIsShownWhereToBoard) {
   Common::chooseHeroId = 13;
-  auto withShip = captain(11, 30, 1);
+  auto withShip = captainRecord(11, 30, 1);
   withShip->user_rig_id = 900;
-  openWith({withShip, captain(12, 20, 2), captain(13, 10, 3)});
+  openWith({withShip, captainRecord(12, 20, 2), captainRecord(13, 10, 3)});
   EXPECT_EQ(at(rowPath(0))->component<ItemHeroWinHeroList>()->id, 13);
   EXPECT_TRUE(isShown(rowPath(0) + "/chooseImg"));
   EXPECT_TRUE(isShown("HeroWin/AnchorCenter/mainBox/noRig/boardRigBt/ClickFrame"));
@@ -201,7 +188,7 @@ TEST_F(CaptainsTest, ClosingRefreshesTheCaptainsOfAnOpenDispatch) {
   openFake(WinName::WarWin);
   for (const int battleType : {BattleType::March, 1}) {
     Common::battleTypeClient = battleType;
-    openWith({captain(11, 30, 1)});
+    openWith({captainRecord(11, 30, 1)});
     HeroWin::Instance->closeWin();
     wait(0.5);
     EXPECT_EQ(static_cast<bool>(takeSent<send_team_expedition_hero_list>()), battleType == BattleType::March);
@@ -212,7 +199,7 @@ TEST_F(CaptainsTest, ClosingRefreshesTheCaptainsOfAnOpenDispatch) {
 /// A refused report of books clears the report in flight, tips, and shows the record's experience and the bag's books.
 TEST_F(CaptainsTest, ARefusedBookReportShowsTheRecordAgain) {
   giveBooks(24);
-  openWith({captain(11, 4, 3)});
+  openWith({captainRecord(11, 4, 3)});
   openBooks();
   EXPECT_EQ(textAt(kBooks + "topBox/heroExp"), "276/920");
   pressBook(true);
@@ -238,7 +225,7 @@ TEST_F(CaptainsTest, ARefusedBookReportShowsTheRecordAgain) {
 
 /// Held, the books come one at the press, the next at the 31st step, then one a step; the release reports them all.
 TEST_F(CaptainsTest, HoldingABookStreamsAfterThirtySteps) {
-  auto patient = captain(11, 4, 3);
+  auto patient = captainRecord(11, 4, 3);
   patient->max_exp = 1000000;
   patient->now_exp = 0;
   giveBooks(100);
@@ -259,7 +246,7 @@ TEST_F(CaptainsTest, HoldingABookStreamsAfterThirtySteps) {
 
 struct WashTest : CaptainsTest {
   void openWash() {
-    auto veteran = captain(11, 20, 4);
+    auto veteran = captainRecord(11, 20, 4);
     veteran->baptize_list = {makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 1}),
                              makeRef(proto_baptize_info{.skill_id = 2101, .num = 12, .max_num = 20, .posi = 2})};
     openWith({veteran});
@@ -336,7 +323,7 @@ TEST_F(WashTest, TheMissingOrdersAreBoughtWithTheRetraining) {
 
 // Captains, master levels, costs and lines that the replies hold absent are left out; the rest shows as it would alone.
 TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
-  auto veteran = captain(11, 20, 4);
+  auto veteran = captainRecord(11, 20, 4);
   veteran->baptize_list = {nullptr,
                            makeRef(proto_baptize_info{.skill_id = 2001, .num = 0.035F, .max_num = 0.2F, .posi = 1})};
   veteran->passive_skill_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2002})};
@@ -368,7 +355,7 @@ TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
 // A line stays in the slot that it names when a line before it is absent, and locking that slot asks for that line;
 // the candidates of a retraining go to their own slots in the same way.
 TEST_F(WashTest, ALineAfterAnAbsentOneKeepsItsOwnSlot) {
-  auto veteran = captain(11, 20, 4);
+  auto veteran = captainRecord(11, 20, 4);
   veteran->baptize_list = {nullptr, makeRef(proto_baptize_info{.skill_id = 2101, .num = 12, .max_num = 20, .posi = 2})};
   openWith({veteran});
   tap(kInfo + "washBt");
@@ -389,115 +376,6 @@ TEST_F(WashTest, ALineAfterAnAbsentOneKeepsItsOwnSlot) {
   EXPECT_EQ(asked->user_hero_id, 11);
   EXPECT_EQ(asked->position, 2);
   EXPECT_TRUE(asked->is_lock);
-}
-
-/// A refused refresh brings no offers, so the buttons must answer again.
-TEST_F(CaptainsTest, ARefusedRefreshLeavesTheButtonsWorking) {
-  open<EmployHeroWin>();
-  takeSent<send_hero_root_list>();
-  receive(recv_hero_root_list{.max_num = 20, .now_num = 3});
-  wait(0.5);
-  tap("EmployHeroWin/AnchorBottomRight/freeRefreshBt");
-  EXPECT_TRUE(takeSent<send_update_hero_root>());
-  receive(recv_update_hero_root{.result = 2005});
-  wait(0.2);
-  tap("EmployHeroWin/AnchorBottomRight/freeRefreshBt");
-  EXPECT_TRUE(takeSent<send_update_hero_root>());
-}
-
-}  // namespace
-}  // namespace pelundo
-
-namespace pelundo {
-namespace {
-
-const std::string kBoard = "EmployHeroWin/AnchorBottomRight/";
-
-struct RecruitmentTest : CaptainsTest {
-  static Ref<proto_hero_info> offer(int posi, int rank) {
-    auto record = captain(9000 + posi, 1, 2, rank);
-    record->posi = posi;
-    record->game_money = 100;
-    return record;
-  }
-
-  void openBoard(recv_hero_root_list reply) {
-    open<EmployHeroWin>();
-    takeSent<send_hero_root_list>();
-    receive(reply);
-    wait(0.1);
-  }
-
-  std::int64_t cardId(int card) const {
-    return at(concat("EmployHeroWin/AnchorCenter/employBox", card))->component<ItemEmployHero>()->_id;
-  }
-};
-
-TEST_F(RecruitmentTest, OffersTakeTheirCardsAndTheFreeRefreshComesWhenTheClockRunsOut) {
-  openBoard({.hero_list = {offer(5, 2), offer(0, 2), offer(1, 2)}, .ref_time = 10, .max_num = 20, .now_num = 3});
-  EXPECT_EQ(cardId(1), 9000);
-  EXPECT_EQ(cardId(2), 9001);
-  EXPECT_EQ(cardId(3), 9005);
-  EXPECT_EQ(textAt(kBoard + "refreshTime"), "00:00:09");
-  EXPECT_TRUE(isShown(kBoard + "moneyRefreshBt"));
-  EXPECT_FALSE(isShown(kBoard + "freeRefreshBt"));
-  wait(9);
-  EXPECT_FALSE(isShown(kBoard + "refreshTime"));
-  EXPECT_FALSE(isShown(kBoard + "moneyRefreshBt"));
-  EXPECT_TRUE(isShown(kBoard + "freeRefreshBt"));
-  // Any place but the first two is the third card's, below zero too; offers and gifts that the lists hold absent are
-  // left out, and the rest keep their places.
-  receive(recv_hero_root_list{.hero_list = {nullptr, offer(0, 2), nullptr, offer(-1, 2)},
-                              .goods_list = {nullptr},
-                              .max_num = 20,
-                              .now_num = 3});
-  EXPECT_EQ(cardId(1), 9000);
-  EXPECT_EQ(cardId(3), 8999);
-}
-
-/// The base's selected building, as the base would give it.
-struct SelectedBuilding final : IBuilds {
-  std::vector<IBuild*> buildings() override { return {}; }
-  std::vector<IBuild*> fortresses() override { return {}; }
-  IBuild* selected() override { return &build; }
-  IBuild build;
-};
-
-struct FakeBuildInfoWin final : FakeOf<WindowBase>, IBuildInfoWin {
-  using FakeOf::FakeOf;
-  void initData(bool isShowUp) override { note("initData", isShowUp ? "up" : "now"); }
-};
-
-/// At the cap the Academy's level is the way on: shown at once when the base has it selected, else found in the base.
-TEST_F(RecruitmentTest, AtTheCapRecruitingLeadsToTheAcademyAndSendsNothing) {
-  registerFake<WinName::BuildInfoWin, FakeBuildInfoWin>();
-  auto builds = std::make_unique<SelectedBuilding>();
-  IBuild& selected = builds->build;
-  provide<IBuilds>(std::move(builds));
-  for (const int selectedSort : {3, 5}) {
-    selected.buildSortId = selectedSort;
-    Common::autoOpenBuildId = 0;
-    FakeCalls::takeCalls();
-    openBoard({.hero_list = {offer(0, 2)}, .max_num = 20, .now_num = 20});
-    tap("EmployHeroWin/AnchorCenter/employBox1/employBox/employBt");
-    EXPECT_NE(question().find(Inter(text::CaptainQuartersFull)), std::string::npos);
-    at("ConfirmWin/confirmBt")->click();
-    wait(0.5);
-    EXPECT_FALSE(takeSent<send_recruit_hero>());
-    EXPECT_FALSE(Windows::isOpen(WinName::EmployHeroWin));
-    const bool isAcademy = selectedSort == 5;
-    EXPECT_EQ(Common::autoOpenBuildId, isAcademy ? 0 : 5);
-    EXPECT_EQ(FakeCalls::takeCalls(), isAcademy ? FakeCalls::Calls{"BuildInfoWin.initData now"} : FakeCalls::Calls{});
-    Windows::close(WinName::BuildInfoWin);
-    wait(0.5);
-  }
-}
-
-TEST_F(RecruitmentTest, ARareOfferIsNotRefreshedAwayUnasked) {
-  openBoard({.hero_list = {offer(0, 2), offer(1, 4)}, .max_num = 20, .now_num = 3});
-  tap(kBoard + "freeRefreshBt");
-  EXPECT_NE(question().find(Inter(text::AskRefreshRareOffer)), std::string::npos);
-  EXPECT_FALSE(takeSent<send_update_hero_root>());
 }
 
 }  // namespace
