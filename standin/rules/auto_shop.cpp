@@ -6,6 +6,7 @@
 #include "standin/goods.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -35,7 +36,9 @@ void drawForCredits(Game& game, const send_lottery_prize_game_money& request) {
   int chosen = 0;
   while (chosen + 1 < prizes.size() && (roll -= kWeights[chosen]) >= 0) ++chosen;
   const auto& prize = prizes[chosen];
-  player.gain({prize->goods_sort_id, prize->goods_id, prize->num});
+  // The window lights the prize and announces it itself: the reason of credit draws keeps the client from doing so
+  // again.
+  player.gain({prize->goods_sort_id, prize->goods_id, prize->num}, log_type_config_lib::Prize_GameMoney);
   game.send(recv_lottery_prize_game_money{.goods_list = {prize}});
 }
 

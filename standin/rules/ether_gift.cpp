@@ -10,6 +10,7 @@
 #include "standin/goods.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 #include "texts/shop/ether_gift_win.h"
 
@@ -127,7 +128,8 @@ void freeKey(Game& game, const send_receive_pond_goods&) {
   auto& state = game.kept<recv_get_pond_goods>();
   if (state.last_time > 0) return game.send(recv_receive_pond_goods{.result = text::DailyGoodsClaimed});
   state.last_time = kFreeKeySeconds;
-  game.player().gain({GoodsSort::Item, kKey, 1});
+  // While the window is open the client announces no key but this one, which it knows by the reason of free keys.
+  game.player().gain({GoodsSort::Item, kKey, 1}, log_type_config_lib::receive_pond_goods);
   game.send(recv_receive_pond_goods{.last_time = state.last_time});
 }
 

@@ -55,8 +55,9 @@ TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
 }
 
 // What a purchase, a claim, a donation or a draw brings in changes the stocks or the bag for the reason of its row in
-// the reasons' table, which the client's notices of gains go by. The supply box's draws have the reason of prizes,
-// which the client keeps quiet about, since the box turns its cards over itself.
+// the reasons' table, which the client's notices of gains go by. The supply box's draws and the credit lottery's have
+// the reasons of prizes, which the client keeps quiet about, since those windows show the prize themselves; the ether
+// gift's free key has the one reason that the client announces a key by while that window is open.
 TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
   namespace Why = log_type_config_lib;
   constexpr std::int64_t kHomePlanet = 201;
@@ -81,6 +82,9 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
        Why::planet_finsh_task},
       {"the supply box's draw", [&] { ask(send_lottery_prize{.state = 2, .num = 1}); }, kEither, Why::Prize_10},
       {"the supply box's exchange", [&] { ask(send_convert_goods{.id = 5, .num = 1}); }, kStocks, Why::BuyGoods_Score},
+      {"the credit lottery's draw", [&] { ask(send_lottery_prize_game_money{.is_free = false}); }, kEither,
+       Why::Prize_GameMoney},
+      {"the ether gift's free key", [&] { ask(send_receive_pond_goods{}); }, kBag, Why::receive_pond_goods},
   };
   ask(send_login{});
   ask(send_get_world_camp_info_list{});
