@@ -6,6 +6,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "tables/equip_config.h"
+#include "tables/log_type_config.h"
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "texts/results/base.h"
@@ -109,8 +110,10 @@ void scrap(Game& game, const send_rig_cabin_ui_out& request) {
     return game.send(recv_rig_cabin_ui_out{.result = text::BadRequest});
   }
   const int multiple = game.random.range(1, kMostMultiple);
+  // The window turns its wheel and announces the return itself: the reason of scrapping keeps the client from doing so
+  // again.
   for (const auto& goods : ship->dec_goods_list) {
-    player.gain({goods->goods_sort_id, goods->goods_id, goods->num * multiple});
+    player.gain({goods->goods_sort_id, goods->goods_id, goods->num * multiple}, log_type_config_lib::Decompose);
   }
   for (const auto& captain : player.captains) {
     if (captain->user_rig_id == ship->user_rig_id) captain->user_rig_id = 0;
@@ -127,7 +130,8 @@ void recast(Game& game, const send_rig_recasting& request) {
   if (const int refusal = player.spend({{GoodsSort::Money, 0, ship->recast_money}})) {
     return game.send(recv_rig_recasting{.result = refusal});
   }
-  player.gain(ship->recast_goods_list);
+  // As with scrapping, the window announces what comes back.
+  player.gain(ship->recast_goods_list, log_type_config_lib::rig_recasting);
   for (auto& fitted : ship->base_info->equip_list) {
     const auto row = equip_config::find(fitted->goods_id);
     const auto first = equip_config::findFirst([&](auto& other) { return other.ParentEquipId == row->ParentEquipId; });

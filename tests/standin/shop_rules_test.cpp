@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
+#include "protocol/106_dispatch.h"
 #include "protocol/107_factory.h"
 #include "protocol/109_lottery.h"
 #include "protocol/110_captains.h"
@@ -55,9 +57,10 @@ TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
 }
 
 // What a purchase, a claim, a donation or a draw brings in changes the stocks or the bag for the reason of its row in
-// the reasons' table, which the client's notices of gains go by. The supply box's draws and the credit lottery's have
-// the reasons of prizes, which the client keeps quiet about, since those windows show the prize themselves; the ether
-// gift's free key has the one reason that the client announces a key by while that window is open.
+// the reasons' table, which the client's notices of gains go by. The supply box's and the credit lottery's draws and a
+// ship's recast and scrapping have reasons that the client keeps quiet about, since those windows show what came in
+// themselves; the ether gift's free key has the one reason that the client announces a key by while that window is
+// open.
 TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
   namespace Why = log_type_config_lib;
   constexpr std::int64_t kHomePlanet = 201;
@@ -65,6 +68,9 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
   constexpr MessageId kBag = recv_ref_user_bag::kId;
   // A prize may be of either.
   constexpr MessageId kEither = 0;
+  // Two ships without a captain, found once logged in.
+  std::int64_t recast = 0;
+  std::int64_t scrapped = 0;
   const struct {
     const char* what;
     std::function<void()> request;
@@ -85,10 +91,23 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
       {"the credit lottery's draw", [&] { ask(send_lottery_prize_game_money{.is_free = false}); }, kEither,
        Why::Prize_GameMoney},
       {"the ether gift's free key", [&] { ask(send_receive_pond_goods{}); }, kBag, Why::receive_pond_goods},
+      {"a ship's recast", [&] { ask(send_rig_recasting{.user_rig_id = recast}); }, kEither, Why::rig_recasting},
+      {"a ship's scrapping", [&] { ask(send_rig_cabin_ui_out{.user_rig_id = scrapped}); }, kEither, Why::Decompose},
   };
   ask(send_login{});
   ask(send_get_world_camp_info_list{});
   ask(send_get_planet_shop_info{.map_goods_id = kHomePlanet});
+  ask(send_team_hero_list{});
+  std::set<std::int64_t> boarded;
+  for (const WireJson& captain : newest[recv_team_hero_list::kId]["hero_list"]) {
+    boarded.insert(captain["user_rig_id"].get<std::int64_t>());
+  }
+  ask(send_get_user_rig_list{});
+  for (const WireJson& ship : newest[recv_get_user_rig_list::kId]["rig_list"]) {
+    if (boarded.contains(ship["user_rig_id"].get<std::int64_t>()) || scrapped != 0) continue;
+    (recast == 0 ? recast : scrapped) = ship["user_rig_id"];
+  }
+  ASSERT_NE(scrapped, 0) << "two ships without a captain";
   for (const auto& each : gains) {
     SCOPED_TRACE(each.what);
     newest.erase(kStocks);
