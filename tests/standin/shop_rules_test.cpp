@@ -18,6 +18,7 @@
 #include "protocol/119_promotion.h"
 #include "protocol/130_vip.h"
 #include "protocol/131_hud.h"
+#include "protocol/137_trading.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/181_world_camps.h"
@@ -203,6 +204,34 @@ TEST_F(StandinTest, ANewShipNamesAnIdleCaptainOfItsOwnType) {
   ask(send_make_rig{.rig_id = kLancer});
   EXPECT_EQ(newest[10701]["rig_id"], kLancer);
   EXPECT_EQ(newest[10701]["user_hero_id"], destroyerCaptain);
+}
+
+// The goods' cool-downs run out: those of the fixture and those that a freighter has just taken are ready to go again
+// once their time has passed, where every look at the trade showed the whole cool-down again and the goods never came
+// back.
+TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
+  constexpr int kAlloy = 1;
+  constexpr int kGear = 2;
+  ask(send_login{});
+  const auto coolDownOf = [&](int goodsId) {
+    ask(send_get_cargo_info{});
+    for (const auto& goods : newest[recv_get_cargo_info::kId]["cargo_list"]) {
+      if (goods["goods_id"] == goodsId) return goods.value("ref_time", 0);
+    }
+    ADD_FAILURE() << "no goods " << goodsId;
+    return -1;
+  };
+  EXPECT_EQ(coolDownOf(kGear), 45);
+  passSeconds(20);
+  EXPECT_EQ(coolDownOf(kGear), 25);
+  EXPECT_EQ(coolDownOf(kAlloy), 0);
+  ask(send_team_atk_cargo{.atk_info = makeRef(proto_team_atk{.one2 = 202, .one3 = kAlloy})});
+  EXPECT_EQ(newest[recv_ref_cargo_info::kId]["goods_info"]["ref_time"], 90);
+  passSeconds(30);
+  EXPECT_EQ(coolDownOf(kGear), 0);
+  EXPECT_EQ(coolDownOf(kAlloy), 60);
+  passSeconds(60);
+  EXPECT_EQ(coolDownOf(kAlloy), 0);
 }
 
 }  // namespace
