@@ -54,6 +54,16 @@ class Shaper {
 
   ShapedText shape() && {
     readLines(prepareLayout());
+    // The glyphs whose advance is mended take room that the library did not know of: where a wrapped text holds any,
+    // it is set again on lines that much narrower.
+    if (const int missing = missingAdvance_; missing > 0 && wraps()) {
+      out_.lines.clear();
+      out_.glyphs.clear();
+      out_.missing.clear();
+      out_.cut = false;
+      unknownGlyphs_.clear();
+      readLines(prepareLayout(missing));
+    }
     findUnknownIcons();
     for (const std::size_t index : unknownGlyphs_) out_.glyphs[index].id = glyphOf("?", false).id;
     if (style_.maxLines == 1 && overflows(out_.lines.back().width)) out_.cut = true;
@@ -68,7 +78,11 @@ class Shaper {
     return style_.wrapWidth > 0 && !iconsOnly_ && width > style_.wrapWidth + kWidthTolerance;
   }
 
-  PangoLayout* prepareLayout() const {
+  /// Whether the text goes onto lines of the wrapping width; a single line is cut at any letter instead.
+  bool wraps() const { return style_.wrapWidth > 0 && style_.maxLines != 1 && !iconsOnly_; }
+
+  /// `narrower`, in the library's units, is taken off the width of the lines.
+  PangoLayout* prepareLayout(int narrower = 0) const {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
     int first = 0;
@@ -80,16 +94,12 @@ class Shaper {
                    run.font == Font::Icon ? pango_attr_allow_breaks_new(FALSE) : pango_attr_font_features_new("liga 0"),
                    first, runEnds_[i]);
     }
-    // A single line is cut at any letter instead of being wrapped at a word.
-    const bool wraps = style_.wrapWidth > 0 && style_.maxLines != 1 && !iconsOnly_;
     PangoLayout* layout = fonts::layout();
     pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
     pango_layout_set_attributes(layout, attributes);
     pango_layout_set_width(layout, -1);
-    if (wraps) {
-      // The glyphs whose advance is mended below take room that the library does not know of: it has the line that
-      // much narrower.
-      const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_) - missingAdvances(layout);
+    if (wraps()) {
+      const int width = toInt((style_.wrapWidth + kWidthTolerance) / unit_) - narrower;
       keepWordsWhole(layout, attributes, width);
       pango_layout_set_width(layout, width);
     }
@@ -254,7 +264,9 @@ class Shaper {
         unknownGlyphs_.push_back(out_.glyphs.size());
       }
       const Vec2 pen{line.width, line.top + baseline(runs_[run])};
-      const float advance = static_cast<float>(info.geometry.width + missingAdvance(item, i)) * unit_;
+      const int missing = missingAdvance(item, i);
+      missingAdvance_ += missing;
+      const float advance = static_cast<float>(info.geometry.width + missing) * unit_;
       out_.glyphs.push_back(
           {isSeparator ? kBlankGlyph : fonts::glyphId(item.item->analysis.font, info.glyph, runs_[run].italic),
            pen + Vec2(info.geometry.x_offset, info.geometry.y_offset) * unit_, advance, byte, run});
@@ -269,18 +281,6 @@ class Shaper {
     if (run.font == Font::Icon || run.italic) return 0;
     const PangoGlyphInfo& info = item.glyphs->glyphs[glyph];
     return fonts::missingAdvance(item.item->analysis.font, info.glyph, info.geometry.width);
-  }
-
-  /// Of a whole layout, set on one line.
-  int missingAdvances(PangoLayout* layout) const {
-    int missing = 0;
-    for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
-      for (const GSList* item = static_cast<const PangoLayoutLine*>(line->data)->runs; item; item = item->next) {
-        const auto& glyphs = *static_cast<const PangoGlyphItem*>(item->data);
-        for (int i = 0; i < glyphs.glyphs->num_glyphs; ++i) missing += missingAdvance(glyphs, i);
-      }
-    }
-    return missing;
   }
 
   /// An icon stands on its baseline and is as high as the size.
@@ -360,6 +360,8 @@ class Shaper {
   std::string text_;
   std::vector<int> runEnds_;
   std::vector<std::size_t> unknownGlyphs_;
+  /// What the mended glyphs that were read added to their advances, in the library's units.
+  int missingAdvance_ = 0;
   ShapedText out_;
 };
 
