@@ -316,6 +316,17 @@ TEST_F(StandinTest, ANewPlayersMineTaskCountsTheMinesLevel) {
 
 // A formation or a position that does not exist is answered without a formation, and a place that names no position
 // is passed over, where the rules read outside the book.
+TEST_F(StandinTest, AShipOfAClassThatNoTableRowDescribesIsAnsweredWithNothing) {
+  // A wild record may name a ship class that the tables do not hold; a class they hold is told in full.
+  ask(send_login{});
+  for (const int wild : {2147483647, 99}) {
+    EXPECT_THAT(ask(send_get_all_rig_info{.rig_id = wild}), IsEmpty()) << wild;
+  }
+  EXPECT_THAT(ask(send_get_all_rig_info{.rig_id = 101}), ElementsAre(20094));
+  EXPECT_EQ(newest[20094]["rig_info"]["rig_id"], 101);
+  EXPECT_EQ(newest[20094]["rig_info"]["rig_rank"], 1);
+}
+
 TEST_F(StandinTest, AFormationThatDoesNotExistIsAnsweredWithoutOne) {
   ask(send_login{});
   ask(send_get_formation_list{});
