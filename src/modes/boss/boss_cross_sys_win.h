@@ -11,6 +11,7 @@ struct proto_boss_member_info;
 struct recv_ask_for_help;
 struct recv_get_boss_area_info;
 struct recv_get_boss_guild_info;
+struct recv_ref_boss_guild_info;
 class BossCrossSysWin;
 
 /// A member of the player's guild in the boss area: where he is, and whether he calls for help.
@@ -66,7 +67,9 @@ class BossCrossSysWin final : public Window<BossCrossSysWin>, public IBossCrossS
   void followMiniMap();
   void gotoMyBossLocation();
   void goBattle();
+  void bindBeaconBox();
   void showBeaconBox();
+  void refreshMembers(const recv_ref_boss_guild_info& push);
   void getSupportInfo(const recv_get_boss_guild_info& reply);
   void askHelpBack(const recv_ask_for_help& reply);
   void getKillInfo(const recv_get_boss_area_info& reply);
