@@ -45,12 +45,13 @@ recv_get_cargo_info& cargoNow(Game& game) {
 
 void sendCargo(Game& game, const send_get_cargo_info&) { game.send(cargoNow(game)); }
 
-/// A freighter leaves with the goods; the goods cool down at once, and the freighter is back after its run.
+/// A freighter leaves with the goods; the goods cool down at once, and the freighter is back after its run. Goods that
+/// are still cooling down, or locked below a level, stay where they are.
 void trade(Game& game, const send_team_atk_cargo& request) {
   auto& cargo = cargoNow(game);
   if (cargo.now_cargo_rig_num >= cargo.max_cargo_rig_num) return;
   const auto goods = cargo.cargo_list.find([&](const auto& each) { return each->goods_id == request.atk_info->one3; });
-  if (!goods) return;
+  if (!goods || goods->ref_time > 0 || goods->need_lv > 0) return;
   ++cargo.now_cargo_rig_num;
   coolDown(game, goods->goods_id, kCoolDownSeconds);
   goods->ref_time = kCoolDownSeconds;

@@ -212,6 +212,8 @@ TEST_F(StandinTest, ANewShipNamesAnIdleCaptainOfItsOwnType) {
 TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
   constexpr int kAlloy = 1;
   constexpr int kGear = 2;
+  // Opens at level 12.
+  constexpr int kLocked = 5;
   ask(send_login{});
   const auto coolDownOf = [&](int goodsId) {
     ask(send_get_cargo_info{});
@@ -230,6 +232,13 @@ TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
   passSeconds(30);
   EXPECT_EQ(coolDownOf(kGear), 0);
   EXPECT_EQ(coolDownOf(kAlloy), 60);
+  // The freighter is back, but goods that are cooling down or locked do not leave, nor start their cool-down again.
+  for (const int held : {kAlloy, kLocked}) {
+    EXPECT_THAT(ask(send_team_atk_cargo{.atk_info = makeRef(proto_team_atk{.one2 = 202, .one3 = held})}), IsEmpty())
+        << held;
+  }
+  EXPECT_EQ(coolDownOf(kAlloy), 60);
+  EXPECT_EQ(newest[recv_get_cargo_info::kId]["now_cargo_rig_num"], 1);
   passSeconds(60);
   EXPECT_EQ(coolDownOf(kAlloy), 0);
 }
