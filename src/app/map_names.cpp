@@ -83,7 +83,7 @@ std::string getMapResName(const Ref<proto_map_info>& object) {
   if (isPlanet(*object)) {
     return map_area_config::GetObj(object->map_area_id)->Name() + "-" + planet_config::GetObj(object->id)->Name();
   }
-  if (object->sort_id == MapItemSort::StarGate) return planet_line_config::GetObj(object->id)->Name;
+  if (object->sort_id == MapItemSort::StarGate) return planet_line_config::GetObj(object->id)->Name();
   if (object->res_id > 0 && object->sort_id != MapItemSort::City) return map_res_config::GetObj(object->res_id)->Name();
   return getUserName(object);
 }

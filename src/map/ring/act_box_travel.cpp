@@ -81,7 +81,7 @@ void MapItemActBox::moveThroughGate(const proto_map_info& gate) {
     moveCityNeedParticle = 0;
   };
   const std::string farArea = map_area_config::GetObj(farEnd->map_area_id)->Name();
-  IncClass::confirmWin(Inter(text::MoveBaseThroughGate, planet_line_config::GetObj(gate.id)->Name, farArea),
+  IncClass::confirmWin(Inter(text::MoveBaseThroughGate, planet_line_config::GetObj(gate.id)->Name(), farArea),
                        {this, go});
 }
 

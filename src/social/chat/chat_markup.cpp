@@ -68,7 +68,7 @@ std::string placePrefix(int mapSortId, int resId, const std::string& resName) {
     case MapItemSort::Planet:
     case MapItemSort::SmallPlanet:
     case MapItemSort::Sun: return planet_config::GetObj(resId)->Name();
-    case MapItemSort::StarGate: return planet_line_config::GetObj(resId)->Name;
+    case MapItemSort::StarGate: return planet_line_config::GetObj(resId)->Name();
     default: return map_res_config::GetObj(resId)->Name();
   }
 }
