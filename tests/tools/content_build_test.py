@@ -77,7 +77,7 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_gaps_of_a_language_are_filled_from_english(self):
         po = (
-            'msgid ""\nmsgstr "Language: fr\\n"\n\nmsgid "You own {0}.\\n"\n"Good!"\nmsgstr "{0} à vous.\\nBien !"\n\n'
+            'msgid ""\nmsgstr "Language: fr\\n"\n\nmsgid "You own {0}.\\n"\n"Good!"\nmsgstr "{0} à vous.\\nBien\u00a0!"\n\n'
             'msgid " of "\nmsgstr ""\n\nmsgid "Dart, Mk I"\nmsgstr "Dard"\n\n'
             'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
             'msgid "Go"\nmsgstr "Va"\nmsgctxt "place"\nmsgid "Go"\nmsgstr "Départ"\n'
@@ -86,7 +86,7 @@ class ContentBuildTest(unittest.TestCase):
         built, problems = build_with({FRENCH: po})
         french = {key: wording for _, key, wording in built["font_fr_config"]}
         self.assertEqual(problems, [])
-        self.assertEqual(french["language_config_info_5"], "{0} à vous.\\nBien !")
+        self.assertEqual(french["language_config_info_5"], "{0} à vous.\\nBien\u00a0!")
         self.assertEqual(french["language_config_info_6"], " of ")
         self.assertEqual(french["ship_config_name_7"], "Flèche")
         self.assertEqual(french["wording_Dart, Mk I"], "Dard")
@@ -140,6 +140,9 @@ class ContentBuildTest(unittest.TestCase):
             ("assets/texts/shop/a.txt", "9 Many one b||{0} b", 1, "same placeholders"),
             (FRENCH, 'msgid "[FFCC00]{0}[-] left"\nmsgstr "reste {0}"', 1, "mark-up"),
             (FRENCH, 'msgid "[u]Go[/u] [ff0000]on[-]"\nmsgstr "[FF0000]Va[-] [u]donc[/u][u]"', 1, "mark-up"),
+            (FRENCH, 'msgid "Lord: {0}"\nmsgstr "Seigneur : {0}"', 1, "no-break space"),
+            (FRENCH, 'msgid "{0} is over."\nmsgstr "« {0}\u00a0» est terminé."', 1, "no-break space"),
+            (FRENCH, 'msgid "Go!"\nmsgstr "Va\u00a0!"\nmsgid "Ready?"\nmsgstr "Prêt ?"', 3, "no-break space"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),
@@ -197,7 +200,7 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_a_language_that_must_be_whole_names_what_it_lacks(self):
         po = (
-            'msgid "You own {0}.\\nGood!"\nmsgstr "{0} à vous.\\nBien !"\n\nmsgid "Raise {0} to {1}"\nmsgstr "{0} à {1}"\n'
+            'msgid "You own {0}.\\nGood!"\nmsgstr "{0} à vous.\\nBien\u00a0!"\n\nmsgid "Raise {0} to {1}"\nmsgstr "{0} à {1}"\n'
             'msgctxt "ship_config_name_7"\nmsgid "Dart, Mk I"\nmsgstr "Flèche"\n'
             'msgid "{0} ship"\nmsgid_plural "{0} ships"\nmsgstr[0] "{0} vaisseau"\nmsgstr[1] "{0} vaisseaux"\n'
         )

@@ -142,6 +142,10 @@ def _check_header(message, language, problems):
         problems.add(message.place, f"the header names the language {code}, which is not {language}")
 
 
+# A plain space where French wants a no-break one: a line may break there and leave the sign alone.
+FRENCH_LOOSE_SPACE = re.compile(r" [:;!?»]|« ")
+
+
 def read_catalog(root, language, problems, paths=None):
     """A language's translations by context and English wording; the context is empty or a translation key. They are
     the language's catalogs in assets/i18n, or those of `paths`."""
@@ -166,6 +170,10 @@ def read_catalog(root, language, problems, paths=None):
                 problems.add(place, f'the placeholders of the translation differ from those of "{source}"')
             elif any(markup(source) != markup(form) for form in forms):
                 problems.add(place, f'the translation does not keep the mark-up of "{source}"')
+            elif language == "fr" and any(FRENCH_LOOSE_SPACE.search(form) for form in forms):
+                problems.add(
+                    place, "French keeps : ; ! ? and » to the word before, and « to the one after, by a no-break space"
+                )
             catalog[key] = Entry(PLURAL_SEPARATOR.join(forms), place, fields.get("msgid_plural"))
     return catalog
 
