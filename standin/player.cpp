@@ -103,14 +103,14 @@ void Player::gain(const List<Ref<proto_goods_info>>& goods, int reason) {
   for (const auto& each : goods) gain({each->goods_sort_id, each->goods_id, each->num}, reason);
 }
 
-int Player::spend(const List<Amount>& price) {
+int Player::spend(const List<Amount>& price, int reason) {
   std::map<std::pair<int, int>, std::int64_t> totals;
   for (const Amount& part : price) {
     if (part.num < 0) return text::BadRequest;
     if ((totals[{part.sort, part.id}] += part.num) <= count(part.sort, part.id)) continue;
     return kStocks.contains(part.sort) ? kStocks.at(part.sort).refusal : text::NoItems;
   }
-  for (const Amount& part : price) gain({part.sort, part.id, -part.num});
+  for (const Amount& part : price) gain({part.sort, part.id, -part.num}, reason);
   return 0;
 }
 

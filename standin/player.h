@@ -46,8 +46,9 @@ class Player {
   /// sorts are only counted. `reason` is the log type.
   void gain(Amount amount, int reason = 0);
   void gain(const List<Ref<proto_goods_info>>& goods, int reason = 0);
-  /// Takes all of the price and gives 0, or takes nothing and gives the `result` that says what is lacking.
-  [[nodiscard]] int spend(const List<Amount>& price);
+  /// Takes all of the price and gives 0, or takes nothing and gives the `result` that says what is lacking. `reason` is
+  /// the log type of what the price pays for.
+  [[nodiscard]] int spend(const List<Amount>& price, int reason = 0);
 
   Ref<proto_hero_info> addCaptain(int heroId, int level = 1);
   Ref<proto_rig_info> addShip(int rigId, int equipLv = 1);

@@ -8,6 +8,7 @@
 #include "tables/build_config.h"
 #include "tables/build_up_config.h"
 #include "tables/equip_config.h"
+#include "tables/log_type_config.h"
 #include "tables/unlock_fun_config.h"
 #include "texts/results/base.h"
 
@@ -282,7 +283,8 @@ void Base::openFunctionsOf(const proto_build_info& building) {
 
 void Base::cancel(const Building& building) {
   game.jobs.cancel(std::exchange(building->mission_id, 0));
-  for (const Amount& cost : upgradePrice(*building)) game.player().gain({cost.sort, 0, cost.num / 2});
+  for (const Amount& cost : upgradePrice(*building))
+    game.player().gain({cost.sort, 0, cost.num / 2}, log_type_config_lib::CancelUp);
 }
 
 int Base::addTower(const Building& kind, int position) {

@@ -13,10 +13,13 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/activities.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
 namespace {
+
+namespace Why = log_type_config_lib;
 
 constexpr int kOpen = 1;
 constexpr int kDone = 2;
@@ -102,14 +105,15 @@ void claim(Game& game, const send_activity_data_receive_goods& request) {
   const auto entry = entryOf(game, request.activity_id, request.activity_list_id);
   if (!entry) return;
   if (typeOf(game, request.activity_id) == kExchange) {
-    if (entry->now_num >= entry->max_num || game.player().spend(amountsOf(entry->need_list)) != 0) return;
+    if (entry->now_num >= entry->max_num || game.player().spend(amountsOf(entry->need_list), Why::ReceiveActive) != 0)
+      return;
     ++entry->now_num;
-    game.player().gain(entry->goods_list);
+    game.player().gain(entry->goods_list, Why::ReceiveActive);
     return;
   }
   if (entry->state != kOpen) return;
   entry->state = kDone;
-  game.player().gain(entry->goods_list);
+  game.player().gain(entry->goods_list, Why::ReceiveActive);
 }
 
 void buy(Game& game, const send_activity_data_buy_shop& request) {
@@ -117,7 +121,7 @@ void buy(Game& game, const send_activity_data_buy_shop& request) {
   if (!entry || entry->state != kOpen || entry->last_num < 1) return;
   if (game.player().spend({{GoodsSort::Money, 0, entry->price}}) != 0) return;
   --entry->last_num;
-  game.player().gain(entry->goods_list);
+  game.player().gain(entry->goods_list, Why::Activity_Pay_Shop);
 }
 
 void signIn(Game& game, const send_rec_lib_user_rec&) {
@@ -125,7 +129,7 @@ void signIn(Game& game, const send_rec_lib_user_rec&) {
   const auto today = week.rec_list.find([&](const auto& day) { return day->week_day == week.week_day; });
   if (!today || today->is_rec) return game.send(recv_rec_lib_user_rec{.result = text::DayAlreadyTaken});
   today->is_rec = true;
-  game.player().gain({today->goods_info});
+  game.player().gain({today->goods_info}, Why::Activity_Rec_Day);
   game.send(recv_rec_lib_user_rec{});
   sendActivityRedPoints(game);
 }
@@ -140,7 +144,7 @@ void makeUp(Game& game, const send_repair_rec& request) {
     return game.send(recv_repair_rec{.result = result, .week_day = request.week_day});
   }
   day->is_rec = true;
-  game.player().gain({day->goods_info});
+  game.player().gain({day->goods_info}, Why::repair_rec);
   game.send(recv_repair_rec{.week_day = request.week_day});
 }
 
@@ -150,8 +154,8 @@ void claimLevel(Game& game, const send_re_lv_goods& request) {
   const int exp = game.player().user.exp;
   const bool isHonor = ladder.pay_info && ladder.pay_info->isbuy;
   const auto take = [&](proto_lv_info& level) {
-    if (!level.is_receive) game.player().gain(level.goods_list);
-    if (isHonor && !level.is_pay_receive) game.player().gain(level.pay_goods_list);
+    if (!level.is_receive) game.player().gain(level.goods_list, Why::UpUser);
+    if (isHonor && !level.is_pay_receive) game.player().gain(level.pay_goods_list, Why::UpUser);
     level.is_receive = true;
     level.is_pay_receive = level.is_pay_receive || isHonor;
   };
@@ -182,7 +186,7 @@ void buyOnce(Game& game, const send_buy_shop_once& request) {
     return game.send(recv_buy_shop_once{.result = result, .id = request.id});
   }
   gift->isbuy = true;
-  game.player().gain(gift->goods_list);
+  game.player().gain(gift->goods_list, Why::buy_shop_once);
   game.send(recv_buy_shop_once{.id = request.id});
 }
 
@@ -194,7 +198,7 @@ void pickMonthCard(Game& game, const send_receive_month_goods& request) {
   if (card->is_receive) return game.send(recv_receive_month_goods{.result = text::MonthCardClaimed});
   card->is_receive = true;
   const auto& goods = card->goods_info->goods_list;
-  game.player().gain(goods.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : goods);
+  game.player().gain(goods.empty() ? List<Ref<proto_goods_info>>{card->goods_info} : goods, Why::Month_Goods);
   game.send(recv_receive_month_goods{});
   sendActivityRedPoints(game);
 }
@@ -235,13 +239,13 @@ void grantActivityPack(Game& game, proto_pay_info& pack) {
   const auto& cards = game.kept<recv_get_month_list>().pay_list;
   if (cards.any([&](const auto& card) { return card.get() == &pack; })) {
     // A card gives its first goods at once and runs thirty days more; today's goods wait to be picked up.
-    game.player().gain(pack.goods_info->right_off_goods_list);
+    game.player().gain(pack.goods_info->right_off_goods_list, Why::Pay);
     pack.loss_day_num = std::max(pack.loss_day_num, 0) + kMonthCardDays;
     return sendActivityRedPoints(game);
   }
   // The honor pass only opens the ladder's gold goods; the daily pack gives its bags at once.
   if (!game.kept<recv_get_lv_info>().pay_info || game.kept<recv_get_lv_info>().pay_info.get() != &pack) {
-    game.player().gain(pack.goods_info->goods_list);
+    game.player().gain(pack.goods_info->goods_list, Why::Pay);
   }
   pack.isbuy = true;
   sendActivityRedPoints(game);

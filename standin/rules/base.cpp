@@ -8,6 +8,7 @@
 #include "protocol/170_guild_help.h"
 #include "standin/rules.h"
 #include "tables/item_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/base.h"
 
 namespace pelundo::standin {
@@ -109,7 +110,7 @@ void salvage(Game& game, const send_pick_wreckage& request) {
   auto& wreckage = game.state<Base>().wreckage;
   const auto piece = wreckage.find([&](auto& each) { return each->position == request.posi; });
   if (!wreckage.remove(piece)) return;
-  game.player().gain(kSalvage);
+  game.player().gain(kSalvage, log_type_config_lib::pick_wreckage);
   game.jobs.after(kSecondsUntilNewWreckage, [&game, &wreckage, piece] {
     wreckage.push_back(piece);
     game.send(recv_ref_wreckage_list{.wreckage_list = {piece}});

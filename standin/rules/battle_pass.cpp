@@ -129,7 +129,7 @@ void claimTask(Game& game, const send_receive_war_order_task_goods& request) {
     if (!task->is_finish) return game.send(recv_receive_war_order_task_goods{.result = text::TaskNotFinished});
     if (task->is_receive) return game.send(recv_receive_war_order_task_goods{.result = text::TaskAlreadyClaimed});
     task->is_receive = true;
-    game.player().gain(task->goods_list);
+    game.player().gain(task->goods_list, log_type_config_lib::receive_war_order_goods);
     raise(pass, task->active_num);
     return game.send(recv_receive_war_order_task_goods{});
   }
@@ -140,7 +140,7 @@ void takeGift(Game& game, const send_receive_war_order_gift_goods&) {
   auto& state = game.state<PassState>();
   if (state.isGiftTaken) return game.send(recv_receive_war_order_gift_goods{.result = text::DailyGoodsClaimed});
   state.isGiftTaken = true;
-  game.player().gain({GoodsSort::Money, 0, kGiftGems});
+  game.player().gain({GoodsSort::Money, 0, kGiftGems}, log_type_config_lib::receive_war_order_goods);
   game.send(recv_receive_war_order_gift_goods{});
   game.send(
       recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});

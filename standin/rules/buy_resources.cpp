@@ -6,6 +6,7 @@
 #include "app/constants/goods.h"
 #include "protocol/151_buy_resources.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -51,7 +52,7 @@ void buyResource(Game& game, const send_buy_res& request) {
   reply.num = isFull || game.random.chance(kLuckyChance) ? 2 : 1;
   entry->now_crit_num = isFull ? 0 : entry->now_crit_num + 1;
   reply.buy_num = (entry->base_res_num + entry->add_res_num) * reply.num;
-  game.player().gain({request.goods_sort_id, 0, reply.buy_num});
+  game.player().gain({request.goods_sort_id, 0, reply.buy_num}, log_type_config_lib::Buy_Res);
   entry->price = priceAfter(day.firstPrice[request.goods_sort_id], ++day.bought[request.goods_sort_id]);
   reply.base_res_num = entry->base_res_num;
   reply.add_res_num = entry->add_res_num;

@@ -100,7 +100,8 @@ void drawPrize(Game& game, const send_open_pond_item& request) {
   const int taken = static_cast<int>(std::ranges::count_if(pool->goods_list, [](const auto& p) { return p->is_use; }));
   const auto cost = pool->loss_list.find([&](const auto& each) { return each->open_num == taken + 1; });
   if (cost && cost->need_num > 0) {
-    if (const int result = game.player().spend({{GoodsSort::Item, kKey, cost->need_num}})) {
+    if (const int result =
+            game.player().spend({{GoodsSort::Item, kKey, cost->need_num}}, log_type_config_lib::open_pond_item)) {
       return game.send(recv_open_pond_item{.result = result});
     }
   }
@@ -111,7 +112,7 @@ void drawPrize(Game& game, const send_open_pond_item& request) {
   for (const auto& prize : pool->goods_list) {
     if (prize->is_use || (roll -= prize->weights) >= 0) continue;
     prize->is_use = true;
-    game.player().gain({prize->goods_sort_id, prize->goods_id, prize->num});
+    game.player().gain({prize->goods_sort_id, prize->goods_id, prize->num}, log_type_config_lib::open_pond_item);
     return game.send(recv_open_pond_item{.id = prize->id});
   }
 }

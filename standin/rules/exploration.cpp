@@ -7,6 +7,7 @@
 #include "protocol/117_exploration.h"
 #include "protocol/120_star_map.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -39,7 +40,7 @@ void takeReward(Game& game, const send_receive_explore& request) {
                        !area->explore_info_list.any([](const auto& planet) { return !isExplored(*planet); });
     if (!isDue) return game.send(recv_receive_explore{.area_id = request.area_id, .result = text::TaskAlreadyClaimed});
     area->is_receive = true;
-    game.player().gain(area->goods_list);
+    game.player().gain(area->goods_list, log_type_config_lib::Explore_Aarea);
     const int firstPlanet = area->explore_info_list.front()->planet_id;
     return game.send(recv_receive_explore{.area_id = request.area_id, .planet_id = firstPlanet});
   }
@@ -48,7 +49,7 @@ void takeReward(Game& game, const send_receive_explore& request) {
     return game.send(recv_receive_explore{.planet_id = request.planet_id, .result = text::TaskAlreadyClaimed});
   }
   planet->is_receive = true;
-  game.player().gain({GoodsSort::Metal, 0, 20000});
+  game.player().gain({GoodsSort::Metal, 0, 20000}, log_type_config_lib::Explore);
   game.send(recv_receive_explore{.planet_id = request.planet_id});
 }
 
@@ -78,7 +79,7 @@ void claimUnlock(Game& game, const send_receive_unlock_goods& request) {
   if (!isDue)
     return game.send(recv_receive_unlock_goods{.result = text::TaskAlreadyClaimed, .area_id = request.area_id});
   area->is_unlock = true;
-  game.player().gain(area->unlock_goods_list);
+  game.player().gain(area->unlock_goods_list, log_type_config_lib::receive_unlock_goods);
   game.send(recv_receive_unlock_goods{.area_id = request.area_id});
   game.send(recv_ref_planet_area_list{
       .area_info = makeRef(
@@ -93,8 +94,9 @@ void showTreasure(Game& game, const send_get_map_treasure_info&) {
 void compose(Game& game, const send_compose_goods&) {
   List<Amount> price;
   for (const int fragment : kFragments) price.push_back({GoodsSort::Item, fragment, 1});
-  if (const int result = game.player().spend(price)) return game.send(recv_compose_goods{.result = result});
-  game.player().gain({GoodsSort::Item, GoodsIdEum::Treasure, 1});
+  if (const int result = game.player().spend(price, log_type_config_lib::compose_goods))
+    return game.send(recv_compose_goods{.result = result});
+  game.player().gain({GoodsSort::Item, GoodsIdEum::Treasure, 1}, log_type_config_lib::compose_goods);
   game.send(recv_compose_goods{});
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/200_main.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
 #include "texts/results/base.h"
@@ -65,7 +66,7 @@ void makeRig(Game& game, const send_make_rig& request) {
                                    {GoodsSort::Metal, 0, offer->make_metal},
                                    {GoodsSort::Material, row->MakeMatId1, row->MakeMatNum1}});
   if (result != 0) return refuse(game, result);
-  player.gain({GoodsSort::Rig, row->Id, 1});
+  player.gain({GoodsSort::Rig, row->Id, 1}, log_type_config_lib::Make);
   const auto idle = player.captains.find(
       [&](auto& captain) { return captain->user_rig_id == 0 && captain->rig_type_id == row->RigTypeId; });
   game.send(recv_make_rig{.rig_id = row->Id,

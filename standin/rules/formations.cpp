@@ -6,6 +6,7 @@
 #include "standin/rules.h"
 #include "support/geometry.h"
 #include "support/numbers.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -96,9 +97,9 @@ void loadTactic(Game& game, const send_load_formation& request) {
 void fuseTactics(Game& game, const send_fusion_formation& request) {
   const List<Amount> price{{GoodsSort::Material, request.mat_id, 2 * request.to_num},
                            {GoodsSort::GameMoney, 0, kFusionPrice * request.to_num}};
-  if (game.player().spend(price) != 0) return;
+  if (game.player().spend(price, log_type_config_lib::fusion_formation) != 0) return;
   const int nextLevel = request.mat_id + 1;
-  game.player().gain(Amount{GoodsSort::Material, nextLevel, request.to_num});
+  game.player().gain(Amount{GoodsSort::Material, nextLevel, request.to_num}, log_type_config_lib::fusion_formation);
   if (request.formation_id != 0) loadTactic(game, {request.formation_id, request.posi, nextLevel});
 }
 

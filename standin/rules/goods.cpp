@@ -8,6 +8,7 @@
 #include "standin/world/exploration.h"
 #include "standin/world/world.h"
 #include "tables/item_config.h"
+#include "tables/log_type_config.h"
 #include "tables/map_res_config.h"
 #include "tables/map_sort_config.h"
 
@@ -70,7 +71,7 @@ void readChart(Game& game) {
 
 void useGoods(Game& game, const send_use_goods& request) {
   const int sort = request.goods_sort_id != 0 ? request.goods_sort_id : GoodsSort::Item;
-  const int result = game.player().spend({{sort, request.goods_id, request.num}});
+  const int result = game.player().spend({{sort, request.goods_id, request.num}}, GetItemWayType::UseItem);
   if (result == 0 && sort == GoodsSort::Item) {
     const auto item = item_config::find(request.goods_id);
     if (item->Item_Sort_Id == ItemSort::Shield) raiseShield(game, item->Num * request.num);
@@ -86,7 +87,8 @@ void useGoods(Game& game, const send_use_goods& request) {
 void claimShareGift(Game& game, const send_receive_share_goods& request) {
   const auto& gifts = game.kept<recv_get_share_info>().share_list;
   const auto gift = gifts.find([&](auto& each) { return each->need_num == request.need_num; });
-  if (!std::exchange(gift->is_receive, true)) game.player().gain(gift->goods_list);
+  if (!std::exchange(gift->is_receive, true))
+    game.player().gain(gift->goods_list, log_type_config_lib::receive_share_goods);
   game.send(recv_receive_share_goods{});
 }
 

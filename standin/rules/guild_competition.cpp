@@ -191,7 +191,7 @@ void getRanking(Game& game, const send_get_user_score_list&) {
 
 void collectGoods(Game& game, const send_receive_guild_goods&) {
   auto& contest = game.state<Contest>();
-  game.player().gain(contest.waiting);
+  game.player().gain(contest.waiting, log_type_config_lib::guild_task);
   contest.waiting.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "protocol/171_guild_gifts.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -66,9 +67,10 @@ struct Gifts {
 
   /// Opens one gift: its credits to the player, its score to the chest. Gives the refusal, or 0.
   int open(const Ref<proto_goods_info>& gift) {
-    if (const int refusal = game.player().spend({{GoodsSort::Item, gift->goods_id, 1}})) return refusal;
+    if (const int refusal = game.player().spend({{GoodsSort::Item, gift->goods_id, 1}}, log_type_config_lib::UseItem))
+      return refusal;
     const Gift& kind = kindOf(gift->goods_id);
-    game.player().gain({GoodsSort::GameMoney, 0, kind.credits});
+    game.player().gain({GoodsSort::GameMoney, 0, kind.credits}, log_type_config_lib::UseItem);
     score = std::min(kScoreToChest, score + kind.score);
     exp += kind.score;
     if (exp >= kExpToLevel) {

@@ -7,6 +7,7 @@
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
 #include "standin/world/planets.h"
+#include "tables/log_type_config.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -62,7 +63,8 @@ void exchangeGoods(Game& game, const send_guild_exchange_goods& request) {
   if (result == 0) result = game.player().spend({{GoodsSort::LeagueHonor, 0, entry->price * request.num}});
   if (result != 0) return game.send(recv_guild_exchange_goods{.result = result});
   entry->num -= request.num;
-  game.player().gain({entry->goods_info->goods_sort_id, entry->goods_info->goods_id, request.num});
+  game.player().gain({entry->goods_info->goods_sort_id, entry->goods_info->goods_id, request.num},
+                     log_type_config_lib::GuildHonor);
   game.send(recv_guild_exchange_goods{.shop_info = entry});
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/169_history.h"
 #include "standin/rules.h"
 #include "standin/rules/main_tasks.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -26,7 +27,7 @@ void claimChapter(Game& game, const send_receive_world_task& request) {
   if (result == 0) {
     chapter->is_receive = true;
     for (const auto& task : chapter->task_list) task->is_receive = true;
-    game.player().gain(chapter->goods_list);
+    game.player().gain(chapter->goods_list, log_type_config_lib::receive_world_task);
   }
   game.send(recv_receive_world_task{.result = result});
 }

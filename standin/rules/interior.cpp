@@ -3,6 +3,7 @@
 #include "app/constants/goods.h"
 #include "protocol/140_interior.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -53,7 +54,7 @@ void claim(Game& game, const send_build_lib_receive_goods& request) {
   if (!task) return;
   game.state<Starts>().byTaskId.erase(task->task_id);
   listOf(game, task->task_type_id).task_list.remove(task);
-  game.player().gain(task->goods_list);
+  game.player().gain(task->goods_list, log_type_config_lib::Task);
 }
 
 /// Brings back the player's own tasks that have been claimed.

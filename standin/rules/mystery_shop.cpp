@@ -57,7 +57,7 @@ void takeGift(Game& game, const send_receive_mystery_shop_gift_goods&) {
   auto& shop = game.state<MysteryShop>();
   if (shop.isGiftTaken) return game.send(recv_receive_mystery_shop_gift_goods{.result = text::SaleLimitReached});
   shop.isGiftTaken = true;
-  game.player().gain({GoodsSort::Money, 0, kGiftGems});
+  game.player().gain({GoodsSort::Money, 0, kGiftGems}, log_type_config_lib::mystery_shop_gift_goods);
   game.send(recv_receive_mystery_shop_gift_goods{});
   game.send(
       recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});

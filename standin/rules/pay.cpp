@@ -18,6 +18,7 @@
 #include "standin/rules/battle_pass.h"
 #include "standin/rules/promotion.h"
 #include "standin/rules/vip.h"
+#include "tables/log_type_config.h"
 #include "tables/pay_game_config.h"
 #include "texts/results/shop.h"
 
@@ -66,10 +67,11 @@ bool grant(Game& game, std::int64_t orderId) {
     grantActivityPack(game, *pack);
   } else if (const auto pack = findPack(game, payGameId)) {
     if (pack->state == 1) {
-      player.gain({GoodsSort::Money, 0, row.GetMoney + pack->ext_money + (pack->is_first ? 0 : row.DefaultMoney)});
+      player.gain({GoodsSort::Money, 0, row.GetMoney + pack->ext_money + (pack->is_first ? 0 : row.DefaultMoney)},
+                  log_type_config_lib::Pay);
       pack->is_first = true;
     } else {
-      player.gain(pack->goods_info->goods_list);
+      player.gain(pack->goods_info->goods_list, log_type_config_lib::Pay);
       pack->isbuy = true;
     }
   }

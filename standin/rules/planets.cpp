@@ -187,7 +187,7 @@ void buyFromShop(Game& game, const send_planet_buy_goods& request) {
   if (result != 0) return game.send(recv_planet_buy_goods{.result = result, .now_buy_money = planet->shopSpent});
   planet->info->league_money -= entry->need_game_money;
   planet->shopSpent += entry->need_game_money;
-  game.player().gain({entry->goods_sort_id, entry->goods_id, entry->num});
+  game.player().gain({entry->goods_sort_id, entry->goods_id, entry->num}, log_type_config_lib::buy_planet_money);
   game.send(recv_planet_buy_goods{.now_buy_money = planet->shopSpent});
   publish(game, *planet);
 }

@@ -9,6 +9,7 @@
 #include "protocol/proto_button_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -63,8 +64,8 @@ void dailyGift(Game& game, const send_receive_gift_goods&) {
   const int today = static_cast<int>(now() / kSecondsADay);
   if (gift.takenOnDay == today) return;
   gift.takenOnDay = today;
-  game.player().gain({GoodsSort::Money, 0, kGiftGems});
-  game.player().gain({GoodsSort::Item, kSupplyCard, 1});
+  game.player().gain({GoodsSort::Money, 0, kGiftGems}, log_type_config_lib::receive_gift_goods);
+  game.player().gain({GoodsSort::Item, kSupplyCard, 1}, log_type_config_lib::receive_gift_goods);
   game.send(
       recv_get_button_list{.button_list = {makeRef(proto_button_info{.main_id = kGiftRedPoint, .id = kGiftRedPoint})}});
 }

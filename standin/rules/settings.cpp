@@ -10,6 +10,7 @@
 #include "protocol/200_main.h"
 #include "standin/rules.h"
 #include "support/strings.h"
+#include "tables/log_type_config.h"
 #include "tables/user_head_pic_config.h"
 
 namespace pelundo::standin {
@@ -49,7 +50,7 @@ struct UsedCodes : std::set<std::string> {};
 /// Any code is good once.
 void redeemCode(Game& game, const send_use_code& request) {
   if (!game.state<UsedCodes>().insert(request.code).second) return game.send(recv_use_code{.result = kCodeUsed});
-  game.player().gain({GoodsSort::Money, 0, kGiftGems});
+  game.player().gain({GoodsSort::Money, 0, kGiftGems}, log_type_config_lib::Code);
   game.send(recv_use_code{});
 }
 

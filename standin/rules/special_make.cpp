@@ -9,6 +9,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
+#include "tables/log_type_config.h"
 #include "tables/rig_config.h"
 #include "texts/results/base.h"
 #include "texts/results/general.h"
@@ -268,7 +269,7 @@ void makeSpecial(Game& game, const send_rig_make_special& request) {
   FlagshipWorkshop& shop = workshopOf(game);
   const auto ship = shipOf(shop, request.rig_sort_id);
   if (!ship || ship->now_num < ship->max_num) return game.send(recv_rig_make_special{.result = text::BadRequest});
-  game.player().gain({GoodsSort::Rig, ship->rig_info->rig_id, 1});
+  game.player().gain({GoodsSort::Rig, ship->rig_info->rig_id, 1}, log_type_config_lib::rig_make_special);
   ship->now_num = 0;
   for (const Sort& sort : ship->sort_list) {
     if (!sort->is_all) sort->now_num = 0;

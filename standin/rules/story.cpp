@@ -11,6 +11,7 @@
 #include "standin/rules.h"
 #include "tables/chapter_config.h"
 #include "tables/chapter_level_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -123,7 +124,7 @@ void openChest(Game& game, const send_receive_chapter& request) {
     return game.send(recv_receive_chapter{.result = text::ChapterNotCleared});
   }
   chapter->is_receive = true;
-  game.player().gain(chapter->goods_list);
+  game.player().gain(chapter->goods_list, log_type_config_lib::Chapter);
   game.send(recv_receive_chapter{});
 }
 

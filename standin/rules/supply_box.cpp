@@ -77,7 +77,7 @@ void draw(Game& game, const send_lottery_prize& request) {
       user.card_ref_time = kFreeDrawSeconds;
     } else if (request.num != 1 && request.num != 10) {
       return refuse(text::SaleNotAllowed);
-    } else if (const int result = player.spend({{GoodsSort::Item, GoodsIdEum::Card, cards}})) {
+    } else if (const int result = player.spend({{GoodsSort::Item, GoodsIdEum::Card, cards}}, kPrizeReason)) {
       return refuse(result);
     }
     for (int i = 0; i < cards; ++i) reply.goods_list.push_back(drawPrize(game));

@@ -204,7 +204,7 @@ void claimDay(Game& game, const send_receive_task_day_type& request) {
   }
   if (result == 0) {
     day->is_receive = true;
-    game.player().gain(day->goods_list);
+    game.player().gain(day->goods_list, log_type_config_lib::Task);
     // Each ship claimed brings the next day, one at a time.
     list.max_day_num = std::min(list.max_day_num + 1, kLastDay);
   }

@@ -9,12 +9,16 @@
 #include "protocol/proto_user_convey_info.h"
 #include "standin/battle/fights.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/raids.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
 namespace {
+
+/// What a won sneak attack takes from the wormhole's target.
+const int kBootyReason = reasonOfFight(BattleType::Server_Sneak);
 
 constexpr int kRaidsADay = 5;
 constexpr int kCoolSeconds = 600;
@@ -85,8 +89,8 @@ void attack(Game& game, const send_open_convey_battle& request) {
                     .onEnd = [&game, target](bool isWin) {
                       wormhole(game).runningBattleId = 0;
                       if (isWin) {
-                        game.player().gain({GoodsSort::GameMoney, 0, target->game_money / 10});
-                        game.player().gain({GoodsSort::Metal, 0, target->metal / 10});
+                        game.player().gain({GoodsSort::GameMoney, 0, target->game_money / 10}, kBootyReason);
+                        game.player().gain({GoodsSort::Metal, 0, target->metal / 10}, kBootyReason);
                       }
                     }});
   game.send(recv_open_convey_battle{});

@@ -18,10 +18,14 @@
 #include "protocol/119_promotion.h"
 #include "protocol/130_vip.h"
 #include "protocol/131_hud.h"
+#include "protocol/136_mystery_shop.h"
 #include "protocol/137_trading.h"
+#include "protocol/144_activities.h"
+#include "protocol/151_buy_resources.h"
 #include "protocol/164_manors.h"
 #include "protocol/177_cores.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/185_battle_pass.h"
 #include "protocol/200_main.h"
 #include "tables/log_type_config.h"
 #include "texts/results/general.h"
@@ -92,6 +96,13 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
       {"the credit lottery's draw", [&] { ask(send_lottery_prize_game_money{.is_free = false}); }, kEither,
        Why::Prize_GameMoney},
       {"the ether gift's free key", [&] { ask(send_receive_pond_goods{}); }, kBag, Why::receive_pond_goods},
+      {"the daily gift", [&] { ask(send_receive_gift_goods{}); }, kEither, Why::receive_gift_goods},
+      {"the log-in week's day", [&] { ask(send_rec_lib_user_rec{}); }, kBag, Why::Activity_Rec_Day},
+      {"the battle pass's gift", [&] { ask(send_receive_war_order_gift_goods{}); }, kStocks,
+       Why::receive_war_order_goods},
+      {"the mystery shop's gift", [&] { ask(send_receive_mystery_shop_gift_goods{}); }, kStocks,
+       Why::mystery_shop_gift_goods},
+      {"bought metal", [&] { ask(send_buy_res{.goods_sort_id = GoodsSort::Metal}); }, kStocks, Why::Buy_Res},
       {"a ship's recast", [&] { ask(send_rig_recasting{.user_rig_id = recast}); }, kEither, Why::rig_recasting},
       {"a ship's scrapping", [&] { ask(send_rig_cabin_ui_out{.user_rig_id = scrapped}); }, kEither, Why::Decompose},
   };
@@ -120,11 +131,14 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
       EXPECT_EQ(newest[kStocks]["log_type"], each.reason);
     }
     if (each.push == kStocks || !newest.contains(kBag)) continue;
-    // The cards that the draw took are the price, not the gain.
+    // The cards that a draw takes change the bag for the reason of the draw, as its prizes do.
+    bool isPaidWithCards = false;
     for (const WireJson& entry : newest[kBag]["goods_list"]) {
-      if (entry["goods_id"] != GoodsIdEum::Card) {
-        EXPECT_EQ(entry["log_type"], each.reason) << entry["goods_id"];
-      }
+      EXPECT_EQ(entry["log_type"], each.reason) << entry["goods_id"];
+      isPaidWithCards = isPaidWithCards || entry["goods_id"] == GoodsIdEum::Card;
+    }
+    if (each.reason == Why::Prize_10) {
+      EXPECT_TRUE(isPaidWithCards);
     }
   }
 }
