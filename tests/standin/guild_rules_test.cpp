@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "net/net.h"
@@ -151,6 +152,29 @@ TEST_F(StandinTest, TheMembersTitlesAreThePlanetsLords) {
   ask(send_get_guild_info{});
   EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
             (std::map<std::int64_t, int>{{kOfficer, 2}, {lordOf(901), 9}}));
+}
+
+// A ship in the dock is not out on patrol: the army of the home planet holds a team at home with a repair under way,
+// and no patrolling team holds a ship under repair.
+TEST_F(StandinTest, APatrollingTeamHasNoShipUnderRepair) {
+  constexpr int kTeamSize = 5;
+  ask(send_login{});
+  ask(send_get_planet_army{.map_goods_id = 201});
+  const auto& ships = newest[16413]["rig_list"];
+  ASSERT_GE(ships.size(), 2U * kTeamSize);
+  int patrolling = 0, repairingAtHome = 0;
+  for (std::size_t first = 0; first + kTeamSize <= ships.size(); first += kTeamSize) {
+    bool patrols = false, repairs = false;
+    for (std::size_t index = first; index < first + kTeamSize; ++index) {
+      patrols = patrols || ships[index]["rig_planet_info"]["team_state"] == ArmyState::ManorPatrol;
+      repairs = repairs || ships[index]["repair_info"]["is_repair"] == true;
+    }
+    EXPECT_FALSE(patrols && repairs) << "the team of ships " << first + 1 << " to " << first + kTeamSize;
+    patrolling += patrols ? 1 : 0;
+    repairingAtHome += repairs && !patrols ? 1 : 0;
+  }
+  EXPECT_EQ(patrolling, 1);
+  EXPECT_EQ(repairingAtHome, 1);
 }
 
 // A team sent to a planet of the player's own guild is stationed there: no fight begins, and the planet's garrison
