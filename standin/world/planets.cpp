@@ -64,9 +64,9 @@ Ref<proto_rig_info> armyShip(int index, int areaId, int x, int y) {
                             .x = patrols ? x + 900 : x,
                             .y = patrols ? y + 600 : y,
                             .map_area_id = areaId});
-  // Three of the first team came back battered and one of them is already being mended; a ship of the patrol took
-  // damage out there, and its repair waits until the team is home.
-  const float kept = index == 1 ? 0.35F : index == 3 ? 0.8F : index == 4 ? 0.5F : index == 8 ? 0.6F : 1.0F;
+  // Three of the first team came back battered and one of them is already being mended. The patrol set out whole: a
+  // ship in the dock stays at home.
+  const float kept = index == 1 ? 0.35F : index == 3 ? 0.8F : index == 4 ? 0.5F : 1.0F;
   ship->now_hp = static_cast<int>(static_cast<float>(ship->base_info->max_hp) * kept);
   const int missing = ship->base_info->max_hp - ship->now_hp;
   ship->repair_info = makeRef(proto_rig_repair_info{.rig_need_time = missing > 0 ? 6 + missing / 400 : 0,
