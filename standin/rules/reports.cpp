@@ -35,6 +35,9 @@ Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
   const Reports& reports = game.state<Reports>();
   if (reports.byBattle.contains(battleId)) return reports.byBattle.at(battleId);
   if (reports.ofRecords.contains(battleId)) return reports.ofRecords.at(battleId);
+  // A report of the guild's tab is its own row, so that the report holds the fleets and names that the row sums up.
+  const auto& ofGuild = game.kept<recv_guild_report_list>().report_list;
+  if (const auto row = ofGuild.find([&](const auto& each) { return each->battle_id == battleId; })) return row;
   return game.named<proto_report_info>("@sample_report");
 }
 

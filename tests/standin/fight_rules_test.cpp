@@ -4,7 +4,9 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -303,6 +305,34 @@ TEST_F(StandinTest, ASharedBattleNamesTheSidesOfItsReportBeforeAndAfterAReplay) 
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"Nova Hale", "Vex Orlan"}));
   }
+}
+
+// A row of the guild's tab sums up the commanders and fleets of its report: opened, the report holds just those, with
+// the row's kind of battle.
+TEST_F(StandinTest, AGuildReportHoldsTheCommandersAndFleetsOfItsRow) {
+  ask(send_login{});
+  ask(send_guild_report_list{});
+  const WireJson rows = newest[recv_guild_report_list::kId]["report_list"];
+  ASSERT_EQ(rows.size(), 1);
+  const WireJson& row = rows[0];
+  const auto sidesOf = [](const WireJson& report) {
+    // Each commander's id, name and ships with their power.
+    std::vector<std::tuple<std::int64_t, std::string, std::vector<std::pair<int, int>>>> sides;
+    for (const WireJson& side : report["user_list"]) {
+      std::vector<std::pair<int, int>> ships;
+      for (const WireJson& ship : side["rig_list"]) ships.emplace_back(ship["rig_id"], ship["power"]);
+      sides.emplace_back(side["user_id"], side["short_user_name"]["user_name"], ships);
+    }
+    return sides;
+  };
+  ask(send_get_video_report{.battle_id = row["battle_id"]});
+  const WireJson report = newest[recv_get_video_report::kId]["report_info"];
+  EXPECT_EQ(sidesOf(report), sidesOf(row));
+  EXPECT_EQ(report["user_list"].size(), 3);
+  EXPECT_EQ(report["battle_type"], 5);
+  ask(send_get_battle_report{.battle_id = row["battle_id"]});
+  EXPECT_EQ(newest[recv_get_battle_report::kId]["battle_type_id"], 5);
+  EXPECT_EQ(newest[recv_get_battle_report::kId]["user_report_info"], row["user_list"][0]);
 }
 
 // A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
