@@ -37,7 +37,19 @@ Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
   if (reports.ofRecords.contains(battleId)) return reports.ofRecords.at(battleId);
   // A report of the guild's tab is its own row, so that the report holds the fleets and names that the row sums up.
   const auto& ofGuild = game.kept<recv_guild_report_list>().report_list;
-  if (const auto row = ofGuild.find([&](const auto& each) { return each->battle_id == battleId; })) return row;
+  if (const auto row = ofGuild.find([&](const auto& each) { return each->battle_id == battleId; })) {
+    // Each guild's line counts the ships of its commanders.
+    for (const auto& side : row->guild_list) {
+      side->rig_num = side->kill_rig_num = side->loss_rig_num = 0;
+      for (const auto& player : row->user_list) {
+        if (player->short_guild_info->guild_id != side->short_guild_info->guild_id) continue;
+        side->rig_num += player->rig_num;
+        side->kill_rig_num += player->kill_rig_num;
+        side->loss_rig_num += player->loss_rig_num;
+      }
+    }
+    return row;
+  }
   return game.named<proto_report_info>("@sample_report");
 }
 

@@ -330,6 +330,12 @@ TEST_F(StandinTest, AGuildReportHoldsTheCommandersAndFleetsOfItsRow) {
   EXPECT_EQ(sidesOf(report), sidesOf(row));
   EXPECT_EQ(report["user_list"].size(), 3);
   EXPECT_EQ(report["battle_type"], 5);
+  // Each guild's line counts the ships, kills and losses of its commanders.
+  std::map<int, std::tuple<int, int, int>> guilds;
+  for (const WireJson& side : report["guild_list"]) {
+    guilds[side["camps"]] = {side["rig_num"], side["kill_rig_num"], side["loss_rig_num"]};
+  }
+  EXPECT_EQ(guilds, (std::map<int, std::tuple<int, int, int>>{{1, {7, 8, 1}}, {2, {5, 1, 5}}}));
   ask(send_get_battle_report{.battle_id = row["battle_id"]});
   EXPECT_EQ(newest[recv_get_battle_report::kId]["battle_type_id"], 5);
   EXPECT_EQ(newest[recv_get_battle_report::kId]["user_report_info"], row["user_list"][0]);
