@@ -507,12 +507,13 @@ TEST_F(StandinTest, ALiveFightGivesTheCaptainAtTheLastLevelNoExperience) {
 }
 
 // The sample report agrees with itself: a ship marked destroyed took at least its hit points, and one that came
-// through took fewer.
+// through took fewer; each side lists as many destroyed ships as it counts losses.
 TEST_F(StandinTest, TheSampleReportDestroysTheShipsThatTookTheirHitPoints) {
   ask(send_login{});
   ask(send_get_video_report{.battle_id = 7002});
   int destroyed = 0;
   for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+    int sideLosses = 0;
     std::map<int, int> taken;
     for (const WireJson& line : side.value("harm_list", WireJson::array())) taken[line["rig_id"]] = line["def_harm"];
     for (const WireJson& ship : side.value("rig_list", WireJson::array())) {
@@ -521,10 +522,12 @@ TEST_F(StandinTest, TheSampleReportDestroysTheShipsThatTookTheirHitPoints) {
       ASSERT_TRUE(taken.contains(rigId));
       const bool isKilled = ship.value("is_kill", false);
       destroyed += isKilled;
+      sideLosses += isKilled;
       EXPECT_EQ(taken[rigId] >= rig_config::GetObj(rigId)->MaxHp, isKilled) << "took " << taken[rigId];
     }
+    EXPECT_EQ(sideLosses, side.value("loss_rig_num", 0)) << side["short_user_name"]["user_name"];
   }
-  EXPECT_EQ(destroyed, 4) << "the Viper, and the three ships of the raided side";
+  EXPECT_EQ(destroyed, 9) << "the Viper, and the eight ships of the raided side";
 }
 
 // The sample report's sides agree: what each dealt is what the other took, and what the raided side took is the hulls
