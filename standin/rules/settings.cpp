@@ -24,7 +24,8 @@ constexpr int kCivilizationCodeLength = 2;
 void renamePlayer(Game& game, const send_update_user_name& request) {
   proto_user_info& user = game.player().user;
   if (user.is_update_name) {
-    const int result = game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeUserName, 1}});
+    const int result =
+        game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeUserName, 1}}, log_type_config_lib::UpdateUserName);
     if (result != 0) return game.send(recv_update_user_name{.result = result});
   }
   user.is_update_name = true;

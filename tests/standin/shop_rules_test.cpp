@@ -103,6 +103,8 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
       {"the mystery shop's gift", [&] { ask(send_receive_mystery_shop_gift_goods{}); }, kStocks,
        Why::mystery_shop_gift_goods},
       {"bought metal", [&] { ask(send_buy_res{.goods_sort_id = GoodsSort::Metal}); }, kStocks, Why::Buy_Res},
+      {"a rename, paid with a card", [&] { ask(send_update_user_name{.user_name = "Nova Prime"}); }, kBag,
+       Why::UpdateUserName},
       {"a ship's recast", [&] { ask(send_rig_recasting{.user_rig_id = recast}); }, kEither, Why::rig_recasting},
       {"a ship's scrapping", [&] { ask(send_rig_cabin_ui_out{.user_rig_id = scrapped}); }, kEither, Why::Decompose},
   };
