@@ -282,9 +282,7 @@ void ChooseRoadWin::zoom() { followStarZoom(zoom_, kLeastZoom, kMostZoom, stars.
 void ChooseRoadWin::setStarSizes() {
   if (!stars.layer) return;
   const float zoom = Common::mapSize;
-  for (const auto& stellar : stellarItemVos) stellar->setSize();
-  stars.clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  fitStarView(*stars.serverBox, get("titleBar")->size().y, get("footBar")->size().y);
+  sizeStarLayer(stars, stellarItemVos, get("titleBar")->size().y, get("footBar")->size().y);
   for (const Handle<Node>& child : stars.movePanel->children()) {
     if (child->component<Sprite>()) {
       child->setScale({1, zoom});

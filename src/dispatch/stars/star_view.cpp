@@ -67,6 +67,12 @@ void fitStarView(Node& serverBox, float topBar, float bottomBar) {
   serverBox.setPosition(Vec2(0, (bottomBar - topBar) / 2) * zoom);
 }
 
+void sizeStarLayer(const StarLayer& stars, const List<Handle<ItemStellar>>& stellars, float topBar, float bottomBar) {
+  for (const auto& stellar : stellars) stellar->setSize();
+  stars.clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * Common::mapSize);
+  fitStarView(*stars.serverBox, topBar, bottomBar);
+}
+
 void keepStarsInView(Node& movePanel, const Node& stellarBox, const Node& serverBox,
                      const List<Handle<ItemStellar>>& stellars) {
   keepMiddleAmongAreas(movePanel, stellarBox, stellars);

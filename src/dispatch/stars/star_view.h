@@ -38,6 +38,10 @@ void followStarZoom(PinchZoom& zoom, float least, float most, Node* clickBox);
 /// under a bar.
 void fitStarView(Node& serverBox, float topBar, float bottomBar);
 
+/// Sizes a star layer to the map's zoom: each area's marker, the ground that a drag pans, and the clipping view
+/// between a window's bars. What the layer's panel holds beside the markers each window scales itself.
+void sizeStarLayer(const StarLayer& stars, const List<Handle<ItemStellar>>& stellars, float topBar, float bottomBar);
+
 /// Keeps what the player sees of a star layer readable wherever the map is dragged: the middle of the view stays
 /// among the areas, so that a drag never leaves it empty, and the name of every area that shows in the view slides
 /// along its edge, so that neither a bar nor the screen's side cuts it.

@@ -139,9 +139,7 @@ void CivilizationMapWin::zoom() { followStarZoom(zoom_, 1, kMaxSize, stars.click
 void CivilizationMapWin::setStarSizes() {
   if (!stars.layer) return;
   const float zoom = Common::mapSize;
-  for (const auto& stellar : stellarItemVos) stellar->setSize();
-  stars.clickBox->setSize(Vec2(Common::ScreenWidth, Common::ScreenHeight) * zoom);
-  fitStarView(*stars.serverBox, get("titleBar")->size().y, get("footBar")->size().y);
+  sizeStarLayer(stars, stellarItemVos, get("titleBar")->size().y, get("footBar")->size().y);
   for (const Handle<Node>& child : stars.movePanel->children()) {
     if (child != stars.serverListBox) child->setScale(zoom);
   }
