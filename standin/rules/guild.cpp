@@ -1,11 +1,10 @@
-// The player's guild: its record, members and applications. Every request is checked against the sender's post, as
-// the server does; a refused change of post brings the member back as it was.
+// The player's guild: its record, members, applications and donations. Every request is checked against the sender's
+// post, as the server does; a refused change of post brings the member back as it was.
 
 #include "app/constants/guild.h"
 #include "app/constants/goods.h"
 #include "protocol/122_guild.h"
 #include "protocol/131_hud.h"
-#include "protocol/188_guild_join.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"
 #include "standin/jobs.h"
@@ -407,8 +406,6 @@ void updatePost(Game& game, const send_update_guild_post& request) {
   refuse();
 }
 
-void startJoinCoolDown(Game& game);
-
 void quitGuild(Game& game, const send_quit_guild&) {
   Player& player = game.player();
   if (!inGuild(game) || player.user.guild_post == LeaguePost::Head) return;
@@ -475,227 +472,8 @@ void donate(Game& game, const send_guild_donate&) {
   game.send(recv_ref_guild_log_list{.log_list = {entry}});
 }
 
-// The guilds that a guildless player may join.
-
-constexpr int kFoundingCost = 150000;
-constexpr int kJoinGuildTask = 4000;
-constexpr int kSecondsBeforeJoiningAgain = 30;
-constexpr int kShortestCode = 3, kLongestCode = 4, kLongestName = 21;
-
-struct Listed {
-  std::int64_t id;
-  const char* name;
-  const char* code;
-  const char* language;
-  int icon, lv, condition, room;
-  const char* leader;
-  const char* note;
-};
-
-constexpr Listed kListed[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, "Hale Corwin",
-     "Friendly and active. Help requests answered within minutes; no fleet left alone."},
-    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, "Sera Vantis",
-     "We fight for the north gate every weekend. Power 20,000 and above, please apply."},
-    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael",
-     "A full roster of veterans. A place opens now and then."},
-    {100514, "Sternenwacht", "STW", "de", 4, 6, 1, 12600, "Lena Kraus",
-     "Wir spielen jeden Abend. Alle sind willkommen."},
-};
-
-struct GuildList {
-  explicit GuildList(Game&) {
-    for (const Listed& each : kListed) {
-      guilds.push_back(makeRef<proto_user_guild_info>(proto_user_guild_info{
-          .id = each.id,
-          .short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
-                                                                                     .stored_guild_name = each.name,
-                                                                                     .stored_guild_nickname = each.code,
-                                                                                     .server_language = each.language}),
-          .short_user_name = shortUserName(each.leader, each.leader),
-          .lv = each.lv,
-          .info_des = each.note,
-          .icon_id = static_cast<std::int16_t>(each.icon),
-          .condition = static_cast<std::int8_t>(each.condition),
-          .now_civilization_num = 20000 - each.room,
-          .max_civilization_num = 20000,
-      }));
-    }
-  }
-
-  List<Ref<proto_user_guild_info>> guilds;
-  List<std::int64_t> applied;
-  int joinAgainAt = 0;
-};
-
-int roomLeft(const proto_user_guild_info& guild) { return guild.max_civilization_num - guild.now_civilization_num; }
-
-int secondsUntilJoining(Game& game) { return std::max(0, game.state<GuildList>().joinAgainAt - now()); }
-
-void getGuildList(Game& game, const send_get_guild_list&) {
-  auto& list = game.state<GuildList>();
-  recv_get_guild_list reply{.need_game_money = kFoundingCost, .last_time = secondsUntilJoining(game)};
-  for (const auto& guild : list.guilds) {
-    auto shown = makeRef(*guild);
-    shown->is_doing = list.applied.contains(guild->id);
-    reply.guild_list.push_back(shown);
-    reply.icon_list.push_back(guild->icon_id);
-  }
-  game.send(reply);
-}
-
-/// The player enters a guild: the record of the player and the guild push say so.
-void enter(Game& game, const Ref<proto_short_guild_info>& guild, int post) {
-  Player& player = game.player();
-  player.user.short_guild_info = guild;
-  player.user.guild_post = post;
-  game.state<Guild>().seed(post != LeaguePost::Head);
-  game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild, .guild_post = static_cast<std::int16_t>(post)});
-  // The first guild finishes the task of joining one.
-  const auto task =
-      player.user.special_task_list.find([](const auto& each) { return each->task_id == kJoinGuildTask; });
-  if (task && !task->is_finish) {
-    task->now_num = task->need_num;
-    task->is_finish = true;
-    game.send(recv_ref_special_task_list{.special_task_list = {task}});
-  }
-}
-
-void applyToGuild(Game& game, const send_app_join_guild& request) {
-  auto& list = game.state<GuildList>();
-  if (inGuild(game)) return game.send(recv_app_join_guild{.result = text::AlreadyInGuild});
-  if (secondsUntilJoining(game) > 0) return game.send(recv_app_join_guild{.result = text::GuildJoinWait});
-  const auto guild = list.guilds.find([&](const auto& each) { return each->id == request.user_guild_id; });
-  if (!guild) return game.send(recv_app_join_guild{.result = text::GuildNotRecruiting});
-  if (roomLeft(*guild) < game.player().user.exp) return game.send(recv_app_join_guild{.result = text::GuildFull});
-  if (guild->condition == 1) {
-    if (list.applied.contains(guild->id)) return game.send(recv_app_join_guild{.result = text::GuildAlreadyApplied});
-    list.applied.push_back(guild->id);
-    return game.send(recv_app_join_guild{});
-  }
-  enter(game,
-        makeRef<proto_short_guild_info>(
-            proto_short_guild_info{.is_no_key = true,
-                                   .guild_id = guild->id,
-                                   .stored_guild_name = guild->short_guild_name->stored_guild_name,
-                                   .stored_guild_nickname = guild->short_guild_name->stored_guild_nickname,
-                                   .guild_icon_id = guild->icon_id,
-                                   .server_language = guild->short_guild_name->server_language,
-                                   .world_camp_id = game.player().user.world_camp_id}),
-        LeaguePost::Member);
-  game.send(recv_app_join_guild{});
-}
-
-void createGuild(Game& game, const send_create_guild& request) {
-  auto& list = game.state<GuildList>();
-  const auto refuse = [&](int result) { game.send(recv_create_guild{.result = result}); };
-  if (inGuild(game)) return refuse(text::AlreadyInGuild);
-  if (secondsUntilJoining(game) > 0) return refuse(text::GuildJoinWait);
-  const std::string name = request.guild_name;
-  const std::string code = request.nickname;
-  const int codeLength = utf16Length(code);
-  const bool isNameTaken = list.guilds.any([&](const auto& guild) {
-    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
-  });
-  if (name.empty() || static_cast<int>(name.size()) > kLongestName || codeLength < kShortestCode ||
-      codeLength > kLongestCode || isNameTaken) {
-    return refuse(text::GuildNameTaken);
-  }
-  if (request.guild_icon < 1 ||
-      list.guilds.any([&](const auto& guild) { return guild->icon_id == request.guild_icon; })) {
-    return refuse(text::GuildEmblemInvalid);
-  }
-  if (const int refusal = game.player().spend({{GoodsSort::GameMoney, 0, kFoundingCost}})) return refuse(refusal);
-  enter(game,
-        makeRef<proto_short_guild_info>(proto_short_guild_info{.is_no_key = true,
-                                                               .guild_id = 100590,
-                                                               .stored_guild_name = name,
-                                                               .stored_guild_nickname = code,
-                                                               .guild_icon_id = request.guild_icon,
-                                                               .server_language = "en",
-                                                               .world_camp_id = game.player().user.world_camp_id}),
-        LeaguePost::Head);
-  auto& record = *game.state<Guild>().record;
-  record.info = request.info;
-  record.info_des = request.info_des;
-  record.condition = request.condition;
-  refuse(0);
-}
-
-void startJoinCoolDown(Game& game) { game.state<GuildList>().joinAgainAt = now() + kSecondsBeforeJoiningAgain; }
-
-// The guild's name, short code and emblem.
-
-/// The emblems of the other guilds.
-void getTakenIcons(Game& game, const send_get_use_icon_list&) {
-  recv_get_use_icon_list reply;
-  for (const auto& guild : game.state<GuildList>().guilds) reply.icon_list.push_back(guild->icon_id);
-  game.send(reply);
-}
-
-/// The player's guild under its new identity, for the player's record, the guild's record and the push.
-void renameGuild(Game& game, const std::string& name, const std::string& code, int icon) {
-  Player& player = game.player();
-  auto guild = makeRef(*player.user.short_guild_info);
-  guild->is_no_key = true;
-  guild->stored_guild_name = name;
-  guild->stored_guild_nickname = code;
-  guild->guild_icon_id = static_cast<std::int16_t>(icon);
-  player.user.short_guild_info = guild;
-  auto& record = *game.state<Guild>().record;
-  record.short_guild_name->stored_guild_name = name;
-  record.short_guild_name->stored_guild_nickname = code;
-  record.icon_id = static_cast<std::int16_t>(icon);
-  game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild,
-                                            .guild_post = static_cast<std::int16_t>(player.user.guild_post)});
-}
-
-bool isCodeValid(const std::string& code) {
-  const int length = utf16Length(code);
-  return length >= kShortestCode && length <= kLongestCode;
-}
-
-/// A change of name, code or emblem costs one rename card; only a post with the power may make it.
-void updateGuildName(Game& game, const send_update_guild_name& request) {
-  const auto refuse = [&](int result) { game.send(recv_update_guild_name{.result = result}); };
-  if (!inGuild(game)) return refuse(text::NotInGuild);
-  if (!hasPower(ownPost(game), LeaguePower::Rename)) return refuse(text::GuildNoPermission);
-  const std::string name = request.guild_name;
-  const std::string code = request.guild_nickname;
-  const auto& list = game.state<GuildList>().guilds;
-  const bool isTaken = list.any([&](const auto& guild) {
-    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
-  });
-  if (name.empty() || static_cast<int>(name.size()) > kLongestName || !isCodeValid(code) || isTaken) {
-    return refuse(text::GuildNameTaken);
-  }
-  if (request.icon_id < 1 || list.any([&](const auto& guild) { return guild->icon_id == request.icon_id; })) {
-    return refuse(text::GuildEmblemInvalid);
-  }
-  if (const int refusal = game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeLeagueName, 1}})) {
-    return refuse(refusal);
-  }
-  renameGuild(game, name, code, request.icon_id);
-  refuse(0);
-}
-
-/// The leader gives a guild that has none its short code, once.
-void setGuildCode(Game& game, const send_update_guild_nickname& request) {
-  const auto refuse = [&](int result) { game.send(recv_update_guild_nickname{.result = result}); };
-  const auto& guild = *game.player().user.short_guild_info;
-  if (ownPost(game) != LeaguePost::Head) return refuse(text::GuildNoPermission);
-  if (!guild.guild_nickname().empty()) return refuse(text::GuildNoPermission);
-  const std::string code = request.nickname;
-  const bool isTaken = game.state<GuildList>().guilds.any(
-      [&](const auto& each) { return each->short_guild_name->stored_guild_nickname == code; });
-  if (!isCodeValid(code) || isTaken) return refuse(text::GuildNameTaken);
-  renameGuild(game, guild.guild_name(), code, guild.guild_icon_id);
-  refuse(0);
-}
-
 const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplication, updateGuildInfo, updatePost,
-                   quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        getGuildList,    applyToGuild,
-                   createGuild,  donate,          openFortBattle,  getTakenIcons,     updateGuildName, setGuildCode};
+                   quitGuild,    quitPlanetTitle, getCityInfo,     closeGuild,        donate,          openFortBattle};
 
 }  // namespace
 
@@ -710,6 +488,10 @@ void pushGuildRecord(Game& game) {
 }
 
 int guildLevel(Game& game) { return game.state<Guild>().record->lv; }
+
+proto_user_guild_info& guildRecord(Game& game) { return *game.state<Guild>().record; }
+
+void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded); }
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/proto_guild_member_info.h"
+#include "protocol/proto_user_guild_info.h"
 #include "support/list.h"
 
 namespace pelundo::standin {
@@ -17,6 +18,13 @@ bool holdsPower(Game& game, int power);
 void pushGuildRecord(Game& game);
 /// The level of the player's guild.
 int guildLevel(Game& game);
+/// The record of the player's guild, as the guild window shows it.
+proto_user_guild_info& guildRecord(Game& game);
+/// The player has entered a guild: its record and roster, or, for a guild that the player has just founded, the
+/// player alone in it.
+void seedGuild(Game& game, bool isFounded);
+/// The player has left a guild, and may join or found another only after a while.
+void startJoinCoolDown(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
 /// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.
