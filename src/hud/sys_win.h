@@ -94,6 +94,10 @@ class SysWin final : public Window<SysWin>, public ISysWin, public IServerClock,
 
   // sys_win_buttons.cpp
   void bindButtons();
+  /// Opens the purchase of resources, with the buy button of the goods sort pointed out.
+  void buyResources(int goodsSortId);
+  /// What every button that opens a window does first: the click's sound, and the base's buttons fold away.
+  void leaveForWindow();
   void openCloseButton();
   void goMapMovieTimer();
 

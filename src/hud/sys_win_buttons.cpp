@@ -1,5 +1,6 @@
 // What the HUD's buttons do, and the travel between the base and the map.
 
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "app/contracts/base.h"
 #include "app/contracts/dispatch.h"
@@ -145,6 +146,13 @@ constexpr Route kRoutes[] = {
     {.control = "worldMapBt", .window = WinName::CivilizationMapWin, .funId = FunId::isOpenWorldMap},
 };
 
+/// The gauges of the three stores, each of which leads to buying more of what it holds.
+constexpr std::pair<std::string_view, int> kStoreGauges[] = {
+    {"AnchorTopRight/topResBox/gameMoney", GoodsSort::GameMoney},
+    {"AnchorTopRight/topResBox/metal", GoodsSort::Metal},
+    {"AnchorTopRight/topResBox/particle", GoodsSort::Particle},
+};
+
 const Route* findRoute(std::string_view control) {
   const auto found = std::ranges::find(kRoutes, control, &Route::control);
   return found == std::end(kRoutes) ? nullptr : found;
@@ -198,16 +206,28 @@ void SysWin::bindButtons() {
   onTap("AnchorBottomRight/moreBt", [this] { openCloseButton(); });
   onTap(buffListBox->node(), [] { openWindow(WinName::BuffWin); });
   onTap("AnchorBottomLeft/pushMoreBt", [this] { pushStack->turn(); });
+  for (const auto& [gauge, goodsSortId] : kStoreGauges) {
+    onClick(gauge, [this, sort = goodsSortId] { buyResources(sort); });
+  }
 }
 
 void SysWin::openWin(std::string_view controlName) {
-  playButtonSound();
-  if (auto* city = opened<ICityWin>()) city->hideBuildButtonList();
-
+  leaveForWindow();
   const Route* route = findRoute(controlName);
   if (!route || (route->funId != 0 && !IncClass::tipUnlockFun(route->funId))) return;
   if (route->action) return route->action();
   openWindow(route->window);
+}
+
+void SysWin::buyResources(int goodsSortId) {
+  leaveForWindow();
+  // The base's own way to the purchase opens with the same function.
+  if (IncClass::tipUnlockFun(FunId::isOpenBuyRes)) IncClass::openBuyResWin(goodsSortId);
+}
+
+void SysWin::leaveForWindow() {
+  playButtonSound();
+  if (auto* city = opened<ICityWin>()) city->hideBuildButtonList();
 }
 
 void SysWin::showTaskBox() {
