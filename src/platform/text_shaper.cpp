@@ -110,21 +110,48 @@ class Shaper {
   /// Korean breaks lines between words, where Chinese and Japanese break between any two characters: a word of
   /// Hangul is kept on one line, unless it is wider than the line by itself. So is a Japanese word of katakana, such as
   /// a loan word, and no line begins with a small kana or a long-vowel mark, which belong to the letter before them.
+  /// What is kept together takes the brackets and stops that cling to it, so that it never has to be broken from them.
   /// `layout` is not wrapped yet.
   void keepWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) const {
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    // Where a line may begin, before any of the words below is kept together: not before a closing bracket, a stop,
+    // a small kana or a long-vowel mark, nor after an opening bracket.
+    std::vector<bool> mayBegin(text_.size() + 1, true);
+    int characters = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &characters);
+    int character = 0;
+    for (const char* at = begin; at < end && character < characters; at = g_utf8_next_char(at), ++character) {
+      mayBegin[at - begin] =
+          at == begin || (breaks[character].is_line_break && !isSmallKanaOrLongVowel(g_utf8_get_char(at)));
+    }
     const auto xOf = [&](const char* at) {
       PangoRectangle place;
-      pango_layout_index_to_pos(layout, static_cast<int>(at - text_.data()), &place);
+      pango_layout_index_to_pos(layout, static_cast<int>(at - begin), &place);
       return place.x;
     };
+    /// The stretch from `first` to `last` with what no line may be broken from.
+    struct Stretch {
+      const char* first;
+      const char* end;
+    };
+    const auto clinging = [&](const char* first, const char* last) {
+      while (first > begin && !mayBegin[first - begin]) first = g_utf8_prev_char(first);
+      while (last < end && !mayBegin[last - begin]) last = g_utf8_next_char(last);
+      return Stretch{first, last};
+    };
+    const auto fits = [&](const char* first, const char* last) {
+      const Stretch whole = clinging(first, last);
+      return std::abs(xOf(whole.end) - xOf(whole.first)) <= width;
+    };
     bool added = false;
-    const auto keepTogether = [&](const char* first, const char* end) {
-      addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(first - text_.data()),
-                   static_cast<int>(end - text_.data()));
+    const auto keepTogether = [&](const char* first, const char* last) {
+      const Stretch whole = clinging(first, last);
+      addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(whole.first - begin),
+                   static_cast<int>(whole.end - begin));
       added = true;
     };
-    const char* const end = text_.data() + text_.size();
-    for (const char* at = text_.data(); at < end;) {
+    for (const char* at = begin; at < end;) {
       if (g_unichar_isspace(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
         continue;
@@ -134,9 +161,18 @@ class Shaper {
       for (; at < end && !g_unichar_isspace(g_utf8_get_char(at)); at = g_utf8_next_char(at)) {
         isKorean = isKorean || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
       }
-      if (isKorean && std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+      if (!isKorean) continue;
+      if (fits(first, at)) {
+        keepTogether(first, at);
+        continue;
+      }
+      // Wider than the line: it begins on a line of its own, as much of it as fits there kept together, rather than
+      // leave a syllable or two of it after the word before.
+      const char* most = g_utf8_next_char(first);
+      while (most < at && fits(first, g_utf8_next_char(most))) most = g_utf8_next_char(most);
+      if (g_utf8_next_char(first) < most) keepTogether(first, most);
     }
-    for (const char* at = text_.data(); at < end;) {
+    for (const char* at = begin; at < end;) {
       if (!isKatakana(g_utf8_get_char(at))) {
         const char* const next = g_utf8_next_char(at);
         if (next < end && isSmallKanaOrLongVowel(g_utf8_get_char(next))) keepTogether(at, g_utf8_next_char(next));
@@ -145,7 +181,7 @@ class Shaper {
       }
       const char* const first = at;
       while (at < end && isKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
-      if (std::abs(xOf(at) - xOf(first)) <= width) {
+      if (fits(first, at)) {
         keepTogether(first, at);
         continue;
       }
@@ -159,35 +195,63 @@ class Shaper {
     // In Japanese (a text with kana), a run of kanji is most often one word, such as the "交換所" of "補給官の交換所":
     // it goes down whole where it fits, so that the line breaks after the kana before it.
     const bool japanese = hasKana();
-    for (const char* at = text_.data(); japanese && at < end;) {
+    for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
         continue;
       }
       const char* const first = at;
       while (at < end && isKanji(g_utf8_get_char(at))) at = g_utf8_next_char(at);
-      if (std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+      if (fits(first, at)) keepTogether(first, at);
     }
     // So does a word of kanji or katakana with the hiragana after it, its ending and the particles that bind it to the
     // next: the "です" of "待機中です", the "します" of "エントリーします". The polite "お" or "ご" before a word
-    // belongs to it, as in "お知らせ".
-    for (const char* at = text_.data(); japanese && at < end;) {
+    // belongs to it, as in "お知らせ", and so does the one kana that a verb's stem ends in between two kanji:
+    // "受け取る", "引き出す" and "取り消し" are one word each. Where the whole is wider than the line, it breaks
+    // between the parts of such a word, or else between the word and its ending, each kept whole where it fits: never
+    // inside the ending while there is another place to break.
+    for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
         continue;
       }
       const char* first = at;
-      if (first > text_.data() && isPolitePrefix(g_utf8_get_char(g_utf8_prev_char(first)))) {
-        first = g_utf8_prev_char(first);
-      }
-      while (at < end && (isKanji(g_utf8_get_char(at)) || isKatakana(g_utf8_get_char(at)))) {
-        at = g_utf8_next_char(at);
+      if (first > begin && isPolitePrefix(g_utf8_get_char(g_utf8_prev_char(first)))) first = g_utf8_prev_char(first);
+      // Where the parts of a word that a stem's kana ends begin: "受け" and "取" of "受け取る".
+      std::vector<const char*> parts{first};
+      for (;;) {
+        while (at < end && (isKanji(g_utf8_get_char(at)) || isKatakana(g_utf8_get_char(at)))) {
+          at = g_utf8_next_char(at);
+        }
+        const char* const next = at < end ? g_utf8_next_char(at) : end;
+        if (next >= end || !isKanji(g_utf8_get_char(g_utf8_prev_char(at))) || !isStemEnding(g_utf8_get_char(at)) ||
+            !isKanji(g_utf8_get_char(next))) {
+          break;
+        }
+        parts.push_back(at = next);
       }
       const char* const word = at;
+      parts.push_back(word);
       while (at < end && isHiragana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
       const char* const last = at > word ? g_utf8_prev_char(at) : at;
       if (at > word && at < end && isKanji(g_utf8_get_char(at)) && isPolitePrefix(g_utf8_get_char(last))) at = last;
-      if (at > word && std::abs(xOf(at) - xOf(first)) <= width) keepTogether(first, at);
+      // A word of one part without kana is kept by its kanji and katakana above.
+      if (at == word && parts.size() == 2) continue;
+      if (fits(first, at)) {
+        keepTogether(first, at);
+        continue;
+      }
+      // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります".
+      for (std::size_t part = 1; part + 1 < parts.size(); ++part) {
+        if (fits(parts[part - 1], parts[part])) keepTogether(parts[part - 1], parts[part]);
+      }
+      const char* const lastPart = parts[parts.size() - 2];
+      if (lastPart > first && fits(lastPart, at)) {
+        keepTogether(lastPart, at);
+        continue;
+      }
+      if (fits(lastPart, word)) keepTogether(lastPart, word);
+      if (at > word && fits(word, at)) keepTogether(word, at);
     }
     if (!added) return;
     // The layout takes a list that changed only when it is given again.
@@ -213,6 +277,13 @@ class Shaper {
   }
 
   static bool isPolitePrefix(gunichar letter) { return letter == U'お' || letter == U'ご'; }
+
+  /// The kana of the i and e rows, that the stem of a verb ends in ("受け", "引き"), but for the particles に, で, へ
+  /// and て, which stand between two words.
+  static bool isStemEnding(gunichar letter) {
+    static constexpr std::u32string_view kEndings = U"いきぎしじちぢひびぴみりえけげせぜねべぺめれ";
+    return kEndings.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
+  }
 
   bool hasKana() const {
     for (const char* at = text_.data(); at < text_.data() + text_.size(); at = g_utf8_next_char(at)) {

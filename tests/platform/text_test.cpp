@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 #include "support/random.h"
 #include "support/strings.h"
@@ -88,12 +90,70 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
        "各メンバーが艦隊をエントリーし",
        {"各メンバーが艦隊を", "エントリーします"}},
       {"代わりにお知らせください", "お知らせください", {"代わりに", "お知らせください"}},
-      // Where the word and its kana are wider than the line, the kanji alone stay together.
+      // Where the word and its kana are wider than the line, it breaks between them, and not inside the ending while
+      // the ending fits a line, where "待機中で" left "すよね" and "待機中です" a full stop alone.
       {"補給官のところへ", "補給官の", {"補給官の", "ところへ"}},
-      {"待機中ですよね", "待機中で", {"待機中で", "すよね"}},
+      {"待機中ですよね", "待機中で", {"待機中", "ですよね"}},
+      {"待機中です。", "待機中です", {"待機中", "です。"}},
+      {"艦隊を強化しておきましょう", "艦隊を強化しておき", {"艦隊を強化", "しておきましょう"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
+      // A Korean word wider than the line begins a line of its own, where "대기 초은" and "완료! 출" began it after
+      // the word before.
+      {"대기 초은하계탐사선단사령부", "대기 초은", {"대기", "초은하계", "탐사선단", "사령부"}},
+      {"준비 완료! 출격하세요.", "준비 완료", {"준비", "완료!", "출격하세", "요."}},
   };
   for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
+}
+
+// A verb whose stem ends in one kana between two kanji is one word, as "受け取る" is; the particles に and で stand
+// between two words. Wider than the line, such a word breaks between its parts before it breaks from its ending.
+TEST(Text, AJapaneseVerbOfKanjiAndKanaGoesDownWhole) {
+  const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+      {"報酬を受け取る", "報酬を受け", {"報酬を", "受け取る"}},
+      {"資源を引き出す", "資源を引き", {"資源を", "引き出す"}},
+      {"名前を書き込む", "名前を書き", {"名前を", "書き込む"}},
+      {"予約の取り消し", "予約の取り", {"予約の", "取り消し"}},
+      {"大会の申し込み", "大会の申し", {"大会の", "申し込み"}},
+      {"報酬をお受け取りください", "報酬をお受け取りくださ", {"報酬を", "お受け取りください"}},
+      {"艦隊を北門に送る", "艦隊を北門に送", {"艦隊を北門に", "送る"}},
+      {"艦隊は北門で待機中", "艦隊は北門で待機", {"艦隊は北門で", "待機中"}},
+      {"受け取ります", "受け取り", {"受け", "取ります"}},
+  };
+  for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(linesAt(text, widthOf), lines) << text;
+}
+
+// At any width, no line of Japanese, Chinese or Korean begins with a closing bracket or a stop, nor ends with an
+// opening bracket, even where a word is kept together next to them.
+TEST(Text, BracketsAndStopsStayWithTheirWords) {
+  const std::u32string_view closing = U"」』）】》〉”’。、，．！？：；", opening = U"「『（【《〈“‘";
+  const auto letters = [](std::string_view text) {
+    std::vector<char32_t> all;
+    for (std::size_t at = 0; at < text.size();) all.push_back(nextCharacter(text, at));
+    return all;
+  };
+  const auto isOneOf = [](std::u32string_view marks, char32_t letter) {
+    return marks.find(letter) != std::u32string_view::npos;
+  };
+  for (const std::string text :
+       {"艦隊は「北門」で待機中です。", "「補給ボックス」を受け取る", "艦隊（北門）で待機、準備完了！",
+        "舰队「已经」就绪，请（在）北门集合。", "“舰队”已经就绪《北门》集合【注意】",
+        "艦隊「已經」就緒，請（在）北門集合。", "함대가 “북문”에서 대기 중입니다. (준비 완료)"}) {
+    // Every width from three letters of the text to all but its last.
+    std::string measure;
+    for (std::size_t at = 0, count = 1; at < text.size(); ++count) {
+      nextCharacter(text, at);
+      measure = text.substr(0, at);
+      if (count < 3 || at == text.size()) continue;
+      const std::vector<std::string> lines = linesAt(text, measure);
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::vector<char32_t> each = letters(lines[line]);
+        if (each.empty()) continue;
+        EXPECT_FALSE(line > 0 && isOneOf(closing, each.front())) << text << " at " << measure << ": " << lines[line];
+        EXPECT_FALSE(line + 1 < lines.size() && isOneOf(opening, each.back()))
+            << text << " at " << measure << ": " << lines[line];
+      }
+    }
+  }
 }
 
 // The bold face draws its hard sign a sixth of the size past its advance of 32.3 pixels in 64, into the letter after
