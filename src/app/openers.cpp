@@ -27,7 +27,6 @@
 namespace pelundo::IncClass {
 namespace {
 
-constexpr int kLevelGiftTab = 2;
 constexpr int kPremiumMoneyTab = 1;
 
 template <class Shown>
@@ -106,11 +105,6 @@ void openHeroWin(std::int64_t userHeroId) {
 
 void openBuyResWin(int goodsSortId) {
   if (auto* window = openWindow<IBuyResWin>()) window->buyResSortId = goodsSortId;
-}
-
-void openActivityType2() {
-  Common::autoOpenActivityType = kLevelGiftTab;
-  openWindow(WinName::ActivityWin);
 }
 
 void openLeagueWin() {

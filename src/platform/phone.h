@@ -42,8 +42,7 @@ class ChannelSdk {
         roleCreateTime, gameRoleGender, gameRolePower, partyId, professionId, profession, partyRoleId, partyRoleName,
         friendlist;
   };
-  enum class Function { Bbs = 101, UserCenter = 102, RealNameRegister = 105, Pause = 107, CustomerService = 108 };
-  static constexpr int kBottomLeft = 5;
+  enum class Function { RealNameRegister = 105 };
 
   class Listener {
    public:
@@ -73,11 +72,6 @@ class ChannelSdk {
   virtual void updateRole(const GameRoleInfo& role) = 0;
   virtual int channelType() = 0;
   virtual void callFunction(Function function) = 0;
-  virtual bool isFunctionSupported(Function function) = 0;
-  virtual std::string userId() = 0;
-  virtual std::string getConfigValue(const std::string& key) = 0;
-  virtual void showToolBar(int place) = 0;
-  virtual void hideToolBar() = 0;
   virtual bool isChannelHasExitDialog() = 0;
   virtual void exit() = 0;
   virtual void exitGame() = 0;

@@ -42,11 +42,6 @@ class StandInChannel final : public ChannelSdk {
   }
   int channelType() override { return 77; }
   void callFunction(Function function) override { note("channel.callFunction", function); }
-  bool isFunctionSupported(Function) override { return true; }
-  std::string userId() override { return "channel-user"; }
-  std::string getConfigValue(const std::string&) override { return {}; }
-  void showToolBar(int place) override { note("channel.showToolBar", place); }
-  void hideToolBar() override { note("channel.hideToolBar"); }
   bool isChannelHasExitDialog() override { return false; }
   void exit() override { note("channel.exit"); }
   void exitGame() override { note("channel.exitGame"); }
