@@ -21,6 +21,7 @@
 #include "standin/rules/ancient_relic.h"
 #include "standin/world/marches.h"
 #include "support/numbers.h"
+#include "tables/log_type_config.h"
 #include "tables/map_area_block_config.h"
 #include "texts/results/fleets.h"
 
@@ -171,6 +172,8 @@ void sendGuild(Game& game, const send_get_ancient_guild_info&) {
 
 // The event's clock.
 
+/// The score targets are the collection tasks of the relic's task window.
+constexpr int kScoreTargetsReason = log_type_config_lib::Task;
 constexpr int kAttackEverySeconds = 90;
 constexpr int kMostAttacks = 5;
 constexpr int kMinute = 60;
@@ -189,7 +192,7 @@ void endEvent(Game& game) {
   for (const auto& target : game.kept<recv_get_ancient_score_list>().score_list) {
     if (target->need_score <= report.score) report.goods_list.append(target->goods_list);
   }
-  game.player().gain(report.goods_list);
+  game.player().gain(report.goods_list, kScoreTargetsReason);
   if (const Ref<March> march = game.state<Marches>().find(event.fleetId)) game.state<Marches>().recall(march);
   event.fleetId = 0;
   game.send(report);

@@ -49,25 +49,27 @@ void cancelUpgrade(Game& game, const send_build_cancel_up& request) {
   game.send(recv_build_cancel_up{});
 }
 
-/// Spends the request's items on a job, and gives the `result`.
+/// Spends the request's items on a job, for the `reason` of its kind of job, and gives the `result`.
 template <class Request>
-int useItems(Game& game, const Request& request, const Base::Building& building, Jobs::Id job) {
+int useItems(Game& game, const Request& request, const Base::Building& building, Jobs::Id job, int reason) {
   if (!game.jobs.isPending(job)) return text::BuildingUpgraded;
-  if (const int lack = game.player().spend({{GoodsSort::Item, request.item_id, request.item_num}})) return lack;
+  if (const int lack = game.player().spend({{GoodsSort::Item, request.item_id, request.item_num}}, reason)) return lack;
   game.state<Base>().hasten(building, job, item_config::find(request.item_id)->Num * request.item_num);
   return 0;
 }
 
 void speedUpJob(Game& game, const send_fast_build_up& request) {
   const auto building = game.state<Base>().withJob(request.mission_id);
-  game.send(recv_fast_build_up{.result = useItems(game, request, building, request.mission_id)});
+  game.send(recv_fast_build_up{
+      .result = useItems(game, request, building, request.mission_id, log_type_config_lib::FastBuildUp)});
 }
 
 void speedUpRepair(Game& game, const send_fast_repair_build& request) {
   Base& base = game.state<Base>();
   const auto building = base.withId(request.id);
   const auto place = building->posi_list.find([&](auto& each) { return each->id == request.build_posi_id; });
-  game.send(recv_fast_repair_build{.result = useItems(game, request, building, base.repairOf(place))});
+  game.send(recv_fast_repair_build{
+      .result = useItems(game, request, building, base.repairOf(place), log_type_config_lib::fast_repair_build)});
 }
 
 void askGuildForHelp(Game& game, const send_send_build_help& request) {

@@ -6,6 +6,7 @@
 #include "standin/rules.h"
 #include "support/numbers.h"
 #include "tables/item_config.h"
+#include "tables/log_type_config.h"
 #include "tables/magic_master_config.h"
 #include "texts/results/base.h"
 #include "texts/results/general.h"
@@ -128,7 +129,7 @@ void useBooks(Game& game, const send_hero_use_exp_item& request) {
     return game.send(recv_hero_use_exp_item{text::BadRequest});
   }
   if (captain->max_exp <= 0) return game.send(recv_hero_use_exp_item{text::CaptainAtTopLevel});
-  if (game.player().spend({{GoodsSort::Item, request.goods_id, request.num}}) != 0) {
+  if (game.player().spend({{GoodsSort::Item, request.goods_id, request.num}}, log_type_config_lib::HeroUI) != 0) {
     return game.send(recv_hero_use_exp_item{text::ItemNotAvailable});
   }
   addExperience(*captain, book->Num * request.num);
@@ -184,7 +185,8 @@ void wash(Game& game, const send_baptize_hero& request) {
   const auto info = washInfo(game, captain);
   const int items = kWashBaseItems + info.need_item_num;
   if (const int refusal = game.player().spend(
-          {{GoodsSort::GameMoney, 0, info.need_goods_list.front()->num}, {GoodsSort::Item, kWashItem, items}})) {
+          {{GoodsSort::GameMoney, 0, info.need_goods_list.front()->num}, {GoodsSort::Item, kWashItem, items}},
+          log_type_config_lib::Baptize)) {
     return game.send(recv_baptize_hero{refusal});
   }
   auto& retraining = game.state<Retraining>();

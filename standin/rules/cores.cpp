@@ -12,6 +12,7 @@
 #include "protocol/proto_rig_num_info.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "tables/log_type_config.h"
 #include "tables/magic_config.h"
 #include "tables/magic_master_config.h"
 #include "tables/magic_up_config.h"
@@ -132,7 +133,8 @@ void raiseCore(Game& game, const send_up_magic& request) {
   if (core->next_magic_info->lv > kWorkshopLevel) return game.send(recv_up_magic{text::BadRequest});
   List<Amount> price;
   for (const auto& goods : core->up_goods_list) price.push_back({goods->goods_sort_id, goods->goods_id, goods->num});
-  if (const int refusal = game.player().spend(price)) return game.send(recv_up_magic{refusal});
+  if (const int refusal = game.player().spend(price, log_type_config_lib::up_magic))
+    return game.send(recv_up_magic{refusal});
   setCoreLevel(*core, levelOf(*core) + 1);
   if (const auto ship = game.player().ships.find([&](auto& each) { return each->magic_info == core; })) {
     refit(*ship);
@@ -153,7 +155,8 @@ void rerollCore(Game& game, const send_baptize_magic& request) {
   }
   const auto& item = core->baptize_goods_info;
   const int lines = request.posi_list.size();
-  if (const int refusal = game.player().spend({{item->goods_sort_id, item->goods_id, item->num * lines}})) {
+  if (const int refusal = game.player().spend({{item->goods_sort_id, item->goods_id, item->num * lines}},
+                                              log_type_config_lib::baptize_magic)) {
     return game.send(recv_baptize_magic{refusal});
   }
   for (const int posi : request.posi_list) {

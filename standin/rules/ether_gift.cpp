@@ -86,7 +86,7 @@ void openCasket(Game& game, const send_open_pond_goods& request) {
   if (request.item_id != kCasket || !state.open_list.empty()) {
     return game.send(recv_open_pond_goods{.result = text::SaleNotAllowed});
   }
-  if (const int result = game.player().spend({{GoodsSort::Item, kCasket, 1}})) {
+  if (const int result = game.player().spend({{GoodsSort::Item, kCasket, 1}}, log_type_config_lib::open_pond_goods)) {
     return game.send(recv_open_pond_goods{.result = result});
   }
   state.open_list = {newPool(game)};

@@ -6,6 +6,7 @@
 #include "protocol/200_main.h"
 #include "standin/rules.h"
 #include "tables/item_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/base.h"
 
 namespace pelundo::standin {
@@ -77,7 +78,8 @@ void giveGift(Game& game, const send_hero_famous_lib_send_item& request) {
   if (captain->good_num >= std::min(gift->MaxNum, kFullFriendliness)) {
     return game.send(recv_hero_famous_lib_send_item{text::FamousCaptainAtMax, captain->good_num});
   }
-  if (const int refusal = game.player().spend({{GoodsSort::Item, request.item_id, 1}})) {
+  if (const int refusal =
+          game.player().spend({{GoodsSort::Item, request.item_id, 1}}, log_type_config_lib::HeroFamous_lib)) {
     return game.send(recv_hero_famous_lib_send_item{refusal, captain->good_num});
   }
   captain->good_num = std::min(captain->good_num + gift->Num, kFullFriendliness);

@@ -6,6 +6,7 @@
 #include "protocol/200_main.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "tables/log_type_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -40,7 +41,8 @@ void recallFleet(Game& game, const send_re_call& request) {
 void returnAtOnce(Game& game, const send_come_back_fast& request) {
   const Ref<March> march = game.state<Marches>().find(request.mission_id);
   const bool isReturning = march && march->fleet->state == ArmyState::Back;
-  if (isReturning && game.player().spend({{GoodsSort::Item, GoodsIdEum::CallBackQuick, 1}}) == 0) {
+  if (isReturning &&
+      game.player().spend({{GoodsSort::Item, GoodsIdEum::CallBackQuick, 1}}, log_type_config_lib::ComeBack) == 0) {
     game.state<Marches>().hasten(march, game.jobs.secondsLeft(march->job));
   }
   sendMission(game, request.mission_id);

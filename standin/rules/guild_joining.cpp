@@ -9,6 +9,7 @@
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
 #include "support/strings.h"
+#include "tables/log_type_config.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -207,7 +208,8 @@ void updateGuildName(Game& game, const send_update_guild_name& request) {
   if (request.icon_id < 1 || list.any([&](const auto& guild) { return guild->icon_id == request.icon_id; })) {
     return refuse(text::GuildEmblemInvalid);
   }
-  if (const int refusal = game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeLeagueName, 1}})) {
+  if (const int refusal = game.player().spend({{GoodsSort::Item, GoodsIdEum::ChangeLeagueName, 1}},
+                                              log_type_config_lib::update_guild_name)) {
     return refuse(refusal);
   }
   renameGuild(game, name, code, request.icon_id);

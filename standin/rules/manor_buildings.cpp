@@ -12,6 +12,7 @@
 #include "standin/world/marches.h"
 #include "standin/world/planets.h"
 #include "tables/item_config.h"
+#include "tables/log_type_config.h"
 #include "tables/planet_build_config.h"
 #include "texts/galaxy/manor_buildings.h"
 #include "texts/results/general.h"
@@ -256,7 +257,8 @@ void hurry(Game& game, const send_fast_planet_make_build& request) {
   if (!item || item->Item_Sort_Id != ItemSort::AddBuildSpeed) {
     return game.send(recv_fast_planet_make_build{.result = text::BadRequest});
   }
-  if (const int result = game.player().spend({{GoodsSort::Item, request.item_id, request.item_num}})) {
+  if (const int result = game.player().spend({{GoodsSort::Item, request.item_id, request.item_num}},
+                                             log_type_config_lib::fast_planet_make_build)) {
     return game.send(recv_fast_planet_make_build{.result = result});
   }
   const int seconds = item->Num * request.item_num;

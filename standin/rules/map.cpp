@@ -8,6 +8,7 @@
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic_map.h"
 #include "standin/world/marches.h"
+#include "tables/log_type_config.h"
 #include "texts/results/fleets.h"
 
 namespace pelundo::standin {
@@ -134,7 +135,7 @@ void stopCity(Game& game, const send_user_city_move_stop&) {
 void jumpCity(Game& game, const send_move_user_city_paymoney& request) {
   const Amount price =
       request.is_money ? Amount{GoodsSort::Money, 0, kJumpPrice} : Amount{GoodsSort::Item, kTeleporterId, 1};
-  const int result = game.player().spend({price});
+  const int result = game.player().spend({price}, log_type_config_lib::MoveUser_City);
   if (result != 0 && !request.is_money) return game.send(recv_move_user_city_paymoney{.need_money = kJumpPrice});
   game.send(recv_move_user_city_paymoney{.result = result});
   if (result == 0) settleCity(game, request.map_area_id, Vec2(request.x, request.y));

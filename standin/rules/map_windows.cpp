@@ -10,6 +10,7 @@
 #include "standin/world/marches.h"
 #include "tables/build_config.h"
 #include "tables/build_posi_config.h"
+#include "tables/log_type_config.h"
 #include "texts/results/fleets.h"
 
 namespace pelundo::standin {
@@ -176,7 +177,8 @@ void probeCity(Game& game, const send_map_ui_probe& request) {
   }
   const List<Amount> price = level.num >= kMostSpyLv ? List<Amount>{{GoodsSort::Money, 0, kSpyRenewalGems}}
                                                      : List<Amount>{{GoodsSort::Item, GoodsIdEum::Detect, 1}};
-  if (const int result = game.player().spend(price)) return game.send(recv_map_ui_probe{.result = result});
+  if (const int result = game.player().spend(price, log_type_config_lib::MapUI_Probe))
+    return game.send(recv_map_ui_probe{.result = result});
   level.num = std::min(kMostSpyLv, level.num + 1);
   level.until = now() + kSpySeconds;
   game.send(recv_map_ui_probe{});
@@ -236,7 +238,8 @@ void repairInTheField(Game& game, const send_team_repair& request) {
   if (!ship) return game.send(recv_team_repair{.result = text::NoMoveOut});
   const auto cost = withRepairCost(player, ship)->repair_info;
   const int result =
-      player.spend({{GoodsSort::Metal, 0, cost->need_metal}, {GoodsSort::Item, GoodsIdEum::Repair, cost->need_num}});
+      player.spend({{GoodsSort::Metal, 0, cost->need_metal}, {GoodsSort::Item, GoodsIdEum::Repair, cost->need_num}},
+                   log_type_config_lib::Repair);
   game.send(recv_team_repair{.result = result});
   if (result != 0) return;
   ship->now_hp = ship->base_info->max_hp;

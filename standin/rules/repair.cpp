@@ -6,6 +6,7 @@
 #include "protocol/116_repair.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
+#include "tables/log_type_config.h"
 #include "texts/results/base.h"
 
 namespace pelundo::standin {
@@ -144,14 +145,15 @@ void finishRepair(Game& game, const send_over_repair_rig& request) {
   const auto ship = game.player().ship(request.user_rig_id);
   const int kits = repairOf(game, dock, *ship)->need_num;
   if (!request.is_money && game.player().count(GoodsSort::Item, GoodsIdEum::Repair) >= kits) {
-    return finish(game.player().spend({{GoodsSort::Item, GoodsIdEum::Repair, kits}}));
+    return finish(game.player().spend({{GoodsSort::Item, GoodsIdEum::Repair, kits}}, log_type_config_lib::Repair));
   }
   if (!request.is_money) {
     reply.need_money = ceilToInt(ratio(left, 60)) * kGemsPerMinute;
     reply.now_times = dock.quickFinishes;
     return game.send(reply);
   }
-  finish(game.player().spend({{GoodsSort::Money, 0, ceilToInt(ratio(left, 60)) * kGemsPerMinute}}));
+  finish(game.player().spend({{GoodsSort::Money, 0, ceilToInt(ratio(left, 60)) * kGemsPerMinute}},
+                             log_type_config_lib::Repair));
 }
 
 void switchAutomatic(Game& game, const send_auto_repair& request) {
@@ -167,9 +169,9 @@ void addBay(Game& game, const send_etie_repair_rig_line& request) {
   Player& player = game.player();
   int result = 0;
   if (request.is_money) {
-    result = player.spend({{GoodsSort::Money, 0, kBayGems}});
+    result = player.spend({{GoodsSort::Money, 0, kBayGems}}, log_type_config_lib::Repair);
   } else if (player.count(GoodsSort::Item, GoodsIdEum::AddRepair) >= kBayPermits) {
-    result = player.spend({{GoodsSort::Item, GoodsIdEum::AddRepair, kBayPermits}});
+    result = player.spend({{GoodsSort::Item, GoodsIdEum::AddRepair, kBayPermits}}, log_type_config_lib::Repair);
   } else {
     return game.send(recv_etie_repair_rig_line{.need_money = kBayGems, .need_item_num = kBayPermits});
   }

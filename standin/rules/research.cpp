@@ -5,6 +5,7 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/science_tasks.h"
+#include "tables/log_type_config.h"
 #include "tables/material_config.h"
 
 namespace pelundo::standin {
@@ -61,7 +62,8 @@ void feed(Game& game, const send_science_use_mar& request) {
   recv_science_science_list& list = listOf(game, kCivil);
   const bool isParticles = request.goods_id == 0;
   const int result =
-      game.player().spend({{isParticles ? GoodsSort::Particle : GoodsSort::Material, request.goods_id, request.num}});
+      game.player().spend({{isParticles ? GoodsSort::Particle : GoodsSort::Material, request.goods_id, request.num}},
+                          log_type_config_lib::UpScience);
   if (result == 0) {
     const Science science = find(game, request.science_id);
     science->now_num += isParticles ? list.add_par_exp : material_config::GetObj(request.goods_id)->Num;
@@ -78,7 +80,8 @@ void renewCounter(Game& game, const send_science_counter&) {
 
 void reset(Game& game, const send_reset_science& request) {
   if (request.is_ask) return game.send(recv_reset_science{.need_money = kResetPrice});
-  const int result = game.player().spend({{GoodsSort::Money, 0, kResetPrice}});
+  const int result =
+      game.player().spend({{GoodsSort::Money, 0, kResetPrice}}, log_type_config_lib::Reset_Science_Money);
   if (result == 0) {
     for (const Science& science : listOf(game, kBattle).science_list) science->lv = 0;
   }

@@ -220,7 +220,7 @@ void addMakeNum(Game& game, const send_add_make_special_num& request) {
       default: return refuse(text::BadRequest);
     }
   }
-  if (const int result = game.player().spend(price)) return refuse(result);
+  if (const int result = game.player().spend(price, log_type_config_lib::add_make_special_num)) return refuse(result);
   if (sort->sort_id == Gems) {
     float roll = game.random.range(0.0F, 1.0F);
     for (const auto& chance : sort->pro_list) {
@@ -254,7 +254,8 @@ void unlockSort(Game& game, const send_rig_make_sort_unlock& request) {
     reply.result = text::BadRequest;
     return game.send(reply);
   }
-  if (const int result = game.player().spend({{GoodsSort::Material, kUnlockKey, kKeysToUnlock}})) {
+  if (const int result = game.player().spend({{GoodsSort::Material, kUnlockKey, kKeysToUnlock}},
+                                             log_type_config_lib::rig_make_unlock)) {
     reply.result = result;
     return game.send(reply);
   }
@@ -278,6 +279,9 @@ void makeSpecial(Game& game, const send_rig_make_special& request) {
   game.send(recv_rig_make_special{.ref_make_info = ship});
 }
 
+/// A case's offers are sold once each, for a while, as the activities' once-only offers are.
+constexpr int kOfferReason = log_type_config_lib::buy_shop_once;
+
 void buyOffer(Game& game, const send_special_buy_shop& request) {
   FlagshipWorkshop& shop = workshopOf(game);
   recv_special_buy_shop reply{.id_num = request.id_num, .id = request.id};
@@ -287,12 +291,12 @@ void buyOffer(Game& game, const send_special_buy_shop& request) {
     reply.result = text::BadRequest;
     return game.send(reply);
   }
-  if (const int result = game.player().spend({{GoodsSort::Money, 0, bought->price}})) {
+  if (const int result = game.player().spend({{GoodsSort::Money, 0, bought->price}}, kOfferReason)) {
     reply.result = result;
     return game.send(reply);
   }
   bought->isbuy = true;
-  game.player().gain({bought->goods_info->goods_sort_id, bought->goods_info->goods_id, bought->num});
+  game.player().gain({bought->goods_info->goods_sort_id, bought->goods_info->goods_id, bought->num}, kOfferReason);
   game.send(reply);
 }
 

@@ -46,7 +46,7 @@ int raiseOnce(Player& player, const proto_rig_info& ship, proto_goods_info& fitt
   List<Amount> price{{GoodsSort::Metal, 0, fitted.up_game_money}};
   if (fitted.up_mat_info)
     price.push_back({GoodsSort::Material, fitted.up_mat_info->goods_id, fitted.up_mat_info->need_num});
-  if (const int refusal = player.spend(price)) return refusal;
+  if (const int refusal = player.spend(price, log_type_config_lib::UpUserRigEquip)) return refusal;
   const int position = fitted.position;
   const int unlocksAt = fitted.rig_rank;
   fitted = *makeGoods(GoodsSort::Equip, next->Id, 1);
@@ -92,7 +92,8 @@ void promote(Game& game, const send_up_rig_rank& request) {
   List<Amount> price{{GoodsSort::GameMoney, 0, ship->up_game_money}};
   for (const auto& material : ship->mat_list)
     price.push_back({material->goods_sort_id, material->goods_id, material->num});
-  if (const int refusal = player.spend(price)) return game.send(recv_up_rig_rank{refusal});
+  if (const int refusal = player.spend(price, log_type_config_lib::UpRigRank))
+    return game.send(recv_up_rig_rank{refusal});
   ship->rig_id = next->Id;
   ship->rig_rank = next->Rank;
   refit(*ship);

@@ -47,6 +47,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The first captains of the list who have a ship, at most `most` of them: a fleet to send out.
+List<std::int64_t> fleetOf(const WireJson& captains, int most) {
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : captains) {
+    if (captain["user_rig_id"] != 0 && fleet.size() < most) fleet.push_back(captain["user_hero_id"]);
+  }
+  return fleet;
+}
+
 // This rule borrows a request that no client sends, so that it never meets a feature's.
 
 constexpr std::int64_t kBoardTool = 77;
@@ -197,10 +206,7 @@ TEST_F(StandinTest, AnInvasionsWavesStopWithItsFight) {
   constexpr int kInvasion = 21;
   ask(send_login{});
   ask(send_team_hero_list{});
-  List<std::int64_t> fleet;
-  for (const WireJson& captain : newest[10600]["hero_list"]) {
-    if (captain["user_rig_id"] != 0 && fleet.size() < 5) fleet.push_back(captain["user_hero_id"]);
-  }
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 5);
   ask(send_create_room{.fb_id = kInvasion, .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet})});
   const std::int64_t room = newest[recv_create_room::kId]["room_id"];
   passSeconds(30);
@@ -588,10 +594,7 @@ TEST_F(StandinTest, AFightLeavesAtHomeTheCaptainsWithoutAShip) {
 TEST_F(StandinTest, ARelicQuickRepairPassesOverAShipMendedFromTheDispatchWindow) {
   ask(send_login{});
   ask(send_team_hero_list{});
-  List<std::int64_t> fleet;
-  for (const WireJson& captain : newest[10600]["hero_list"]) {
-    if (captain["user_rig_id"] != 0 && fleet.size() < 4) fleet.push_back(captain["user_hero_id"]);
-  }
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 4);
   ASSERT_EQ(fleet.size(), 4);
   ask(send_ancient_join_map{.team_atk = makeRef(proto_team_atk{.hero_id_list = fleet})});
   ASSERT_EQ(newest[19302]["result"], 0);
@@ -607,6 +610,26 @@ TEST_F(StandinTest, ARelicQuickRepairPassesOverAShipMendedFromTheDispatchWindow)
   EXPECT_EQ(newest[19453]["result"], 0);
   ask(send_fast_repair_rig{});
   EXPECT_EQ(newest[19453]["result"], text::NothingToSpeedUp);
+}
+
+// When the relic's event is over, the goods of the score targets reached, the collection tasks of its task window,
+// come in with the reason of a task's reward: here the credits and metal of the first target, the score having
+// fallen below the second's while the fleet rested.
+TEST_F(StandinTest, TheRelicsEndBringsInTheGoodsOfItsTargetsAsTasksDo) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 4);
+  ask(send_ancient_join_map{.team_atk = makeRef(proto_team_atk{.hero_id_list = fleet})});
+  ASSERT_EQ(newest[19302]["result"], 0);
+  // The client's heartbeat keeps the event's clock.
+  for (int second = 0; second <= 30 * 60 && !newest.contains(recv_ancient_show_info::kId); ++second) {
+    newest.erase(recv_ref_user_info::kId);
+    ask(send_heart_beat{});
+    passSeconds(1);
+  }
+  ASSERT_TRUE(newest.contains(recv_ancient_show_info::kId));
+  ASSERT_THAT(newest[recv_ancient_show_info::kId]["goods_list"], testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(newest[recv_ref_user_info::kId]["log_type"], log_type_config_lib::Task);
 }
 
 // A friend invites the player into her room of the second invasion level a while after he looks into the hall, unless

@@ -20,6 +20,7 @@
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/ids.h"
+#include "tables/log_type_config.h"
 #include "texts/results/guild.h"
 #include "texts/results/planet_buildings.h"
 
@@ -247,6 +248,7 @@ TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
                                   .item_id = GoodsIdEum::BuildSpeedUp1,
                                   .item_num = 1});
   ASSERT_EQ(newest[12808]["result"], 0);
+  EXPECT_EQ(newest[recv_ref_user_bag::kId]["goods_list"][0]["log_type"], log_type_config_lib::fast_planet_make_build);
   ask(send_map_ui_probe_map_info{.id = nearEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
   EXPECT_EQ(newest[12802]["last_time"], 300);
 

@@ -9,17 +9,25 @@
 
 #include "app/constants/goods.h"
 #include "protocol/100_login.h"
+#include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/107_factory.h"
+#include "protocol/108_map.h"
 #include "protocol/109_lottery.h"
 #include "protocol/110_captains.h"
+#include "protocol/111_research.h"
+#include "protocol/112_missions.h"
 #include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
 #include "protocol/119_promotion.h"
+#include "protocol/122_guild.h"
+#include "protocol/128_map_info.h"
 #include "protocol/130_vip.h"
 #include "protocol/131_hud.h"
+#include "protocol/132_special_make.h"
 #include "protocol/136_mystery_shop.h"
 #include "protocol/137_trading.h"
+#include "protocol/139_famous_captains.h"
 #include "protocol/144_activities.h"
 #include "protocol/151_buy_resources.h"
 #include "protocol/164_manors.h"
@@ -27,6 +35,7 @@
 #include "protocol/181_world_camps.h"
 #include "protocol/185_battle_pass.h"
 #include "protocol/200_main.h"
+#include "protocol/proto_team_atk.h"
 #include "tables/log_type_config.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
@@ -62,13 +71,15 @@ TEST_F(StandinTest, AShopRowThatDoesNotExistOrANumberBelowOneBuysNothing) {
 }
 
 // What a purchase, a claim, a donation or a draw brings in changes the stocks or the bag for the reason of its row in
-// the reasons' table, which the client's notices of gains go by. The supply box's and the credit lottery's draws and a
-// ship's recast and scrapping have reasons that the client keeps quiet about, since those windows show what came in
-// themselves; the ether gift's free key has the one reason that the client announces a key by while that window is
-// open.
+// the reasons' table, which the client's notices of gains go by, and what pays for something leaves for the reason of
+// what it paid for. The supply box's and the credit lottery's draws and a ship's recast and scrapping have reasons that
+// the client keeps quiet about, since those windows show what came in themselves; the ether gift's free key has the
+// one reason that the client announces a key by while that window is open.
 TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
   namespace Why = log_type_config_lib;
   constexpr std::int64_t kHomePlanet = 201;
+  constexpr std::int64_t kRivalCity = 100201;
+  constexpr std::int64_t kRaiders = 300001;
   constexpr MessageId kStocks = recv_ref_user_info::kId;
   constexpr MessageId kBag = recv_ref_user_bag::kId;
   // A prize may be of either.
@@ -76,6 +87,20 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
   // Two ships without a captain, found once logged in.
   std::int64_t recast = 0;
   std::int64_t scrapped = 0;
+  // A captain, the ship in the dock, a damaged ship out of it, and a ship of the special production.
+  std::int64_t captain = 0;
+  std::int64_t inDock = 0;
+  std::int64_t damaged = 0;
+  int specialSort = 0;
+  constexpr std::int64_t kLynx = 401;
+  constexpr std::int64_t kBastion = 1101;
+  const auto shipOfClass = [&](int rigId) {
+    ask(send_get_user_rig_list{});
+    for (const WireJson& ship : newest[recv_get_user_rig_list::kId]["rig_list"]) {
+      if (ship["rig_id"] == rigId) return ship["user_rig_id"].get<std::int64_t>();
+    }
+    return std::int64_t{0};
+  };
   const struct {
     const char* what;
     std::function<void()> request;
@@ -107,6 +132,78 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
        Why::UpdateUserName},
       {"a ship's recast", [&] { ask(send_rig_recasting{.user_rig_id = recast}); }, kEither, Why::rig_recasting},
       {"a ship's scrapping", [&] { ask(send_rig_cabin_ui_out{.user_rig_id = scrapped}); }, kEither, Why::Decompose},
+      // What pays for something.
+      {"a captain's book", [&] { ask(send_hero_use_exp_item{.user_hero_id = captain, .goods_id = 5, .num = 1}); }, kBag,
+       Why::HeroUI},
+      {"a captain's retraining",
+       [&] {
+         ask(send_buy_shop{.id = 21, .num = 3});
+         ask(send_baptize_hero{.user_hero_id = captain});
+       },
+       kEither, Why::Baptize},
+      {"a famous captain's gift", [&] { ask(send_hero_famous_lib_send_item{.hero_id = 12, .item_id = 40}); }, kBag,
+       Why::HeroFamous_lib},
+      {"repair kits", [&] { ask(send_over_repair_rig{.user_rig_id = inDock, .is_money = false}); }, kBag, Why::Repair},
+      {"bay permits",
+       [&] {
+         ask(send_buy_shop{.id = GoodsIdEum::AddRepair, .num = 2});
+         ask(send_etie_repair_rig_line{.is_money = false});
+       },
+       kBag, Why::Repair},
+      {"a repair out in space", [&] { ask(send_team_repair{.user_rig_id = damaged}); }, kEither, Why::Repair},
+      {"a probe", [&] { ask(send_map_ui_probe{.id = kRivalCity, .map_sort_id = 1, .is_money = false}); }, kBag,
+       Why::MapUI_Probe},
+      {"research data", [&] { ask(send_science_use_mar{.goods_id = 600, .num = 1, .science_id = 1}); }, kBag,
+       Why::UpScience},
+      {"the guild's rename",
+       [&] {
+         server.editPlayer(json(R"({"guild_post": 3})"));
+         ask(send_buy_shop{.id = GoodsIdEum::ChangeLeagueName, .num = 1});
+         ask(send_update_guild_name{.guild_name = "Starward Reach", .guild_nickname = "SWR", .icon_id = 1});
+       },
+       kBag, Why::update_guild_name},
+      {"a quick recall",
+       [&] {
+         ask(send_team_atk_map_goods{
+             .atk_info = makeRef(proto_team_atk{.hero_id_list = {captain}, .one2 = kRaiders, .map_area_id = 2})});
+         ask(send_get_mission_list{});
+         const std::int64_t fleetOut = newest[recv_get_mission_list::kId]["mission_list"][0]["id"];
+         ask(send_re_call{.mission_id = fleetOut});
+         ask(send_come_back_fast{.mission_id = fleetOut});
+       },
+       kBag, Why::ComeBack},
+      {"a building's speed-up",
+       [&] {
+         ask(send_build_up{.build_id = 1});
+         ask(send_fast_build_up{.mission_id = newest[recv_build_up::kId]["mission_id"], .item_id = 200, .item_num = 1});
+       },
+       kBag, Why::FastBuildUp},
+      {"a tower's repair sped up",
+       [&] { ask(send_fast_repair_build{.build_posi_id = 6, .id = 3033, .item_id = 15, .item_num = 1}); }, kBag,
+       Why::fast_repair_build},
+      {"a core's level", [&] { ask(send_up_magic{.magic_id = 4}); }, kEither, Why::up_magic},
+      {"a core's reroll", [&] { ask(send_baptize_magic{.magic_id = 2, .posi_list = {1}}); }, kBag, Why::baptize_magic},
+      {"a module's level", [&] { ask(send_up_user_rig_equip{.user_rig_id = shipOfClass(kBastion), .posi = 1}); },
+       kEither, Why::UpUserRigEquip},
+      {"a promotion", [&] { ask(send_up_rig_rank{.user_rig_id = shipOfClass(kLynx)}); }, kEither, Why::UpRigRank},
+      {"a special production's offer", [&] { ask(send_special_buy_shop{.id_num = 1, .id = 11}); }, kEither,
+       Why::buy_shop_once},
+      {"a way of production unlocked", [&] { ask(send_rig_make_sort_unlock{.rig_sort_id = specialSort}); }, kBag,
+       Why::rig_make_unlock},
+      {"production points",
+       [&] {
+         auto blueprint = makeRef(proto_goods_send{.goods_id = 114, .goods_sort_id = GoodsSort::Material, .num = 1});
+         ask(send_add_make_special_num{.rig_sort_id = specialSort, .make_sort_id = 1, .goods_list = {blueprint}});
+       },
+       kBag, Why::add_make_special_num},
+      {"an ether casket",
+       [&] {
+         ask(send_get_pond_goods{});
+         ask(send_open_pond_goods{.item_id = 20});
+       },
+       kBag, Why::open_pond_goods},
+      {"a jump of the base", [&] { ask(send_move_user_city_paymoney{.map_area_id = 2, .x = 14600, .y = 15400}); }, kBag,
+       Why::MoveUser_City},
   };
   ask(send_login{});
   ask(send_get_world_camp_info_list{});
@@ -122,6 +219,20 @@ TEST_F(StandinTest, EachGainComesWithTheReasonOfWhatBroughtItIn) {
     (recast == 0 ? recast : scrapped) = ship["user_rig_id"];
   }
   ASSERT_NE(scrapped, 0) << "two ships without a captain";
+  captain = newest[recv_team_hero_list::kId]["hero_list"][0]["user_hero_id"];
+  ask(send_get_repair_rig_list{});
+  for (const WireJson& ship : newest[recv_get_repair_rig_list::kId]["rig_list"]) {
+    if (ship["repair_info"]["is_repair"]) inDock = ship["user_rig_id"];
+  }
+  for (const WireJson& ship : newest[recv_get_user_rig_list::kId]["rig_list"]) {
+    const bool isHurt = ship["now_hp"] < ship["base_info"]["max_hp"];
+    if (isHurt && ship["user_rig_id"] != inDock && ship["user_rig_id"] != recast) damaged = ship["user_rig_id"];
+  }
+  ask(send_get_rig_make_special_info{});
+  specialSort = newest[recv_get_rig_make_special_info::kId]["make_list"][0]["rig_info"]["rig_sort_id"];
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ASSERT_NE(inDock, 0);
+  ASSERT_NE(damaged, 0);
   for (const auto& each : gains) {
     SCOPED_TRACE(each.what);
     newest.erase(kStocks);
