@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "protocol/200_main.h"
 #include "protocol/class_info.h"
@@ -61,7 +62,15 @@ Message asMessage(Push push) {
 
 }  // namespace
 
-int reasonOfFight(int battleType) { return log_type_config_lib::Battle_Type_Id_200 + battleType; }
+int reasonOfFight(int battleType) {
+  namespace Why = log_type_config_lib;
+  // The reasons' table gives each kind of fight up to the camp events a reason of 200 and its type; the siege of a
+  // fortress and the raid through a wormhole, past those, come with the rows of a fort's battle and of the raid.
+  if (battleType == BattleType::Server_Fortress) return Why::Battle_Fort;
+  if (battleType == BattleType::Server_Sneak) return Why::open_convey_battle;
+  const int reason = Why::Battle_Type_Id_200 + battleType;
+  return battleType >= 0 && reason <= Why::Battle_Type_Id_219 ? reason : Why::Battle_Type_Id_200;
+}
 
 Player::Player(Game& game) : user(*game.named<proto_user_info>("@player")) {
   for (const WireJson& entry : game.json("@fleet")) {

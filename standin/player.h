@@ -15,9 +15,10 @@ class Game;
 /// client of another language shows the nickname, which is the name unless given.
 Ref<proto_short_user_name> shortUserName(std::string_view name, std::string_view nickname = {});
 
-/// The reason of what a fight of the server's `battleType` brings in. The reason of a plain battle would keep the
-/// client from announcing it, and such booty comes after the fight: with a fleet coming home, or a raid that ended
-/// unwatched.
+/// The reason of what a fight of the server's `battleType` brings in, a row of the reasons' table: 200 and the type
+/// for the kinds of fight that it numbers so, a row of its own for the others, and 200 for a kind it has none for. The
+/// reason of a plain battle would keep the client from announcing it, and such booty comes after the fight: with a
+/// fleet coming home, or a raid that ended unwatched.
 int reasonOfFight(int battleType);
 
 /// A count of one goods. Resources have the id 0.

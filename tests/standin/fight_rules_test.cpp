@@ -25,6 +25,7 @@
 #include "protocol/156_invasion.h"
 #include "protocol/158_chess.h"
 #include "protocol/180_arena.h"
+#include "protocol/182_wormhole.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/189_raid_end.h"
@@ -35,6 +36,7 @@
 #include "protocol/proto_set_fb_info.h"
 #include "protocol/proto_set_team_info.h"
 #include "standin/goods.h"
+#include "standin/player.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
 #include "tables/log_type_config.h"
@@ -161,18 +163,14 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
 }
 
-// What a fight brings in after it has ended, be it a raid's reward or the booty that a fleet carries home, comes
-// with the reason of its kind of fight (200 and the server's type), which the client announces: the reason of a plain
-// battle would keep it quiet.
+// What a fight brings in after it has ended, be it a raid's reward, the booty that a fleet carries home or what a raid
+// through a wormhole takes, comes with the reason of its kind of fight (200 and the server's type, where the reasons'
+// table has one), which the client announces: the reason of a plain battle would keep it quiet.
 TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
   constexpr std::int64_t kRaiders = 300001;
   ask(send_login{});
   ask(send_team_hero_list{});
-  const WireJson captains = newest[10600]["hero_list"];
-  List<std::int64_t> fleet;
-  for (const WireJson& captain : captains) {
-    if (captain["user_rig_id"] != 0 && fleet.size() < 5) fleet.push_back(captain["user_hero_id"]);
-  }
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 5);
   // The reasons of the changes to the record and the bag, a second at a time.
   const auto reasonsOver = [&](int seconds) {
     std::set<int> reasons;
@@ -199,6 +197,15 @@ TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
   EXPECT_EQ(reasonsOver(1800), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_MapRes});
   ask(send_get_battle_report_list{});
   EXPECT_EQ(newest[11400]["report_list"][0]["win_camps"], 1) << "the raiders beaten, the fleet brought their metal";
+
+  // The raid through a wormhole and the siege of a fortress, past the types that the table numbers from 200, have
+  // rows of their own: the raid's, and a fort's battle. No fight here is a siege.
+  ask(send_edit_convey_team{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet})});
+  ask(send_collect_convey_info{});
+  ask(send_open_convey_battle{});
+  ASSERT_EQ(newest[recv_open_convey_battle::kId]["result"], 0);
+  EXPECT_EQ(reasonsOver(40), std::set<int>{log_type_config_lib::open_convey_battle});
+  EXPECT_EQ(reasonOfFight(BattleType::Server_Fortress), log_type_config_lib::Battle_Fort);
 }
 
 // The invasion's waves come on while its fight lasts, and none after a fight that the player ended early.
