@@ -135,9 +135,13 @@ class Shaper {
       const char* first;
       const char* end;
     };
+    // A blank or the end of a line clings to nothing.
+    const auto isBlank = [](const char* at) { return g_unichar_isspace(g_utf8_get_char(at)); };
     const auto clinging = [&](const char* first, const char* last) {
-      while (first > begin && !mayBegin[first - begin]) first = g_utf8_prev_char(first);
-      while (last < end && !mayBegin[last - begin]) last = g_utf8_next_char(last);
+      while (first > begin && !mayBegin[first - begin] && !isBlank(g_utf8_prev_char(first))) {
+        first = g_utf8_prev_char(first);
+      }
+      while (last < end && !mayBegin[last - begin] && !isBlank(last)) last = g_utf8_next_char(last);
       return Stretch{first, last};
     };
     const auto fits = [&](const char* first, const char* last) {
@@ -192,24 +196,18 @@ class Shaper {
         }
       }
     }
-    // In Japanese (a text with kana), a run of kanji is most often one word, such as the "交換所" of "補給官の交換所":
-    // it goes down whole where it fits, so that the line breaks after the kana before it.
+    // In Japanese (a text with kana), a word of kanji, katakana or both goes down whole where it fits, with the
+    // hiragana after it: its ending and the particles that bind it to the next, as the "です" of "待機中です" and the
+    // "します" of "エントリーします".
     const bool japanese = hasKana();
-    for (const char* at = begin; japanese && at < end;) {
-      if (!isKanji(g_utf8_get_char(at))) {
-        at = g_utf8_next_char(at);
-        continue;
-      }
-      const char* const first = at;
-      while (at < end && isKanji(g_utf8_get_char(at))) at = g_utf8_next_char(at);
-      if (fits(first, at)) keepTogether(first, at);
-    }
-    // So does a word of kanji or katakana with the hiragana after it, its ending and the particles that bind it to the
-    // next: the "です" of "待機中です", the "します" of "エントリーします". The polite "お" or "ご" before a word
-    // belongs to it, as in "お知らせ", and so does the one kana that a verb's stem ends in between two kanji:
-    // "受け取る", "引き出す" and "取り消し" are one word each. Where the whole is wider than the line, it breaks
-    // between the parts of such a word, or else between the word and its ending, each kept whole where it fits: never
-    // inside the ending while there is another place to break.
+    // Where a run of kanji below is broken in two, as "救援要請" and "済み" are.
+    std::vector<const char*> joints;
+    // The polite "お" or "ご" before a word belongs to it, as in "お知らせ", and so does the one kana that a verb's
+    // stem ends in between two kanji: "受け取る", "引き出す" and "取り消し" are one word each. Where the whole is wider
+    // than the line, it breaks between the parts of such a word, or else between the word and its ending, each kept
+    // whole where it fits: never inside the ending while there is another place to break. An ending of one kana, such
+    // as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone; a particle such as "は"
+    // does not break a word of kanji for it.
     for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
@@ -235,11 +233,17 @@ class Shaper {
       while (at < end && isHiragana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
       const char* const last = at > word ? g_utf8_prev_char(at) : at;
       if (at > word && at < end && isKanji(g_utf8_get_char(at)) && isPolitePrefix(g_utf8_get_char(last))) at = last;
-      // A word of one part without kana is kept by its kanji and katakana above.
+      // A word of one part without kana is kept by its katakana above and its kanji below.
       if (at == word && parts.size() == 2) continue;
       if (fits(first, at)) {
         keepTogether(first, at);
         continue;
+      }
+      const char* const lastLetter = g_utf8_prev_char(word);
+      if (at > word && g_utf8_next_char(word) == at && !isParticle(g_utf8_get_char(word)) &&
+          isKanji(g_utf8_get_char(lastLetter)) && lastLetter > parts[parts.size() - 2]) {
+        parts.insert(parts.end() - 1, lastLetter);
+        joints.push_back(lastLetter);
       }
       // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります".
       for (std::size_t part = 1; part + 1 < parts.size(); ++part) {
@@ -252,6 +256,23 @@ class Shaper {
       }
       if (fits(lastPart, word)) keepTogether(lastPart, word);
       if (at > word && fits(word, at)) keepTogether(word, at);
+    }
+    // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole
+    // where it fits, so that the line breaks after the kana before it.
+    auto joint = joints.begin();
+    for (const char* at = begin; japanese && at < end;) {
+      if (!isKanji(g_utf8_get_char(at))) {
+        at = g_utf8_next_char(at);
+        continue;
+      }
+      const char* first = at;
+      while (joint != joints.end() && *joint <= first) ++joint;
+      for (at = g_utf8_next_char(at); at < end && isKanji(g_utf8_get_char(at)); at = g_utf8_next_char(at)) {
+        if (joint == joints.end() || *joint != at) continue;
+        if (fits(first, at)) keepTogether(first, at);
+        first = *joint++;
+      }
+      if (fits(first, at)) keepTogether(first, at);
     }
     if (!added) return;
     // The layout takes a list that changed only when it is given again.
@@ -283,6 +304,12 @@ class Shaper {
   static bool isStemEnding(gunichar letter) {
     static constexpr std::u32string_view kEndings = U"いきぎしじちぢひびぴみりえけげせぜねべぺめれ";
     return kEndings.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
+  }
+
+  /// The particles of one kana that follow a word: "艦隊は", "艦隊を".
+  static bool isParticle(gunichar letter) {
+    static constexpr std::u32string_view kParticles = U"はがをにでとのへもやか";
+    return kParticles.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
   }
 
   bool hasKana() const {

@@ -96,11 +96,18 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"待機中ですよね", "待機中で", {"待機中", "ですよね"}},
       {"待機中です。", "待機中です", {"待機中", "です。"}},
       {"艦隊を強化しておきましょう", "艦隊を強化しておき", {"艦隊を強化", "しておきましょう"}},
+      // An ending of one kana goes down with the last kanji, where "済" kept the line and "み" began the next; a
+      // particle does not break a word of kanji for it.
+      {"フレンド済み", "フレンド済", {"フレンド", "済み"}},
+      {"救援要請済み", "救援要請済", {"救援要請", "済み"}},
+      {"進行状況は", "進行状況", {"進行状況", "は"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
       // A Korean word wider than the line begins a line of its own, where "대기 초은" and "완료! 출" began it after
       // the word before.
       {"대기 초은하계탐사선단사령부", "대기 초은", {"대기", "초은하계", "탐사선단", "사령부"}},
       {"준비 완료! 출격하세요.", "준비 완료", {"준비", "완료!", "출격하세", "요."}},
+      // One that ends its paragraph is measured to its end, not to the start of the next line.
+      {"함대 함대 길드에 신청합니다.\n도전", "길드에 신청합니", {"함대 함대", "길드에", "신청합니다.", "도전"}},
   };
   for (const Case& each : cases) EXPECT_EQ(linesAt(each.text, each.widthOf), each.lines) << each.text;
 }
