@@ -26,7 +26,7 @@ TEST_F(TeamChatTest, TheShortLabelEndsWithTheNewestLine) {
   open<TeamChatWin>();
   ASSERT_TRUE(takeSent<send_get_index_chat_list>());
   receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "one", 10), line(2, kOren, "two", 20)}});
-  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-]one\n[70D5FF]Player 100103:[-]two");
+  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-] one\n[70D5FF]Player 100103:[-] two");
 
   const auto notice =
       notice_config::findFirst([](const auto& row) { return row.Info().find("{2}") != std::string::npos; });
@@ -34,7 +34,7 @@ TEST_F(TeamChatTest, TheShortLabelEndsWithTheNewestLine) {
   auto unfilled = line(2, 0, "");
   unfilled->notice_id = notice->Id;
   receive(recv_index_world_chat{.content_list = {unfilled}});
-  EXPECT_EQ(shortLabel(), concat("[70D5FF]Player 100103:[-]two\n", notice->Info()));
+  EXPECT_EQ(shortLabel(), concat("[70D5FF]Player 100103:[-] two\n", notice->Info()));
 }
 
 // Lines that a list holds absent are left out, and the line after one still ends the short label.
@@ -42,7 +42,7 @@ TEST_F(TeamChatTest, ALineAfterAnAbsentOneIsShown) {
   open<TeamChatWin>();
   receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "one", 10), nullptr}});
   receive(recv_index_world_chat{.content_list = {nullptr, line(2, kOren, "two", 20)}});
-  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-]one\n[70D5FF]Player 100103:[-]two");
+  EXPECT_EQ(shortLabel(), "[70D5FF]Player 100102:[-] one\n[70D5FF]Player 100103:[-] two");
 }
 
 // A room's window places the panel on its chatBox with one call: the panel asks for that room's lines, takes the room's
@@ -56,7 +56,7 @@ TEST_F(TeamChatTest, APlacedPanelServesItsRoomAndGoesWithItsWindow) {
   receive(recv_get_index_chat_list{.chat_list = {line(2, kVega, "ready", 10)}});
   receive(recv_index_world_chat{.content_list = {line(2, kOren, "go", 20)}});
   EXPECT_EQ(shortLabel("RaidRoomWin/chatBox/TeamChatWin"),
-            "[70D5FF]Player 100102:[-]ready\n[70D5FF]Player 100103:[-]go");
+            "[70D5FF]Player 100102:[-] ready\n[70D5FF]Player 100103:[-] go");
 
   room.node().destroy();
   EXPECT_EQ(opened<ITeamChatWin>(), nullptr);

@@ -47,8 +47,8 @@ std::string lineOf(const proto_chat_info& message) {
   if (name.server_language != Common::userVo->server_language) {
     text = Inter(text::ChatOtherLanguage, std::string(static_cast<std::size_t>(utf16Length(message.content)), '?'));
   }
-  return concat("[70D5FF]", escapeMarkup(IncClass::getUserName(message.user_info->short_user_info->short_user_name)),
-                ":[-]", text);
+  return Inter(text::ChatLine, escapeMarkup(IncClass::getUserName(message.user_info->short_user_info->short_user_name)),
+               text);
 }
 
 }  // namespace
