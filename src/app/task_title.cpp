@@ -102,6 +102,14 @@ std::string getTaskTitle(const Ref<proto_task_info>& task) {
   return getTaskTitle(task, *task_config::GetObj(task->task_id));
 }
 
+std::string getTaskProgressTitle(const Ref<proto_task_info>& task) {
+  return getTaskProgressTitle(task, *task_config::GetObj(task->task_id));
+}
+
+std::string getTaskProgressTitle(const Ref<proto_task_info>& task, const task_config& row) {
+  return concat(getTaskTitle(task, row), " (", task->now_num, "/", task->need_num, ")");
+}
+
 std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& row) {
   const std::string wording = replaceAll(row.StrInfo(), "\\n", "\n");
   try {

@@ -5,6 +5,7 @@
 #include "app/state/player.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
+#include "app/task_title.h"
 #include "app/windows.h"
 #include "dispatch/feature.h"
 #include "dispatch/stars/item_stargate.h"
@@ -224,9 +225,14 @@ TEST_F(StarMapTest, TheUnlockCannotBeClaimedBeforeTheRecordHasCome) {
   EXPECT_EQ(takeSent<send_get_area_explore_info>()->area_id, 8);
   EXPECT_FALSE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
   const auto task = makeRef(proto_task_info{.now_num = 3, .need_num = 5, .is_finish = true, .task_id = 2001});
-  receive(recv_get_area_explore_info{.explore_area_info =
-                                         makeRef(proto_explore_area_info{.area_id = 8, .unlock_task_list = {task}})});
+  const auto single = makeRef(proto_task_info{.now_num = 1, .need_num = 1, .is_finish = true, .task_id = 2001});
+  receive(recv_get_area_explore_info{
+      .explore_area_info = makeRef(proto_explore_area_info{.area_id = 8, .unlock_task_list = {task, single}})});
   EXPECT_TRUE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
+  // A count of more than one follows the title after a space; a single step has none.
+  EXPECT_EQ(at<Label>("CivilizationTravelWin/AnchorCenter/taskBox/taskLab1")->text(),
+            concat(IncClass::getTaskTitle(task), " (3/5)"));
+  EXPECT_EQ(at<Label>("CivilizationTravelWin/AnchorCenter/taskBox/taskLab2")->text(), IncClass::getTaskTitle(single));
 }
 
 TEST_F(StarMapTest, ARefusedRewardIsToldAndTheAreasAreAskedForAgain) {

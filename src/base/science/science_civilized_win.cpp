@@ -45,10 +45,6 @@ std::string effectText(const List<Ref<proto_eff_info>>& list) {
                                 : IncClass::showNumber(value);
 }
 
-std::string progressOf(const Ref<proto_task_info>& task) {
-  return concat(IncClass::getTaskTitle(task), "(", task->now_num, "/", task->need_num, ")");
-}
-
 /// A research cannot outgrow the lab.
 bool isAtLabLevel(const proto_science_info& science) {
   const Handle<Build> lab = Common::nowBuild;
@@ -226,7 +222,7 @@ void ScienceCivilizedWin::showResearch(const Row& row) {
 }
 
 void ScienceCivilizedWin::showLock(const Row& row) {
-  const std::string progress = progressOf(row.dataVo->open_task_info);
+  const std::string progress = IncClass::getTaskProgressTitle(row.dataVo->open_task_info);
   View& box = scienceInfoBox;
   box.setText("lockBox/lockInfoLab", row.isAllowUnlock() ? progress : colored(ColorType::Red, progress));
   box.get<Button>("lockBox/unlockBt")->setEnabled(row.isAllowUnlock());
@@ -246,7 +242,7 @@ void ScienceCivilizedWin::showUpgradeBox(const Row& row) {
   const Ref<proto_task_info> task = row.task();
   box.setActive("taskBox", static_cast<bool>(task));
   if (!task) return;
-  box.setText("taskBox/taskInfoLab", Inter(text::ResearchTask, progressOf(task), task->active_num,
+  box.setText("taskBox/taskInfoLab", Inter(text::ResearchTask, IncClass::getTaskProgressTitle(task), task->active_num,
                                            concat(task->now_finish_num, "/", task->max_finish_num)));
   box.setActive("taskBox/taskInfoLab/tipsImg", task->now_finish_num >= task->max_finish_num);
 }

@@ -40,9 +40,7 @@ void CivilizationTravelWin::initData(Ref<proto_explore_area_info> record) {
   for (const auto& task : present(record->unlock_task_list)) {
     const Handle<Label> label =
         get<Label>(index == 0 ? "AnchorCenter/taskBox/taskLab1" : "AnchorCenter/taskBox/taskLab2");
-    std::string title = IncClass::getTaskTitle(task);
-    if (task->need_num >= 2) title += concat("(", task->now_num, "/", task->need_num, ")");
-    label->setText(title);
+    label->setText(task->need_num >= 2 ? IncClass::getTaskProgressTitle(task) : IncClass::getTaskTitle(task));
     label->setColor(task->is_finish ? ColorType::GreenColor : ColorType::NoColor);
     isAnyUnfinished = isAnyUnfinished || !task->is_finish;
     ++index;

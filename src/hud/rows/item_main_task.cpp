@@ -54,7 +54,7 @@ void ItemMainTask::initData(Ref<proto_task_info> task) {
   cancelTimers();
   setActive("effImg", task->is_finish || (livesInStartingArea() && !isInTutorial()));
 
-  const std::string line = concat(IncClass::getTaskTitle(task), " (", task->now_num, "/", task->need_num, ")");
+  const std::string line = IncClass::getTaskProgressTitle(task);
   if (isTip && !isFinished) tipProgress(line);
   setText("", line);
   isTip = true;

@@ -119,8 +119,7 @@ void ItemTaskWinCaptainTaskList::initData(Ref<proto_task_info> task) {
   setActive("AnchorRight/goBt", !dataVo->is_finish);
   setActive("AnchorRight/rewardBt", dataVo->is_finish && !dataVo->is_receive);
   setActive("AnchorRight/receivedTips", dataVo->is_receive);
-  setText("taskDes",
-          concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
+  setText("taskDes", IncClass::getTaskProgressTitle(dataVo, *taskConfigVo));
   const Handle<Node> goodsList = get("AnchorRight/goodsList");
   goodsList->destroyChildren();
   for (const auto& goods : present(dataVo->goods_list)) {

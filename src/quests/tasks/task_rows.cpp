@@ -118,8 +118,7 @@ void ItemTaskWinPolicyTaskList::initData(Ref<proto_task_info> task, int stage, i
   setActive("rewardBt", dataVo->is_finish && !dataVo->is_receive);
   setActive("receivedTips", dataVo->is_receive);
   setActive("goBt", !dataVo->is_finish);
-  setText("infoLab",
-          concat(IncClass::getTaskTitle(dataVo, *taskConfigVo), " (", dataVo->now_num, "/", dataVo->need_num, ")"));
+  setText("infoLab", IncClass::getTaskProgressTitle(dataVo, *taskConfigVo));
 }
 
 void ItemTaskWinPolicyTaskList::getReward() {
