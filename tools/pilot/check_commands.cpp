@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <ostream>
 
 #include "app/base_ui.h"
@@ -16,6 +19,7 @@
 #include "pilot/commands.h"
 #include "pilot/sight.h"
 #include "platform/text.h"
+#include "support/numbers.h"
 #include "ui/screen_audit.h"
 #include "ui/widgets.h"
 
@@ -111,6 +115,87 @@ void onscreen(Pilot& pilot, Arguments& arguments) {
       }
     }
     return std::string();
+  });
+}
+
+/// Every shown node at the path is drawn whole: no panel that clips it, such as a sideways list's, cuts any of it off.
+void whole(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    for (const Node* node : nodes) {
+      const Rect box = node->screenBox();
+      const Rect seen = seenBoxOf(*node);
+      if (seen.width() < box.width() - 1 || seen.height() < box.height() - 1) {
+        return fmt::format("{} shows {:.0f}x{:.0f} of its {:.0f}x{:.0f}", nameOf(*node), seen.width(), seen.height(),
+                           box.width(), box.height());
+      }
+    }
+    return std::string();
+  });
+}
+
+/// How far apart two colours are in lightness, from 1 (alike) to 21 (black on white), as readers of small text need it.
+double contrastBetween(const platform::Pixel& one, const platform::Pixel& other) {
+  const auto luminance = [](const platform::Pixel& pixel) {
+    const auto linear = [](std::uint8_t channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+  };
+  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+/// Every shown label at or below the path stands out from the plate that it is written on, by at least the contrast
+/// given (4.5 where none is): the plate is the commonest colour just around its text, and the ink the pixel within it
+/// that differs most from that.
+void contrast(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const double least = arguments.empty() ? 4.5 : std::stod(arguments.word());
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    const platform::Image frame = pilot.frame();
+    const Rect screen{Vec2{0}, Vec2{static_cast<float>(frame.width), static_cast<float>(frame.height)}};
+    std::string faults;
+    for (const Node* node : nodes) {
+      for (const Handle<Label>& label : node->componentsBelow<Label>()) {
+        if (!label->activeAndEnabled() || label->style().icon || label->plainText().empty()) continue;
+        const Rect text = label->node().toScreen().apply(label->textBox()).intersected(screen);
+        const Rect around = text.grown(3).intersected(screen);
+        if (text.empty()) continue;
+        std::map<std::uint32_t, int> counts;
+        const auto keyOf = [](const platform::Pixel& pixel) {
+          return std::uint32_t{pixel.r} << 16 | std::uint32_t{pixel.g} << 8 | pixel.b;
+        };
+        std::map<std::uint32_t, platform::Pixel> pixels;
+        for (int y = floorToInt(around.min.y); y < floorToInt(around.max.y); ++y) {
+          for (int x = floorToInt(around.min.x); x < floorToInt(around.max.x); ++x) {
+            if (text.contains(Vec2{x + 0.5F, y + 0.5F})) continue;
+            const platform::Pixel& pixel = frame.at(x, y);
+            ++counts[keyOf(pixel)];
+            pixels[keyOf(pixel)] = pixel;
+          }
+        }
+        if (counts.empty()) continue;
+        const auto commonest = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+        const platform::Pixel plate = pixels[commonest->first];
+        double most = 1;
+        for (int y = floorToInt(text.min.y); y < floorToInt(text.max.y); ++y) {
+          for (int x = floorToInt(text.min.x); x < floorToInt(text.max.x); ++x) {
+            most = std::max(most, contrastBetween(frame.at(x, y), plate));
+          }
+        }
+        if (most >= least) continue;
+        faults += fmt::format("{}{} \"{}\" stands out from its plate {:02X}{:02X}{:02X} by {:.1f} to 1",
+                              faults.empty() ? "" : "\n  ", nameOf(label->node()), label->plainText(), plate.r, plate.g,
+                              plate.b, most);
+      }
+    }
+    return faults;
   });
 }
 
@@ -280,7 +365,7 @@ std::span<const Command> checkCommands() {
       {"see", see},           {"reads", reads},       {"sprite", sprite}, {"apart", apart}, {"onscreen", onscreen},
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
-      {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},
+      {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
   };
   return kCommands;
 }

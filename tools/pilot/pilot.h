@@ -45,6 +45,8 @@ class Pilot {
   void send(const platform::Event& event) { loop_.send(event); }
   /// Lets what is fading in arrive, then writes the picture and gives its path.
   std::filesystem::path takeShot(const std::string& name);
+  /// The screen as it is drawn now.
+  platform::Image frame() { return loop_.screenshot(); }
   /// Fails the script once the running command has ended.
   void object(std::string finding) { findings_.push_back(std::move(finding)); }
   /// Forgets the faults so far, and gives them.

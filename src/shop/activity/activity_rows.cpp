@@ -21,6 +21,9 @@
 #include "ui/label.h"
 
 namespace pelundo {
+
+std::string oldPriceText(std::int64_t price) { return concat("[5A3608][s]", price, "[/s][-]"); }
+
 namespace {
 
 constexpr int kOpen = 1;
@@ -106,7 +109,7 @@ void ItemActivityWinSellList::initData(const ActivityEntry& entry, bool forMoney
   if (forMoney) {
     setText("buyBt/price", _payInfoVo ? IncClass::getPrice(_payInfoVo->pay_game_id) : std::string{});
   } else {
-    setText("buyBt/oldPrice", concat("[B3B3B3][s]", record.old_price, "[/s][-]"));
+    setText("buyBt/oldPrice", oldPriceText(record.old_price));
     setText("buyBt/price", _price);
   }
   auto& goodsList = get<Grid>("goodsListBox/goodsGridBox/goodsList")->node();

@@ -4,12 +4,17 @@
 // money. Each draws itself from its entry and sends its own request; none waits for an answer, and the tab shows the
 // server's truth again when it is chosen again.
 
+#include <cstdint>
 #include <string>
 
 #include "app/view.h"
 #include "protocol/proto_activity_info.h"
 
 namespace pelundo {
+
+/// An offer's price before its discount, struck through, in a brown that reads on the amber of its buy button where
+/// a light grey would fade into it.
+std::string oldPriceText(std::int64_t price);
 
 /// What the window hands every row: the entry, its activity and its line of description.
 struct ActivityEntry {

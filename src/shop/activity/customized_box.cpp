@@ -11,6 +11,7 @@
 #include "config/texts.h"
 #include "protocol/144_activities.h"
 #include "protocol/proto_user_info.h"
+#include "shop/activity/activity_rows.h"
 #include "support/strings.h"
 #include "tables/rig_config.h"
 #include "tables/rig_sort_config.h"
@@ -67,7 +68,7 @@ std::int64_t CustomizedBox::draw(const recv_get_free_rig_info& reply) {
   for (int i = 0; i < std::min(kTypes, reply.rig_id_list.size()); ++i) showShip(i + 1, reply.rig_id_list[i]);
   setActive(kBuyBt, !isBought);
   enableBuy();
-  setText(concat(kBuyBt, "/numLab1"), concat("[B3B3B3][s]", reply.need_money * 2, "[/s][-]"));
+  setText(concat(kBuyBt, "/numLab1"), oldPriceText(std::int64_t{reply.need_money} * 2));
   setText(concat(kBuyBt, "/numLab2"), reply.need_money);
   get<Label>(concat(kBuyBt, "/numLab2"))->color =
       Common::userVo->money >= reply.need_money || isBought ? ColorType::NoColor : ColorType::RedColor;

@@ -11,6 +11,7 @@
 #include "protocol/144_activities.h"
 #include "protocol/present.h"
 #include "protocol/proto_user_info.h"
+#include "shop/activity/activity_rows.h"
 #include "shop/activity/gift_boxes.h"
 #include "texts/app/attributes.h"
 #include "texts/shop/activity_win.h"
@@ -50,7 +51,7 @@ void ItemActivityWinOnceList::initData(const Ref<proto_shop_once_info>& gift) {
   const std::string price = Common::userVo->money < gift->now_price
                                 ? colored("[FF0000]", std::to_string(gift->now_price))
                                 : std::to_string(gift->now_price);
-  setText("moneyBuyBt/costMoney", concat("[B3B3B3][s]", gift->old_price, "[/s][-]\n", price));
+  setText("moneyBuyBt/costMoney", concat(oldPriceText(gift->old_price), "\n", price));
   get("itemGoods")->ensure<ItemGoods>()->initData(gift->goods_list.front());
   setActive("timeLab", gift->last_time > 0);
   if (gift->last_time < 1) {
