@@ -112,20 +112,15 @@ class Store {
   Listener* listener = nullptr;
 };
 
-/// The platform's player account, with its achievements and leaderboards.
+/// The platform's player account.
 class GameCenter {
  public:
   using Done = std::function<void(bool success)>;
 
   virtual ~GameCenter() = default;
   virtual void authenticate(Done done) = 0;
-  virtual bool isAuthenticated() = 0;
   virtual std::string playerId() = 0;
   virtual std::string playerName() = 0;
-  virtual void reportProgress(const std::string& achievementId, double progress, Done done) = 0;
-  virtual void reportScore(const std::string& leaderboardId, std::int64_t score, Done done) = 0;
-  virtual void showAchievements() = 0;
-  virtual void showLeaderboard() = 0;
 };
 
 /// Each is null where the device lacks it.

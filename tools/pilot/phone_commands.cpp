@@ -57,13 +57,8 @@ class StandInStore final : public Store {
 
 struct StandInGameCenter final : GameCenter {
   void authenticate(Done done) override { answer = std::move(done); }
-  bool isAuthenticated() override { return !id.empty(); }
   std::string playerId() override { return id; }
   std::string playerName() override { return "Stargazer"; }
-  void reportProgress(const std::string&, double, Done done) override { done(true); }
-  void reportScore(const std::string&, std::int64_t, Done done) override { done(true); }
-  void showAchievements() override { note("gameCenter.showAchievements"); }
-  void showLeaderboard() override { note("gameCenter.showLeaderboard"); }
 
   std::string id;
   Done answer;
