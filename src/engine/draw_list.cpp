@@ -6,6 +6,7 @@
 
 #include "engine/atlas.h"
 #include "engine/picture.h"
+#include "engine/picture_page.h"
 #include "engine/quad_stream.h"
 #include "platform/text.h"
 #include "support/numbers.h"
@@ -23,6 +24,11 @@ Pixel vertexColor(Color color, float alpha, Blend blend = Blend::Normal) {
   const auto channel = [&](float value) { return static_cast<std::uint8_t>(value * cover + 0.5F); };
   return {channel(color.r), channel(color.g), channel(color.b),
           blend == Blend::Normal ? channel(255) : std::uint8_t{0}};
+}
+
+/// Whether the picture comes out fully opaque in this colour, hiding what lies beneath. Additive light never does.
+bool isOpaque(const Picture& picture, Pixel color) {
+  return color.a == 255 && picture.page && picture.page->isOpaque();
 }
 
 bool isUpright(const Affine& transform) { return transform.x.y == 0 && transform.y.x == 0; }
@@ -81,8 +87,9 @@ struct DrawList::Builder {
   Atlas atlas;
   QuadStream quads;
 
-  /// Draws `cell`, the right way up, over a box of the visual's own space.
-  void addBox(const DrawState& state, const Atlas::Cell& cell, const Rect& box, Pixel color, Edges edges) {
+  /// Draws `cell`, the right way up, over a box of the visual's own space. `opaque` when the cell and the colour are.
+  void addBox(const DrawState& state, const Atlas::Cell& cell, const Rect& box, Pixel color, Edges edges,
+              bool opaque = false) {
     const Vec2 topLeft = state.toScreen.apply(Vec2(box.min.x, box.max.y));
     const Vec2 bottomRight = state.toScreen.apply(Vec2(box.max.x, box.min.y));
     if (!isUpright(state.toScreen)) {
@@ -95,9 +102,9 @@ struct DrawList::Builder {
       quads.addConvex(cell.texture, corners, state.clip);
     } else if (edges == Edges::Snapped) {
       quads.addUpright(cell, nearestWhole(topLeft.x), nearestWhole(topLeft.y), nearestWhole(bottomRight.x),
-                       nearestWhole(bottomRight.y), color, state.clip);
+                       nearestWhole(bottomRight.y), color, state.clip, opaque);
     } else {
-      quads.addUpright(cell, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, color, state.clip);
+      quads.addUpright(cell, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, color, state.clip, opaque);
     }
   }
 
@@ -105,7 +112,7 @@ struct DrawList::Builder {
   void addSolid(const DrawState& state, Rect box, Pixel color) {
     if (box.empty()) return;
     box.max = glm::max(box.max, box.min + 1.001F / scaleOf(state.toScreen));
-    addBox(state, atlas.white(), box, color, Edges::Snapped);
+    addBox(state, atlas.white(), box, color, Edges::Snapped, color.a == 255);
   }
 
   /// With an `outline` wider than 0, the shapes spread by so many of the text's units, all in `color`.
@@ -205,7 +212,7 @@ void DrawList::picturePart(const DrawState& state, const Picture& picture, const
   const Vec2 density = glm::abs(texels / (box.size() * scaleOf(state.toScreen)));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, std::min(density.x, density.y), paint.grey);
   if (!cell.texture) return;
-  builder_->addBox(state, partOf(cell, part), box, color, Edges::Exact);
+  builder_->addBox(state, partOf(cell, part), box, color, Edges::Exact, isOpaque(picture, color));
 }
 
 void DrawList::sliced(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint) {
@@ -217,13 +224,14 @@ void DrawList::sliced(const DrawState& state, const Picture& picture, const Rect
   const float density = static_cast<float>(picture.area.width) / (picture.size.x * std::max(scale.x, scale.y));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, density, paint.grey);
   if (!cell.texture) return;
+  const bool opaque = isOpaque(picture, color);
   const Strips across(box.min.x, box.max.x, picture.border.left, picture.border.right, picture.size.x);
   const Strips up(box.min.y, box.max.y, picture.border.bottom, picture.border.top, picture.size.y);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{across.box[column], up.box[row]}, {across.box[column + 1], up.box[row + 1]}};
       const Rect part{{across.picture[column], up.picture[row]}, {across.picture[column + 1], up.picture[row + 1]}};
-      builder_->addBox(state, partOf(cell, part), piece, color, Edges::Snapped);
+      builder_->addBox(state, partOf(cell, part), piece, color, Edges::Snapped, opaque);
     }
   }
 }
@@ -264,6 +272,10 @@ void DrawList::textSilhouette(const DrawState& state, const ShapedText& text, Ve
 
 void DrawList::textOutline(const DrawState& state, const ShapedText& text, Vec2 topLeft, Color color, float width) {
   builder_->addText(state, text, topLeft, color, false, width);
+}
+
+void DrawList::dropHidden(Vec2 screenPixels) {
+  builder_->quads.dropHidden(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
 }
 
 std::span<const Vertex> DrawList::vertices() const { return builder_->quads.vertices(); }

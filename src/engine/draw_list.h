@@ -74,6 +74,9 @@ class DrawList {
   /// The silhouette spread `width` of the text's units every way, to go under the text.
   void textOutline(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color, float width);
 
+  /// Leaves out what opaque shapes drawn later hide wholly on a screen of this size. See `QuadStream::dropHidden`.
+  void dropHidden(Vec2 screenPixels);
+
   /// What the atlas holds, for measuring.
   AtlasHeld atlasHeld() const;
 

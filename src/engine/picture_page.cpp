@@ -16,8 +16,18 @@ namespace {
 constexpr int kFramesKeptIdle = 600;
 constexpr std::uint8_t kHalfOpaque = 128;
 
-platform::Image decode(const std::filesystem::path& file, int width, int height) {
-  return platform::Image::load(file, width, height);
+bool isWhollyOpaque(const platform::Image& image) {
+  return std::ranges::all_of(image.pixels, [](const platform::Pixel& pixel) { return pixel.a == 255; });
+}
+
+/// Learns the page's opacity on the way, once.
+platform::Image decode(const std::filesystem::path& file, int width, int height,
+                       const std::shared_ptr<std::atomic<PicturePage::Opacity>>& opacity) {
+  platform::Image image = platform::Image::load(file, width, height);
+  if (opacity->load() == PicturePage::Opacity::Unknown) {
+    opacity->store(isWhollyOpaque(image) ? PicturePage::Opacity::Opaque : PicturePage::Opacity::SeeThrough);
+  }
+  return image;
 }
 
 /// Gives the pixels back to the system beside the frames: unmapping a page of many mebibytes takes milliseconds.
@@ -48,6 +58,7 @@ PicturePage::PicturePage(std::filesystem::path file, int width, int height)
     : file_(std::move(file)), width_(width), height_(height) {}
 
 PicturePage::PicturePage(platform::Image image) : width_(image.width), height_(image.height) {
+  opacity_->store(isWhollyOpaque(image) ? Opacity::Opaque : Opacity::SeeThrough);
   std::promise<platform::Image> ready;
   ready.set_value(std::move(image));
   pixels_ = ready.get_future();
@@ -70,7 +81,7 @@ bool PicturePage::prepare(Start start) {
       return false;
     }
     busyBytes_ += bytes();
-    pixels_ = std::async(std::launch::async, decode, file_, width_, height_);
+    pixels_ = std::async(std::launch::async, decode, file_, width_, height_, opacity_);
   }
   return pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

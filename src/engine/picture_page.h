@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,10 @@ class PicturePage {
   explicit PicturePage(platform::Image image);
 
   bool contains(const platform::PixelRect& area) const;
+
+  enum class Opacity : std::uint8_t { Unknown, Opaque, SeeThrough };
+  /// Whether every pixel is fully opaque, as the page's first decoding found; false until then.
+  bool isOpaque() const { return opacity_->load(std::memory_order_relaxed) == Opacity::Opaque; }
 
   /// Throws when the file is missing.
   void checkFile() const;
@@ -75,6 +80,8 @@ class PicturePage {
   int height_;
   int idleFrames_ = 0;
   std::shared_future<platform::Image> pixels_;
+  /// Learnt beside the frames by the decoding, which may outlive the page.
+  std::shared_ptr<std::atomic<Opacity>> opacity_ = std::make_shared<std::atomic<Opacity>>(Opacity::Unknown);
 
   /// The bytes of the pages being decoded or taken in, as the last frame left them and with those started since.
   static inline std::int64_t busyBytes_ = 0;

@@ -12,6 +12,16 @@ namespace {
 
 using platform::Vertex;
 
+/// Smaller opaque quads hide little, and each cover is weighed against every quad before it.
+constexpr std::int64_t kSmallestCover = 32 * 32;
+constexpr std::size_t kMostCovers = 8;
+
+/// A column or row of pixels, held well within an int beyond any screen.
+int pixelIndex(float place) {
+  constexpr float kFar = 1 << 24;
+  return static_cast<int>(std::clamp(place, -kFar, kFar));
+}
+
 /// Puts one axis of a quad in order and cuts it to a range. False when nothing is left, or it is not a number.
 inline bool clipAxis(float& from, float& to, float& texelFrom, float& texelTo, float low, float high) {
   if (from > to) {
@@ -64,13 +74,25 @@ struct Outline {
 void QuadStream::clear() {
   used_ = 0;
   batches_.clear();
+  covers_.clear();
 }
 
 void QuadStream::addUpright(Atlas::Cell cell, float x0, float y0, float x1, float y1, platform::Pixel color,
-                            const Rect& clip) {
+                            const Rect& clip, bool opaque) {
   if (!clipAxis(y0, y1, cell.v0, cell.v1, clip.min.y, clip.max.y)) return;
   if (!clipAxis(x0, x1, cell.u0, cell.u1, clip.min.x, clip.max.x)) return;
-  Vertex* quad = addQuad(cell.texture);
+  if (opaque) {
+    // A pixel is painted whole when all of it lies within the quad, whichever way the rasteriser rounds its edges.
+    const Cover cover{.quad = used_ / 4,
+                      .left = pixelIndex(std::ceil(x0)),
+                      .top = pixelIndex(std::ceil(y0)),
+                      .right = pixelIndex(std::floor(x1)) - 1,
+                      .bottom = pixelIndex(std::floor(y1)) - 1};
+    if (cover.pixels() >= kSmallestCover && cover.right >= cover.left && cover.bottom >= cover.top) {
+      covers_.push_back(cover);
+    }
+  }
+  Vertex* quad = addQuad(cell.texture, opaque);
   quad[0] = {x0, y0, color, cell.u0, cell.v0};
   quad[1] = {x1, y0, color, cell.u1, cell.v0};
   quad[2] = {x1, y1, color, cell.u1, cell.v1};
@@ -106,10 +128,58 @@ void QuadStream::addConvex(platform::Texture* texture, std::span<const Vertex> c
   }
 }
 
-Vertex* QuadStream::addQuad(platform::Texture* texture) {
-  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, used_, 0});
-  if (used_ == vertices_.size()) vertices_.resize(std::max<std::size_t>(4096, used_ * 2));
+void QuadStream::dropHidden(int width, int height) {
+  if (covers_.empty()) return;
+  // From the last quad back, each is tested against the largest covers met so far, which all lie above it.
+  std::vector<Cover> above;
+  auto cover = covers_.rbegin();
+  std::vector<bool> hidden(used_ / 4);
+  for (std::size_t quad = used_ / 4; quad-- > 0;) {
+    const Vertex* corners = &vertices_[quad * 4];
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (int corner = 1; corner < 4; ++corner) {
+      x0 = std::min(x0, corners[corner].x);
+      x1 = std::max(x1, corners[corner].x);
+      y0 = std::min(y0, corners[corner].y);
+      y1 = std::max(y1, corners[corner].y);
+    }
+    // The columns and rows of the pixels whose middles the quad may reach, on the screen.
+    const int left = std::max(0, pixelIndex(std::ceil(x0 - 0.5F)));
+    const int right = std::min(width - 1, pixelIndex(std::floor(x1 - 0.5F)));
+    const int top = std::max(0, pixelIndex(std::ceil(y0 - 0.5F)));
+    const int bottom = std::min(height - 1, pixelIndex(std::floor(y1 - 0.5F)));
+    hidden[quad] = std::ranges::any_of(above, [&](const Cover& over) {
+      return left >= over.left && right <= over.right && top >= over.top && bottom <= over.bottom;
+    });
+    for (; cover != covers_.rend() && cover->quad == quad; ++cover) {
+      above.push_back(*cover);
+      std::ranges::stable_sort(above, std::ranges::greater{}, &Cover::pixels);
+      if (above.size() > kMostCovers) above.pop_back();
+    }
+  }
+
+  // The quads that stay move forward over those left out, and runs of one texture join up again.
+  const std::vector<platform::Batch> before = std::exchange(batches_, {});
+  used_ = 0;
+  for (const platform::Batch& batch : before) {
+    for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4; ++quad) {
+      if (hidden[quad]) continue;
+      const bool opaque = opaque_[quad];
+      Vertex* kept = addQuad(batch.texture, opaque);
+      if (kept != &vertices_[quad * 4]) std::copy_n(&vertices_[quad * 4], 4, kept);
+    }
+  }
+}
+
+Vertex* QuadStream::addQuad(platform::Texture* texture, bool opaque) {
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, used_, 0, true});
+  if (used_ == vertices_.size()) {
+    vertices_.resize(std::max<std::size_t>(4096, used_ * 2));
+    opaque_.resize(vertices_.size() / 4);
+  }
   batches_.back().vertexCount += 4;
+  batches_.back().opaque = batches_.back().opaque && opaque;
+  opaque_[used_ / 4] = opaque;
   return &vertices_[std::exchange(used_, used_ + 4)];
 }
 

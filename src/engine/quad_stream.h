@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -16,20 +17,37 @@ class QuadStream {
 
   void clear();
 
-  /// Stretches `cell` from (x0, y0) to (x1, y1); either range may be reversed.
-  void addUpright(Atlas::Cell cell, float x0, float y0, float x1, float y1, platform::Pixel color, const Rect& clip);
+  /// Stretches `cell` from (x0, y0) to (x1, y1); either range may be reversed. `opaque` when every pixel that it
+  /// covers comes out fully opaque, so that it hides whatever lies beneath.
+  void addUpright(Atlas::Cell cell, float x0, float y0, float x1, float y1, platform::Pixel color, const Rect& clip,
+                  bool opaque = false);
   void addConvex(platform::Texture* texture, std::span<const platform::Vertex> corners, const Rect& clip);
+
+  /// Leaves out every quad that opaque ones after it hide wholly on a screen of `width` by `height` pixels, as a
+  /// window's backdrop hides the scene behind it. What the frame shows stays the same to the pixel.
+  void dropHidden(int width, int height);
 
   std::span<const platform::Vertex> vertices() const { return {vertices_.data(), used_}; }
   std::span<const platform::Batch> batches() const { return batches_; }
 
  private:
-  platform::Vertex* addQuad(platform::Texture* texture);
+  /// The pixels that an opaque quad paints whole, as the indices of their first and last columns and rows.
+  struct Cover {
+    std::size_t quad = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    std::int64_t pixels() const { return std::int64_t{right - left + 1} * (bottom - top + 1); }
+  };
+
+  platform::Vertex* addQuad(platform::Texture* texture, bool opaque = false);
 
   /// Only ever grows, so that a frame does not pay for clearing it.
   std::vector<platform::Vertex> vertices_;
   std::size_t used_ = 0;
+  /// Whether each quad is opaque.
+  std::vector<bool> opaque_;
   std::vector<platform::Batch> batches_;
+  std::vector<Cover> covers_;
 };
 
 }  // namespace pelundo

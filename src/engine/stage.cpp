@@ -162,6 +162,7 @@ void Stage::destroyDue() {
 void Stage::draw(DrawList& list) {
   ++drawCount_;
   drawOrder_->draw(*this, list);
+  list.dropHidden(screen_.pixels);
 }
 
 Handle<Node> Stage::hitTest(Vec2 pixel) {

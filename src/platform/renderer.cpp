@@ -92,10 +92,12 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   for (const Batch& batch : batches) {
     const std::size_t quads = batch.vertexCount / 4;
     growIndices(quads);
-    SDL_RenderGeometry(renderer_.get(), batch.texture->uploaded_->texture,
-                       reinterpret_cast<const SDL_Vertex*>(vertices.data() + batch.firstVertex),
-                       static_cast<int>(batch.vertexCount), quadIndices_.data(),
-                       static_cast<int>(quads) * kIndicesPerQuad);
+    SDL_Texture* texture = batch.texture->uploaded_->texture;
+    // Blending an opaque quad leaves nothing of what lies beneath, and costs the rasteriser a read of every pixel.
+    SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
+    SDL_RenderGeometry(
+        renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data() + batch.firstVertex),
+        static_cast<int>(batch.vertexCount), quadIndices_.data(), static_cast<int>(quads) * kIndicesPerQuad);
   }
 }
 

@@ -59,6 +59,8 @@ struct Batch {
   Texture* texture = nullptr;
   std::size_t firstVertex = 0;
   std::size_t vertexCount = 0;
+  /// Every quad comes out fully opaque: drawn without blending, which would leave nothing of what lies beneath.
+  bool opaque = false;
 };
 
 }  // namespace pelundo::platform

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/draw_list.h"
 #include "engine/picture_page.h"
@@ -416,6 +418,81 @@ TEST_F(Drawing, WhatIsUnseenOrNotANumberAddsNothing) {
     list.text(placed, *text, {0, 50}, Color{});
     EXPECT_TRUE(list.vertices().empty());
   }
+}
+
+// An opaque picture, fill or plate drawn over a shape that it hides whole leaves that shape out, and the frame shows
+// the same to the pixel. Boxes are in screen pixels: the cover paints whole the columns and rows 11 to 59.
+TEST_F(Drawing, WhatOpaqueShapesHideWhollyIsLeftOutAndTheFrameStaysTheSame) {
+  const DrawState onScreen{.clip = state.clip};
+  const Picture& opaque = resources::addPicture("opaque_cover", Image(8, 8, kRed));
+  Image holed(8, 8, kRed);
+  holed.at(3, 3).a = 254;
+  const Picture& leaky = resources::addPicture("leaky_cover", std::move(holed));
+  const Picture& plate = resources::addPicture("opaque_plate", Image(8, 8, kBlue), {2, 2, 2, 2});
+  const Rect cover{{10.4F, 10.4F}, {60.6F, 60.6F}};
+  const struct {
+    const char* what;
+    Rect under;
+    std::function<void()> over;
+    bool isHidden;
+  } cases[] = {
+      {"within", {{11, 11}, {60, 60}}, [&] { list.picture(onScreen, opaque, cover); }, true},
+      {"reaching no middle outside", {{10.6F, 10.6F}, {60, 60}}, [&] { list.picture(onScreen, opaque, cover); }, true},
+      {"reaching a column painted in part",
+       {{10.2F, 11}, {40, 40}},
+       [&] { list.picture(onScreen, opaque, cover); },
+       false},
+      {"reaching a row beyond", {{20, 20}, {40, 61}}, [&] { list.picture(onScreen, opaque, cover); }, false},
+      {"off the screen beneath a whole-screen fill",
+       {{-30, -30}, {50, 130}},
+       [&] { list.fill(onScreen, whole, {Color::rgb(0x00C800)}); },
+       true},
+      {"beneath a plate's middle", {{30, 30}, {50, 50}}, [&] { list.sliced(onScreen, plate, cover); }, true},
+      {"beneath a picture with one pixel not quite opaque",
+       {{20, 20}, {40, 40}},
+       [&] { list.picture(onScreen, leaky, cover); },
+       false},
+      {"beneath a translucent fill",
+       {{20, 20}, {40, 40}},
+       [&] {
+         list.fill({onScreen.toScreen, 0.99F, state.clip}, whole, {Color::rgb(0x00C800)});
+       },
+       false},
+      {"beneath a turned picture",
+       {{45, 45}, {55, 55}},
+       [&] {
+         list.picture({Affine::from({50, 50}, 1, {1, 1}), 1, state.clip}, opaque, Rect::around({0, 0}, {80, 80}));
+       },
+       false},
+  };
+  for (const auto& each : cases) {
+    list.clear();
+    list.fill(onScreen, {{0, 0}, {kSide, kSide}}, {Color::rgb(0x202020)});
+    list.fill(onScreen, each.under, {Color::rgb(0xFFFF00), Blend::Normal});
+    each.over();
+    list.fill({onScreen.toScreen, 0.5F, state.clip}, {{30, 30}, {70, 70}}, {Color::rgb(0x0000FF)});
+    const std::size_t quads = list.vertices().size() / 4;
+    const Image drawn = capture();
+    list.dropHidden({kSide, kSide});
+    EXPECT_TRUE(capture().pixels == drawn.pixels) << each.what;
+    // The backdrop goes beneath any whole-screen cover; the shape beneath goes when hidden; the rest stay.
+    const bool coversAll = std::string_view(each.what).starts_with("off the screen");
+    EXPECT_EQ(list.vertices().size() / 4, quads - (each.isHidden ? 1 : 0) - (coversAll ? 1 : 0)) << each.what;
+  }
+}
+
+TEST_F(Drawing, OnlyARunOfOpaqueQuadsIsDrawnWithoutBlending) {
+  list.picture(state, resources::addPicture("opaque_backdrop", Image(8, 8, kRed)), whole);
+  list.fill(state, {{0, 0}, {50, 50}}, {Color::rgb(0x00FF00)});
+  ASSERT_EQ(list.drawCalls(), 1);
+  EXPECT_TRUE(list.batches()[0].opaque);
+  list.fill({state.toScreen, 0.5F, state.clip}, {{0, 0}, {50, 50}}, {Color::rgb(0x0000FF)});
+  EXPECT_FALSE(list.batches()[0].opaque);
+  const Image shot = capture();
+  EXPECT_EQ(shot.at(80, 20), kRed);
+  // Blended still: the green beneath shows through the translucent blue.
+  EXPECT_NEAR(shot.at(20, 80).g, 128, 1);
+  EXPECT_NEAR(shot.at(20, 80).b, 128, 1);
 }
 
 }  // namespace

@@ -240,6 +240,17 @@ TEST_F(Resources, ABrokenIndexOrPageIsRefusedNamingItsFile) {
               ThrowsMessage<std::exception>(HasSubstr("page.png is 60000x60000, not the 8x4 that its index gives")));
 }
 
+TEST_F(Resources, APageIsKnownOpaqueOnceDecodedAndNotBefore) {
+  addArt(kIndex);
+  const std::shared_ptr<PicturePage> page = resources::picture("test_lit")->page;
+  EXPECT_FALSE(page->isOpaque());
+  page->pixels();
+  EXPECT_TRUE(page->isOpaque());
+  platform::Image holed(8, 8, {9, 9, 9, 255});
+  holed.at(7, 7).a = 254;
+  EXPECT_FALSE(resources::addPicture("test_holed", std::move(holed)).page->isOpaque());
+}
+
 TEST_F(Resources, ALoadCallsBackLaterUnlessItsRequesterHasGone) {
   addArt(kIndex);
   Tracked staying;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <ranges>
+#include <sstream>
 
 #include "app/main.h"
 #include "app/registry.h"
@@ -443,6 +444,56 @@ void heap(Pilot& pilot, Arguments&) {
   }
 }
 
+/// What the last frame gave the rasteriser: its draw calls, quads and the screens' worth of pixels they cover, by how
+/// they blend, and by draw call. With FRAMES, runs so many frames first and prints the median that they took on the
+/// clock, the rasteriser's drawing included.
+void drawCost(Pilot& pilot, Arguments& arguments) {
+  const int frames = arguments.empty() ? 0 : parseInt(arguments.word());
+  std::vector<double> took;
+  for (int frame = 0; frame < frames; ++frame) {
+    pilot.runFrames(1);
+    took.push_back(std::chrono::duration<double, std::milli>(pilot.loop().lastFrameTook()).count());
+  }
+  const DrawList& list = pilot.loop().lastDrawn();
+  const auto vertices = list.vertices();
+  const Vec2 screen = stage().screen().pixels;
+  const double pixels = static_cast<double>(screen.x) * screen.y;
+  double solid = 0, translucent = 0, additive = 0, unblended = 0;
+  int quads = 0;
+  std::ostringstream byBatch;
+  for (const platform::Batch& batch : list.batches()) {
+    double covered = 0;
+    for (std::size_t first = batch.firstVertex; first + 4 <= batch.firstVertex + batch.vertexCount; first += 4) {
+      double twice = 0;
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const platform::Vertex& a = vertices[first + corner];
+        const platform::Vertex& b = vertices[first + (corner + 1) % 4];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+      }
+      const double area = std::abs(twice) / 2;
+      const std::uint8_t alpha = vertices[first].color.a;
+      (alpha == 255 ? solid : alpha == 0 ? additive : translucent) += area;
+      covered += area;
+      ++quads;
+    }
+    if (batch.opaque) unblended += covered;
+    byBatch << "  " << batch.texture->width << 'x' << batch.texture->height << ": " << batch.vertexCount / 4
+            << " quads, " << fixedText(covered / pixels, 2) << " screens" << (batch.opaque ? ", unblended" : "")
+            << '\n';
+  }
+  pilot.out() << "screen " << screen.x << " by " << screen.y << "; " << list.drawCalls() << " draw calls, " << quads
+              << " quads; screens covered: " << fixedText((solid + translucent + additive) / pixels, 2) << " ("
+              << fixedText(solid / pixels, 2) << " at full alpha, " << fixedText(translucent / pixels, 2)
+              << " translucent, " << fixedText(additive / pixels, 2) << " additive; "
+              << fixedText(unblended / pixels, 2) << " drawn without blending)";
+  if (!took.empty()) {
+    std::ranges::sort(took);
+    pilot.out() << "; the median of " << frames << " frames on the clock " << fixedText(took[took.size() / 2], 1)
+                << " ms";
+  }
+  pilot.out() << '\n' << byBatch.str();
+}
+
 /// Every window that the game registers, one a line, for counting which of them a run reached.
 void windows(Pilot& pilot, Arguments&) {
   for (const std::string& name : registeredWindows()) pilot.out() << name << '\n';
@@ -451,11 +502,9 @@ void windows(Pilot& pilot, Arguments&) {
 }  // namespace
 
 std::span<const Command> measureCommands() {
-  static constexpr Command kCommands[] = {{"heap", heap},
-                                          {"memory", memory},
-                                          {"time-idle", timeIdle},
-                                          {"time-window", timeWindow},
-                                          {"time-windows", timeWindows},
+  static constexpr Command kCommands[] = {{"draw-cost", drawCost},     {"heap", heap},
+                                          {"memory", memory},          {"time-idle", timeIdle},
+                                          {"time-window", timeWindow}, {"time-windows", timeWindows},
                                           {"windows", windows}};
   return kCommands;
 }
