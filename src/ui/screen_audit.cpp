@@ -70,7 +70,14 @@ class Audit {
       if (const auto input = placed.node->component<Input>(); input && input->text().empty()) check(*input, placed);
       if (placed.node->hittable()) checkControl(placed);
       if (const auto view = placed.node->component<ScrollView>()) checkIndicator(*view);
+      if (const bool isControl = isControlOf(placed); isControl || isPicture(placed)) {
+        const Rect box =
+            isControl ? boxOf(placed) : placed.state.toScreen.apply(placed.node->component<Sprite>()->drawnBox());
+        neighbours_.push_back({placed.node, box, box.intersected(placed.state.clip), !isControl, drawn_});
+      }
+      ++drawn_;
     }
+    checkTextOverNeighbours();
   }
 
   std::vector<std::string> findings;
@@ -96,6 +103,9 @@ class Audit {
     plates_.clear();
     groundWritings_.clear();
     headings_.clear();
+    neighbours_.clear();
+    laidTexts_.clear();
+    hiders_.clear();
   }
 
   void check(const Sprite& sprite, const Placed& placed) {
@@ -107,6 +117,7 @@ class Audit {
     // A plate, such as that of a pop-up, keeps the text beneath it apart from the text on it.
     if (!sprite.solid && !sprite.picture()) return;
     plates_.push_back({writings_.size(), seen, placed.node, opacityOf(sprite, placed)});
+    if (hides(sprite, placed)) hiders_.push_back({seen, drawn_});
     checkCovered(*placed.node, seen);
     if (hides(sprite, placed)) checkHeadingsUnder(*placed.node, seen);
   }
@@ -205,6 +216,12 @@ class Audit {
     }
     if (isInMotion(label.node()) || label.node().camera() != stage().mainCamera) return;
     checkOverlaps(label, placed);
+    if (!label.style().icon) {
+      const Rect box = boxOf(placed);
+      // A tag's plate is drawn on the label's own node, beneath its text.
+      const bool isOnOwnPlate = placed.node->component<Visual>().get() != &label;
+      laidTexts_.push_back({{&label, inkOf(label, placed.state)}, box.centre(), isOnOwnPlate ? box : Rect{}, drawn_});
+    }
     if (label.style().heading) headings_.push_back({&label, inkOf(label, placed.state)});
   }
 
@@ -290,6 +307,66 @@ class Audit {
     return false;
   }
 
+  /// Text beside text is weighed by its ink; what stands still and upright is weighed by its box. The box of a picture
+  /// turned aslant, such as a line between two places, is far larger than what it draws.
+  static bool mayNeighbour(const Placed& placed) {
+    const Node& node = *placed.node;
+    const Affine& turn = placed.state.toScreen;
+    return !node.component<Label>() && !isInMotion(node) && node.camera() == stage().mainCamera && turn.x.y == 0 &&
+           turn.y.x == 0;
+  }
+
+  /// A button or a field, which text of its window must keep clear of. A picture that merely passes a drag on to its
+  /// list is no control.
+  static bool isControlOf(const Placed& placed) {
+    const Node& node = *placed.node;
+    return mayNeighbour(placed) && node.hittable() &&
+           (node.component<Button>() || node.component<Toggle>() || node.component<Input>() ||
+            node.component<Slider>());
+  }
+
+  /// A picture that text must keep clear of: text reads over a faint one, such as a ring drawn on the sky, and over a
+  /// plain plate.
+  static bool isPicture(const Placed& placed) {
+    const Handle<Sprite> sprite = placed.node->component<Sprite>();
+    return mayNeighbour(placed) && sprite && sprite->enabled() && sprite->picture() && hides(*sprite, placed);
+  }
+
+  /// Text that runs over a picture or a control of its window, as a label that grew past its box beside an icon or a
+  /// button does. What the text was laid on, a plate, badge, button or row that holds it or the place where the layout
+  /// put it, lies beneath it on purpose; so does what it holds, and what a plate drawn between them hides.
+  void checkTextOverNeighbours() {
+    for (const LaidText& text : laidTexts_) {
+      const Node& label = text.writing.label->node();
+      for (const Neighbour& neighbour : neighbours_) {
+        const Node& node = *neighbour.node;
+        // An outline sets a figure apart from the picture that it is written on, as a count on an icon.
+        if (neighbour.isPictureOnly && text.writing.label->style().effect == LabelStyle::Effect::Outline) continue;
+        if (neighbour.box.contains(text.placedAt) || label.isWithin(node) || node.isWithin(label) ||
+            !areInOnePanel(label, node)) {
+          continue;
+        }
+        for (const Rect& line : text.writing.lines) {
+          const Rect shared = line.intersected(neighbour.seen);
+          if (shared.width() <= tolerance_ || shared.height() <= tolerance_) continue;
+          const bool isOnOwnPlate = neighbour.drawn < text.drawn && text.ownPlate.grown(tolerance_).contains(shared);
+          if (isOnOwnPlate || isHiddenBetween(neighbour.drawn, text.drawn, shared)) continue;
+          findings.push_back(fmt::format("{} runs {:.0f}x{:.0f} px over {}", describe(*text.writing.label),
+                                         shared.width(), shared.height(), node.path()));
+          break;
+        }
+      }
+    }
+  }
+
+  /// A plate drawn after the one and before the other hides the place where they meet.
+  bool isHiddenBetween(std::size_t one, std::size_t other, const Rect& place) const {
+    const auto [first, last] = std::minmax(one, other);
+    return std::ranges::any_of(hiders_, [&](const Hider& hider) {
+      return hider.drawn > first && hider.drawn < last && hider.seen.grown(tolerance_).contains(place);
+    });
+  }
+
   bool isPlatedOver(std::size_t writing, const Rect& place) const {
     return std::ranges::any_of(plates_, [&](const Plate& plate) { return plate.lies(writing, place, tolerance_); });
   }
@@ -312,6 +389,11 @@ class Audit {
       }
     }
     return nullptr;
+  }
+
+  /// A box that a window opens over its own content, such as a chat over a battle, is a panel of its own.
+  static bool areInOnePanel(const Node& one, const Node& other) {
+    return one.componentAbove<Panel>() == other.componentAbove<Panel>() && groundOf(one) == groundOf(other);
   }
 
   /// Windows pass over one another, and a map pans beneath its window's controls.
@@ -374,6 +456,31 @@ class Audit {
   std::vector<Writing> groundWritings_;
   /// The titles and headings in sight that nothing has hidden yet.
   std::vector<Writing> headings_;
+  /// How many nodes were drawn before: what is drawn later lies over it.
+  std::size_t drawn_ = 0;
+  /// A picture or a control in sight, with its box and what of it is seen.
+  struct Neighbour {
+    const Node* node;
+    Rect box;
+    Rect seen;
+    bool isPictureOnly;
+    std::size_t drawn;
+  };
+  std::vector<Neighbour> neighbours_;
+  /// Text in sight, with the middle of the box that the layout gave its label and the plate of its own that it lies on.
+  struct LaidText {
+    Writing writing;
+    Vec2 placedAt;
+    Rect ownPlate;
+    std::size_t drawn;
+  };
+  std::vector<LaidText> laidTexts_;
+  /// The plates in sight that hide what lies beneath them.
+  struct Hider {
+    Rect seen;
+    std::size_t drawn;
+  };
+  std::vector<Hider> hiders_;
 };
 
 }  // namespace

@@ -13,9 +13,10 @@ class Stage;
 enum class Ground : bool { MayPassBeneath, MustBeReadable };
 
 /// What looks broken on screen, one line for each finding: text that is cut, spills out of its box, overlaps other
-/// text, still holds a "{0}" or shrank to fit below the size that reads well; a control or text off the screen outside
-/// a scroll view; a missing picture or glyph; a title or heading that a plate or bar drawn after it hides; where asked,
-/// text on the ground that an opaque widget of another window hides.
+/// text or a picture or control of its window that it was not laid on, still holds a "{0}" or shrank to fit below the
+/// size that reads well; a control or text off the screen outside a scroll view; a missing picture or glyph; a title or
+/// heading that a plate or bar drawn after it hides; where asked, text on the ground that an opaque widget of another
+/// window hides.
 /// What lies behind a modal backdrop, is scrolled out of view or is fading does not count.
 std::vector<std::string> auditScreen(Stage& stage, Ground ground = Ground::MayPassBeneath);
 

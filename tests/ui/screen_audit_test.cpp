@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "engine/resources.h"
 #include "widget_fixture.h"
 
 namespace pelundo {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,6 +26,11 @@ class ScreenAudit : public WidgetTest {
     Label& label = *addBox(parent, "label", {200, 30}, position).attach<Label>();
     label.setText(text);
     return label;
+  }
+  static Node& addPicture(Node& parent, const std::string& name, Vec2 size, Vec2 position) {
+    Node& node = addBox(parent, name, size, position);
+    node.attach<Sprite>()->setPicture(&resources::addPicture("audit_" + name, platform::Image(40, 20)));
+    return node;
   }
   static Node& addPlate(Node& parent, Vec2 size) {
     Node& plate = addBox(parent, "plate", size);
@@ -183,6 +190,62 @@ TEST_F(ScreenAudit, FindsTextWrittenOnPlatesThatLetTheTextBeneathShowThrough) {
     ground.destroy();
     bar.destroy();
   }
+}
+
+TEST_F(ScreenAudit, FindsTextThatRunsOverAPictureOrAControlBesideIt) {
+  const auto grown = [](Node& parent, const std::string& text, Vec2 position) -> Label& {
+    Label& label = addLabel(parent, text, position);
+    label.setStyle({.overflow = Overflow::Grow});
+    return label;
+  };
+  // Drawn before the text that grows over it, and after.
+  addPicture(window, "icon", {40, 40}, {120, 300});
+  grown(window, "A commander's long title", {0, 300});
+  grown(window, "Another long heading", {0, 200});
+  Node& close = addPlate(window, {40, 40});
+  close.setPosition({110, 200});
+  close.setName("closeBt");
+  close.setHittable(true);
+  close.attach<Button>();
+
+  // A figure on its badge, a caption on its button, a tag on its own plate over the edge of a picture, text on a plate
+  // over a picture, and a picture of another window.
+  addPicture(window, "badge", {30, 30}, {0, 100});
+  grown(window, "12,000,000", {0, 100});
+  Node& button = addPicture(window, "button", {120, 50}, {0, 0});
+  button.setHittable(true);
+  grown(button, "A caption far wider than its button", {});
+  addPicture(window, "ship", {100, 100}, {-300, 100});
+  Node& tag = addBox(window, "tag", {64, 26}, {-300, 46});
+  tag.attach<Sprite>()->solid = true;
+  tag.attach<Label>()->setText("3/5");
+  addPicture(window, "decor", {200, 100}, {300, -200});
+  Node& plate = addPlate(window, {300, 100});
+  plate.setPosition({300, -200});
+  grown(plate, "Written on the plate", {-120, 0});
+  grown(window, "Beneath a window", {0, -300});
+  addPicture(addWindow(2), "cover", {40, 40}, {80, -300});
+  // A faint ring on the sky, an outlined figure over a picture, and a chat box that the window opens over its content.
+  addPicture(window, "ring", {100, 100}, {-300, -300}).component<Sprite>()->color.a = 0x30;
+  grown(window, "Over a faint ring", {-200, -300});
+  addPicture(window, "ship", {100, 100}, {300, 100});
+  grown(window, "Fleet power 1,250,000", {400, 100})
+      .setStyle({.overflow = Overflow::Grow, .effect = LabelStyle::Effect::Outline});
+  grown(window, "Beneath the chat", {-400, 200});
+  Node& chat = addBox(window, "chat", {100, 100}, {-300, 200});
+  chat.attach<Panel>();
+  addPicture(chat, "chatPlate", {100, 100}, {});
+
+  const auto runsOver = [](const std::string& text, const std::string& neighbour, const std::string& at = "Window") {
+    return AllOf(testing::StartsWith(fmt::format("{}/label \"{}\" runs ", at, text)),
+                 testing::EndsWith(" px over Window/" + neighbour));
+  };
+  EXPECT_THAT(auditScreen(stage),
+              ElementsAre(runsOver("A commander's long title", "icon"), runsOver("Another long heading", "closeBt")));
+
+  // Without the plate between them, the text lies over the picture.
+  plate.component<Sprite>()->solid = false;
+  EXPECT_THAT(auditScreen(stage), testing::Contains(runsOver("Written on the plate", "decor", "Window/plate")));
 }
 
 }  // namespace
