@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/proto_goods_info.h"
+#include "protocol/proto_report_info.h"
 
 namespace pelundo::standin {
 
@@ -29,6 +30,10 @@ struct BattleOutcome {
   int captainExp = 0;
   List<int> winnersLostRigIds;  ///< The losers lose every ship.
 };
+
+/// The row of the guild's report list that sums up this battle, which its report and its replay both keep to; absent
+/// for a battle that the list does not hold.
+Ref<proto_report_info> guildReportOf(Game& game, std::int64_t battleId);
 
 /// Keeps the battle's report for the report window, and gives the captains their experience. The loot is only listed.
 void storeReport(Game& game, const BattleOutcome& outcome);

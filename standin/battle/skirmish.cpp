@@ -29,6 +29,9 @@ const List<int> kShotSkills{SkillId::MissileSwarm, SkillId::TorpedoRun, SkillId:
 const List<int> kFleetSkills{SkillId::Afterburner, SkillId::IronWall, SkillId::Cloak, SkillId::RepairCloud};
 
 constexpr float kPlunderPerHit = 4.5F;
+/// How much harder a fleet that the winners of a fight whose end is known lose is hit, so that the few foes left bring
+/// it down in about the time of another fight.
+constexpr float kDoomedHarm = 6;
 
 }  // namespace
 
@@ -49,6 +52,8 @@ List<Ref<Skirmish::Unit>> Skirmish::fleetOf(const Unit& flagship) const {
 Ref<Skirmish::Unit> Skirmish::foeOf(const Unit& flagship) const {
   if (const auto ordered = find(flagship.targetId); ordered && ordered->isAlive()) return ordered;
   auto foes = flagshipsOf(flagship.record.camps == kAttackers ? kDefenders : kAttackers);
+  const auto doomed = foes.filter([](const auto& foe) { return foe->isLost.value_or(false); });
+  if (!doomed.empty()) foes = doomed;
   // A foe in its own lane counts as nearer.
   foes.sortBy([&](const auto& foe) { return glm::length((foe->place - flagship.place) * Vec2{1, 3}); });
   return foes.empty() ? nullptr : foes.front();
@@ -109,9 +114,34 @@ void Skirmish::fireAt(const Unit& ship, const Unit& foe) {
   }
 }
 
+int Skirmish::floorOf(const Unit& target) const {
+  if (!target.isLost) return 0;
+  if (!*target.isLost) return 1;
+  const auto isDoomed = [](const auto& flagship) { return flagship->isLost.value_or(false); };
+  const bool isLast = flagshipsOf(target.record.camps).size() == 1;
+  return isLast && flagshipsOf(target.record.camps == kAttackers ? kDefenders : kAttackers).any(isDoomed) ? 1 : 0;
+}
+
+bool Skirmish::isWinnersLoss(const Unit& ship) const {
+  const Ref<Unit> flagship = find(ship.record.is_hero ? ship.record.id : ship.record.main_id);
+  if (!flagship || !flagship->isLost.value_or(false)) return false;
+  return flagshipsOf(ship.record.camps).any([](const auto& each) { return !each->isLost.value_or(true); });
+}
+
+void Skirmish::foretell(const List<bool>& attackersLost, const List<bool>& defendersLost) {
+  for (const std::int64_t camps : {kAttackers, kDefenders}) {
+    const List<bool>& lost = camps == kAttackers ? attackersLost : defendersLost;
+    const auto flagships = flagshipsOf(camps);
+    for (int index = 0; index < flagships.size() && index < lost.size(); ++index)
+      flagships[index]->isLost = lost[index];
+  }
+}
+
 /// A flagship takes its fleet down with it.
 Skirmish::Action Skirmish::strike(const Unit& ship, Unit& target, float harm) {
-  const int loss = std::min(target.record.now_hp, std::max(1, toInt(harm * random_.range(0.8F, 1.2F))));
+  const float doom = isWinnersLoss(target) ? kDoomedHarm : 1;
+  const int loss =
+      std::min(target.record.now_hp - floorOf(target), std::max(1, toInt(doom * harm * random_.range(0.8F, 1.2F))));
   const bool isKill = loss == target.record.now_hp;
   if (isKill) {
     for (const auto& lost : fleetOf(target)) lost->record.now_hp = 0;

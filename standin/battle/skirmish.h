@@ -27,15 +27,18 @@ class Skirmish {
     int targetId = 0;
     /// It stays where it was sent.
     bool isHolding = false;
+    /// For a flagship of a fight whose end is known: whether it is lost. Unset where the end is not known.
+    std::optional<bool> isLost;
 
     bool isAlive() const { return record.now_hp > 0; }
     proto_battle_fire_info& skill() const { return *record.fire_list.front(); }
   };
 
   /// `stage` gives the battle's id, kind and scenery. The captains, each with its ship, attack for the first camp's
-  /// first user. The defenders are made to match them, and are reinforced later, unless `defenders` names the classes
-  /// of their flagships: then those stand, as strong together as a matching side times `defendersStrength`, and
-  /// alone. Raiders escort the defenders' flagships, unless they are another player's, who escort their own.
+  /// commander that the ship's record names, or else for its first user. The defenders are made to match them, and are
+  /// reinforced later, unless `defenders` names the classes of their flagships: then those stand, as strong together as
+  /// a matching side times `defendersStrength`, and alone. Raiders escort the defenders' flagships, unless they are
+  /// another player's, who escort their own.
   Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {},
            float defendersStrength = 1, bool isDefenderAPlayer = false);
 
@@ -62,6 +65,10 @@ class Skirmish {
   Ref<proto_battle_army_info> revive(int id);
   /// Whether the attackers use their skills unasked, as the defenders do.
   bool areSkillsAutomatic = true;
+  /// Plays a fight whose end is known: of each camp's flagships, in the order they were given, those marked are lost
+  /// and the others come through. The flagships go for the foes that are to be lost, and a camp's last holds out
+  /// until those are.
+  void foretell(const List<bool>& attackersLost, const List<bool>& defendersLost);
 
  private:
   using Action = Ref<proto_battle_action_info>;
@@ -75,6 +82,10 @@ class Skirmish {
   Ref<proto_battle_army_info> recordOf(const Unit& unit) const;
 
   Ref<Unit> foeOf(const Unit& flagship) const;
+  /// The hit points that a strike leaves the target at the least.
+  int floorOf(const Unit& target) const;
+  /// The ship is of a fleet that is to be lost on a side that is to come through.
+  bool isWinnersLoss(const Unit& ship) const;
   void steer(Unit& flagship, const Unit& foe);
   void sendTo(Unit& flagship, Vec2 goal);
   void fireAt(const Unit& ship, const Unit& foe);

@@ -19,7 +19,8 @@ constexpr float kTurnSpeed = 1.5F;
 
 /// Where each side's fleets take their stand, from the middle of the map, and how far they fly in to get there.
 /// The client looks at the attackers' first, so both wedges lie within a screen of it.
-const List<Vec2> kAttackerStations{{-330, 0}, {-700, 340}, {-700, -340}, {-1060, 100}, {-1100, -560}};
+const List<Vec2> kAttackerStations{{-330, 0},     {-700, 340},  {-700, -340}, {-1060, 100},
+                                   {-1100, -560}, {-1420, 420}, {-1460, -200}};
 const List<Vec2> kDefenderStations{{220, 0}, {110, 370}, {110, -370}, {560, -170}, {620, 520}};
 constexpr Vec2 kAttackersRun{90, 0};
 constexpr Vec2 kDefendersRun{-480, 0};
@@ -112,7 +113,11 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
 void Skirmish::addAttacker(const proto_hero_info& captain, int station) {
   proto_battle_army_info flagship = flagshipOf(*captain.user_rig_info);
   flagship.camps = kAttackers;
-  flagship.user_id = stage_.camps_list.front()->user_list.front()->user_id;
+  // A captain flies for the commander that his ship's record names, where that one is of the camp.
+  const auto& commanders = stage_.camps_list.front()->user_list;
+  const std::int64_t owner = captain.user_rig_info->user_id;
+  const bool isOfTheCamp = commanders.any([&](const auto& user) { return user->user_id == owner; });
+  flagship.user_id = isOfTheCamp ? owner : commanders.front()->user_id;
   flagship.hero_id = captain.hero_id;
   flagship.hero_rank = captain.hero_rank;
   flagship.max_hp = std::max(flagship.max_hp, toInt(parHp_));

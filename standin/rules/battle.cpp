@@ -1,5 +1,6 @@
 // Live battles and their replays. A march's fight is played by its captains, a recorded fight by the two sides of its
-// record; any other id gets the first captains of the fleet, on the stage that "@battle_stages" gives it.
+// record, a battle of the guild's report list by the commanders of its row; any other id gets the first captains of
+// the fleet, on the stage that "@battle_stages" gives it.
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -95,9 +96,43 @@ Ref<Fight> recordedFight(Game& game, const Ref<FightRecord>& record) {
   return game.state<Fights>()[stage.battle_id] = fight;
 }
 
+/// A battle of the guild's report list, as its row tells it: each camp's commanders with the ships that they brought,
+/// of which just those that the row counts destroyed are lost. Its report stays the row.
+Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
+  proto_battle_info stage = *game.namedList<proto_battle_info>("@battle_stages").front();
+  stage.battle_id = row.battle_id;
+  stage.battle_type = row.battle_type;
+  stage.camps_list = {makeRef(proto_battle_camps_info{Skirmish::kAttackers}),
+                      makeRef(proto_battle_camps_info{Skirmish::kDefenders})};
+  List<Ref<proto_hero_info>> attackers;
+  List<int> defenders;
+  List<bool> attackersLost;
+  List<bool> defendersLost;
+  for (const auto& side : row.user_list) {
+    const bool isAttacker = side->user_camps == Skirmish::kAttackers;
+    const proto_battle_user_info commander{.user_id = side->user_id, .short_user_name = side->short_user_name};
+    stage.camps_list[isAttacker ? 0 : 1]->user_list.push_back(makeRef(commander));
+    for (const auto& ship : side->rig_list) {
+      (isAttacker ? attackersLost : defendersLost).push_back(ship->is_kill);
+      if (!isAttacker) {
+        defenders.push_back(ship->rig_id);
+        continue;
+      }
+      const auto captain = fleetOfClasses({ship->rig_id}).front();
+      captain->user_rig_info->user_id = side->user_id;
+      attackers.push_back(captain);
+    }
+  }
+  const float strength = row.win_camps == Skirmish::kAttackers ? 1 : kWinningDefenders;
+  const auto fight = makeRef(Fight{Skirmish(stage, attackers, defenders, strength, true), {}});
+  fight->skirmish.foretell(attackersLost, defendersLost);
+  return game.state<Fights>()[row.battle_id] = fight;
+}
+
 Ref<Fight> ensureFight(Game& game, std::int64_t battleId) {
   if (const Ref<Fight> known = game.state<Fights>()[battleId]) return known;
   if (const Ref<FightRecord> record = game.state<Records>()[battleId]) return recordedFight(game, record);
+  if (const auto row = guildReportOf(game, battleId)) return reportedFight(game, *row);
   const auto stages = game.namedList<proto_battle_info>("@battle_stages");
   const auto named = stages.find([&](const auto& each) { return each->battle_id == battleId; });
   proto_battle_info stage = *(named ? named : stages.front());

@@ -36,8 +36,7 @@ Ref<proto_report_info> reportOf(Game& game, std::int64_t battleId) {
   if (reports.byBattle.contains(battleId)) return reports.byBattle.at(battleId);
   if (reports.ofRecords.contains(battleId)) return reports.ofRecords.at(battleId);
   // A report of the guild's tab is its own row, so that the report holds the fleets and names that the row sums up.
-  const auto& ofGuild = game.kept<recv_guild_report_list>().report_list;
-  if (const auto row = ofGuild.find([&](const auto& each) { return each->battle_id == battleId; })) {
+  if (const auto row = guildReportOf(game, battleId)) {
     // Each guild's line counts the ships of its commanders.
     for (const auto& side : row->guild_list) {
       side->rig_num = side->kill_rig_num = side->loss_rig_num = 0;
@@ -111,6 +110,15 @@ Ref<proto_report_hero_info> giveExp(proto_hero_info& captain, int exp) {
                                         .old_exp = oldExp,
                                         .exp = kept});
 }
+
+}  // namespace
+
+Ref<proto_report_info> guildReportOf(Game& game, std::int64_t battleId) {
+  return game.kept<recv_guild_report_list>().report_list.find(
+      [&](const auto& each) { return each->battle_id == battleId; });
+}
+
+namespace {
 
 void sendReport(Game& game, const send_get_battle_report& request) {
   const auto report = reportOf(game, request.battle_id);

@@ -354,6 +354,47 @@ TEST_F(StandinTest, AGuildReportHoldsTheCommandersAndFleetsOfItsRow) {
   EXPECT_EQ(newest[recv_get_battle_report::kId]["user_report_info"], row["user_list"][0]);
 }
 
+// The replay of a guild report plays the fight of its row: each commander, in his camp and under his name, with the
+// ships of his row, of which just those that the row counts destroyed are lost.
+TEST_F(StandinTest, AGuildReportsReplayPlaysTheFightOfItsRow) {
+  ask(send_login{});
+  ask(send_guild_report_list{});
+  const WireJson row = newest[recv_guild_report_list::kId]["report_list"][0];
+  // By commander: his camp and name, and each ship's class with whether it was lost.
+  using Side = std::tuple<int, std::string, std::multiset<std::pair<int, bool>>>;
+  std::map<std::int64_t, Side> told;
+  for (const WireJson& side : row["user_list"]) {
+    Side& entry = told[side["user_id"]];
+    entry = {side["user_camps"], side["short_user_name"]["user_name"], {}};
+    for (const WireJson& ship : side["rig_list"])
+      std::get<2>(entry).emplace(ship["rig_id"], ship.value("is_kill", false));
+  }
+  ASSERT_EQ(told.size(), 3) << "the player and an ally against one foe";
+
+  ask(send_get_battle_video{.battle_id = row["battle_id"]});
+  const WireJson& video = newest[recv_get_battle_video::kId];
+  std::set<int> killed;
+  for (const WireJson& round : video["action_list"]) {
+    for (const WireJson& action : round["action_list"]) {
+      if (action.value("is_kill", false)) killed.insert(action["target_id"].get<int>());
+      for (const WireJson& hit : action.value("target_list", WireJson::array())) {
+        if (hit.value("is_kill", false)) killed.insert(hit["target_id"].get<int>());
+      }
+    }
+  }
+  std::map<std::int64_t, Side> played;
+  for (const WireJson& camp : video["battle_info"]["camps_list"]) {
+    for (const WireJson& user : camp["user_list"]) {
+      played[user["user_id"]] = {camp["camps"], user["short_user_name"]["user_name"], {}};
+    }
+  }
+  for (const WireJson& ship : video["battle_info"]["army_list"]) {
+    if (!ship.value("is_hero", false)) continue;
+    std::get<2>(played[ship["user_id"]]).emplace(ship["rig_id"], killed.contains(ship["id"].get<int>()));
+  }
+  EXPECT_EQ(played, told);
+}
+
 // A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
 // and the winner that the row gives.
 TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
