@@ -116,15 +116,20 @@ class Shaper {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     // Where a line may begin, before any of the words below is kept together: not before a closing bracket, a stop,
-    // a small kana or a long-vowel mark, nor after an opening bracket.
-    std::vector<bool> mayBegin(text_.size() + 1, true);
-    int characters = 0;
-    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &characters);
-    int character = 0;
-    for (const char* at = begin; at < end && character < characters; at = g_utf8_next_char(at), ++character) {
-      mayBegin[at - begin] =
-          at == begin || (breaks[character].is_line_break && !isSmallKanaOrLongVowel(g_utf8_get_char(at)));
-    }
+    // a small kana or a long-vowel mark, nor after an opening bracket. Read only for a text that keeps a word, since
+    // it lays the text out.
+    std::vector<bool> mayBegin;
+    const auto readBreaks = [&] {
+      if (!mayBegin.empty()) return;
+      mayBegin.assign(text_.size() + 1, true);
+      int characters = 0;
+      const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &characters);
+      int character = 0;
+      for (const char* at = begin; at < end && character < characters; at = g_utf8_next_char(at), ++character) {
+        mayBegin[at - begin] =
+            at == begin || (breaks[character].is_line_break && !isSmallKanaOrLongVowel(g_utf8_get_char(at)));
+      }
+    };
     const auto xOf = [&](const char* at) {
       PangoRectangle place;
       pango_layout_index_to_pos(layout, static_cast<int>(at - begin), &place);
@@ -138,6 +143,7 @@ class Shaper {
     // A blank or the end of a line clings to nothing.
     const auto isBlank = [](const char* at) { return g_unichar_isspace(g_utf8_get_char(at)); };
     const auto clinging = [&](const char* first, const char* last) {
+      readBreaks();
       while (first > begin && !mayBegin[first - begin] && !isBlank(g_utf8_prev_char(first))) {
         first = g_utf8_prev_char(first);
       }
