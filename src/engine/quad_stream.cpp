@@ -130,11 +130,15 @@ void QuadStream::addConvex(platform::Texture* texture, std::span<const Vertex> c
 
 void QuadStream::dropHidden(int width, int height) {
   if (covers_.empty()) return;
-  // From the last quad back, each is tested against the largest covers met so far, which all lie above it.
-  std::vector<Cover> above;
+  // Nothing lies above the last cover's quad but what comes after it. From there back, each quad is tested against the
+  // largest covers met so far, which all lie above it.
+  const std::size_t lastCover = covers_.back().quad;
+  hidden_.assign(lastCover + 1, false);
+  std::array<Cover, kMostCovers + 1> above;
+  std::size_t aboveCount = 0;
+  bool hidesAny = false;
   auto cover = covers_.rbegin();
-  std::vector<bool> hidden(used_ / 4);
-  for (std::size_t quad = used_ / 4; quad-- > 0;) {
+  for (std::size_t quad = lastCover + 1; quad-- > 0;) {
     const Vertex* corners = &vertices_[quad * 4];
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (int corner = 1; corner < 4; ++corner) {
@@ -148,22 +152,30 @@ void QuadStream::dropHidden(int width, int height) {
     const int right = std::min(width - 1, pixelIndex(std::floor(x1 - 0.5F)));
     const int top = std::max(0, pixelIndex(std::ceil(y0 - 0.5F)));
     const int bottom = std::min(height - 1, pixelIndex(std::floor(y1 - 0.5F)));
-    hidden[quad] = std::ranges::any_of(above, [&](const Cover& over) {
+    const bool isHidden = std::any_of(above.begin(), above.begin() + aboveCount, [&](const Cover& over) {
       return left >= over.left && right <= over.right && top >= over.top && bottom <= over.bottom;
     });
+    hidden_[quad] = isHidden;
+    hidesAny = hidesAny || isHidden;
     for (; cover != covers_.rend() && cover->quad == quad; ++cover) {
-      above.push_back(*cover);
-      std::ranges::stable_sort(above, std::ranges::greater{}, &Cover::pixels);
-      if (above.size() > kMostCovers) above.pop_back();
+      // Kept largest first; the smallest goes when there are too many.
+      std::size_t place = std::min(aboveCount, kMostCovers);
+      while (place > 0 && above[place - 1].pixels() < cover->pixels()) --place;
+      if (place == kMostCovers) continue;
+      std::move_backward(above.begin() + place, above.begin() + std::min(aboveCount, kMostCovers - 1),
+                         above.begin() + std::min(aboveCount + 1, kMostCovers));
+      above[place] = *cover;
+      aboveCount = std::min(aboveCount + 1, kMostCovers);
     }
   }
+  if (!hidesAny) return;
 
   // The quads that stay move forward over those left out, and runs of one texture join up again.
   const std::vector<platform::Batch> before = std::exchange(batches_, {});
   used_ = 0;
   for (const platform::Batch& batch : before) {
     for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4; ++quad) {
-      if (hidden[quad]) continue;
+      if (quad <= lastCover && hidden_[quad]) continue;
       const bool opaque = opaque_[quad];
       Vertex* kept = addQuad(batch.texture, opaque);
       if (kept != &vertices_[quad * 4]) std::copy_n(&vertices_[quad * 4], 4, kept);

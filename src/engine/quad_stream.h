@@ -48,6 +48,8 @@ class QuadStream {
   std::vector<bool> opaque_;
   std::vector<platform::Batch> batches_;
   std::vector<Cover> covers_;
+  /// Whether each quad up to the last cover is hidden, kept from frame to frame.
+  std::vector<bool> hidden_;
 };
 
 }  // namespace pelundo

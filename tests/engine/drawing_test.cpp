@@ -447,6 +447,16 @@ TEST_F(Drawing, WhatOpaqueShapesHideWhollyIsLeftOutAndTheFrameStaysTheSame) {
        {{-30, -30}, {50, 130}},
        [&] { list.fill(onScreen, whole, {Color::rgb(0x00C800)}); },
        true},
+      {"off the screen beneath a whole-screen fill and nine small ones over it",
+       {{-30, -30}, {50, 130}},
+       [&] {
+         list.fill(onScreen, whole, {Color::rgb(0x00C800)});
+         for (int n = 0; n < 9; ++n) {
+           const Vec2 corner(33 * (n % 3), 33 * (n / 3));
+           list.fill(onScreen, {corner, corner + Vec2(33)}, {Color::rgb(0x000080)});
+         }
+       },
+       true},
       {"beneath a plate's middle", {{30, 30}, {50, 50}}, [&] { list.sliced(onScreen, plate, cover); }, true},
       {"beneath a picture with one pixel not quite opaque",
        {{20, 20}, {40, 40}},
