@@ -126,6 +126,8 @@ Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
   const float strength = row.win_camps == Skirmish::kAttackers ? 1 : kWinningDefenders;
   const auto fight = makeRef(Fight{Skirmish(stage, attackers, defenders, strength, true), {}});
   fight->skirmish.foretell(attackersLost, defendersLost);
+  // Watched as it is fought, as from a link to it in chat, it ends in the row too.
+  fight->isRecording = true;
   return game.state<Fights>()[row.battle_id] = fight;
 }
 

@@ -343,12 +343,12 @@ TEST_F(StandinTest, AGuildReportHoldsTheCommandersAndFleetsOfItsRow) {
   EXPECT_EQ(sidesOf(report), sidesOf(row));
   EXPECT_EQ(report["user_list"].size(), 3);
   EXPECT_EQ(report["battle_type"], 5);
-  // Each guild's line counts the ships, kills and losses of its commanders.
+  // Each guild's line counts the ships, kills and losses of its commanders, and what one killed the other lost.
   std::map<int, std::tuple<int, int, int>> guilds;
   for (const WireJson& side : report["guild_list"]) {
     guilds[side["camps"]] = {side["rig_num"], side["kill_rig_num"], side["loss_rig_num"]};
   }
-  EXPECT_EQ(guilds, (std::map<int, std::tuple<int, int, int>>{{1, {7, 8, 1}}, {2, {5, 1, 5}}}));
+  EXPECT_EQ(guilds, (std::map<int, std::tuple<int, int, int>>{{1, {7, 5, 1}}, {2, {5, 1, 5}}}));
   ask(send_get_battle_report{.battle_id = row["battle_id"]});
   EXPECT_EQ(newest[recv_get_battle_report::kId]["battle_type_id"], 5);
   EXPECT_EQ(newest[recv_get_battle_report::kId]["user_report_info"], row["user_list"][0]);
@@ -393,6 +393,24 @@ TEST_F(StandinTest, AGuildReportsReplayPlaysTheFightOfItsRow) {
     std::get<2>(played[ship["user_id"]]).emplace(ship["rig_id"], killed.contains(ship["id"].get<int>()));
   }
   EXPECT_EQ(played, told);
+}
+
+// A guild report's battle watched as it is fought, rather than replayed, keeps the row as its report, where the end
+// of the fight made a report of the player's own fleets over it.
+TEST_F(StandinTest, AGuildReportsBattleWatchedToItsEndKeepsItsRowAsItsReport) {
+  ask(send_login{});
+  ask(send_guild_report_list{});
+  const WireJson row = newest[recv_guild_report_list::kId]["report_list"][0];
+  ask(send_get_battle_info{.battle_id = row["battle_id"]});
+  passSeconds(60);
+  ask(send_get_video_report{.battle_id = row["battle_id"]});
+  const auto commandersOf = [](const WireJson& report) {
+    std::vector<std::int64_t> ids;
+    for (const WireJson& side : report["user_list"]) ids.push_back(side["user_id"]);
+    return ids;
+  };
+  EXPECT_EQ(commandersOf(newest[recv_get_video_report::kId]["report_info"]), commandersOf(row));
+  EXPECT_EQ(newest[recv_get_video_report::kId]["report_info"]["battle_type"], row["battle_type"]);
 }
 
 // A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
