@@ -14,20 +14,9 @@ constexpr std::string_view kOpen = "<ls>";
 constexpr std::string_view kClose = "<le>";
 constexpr std::string_view kPlaceColor = "[FFD33C]";
 
-struct Place {
-  int areaId = 0;
-  int x = 0;
-  int y = 0;
-};
-
-std::optional<Place> parsePlace(std::string_view text) {
-  const auto fields = split(text, ',');
-  if (fields.size() != 3) return Place{};
-  const auto areaId = tryParse<int>(fields[0]);
-  const auto x = tryParse<int>(fields[1]);
-  const auto y = tryParse<int>(fields[2]);
-  if (!areaId || !x || !y) return std::nullopt;
-  return Place{*areaId, *x, *y};
+/// A text of other than three parts names area 0 at 0,0, which the area table words as its first row.
+std::optional<MapPlace> sharedPlace(std::string_view areaXY) {
+  return split(areaXY, ',').size() == 3 ? readPlace(areaXY) : MapPlace{};
 }
 
 }  // namespace
@@ -49,11 +38,21 @@ std::string getShareLocation(std::string_view info) {
   return length == info.npos ? "" : std::string(info.substr(0, length));
 }
 
+std::optional<MapPlace> readPlace(std::string_view areaXY) {
+  const auto fields = split(areaXY, ',');
+  if (fields.size() != 3) return std::nullopt;
+  const auto areaId = tryParse<int>(fields[0]);
+  const auto x = tryParse<int>(fields[1]);
+  const auto y = tryParse<int>(fields[2]);
+  if (!areaId || !x || !y) return std::nullopt;
+  return MapPlace{*areaId, *x, *y};
+}
+
 std::string replaceChatLocation(const std::string& info) {
   const auto open = info.find(kOpen);
   const auto close = info.find(kClose);
   if (close == info.npos || close < open) return info;
-  const auto place = parsePlace(getShareLocation(info));
+  const auto place = sharedPlace(getShareLocation(info));
   if (!place) return info;
 
   const std::string words = info.substr(0, open) + info.substr(close);

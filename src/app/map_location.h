@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,17 @@ int showMapLocationY(float mapY);
 /// The area's name with shown coordinates, as "Name(x,y)".
 std::string placeName(int areaId, int x, int y);
 
+/// A place on the map, in shown coordinates.
+struct MapPlace {
+  int areaId = 0;
+  int x = 0;
+  int y = 0;
+};
+
 /// The "area,x,y" that the text shares; empty when it shares none.
 std::string getShareLocation(std::string_view info);
+/// The place that an "area,x,y" names; nothing unless it is just three whole numbers.
+std::optional<MapPlace> readPlace(std::string_view areaXY);
 /// The text with its shared place spelt out at the end; unchanged when it shares none that can be read.
 std::string replaceChatLocation(const std::string& info);
 

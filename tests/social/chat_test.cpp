@@ -319,7 +319,7 @@ TEST_F(ChatTest, OnlyAReadPlaceThatFitsTheMapMovesIt) {
     bool moves;
   };
   for (const Case& each : {Case{"[url=1]Click here[/url]", false}, Case{"<ls>[2,20000000,5]<le>", false},
-                           Case{"<ls>[2,50,47]<le>", true}}) {
+                           Case{"<ls>[2,50]<le>", false}, Case{"<ls>[2,50,47]<le>", true}}) {
     SCOPED_TRACE(each.content);
     Common::moveMapX = Common::moveMapY = 0;
     openChat();

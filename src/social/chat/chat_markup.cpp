@@ -40,13 +40,7 @@ std::string wordsAround(const std::string& info) {
 
 std::optional<SharedPlace> parseSharedPlace(const std::string& info) {
   if (info.find(kOpen) == std::string::npos || info.find(kClose) == std::string::npos) return std::nullopt;
-  const auto fields = split(IncClass::getShareLocation(info), ',');
-  if (fields.size() != 3) return std::nullopt;
-  const auto areaId = tryParse<int>(fields[0]);
-  const auto x = tryParse<int>(fields[1]);
-  const auto y = tryParse<int>(fields[2]);
-  if (!areaId || !x || !y) return std::nullopt;
-  return SharedPlace{*areaId, *x, *y};
+  return IncClass::readPlace(IncClass::getShareLocation(info));
 }
 
 ChatText drawChatText(const std::string& info, const std::string& prefix, LinkForm form) {

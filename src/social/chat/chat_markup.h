@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/map_location.h"
 #include "support/list.h"
 
 namespace pelundo {
@@ -11,11 +12,7 @@ struct proto_chat_info;
 struct proto_private_chat_info;
 
 /// A place that a chat text shares, in shown coordinates.
-struct SharedPlace {
-  int areaId = 0;
-  int x = 0;
-  int y = 0;
-};
+using SharedPlace = IncClass::MapPlace;
 
 /// A text as a chat row shows it: what the player typed as it stands, the shared place, if any, as a link at the end.
 struct ChatText {
