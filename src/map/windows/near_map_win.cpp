@@ -1,5 +1,6 @@
 #include "map/windows/near_map_win.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/colors.h"
@@ -45,8 +46,18 @@ constexpr char kList[] = "nearListBox/nearGridBox/nearList";
 /// In shown coordinates.
 constexpr int kScanRange = 250;
 constexpr float kPictureSide = 70;
-constexpr float kEventScale = 0.5F;
 constexpr int kTabCount = 6;
+
+/// The scale that holds an effect drawn for the map, all its parts at their widest, within a side of the row's
+/// picture: bigger, its glow and its ripples spread over the rows above and below.
+float scaleWithin(const Node& effect, float side) {
+  Vec2 reach{0};
+  for (const Handle<Node>& part : effect.children()) {
+    reach = glm::max(reach, glm::abs(part->position()) + part->size() / 2.0F);
+  }
+  const float widest = 2 * std::max(reach.x, reach.y);
+  return widest > side ? side / widest : 1;
+}
 
 List<int> sortsOfTab(int tab) {
   using namespace MapItemSort;
@@ -154,7 +165,7 @@ void ItemNearMapWinNearList::showEventEffect() {
       isCampEvent ? concat("Camp_Event_", campOf(*dataVo)) : map_res_config::GetObj(dataVo->res_id)->Icon;
   if (!templates::exists(name)) return logWarning("There is no template {}", isCampEvent ? name : "BattleEffect");
   eventEffect = addTemplate(name, get("resImg"));
-  eventEffect->setScale(kEventScale);
+  eventEffect->setScale(scaleWithin(*eventEffect, kPictureSide));
 }
 
 void ItemNearMapWinNearList::viewInfo() {
