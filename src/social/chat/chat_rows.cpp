@@ -53,7 +53,6 @@ namespace {
 
 constexpr int kLowestHeight = 110;
 constexpr int kAroundText = 90;
-constexpr int kShareHeight = 140;
 constexpr int kOwnTextWidth = 385;
 constexpr int kLongestTranslated = 500;
 constexpr int kMapUnitsPerCell = 200;
@@ -108,7 +107,8 @@ int BaseChat::_height() {
   return std::max(kLowestHeight, storedHeight);
 }
 
-int ItemChatWinChatListShare::_height() { return kShareHeight; }
+// A share is as tall as its card: the wide one of the lists, or the narrow one of the guild's news.
+int ItemChatWinChatListShare::_height() { return static_cast<int>(node().size().y); }
 
 void BaseChat::setY(int y) {
   const int height = _height();

@@ -100,12 +100,14 @@ bool sameLine(const proto_chat_info& a, const proto_chat_info& b) {
 
 // The rows of public messages.
 constexpr std::string_view kShareRow = "ItemChatWinChatListShare";
+/// The same in the narrow column of the guild's news.
+constexpr std::string_view kNewsShareRow = "ItemChatWinChatListShareNews";
 constexpr std::string_view kMyRow = "ItemChatWinChatListMe";
 constexpr std::string_view kCampRow = "ItemChatWinCampOther";
 constexpr std::string_view kOtherRow = "ItemChatWinChatListOther";
 
 Handle<BaseChat> attachRow(Node& node, std::string_view rowName) {
-  if (rowName == kShareRow) return node.attach<ItemChatWinChatListShare>();
+  if (rowName == kShareRow || rowName == kNewsShareRow) return node.attach<ItemChatWinChatListShare>();
   if (rowName == kMyRow) return node.attach<ItemChatWinChatListMe>();
   if (rowName == kCampRow) return node.attach<ItemChatWinCampOther>();
   return node.attach<ItemChatWinChatListOther>();
@@ -285,7 +287,7 @@ std::pair<std::string_view, ChatWin::ListId> ChatWin::placeOf(const proto_chat_i
     // A pushed share is listed only while the reports show; their history fills the list even once the player has
     // moved on to another tab.
     if (message.chat_sort == 0 && (isRefresh ? tabIsShown(Report) : historyOf == 6)) return {kShareRow, Report};
-    if (message.chat_sort == 1) return {kShareRow, GuildSys};
+    if (message.chat_sort == 1) return {kNewsShareRow, GuildSys};
     return {kShareRow, kListCount};
   }
   switch (message.chat_sort) {
