@@ -150,6 +150,10 @@ class Shaper {
       while (last < end && !mayBegin[last - begin] && !isBlank(last)) last = g_utf8_next_char(last);
       return Stretch{first, last};
     };
+    const auto mayBeginAt = [&](const char* at) {
+      readBreaks();
+      return static_cast<bool>(mayBegin[at - begin]);
+    };
     const auto fits = [&](const char* first, const char* last) {
       const Stretch whole = clinging(first, last);
       return std::abs(xOf(whole.end) - xOf(whole.first)) <= width;
@@ -213,7 +217,9 @@ class Shaper {
     // than the line, it breaks between the parts of such a word, or else between the word and its ending, each kept
     // whole where it fits: never inside the ending while there is another place to break. An ending of one kana, such
     // as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone; a particle such as "は"
-    // does not break a word of kanji for it.
+    // does not break a word of kanji for it. So does an ending that no line may begin with, as the "って" of "漂って":
+    // it clings to that kanji, which is not kept with the word before it as well, since the two together may be wider
+    // than the line.
     for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
@@ -246,8 +252,10 @@ class Shaper {
         continue;
       }
       const char* const lastLetter = g_utf8_prev_char(word);
-      if (at > word && g_utf8_next_char(word) == at && !isParticle(g_utf8_get_char(word)) &&
-          isKanji(g_utf8_get_char(lastLetter)) && lastLetter > parts[parts.size() - 2]) {
+      const bool endingClings = at > word && !mayBeginAt(word);
+      const bool isLoneKana = at > word && g_utf8_next_char(word) == at && !isParticle(g_utf8_get_char(word));
+      if ((isLoneKana || endingClings) && isKanji(g_utf8_get_char(lastLetter)) &&
+          lastLetter > parts[parts.size() - 2]) {
         parts.insert(parts.end() - 1, lastLetter);
         joints.push_back(lastLetter);
       }
@@ -260,7 +268,7 @@ class Shaper {
         keepTogether(lastPart, at);
         continue;
       }
-      if (fits(lastPart, word)) keepTogether(lastPart, word);
+      if (!endingClings && fits(lastPart, word)) keepTogether(lastPart, word);
       if (at > word && fits(word, at)) keepTogether(word, at);
     }
     // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole

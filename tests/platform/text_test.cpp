@@ -102,6 +102,10 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"救援要請済み", "救援要請済", {"救援要請", "済み"}},
       {"進行状況は", "進行状況", {"進行状況", "は"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
+      // So does an ending that no line may begin with: "って" takes "漂" with it, where "毎日漂ってきます。" was kept
+      // whole and ran 20 px past a line of 160, and "間違っています。" past one of 140.
+      {"回収物は毎日漂ってきます。", "回収物は毎日漂っ", {"回収物は毎日", "漂ってきます。"}},
+      {"パスワードが間違っています。", "違っています。", {"パスワードが間", "違っています。"}},
       // A Korean word wider than the line begins a line of its own, where "대기 초은" and "완료! 출" began it after
       // the word before.
       {"대기 초은하계탐사선단사령부", "대기 초은", {"대기", "초은하계", "탐사선단", "사령부"}},
