@@ -4,11 +4,9 @@
 #include "main/client.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
-#include "platform/memory.h"
 
 int main(int argc, char** argv) {
   using namespace pelundo;
-  platform::restartOnLargePages(argv);
 
   ClientOptions options;
   CLI::App commandLine("Pelundo, a strategy game in space.", "pelundo");

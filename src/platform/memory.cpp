@@ -3,14 +3,6 @@
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
-#include "support/sanitizer.h"
-#include "support/strings.h"
 
 namespace pelundo::platform {
 
@@ -40,28 +32,6 @@ void shareOneHeap() {
   // frees, another takes again.
   mallopt(M_ARENA_MAX, 1);
 #endif
-}
-
-// A large battle reads tens of thousands of small objects a frame, spread over some hundred megabytes of heap. On pages
-// of 4 KiB the processor's table of pages holds a small part of them, and every read of an object far from the last
-// waits on a walk of the page tables as well as on the memory, a longer one under a virtual machine. Pages of 2 MiB
-// keep the whole heap in that table. The C library then also grows and trims the heap by whole large pages.
-std::optional<std::string> largePageTunables(const char* tunables, std::string_view pageChoice) {
-  constexpr std::string_view kSetting = "glibc.malloc.hugetlb";
-  if (!contains(pageChoice, "[madvise]")) return std::nullopt;
-  const std::string_view current = tunables ? tunables : "";
-  if (contains(current, kSetting)) return std::nullopt;
-  return concat(current, current.empty() ? "" : ":", kSetting, "=1");
-}
-
-void restartOnLargePages(char** argv) {
-  if (kAddressSanitizer || !argv || !argv[0]) return;
-  std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
-  const std::string choice{std::istreambuf_iterator<char>(file), {}};
-  const std::optional<std::string> tunables = largePageTunables(std::getenv("GLIBC_TUNABLES"), choice);
-  if (!tunables || setenv("GLIBC_TUNABLES", tunables->c_str(), 1) != 0) return;
-  execv("/proc/self/exe", argv);
-  // Where the program cannot be started again, it goes on with the pages it has.
 }
 
 namespace {

@@ -8,9 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -145,30 +143,6 @@ TEST_F(LargeBlocksTest, WhatThreadsTakeInTurnAndTheMainThreadFreesIsRoomForTheNe
   for (std::thread& thread : threads) thread.join();
   EXPECT_LT(freeAfter - std::min(freeAfter, freeBefore), 2 * kThreadBytes)
       << "free within the heap, " << freeBefore << " bytes before";
-}
-
-// Only where the system gives large pages to what asks for them does a new start change anything, and settings of the
-// heap given already are kept, those that name large pages as they are.
-TEST(LargePagesTest, StartsAfreshOnlyWhereTheHeapWouldAskForLargePagesAndKeepsTheSettingsGiven) {
-  constexpr std::string_view kAdvised = "always [madvise] never\n";
-  const struct {
-    const char* tunables;
-    std::string_view choice;
-    std::optional<std::string> restartWith;
-  } cases[] = {
-      {nullptr, kAdvised, "glibc.malloc.hugetlb=1"},
-      {"", kAdvised, "glibc.malloc.hugetlb=1"},
-      {"glibc.malloc.arena_max=1", kAdvised, "glibc.malloc.arena_max=1:glibc.malloc.hugetlb=1"},
-      {"glibc.malloc.hugetlb=0", kAdvised, std::nullopt},
-      {"glibc.malloc.check=3:glibc.malloc.hugetlb=1", kAdvised, std::nullopt},
-      {nullptr, "[always] madvise never\n", std::nullopt},
-      {nullptr, "always madvise [never]\n", std::nullopt},
-      {nullptr, "", std::nullopt},
-  };
-  for (const auto& each : cases) {
-    EXPECT_EQ(largePageTunables(each.tunables, each.choice), each.restartWith)
-        << (each.tunables ? each.tunables : "none") << " with " << each.choice;
-  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "main/client.h"
 #include "pilot/commands.h"
 #include "platform/browser.h"
-#include "platform/memory.h"
 #include "support/random.h"
 
 namespace pelundo::pilot {
@@ -69,7 +68,6 @@ bool fly(Options options) {
 }  // namespace pelundo::pilot
 
 int main(int argc, char** argv) {
-  pelundo::platform::restartOnLargePages(argv);
   pelundo::pilot::Options options;
   CLI::App commandLine("Plays a script against the real client, with no display. See docs/testing.md.", "pilot");
   commandLine.add_option("--web", options.client.web, "Outside servers and the real clock")->type_name("URL");
