@@ -179,8 +179,8 @@ void ChooseWorldCampWin::showTerms(const Ref<proto_world_camp_info>& camp) {
 
 void ChooseWorldCampWin::showBuffs(const Ref<proto_world_camp_info>& camp) {
   for (int slot = 1; slot <= kBuffSlots; ++slot) setActive(concat(kBuffList, "/buff", slot), false);
+  int slot = 0;
   if (camp) {
-    int slot = 0;
     for (const auto& effect : present(camp->eff_list)) {
       if (++slot > kBuffSlots) break;
       const auto icon = get(concat(kBuffList, "/buff", slot));
@@ -192,6 +192,9 @@ void ChooseWorldCampWin::showBuffs(const Ref<proto_world_camp_info>& camp) {
       onTap(*icon, [this, icon] { showTipsBox(*icon); });
     }
   }
+  // A camp without bonuses says so, rather than asking for a tap on none.
+  setActive("toolBox/buffBox/noBuffLab", slot == 0);
+  setActive("toolBox/buffBox/buffTipsLab", slot > 0);
   get<Grid>(kBuffList)->reposition();
 }
 
