@@ -217,9 +217,9 @@ class Shaper {
     // than the line, it breaks between the parts of such a word, or else between the word and its ending, each kept
     // whole where it fits: never inside the ending while there is another place to break. An ending of one kana, such
     // as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone; a particle such as "は"
-    // does not break a word of kanji for it. So does an ending that no line may begin with, as the "って" of "漂って":
-    // it clings to that kanji, which is not kept with the word before it as well, since the two together may be wider
-    // than the line.
+    // does not break a word of kanji for it, but stays with the kanji of a word of katakana and kanji: "ギルド" and
+    // "資金に". So does an ending that no line may begin with, as the "って" of "漂って": it clings to that kanji,
+    // which is not kept with the word before it as well, since the two together may be wider than the line.
     for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
@@ -253,11 +253,21 @@ class Shaper {
       }
       const char* const lastLetter = g_utf8_prev_char(word);
       const bool endingClings = at > word && !mayBeginAt(word);
-      const bool isLoneKana = at > word && g_utf8_next_char(word) == at && !isParticle(g_utf8_get_char(word));
-      if ((isLoneKana || endingClings) && isKanji(g_utf8_get_char(lastLetter)) &&
+      const bool isOneKana = at > word && g_utf8_next_char(word) == at;
+      // Where the katakana and the kanji of the word's last part meet, as in "ギルド資金".
+      const char* meeting = nullptr;
+      for (const char* letter = g_utf8_next_char(parts[parts.size() - 2]); isOneKana && letter < word;
+           letter = g_utf8_next_char(letter)) {
+        if (isKatakana(g_utf8_get_char(letter)) != isKatakana(g_utf8_get_char(g_utf8_prev_char(letter)))) {
+          meeting = letter;
+        }
+      }
+      if (((isOneKana && !isParticle(g_utf8_get_char(word))) || endingClings) && isKanji(g_utf8_get_char(lastLetter)) &&
           lastLetter > parts[parts.size() - 2]) {
         parts.insert(parts.end() - 1, lastLetter);
         joints.push_back(lastLetter);
+      } else if (meeting) {
+        parts.insert(parts.end() - 1, meeting);
       }
       // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります".
       for (std::size_t part = 1; part + 1 < parts.size(); ++part) {

@@ -97,10 +97,13 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"待機中です。", "待機中です", {"待機中", "です。"}},
       {"艦隊を強化しておきましょう", "艦隊を強化しておき", {"艦隊を強化", "しておきましょう"}},
       // An ending of one kana goes down with the last kanji, where "済" kept the line and "み" began the next; a
-      // particle does not break a word of kanji for it.
+      // particle does not break a word of kanji for it, but one of katakana and kanji breaks where they meet, where
+      // "に" and "の" began the next line.
       {"フレンド済み", "フレンド済", {"フレンド", "済み"}},
       {"救援要請済み", "救援要請済", {"救援要請", "済み"}},
       {"進行状況は", "進行状況", {"進行状況", "は"}},
+      {"ギルド資金に寄付", "ギルド資金", {"ギルド", "資金に寄付"}},
+      {"ブロック中の相手", "ブロック中", {"ブロック", "中の相手"}},
       {"きょうは", "き", {"きょ", "う", "は"}},
       // So does an ending that no line may begin with: "って" takes "漂" with it, where "毎日漂ってきます。" was kept
       // whole and ran 20 px past a line of 160, and "間違っています。" past one of 140.
