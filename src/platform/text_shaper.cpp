@@ -218,8 +218,8 @@ class Shaper {
     // whole where it fits: never inside the ending while there is another place to break. An ending of one kana, such
     // as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone; a particle such as "は"
     // does not break a word of kanji for it, but stays with the kanji of a word of katakana and kanji: "ギルド" and
-    // "資金に". So does an ending that no line may begin with, as the "って" of "漂って": it clings to that kanji,
-    // which is not kept with the word before it as well, since the two together may be wider than the line.
+    // "資金に". An ending that no line may begin with, as the "って" of "漂って", keeps the last kanji too, which is
+    // then not kept with the rest of the word as well, since the two together may be wider than the line.
     for (const char* at = begin; japanese && at < end;) {
       if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);
