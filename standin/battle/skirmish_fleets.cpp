@@ -92,7 +92,9 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   // The client's view comes to rest on the last captain, so that one takes the tip.
   for (int index = 0; index < fleets; ++index) addAttacker(*captains[index], fleets - 1 - index);
   if (defenders.empty()) {
-    for (int index = 0; index < fleets; ++index) {
+    // The defenders have fewer places than the attackers, who may come with more fleets than they can match.
+    const int matched = std::min(fleets, kDefenderStations.size());
+    for (int index = 0; index < matched; ++index) {
       addDefender(index < kMarauders ? kMarauder : kRaider, kDefenderStations[index] - kDefendersRun, 1);
     }
   }

@@ -767,5 +767,22 @@ TEST_F(StandinTest, RaidsTakeAShareOfEachStockAndNeverEmptyIt) {
   EXPECT_GT(money, 0);
 }
 
+// A raid of six captains is fought by all six, against a raider at each of the five places that the defenders have,
+// where a sixth raider, made to match the sixth captain, had no place and the fight was never begun.
+TEST_F(StandinTest, ARaidOfSixCaptainsIsFoughtByAllSix) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 6);
+  ASSERT_EQ(fleet.size(), 6);
+  ask(send_team_atk_fb{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 1, .one3 = 1})});
+  ASSERT_EQ(newest[recv_team_atk_fb::kId]["result"], 0);
+  ask(send_get_battle_info{.battle_id = newest[recv_battle_id::kId]["battle_id"]});
+  std::map<int, int> flagships;
+  for (const WireJson& ship : newest[recv_get_battle_info::kId]["battle_info"]["army_list"]) {
+    if (ship.value("is_hero", false)) ++flagships[ship["camps"]];
+  }
+  EXPECT_EQ(flagships, (std::map<int, int>{{1, 6}, {2, 5}}));
+}
+
 }  // namespace
 }  // namespace pelundo::standin
