@@ -168,6 +168,8 @@ void QuadStream::dropHidden(int width, int height) {
       aboveCount = std::min(aboveCount + 1, kMostCovers);
     }
   }
+  // Each cover is counted by its place before the quads move; a list drawn on and looked at again starts afresh.
+  covers_.clear();
   if (!hidesAny) return;
 
   // The quads that stay move forward over those left out, and runs of one texture join up again.

@@ -491,6 +491,19 @@ TEST_F(Drawing, WhatOpaqueShapesHideWhollyIsLeftOutAndTheFrameStaysTheSame) {
   }
 }
 
+TEST_F(Drawing, AListDrawnOnAfterItsHiddenShapesWentLeavesOutOnlyWhatIsHiddenThen) {
+  const DrawState onScreen{.clip = state.clip};
+  list.fill(onScreen, {{10, 10}, {20, 20}}, {Color::rgb(0xFFFF00)});
+  list.fill(onScreen, {{0, 0}, {60, 60}}, {Color::rgb(0x00C800)});
+  list.dropHidden({kSide, kSide});
+  list.fill(onScreen, {{70, 70}, {80, 80}}, {Color::rgb(0x0000C8)});
+  list.dropHidden({kSide, kSide});
+  ASSERT_EQ(list.vertices().size(), 8);
+  const Image shot = capture();
+  EXPECT_EQ(shot.at(15, 15), (Pixel{0, 200, 0, 255}));
+  EXPECT_EQ(shot.at(75, 75), (Pixel{0, 0, 200, 255}));
+}
+
 TEST_F(Drawing, OnlyARunOfOpaqueQuadsIsDrawnWithoutBlending) {
   list.picture(state, resources::addPicture("opaque_backdrop", Image(8, 8, kRed)), whole);
   list.fill(state, {{0, 0}, {50, 50}}, {Color::rgb(0x00FF00)});
