@@ -167,6 +167,8 @@ void readyCloseSocketTimer(float seconds) {
   sendHeartBeat();
 }
 
+void cancelCloseSocketTimer() { Main::Instance->cancelTimer(kCloseSocketTimer); }
+
 void onFocusRegained() {
   // A phone's keyboard takes the focus too.
   if (platform::device().kind == platform::DeviceKind::Desktop || checkIsHaveInput() || !Net::isConnected()) return;

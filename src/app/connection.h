@@ -12,6 +12,7 @@ void sendHeartBeat();
 
 /// Tests the connection: sends a heartbeat, and closes the socket unless it is answered within `seconds`.
 void readyCloseSocketTimer(float seconds);
+void cancelCloseSocketTimer();
 
 /// On a phone, which may have slept: tests the connection and asks again for what is on screen.
 void onFocusRegained();

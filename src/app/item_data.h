@@ -11,6 +11,7 @@ namespace pelundo {
 struct proto_baptize_info;
 struct proto_goods_info;
 struct proto_rec_info;
+struct proto_room_user_info;
 
 /// Values that a row or a button carries for whoever gets only its node: `icon.ensure<ItemData>()->id = skillId`.
 /// A handler that is bound where the values are known captures them instead.
@@ -31,6 +32,7 @@ struct ItemData final : Component {
   std::int64_t leagueId = 0;
   std::string leagueName;
   int leagueIconId = 0;
+  int leagueCondition = 0;
   int leagueRank = 0;
   int leagueLv = 0;
 
@@ -41,10 +43,12 @@ struct ItemData final : Component {
   std::int64_t battleId = 0;
 
   int payGameId = 0;
+  std::string productID;
   int needMoney = 0;
 
   Ref<proto_baptize_info> specialSkillVo;
   Ref<proto_rec_info> signVo;
+  Ref<proto_room_user_info> roomUserVo;
 };
 
 }  // namespace pelundo

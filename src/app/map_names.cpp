@@ -125,4 +125,19 @@ std::string getMapItemMiniIcon(const Ref<proto_map_info>& object) {
   }
 }
 
+std::string GetMapSortName(int mapSortId) {
+  switch (mapSortId) {
+    case MapItemSort::City: return Inter(text::MapSortBase);
+    case MapItemSort::NPC: return Inter(text::MapSortRaiders);
+    case MapItemSort::Metal:
+    case MapItemSort::Particle:
+    case MapItemSort::Money: return Inter(text::MapSortResource);
+    case MapItemSort::ArmyTeam: return Inter(text::MapSortFleet);
+    case MapItemSort::Planet: return Inter(text::MapSortPlanet);
+    case MapItemSort::StarGate: return Inter(text::MapSortStargate);
+    case MapItemSort::Event: return Inter(text::MapSortEvent);
+    default: return "";
+  }
+}
+
 }  // namespace pelundo::IncClass

@@ -21,6 +21,8 @@ std::string getMapResName(const Ref<proto_map_info>& object);
 std::string getMapResPic(const Ref<proto_map_info>& object);
 /// The mark that stands for the object from afar; empty when it has none.
 std::string getMapItemMiniIcon(const Ref<proto_map_info>& object);
+/// The name of a MapItemSort; empty when it has none.
+std::string GetMapSortName(int mapSortId);
 
 }  // namespace IncClass
 }  // namespace pelundo

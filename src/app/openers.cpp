@@ -27,6 +27,7 @@
 namespace pelundo::IncClass {
 namespace {
 
+constexpr int kLevelGiftTab = 2;
 constexpr int kPremiumMoneyTab = 1;
 
 template <class Shown>
@@ -105,6 +106,11 @@ void openHeroWin(std::int64_t userHeroId) {
 
 void openBuyResWin(int goodsSortId) {
   if (auto* window = openWindow<IBuyResWin>()) window->buyResSortId = goodsSortId;
+}
+
+void openActivityType2() {
+  Common::autoOpenActivityType = kLevelGiftTab;
+  openWindow(WinName::ActivityWin);
 }
 
 void openLeagueWin() {

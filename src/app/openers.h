@@ -41,6 +41,8 @@ void showMemberBoxWin(const List<Ref<proto_user_ask_info>>& players);
 void openNewGuideWin();
 void openHeroWin(std::int64_t userHeroId);
 void openBuyResWin(int goodsSortId);
+/// The activity window, on its level gifts.
+void openActivityType2();
 /// The player's guild, or the list of guilds to join.
 void openLeagueWin();
 /// The click handler that leads to the premium money on sale.

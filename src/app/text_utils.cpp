@@ -83,6 +83,10 @@ std::string stringFormat(std::string_view pattern, const List<std::string>& argu
 
 std::string getMd5Hash(std::string_view text) { return toHex(md5(bytesOf(text))); }
 
+std::string CompressString(std::string_view text) { return toBase64(gzip(bytesOf(text))); }
+
+std::string DecompressString(std::string_view packed) { return std::string(textOf(gunzip(fromBase64(packed)))); }
+
 bool checkIsEMail(std::string_view text) {
   static const std::regex address(R"([A-Za-z0-9_-]+(\.\w+)*@(\w+\.)+\w{2,5})");
   const std::string_view bare = trimmedView(text);

@@ -33,6 +33,11 @@ std::string stringFormat(std::string_view pattern, const List<std::string>& argu
 /// 32 hexadecimal digits in lower case.
 std::string getMd5Hash(std::string_view text);
 
+/// Base64 of the text's gzip.
+std::string CompressString(std::string_view text);
+/// Throws when `packed` did not come from CompressString.
+std::string DecompressString(std::string_view packed);
+
 /// Blanks around the address are allowed.
 bool checkIsEMail(std::string_view text);
 

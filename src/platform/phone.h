@@ -42,7 +42,8 @@ class ChannelSdk {
         roleCreateTime, gameRoleGender, gameRolePower, partyId, professionId, profession, partyRoleId, partyRoleName,
         friendlist;
   };
-  enum class Function { RealNameRegister = 105 };
+  enum class Function { Bbs = 101, UserCenter = 102, RealNameRegister = 105, Pause = 107, CustomerService = 108 };
+  static constexpr int kBottomLeft = 5;
 
   class Listener {
    public:
@@ -72,6 +73,11 @@ class ChannelSdk {
   virtual void updateRole(const GameRoleInfo& role) = 0;
   virtual int channelType() = 0;
   virtual void callFunction(Function function) = 0;
+  virtual bool isFunctionSupported(Function function) = 0;
+  virtual std::string userId() = 0;
+  virtual std::string getConfigValue(const std::string& key) = 0;
+  virtual void showToolBar(int place) = 0;
+  virtual void hideToolBar() = 0;
   virtual bool isChannelHasExitDialog() = 0;
   virtual void exit() = 0;
   virtual void exitGame() = 0;
@@ -112,15 +118,20 @@ class Store {
   Listener* listener = nullptr;
 };
 
-/// The platform's player account.
+/// The platform's player account, with its achievements and leaderboards.
 class GameCenter {
  public:
   using Done = std::function<void(bool success)>;
 
   virtual ~GameCenter() = default;
   virtual void authenticate(Done done) = 0;
+  virtual bool isAuthenticated() = 0;
   virtual std::string playerId() = 0;
   virtual std::string playerName() = 0;
+  virtual void reportProgress(const std::string& achievementId, double progress, Done done) = 0;
+  virtual void reportScore(const std::string& leaderboardId, std::int64_t score, Done done) = 0;
+  virtual void showAchievements() = 0;
+  virtual void showLeaderboard() = 0;
 };
 
 /// Each is null where the device lacks it.

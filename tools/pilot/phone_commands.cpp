@@ -42,6 +42,11 @@ class StandInChannel final : public ChannelSdk {
   }
   int channelType() override { return 77; }
   void callFunction(Function function) override { note("channel.callFunction", function); }
+  bool isFunctionSupported(Function) override { return true; }
+  std::string userId() override { return "channel-user"; }
+  std::string getConfigValue(const std::string&) override { return {}; }
+  void showToolBar(int place) override { note("channel.showToolBar", place); }
+  void hideToolBar() override { note("channel.hideToolBar"); }
   bool isChannelHasExitDialog() override { return false; }
   void exit() override { note("channel.exit"); }
   void exitGame() override { note("channel.exitGame"); }
@@ -57,8 +62,13 @@ class StandInStore final : public Store {
 
 struct StandInGameCenter final : GameCenter {
   void authenticate(Done done) override { answer = std::move(done); }
+  bool isAuthenticated() override { return !id.empty(); }
   std::string playerId() override { return id; }
   std::string playerName() override { return "Stargazer"; }
+  void reportProgress(const std::string&, double, Done done) override { done(true); }
+  void reportScore(const std::string&, std::int64_t, Done done) override { done(true); }
+  void showAchievements() override { note("gameCenter.showAchievements"); }
+  void showLeaderboard() override { note("gameCenter.showLeaderboard"); }
 
   std::string id;
   Done answer;

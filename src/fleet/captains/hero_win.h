@@ -83,6 +83,7 @@ class HeroWin final : public Window<HeroWin> {
   void sendAddExp(int goodsId);
   /// Reports a book bought on the spot, alone.
   void sendBoughtBook(int goodsId);
+  void returnAddExp() { isSendAddExp = false; }
   bool isReporting() const { return isSendAddExp; }
   /// The chosen captain's experience, and his bound; 0 for none when no one is chosen.
   int chosenMaxExp() const;

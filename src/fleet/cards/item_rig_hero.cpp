@@ -95,6 +95,15 @@ void ItemRigHero::initData(const Ref<proto_rig_info>& ship, bool isDelState) {
   refreshData();
 }
 
+void ItemRigHero::initDataByHeroVo(const Ref<proto_hero_info>& captain) {
+  dataVo = captain;
+  if (const auto ship = captain->user_rig_info) {
+    rigGoodsVo = IncClass::getGoodsVo(GoodsSort::Rig, ship->rig_id);
+    takeCondition(*ship);
+  }
+  refreshData();
+}
+
 void ItemRigHero::takeShip(const Ref<proto_rig_info>& ship) {
   if (ship) rigGoodsVo = IncClass::getGoodsVo(GoodsSort::Rig, ship->rig_id);
   const auto shown = ship ? ship : makeRef<proto_rig_info>();
@@ -153,6 +162,12 @@ void ItemRigHero::clearData() {
 void ItemRigHero::hideState() {
   ensureSetUp();
   for (const auto& overlay : {killTip, warTip, noRigTip, repairTip, lockTip, chooseRigTip}) showIfThere(overlay, false);
+}
+
+void ItemRigHero::setNoHp() {
+  ensureSetUp();
+  if (heroRigBg) heroRigBg->setSprite("SmallRigInfoBg");
+  showIfThere(heroShipHp, false);
 }
 
 void ItemRigHero::setSpy(int spyLv) {

@@ -21,12 +21,15 @@ class ItemRigHero : public View {
   void initData(const Ref<proto_hero_info>& captain);
   /// A ship without its captain. With `isDelState`, `deleteAllState` comes first.
   void initData(const Ref<proto_rig_info>& ship, bool isDelState);
+  /// Takes only the ship's values from a newer record; portrait, core, power and states stay.
+  void initDataByHeroVo(const Ref<proto_hero_info>& captain);
   /// Draws the card from its fields.
   void refreshData();
   /// Hides and blanks the card. The fields keep their values.
   void clearData();
 
   void hideState();
+  void setNoHp();
   /// Masks what a scout of this level cannot tell.
   void setSpy(int spyLv);
 

@@ -46,6 +46,10 @@ std::optional<DateTime> CheckCard(std::string_view idNumber) {
   return idNumber.size() == 15 ? CheckIDCard15(idNumber) : std::nullopt;
 }
 
+bool CheckName(std::string_view name) {
+  return std::ranges::all_of(toUtf16(name), [](char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FA5; });
+}
+
 std::optional<int> ageOn(const DateTime& today, const DateTime& birth) {
   if (birth > today) return std::nullopt;
   const bool isBirthdayAhead = std::tie(today.month, today.day) < std::tie(birth.month, birth.day);

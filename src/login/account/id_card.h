@@ -11,6 +11,9 @@ namespace pelundo::CheckIDCard {
 /// The birth date in a valid number of 15 or 18 characters; nothing for any other text.
 std::optional<DateTime> CheckCard(std::string_view idNumber);
 
+/// The name is of Chinese characters only.
+bool CheckName(std::string_view name);
+
 /// Whole calendar years; nothing for a birth that lies ahead.
 std::optional<int> ageOn(const DateTime& today, const DateTime& birth);
 

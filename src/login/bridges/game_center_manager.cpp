@@ -17,6 +17,11 @@ using platform::GameCenter;
 constexpr int kGameCenterBinding = 1;
 
 GameCenter* service() { return platform::phone().gameCenter.get(); }
+bool isSignedIn() { return service() && service()->isAuthenticated(); }
+
+GameCenter::Done logAs(const char* handler) {
+  return [handler](bool success) { logInfo("*** {}: success = {}", handler, toText(success)); };
+}
 
 void loginBack(bool success) {
   IncClass::hideWaitWin();
@@ -36,6 +41,22 @@ void loginBack(bool success) {
 void login() {
   if (!service()) return loginBack(false);
   service()->authenticate([](bool success) { guard("signing in", [success] { loginBack(success); }); });
+}
+
+void ReportProgress(const std::string& achievementId, double progress) {
+  if (isSignedIn()) service()->reportProgress(achievementId, progress, logAs("HandleProgressReported"));
+}
+
+void ReportScore(const std::string& leaderboardId, std::int64_t score) {
+  if (isSignedIn()) service()->reportScore(leaderboardId, score, logAs("HandleScoreReported"));
+}
+
+void ShowAchievements() {
+  if (isSignedIn()) service()->showAchievements();
+}
+
+void ShowLeaderboard() {
+  if (isSignedIn()) service()->showLeaderboard();
 }
 
 }  // namespace pelundo::GameCenterManager

@@ -45,6 +45,7 @@ bool callWithOrder(const char* method) {
 
 void doInitSdk() { call("initSdk"); }
 void doInitPush() { callStatic(kPushClass, "initPush"); }
+void setGUId(const std::string& guid) { call("setGUId", {guid}); }
 void doLogin(const std::string& chanleId) { call("doLogin", {chanleId}); }
 void doLoginOut() { call("doLoginOut"); }
 

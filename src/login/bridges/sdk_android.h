@@ -7,6 +7,7 @@ namespace pelundo::SDK_Android {
 
 void doInitSdk();
 void doInitPush();
+void setGUId(const std::string& guid);
 void doLogin(const std::string& chanleId);
 void doLoginOut();
 /// Reports the role, for the occasion in Common::loginState.

@@ -122,6 +122,14 @@ void SdkClass::onCreateRole() { reportRole(RoleReport::Created, &SDK_Q::onCreatR
 void SdkClass::onEnterGame() { reportRole(RoleReport::EnteredGame, &SDK_Q::onEnterGame); }
 void SdkClass::onRoleUpLv() { reportRole(RoleReport::LevelGained, &SDK_Q::onUpdateRoleInfo); }
 
+void SdkClass::setUID(const std::string& id) {
+  if (bridge() == Bridge::AndroidHost || bridge() == Bridge::Channel) SDK_Android::setGUId(id);
+}
+
+void SdkClass::setUID_Spicial(const std::string& id) {
+  if (bridge() == Bridge::AndroidHost) SDK_Android::setGUId(id);
+}
+
 void SdkClass::updateDonwload() {
   if (bridge() == Bridge::OwnAndroid) SDK_Android::updateDownload();
   if (bridge() == Bridge::Ios || bridge() == Bridge::AndroidHost) IncClass::gotoDownload();

@@ -17,6 +17,8 @@ class SdkClass final : public Component {
   static void onCreateRole();
   static void onEnterGame();
   static void onRoleUpLv();
+  static void setUID(const std::string& id);
+  static void setUID_Spicial(const std::string& id);
   static void updateDonwload();
   static void joinQQGroup();
 

@@ -116,6 +116,20 @@ void SDK_Q::onExit() {
   IncClass::confirmWin(Inter(text::AskExitGame), {this, [] { sdk().exit(); }});
 }
 
+void SDK_Q::onPauseGame() {
+  stage().timeScale = 0;
+  sdk().callFunction(Sdk::Function::Pause);
+}
+
+void SDK_Q::onResumeGame() { stage().timeScale = 1; }
+void SDK_Q::onUserId() { showLog("userId", sdk().userId()); }
+
+void SDK_Q::onFuctionSupport(Sdk::Function function) {
+  showLog("isFunctionSupported", sdk().isFunctionSupported(function) ? "yes" : "no");
+}
+
+void SDK_Q::onGetConfigValue(const std::string& key) { showLog("getConfigValue", sdk().getConfigValue(key)); }
+
 void SDK_Q::onInitSuccess() { showLog("onInitSuccess"); }
 void SDK_Q::onInitFailed(const std::string& errMsg) { showLog("onInitFailed", "msg: " + errMsg); }
 

@@ -24,6 +24,18 @@ class SDK_Q final : public Component, public platform::ChannelSdk::Listener {
   void callCheckId() { sdk().callFunction(Sdk::Function::RealNameRegister); }
   void onExit();
 
+  void onShowToolbar() { sdk().showToolBar(Sdk::kBottomLeft); }
+  void onHideToolbar() { sdk().hideToolBar(); }
+  void onEnterUserCenter() { sdk().callFunction(Sdk::Function::UserCenter); }
+  void onEnterBBS() { sdk().callFunction(Sdk::Function::Bbs); }
+  void onEnterCustomer() { sdk().callFunction(Sdk::Function::CustomerService); }
+  void onPauseGame();
+  void onResumeGame();
+  // These three log what the SDK answers.
+  void onUserId();
+  void onFuctionSupport(Sdk::Function function);
+  void onGetConfigValue(const std::string& key);
+
  private:
   static Sdk& sdk() { return *platform::phone().channel; }
 
