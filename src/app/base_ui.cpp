@@ -59,10 +59,8 @@ void BaseUI::begin() {
   const bool isFloatingTip = getWinName() == WinName::MapTipWin || getWinName() == WinName::WordTipWin;
   if (auto* city = opened<ICityWin>(); city && !isFloatingTip) city->hideBuildButtonList();
 
-  if (isRefRedFun) {
-    IncClass::getUnlockFunList();
-    IncClass::refreshRedPoint();
-  }
+  IncClass::getUnlockFunList();
+  IncClass::refreshRedPoint();
   showFirstOpenHelp();
   applySideInsets();
   refreshData();
@@ -96,11 +94,6 @@ void BaseUI::applySideInsets() {
 
 void BaseUI::refreshData() {
   if (const auto corner = find("AnchorTopRight")) IncClass::refreshRes(*corner);
-}
-
-void BaseUI::refreshRedFun() {
-  IncClass::refreshRedPoint();
-  IncClass::getUnlockFunList();
 }
 
 void BaseUI::leave() {
