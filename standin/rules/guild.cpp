@@ -10,6 +10,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
+#include "standin/rules/other_guilds.h"
 #include "standin/world/planets.h"
 #include "support/numbers.h"
 #include "support/strings.h"
@@ -222,24 +223,15 @@ struct Guild {
 
   /// The leader of another guild asks the player over.
   void inviteToOtherGuild() {
-    const auto guild = makeRef<proto_short_guild_info>(proto_short_guild_info{.is_no_key = true,
-                                                                              .guild_id = 100511,
-                                                                              .stored_guild_name = "Orion Vanguard",
-                                                                              .stored_guild_nickname = "ORV",
-                                                                              .guild_icon_id = 2,
-                                                                              .server_language = "en"});
-    game.send(recv_guild_ask{.user_ask_info = makeRef<proto_user_ask_info>(
-                                 proto_user_ask_info{.user_id = 100720,
-                                                     .short_user_name = shortUserName("Hale Corwin", "E1HLC3390"),
-                                                     .short_guild_info = guild}),
-                             .guild_info = makeRef<proto_user_guild_info>(
-                                 proto_user_guild_info{.id = 100511,
-                                                       .short_guild_name = makeRef<proto_short_guild_name>(
-                                                           proto_short_guild_name{.is_no_key = true,
-                                                                                  .stored_guild_name = "Orion Vanguard",
-                                                                                  .stored_guild_nickname = "ORV",
-                                                                                  .server_language = "en"}),
-                                                       .icon_id = 2})});
+    const OtherGuild& other = kOtherGuilds[0];
+    game.send(recv_guild_ask{
+        .user_ask_info = makeRef<proto_user_ask_info>(proto_user_ask_info{
+            .user_id = 100720, .short_user_name = leaderOf(other), .short_guild_info = shortGuildOf(other)}),
+        .guild_info =
+            makeRef<proto_user_guild_info>(proto_user_guild_info{.id = other.id,
+                                                                 .short_guild_name = guildNameOf(other),
+                                                                 .lv = other.lv,
+                                                                 .icon_id = static_cast<std::int16_t>(other.icon)})});
   }
 
   static Ref<proto_guild_log_info> log(int time, int keyId, List<WireText> parameters) {

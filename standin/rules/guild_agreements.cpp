@@ -5,6 +5,7 @@
 #include "protocol/138_guild_agreements.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/other_guilds.h"
 #include "tables/guild_post_config.h"
 #include "texts/results/guild.h"
 
@@ -17,31 +18,6 @@ constexpr int kDaysInForce = 3;
 /// How long a proposal waits for its answer.
 constexpr int kSecondsToAnswer = 86400;
 
-struct Other {
-  std::int64_t id;
-  const char* name;
-  const char* code;
-  const char* language;
-  int icon;
-  const char* leader;
-};
-
-/// The guilds of the guild list, and one that is full and not listed.
-constexpr Other kOthers[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 2, "Hale Corwin"}, {100512, "Iron Meridian", "IRM", "en", 7, "Sera Vantis"},
-    {100513, "Ashen Crown", "ASH", "en", 11, "Dorin Kael"},    {100514, "Sternenwacht", "STW", "de", 4, "Lena Kraus"},
-    {100515, "Void Lanterns", "VDL", "en", 15, "Ayla Brook"},
-};
-
-Ref<proto_short_guild_info> guildOf(const Other& other) {
-  return makeRef<proto_short_guild_info>(proto_short_guild_info{.is_no_key = true,
-                                                                .guild_id = other.id,
-                                                                .stored_guild_name = other.name,
-                                                                .stored_guild_nickname = other.code,
-                                                                .guild_icon_id = static_cast<std::int16_t>(other.icon),
-                                                                .server_language = other.language});
-}
-
 bool mayAgree(Game& game) {
   const auto row =
       guild_post_config::findFirst([&](const auto& each) { return each.Id == game.player().user.guild_post; });
@@ -50,21 +26,21 @@ bool mayAgree(Game& game) {
 
 struct Agreements {
   explicit Agreements(Game& game) : game(game) {
-    add(kOthers[0], kInForce, {2, 4, 9}, now() - 86400, now() + kDaysInForce * 86400 - 3600);
-    add(kOthers[1], kProposed, {2, 5}, now() - 600, now() + kSecondsToAnswer - 600);
-    add(kOthers[3], kInvited, {4, 10}, now() - 1200, now() + kSecondsToAnswer - 1200);
+    add(kOtherGuilds[0], kInForce, {2, 4, 9}, now() - 86400, now() + kDaysInForce * 86400 - 3600);
+    add(kOtherGuilds[1], kProposed, {2, 5}, now() - 600, now() + kSecondsToAnswer - 600);
+    add(kOtherGuilds[3], kInvited, {4, 10}, now() - 1200, now() + kSecondsToAnswer - 1200);
     game.jobs.after(kSecondsUntilInvitation, [this] {
       // A guild that the player has already asked does not ask back.
-      if (with(kOthers[4].id)) return;
+      if (with(kOtherGuilds[4].id)) return;
       this->game.send(recv_ref_guild_agreement_list{
-          .guild_agreement_list = {add(kOthers[4], kInvited, {2, 4, 5}, now(), now() + kSecondsToAnswer)}});
+          .guild_agreement_list = {add(kOtherGuilds[4], kInvited, {2, 4, 5}, now(), now() + kSecondsToAnswer)}});
     });
   }
 
-  Ref<proto_guild_agreement_info> add(const Other& other, int state, List<int> terms, int start, int end) {
+  Ref<proto_guild_agreement_info> add(const OtherGuild& other, int state, List<int> terms, int start, int end) {
     const auto agreement =
         makeRef<proto_guild_agreement_info>(proto_guild_agreement_info{.id = nextId++,
-                                                                       .tshort_guild_info = guildOf(other),
+                                                                       .tshort_guild_info = shortGuildOf(other),
                                                                        .start_time = start,
                                                                        .end_time = end,
                                                                        .agreement_id_list = std::move(terms),
@@ -98,17 +74,14 @@ void getAgreements(Game& game, const send_get_guild_agreement_list&) {
 void getCandidates(Game& game, const send_get_agreement_guild_list&) {
   auto& agreements = game.state<Agreements>();
   recv_get_agreement_guild_list reply;
-  for (const Other& other : kOthers) {
+  for (const OtherGuild& other : kOtherGuilds) {
     if (agreements.with(other.id)) continue;
-    reply.guild_list.push_back(makeRef<proto_user_guild_info>(proto_user_guild_info{
-        .id = other.id,
-        .short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
-                                                                                   .stored_guild_name = other.name,
-                                                                                   .stored_guild_nickname = other.code,
-                                                                                   .server_language = other.language}),
-        .short_user_name = makeRef<proto_short_user_name>(proto_short_user_name{
-            .is_no_key = true, .stored_user_name = other.leader, .stored_user_nickname = other.leader}),
-        .icon_id = static_cast<std::int16_t>(other.icon)}));
+    reply.guild_list.push_back(
+        makeRef<proto_user_guild_info>(proto_user_guild_info{.id = other.id,
+                                                             .short_guild_name = guildNameOf(other),
+                                                             .short_user_name = leaderOf(other),
+                                                             .lv = other.lv,
+                                                             .icon_id = static_cast<std::int16_t>(other.icon)}));
   }
   game.send(reply);
 }
@@ -117,8 +90,8 @@ void invite(Game& game, const send_guild_agreement_invitation& request) {
   auto& agreements = game.state<Agreements>();
   const auto reply = [&](int result) { game.send(recv_guild_agreement_invitation{.result = result}); };
   if (!mayAgree(game)) return reply(text::GuildNoPermission);
-  const Other* other = nullptr;
-  for (const Other& each : kOthers) {
+  const OtherGuild* other = nullptr;
+  for (const OtherGuild& each : kOtherGuilds) {
     if (each.id == request.guild_id) other = &each;
   }
   if (!other) return reply(text::GuildMemberUnknown);

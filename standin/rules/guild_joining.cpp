@@ -8,6 +8,7 @@
 #include "protocol/200_main.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
+#include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "tables/log_type_config.h"
 #include "texts/results/guild.h"
@@ -20,37 +21,14 @@ constexpr int kJoinGuildTask = 4000;
 constexpr int kSecondsBeforeJoiningAgain = 30;
 constexpr int kShortestCode = 3, kLongestCode = 4, kLongestName = 21;
 
-struct Listed {
-  std::int64_t id;
-  const char* name;
-  const char* code;
-  const char* language;
-  int icon, lv, condition, room;
-  const char* leader;
-  const char* note;
-};
-
-constexpr Listed kListed[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, "Hale Corwin",
-     "Friendly and active. Help requests answered within minutes; no fleet left alone."},
-    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, "Sera Vantis",
-     "We fight for the north gate every weekend. Power 20,000 and above, please apply."},
-    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael",
-     "A full roster of veterans. A place opens now and then."},
-    {100514, "Sternenwacht", "STW", "de", 4, 6, 1, 12600, "Lena Kraus",
-     "Wir spielen jeden Abend. Alle sind willkommen."},
-};
-
 struct GuildList {
   explicit GuildList(Game&) {
-    for (const Listed& each : kListed) {
+    for (const OtherGuild& each : kOtherGuilds) {
+      if (!each.listed) continue;
       guilds.push_back(makeRef<proto_user_guild_info>(proto_user_guild_info{
           .id = each.id,
-          .short_guild_name = makeRef<proto_short_guild_name>(proto_short_guild_name{.is_no_key = true,
-                                                                                     .stored_guild_name = each.name,
-                                                                                     .stored_guild_nickname = each.code,
-                                                                                     .server_language = each.language}),
-          .short_user_name = shortUserName(each.leader, each.leader),
+          .short_guild_name = guildNameOf(each),
+          .short_user_name = leaderOf(each),
           .lv = each.lv,
           .info_des = each.note,
           .icon_id = static_cast<std::int16_t>(each.icon),

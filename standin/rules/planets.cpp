@@ -12,6 +12,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
+#include "standin/rules/other_guilds.h"
 #include "standin/world/marches.h"
 #include "tables/guild_post_config.h"
 #include "tables/log_type_config.h"
@@ -89,22 +90,21 @@ void setLord(Game& game, const send_set_planet_chief& request) {
   pushPlanetTitles(game);
 }
 
+/// The guilds that recruit may take a planet, as the guild list shows them.
 void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
-  const auto guild = [](std::int64_t id, const char* name, const char* head, int icon, int lv, int civilization,
-                        int held) {
-    return makeRef(proto_user_guild_info{
-        .id = id,
-        .short_guild_name = makeRef(proto_short_guild_name{
-            .is_no_key = true, .stored_guild_name = name, .stored_guild_nickname = name, .server_language = "en"}),
-        .short_user_name = shortUserName(head),
-        .lv = lv,
-        .icon_id = static_cast<std::int16_t>(icon),
-        .planet_num = static_cast<std::int16_t>(held),
-        .now_civilization_num = civilization});
-  };
-  game.send(recv_get_transfer_guild_list{.guild_list = {guild(100511, "Dawn Coalition", "Arlo Venn", 3, 5, 82, 1),
-                                                        guild(100512, "Silver Wake", "Maren Holt", 9, 4, 64, 0),
-                                                        guild(100513, "Quiet Orbit", "Teo Lambert", 5, 3, 41, 2)}});
+  recv_get_transfer_guild_list reply;
+  for (const OtherGuild& each : kOtherGuilds) {
+    if (!each.listed) continue;
+    reply.guild_list.push_back(makeRef(proto_user_guild_info{.id = each.id,
+                                                             .short_guild_name = guildNameOf(each),
+                                                             .short_user_name = leaderOf(each),
+                                                             .lv = each.lv,
+                                                             .icon_id = static_cast<std::int16_t>(each.icon),
+                                                             .planet_num = static_cast<std::int16_t>(each.planets),
+                                                             .now_civilization_num = 20000 - each.room,
+                                                             .max_civilization_num = 20000}));
+  }
+  game.send(reply);
 }
 
 /// Why the guild may not let the planet go: it is not the player's to decide, or it still has a lord. 0 when it may.

@@ -17,6 +17,7 @@
 #include "protocol/128_map_info.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/164_manors.h"
+#include "protocol/188_guild_join.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/ids.h"
@@ -261,6 +262,47 @@ TEST_F(StandinTest, APortalsEndsShareTheirConstructionAndAKindKeepsToItsLimit) {
   clock.advance(1);
   ask(send_map_ui_probe_map_info{.id = farEnd["id"], .map_sort_id = MapItemSort::ManorPortal});
   EXPECT_EQ(newest[12802]["build_lv"], 0);
+}
+
+// Another guild is one guild in every window: the guild list, the agreements, the guilds that may take a planet and
+// the invitation give it one name, code, emblem, level and leader. The planet's list named its guilds differently.
+TEST_F(StandinTest, AnotherGuildIsTheSameInEveryListThatNamesIt) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  std::map<std::int64_t, std::vector<std::string>> seen;
+  const auto note = [&](const nlohmann::json& guild, const nlohmann::json& name, const nlohmann::json& leader) {
+    const std::string leaderName = leader["user_name"];
+    const std::string lv = guild.contains("lv") ? std::to_string(guild["lv"].get<int>()) : "";
+    seen[guild["id"]].push_back(name["guild_name"].get<std::string>() + "|" +
+                                name["guild_nickname"].get<std::string>() + "|" +
+                                std::to_string(guild["icon_id"].get<int>()) + "|" + lv + "|" + leaderName);
+  };
+  ask(send_get_guild_list{});
+  for (const auto& guild : newest[18801]["guild_list"]) {
+    note(guild, guild["short_guild_name"], guild["short_user_name"]);
+  }
+  ask(send_get_transfer_guild_list{});
+  ASSERT_FALSE(newest[16439]["guild_list"].empty());
+  for (const auto& guild : newest[16439]["guild_list"]) {
+    note(guild, guild["short_guild_name"], guild["short_user_name"]);
+  }
+  ask(send_get_agreement_guild_list{});
+  for (const auto& guild : newest[13806]["guild_list"]) {
+    note(guild, guild["short_guild_name"], guild["short_user_name"]);
+  }
+  passSeconds(60);
+  const auto& invitation = newest[13105];
+  ASSERT_FALSE(invitation.is_null());
+  note(invitation["guild_info"], invitation["guild_info"]["short_guild_name"],
+       invitation["user_ask_info"]["short_user_name"]);
+  EXPECT_EQ(invitation["user_ask_info"]["short_guild_info"]["guild_id"], invitation["guild_info"]["id"]);
+
+  int shared = 0;
+  for (const auto& [id, views] : seen) {
+    shared += views.size() > 1;
+    for (const auto& view : views) EXPECT_EQ(view, views.front()) << id;
+  }
+  EXPECT_GE(shared, 4);
 }
 
 }  // namespace

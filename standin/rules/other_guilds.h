@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_guild_name.h"
+#include "standin/player.h"
+
+namespace pelundo::standin {
+
+/// Another guild of the server, as every window that names it shows it: the guild list, the agreements, the guilds
+/// that a planet may be handed to, and the leader's invitation.
+struct OtherGuild {
+  std::int64_t id;
+  const char* name;
+  const char* code;
+  const char* language;
+  int icon, lv, condition, room;
+  const char* leader;
+  const char* leaderNickname;
+  const char* note;
+  int planets;
+  /// Whether it recruits, and so stands in the guild list and among the guilds that may take a planet.
+  bool listed;
+};
+
+inline constexpr OtherGuild kOtherGuilds[] = {
+    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, "Hale Corwin", "E1HLC3390",
+     "Friendly and active. Help requests answered within minutes; no fleet left alone.", 1, true},
+    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, "Sera Vantis", "E1SRV2718",
+     "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, true},
+    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael", "E1DRK5093",
+     "A full roster of veterans. A place opens now and then.", 2, true},
+    {100514, "Sternenwacht", "STW", "de", 4, 6, 1, 12600, "Lena Kraus", "E1LNK8046",
+     "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
+    {100515, "Void Lanterns", "VDL", "en", 15, 10, 1, 0, "Ayla Brook", "E1AYB3361", "Full. Thank you for asking.", 3,
+     false},
+};
+
+inline Ref<proto_short_guild_name> guildNameOf(const OtherGuild& guild) {
+  return makeRef(proto_short_guild_name{.is_no_key = true,
+                                        .stored_guild_name = guild.name,
+                                        .stored_guild_nickname = guild.code,
+                                        .server_language = guild.language});
+}
+
+inline Ref<proto_short_guild_info> shortGuildOf(const OtherGuild& guild) {
+  return makeRef(proto_short_guild_info{.is_no_key = true,
+                                        .guild_id = guild.id,
+                                        .stored_guild_name = guild.name,
+                                        .stored_guild_nickname = guild.code,
+                                        .guild_icon_id = static_cast<std::int16_t>(guild.icon),
+                                        .server_language = guild.language});
+}
+
+inline Ref<proto_short_user_name> leaderOf(const OtherGuild& guild) {
+  return shortUserName(guild.leader, guild.leaderNickname);
+}
+
+}  // namespace pelundo::standin
