@@ -59,8 +59,10 @@ void BaseUI::begin() {
   const bool isFloatingTip = getWinName() == WinName::MapTipWin || getWinName() == WinName::WordTipWin;
   if (auto* city = opened<ICityWin>(); city && !isFloatingTip) city->hideBuildButtonList();
 
-  IncClass::getUnlockFunList();
-  IncClass::refreshRedPoint();
+  if (isRefRedFun) {
+    IncClass::getUnlockFunList();
+    IncClass::refreshRedPoint();
+  }
   showFirstOpenHelp();
   applySideInsets();
   refreshData();
@@ -94,6 +96,11 @@ void BaseUI::applySideInsets() {
 
 void BaseUI::refreshData() {
   if (const auto corner = find("AnchorTopRight")) IncClass::refreshRes(*corner);
+}
+
+void BaseUI::refreshRedFun() {
+  IncClass::refreshRedPoint();
+  IncClass::getUnlockFunList();
 }
 
 void BaseUI::leave() {

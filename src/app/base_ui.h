@@ -16,6 +16,9 @@ class BaseUI : public WindowBase {
   /// The click of the close button, which the back key gives too.
   virtual void clickCloseWin();
 
+  /// Applies the red points and the locks again, to controls that were made after the start.
+  void refreshRedFun();
+
  protected:
   using WindowBase::WindowBase;
 
@@ -36,6 +39,7 @@ class BaseUI : public WindowBase {
   float fadeInSeconds = 0.3F;
   /// Destroyed at once when closed, without the fade.
   bool closesAtOnce = false;
+  bool isRefRedFun = true;
 
  private:
   void setUp() final;

@@ -176,9 +176,12 @@ void ActivityWin::started() {
   addFixedTabs();
   chooseFirstTab();
   Net::send(send_get_activity_type_list{});
-  IncClass::refreshRedPoint();
-  refreshData();
   ::pelundo::showServerTime();
+  after("refreshRedTimer", 0.1F, [this] {
+    IncClass::refreshRedPoint();
+    refreshData();
+    refreshRedFun();
+  });
 }
 
 void ActivityWin::addFixedTabs() {

@@ -67,6 +67,8 @@ class ItemActivityBt final : public View {
 /// The activities: the game's own offers in fixed tabs, and one tab per server activity, with its rows.
 class ActivityWin final : public Window<ActivityWin>, public IServerClock {
  public:
+  /// Its tabs are made after the start, so it refreshes the red points and locks itself, once they stand.
+  ActivityWin() { isRefRedFun = false; }
   void requestData(const ServerData& frame) override;
   void refreshData() override;
   void showServerTime(const std::string& text) override;
