@@ -10,6 +10,7 @@
 #include "standin/goods.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 #include "texts/shop/ether_gift_win.h"
@@ -39,7 +40,6 @@ constexpr int kPrizes[][4] = {
 /// Later draws cost more keys; the first is free.
 constexpr int kKeysPerDraw[] = {0, 1, 1, 2, 2, 3, 4, 5};
 
-const char* const kMates[] = {"Vega Marsh", "Oren Vale", "Ione Sato"};
 const char* const kPrizeNames[] = {"500 gems",       "5 Supply Cards", "80K credits",          "30 Tempest Blueprints",
                                    "5 Repair Crews", "60K metal",      "10 Retraining Orders", "50 Light Alloy"};
 
@@ -61,11 +61,21 @@ Ref<proto_user_pond_goods_info> newPool(Game& game) {
 void mateLog(Game& game) {
   auto& gift = game.state<EtherGift>();
   const int turn = gift.mateTurn++;
-  game.send(recv_ref_pond_goods_log{
-      .log_info = makeRef(proto_guild_log_info{
-          .time = static_cast<int>(now()),
-          .key_id = text::EtherLogDrew,
-          .parameter_list = {kMates[turn % std::ssize(kMates)], kPrizeNames[turn % std::ssize(kPrizeNames)]}})});
+  // The mates are the guild's members as its window lists them; a player alone or of no guild has none to hear of.
+  List<Ref<proto_guild_member_info>> mates;
+  if (isInGuild(game)) {
+    for (const auto& member : guildMembers(game)) {
+      if (member->user_id != game.player().user.user_id) mates.push_back(member);
+    }
+  }
+  if (!mates.empty()) {
+    const auto& mate = mates[static_cast<std::size_t>(turn) % mates.size()];
+    game.send(recv_ref_pond_goods_log{
+        .log_info = makeRef(proto_guild_log_info{.time = static_cast<int>(now()),
+                                                 .key_id = text::EtherLogDrew,
+                                                 .parameter_list = {mate->short_user_name->stored_user_name,
+                                                                    kPrizeNames[turn % std::ssize(kPrizeNames)]}})});
+  }
   game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
 }
 

@@ -370,5 +370,29 @@ TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
   EXPECT_EQ(coolDownOf(kAlloy), 0);
 }
 
+// The guild mates whose draws of the ether gift come into its log are the members that the guild window lists, the
+// player not among them; the log named two who were of no guild's roster.
+TEST_F(StandinTest, TheEtherGiftsLogNamesMembersOfThePlayersGuild) {
+  constexpr std::int64_t kPlayer = 100101;
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  std::set<std::string> members;
+  for (const auto& member : newest[12204]["user_guild_info"]["member_list"]) {
+    if (member["user_id"] != kPlayer) members.insert(member["short_user_name"]["user_name"]);
+  }
+  ASSERT_GE(members.size(), 3U);
+  ask(send_get_pond_goods{});
+  std::set<std::string> named;
+  for (int draw = 0; draw < 4; ++draw) {
+    newest.erase(10910);
+    passSeconds(20);
+    ASSERT_TRUE(newest.contains(10910)) << draw;
+    const std::string mate = newest[10910]["log_info"]["parameter_list"][0];
+    EXPECT_TRUE(members.contains(mate)) << mate;
+    named.insert(mate);
+  }
+  EXPECT_EQ(named.size(), 4U);
+}
+
 }  // namespace
 }  // namespace pelundo::standin
