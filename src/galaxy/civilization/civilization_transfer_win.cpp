@@ -92,7 +92,7 @@ void CivilizationTransferWin::closeTick() {
   if (_timeNum > kLastSeconds) return;
   cancelTimer("timer");
   setText("AnchorCenter/numLab", "-");
-  setText("AnchorCenter/stateLab", concat(ColorType::Yellow, Inter(text::TransferDone), "(", _timeNum, ")[-]"));
+  setText("AnchorCenter/stateLab", concat(ColorType::Yellow, Inter(text::TransferDone), " (", _timeNum, ")[-]"));
 }
 
 }  // namespace pelundo

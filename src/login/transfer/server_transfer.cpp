@@ -209,7 +209,7 @@ void ServerTransferWaitWin::closeTimer() {
     closeWin();
   } else if (timeNum <= kCountedSeconds) {
     setText("numLab", "-");
-    setText("stateLab", colored(ColorType::Yellow, concat(Inter(text::TransferDone), "(", timeNum, ")")));
+    setText("stateLab", colored(ColorType::Yellow, concat(Inter(text::TransferDone), " (", timeNum, ")")));
   } else {
     setText("numLab", timeNum);
   }
