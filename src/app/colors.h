@@ -23,6 +23,8 @@ inline constexpr char Blue[] = "[5CA6DE]";
 inline constexpr char WhiteGray[] = "[4F4F4F]";
 /// An amount that the player is short of.
 inline constexpr char Lacking[] = "[FF2525]";
+/// The same on an amber button, dark enough to read there.
+inline constexpr char LackingOnAmber[] = "[8A0808]";
 
 inline constexpr Color NoColor = Color::rgb(0xFFFFFF);
 inline constexpr Color Alpha{255, 255, 255, 128};

@@ -128,7 +128,8 @@ void LeagueWin::addNum(int step) {
   const std::int64_t amount = std::max<std::int64_t>(1, std::min(typed + step, most));
   const std::int64_t cost = amount * entry.price;
   const bool isShort = balanceFor(entry, *myLeagueInfoVo) < cost;
-  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney", isShort ? concat("[FF2525]", cost, "[-]") : toText(cost));
+  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney",
+          isShort ? colored(ColorType::LackingOnAmber, toText(cost)) : toText(cost));
   get<Input>(kAmount)->setText(toText(amount));
 }
 

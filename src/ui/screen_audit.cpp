@@ -269,15 +269,8 @@ class Audit {
   }
 
   static std::vector<Rect> inkOf(const Label& label, const DrawState& state) {
-    const platform::ShapedText& text = label.shaped();
-    const Vec2 topLeft{label.textBox().min.x, label.textBox().max.y};
-    const float blank = text.fontSize * kLineBlank;
-    std::vector<Rect> lines;
-    for (const platform::ShapedText::Line& line : text.lines) {
-      const Rect ink{topLeft + Vec2{line.left, blank - line.top - text.lineHeight},
-                     topLeft + Vec2{line.left + line.width, -blank - line.top}};
-      lines.push_back(state.toScreen.apply(ink).intersected(state.clip));
-    }
+    std::vector<Rect> lines = inkLines(label);
+    for (Rect& line : lines) line = state.toScreen.apply(line).intersected(state.clip);
     return lines;
   }
 
@@ -487,6 +480,18 @@ class Audit {
 
 std::vector<std::string> auditScreen(Stage& stage, Ground ground) {
   return Audit(stage, ground == Ground::MustBeReadable).findings;
+}
+
+std::vector<Rect> inkLines(const Label& label) {
+  const platform::ShapedText& text = label.shaped();
+  const Vec2 topLeft{label.textBox().min.x, label.textBox().max.y};
+  const float blank = text.fontSize * kLineBlank;
+  std::vector<Rect> lines;
+  for (const platform::ShapedText::Line& line : text.lines) {
+    lines.push_back({topLeft + Vec2{line.left, blank - line.top - text.lineHeight},
+                     topLeft + Vec2{line.left + line.width, -blank - line.top}});
+  }
+  return lines;
 }
 
 }  // namespace pelundo

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/geometry.h"
+
 namespace pelundo {
 
+class Label;
 class Stage;
 
 /// Whether the text on the pannable ground of a scene (the base, the map) must be free of the widgets of other windows,
@@ -19,5 +22,9 @@ enum class Ground : bool { MayPassBeneath, MustBeReadable };
 /// window hides.
 /// What lies behind a modal backdrop, is scrolled out of view or is fading does not count.
 std::vector<std::string> auditScreen(Stage& stage, Ground ground = Ground::MayPassBeneath);
+
+/// Where each line of the label's text has its ink, in the node's space: the line's height without the blank above and
+/// below that few letters reach.
+std::vector<Rect> inkLines(const Label& label);
 
 }  // namespace pelundo

@@ -258,13 +258,13 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   frames(2);
   tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/exchangeBt");
   EXPECT_EQ(input(kAmount).text(), "1");
-  EXPECT_EQ(textAt(kCost), "[FF2525]2000000000[-]");
+  EXPECT_EQ(textAt(kCost), "[8A0808]2000000000[-]");
 
   // The steps stop at what one request carries, and the cost is counted in full.
   input(kAmount).setText("40000");
   tap("LeagueWin/shopBox/buyInfoBox/addBt");
   EXPECT_EQ(input(kAmount).text(), "32767");
-  EXPECT_EQ(textAt(kCost), "[FF2525]65534000000000[-]");
+  EXPECT_EQ(textAt(kCost), "[8A0808]65534000000000[-]");
   input(kAmount).setText("0");
   tap("LeagueWin/shopBox/buyInfoBox/reduceBt");
   EXPECT_EQ(input(kAmount).text(), "1");

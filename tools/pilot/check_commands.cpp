@@ -150,8 +150,8 @@ double contrastBetween(const platform::Pixel& one, const platform::Pixel& other)
 }
 
 /// Every shown label at or below the path stands out from the plate that it is written on, by at least the contrast
-/// given (4.5 where none is): the plate is the commonest colour just around its text, and the ink the pixel within it
-/// that differs most from that.
+/// given (4.5 where none is), each line of its text on its own: the plate is the commonest colour just around its
+/// text, and a line's ink the pixel within the line that differs most from that.
 void contrast(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const double least = arguments.empty() ? 4.5 : std::stod(arguments.word());
@@ -183,16 +183,23 @@ void contrast(Pilot& pilot, Arguments& arguments) {
         if (counts.empty()) continue;
         const auto commonest = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
         const platform::Pixel plate = pixels[commonest->first];
-        double most = 1;
-        for (int y = floorToInt(text.min.y); y < floorToInt(text.max.y); ++y) {
-          for (int x = floorToInt(text.min.x); x < floorToInt(text.max.x); ++x) {
-            most = std::max(most, contrastBetween(frame.at(x, y), plate));
+        // Each line on its own: a dark first line must not vouch for a faint second one, such as a price beneath
+        // the struck-through one.
+        const std::vector<Rect> lines = inkLines(*label);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+          const Rect line = label->node().toScreen().apply(lines[index]).intersected(text);
+          if (line.empty()) continue;
+          double most = 1;
+          for (int y = floorToInt(line.min.y); y < floorToInt(line.max.y); ++y) {
+            for (int x = floorToInt(line.min.x); x < floorToInt(line.max.x); ++x) {
+              most = std::max(most, contrastBetween(frame.at(x, y), plate));
+            }
           }
+          if (most >= least) continue;
+          faults += fmt::format("{}{} \"{}\", line {}, stands out from its plate {:02X}{:02X}{:02X} by {:.1f} to 1",
+                                faults.empty() ? "" : "\n  ", nameOf(label->node()), label->plainText(), index + 1,
+                                plate.r, plate.g, plate.b, most);
         }
-        if (most >= least) continue;
-        faults += fmt::format("{}{} \"{}\" stands out from its plate {:02X}{:02X}{:02X} by {:.1f} to 1",
-                              faults.empty() ? "" : "\n  ", nameOf(label->node()), label->plainText(), plate.r, plate.g,
-                              plate.b, most);
       }
     }
     return faults;

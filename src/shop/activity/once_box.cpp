@@ -49,7 +49,7 @@ void ItemActivityWinOnceList::initData(const Ref<proto_shop_once_info>& gift) {
   }
   setActive("moneyBuyBt", !isLocked && !gift->isbuy && gift->last_time > 0);
   const std::string price = Common::userVo->money < gift->now_price
-                                ? colored("[FF0000]", std::to_string(gift->now_price))
+                                ? colored(ColorType::LackingOnAmber, std::to_string(gift->now_price))
                                 : std::to_string(gift->now_price);
   setText("moneyBuyBt/costMoney", concat(oldPriceText(gift->old_price), "\n", price));
   get("itemGoods")->ensure<ItemGoods>()->initData(gift->goods_list.front());
