@@ -109,6 +109,18 @@ TEST_F(CityTest, ATowerKindIsKeptOnceAndTouchesOnlyItsSlots) {
   EXPECT_EQ(at(onGround("fortress2/ItemBattleMapAtkRange"))->size(), Vec2{900});
 }
 
+// The cards under the upgrade picture each tower beneath the level in their corner, at the card's full height less
+// the level and a name of two lines.
+TEST_F(CityTest, TheTowerCardsPictureEachTowerBelowItsLevel) {
+  merge({cannonAt({.id = 2})});
+  open<SpaceTowerUpgradeWin>();
+  frames(2);
+  const Rect picture = at("SpaceTowerUpgradeWin/AnchorBottom/buildList/build1/buildImg")->screenBox();
+  const Rect level = at("SpaceTowerUpgradeWin/AnchorBottom/buildList/build1/lvLab")->screenBox();
+  EXPECT_EQ(picture.height(), 103);
+  EXPECT_TRUE(picture.intersected(level).empty());
+}
+
 // A tower kind that comes without its weapon's values shows its hit points alone in the upgrade window; with them, a
 // line for each value follows.
 TEST_F(CityTest, TheTowerUpgradeShowsTheValuesThatItsKindComesWith) {
