@@ -2,6 +2,7 @@
 
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
+#include "app/fun_id.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
 #include "app/state/build.h"
@@ -23,6 +24,7 @@
 #include "shop/activity/level_box.h"
 #include "shop/activity/month_box.h"
 #include "shop/feature.h"
+#include "tables/unlock_fun_config.h"
 #include "texts/results/shop.h"
 #include "ui/button.h"
 #include "ui/grid.h"
@@ -231,6 +233,20 @@ TEST_F(ActivityPanelsTest, TheChosenTabStaysChosenThroughARefresh) {
   receive(list);
   EXPECT_TRUE(tabs().back()->isOn("")) << "after the tabs came again";
   EXPECT_FALSE(level->isOn(""));
+}
+
+// A lock that the function table puts on one of the window's own tabs holds, though the tabs are made after the start.
+TEST_F(ActivityPanelsTest, ALockOnATabIsAppliedOnceTheTabsAreMade) {
+  constexpr std::string_view kSignTab =
+      "AnchorTopLeft/activityBtBox/activityBtGridBox/activityBtList/ItemActivityWinSignBt";
+  auto& row = editRow(unlock_fun_config::findFirst([](const auto& each) { return each.FunId == FunId::isOpenRaid; }));
+  row.WinName = "ActivityWin";
+  row.ControlName = kSignTab;
+  row.ShowType = 1;
+  for (Fun& fun : Common::funList) fun.isOpen = fun.isOpen && fun.funId != FunId::isOpenRaid;
+  openOn(0);
+  wait(0.2);
+  EXPECT_FALSE(at(concat("ActivityWin/", kSignTab))->active());
 }
 
 // The server's tabs, a tab's offers and their goods leave out what their lists hold absent; the offers take turns in
