@@ -40,7 +40,10 @@ class ItemRaidInvadeSkillWinSkillList final : public View {
     setSprite("skillImg", skillTypeConfigVo->Icon);
     const bool isAffordable = nowMp >= dataVo->need_num;
     const std::string cost = toText(dataVo->need_num);
-    setText("buyBt/needNumLab", isAffordable ? cost : colored(ColorType::Red, cost));
+    // The cost that the energy cannot meet says, in red through the disabled button, why it cannot be used.
+    auto price = get<Label>("buyBt/needNumLab");
+    price->setText(isAffordable ? cost : colored(ColorType::LackingOnDisabled, cost));
+    price->keepsColorWhenDisabled = !isAffordable;
     get<Button>("buyBt")->setEnabled(isAffordable);
     setActive("buyBt", dataVo->last_time < 1);
     setActive("timeLab", dataVo->last_time > 0);

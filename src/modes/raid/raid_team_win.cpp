@@ -138,8 +138,10 @@ void ItemRaidTeamWinShopList::refresh() {
   setText("nameLab", goods->name);
   const int money = Common::userVo->raid_money;
   const bool isAffordable = money >= dataVo->price;
-  setText("buyBt/needNumLab",
-          isAffordable ? toText(dataVo->price) : colored(ColorType::Lacking, toText(dataVo->price)));
+  // The price that the player cannot pay says, in red through the disabled button, why it cannot be used.
+  auto price = get<Label>("buyBt/needNumLab");
+  price->setText(isAffordable ? toText(dataVo->price) : colored(ColorType::LackingOnDisabled, toText(dataVo->price)));
+  price->keepsColorWhenDisabled = !isAffordable;
   get<Button>("buyBt")->setEnabled(isAffordable);
   setActive("buyBt", dataVo->num > 0);
   setActive("tipsLab", dataVo->num < 1);

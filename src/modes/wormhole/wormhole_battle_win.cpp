@@ -48,8 +48,10 @@ constexpr char kPanel[] = "AnchorCenter/cityBox/buildPanel/movePanel/";
 
 std::string direction(int button) { return concat(kPanel, "toolBt", button); }
 
-std::string priced(int price, bool isShort) {
-  return isShort ? colored(ColorType::Lacking, toText(price)) : toText(price);
+/// A price, red when the player is short of it: dark red on the amber of a main action, bright on a plain button.
+std::string priced(int price, bool isShort, bool onAmber) {
+  if (!isShort) return toText(price);
+  return colored(onAmber ? ColorType::LackingOnAmber : ColorType::Lacking, toText(price));
 }
 
 }  // namespace
@@ -130,9 +132,9 @@ void WormholeBattleWin::showInfo(const recv_get_convey_battle_info& reply) {
   cancelTimer(kCoolTimer);
   if (coolTimeNum > 0 && hasRaids) every(kCoolTimer, 0, 1, [this] { tickCool(); });
   const bool isShort = !canPaySearch();
-  setText(concat(kEnter, "warBt/needResNumLab"), priced(searchTargetNeedParticle, isShort));
-  setText("AnchorTopRight/changeBt/needResNumLab", priced(searchTargetNeedParticle, isShort));
-  setText(concat(kEnter, "quickBt/moneyNumLab"), priced(coolNeedMoney, Common::userVo->money < coolNeedMoney));
+  setText(concat(kEnter, "warBt/needResNumLab"), priced(searchTargetNeedParticle, isShort, true));
+  setText("AnchorTopRight/changeBt/needResNumLab", priced(searchTargetNeedParticle, isShort, false));
+  setText(concat(kEnter, "quickBt/moneyNumLab"), priced(coolNeedMoney, Common::userVo->money < coolNeedMoney, true));
 }
 
 bool WormholeBattleWin::canPaySearch() const { return Common::userVo->particle >= searchTargetNeedParticle; }
