@@ -212,7 +212,7 @@ void playAfter(Game& game, const Ref<Fight>& fight, double seconds) {
 int battleTypeOf(Game& game, const proto_map_info& target) {
   const proto_user_info& user = game.player().user;
   if (user.new_step > 0 && user.new_step_sortid == kMapTutorial) return BattleType::Server_NewGuide;
-  return target.sort_id == MapItemSort::City ? BattleType::Server_MapCity : BattleType::Server_MapRes;
+  return battleTypeAgainst(target.sort_id);
 }
 
 /// The commander who holds a city or a fleet of the map, as the map names him, with the flagships that a scout of it

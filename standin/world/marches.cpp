@@ -68,6 +68,15 @@ std::string nameOf(const proto_map_info& object) {
 
 }  // namespace
 
+int battleTypeAgainst(int sortId) {
+  switch (sortId) {
+    case MapItemSort::City: return BattleType::Server_MapCity;
+    case MapItemSort::Event: return BattleType::Server_Event;
+    case MapItemSort::FortressEvent: return BattleType::Server_Fortress;
+    default: return BattleType::Server_MapRes;
+  }
+}
+
 Marches::Marches(Game& game) : game(game), world(game.state<World>()) {}
 
 Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
@@ -285,8 +294,7 @@ void Marches::beginFight(const Ref<March>& march) {
   march->target->battle_info = makeRef(proto_map_battle_info{march->battleId, {makeRef(attacker)}});
   world.publish(march->target);
   if (onFight) return onFight(game, march);
-  const int battleType =
-      march->target->sort_id == MapItemSort::City ? BattleType::Server_MapCity : BattleType::Server_MapRes;
+  const int battleType = battleTypeAgainst(march->target->sort_id);
   march->job = game.jobs.after(kFightSeconds, [this, march, battleType] { endFight(march, true, battleType); });
 }
 

@@ -6,6 +6,10 @@
 
 namespace pelundo::standin {
 
+/// The server's kind of a fight against an object of the map of this `MapItemSort`: a city, a camp's map event, a
+/// fortress's event, or anything else that holds the map.
+int battleTypeAgainst(int sortId);
+
 /// One fleet of the player's, away from the base.
 struct March {
   /// Its object on the map. The id is also the march's, and `state` is an ArmyState.

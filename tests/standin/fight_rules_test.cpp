@@ -163,6 +163,29 @@ TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   EXPECT_EQ(fireOf, (std::map<int, float>{{5102, 120}, {5202, 216}}));
 }
 
+// A fleet sent to a camp's distress call or to a fortress's siege camp fights the map event's fight, and its report
+// says so: the report list names the player there, not his guild.
+TEST_F(StandinTest, AMapEventsFightIsReportedAsOfItsKind) {
+  struct Case {
+    std::int64_t target;
+    int battleType;
+  };
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_hero_list{});
+  const List<std::int64_t> fleet = fleetOf(newest[10600]["hero_list"], 5);
+  for (const Case& each : {Case{300007, BattleType::Server_Event}, Case{300010, BattleType::Server_Fortress}}) {
+    ask(send_team_atk_map_goods{
+        .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = each.target, .map_area_id = 2})});
+    ASSERT_EQ(newest[recv_team_atk_map_goods::kId]["result"], 0) << each.target;
+    passSeconds(1800);
+    ask(send_get_battle_report_list{});
+    const WireJson report = newest[11400]["report_list"][0];
+    EXPECT_EQ(report["battle_type"], each.battleType) << each.target;
+    EXPECT_EQ(report["user_list"][0]["user_id"], 100101) << each.target;
+  }
+}
+
 // What a fight brings in after it has ended, be it a raid's reward, the booty that a fleet carries home or what a raid
 // through a wormhole takes, comes with the reason of its kind of fight (200 and the server's type, where the reasons'
 // table has one), which the client announces: the reason of a plain battle would keep it quiet.
@@ -198,8 +221,8 @@ TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
   ask(send_get_battle_report_list{});
   EXPECT_EQ(newest[11400]["report_list"][0]["win_camps"], 1) << "the raiders beaten, the fleet brought their metal";
 
-  // The raid through a wormhole and the siege of a fortress, past the types that the table numbers from 200, have
-  // rows of their own: the raid's, and a fort's battle. No fight here is a siege.
+  // The raid through a wormhole and the fight at a fortress's event, past the types that the table numbers from 200,
+  // have rows of their own: the raid's, and a fort's battle.
   ask(send_edit_convey_team{.atk_info = makeRef(proto_team_atk{.hero_id_list = fleet})});
   ask(send_collect_convey_info{});
   ask(send_open_convey_battle{});
