@@ -31,7 +31,7 @@ inline constexpr OtherGuild kOtherGuilds[] = {
      "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, true},
     {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael", "E1DRK5093",
      "A full roster of veterans. A place opens now and then.", 2, true},
-    {100514, "Sternenwacht", "STW", "de", 4, 6, 1, 12600, "Lena Kraus", "E1LNK8046",
+    {100514, "Sternenwacht", "SNW", "de", 4, 6, 1, 12600, "Lena Kraus", "E1LNK8046",
      "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
     {100515, "Void Lanterns", "VDL", "en", 15, 10, 1, 0, "Ayla Brook", "E1AYB3361", "Full. Thank you for asking.", 3,
      false},

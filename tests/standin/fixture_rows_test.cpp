@@ -14,6 +14,7 @@
 #include "protocol/117_exploration.h"
 #include "protocol/149_ranks.h"
 #include "standin/fixtures.h"
+#include "standin/rules/other_guilds.h"
 #include "standin/standin.h"
 #include "support/files.h"
 #include "tables/build_config.h"
@@ -146,6 +147,33 @@ TEST(FixtureFiles, NameEachCommanderOnce) {
                                          << person.id << " at " << where;
   }
   EXPECT_GT(byName.size(), 10u);
+}
+
+// A guild's code tells it apart where codes stand alone, as in the agreements' list: no two guilds share one, be they
+// named by a fixture or by the table of the server's other guilds.
+TEST(FixtureFiles, GiveEachGuildItsOwnCode) {
+  std::map<std::string, std::pair<std::int64_t, std::string>> guildOf;
+  const auto note = [&](const std::string& code, std::int64_t id, const std::string& where) {
+    const auto& [first, firstWhere] = guildOf.try_emplace(code, id, where).first->second;
+    EXPECT_EQ(first, id) << code << " is the code of " << first << " at " << firstWhere << " and of " << id << " at "
+                         << where;
+  };
+  for (const OtherGuild& guild : kOtherGuilds) note(guild.code, guild.id, "the other guilds");
+  const Fixtures fixtures(fixtureFolder());
+  const std::function<void(const WireJson&, const std::string&)> walk = [&](const WireJson& json,
+                                                                            const std::string& where) {
+    if (!json.is_structured()) return;
+    if (json.is_object() && json.value("guild_id", std::int64_t{0}) > 0 && !json.value("guild_nickname", "").empty()) {
+      note(json["guild_nickname"], json["guild_id"], where);
+    }
+    for (const auto& [field, value] : json.items()) walk(value, where + "/" + field);
+  };
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+    if (file.path().extension() != ".json") continue;
+    const WireJson json = WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true);
+    walk(fixtures.expand(json), file.path().filename());
+  }
+  EXPECT_GT(guildOf.size(), 8u);
 }
 
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
