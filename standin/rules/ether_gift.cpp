@@ -30,27 +30,34 @@ struct EtherGift {
   int mateTurn = 0;
 };
 
-/// What a casket holds: goods sort, id, amount and weight.
-constexpr int kPrizes[][4] = {
-    {GoodsSort::Money, 0, 500, 5},      {GoodsSort::Item, 1, 5, 10},     {GoodsSort::GameMoney, 0, 80000, 25},
-    {GoodsSort::Material, 112, 30, 15}, {GoodsSort::Item, 17, 5, 20},    {GoodsSort::Metal, 0, 60000, 25},
-    {GoodsSort::Item, 21, 10, 12},      {GoodsSort::Material, 1, 50, 8},
+/// What a casket holds, and the name that the guild's log gives each prize.
+struct Prize {
+  int sort, id, num, weight;
+  const char* name;
+};
+
+constexpr Prize kPrizes[] = {
+    {GoodsSort::Money, 0, 500, 5, "500 gems"},
+    {GoodsSort::Item, 1, 5, 10, "5 Supply Cards"},
+    {GoodsSort::GameMoney, 0, 80000, 25, "80K credits"},
+    {GoodsSort::Material, 112, 30, 15, "30 Tempest Blueprints"},
+    {GoodsSort::Item, 17, 5, 20, "5 Repair Crews"},
+    {GoodsSort::Metal, 0, 60000, 25, "60K metal"},
+    {GoodsSort::Item, 21, 10, 12, "10 Retraining Orders"},
+    {GoodsSort::Material, 1, 50, 8, "50 Light Alloy"},
 };
 
 /// Later draws cost more keys; the first is free.
 constexpr int kKeysPerDraw[] = {0, 1, 1, 2, 2, 3, 4, 5};
-
-const char* const kPrizeNames[] = {"500 gems",       "5 Supply Cards", "80K credits",          "30 Tempest Blueprints",
-                                   "5 Repair Crews", "60K metal",      "10 Retraining Orders", "50 Light Alloy"};
 
 Ref<proto_user_pond_goods_info> newPool(Game& game) {
   auto pool = makeRef<proto_user_pond_goods_info>();
   pool->id = game.state<EtherGift>().nextPoolId++;
   pool->last_time = kPoolSeconds;
   int id = 1;
-  for (const auto& prize : kPrizes) {
+  for (const Prize& prize : kPrizes) {
     pool->goods_list.push_back(makeRef(proto_pond_goods_info{
-        .id = id++, .goods_id = prize[1], .goods_sort_id = prize[0], .num = prize[2], .weights = prize[3]}));
+        .id = id++, .goods_id = prize.id, .goods_sort_id = prize.sort, .num = prize.num, .weights = prize.weight}));
   }
   for (int draw = 0; draw < std::ssize(kKeysPerDraw); ++draw) {
     pool->loss_list.push_back(makeRef(proto_pond_goods_loss{.need_num = kKeysPerDraw[draw], .open_num = draw + 1}));
@@ -58,25 +65,39 @@ Ref<proto_user_pond_goods_info> newPool(Game& game) {
   return pool;
 }
 
+/// The guild's members as its window lists them, the player left out; a player alone or of no guild has none.
+List<Ref<proto_guild_member_info>> matesOf(Game& game) {
+  if (!isInGuild(game)) return {};
+  return guildMembers(game).filter([&](const auto& each) { return each->user_id != game.player().user.user_id; });
+}
+
+Ref<proto_guild_log_info> logLine(int time, int keyId, List<WireText> parameters) {
+  return makeRef(proto_guild_log_info{.time = time, .key_id = keyId, .parameter_list = std::move(parameters)});
+}
+
+WireText nameOf(const Ref<proto_guild_member_info>& mate) { return mate->short_user_name->stored_user_name; }
+
 void mateLog(Game& game) {
   auto& gift = game.state<EtherGift>();
   const int turn = gift.mateTurn++;
-  // The mates are the guild's members as its window lists them; a player alone or of no guild has none to hear of.
-  List<Ref<proto_guild_member_info>> mates;
-  if (isInGuild(game)) {
-    for (const auto& member : guildMembers(game)) {
-      if (member->user_id != game.player().user.user_id) mates.push_back(member);
-    }
-  }
+  const auto mates = matesOf(game);
   if (!mates.empty()) {
     const auto& mate = mates[static_cast<std::size_t>(turn) % mates.size()];
+    const Prize& prize = kPrizes[turn % std::ssize(kPrizes)];
     game.send(recv_ref_pond_goods_log{
-        .log_info = makeRef(proto_guild_log_info{.time = static_cast<int>(now()),
-                                                 .key_id = text::EtherLogDrew,
-                                                 .parameter_list = {mate->short_user_name->stored_user_name,
-                                                                    kPrizeNames[turn % std::ssize(kPrizeNames)]}})});
+        .log_info = logLine(static_cast<int>(now()), text::EtherLogDrew, {nameOf(mate), prize.name})});
   }
   game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
+}
+
+/// What the guild did with its caskets before the player first looked: one opened, and two of its prizes drawn.
+List<Ref<proto_guild_log_info>> earlierLog(Game& game) {
+  const auto mates = matesOf(game);
+  if (mates.size() < 2) return {};
+  const int hour = 3600;
+  return {logLine(static_cast<int>(now()) - 3 * hour, text::EtherLogOpened, {nameOf(mates[1])}),
+          logLine(static_cast<int>(now()) - 2 * hour, text::EtherLogDrew, {nameOf(mates[1]), kPrizes[0].name}),
+          logLine(static_cast<int>(now()) - 40 * 60, text::EtherLogDrew, {nameOf(mates[0]), kPrizes[5].name})};
 }
 
 void pools(Game& game, const send_get_pond_goods&) {
@@ -85,6 +106,7 @@ void pools(Game& game, const send_get_pond_goods&) {
     // The player's first visit finds a casket and two keys from the guild's welcome waiting in the bag.
     game.player().gain({GoodsSort::Item, kCasket, 1});
     game.player().gain({GoodsSort::Item, kKey, 2});
+    game.kept<recv_get_pond_goods>().log_list = earlierLog(game);
     gift.isLogRunning = true;
     game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
   }

@@ -370,8 +370,9 @@ TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
   EXPECT_EQ(coolDownOf(kAlloy), 0);
 }
 
-// The guild mates whose draws of the ether gift come into its log are the members that the guild window lists, the
-// player not among them; the log named two who were of no guild's roster.
+// The guild mates whose draws of the ether gift come into its log, those of the first listing and those who draw later,
+// are the members that the guild window lists, the player not among them; the log named two who were of no guild's
+// roster.
 TEST_F(StandinTest, TheEtherGiftsLogNamesMembersOfThePlayersGuild) {
   constexpr std::int64_t kPlayer = 100101;
   ask(send_login{});
@@ -382,6 +383,12 @@ TEST_F(StandinTest, TheEtherGiftsLogNamesMembersOfThePlayersGuild) {
   }
   ASSERT_GE(members.size(), 3U);
   ask(send_get_pond_goods{});
+  const WireJson earlier = newest[10907]["log_list"];
+  ASSERT_EQ(earlier.size(), 3U);
+  for (const auto& line : earlier) {
+    const std::string mate = line["parameter_list"][0];
+    EXPECT_TRUE(members.contains(mate)) << mate;
+  }
   std::set<std::string> named;
   for (int draw = 0; draw < 4; ++draw) {
     newest.erase(10910);
