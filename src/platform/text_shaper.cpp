@@ -158,12 +158,22 @@ class Shaper {
       const Stretch whole = clinging(first, last);
       return std::abs(xOf(whole.end) - xOf(whole.first)) <= width;
     };
-    bool added = false;
+    // Where no line may begin, for all that is kept together: the library heeds only one of two stretches that
+    // overlap, so they are joined before it sees them. A stretch that would join others into more than a line is
+    // left out, so that what was kept first stays whole.
+    std::vector<bool> joined;
     const auto keepTogether = [&](const char* first, const char* last) {
       const Stretch whole = clinging(first, last);
-      addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(whole.first - begin),
-                   static_cast<int>(whole.end - begin));
-      added = true;
+      if (joined.empty()) joined.assign(text_.size() + 1, false);
+      const char* from = whole.first;
+      while (from > begin && joined[from - begin]) from = g_utf8_prev_char(from);
+      const char* to = whole.end;
+      while (to < end && joined[to - begin]) to = g_utf8_next_char(to);
+      if ((from < whole.first || to > whole.end) && std::abs(xOf(to) - xOf(from)) > width) return;
+      for (const char* at = whole.first; at < whole.end && g_utf8_next_char(at) < whole.end;) {
+        at = g_utf8_next_char(at);
+        joined[at - begin] = true;
+      }
     };
     for (const char* at = begin; at < end;) {
       if (g_unichar_isspace(g_utf8_get_char(at))) {
@@ -206,47 +216,68 @@ class Shaper {
         }
       }
     }
-    // In Japanese (a text with kana), a word of kanji, katakana or both goes down whole where it fits, with the
-    // hiragana after it: its ending and the particles that bind it to the next, as the "です" of "待機中です" and the
-    // "します" of "エントリーします".
+    // In Japanese (a text with kana), a word of kanji, katakana, figures or all of them goes down whole where it fits,
+    // with the hiragana after it: its ending and the particles that bind it to the next, as the "です" of "待機中です"
+    // and the "します" of "エントリーします".
     const bool japanese = hasKana();
-    // Where a run of kanji below is broken in two, as "救援要請" and "済み" are.
+    // Where a run of kanji below is broken in two, as "救援要請" and "済み" are, or "5隊" and "撃破".
     std::vector<const char*> joints;
-    // The polite "お" or "ご" before a word belongs to it, as in "お知らせ", and so does the one kana that a verb's
-    // stem ends in between two kanji: "受け取る", "引き出す" and "取り消し" are one word each. Where the whole is wider
-    // than the line, it breaks between the parts of such a word, or else between the word and its ending, each kept
-    // whole where it fits: never inside the ending while there is another place to break. An ending of one kana, such
-    // as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone; a particle such as "は"
-    // does not break a word of kanji for it, but stays with the kanji of a word of katakana and kanji: "ギルド" and
-    // "資金に". An ending that no line may begin with, as the "って" of "漂って", keeps the last kanji too, which is
-    // then not kept with the rest of the word as well, since the two together may be wider than the line.
+    // The polite "お" or "ご" before a word belongs to it, as in "お知らせ", and so do the one or two kana that a
+    // verb's stem ends in between two kanji: "受け取る", "引き出す" and "落とし物" are one word each. A figure is a
+    // word of its own within it, with its counter: "経験値", "100" of "経験値100を", and "5隊", "撃破" of
+    // "5隊撃破する". Where the whole is wider than the line, it breaks between such parts, or else between the word and
+    // its ending, each kept whole where it fits: never inside the ending while there is another place to break. An
+    // ending of one kana, such as the "み" of "済み", keeps the last kanji of its word rather than begin a line alone;
+    // a particle such as "は" does not break a word of kanji for it, but stays with the kanji of a word of katakana and
+    // kanji: "ギルド" and "資金に". One that has to begin a line, as the "は" of "アカウントは" at five letters a line,
+    // goes down with the word after it rather than stand alone. An ending that no line may begin with, as the "って" of
+    // "漂って", keeps the last kanji too, which is then not kept with the rest of the word as well, since the two
+    // together may be wider than the line.
+    const char* leading = nullptr;
     for (const char* at = begin; japanese && at < end;) {
-      if (!isKanji(g_utf8_get_char(at)) && !isKatakana(g_utf8_get_char(at))) {
+      if (!isWordLetter(at)) {
         at = g_utf8_next_char(at);
         continue;
       }
+      const char* const start = at;
       const char* first = at;
       if (first > begin && isPolitePrefix(g_utf8_get_char(g_utf8_prev_char(first)))) first = g_utf8_prev_char(first);
-      // Where the parts of a word that a stem's kana ends begin: "受け" and "取" of "受け取る".
+      const char* const leadingParticle = leading && g_utf8_next_char(leading) == first ? leading : nullptr;
+      if (leadingParticle) first = leadingParticle;
+      leading = nullptr;
       std::vector<const char*> parts{first};
       for (;;) {
-        while (at < end && (isKanji(g_utf8_get_char(at)) || isKatakana(g_utf8_get_char(at)))) {
-          at = g_utf8_next_char(at);
+        while (at < end && isWordLetter(at)) {
+          if (!isDigit(g_utf8_get_char(at))) {
+            at = g_utf8_next_char(at);
+            continue;
+          }
+          // A figure within a word begins a part of its own, with the "第" before it; its counter ends the part.
+          const char* const figure = at > first ? std::max(first, numberPrefixOf(at)) : first;
+          if (figure > parts.back()) parts.push_back(figure);
+          const char* const counter = afterFigure(at, end);
+          at = afterCounter(counter, end);
+          if (at > counter && at < end && isWordLetter(at)) {
+            parts.push_back(at);
+            if (isKanji(g_utf8_get_char(at)) && isKanji(g_utf8_get_char(g_utf8_prev_char(at)))) joints.push_back(at);
+          }
         }
-        const char* const next = at < end ? g_utf8_next_char(at) : end;
-        if (next >= end || !isKanji(g_utf8_get_char(g_utf8_prev_char(at))) || !isStemEnding(g_utf8_get_char(at)) ||
-            !isKanji(g_utf8_get_char(next))) {
-          break;
-        }
-        parts.push_back(at = next);
+        if (at >= end || !isKanji(g_utf8_get_char(g_utf8_prev_char(at)))) break;
+        const char* const stem = afterStem(at, end);
+        if (!stem) break;
+        parts.push_back(at = stem);
       }
       const char* const word = at;
       parts.push_back(word);
       while (at < end && isHiragana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
       const char* const last = at > word ? g_utf8_prev_char(at) : at;
       if (at > word && at < end && isKanji(g_utf8_get_char(at)) && isPolitePrefix(g_utf8_get_char(last))) at = last;
-      // A word of one part without kana is kept by its katakana above and its kanji below.
-      if (at == word && parts.size() == 2) continue;
+      // A word of one part without kana is kept by its katakana above and its kanji below, but for a figure's.
+      bool hasFigure = false;
+      for (const char* letter = start; letter < word; letter = g_utf8_next_char(letter)) {
+        hasFigure = hasFigure || isDigit(g_utf8_get_char(letter));
+      }
+      if (at == word && parts.size() == 2 && !hasFigure) continue;
       if (fits(first, at)) {
         keepTogether(first, at);
         continue;
@@ -256,20 +287,28 @@ class Shaper {
       const bool isOneKana = at > word && g_utf8_next_char(word) == at;
       // Where the katakana and the kanji of the word's last part meet, as in "ギルド資金".
       const char* meeting = nullptr;
-      for (const char* letter = g_utf8_next_char(parts[parts.size() - 2]); isOneKana && letter < word;
+      const char* const lastPartStart = std::max(parts[parts.size() - 2], start);
+      for (const char* letter = g_utf8_next_char(lastPartStart); isOneKana && letter < word;
            letter = g_utf8_next_char(letter)) {
         if (isKatakana(g_utf8_get_char(letter)) != isKatakana(g_utf8_get_char(g_utf8_prev_char(letter)))) {
           meeting = letter;
         }
       }
-      if (((isOneKana && !isParticle(g_utf8_get_char(word))) || endingClings) && isKanji(g_utf8_get_char(lastLetter)) &&
-          lastLetter > parts[parts.size() - 2]) {
+      const bool isParticleEnding = isOneKana && isParticle(g_utf8_get_char(word));
+      if (((isOneKana && !isParticleEnding) || endingClings) && isKanji(g_utf8_get_char(lastLetter)) &&
+          lastLetter > lastPartStart) {
         parts.insert(parts.end() - 1, lastLetter);
         joints.push_back(lastLetter);
       } else if (meeting) {
         parts.insert(parts.end() - 1, meeting);
       }
-      // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります".
+      // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります". But one
+      // that particles follow is a name of a thing, and stays whole where it fits: "落とし物" and "として".
+      if (at > word && !isOneKana && isParticle(g_utf8_get_char(word)) && fits(first, word)) {
+        keepTogether(first, word);
+        if (fits(word, at)) keepTogether(word, at);
+        continue;
+      }
       for (std::size_t part = 1; part + 1 < parts.size(); ++part) {
         if (fits(parts[part - 1], parts[part])) keepTogether(parts[part - 1], parts[part]);
       }
@@ -278,8 +317,31 @@ class Shaper {
         keepTogether(lastPart, at);
         continue;
       }
+      // Only a word that fits a line of its own pushes its particle onto the next; a longer one keeps it on its tail.
+      if (isParticleEnding && at < end && isWordLetter(at) && fits(lastPart, word)) leading = word;
+      if (first == leadingParticle && lastPart == first) {
+        // The particle that begins the line takes the word with it, and the kana of its stem: "を奪い" and "ます。".
+        const char* const stem = endingClings                                       ? g_utf8_next_char(start)
+                                 : at > word && isStemEnding(g_utf8_get_char(word)) ? g_utf8_next_char(word)
+                                                                                    : word;
+        if (fits(first, stem)) keepTogether(first, stem);
+        if (at > stem && fits(stem, at)) keepTogether(stem, at);
+        continue;
+      }
       if (!endingClings && fits(lastPart, word)) keepTogether(lastPart, word);
       if (at > word && fits(word, at)) keepTogether(word, at);
+    }
+    // The last line of a paragraph holds more than one kana: "ます" goes down whole, where "す" ended "待っていま".
+    for (const char* at = begin; japanese && at < end; at = g_utf8_next_char(at)) {
+      const char* const next = g_utf8_next_char(at);
+      if (at == begin || !isHiragana(g_utf8_get_char(at)) || !isHiragana(g_utf8_get_char(g_utf8_prev_char(at)))) {
+        continue;
+      }
+      const char* after = next;
+      while (after < end && !mayBeginAt(after) && !isBlank(after)) after = g_utf8_next_char(after);
+      if ((after == end || *after == '\n') && fits(g_utf8_prev_char(at), next)) {
+        keepTogether(g_utf8_prev_char(at), next);
+      }
     }
     // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole
     // where it fits, so that the line breaks after the kana before it.
@@ -298,7 +360,15 @@ class Shaper {
       }
       if (fits(first, at)) keepTogether(first, at);
     }
-    if (!added) return;
+    if (joined.empty()) return;
+    for (const char* at = begin; at < end;) {
+      const char* first = at;
+      for (at = g_utf8_next_char(at); at < end && joined[at - begin];) at = g_utf8_next_char(at);
+      if (g_utf8_next_char(first) < at) {
+        addAttribute(attributes, pango_attr_allow_breaks_new(FALSE), static_cast<int>(first - begin),
+                     static_cast<int>(at - begin));
+      }
+    }
     // The layout takes a list that changed only when it is given again.
     pango_layout_set_attributes(layout, nullptr);
     pango_layout_set_attributes(layout, attributes);
@@ -323,11 +393,86 @@ class Shaper {
 
   static bool isPolitePrefix(gunichar letter) { return letter == U'お' || letter == U'ご'; }
 
+  /// Figures, in full and half width.
+  static bool isDigit(gunichar letter) {
+    return (letter >= '0' && letter <= '9') || (letter >= 0xFF10 && letter <= 0xFF19);
+  }
+
+  /// What a word of Japanese is made of: kanji, katakana and figures.
+  static bool isWordLetter(const char* at) {
+    const gunichar letter = g_utf8_get_char(at);
+    return isKanji(letter) || isKatakana(letter) || isDigit(letter);
+  }
+
+  /// The "第" of "第3艦隊", or the "各" of "各1回", that a figure goes down with; else `figure` itself.
+  static const char* numberPrefixOf(const char* figure) {
+    const char* const before = g_utf8_prev_char(figure);
+    static constexpr std::u32string_view kPrefixes = U"第各約";
+    return kPrefixes.find(static_cast<char32_t>(g_utf8_get_char(before))) != std::u32string_view::npos ? before
+                                                                                                       : figure;
+  }
+
+  static bool isOneOf(const char* at, const char* end, std::u32string_view letters) {
+    return at < end && letters.find(static_cast<char32_t>(g_utf8_get_char(at))) != std::u32string_view::npos;
+  }
+
+  /// Past the figure that begins at `at`, with its separators and the "万" of "100万".
+  static const char* afterFigure(const char* at, const char* end) {
+    while (at < end && (isDigit(g_utf8_get_char(at)) || isOneOf(at, end, U"万億") ||
+                        (isOneOf(at, end, U",.") && at + 1 < end && isDigit(g_utf8_get_char(at + 1))))) {
+      at = g_utf8_next_char(at);
+    }
+    return at;
+  }
+
+  /// Past the counter that begins at `at`, after a figure: a katakana word ("5ジェム"), or a kanji that counts, with
+  /// the "目" of an ordinal, the "間" of a span and the "後" or "前" of a time ("5日目", "3時間後"). A word of two
+  /// letters that the game writes after a figure, whose first may count, goes with it whole ("3段階", "5回復"). At
+  /// `at` itself where no counter follows: then the figure belongs to the word after it, as in "20000金属".
+  static const char* afterCounter(const char* at, const char* end) {
+    const auto is = [&](const char* letter, std::u32string_view among) { return isOneOf(letter, end, among); };
+    static constexpr std::u32string_view kWords[] = {U"段階", U"文字", U"種類", U"箇所", U"か所",
+                                                     U"ヶ所", U"連勝", U"回復", U"名声"};
+    for (const std::u32string_view word : kWords) {
+      const char* letter = at;
+      std::size_t matched = 0;
+      for (; matched < word.size() && is(letter, word.substr(matched, 1)); ++matched) letter = g_utf8_next_char(letter);
+      if (matched == word.size()) return letter;
+    }
+    if (is(at, U"つ")) return g_utf8_next_char(at);
+    if (at < end && isKatakana(g_utf8_get_char(at))) {
+      while (at < end && isKatakana(g_utf8_get_char(at))) at = g_utf8_next_char(at);
+      return at;
+    }
+    if (!is(at, U"隊隻回個枚人名日分秒時週年倍位章桁歳機戦本件発袋種点段台層組体基級周割度席勝敗")) return at;
+    at = g_utf8_next_char(at);
+    for (int suffix = 0; suffix < 2 && is(at, U"目間後前"); ++suffix) at = g_utf8_next_char(at);
+    return at;
+  }
+
   /// The kana of the i and e rows, that the stem of a verb ends in ("受け", "引き"), but for the particles に, で, へ
   /// and て, which stand between two words.
   static bool isStemEnding(gunichar letter) {
     static constexpr std::u32string_view kEndings = U"いきぎしじちぢひびぴみりえけげせぜねべぺめれ";
     return kEndings.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
+  }
+
+  /// Past the one or two kana of a stem that stand at `at`, after a kanji and before another: the "け" of "受け取る",
+  /// the "とし" of "落とし物". A kana that is only ever a particle does not begin such a stem. Null where there is
+  /// none.
+  static const char* afterStem(const char* at, const char* end) {
+    static constexpr std::u32string_view kParticlesOnly = U"をはがのへでに";
+    const char* letter = at;
+    for (int kana = 0; kana < 2 && letter < end; ++kana) {
+      const gunichar each = g_utf8_get_char(letter);
+      if (!isHiragana(each) ||
+          (kana == 0 && kParticlesOnly.find(static_cast<char32_t>(each)) != std::u32string_view::npos)) {
+        return nullptr;
+      }
+      letter = g_utf8_next_char(letter);
+      if (isStemEnding(each) && letter < end && isKanji(g_utf8_get_char(letter))) return letter;
+    }
+    return nullptr;
   }
 
   /// The particles of one kana that follow a word: "艦隊は", "艦隊を".

@@ -68,8 +68,9 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"적 함대 발견! 즉시 출격하세요.", "적 함대 발견! 즉", {"적 함대 발견!", "즉시", "출격하세요."}},
       // A word wider than the line is broken between syllables all the same.
       {"초은하계탐사선단사령부 출격", "초은하계", {"초은하계", "탐사선단", "사령부", "출격"}},
-      // A full stop does not begin a line: the character before it goes down with it.
-      {"かんたいはまっています。", "かんたいはまっています", {"かんたいはまっていま", "す。"}},
+      // A full stop does not begin a line: the character before it goes down with it, and the last line of a
+      // paragraph holds two kana, where "す。" stood alone.
+      {"かんたいはまっています。", "かんたいはまっています", {"かんたいはまってい", "ます。"}},
       // Nor does a comma.
       {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
       // A word of katakana goes down whole, where it would be broken as "補給ボック" and "ス".
@@ -132,6 +133,35 @@ TEST(Text, AJapaneseVerbOfKanjiAndKanaGoesDownWhole) {
       {"艦隊を北門に送る", "艦隊を北門に送", {"艦隊を北門に", "送る"}},
       {"艦隊は北門で待機中", "艦隊は北門で待機", {"艦隊は北門で", "待機中"}},
       {"受け取ります", "受け取り", {"受け", "取ります"}},
+  };
+  for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(linesAt(text, widthOf), lines) << text;
+}
+
+// A particle that cannot stay on its word's line goes down with the word after it, a figure with its counter, and a
+// name of kanji and kana with its kana, where each began a line alone or broke its word: "は", "5" and "隊撃破する",
+// "落とし" and "物として".
+TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter) {
+  const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+      {"アカウントは待機期間の後に削除されます。",
+       "アカウント",
+       {"アカウント", "は待機期間", "の後に削除", "されます。"}},
+      {"ストームがエネルギーを奪います。", "エネルギー", {"ストームが", "エネルギー", "を奪い", "ます。"}},
+      {"その指揮官はブロックリストに入っています。",
+       "ブロックリスト",
+       {"その指揮官は", "ブロックリスト", "に入ってい", "ます。"}},
+      {"対戦相手を待っています", "対戦相手を", {"対戦相手を", "待ってい", "ます"}},
+      {"艦隊を5隊撃破する", "艦隊を5隊", {"艦隊を5隊", "撃破する"}},
+      {"艦長に経験値500を与えます。", "艦長に経験", {"艦長に", "経験値", "500を", "与えます。"}},
+      {"購入は各1回限り。", "購入は各1", {"購入は", "各1回", "限り。"}},
+      {"遺跡の区画に3か所到達する", "区画に3か", {"遺跡の", "区画に", "3か所", "到達する"}},
+      {"ギルドは1つだけです。", "ギルドは1", {"ギルドは", "1つだけ", "です。"}},
+      {"3時間後に届きます", "3時間後に届", {"3時間後に", "届きます"}},
+      {"アイテムを落とし物として拾う", "アイテムを", {"アイテムを", "落とし物", "として拾う"}},
+      // A word wider than the line keeps its particle with its last piece.
+      {"メールアドレスの連携を解除", "メールアド", {"メールアド", "レスの", "連携を解除"}},
+      {"このアップグレードをキャンセルしますか？",
+       "キャンセル",
+       {"このアップ", "グレードを", "キャンセル", "しますか？"}},
   };
   for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(linesAt(text, widthOf), lines) << text;
 }
