@@ -46,6 +46,9 @@ Build::Build(int buildId, int buildSortId) {
 
 void Build::onCreate() {
   buildBt = get<Button>("buildBt");
+  // A level's new picture may lie on a page whose pixels were let go once the base's pictures were cut from it: the
+  // building stands as it was while they are read again, rather than vanish.
+  buildBt->sprite()->holdsPictureUntilReady = true;
   hpBarImg = get("hpBarImg");
   lvUpBox = get("lvUpBox");
   pickUpBox = find("pickUpBox");

@@ -86,6 +86,7 @@ enum class Edges { Exact, Snapped };
 struct DrawList::Builder {
   Atlas atlas;
   QuadStream quads;
+  int leftOut = 0;
 
   /// Draws `cell`, the right way up, over a box of the visual's own space. `opaque` when the cell and the colour are.
   void addBox(const DrawState& state, const Atlas::Cell& cell, const Rect& box, Pixel color, Edges edges,
@@ -200,6 +201,8 @@ void DrawList::setWaitsForPictures(bool waits) { builder_->atlas.waitsForPicture
 
 void DrawList::setOnlyStartsPictures(bool onlyStarts) { builder_->atlas.onlyStartsPictures = onlyStarts; }
 
+int DrawList::picturesLeftOut() const { return builder_->leftOut; }
+
 void DrawList::picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint) {
   picturePart(state, picture, box, kWholePicture, paint);
 }
@@ -211,7 +214,10 @@ void DrawList::picturePart(const DrawState& state, const Picture& picture, const
   const Vec2 texels = part.size() * Vec2(picture.area.width, picture.area.height);
   const Vec2 density = glm::abs(texels / (box.size() * scaleOf(state.toScreen)));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, std::min(density.x, density.y), paint.grey);
-  if (!cell.texture) return;
+  if (!cell.texture) {
+    ++builder_->leftOut;
+    return;
+  }
   builder_->addBox(state, partOf(cell, part), box, color, Edges::Exact, isOpaque(picture, color));
 }
 
@@ -223,7 +229,10 @@ void DrawList::sliced(const DrawState& state, const Picture& picture, const Rect
   const Vec2 scale = scaleOf(state.toScreen);
   const float density = static_cast<float>(picture.area.width) / (picture.size.x * std::max(scale.x, scale.y));
   const Atlas::Cell& cell = builder_->atlas.picture(picture, density, paint.grey);
-  if (!cell.texture) return;
+  if (!cell.texture) {
+    ++builder_->leftOut;
+    return;
+  }
   const bool opaque = isOpaque(picture, color);
   const Strips across(box.min.x, box.max.x, picture.border.left, picture.border.right, picture.size.x);
   const Strips up(box.min.y, box.max.y, picture.border.bottom, picture.border.top, picture.size.y);
@@ -245,7 +254,10 @@ void DrawList::polygon(const DrawState& state, const Picture* picture, std::span
   };
   const Atlas::Cell& cell =
       picture ? builder_->atlas.picture(*picture, density(), paint.grey) : builder_->atlas.white();
-  if (!cell.texture) return;
+  if (!cell.texture) {
+    ++builder_->leftOut;
+    return;
+  }
 
   std::array<Vertex, QuadStream::kMaxCorners> vertices;
   for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -55,6 +55,9 @@ class DrawList {
   void setWaitsForPictures(bool waits);
   /// See `Atlas::onlyStartsPictures`.
   void setOnlyStartsPictures(bool onlyStarts);
+  /// How many pictures have been left out so far, for want of their pixels (see `Atlas::waitsForPictures`): a drawing
+  /// that raised it is missing something.
+  int picturesLeftOut() const;
 
   void picture(const DrawState& state, const Picture& picture, const Rect& box, const Paint& paint = {});
   /// Stretches `part` of the picture (in `uv` terms; a reversed range mirrors it) over `box`.

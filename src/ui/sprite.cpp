@@ -140,7 +140,16 @@ void Sprite::draw(DrawList& list, const DrawState& state) {
 
   DrawState placed = state;
   if (flipX || flipY) placed.toScreen = state.toScreen * mirrorAbout(node().box().centre(), flipX, flipY);
-  drawPicture(list, placed, variant ? variant : picture_, paint);
+  const Picture* shown = variant ? variant : picture_;
+  const int leftOut = list.picturesLeftOut();
+  drawPicture(list, placed, shown, paint);
+  if (holdsPictureUntilReady && shown) {
+    if (list.picturesLeftOut() == leftOut) {
+      lastDrawn_ = shown;
+    } else if (lastDrawn_ && lastDrawn_ != shown) {
+      drawPicture(list, placed, lastDrawn_, paint);
+    }
+  }
   if (tinted == Look::Hover) drawPicture(list, placed, picture_, {color.faded(kHoverGlow), Blend::Additive, grey});
 }
 

@@ -61,6 +61,10 @@ class Sprite final : public Copyable<Sprite, Widget> {
   bool showsAmount = false;
   /// It passes over other things for a moment, as the floating tip does, so the screen audit lets it cover them.
   bool floating = false;
+  /// When its picture changes while it is shown, it goes on drawing the one before until the new one's pixels are
+  /// ready, rather than show nothing for those frames: for a picture that stands for a thing on the ground, such as
+  /// a building that has risen a level.
+  bool holdsPictureUntilReady = false;
 
   void draw(DrawList& list, const DrawState& state) override;
 
@@ -69,6 +73,8 @@ class Sprite final : public Copyable<Sprite, Widget> {
 
   std::string name_;
   const Picture* picture_ = nullptr;
+  /// The last picture that was drawn whole, for `holdsPictureUntilReady`.
+  const Picture* lastDrawn_ = nullptr;
   std::array<std::string, 3> looks_;
   LookState state_ = LookState::Off;
   float fill_ = 1;

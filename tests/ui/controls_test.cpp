@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/draw_list.h"
+#include "engine/picture_page.h"
 #include "engine/resources.h"
 #include "expected_faults.h"
 #include "platform/text_entry.h"
@@ -21,12 +22,16 @@ class Controls : public WidgetTest {
   Rect drawn() {
     DrawList list;
     stage.draw(list);
+    return boundsOf(list).value_or(Rect{});
+  }
+  /// The same of a list's frame; nothing where it is empty.
+  std::optional<Rect> boundsOf(const DrawList& list) {
     std::optional<Rect> bounds;
     for (const platform::Vertex& vertex : list.vertices()) {
       const Vec2 point = glm::round(stage.root().fromScreen({vertex.x, vertex.y}));
       bounds = bounds.value_or(Rect{point, point}).united({point, point});
     }
-    return bounds.value_or(Rect{});
+    return bounds;
   }
 
   void type(const std::string& text) { stage.input().handle(platform::TextEvent{text}); }
@@ -294,6 +299,39 @@ TEST_F(Controls, ADisabledButtonGreysItsCaptionButNotAWarning) {
   EXPECT_FALSE(draws(quietText));
   price.keepsColorWhenDisabled = true;
   EXPECT_TRUE(draws(red));
+}
+
+// A frame that does not wait leaves out a picture whose page is still being read. A sprite that holds its picture
+// shows the one before meanwhile; one that does not shows nothing.
+TEST_F(Controls, ASpriteThatHoldsItsPictureShowsTheOneBeforeUntilTheNewOneIsRead) {
+  const std::string file = testing::TempDir() + "/held_tall.png";
+  platform::Image(20, 40, platform::Pixel{0, 255, 0, 255}).savePng(file);
+  Sprite& sprite = add<Sprite>({100, 100});
+  sprite.fit = Sprite::Fit::Contain;
+  const Rect wide{{-50, -25}, {50, 25}};
+  const Rect tall{{-25, -50}, {25, 50}};
+  for (const bool holds : {false, true}) {
+    SCOPED_TRACE(holds ? "holding" : "not holding");
+    sprite.holdsPictureUntilReady = holds;
+    sprite.setPicture(&picture("wide"));
+    // Another picture of its own id, read from a file.
+    Picture next = resources::addPicture(holds ? "tall held" : "tall", platform::Image(20, 40));
+    next.page = std::make_shared<PicturePage>(file, 20, 40);
+
+    DrawList list;
+    list.setWaitsForPictures(false);
+    const auto frame = [&] {
+      list.clear();
+      stage.draw(list);
+      return boundsOf(list);
+    };
+    EXPECT_EQ(frame(), wide);
+    sprite.setPicture(&next);
+    EXPECT_EQ(frame(), holds ? std::optional(wide) : std::nullopt) << "while the new picture is read";
+    next.page->pixels();
+    EXPECT_EQ(frame(), tall);
+    EXPECT_EQ(frame(), tall);
+  }
 }
 
 TEST_F(Controls, ACountEndsOnItsExactNumber) {
