@@ -47,6 +47,8 @@ class MainLoop {
   /// How long the last frame took on the clock, from when it was due to when it was shown: what a player waits for
   /// it, the threads' work that it waited on included.
   std::chrono::steady_clock::duration lastFrameTook() const { return lastFrameTook_; }
+  /// How the last frame shown or captured was drawn; nothing before the first.
+  const platform::KeptFrame* lastKept() const { return display_ ? &display_->kept() : nullptr; }
   /// The geometry of the stage as it is now. Needs no graphics driver.
   const DrawList& draw();
   /// The stage as it is now. Without a window, the first call starts a graphics driver.

@@ -140,6 +140,8 @@ void Display::show(std::span<const Vertex> vertices, std::span<const Batch> batc
 
 bool Display::makeAhead() { return state_->renderer.makeAhead(); }
 
+const KeptFrame& Display::kept() const { return state_->renderer.kept(); }
+
 Image Display::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
   return state_->renderer.capture(vertices, batches, width, height);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/events.h"
 #include "platform/image.h"
+#include "platform/kept_frame.h"
 #include "platform/texture.h"
 
 namespace pelundo::platform {
@@ -37,6 +38,8 @@ class Display {
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
   /// Gets one texture ready ahead for a large picture, as `Renderer::makeAhead`; false when none is lacking.
   bool makeAhead();
+  /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
+  const KeptFrame& kept() const;
   /// Draws into an image of any size and leaves the window as it is.
   Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
 

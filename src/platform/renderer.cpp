@@ -1,5 +1,6 @@
 #include "platform/renderer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,7 @@ struct Texture::Uploaded {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  std::uint64_t number = 0;
 
   ~Uploaded() {
     if (owner.expired()) return;
@@ -64,7 +66,8 @@ PixelRect Renderer::output() const {
 
 void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> batches) {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
-  draw(vertices, batches);
+  const PixelRect screen = output();
+  draw(vertices, batches, screen.width, screen.height);
   SDL_RenderPresent(renderer_.get());
   if (finish_) finish_();
 }
@@ -74,7 +77,7 @@ Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch>
   const auto target = sdl::own(
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
   if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) sdl::fail(failure);
-  draw(vertices, batches);
+  draw(vertices, batches, width, height);
   Image image(width, height);
   const int pitch = width * static_cast<int>(sizeof(Pixel));
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch) != 0) {
@@ -83,21 +86,61 @@ Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch>
   return image;
 }
 
-void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                 offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
-  for (const Batch& batch : batches) upload(*batch.texture);
+  batchTextures_.clear();
+  for (const Batch& batch : batches) {
+    upload(*batch.texture);
+    batchTextures_.push_back(batch.texture->uploaded_->number);
+  }
+  KeptFrame::Plan plan = kept_.plan(vertices, batches, batchTextures_, width, height);
+  if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan.quads, width, height)) {
+    kept_.forget();
+    plan = {};
+  }
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
+  if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
+  drawQuads(vertices, batches, plan.quads, vertices.size() / 4);
+}
+
+bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
+                        int height) {
+  if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
+    if (keptPicture_) SDL_DestroyTexture(std::exchange(keptPicture_, nullptr));
+    keptPicture_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!keptPicture_) return false;
+    // Copied pixel for pixel over all that lies beneath it, which is only the black of a cleared frame.
+    SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(keptPicture_, SDL_ScaleModeNearest);
+    keptWidth_ = width;
+    keptHeight_ = height;
+  }
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+  const bool drawn = SDL_SetRenderTarget(renderer_.get(), keptPicture_) == 0;
+  if (drawn) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    drawQuads(vertices, batches, 0, quads);
+  }
+  if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail("Cannot draw a frame");
+  return drawn;
+}
+
+void Renderer::drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from,
+                         std::size_t to) {
   for (const Batch& batch : batches) {
-    const std::size_t quads = batch.vertexCount / 4;
+    const std::size_t first = std::max(batch.firstVertex / 4, from);
+    const std::size_t last = std::min((batch.firstVertex + batch.vertexCount) / 4, to);
+    if (first >= last) continue;
+    const std::size_t quads = last - first;
     growIndices(quads);
     SDL_Texture* texture = batch.texture->uploaded_->texture;
     // Blending an opaque quad leaves nothing of what lies beneath, and costs the rasteriser a read of every pixel.
     SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
-    SDL_RenderGeometry(
-        renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data() + batch.firstVertex),
-        static_cast<int>(batch.vertexCount), quadIndices_.data(), static_cast<int>(quads) * kIndicesPerQuad);
+    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data() + first * 4),
+                       static_cast<int>(quads * 4), quadIndices_.data(), static_cast<int>(quads) * kIndicesPerQuad);
   }
 }
 
@@ -132,10 +175,12 @@ void Renderer::upload(Texture& texture) {
     texture.uploaded_->texture = kept;
     texture.uploaded_->width = texture.width;
     texture.uploaded_->height = texture.height;
+    texture.uploaded_->number = ++uploads_;
   }
   if (texture.uploaded_->owner.lock() != renderer_) throw std::logic_error("A texture serves one display only");
 
   for (const Texture::Patch& patch : std::exchange(texture.promised_, {})) {
+    kept_.changed(texture.uploaded_->number, patch.area);
     const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
     if (patch.source) {
       const Image& image = patch.source();

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/kept_frame.h"
 #include "platform/spare_textures.h"
 #include "platform/texture.h"
 
@@ -25,15 +26,30 @@ class Renderer {
   /// Makes one texture of a size that large pictures took before and that no spare has, for the next of them; false
   /// when none is lacking. For a frame with time to spare.
   bool makeAhead();
+  /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
+  const KeptFrame& kept() const { return kept_; }
 
  private:
   SDL_Texture* make(int width, int height);
-  void draw(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  /// Draws the first `quads` into the kept picture; false when there can be none.
+  bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
+                int height);
+  /// Draws the quads from the `from`th up to the `to`th.
+  void drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from, std::size_t to);
   void upload(Texture& texture);
   void growIndices(std::size_t quads);
 
   std::shared_ptr<SDL_Renderer> renderer_;
   std::vector<int> quadIndices_;
+  /// Numbers each texture as it is first uploaded, for the kept frame to tell them apart.
+  std::uint64_t uploads_ = 0;
+  std::vector<std::uint64_t> batchTextures_;
+  KeptFrame kept_;
+  /// Destroyed with the renderer, as its other textures are.
+  SDL_Texture* keptPicture_ = nullptr;
+  int keptWidth_ = 0;
+  int keptHeight_ = 0;
   void (*finish_)() = nullptr;
   /// After the renderer, so that its textures go first.
   std::shared_ptr<SpareTextures> spares_;

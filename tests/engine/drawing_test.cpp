@@ -518,5 +518,85 @@ TEST_F(Drawing, OnlyARunOfOpaqueQuadsIsDrawnWithoutBlending) {
   EXPECT_NEAR(shot.at(20, 80).b, 128, 1);
 }
 
+// A frame whose first quads stay the same draws them once, keeps them, and copies them: to the pixel what drawing them
+// again would show, which another display, drawing every frame whole, gives.
+TEST_F(Drawing, WhatStaysTheSameFromFrameToFrameIsDrawnOnceAndShowsTheSame) {
+  using Step = platform::KeptFrame::Step;
+  const Picture& backdrop = flag(16);
+  const Picture& mover = resources::addPicture("kept_mover", Image(6, 6, Pixel{40, 80, 120, 160}));
+  const auto frame = [&](DrawList& into, float moving, float glow) {
+    into.clear();
+    // Stretched and turned a little, so that filtering and edges are what a copy must keep.
+    into.picture({Affine::from({50, 50}, 1, {1, 1}), 1, state.clip}, backdrop, Rect::around({0, 0}, {130, 130}));
+    into.fill({state.toScreen, glow, state.clip}, whole, {Color::rgb(0x1C4A8A)});
+    into.picture({state.toScreen, 0.7F, state.clip}, mover, {{moving, 20}, {moving + 30.5F, 50.5F}});
+  };
+  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+  DrawList drawnWhole;
+  const struct {
+    float moving, glow;
+    Step step;
+  } frames[] = {
+      {10, 0.44F, Step::DrawAll}, {20.3F, 0.44F, Step::Keep}, {31, 0.44F, Step::Reuse},
+      {31, 0.44F, Step::Reuse},   {31, 0.45F, Step::DrawAll}, {12, 0.45F, Step::Keep},
+  };
+  for (const auto& each : frames) {
+    frame(list, each.moving, each.glow);
+    const Image shown = capture();
+    EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving << ' ' << each.glow;
+    // An empty frame between leaves it nothing to keep.
+    fresh.capture({}, {}, kSide, kSide);
+    frame(drawnWhole, each.moving, each.glow);
+    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
+    ASSERT_EQ(fresh.kept().lastPlan().step, Step::DrawAll);
+    EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving << ' ' << each.glow;
+  }
+}
+
+TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
+  using Step = platform::KeptFrame::Step;
+  platform::Texture texture(8, 8);
+  const auto paint = [&](Pixel color, platform::PixelRect area) {
+    texture.write(area, [=] { return Image(area.width, area.height, color); });
+  };
+  paint(kRed, {0, 0, 8, 8});
+  paint(Pixel{255, 255, 255, 255}, {5, 0, 3, 3});
+  const auto corners = [](Pixel color, float u0, float u1, float v1) {
+    return std::array<platform::Vertex, 4>{
+        {{0, 0, color, u0, 0}, {kSide, 0, color, u1, 0}, {kSide, kSide, color, u1, v1}, {0, kSide, color, u0, v1}}};
+  };
+  // The texels of the top left quarter, and a tint from the middle of the white at the top right.
+  std::vector<platform::Vertex> vertices;
+  for (const auto& quad :
+       {corners(Pixel{255, 255, 255, 255}, 0, 0.5F, 0.5F), corners(Pixel{0, 0, 60, 100}, 0.75F, 0.875F, 0.25F)}) {
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+  }
+  const platform::Batch batches[] = {{&texture, 0, 8}};
+  // Filtering reads the column and the row beside the quarter too.
+  const struct {
+    const char* what;
+    platform::PixelRect area;
+    Pixel color;
+    Step then;
+  } changes[] = {
+      {"below what the quads read", {0, 6, 8, 2}, kGreen, Step::Reuse},
+      {"the quarter", {0, 0, 4, 4}, kGreen, Step::Keep},
+      {"the column beside it", {4, 0, 1, 4}, kBlue, Step::Keep},
+  };
+  for (int frame = 0; frame < 3; ++frame) display.capture(vertices, batches, kSide, kSide);
+  ASSERT_EQ(display.kept().lastPlan().step, Step::Reuse);
+  for (const auto& each : changes) {
+    paint(each.color, each.area);
+    const Image shot = display.capture(vertices, batches, kSide, kSide);
+    EXPECT_EQ(display.kept().lastPlan().step, each.then) << each.what;
+    display.capture(vertices, batches, kSide, kSide);
+    EXPECT_TRUE(display.capture(vertices, batches, kSide, kSide).pixels == shot.pixels) << each.what;
+  }
+  // Green beneath the tint, and at the right edge half blue.
+  const Image shot = display.capture(vertices, batches, kSide, kSide);
+  EXPECT_EQ(shot.at(10, 10), (Pixel{0, 155, 60, 255}));
+  EXPECT_GT(shot.at(kSide - 1, 10).b, 120);
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -492,6 +492,12 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
                 << " ms";
   }
   pilot.out() << '\n' << byBatch.str();
+  if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->lastPlan().quads > 0) {
+    pilot.out() << "  the first " << kept->lastPlan().quads << " quads, " << fixedText(kept->lastKeptScreens(), 2)
+                << " screens, "
+                << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept")
+                << '\n';
+  }
 }
 
 /// Every window that the game registers, one a line, for counting which of them a run reached.

@@ -1,0 +1,127 @@
+#include "platform/kept_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "support/geometry.h"
+
+namespace pelundo::platform {
+namespace {
+
+using Step = KeptFrame::Step;
+
+constexpr int kSide = 100;
+constexpr std::uint64_t kBackdropTexture = 7;
+constexpr std::uint64_t kAtlasTexture = 8;
+
+/// A frame of a 100 by 100 screen: a backdrop of its own texture, then quads of an atlas of 64 by 64 texels, each
+/// reading its own eighth of the atlas's top row of cells.
+struct Frame {
+  Texture backdrop{32, 32};
+  Texture atlas{64, 64};
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  std::vector<std::uint64_t> textures;
+
+  void add(Texture& texture, std::uint64_t number, Rect box, int cell = 0, std::uint8_t alpha = 255) {
+    if (batches.empty() || batches.back().texture != &texture) {
+      batches.push_back({&texture, vertices.size(), 0});
+      textures.push_back(number);
+    }
+    const Pixel color{alpha, alpha, alpha, alpha};
+    const float u0 = static_cast<float>(cell) / 8;
+    const float u1 = static_cast<float>(cell + 1) / 8;
+    using Corner = std::array<float, 4>;
+    for (const Corner& corner : {Corner{box.min.x, box.min.y, u0, 0}, Corner{box.max.x, box.min.y, u1, 0},
+                                 Corner{box.max.x, box.max.y, u1, 0.125F}, Corner{box.min.x, box.max.y, u0, 0.125F}}) {
+      vertices.push_back({corner[0], corner[1], color, corner[2], corner[3]});
+    }
+    batches.back().vertexCount += 4;
+  }
+
+  /// The screen covered by the backdrop and a translucent glow, two quads over two screens, and a small quad at
+  /// `moving` over them.
+  static Frame base(float moving, std::uint8_t glow = 112) {
+    Frame frame;
+    frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+    frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide}}, 1, glow);
+    frame.add(frame.atlas, kAtlasTexture, {{moving, 10}, {moving + 20, 30}}, 2);
+    return frame;
+  }
+
+  KeptFrame::Plan planIn(KeptFrame& kept, int side = kSide) const {
+    return kept.plan(vertices, batches, textures, side, side);
+  }
+};
+
+void expectPlan(KeptFrame::Plan plan, Step step, std::size_t quads, const char* what) {
+  EXPECT_EQ(plan.step, step) << what;
+  EXPECT_EQ(plan.quads, quads) << what;
+}
+
+TEST(KeptFrame, KeepsWhatTwoFramesShareOnceItCoversEnoughAndCopiesItWhileItHolds) {
+  KeptFrame kept;
+  expectPlan(Frame::base(10).planIn(kept), Step::DrawAll, 0, "no frame before");
+  // The moving quad differs, so the two quads beneath it are kept.
+  expectPlan(Frame::base(20).planIn(kept), Step::Keep, 2, "two screens shared");
+  EXPECT_DOUBLE_EQ(kept.lastKeptScreens(), 2);
+  expectPlan(Frame::base(30).planIn(kept), Step::Reuse, 2, "still shared");
+  expectPlan(Frame::base(30).planIn(kept), Step::Reuse, 2, "the frame whole is shared, but only 0.04 screens more");
+
+  // The glow changes: what is kept no longer holds, and the backdrop alone is not worth a copy.
+  expectPlan(Frame::base(30, 111).planIn(kept), Step::DrawAll, 0, "the glow changed");
+  expectPlan(Frame::base(40, 111).planIn(kept), Step::Keep, 2, "the changed glow stays");
+  expectPlan(Frame::base(40, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, "another screen's size");
+}
+
+TEST(KeptFrame, KeepsNothingThatCoversLessThanItsCopyWouldCost) {
+  KeptFrame kept;
+  Frame frame;
+  frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+  frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide / 2 - 1}}, 1);
+  for (int n = 0; n < 3; ++n) expectPlan(frame.planIn(kept), Step::DrawAll, 0, "1.49 screens");
+}
+
+TEST(KeptFrame, KeepsMoreOnceMoreStaysTheSameByHalfAScreen) {
+  KeptFrame kept;
+  const auto frame = [](float moving, float glowMoving) {
+    Frame each = Frame::base(moving);
+    each.add(each.atlas, kAtlasTexture, {{glowMoving, 0}, {glowMoving + kSide, kSide}}, 3, 100);
+    return each;
+  };
+  frame(10, 0).planIn(kept);
+  expectPlan(frame(20, 1).planIn(kept), Step::Keep, 2, "the frame's first two quads");
+  // The moving quad stops, and with it the quads after it: three screens in all, one more than kept.
+  expectPlan(frame(20, 1).planIn(kept), Step::Keep, 4, "the whole frame");
+  expectPlan(frame(20, 1).planIn(kept), Step::Reuse, 4, "the whole frame again");
+}
+
+TEST(KeptFrame, ForgetsWhatItKeptOnlyWhenTheTexelsThatItReadChange) {
+  const struct {
+    const char* what;
+    std::uint64_t texture;
+    PixelRect area;
+    Step then;
+  } cases[] = {
+      {"the glow's cell", kAtlasTexture, {8, 0, 8, 8}, Step::Keep},
+      {"the texel beside the glow's cell, which filtering reads", kAtlasTexture, {16, 0, 4, 4}, Step::Keep},
+      {"a cell two texels away", kAtlasTexture, {18, 0, 4, 4}, Step::Reuse},
+      {"the moving quad's cell, not kept", kAtlasTexture, {20, 0, 4, 4}, Step::Reuse},
+      {"a row of cells below", kAtlasTexture, {0, 10, 64, 8}, Step::Reuse},
+      {"a texel of the backdrop's cell", kBackdropTexture, {3, 3, 1, 1}, Step::Keep},
+      {"another texture", 9, {0, 0, 64, 64}, Step::Reuse},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    Frame::base(10).planIn(kept);
+    ASSERT_EQ(Frame::base(20).planIn(kept).step, Step::Keep);
+    kept.changed(each.texture, each.area);
+    EXPECT_EQ(Frame::base(30).planIn(kept).step, each.then) << each.what;
+  }
+}
+
+}  // namespace
+}  // namespace pelundo::platform
