@@ -107,7 +107,8 @@ std::string getTaskProgressTitle(const Ref<proto_task_info>& task) {
 }
 
 std::string getTaskProgressTitle(const Ref<proto_task_info>& task, const task_config& row) {
-  return concat(getTaskTitle(task, row), " (", task->now_num, "/", task->need_num, ")");
+  // The count keeps to the last word of the title, so that a line never holds it alone.
+  return concat(getTaskTitle(task, row), "\u00A0(", task->now_num, "/", task->need_num, ")");
 }
 
 std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& row) {

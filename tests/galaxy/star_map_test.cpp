@@ -229,9 +229,10 @@ TEST_F(StarMapTest, TheUnlockCannotBeClaimedBeforeTheRecordHasCome) {
   receive(recv_get_area_explore_info{
       .explore_area_info = makeRef(proto_explore_area_info{.area_id = 8, .unlock_task_list = {task, single}})});
   EXPECT_TRUE(at<Button>("CivilizationTravelWin/AnchorCenter/taskBox/getBt")->enabled());
-  // A count of more than one follows the title after a space; a single step has none.
+  // A count of more than one follows the title after a no-break space, which keeps it to the title's last word on a
+  // line; a single step has none.
   EXPECT_EQ(at<Label>("CivilizationTravelWin/AnchorCenter/taskBox/taskLab1")->text(),
-            concat(IncClass::getTaskTitle(task), " (3/5)"));
+            concat(IncClass::getTaskTitle(task), "\u00A0(3/5)"));
   EXPECT_EQ(at<Label>("CivilizationTravelWin/AnchorCenter/taskBox/taskLab2")->text(), IncClass::getTaskTitle(single));
 }
 

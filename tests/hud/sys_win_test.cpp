@@ -232,7 +232,7 @@ TEST_F(HudTest, TheMainTaskTipsLargeStepsAndIsClaimedWhenFinished) {
 TEST_F(HudTest, APushLeavesOutWhatItHoldsAbsent) {
   const proto_task_info task{.now_num = 3, .need_num = 20, .task_id = 1006};
   receive(recv_task_navigate_list{.task_list = {nullptr, makeRef(task), nullptr}});
-  EXPECT_THAT(control("taskInfoLab")->get<Label>()->text(), testing::EndsWith(" (3/20)"));
+  EXPECT_THAT(control("taskInfoLab")->get<Label>()->text(), testing::EndsWith("\u00A0(3/20)"));
 
   proto_user_ask_info inviter{.user_id = 7};
   inviter.short_guild_info->guild_id = 77;

@@ -20,6 +20,7 @@
 #include "pilot/sight.h"
 #include "platform/text.h"
 #include "support/numbers.h"
+#include "support/strings.h"
 #include "ui/screen_audit.h"
 #include "ui/widgets.h"
 
@@ -245,6 +246,34 @@ void lines(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// Whether a line's text holds a single word: no blank, not even a no-break one, and no letter of a script that is
+/// written without blanks, whose every line would count as one word.
+bool holdsOneWord(std::string_view line) {
+  constexpr char32_t kNoBreakSpace = 0xA0;
+  constexpr char32_t kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana, ideographs and Hangul come after
+  for (std::size_t at = 0; at < line.size();) {
+    const char32_t character = nextCharacter(line, at);
+    if (character == ' ' || character == kNoBreakSpace || character >= kFirstUnspacedScript) return false;
+  }
+  return true;
+}
+
+/// No shown label at or below the path that wraps leaves one word alone on its last line, where a reader takes it for
+/// a stray: a number, a count such as "(1/3)" or the end of a sentence. A line that a line break begins is a
+/// paragraph of its own.
+void alone(Pilot& pilot, Arguments& arguments) {
+  awaitLabels(pilot, arguments.word(), [](const Label& label) {
+    const auto& lines = label.shaped().lines;
+    if (lines.size() < 2) return std::string();
+    const std::string text = label.plainText();
+    const auto& last = lines.back();
+    if (last.firstByte <= 0 || last.endByte > std::ssize(text) || text[last.firstByte - 1] == '\n') return std::string();
+    const std::string_view line = trimmedView(std::string_view(text).substr(last.firstByte, last.endByte - last.firstByte));
+    return !line.empty() && holdsOneWord(line) ? fmt::format("leaves \"{}\" alone on its last line", line)
+                                               : std::string();
+  });
+}
+
 void count(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
   const int wanted = parseInt(arguments.word());
@@ -373,6 +402,7 @@ std::span<const Command> checkCommands() {
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
       {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
+      {"alone", alone},
   };
   return kCommands;
 }
