@@ -267,8 +267,10 @@ void alone(Pilot& pilot, Arguments& arguments) {
     if (lines.size() < 2) return std::string();
     const std::string text = label.plainText();
     const auto& last = lines.back();
-    if (last.firstByte <= 0 || last.endByte > std::ssize(text) || text[last.firstByte - 1] == '\n') return std::string();
-    const std::string_view line = trimmedView(std::string_view(text).substr(last.firstByte, last.endByte - last.firstByte));
+    const bool wrapped = last.firstByte > 0 && last.endByte <= std::ssize(text) && text[last.firstByte - 1] != '\n';
+    if (!wrapped) return std::string();
+    const std::string_view line =
+        trimmedView(std::string_view(text).substr(last.firstByte, last.endByte - last.firstByte));
     return !line.empty() && holdsOneWord(line) ? fmt::format("leaves \"{}\" alone on its last line", line)
                                                : std::string();
   });
