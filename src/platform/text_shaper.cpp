@@ -82,7 +82,7 @@ class Shaper {
   bool wraps() const { return style_.wrapWidth > 0 && style_.maxLines != 1 && !iconsOnly_; }
 
   /// `narrower`, in the library's units, is taken off the width of the lines.
-  PangoLayout* prepareLayout(int narrower = 0) const {
+  PangoLayout* prepareLayout(int narrower = 0) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
     int first = 0;
@@ -104,7 +104,30 @@ class Shaper {
       pango_layout_set_width(layout, width);
     }
     pango_attr_list_unref(attributes);
+    // A particle that still stands alone on a line, where the word before it ended the line above, is set again to
+    // go down with the word after it: "ここ", "を" and "タップして" become "ここ" and "をタップ".
+    if (wraps() && leadingParticles_.empty() && hasKana()) {
+      leadingParticles_ = loneParticles(layout);
+      if (!leadingParticles_.empty()) return prepareLayout(narrower);
+    }
     return layout;
+  }
+
+  /// Where a line of `layout` holds only a particle of one kana, with a word after it on the next.
+  std::vector<int> loneParticles(PangoLayout* layout) const {
+    std::vector<int> lone;
+    const GSList* each = pango_layout_get_lines_readonly(layout);
+    for (bool isFirst = true; each && each->next; each = each->next, isFirst = false) {
+      const auto& line = *static_cast<const PangoLayoutLine*>(each->data);
+      const auto& next = *static_cast<const PangoLayoutLine*>(each->next->data);
+      const char* const particle = text_.data() + line.start_index;
+      const char* const after = g_utf8_next_char(particle);
+      if (!isFirst && !next.is_paragraph_start && after - particle == line.length &&
+          after == text_.data() + next.start_index && isParticle(g_utf8_get_char(particle)) && isWordLetter(after)) {
+        lone.push_back(line.start_index);
+      }
+    }
+    return lone;
   }
 
   /// Korean breaks lines between words, where Chinese and Japanese break between any two characters: a word of
@@ -242,7 +265,11 @@ class Shaper {
       const char* const start = at;
       const char* first = at;
       if (first > begin && isPolitePrefix(g_utf8_get_char(g_utf8_prev_char(first)))) first = g_utf8_prev_char(first);
-      const char* const leadingParticle = leading && g_utf8_next_char(leading) == first ? leading : nullptr;
+      const char* leadingParticle = leading && g_utf8_next_char(leading) == first ? leading : nullptr;
+      if (first > begin &&
+          std::ranges::binary_search(leadingParticles_, static_cast<int>(g_utf8_prev_char(first) - begin))) {
+        leadingParticle = g_utf8_prev_char(first);
+      }
       if (leadingParticle) first = leadingParticle;
       leading = nullptr;
       std::vector<const char*> parts{first};
@@ -320,10 +347,10 @@ class Shaper {
       // Only a word that fits a line of its own pushes its particle onto the next; a longer one keeps it on its tail.
       if (isParticleEnding && at < end && isWordLetter(at) && fits(lastPart, word)) leading = word;
       if (first == leadingParticle && lastPart == first) {
-        // The particle that begins the line takes the word with it, and the kana of its stem: "を奪い" and "ます。".
-        const char* const stem = endingClings                                       ? g_utf8_next_char(start)
-                                 : at > word && isStemEnding(g_utf8_get_char(word)) ? g_utf8_next_char(word)
-                                                                                    : word;
+        // The particle that begins the line takes the word with it, and the kana of a kanji's stem: "を奪い" and
+        // "ます。", but "をタップ" and "して".
+        const bool hasStem = at > word && isKanji(g_utf8_get_char(lastLetter)) && isStemEnding(g_utf8_get_char(word));
+        const char* const stem = endingClings ? g_utf8_next_char(start) : hasStem ? g_utf8_next_char(word) : word;
         if (fits(first, stem)) keepTogether(first, stem);
         if (at > stem && fits(stem, at)) keepTogether(stem, at);
         continue;
@@ -629,6 +656,8 @@ class Shaper {
   std::vector<std::size_t> unknownGlyphs_;
   /// What the mended glyphs that were read added to their advances, in the library's units.
   int missingAdvance_ = 0;
+  /// The bytes where a particle that a line held alone begins: each goes down with the word after it.
+  std::vector<int> leadingParticles_;
   ShapedText out_;
 };
 

@@ -157,6 +157,9 @@ TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter
       {"ギルドは1つだけです。", "ギルドは1", {"ギルドは", "1つだけ", "です。"}},
       {"3時間後に届きます", "3時間後に届", {"3時間後に", "届きます"}},
       {"アイテムを落とし物として拾う", "アイテムを", {"アイテムを", "落とし物", "として拾う"}},
+      // So does one that a word wider than the line leaves alone after the piece that fills a line, or a word of kana.
+      {"ギルドでスターゲートを占領する。", "ギルドでス", {"ギルドでス", "ターゲート", "を占領", "する。"}},
+      {"した。ここをタップしてギルドを探す", "した。ここ", {"した。ここ", "をタップ", "して", "ギルドを", "探す"}},
       // A word wider than the line keeps its particle with its last piece.
       {"メールアドレスの連携を解除", "メールアド", {"メールアド", "レスの", "連携を解除"}},
       {"このアップグレードをキャンセルしますか？",
