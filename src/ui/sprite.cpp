@@ -92,15 +92,22 @@ void drawTiles(DrawList& list, const DrawState& state, const Picture& picture, c
 
 }  // namespace
 
+const std::string& Sprite::spriteName() const {
+  static const std::string none;
+  if (!namedByPicture_) return name_;
+  return picture_ ? picture_->name : none;
+}
+
 void Sprite::setSprite(std::string_view name) {
-  if (name == name_) return;
+  if (name == spriteName()) return;
   name_ = name;
+  namedByPicture_ = false;
   picture_ = resources::picture(name_);
 }
 
 void Sprite::setPicture(const Picture* picture) {
   picture_ = picture;
-  name_ = picture ? std::string_view(picture->name) : std::string_view();
+  namedByPicture_ = true;
 }
 
 void Sprite::setLooks(std::string_view off, std::string_view on, std::string_view locked) {
@@ -133,7 +140,7 @@ void Sprite::setFill(float amount) { fill_ = clamp01(amount); }
 void Sprite::draw(DrawList& list, const DrawState& state) {
   if (fill_ == 0 || (!picture_ && !solid)) return;
   Paint paint{color, additive ? Blend::Additive : Blend::Normal, grey};
-  const Picture* variant = look != Look::Normal && picture_ ? variantOf(name_, look) : nullptr;
+  const Picture* variant = look != Look::Normal && picture_ ? variantOf(spriteName(), look) : nullptr;
   const Look tinted = variant ? Look::Normal : look;
   if (tinted == Look::Pressed) paint.color = color * kPressedTint;
   if (tinted == Look::Disabled) paint = {color * kDisabledTint, paint.blend, true};

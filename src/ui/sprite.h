@@ -27,7 +27,7 @@ class Sprite final : public Copyable<Sprite, Widget> {
   Sprite() = default;
   explicit Sprite(std::string_view name) { setSprite(name); }
 
-  const std::string& spriteName() const { return name_; }
+  const std::string& spriteName() const;
   /// An empty name shows nothing. An unknown one is reported, shows nothing, and still reads back.
   void setSprite(std::string_view name);
   void setPicture(const Picture* picture);
@@ -71,7 +71,10 @@ class Sprite final : public Copyable<Sprite, Widget> {
  private:
   void drawPicture(DrawList& list, const DrawState& state, const Picture* picture, const Paint& paint) const;
 
+  /// The name that `setSprite` was given. A picture set as it is names itself, so that an animation that sets one at
+  /// every frame writes no string.
   std::string name_;
+  bool namedByPicture_ = false;
   const Picture* picture_ = nullptr;
   /// The last picture that was drawn whole, for `holdsPictureUntilReady`.
   const Picture* lastDrawn_ = nullptr;

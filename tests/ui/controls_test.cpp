@@ -64,6 +64,15 @@ TEST_F(Controls, ASpriteCoversThePartThatItsFitAndFillSay) {
   EXPECT_EQ(takeFaults().size(), 1U);
   EXPECT_EQ(sprite.spriteName(), "no such picture");
   EXPECT_EQ(drawn(), Rect{});
+
+  // A picture set as it is names the sprite, so the name given before it no longer counts as the one shown.
+  sprite.setPicture(&picture("plate"));
+  EXPECT_EQ(sprite.spriteName(), "plate");
+  sprite.setSprite("no such picture");
+  EXPECT_EQ(takeFaults().size(), 1U);
+  EXPECT_EQ(sprite.picture(), nullptr);
+  sprite.setPicture(nullptr);
+  EXPECT_EQ(sprite.spriteName(), "");
 }
 
 TEST_F(Controls, ASpriteTellsWhereItsPictureDrawsWhatCanBeSeen) {

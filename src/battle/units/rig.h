@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ class Rig final : public Component {
   /// How many steps a unit counts as active after a move or a fire order.
   static constexpr int kActiveSteps = 300;
 
-  /// Its late update reads no further than its numbers in the air.
-  explicit Rig(BattleField& field) : field(field) { setReadBytes(2 * 64); }
+  /// Its late update reads no further than its numbers in the air and where the first of them lie.
+  explicit Rig(BattleField& field) : field(field) {
+    setAsksAhead();
+    setReadBytes(sizeof(Component) + sizeof(BattleField*) + sizeof(shownNumbers_) + sizeof(numbersAhead_));
+  }
 
   BattleField& field;
 
@@ -38,6 +42,15 @@ class Rig final : public Component {
   /// that has ended leaves at the next frame that keeps them apart. Near the top, where the late update of every
   /// unit reads it from what the phase asked for ahead.
   std::vector<Handle<RigCostHp>> shownNumbers_;
+  /// Where the first numbers that the last frame kept apart lie, with their nodes and the generations of their
+  /// handles, so that the next frame asks for them ahead: a number stays in the air for some two seconds, and each
+  /// of these is otherwise a wait on memory in a battle of a thousand units. Only ever asked for, never read.
+  struct NumberAhead {
+    const void* generation = nullptr;
+    const void* number = nullptr;
+    const void* node = nullptr;
+  };
+  std::array<NumberAhead, 2> numbersAhead_{};
 
   // What every step reads, together after the numbers, so that moving a thousand units reads a few lines of each
   // rather than one here and one there over its whole length.
@@ -71,8 +84,8 @@ class Rig final : public Component {
   std::optional<FireOrder> ram_;
 
  public:
-  /// How far into the object a step reads.
-  static constexpr std::size_t kStepBytes = 6 * 64;
+  /// How far into the object a step reads: to the end of its order to ram, whose last bytes tell whether it has one.
+  static constexpr std::size_t kStepBytes = 400;
   /// Asks memory ahead for what a step reads beyond the unit itself, whose first `kStepBytes` are loaded.
   void askAheadForStep() const;
 
@@ -186,6 +199,7 @@ class Rig final : public Component {
 
   void onCreate() override;
   void onStart() override;
+  void askAhead() const override;
   void onLateUpdate() override;
   /// Damage numbers rise clear of the names of the units around: one that would touch a name goes up over it.
   void keepNumbersClearOfNames();

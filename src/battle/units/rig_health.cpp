@@ -8,6 +8,7 @@
 #include "battle/shots/movies.h"
 #include "battle/units/rig.h"
 #include "battle/units/rig_cost_hp.h"
+#include "engine/prefetch.h"
 #include "engine/tween.h"
 #include "platform/preferences.h"
 #include "platform/vibration.h"
@@ -27,6 +28,8 @@ constexpr float kNumberAboveBar = 40;
 constexpr float kEscortNumberScale = 0.75F;
 /// Between two numbers of one unit, in shares of their height.
 constexpr float kNumberGap = 0.1F;
+/// What keeping a unit's numbers apart reads of a number's node: its first 152 bytes, from its place to its scale.
+constexpr std::size_t kNumberNodeBytes = 152;
 /// Between a damage number and the name of another unit, on the screen.
 constexpr float kNameClearPixels = 2;
 constexpr float kSalvoWaitSeconds = 0.5F;
@@ -111,7 +114,16 @@ void Rig::showHpNumber(int amount) {
   number->initData(amount);
 }
 
+void Rig::askAhead() const {
+  for (const NumberAhead& ahead : numbersAhead_) {
+    prefetch(ahead.generation, 1);
+    prefetchBytes(ahead.number, sizeof(RigCostHp));
+    prefetchBytes(ahead.node, kNumberNodeBytes);
+  }
+}
+
 void Rig::onLateUpdate() {
+  numbersAhead_ = {};
   // A lone number has nothing to keep apart from but the names.
   if (shownNumbers_.empty() || (shownNumbers_.size() == 1 && field.shownNames().empty())) return;
   std::erase_if(shownNumbers_, [](const Handle<RigCostHp>& each) { return !each || each->isIdle(); });
@@ -119,10 +131,18 @@ void Rig::onLateUpdate() {
   // The numbers of one unit read apart: an older one that a newer one rises into goes up ahead of it.
   float lowest = shownNumbers_.front()->height();
   for (const Handle<RigCostHp>& each : shownNumbers_) {
-    if (each->height() < lowest) each->liftTo(lowest);
-    lowest = each->height() + each->lineHeight() * (1 + kNumberGap);
+    float height = each->height();
+    if (height < lowest) {
+      each->liftTo(lowest);
+      height = each->height();
+    }
+    lowest = height + each->lineHeight() * (1 + kNumberGap);
   }
   keepNumbersClearOfNames();
+  for (std::size_t index = 0; index < std::min(shownNumbers_.size(), numbersAhead_.size()); ++index) {
+    const Handle<RigCostHp>& number = shownNumbers_[index];
+    numbersAhead_[index] = {&handle_slots::generations[number.ticket().slot], number.address(), &number->node()};
+  }
 }
 
 void Rig::keepNumbersClearOfNames() {
