@@ -1,6 +1,7 @@
 #include "standin/fixtures.h"
 
 #include "protocol/class_info.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/standin.h"
 #include "support/fault.h"
@@ -70,6 +71,13 @@ Fixtures::Fixtures(const std::filesystem::path& folder) {
       const auto [entry, added] = entries.emplace(key, Entry{std::move(value), name});
       if (!added) fail(concat(key, " is in both ", entry->second.file, " and ", name));
     }
+  }
+  // The members of the player's guild are named as its roster names them, and nowhere else.
+  for (const Guildmate& mate : kGuildmates) {
+    const WireJson name = {
+        {"is_no_key", true}, {"user_name", mate.name}, {"user_nickname", mate.nickname}, {"server_language", "en"}};
+    const auto [entry, added] = entries.emplace(concat("@mate_", mate.id), Entry{name, "the guild's roster"});
+    if (!added) fail(concat(entry->first, " is the guild's roster's, and is given again in ", entry->second.file));
   }
 }
 

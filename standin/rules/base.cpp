@@ -6,6 +6,7 @@
 #include "protocol/103_buildings.h"
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "tables/item_config.h"
 #include "tables/log_type_config.h"
@@ -82,9 +83,8 @@ void askGuildForHelp(Game& game, const send_send_build_help& request) {
   game.jobs.after(kSecondsUntilHelp, [&game, &base, building, job] {
     base.hasten(building, job, kSecondsOfHelp);
     // Two members of the guild answer, each with a notice of its own.
-    for (const auto& [name, nickname] :
-         {std::pair{"Ilsa Reyes", "E1ILR7781"}, std::pair{"Tamsin Crowe", "E1TMC5520"}}) {
-      game.send(recv_push_build_help_user{.short_user_name = shortUserName(name, nickname)});
+    for (const std::int64_t helper : {100603, 100103}) {
+      game.send(recv_push_build_help_user{.short_user_name = shortNameOf(guildmate(helper))});
     }
   });
 }

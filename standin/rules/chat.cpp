@@ -20,6 +20,7 @@
 #include "protocol/proto_short_user_info.h"
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_ask_info.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/rules/raid_rooms.h"
 #include "support/numbers.h"
@@ -235,7 +236,7 @@ void listChat(Game& game, const send_get_chat_list&) {
     game.send(recv_friend_ask{.ask_list = {makeRef(proto_user_ask_info{.user_id = user.user_id,
                                                                        .short_user_name = user.short_user_name.ref(),
                                                                        .user_pic = user.user_pic,
-                                                                       .user_power = 21400,
+                                                                       .user_power = guildmate(user.user_id).power,
                                                                        .short_guild_info = user.short_guild_info.ref(),
                                                                        .time = now(),
                                                                        .vip_lv = tess->vip_lv})}});

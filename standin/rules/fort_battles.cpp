@@ -12,6 +12,7 @@
 #include "protocol/175_guild_fort.h"
 #include "standin/battle/fights.h"
 #include "standin/goods.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
 #include "tables/guild_config.h"
@@ -64,13 +65,24 @@ struct Commander {
   const char* name;
   std::int64_t guildId;
   int power;
+  /// What a client of another language shows, where it is not the name.
+  const char* nickname = "";
 };
+
+/// A member of the player's guild, as its roster gives him.
+constexpr Commander member(std::int64_t id) {
+  const Guildmate& mate = guildmate(id);
+  return {mate.id, mate.name, kOwnGuild, mate.power, mate.nickname};
+}
 
 /// Everyone who takes part, the player first. Their fleets stand on the positions named in the map below.
 constexpr Commander kCommanders[] = {
-    {100101, "Nova Hale", kOwnGuild, 0},      {100601, "Vega Solenne", kOwnGuild, 21800},
-    {100603, "Ilsa Reyes", kOwnGuild, 16400}, {100201, "Kael Draven", kIronVeil, 24100},
-    {300102, "Mae Sutter", kIronVeil, 13900}, {400101, "Soren Vyle", kNightfall, 27300},
+    {100101, "Nova Hale", kOwnGuild, 0},
+    member(100601),
+    member(100603),
+    {100201, "Kael Draven", kIronVeil, 24100},
+    {300102, "Mae Sutter", kIronVeil, 13900},
+    {400101, "Soren Vyle", kNightfall, 27300},
     {400102, "Ana Brisk", kNightfall, 15200},
 };
 
@@ -170,7 +182,7 @@ struct FortWar {
       const Holder* guild = playerGuild(each.guildId);
       ranks.push_back(
           makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
-                                        .short_user_name = shortUserName(each.name),
+                                        .short_user_name = shortUserName(each.name, each.nickname),
                                         .user_id = each.userId,
                                         .power = each.power,
                                         .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
@@ -439,13 +451,13 @@ struct FortWars {
         guilds.push_back(entry);
       }
       const bool isPlayer = userId == game.player().user.user_id;
-      entry->user_list.push_back(
-          makeRef(proto_user_atk_info{.user_id = userId,
-                                      .world_camp_id = 1,
-                                      .short_user_name = isPlayer ? game.player().shortName() : shortUserName(who.name),
-                                      .num = isPlayer ? std::max(1, war.teams) : 1,
-                                      .power = powerOf(userId),
-                                      .index_fort_id = fort.id}));
+      entry->user_list.push_back(makeRef(proto_user_atk_info{
+          .user_id = userId,
+          .world_camp_id = 1,
+          .short_user_name = isPlayer ? game.player().shortName() : shortUserName(who.name, who.nickname),
+          .num = isPlayer ? std::max(1, war.teams) : 1,
+          .power = powerOf(userId),
+          .index_fort_id = fort.id}));
     }
     return guilds;
   }

@@ -3,15 +3,18 @@
 
 #include "app/constants/guild.h"
 #include "app/constants/goods.h"
+#include "app/constants/map.h"
 #include "protocol/122_guild.h"
 #include "protocol/131_hud.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/other_guilds.h"
 #include "standin/world/planets.h"
+#include "standin/world/world.h"
 #include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/guild_post_config.h"
@@ -35,34 +38,6 @@ constexpr int kLogDonated = 100703, kLogJoined = 100704, kLogAppointed = 100705;
 
 /// A post as the server names it in a sentence: the key of its wording, which the client reads in its language.
 std::string postName(int post) { return concat("guild_post_config_name_", post); }
-
-struct Member {
-  const char* name;
-  const char* nickname;
-  const char* pic;
-  int post;
-  int weekHonor;
-  int civilization;
-  bool online;
-};
-
-/// The leader first; the player is added among them.
-constexpr Member kMembers[] = {
-    {"Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 4820, 61, true},
-    {"Oren Maddox", "E1ORM3310", "10003", LeaguePost::Cabinet, 3900, 44, false},
-    {"Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 3120, 52, true},
-    {"Tamsin Crowe", "E1TMC5520", "10004", LeaguePost::Assistant, 2950, 38, true},
-    {"Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 2410, 33, false},
-    {"Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 2260, 29, true},
-    {"Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 1980, 35, false},
-    {"Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 1750, 27, true},
-    {"Silas Brandt", "E1SLB8814", "10005", LeaguePost::Member, 1520, 24, false},
-    {"Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 1410, 31, false},
-    {"Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 1190, 19, true},
-    {"Lyra Quill", "E1LYQ1146", "10006", LeaguePost::Member, 980, 22, false},
-    {"Bram Tolliver", "E1BRT7263", "10009", LeaguePost::Member, 760, 16, false},
-    {"Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 540, 12, false},
-};
 
 struct Applicant {
   const char* name;
@@ -136,8 +111,8 @@ struct Guild {
                                .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
                                .server_language = "en"});
     record->icon_id = player.user.short_guild_info->guild_icon_id;
-    record->short_user_name = shortUserName(kMembers[0].name, kMembers[0].nickname);
-    record->user_pic = kMembers[0].pic;
+    record->short_user_name = shortNameOf(kGuildmates[0]);
+    record->user_pic = kGuildmates[0].pic;
     record->lv = kGuildLevel;
     record->info =
         "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
@@ -178,13 +153,16 @@ struct Guild {
       record->short_user_name = player.shortName();
       record->user_pic = player.user.user_pic;
     }
-    std::int64_t id = 100600;
-    for (const Member& each : kMembers) {
-      const int since = (++id % 7) * 3600 + 1200;
+    for (const Guildmate& each : kGuildmates) {
+      const std::int64_t id = each.id;
+      const int since = static_cast<int>(id % 7) * 3600 + 1200;
       const int post = leads && each.post == LeaguePost::Head ? LeaguePost::General : each.post;
+      // One who is online is where his city stands, when the map has one.
+      const MapObject city = game.state<World>().find(id);
+      const bool atCity = each.online && city && city->sort_id == MapItemSort::City;
       members.push_back(makeRef<proto_guild_member_info>(proto_guild_member_info{
           .user_id = id,
-          .short_user_name = shortUserName(each.name, each.nickname),
+          .short_user_name = shortNameOf(each),
           .user_pic = each.pic,
           .post = static_cast<std::int16_t>(post),
           .guild_honor = each.weekHonor * 6,
@@ -193,19 +171,25 @@ struct Guild {
           .is_online = each.online,
           .planet_map_area_id = game.state<GuildPlanets>().governedArea(id),
           .civilization_num = each.civilization,
-          .map_area_id = each.online ? 2 + static_cast<int>(id % 3) : 0,
-          .x = each.online ? 8000 + static_cast<int>(id % 17) * 310 : 0,
-          .y = each.online ? 9000 + static_cast<int>(id % 13) * 270 : 0,
+          .map_area_id = atCity        ? city->map_area_id
+                         : each.online ? 2 + static_cast<int>(id % 3)
+                                       : 0,
+          .x = atCity        ? city->x
+               : each.online ? 8000 + static_cast<int>(id % 17) * 310
+                             : 0,
+          .y = atCity        ? city->y
+               : each.online ? 9000 + static_cast<int>(id % 13) * 270
+                             : 0,
       }));
       if (members.size() == 2) members.push_back(self());
     }
     record->donate_goods_list = {makeGoods(GoodsSort::LeagueHonor, 0, 100), makeGoods(GoodsSort::Item, 2, 1)};
     const int day = 24 * 3600;
     record->log_list = {
-        log(now() - 3 * 3600, kLogDonated, {"Vega Solenne", "10000"}),
-        log(now() - 5 * 3600, kLogJoined, {"Nell Ashgrove"}),
-        log(now() - day - 600, kLogAppointed, {"Tamsin Crowe", postName(LeaguePost::Assistant)}),
-        log(now() - 2 * day, kLogDonated, {"Ilsa Reyes", "10000"}),
+        log(now() - 3 * 3600, kLogDonated, {guildmate(100601).name, toText(kDonationCost)}),
+        log(now() - 5 * 3600, kLogJoined, {guildmate(100614).name}),
+        log(now() - day - 600, kLogAppointed, {guildmate(100103).name, postName(guildmate(100103).post)}),
+        log(now() - 2 * day, kLogDonated, {guildmate(100603).name, toText(kDonationCost)}),
     };
   }
 

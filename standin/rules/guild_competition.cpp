@@ -4,6 +4,7 @@
 
 #include "app/constants/goods.h"
 #include "protocol/162_guild_competition.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "tables/log_type_config.h"
@@ -30,17 +31,13 @@ constexpr Offer kOffers[] = {{6201, 4, 3, 60, 50}, {6202, 13, 5, 40, 30}, {6203,
                              {6204, 3, 4, 60, 50}, {6205, 41, 2, 40, 40}, {6206, 16, 6, 50, 40}};
 constexpr int kShown = 4;
 
+/// The members who score in the contest, by id.
 struct Rival {
-  const char* name;
-  const char* nickname;
+  std::int64_t id;
   int score;
 };
 
-constexpr Rival kRivals[] = {{"Ilsa Reyes", "E1ILR7781", 420},
-                             {"Vega Solenne", "E1VGS0912", 380},
-                             {"Tamsin Crowe", "E1TMC5520", 260},
-                             {"Juno Halvard", "E1JNH6608", 140},
-                             {"Pax Everly", "E1PXE4431", 90}};
+constexpr Rival kRivals[] = {{100603, 420}, {100601, 380}, {100103, 260}, {100606, 140}, {100607, 90}};
 
 struct Contest {
   explicit Contest(Game& game) : game(game) {
@@ -175,10 +172,7 @@ void getRanking(Game& game, const send_get_user_score_list&) {
     std::int64_t id;
   };
   List<Entry> entries{{game.player().shortName(), game.state<Contest>().myScore, game.player().user.user_id}};
-  std::int64_t id = 100700;
-  for (const Rival& rival : kRivals) {
-    entries.push_back({shortUserName(rival.name, rival.nickname), rival.score, ++id});
-  }
+  for (const Rival& rival : kRivals) entries.push_back({shortNameOf(guildmate(rival.id)), rival.score, rival.id});
   entries.sortByDescending([](const Entry& each) { return each.score; });
   recv_get_user_score_list reply;
   int rank = 0;

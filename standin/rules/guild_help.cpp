@@ -3,6 +3,7 @@
 
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "texts/results/guild.h"
@@ -14,17 +15,16 @@ constexpr int kSecondsUntilNewRequest = 25;
 constexpr int kHelpsPerDay = 10;
 constexpr int kSecondsUntilRenewal = 5 * 3600 + 42 * 60;
 
+/// A member who asks for help with a building: which, at what level, and how much help it has had of how much.
 struct Asker {
-  const char* name;
-  const char* nickname;
-  const char* pic;
+  std::int64_t id;
   int buildId, lv, now, max;
 };
 
 constexpr Asker kAskers[] = {
-    {"Ilsa Reyes", "E1ILR7781", "10008", 2, 12, 3, 8},
-    {"Rhea Calloway", "E1RHC2290", "10003", 6, 9, 5, 5},
-    {"Dax Penrose", "E1DXP9051", "10004", 4, 7, 0, 6},
+    {100603, 2, 12, 3, 8},
+    {100608, 6, 9, 5, 5},
+    {100611, 4, 7, 0, 6},
 };
 /// Requests open at the start; the next comes on a timer, with the HUD's notice.
 constexpr int kFirstRequests = 2;
@@ -41,8 +41,8 @@ struct BuildHelp {
 
   void add(const Asker& asker) {
     requests.push_back(makeRef<proto_build_help_info>(proto_build_help_info{
-        .short_user_name = shortUserName(asker.name, asker.nickname),
-        .user_pic = asker.pic,
+        .short_user_name = shortNameOf(guildmate(asker.id)),
+        .user_pic = guildmate(asker.id).pic,
         .lv = asker.lv,
         .max_num = asker.max,
         .now_num = asker.now,

@@ -9,6 +9,7 @@
 #include "protocol/128_map_info.h"
 #include "protocol/164_manors.h"
 #include "protocol/200_main.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
@@ -345,14 +346,16 @@ void listGarrisons(Game& game, const send_get_planet_user_team& request) {
           .team_id = 730001,
           .map_area_id = area,
           .hero_list = {captainWith(3, 304), captainWith(5, 503), captainWith(8, 802), captainWith(2, 203)}})},
-      .short_user_name = shortUserName("Vega Solenne"),
+      .short_user_name = shortNameOf(guildmate(100601)),
+      .user_pic = guildmate(100601).pic,
       .user_id = 100601}));
   reply.user_list.push_back(makeRef(proto_user_team_info{
       .team_list =
           {makeRef(proto_team_info{
                .team_id = 730002, .map_area_id = area, .hero_list = {captainWith(11, 1103), captainWith(6, 604)}}),
            makeRef(proto_team_info{.team_id = 730003, .map_area_id = area, .hero_list = {captainWith(9, 905)}})},
-      .short_user_name = shortUserName("Ilsa Reyes"),
+      .short_user_name = shortNameOf(guildmate(100603)),
+      .user_pic = guildmate(100603).pic,
       .user_id = 100603}));
   // The player's own fleets that stand at the planet.
   const Player& player = game.player();

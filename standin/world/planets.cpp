@@ -6,6 +6,7 @@
 #include "protocol/164_manors.h"
 #include "protocol/200_main.h"
 #include "standin/game.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules/guild.h"
 #include "standin/world/world.h"
@@ -175,8 +176,8 @@ void GuildPlanets::seed(GuildPlanet& planet) {
   } else if (isOurs(planet) && area == kMemberGovernedArea) {
     // A planet of the guild that one of its officers governs.
     info.user_id = kMemberLordId;
-    info.short_user_name = shortUserName("Kade Arwell");
-    info.user_pic = "10006";
+    info.short_user_name = shortNameOf(guildmate(kMemberLordId));
+    info.user_pic = guildmate(kMemberLordId).pic;
   } else if (!isOurs(planet) && area != kLordlessArea) {
     // The other guilds' planets have lords of their own.
     info.user_id = area == 5 ? 100201 : area == 4 ? 100202 : 100207;

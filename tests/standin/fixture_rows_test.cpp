@@ -11,9 +11,17 @@
 #include "app/constants/goods.h"
 #include "platform/device.h"
 #include "protocol/100_login.h"
+#include "protocol/109_lottery.h"
 #include "protocol/117_exploration.h"
+#include "protocol/122_guild.h"
+#include "protocol/123_chat.h"
 #include "protocol/149_ranks.h"
+#include "protocol/152_fortress_battle.h"
+#include "protocol/162_guild_competition.h"
+#include "protocol/164_manors.h"
+#include "protocol/170_guild_help.h"
 #include "standin/fixtures.h"
+#include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
 #include "standin/standin.h"
 #include "support/files.h"
@@ -174,6 +182,139 @@ TEST(FixtureFiles, GiveEachGuildItsOwnCode) {
     walk(fixtures.expand(json), file.path().filename());
   }
   EXPECT_GT(guildOf.size(), 8u);
+}
+
+/// Checks every commander whom a reply or a fixture names against the roster of the player's guild: one of the guild
+/// is in it, and a member is named, pictured, placed and ranked as it says, wherever he is named.
+class RosterCheck {
+ public:
+  void walk(const WireJson& json, const std::string& where, const WireJson* parent = nullptr) {
+    if (!json.is_structured()) return;
+    if (json.is_object()) {
+      if (json.value("user_id", std::int64_t{0}) > 0) check(json, parent, where);
+      for (const char* field : {"short_user_name", "atk_short_user_name"}) {
+        if (const auto name = json.find(field); !json.contains("user_id") && name != json.end()) {
+          checkName(*name, json, where);
+        }
+      }
+    }
+    for (const auto& [field, value] : json.items()) walk(value, where + "/" + field, &json);
+  }
+
+  std::set<std::int64_t> found;
+  std::string playerName;
+
+ private:
+  static constexpr std::int64_t kPlayer = 100101, kStarward = 100501;
+
+  static std::int64_t guildOf(const WireJson& json) {
+    const auto guild = json.find("short_guild_info");
+    if (guild != json.end() && guild->is_object()) return guild->value("guild_id", std::int64_t{0});
+    return json.value("user_guild_id", std::int64_t{0});
+  }
+
+  static const Guildmate* byName(const std::string& name) {
+    for (const Guildmate& mate : kGuildmates) {
+      if (name == mate.name) return &mate;
+    }
+    return nullptr;
+  }
+
+  /// A record of a commander: his name, picture and guild, and, where the record holds them, his post, level, VIP
+  /// level and power. A chat line's speaker has his post and VIP level beside him, in the record that holds him.
+  void check(const WireJson& json, const WireJson* parent, const std::string& where) {
+    const std::int64_t id = json["user_id"];
+    if (id == kPlayer) return;
+    const Guildmate* mate = findGuildmate(id);
+    std::string name;
+    for (const WireJson* holder : {&json, json.contains("city_info") ? &json["city_info"] : nullptr,
+                                   json.contains("team_info") ? &json["team_info"] : nullptr}) {
+      if (!holder || !holder->is_object()) continue;
+      for (const char* field : {"short_user_name", "atk_short_user_name"}) {
+        if (const auto named = holder->find(field); name.empty() && named != holder->end() && named->is_object()) {
+          name = named->value("user_name", "");
+          if (mate) {
+            EXPECT_EQ(named->value("user_nickname", ""), std::string(mate->nickname)) << where;
+          }
+        }
+      }
+      if (mate && holder->contains("user_pic")) {
+        EXPECT_EQ((*holder)["user_pic"], std::string(mate->pic)) << where;
+      }
+    }
+    if (!mate) {
+      EXPECT_NE(guildOf(json), kStarward) << id << " (" << name << ") is of the player's guild at " << where;
+      EXPECT_EQ(byName(name), nullptr) << id << " goes by the name of a member at " << where;
+      return;
+    }
+    found.insert(id);
+    EXPECT_EQ(name.empty() ? mate->name : name, std::string(mate->name)) << where;
+    EXPECT_TRUE(guildOf(json) == 0 || guildOf(json) == kStarward) << where;
+    // A city on the map stands with its commander's power.
+    if (json.contains("city_info") && json.contains("power")) {
+      EXPECT_EQ(json["power"], mate->power) << where;
+    }
+    const WireJson& ranked = parent && parent->contains("short_user_info") ? *parent : json;
+    for (const auto& [field, value] : {std::pair{"post", mate->post}, std::pair{"user_lv", mate->lv},
+                                       std::pair{"vip_lv", mate->vipLv}, std::pair{"user_power", mate->power}}) {
+      if (ranked.contains(field)) {
+        EXPECT_EQ(ranked[field], value) << where << " " << field;
+      }
+    }
+  }
+
+  /// A name without an id: a member's is his.
+  void checkName(const WireJson& name, const WireJson& json, const std::string& where) {
+    if (!name.is_object()) return;
+    if (name.value("user_name", "") == playerName) return;
+    const Guildmate* mate = byName(name.value("user_name", ""));
+    if (!mate) {
+      EXPECT_NE(guildOf(json), kStarward) << name.value("user_name", "") << " is of the player's guild at " << where;
+      return;
+    }
+    found.insert(mate->id);
+    EXPECT_EQ(name.value("user_nickname", ""), std::string(mate->nickname)) << where;
+    if (json.contains("user_pic")) {
+      EXPECT_EQ(json["user_pic"], std::string(mate->pic)) << where;
+    }
+  }
+};
+
+// A member of the player's guild is one person in every window that names him, as the guild window's roster gives
+// him: the guild window, its chat, help, competition and log, the fortress battle and the guild's planets, and every
+// fixture, be it the civilization window's, the camp war's, a raid's or the map's.
+TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
+  RosterCheck roster;
+  const Fixtures fixtures(fixtureFolder());
+  roster.playerName = fixtures.expand("@my_name")["user_name"];
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+    if (file.path().extension() != ".json") continue;
+    const WireJson json = WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true);
+    roster.walk(fixtures.expand(json), file.path().filename());
+  }
+  const std::size_t inFixtures = roster.found.size();
+  EXPECT_GE(inFixtures, 8U);
+
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  ask(send_get_user_score_list{});
+  ask(send_get_build_help_list{});
+  ask(send_get_pond_goods{});
+  ask(send_get_chat_list{});
+  ask(send_get_battle_fort_list{});
+  ask(send_get_planet_user_team{.map_goods_id = 201});
+  passSeconds(60);
+  for (const auto& [id, reply] : newest) roster.walk(reply, std::to_string(id));
+  EXPECT_EQ(roster.found.size(), std::size(kGuildmates)) << "every member is named somewhere";
+
+  // The guild window lists the roster, and the player among it.
+  std::set<std::int64_t> listed;
+  for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
+    listed.insert(member["user_id"].get<std::int64_t>());
+  }
+  std::set<std::int64_t> expected{newest[20001]["user_info"]["user_id"].get<std::int64_t>()};
+  for (const Guildmate& mate : kGuildmates) expected.insert(mate.id);
+  EXPECT_EQ(listed, expected);
 }
 
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a

@@ -31,7 +31,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST_F(StandinTest, EveryGuildRequestIsCheckedAgainstTheSendersPost) {
-  constexpr std::int64_t kLeader = 100601, kDeputy = 100602, kTitleHolder = 100605, kMember = 100606;
+  constexpr std::int64_t kLeader = 100601, kDeputy = 100102, kTitleHolder = 100605, kMember = 100606;
   ask(send_login{});
   const auto postIn = [this](std::int64_t userId) {
     for (const auto& member : newest[12213]["member_list"]) {
