@@ -139,8 +139,8 @@ class Shaper {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     // Where a line may begin, before any of the words below is kept together: not before a closing bracket, a stop,
-    // a small kana or a long-vowel mark, nor after an opening bracket. Read only for a text that keeps a word, since
-    // it lays the text out.
+    // a small kana or a long-vowel mark, nor after an opening bracket, nor between the "Lv." of a level and its figure.
+    // Read only for a text that keeps a word, since it lays the text out.
     std::vector<bool> mayBegin;
     const auto readBreaks = [&] {
       if (!mayBegin.empty()) return;
@@ -150,7 +150,8 @@ class Shaper {
       int character = 0;
       for (const char* at = begin; at < end && character < characters; at = g_utf8_next_char(at), ++character) {
         mayBegin[at - begin] =
-            at == begin || (breaks[character].is_line_break && !isSmallKanaOrLongVowel(g_utf8_get_char(at)));
+            at == begin || (breaks[character].is_line_break && !isSmallKanaOrLongVowel(g_utf8_get_char(at)) &&
+                            !isAbbreviatedFigure(at, begin));
       }
     };
     const auto xOf = [&](const char* at) {
@@ -419,6 +420,11 @@ class Shaper {
   }
 
   static bool isPolitePrefix(gunichar letter) { return letter == U'お' || letter == U'ご'; }
+
+  /// A figure that an abbreviation ending in a full stop names, as the "Lv." of "Lv.25" names a level.
+  static bool isAbbreviatedFigure(const char* at, const char* begin) {
+    return at - begin >= 2 && isDigit(g_utf8_get_char(at)) && at[-1] == '.' && g_ascii_isalpha(at[-2]);
+  }
 
   /// Figures, in full and half width.
   static bool isDigit(gunichar letter) {

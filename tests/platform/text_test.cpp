@@ -156,6 +156,8 @@ TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter
       {"遺跡の区画に3か所到達する", "区画に3か", {"遺跡の", "区画に", "3か所", "到達する"}},
       {"ギルドは1つだけです。", "ギルドは1", {"ギルドは", "1つだけ", "です。"}},
       {"3時間後に届きます", "3時間後に届", {"3時間後に", "届きます"}},
+      // A level's figure stays with its "Lv.", where "Lv." ended a line and "25にする" began the next.
+      {"25をLv.25にする", "25をLv.25にす", {"25を", "Lv.25にする"}},
       {"アイテムを落とし物として拾う", "アイテムを", {"アイテムを", "落とし物", "として拾う"}},
       // So does one that a word wider than the line leaves alone after the piece that fills a line, or a word of kana.
       {"ギルドでスターゲートを占領する。", "ギルドでス", {"ギルドでス", "ターゲート", "を占領", "する。"}},
