@@ -233,11 +233,15 @@ class Shaper {
         keepTogether(first, at);
         continue;
       }
-      // Wider than the line: broken between its letters, but not before a small kana or a long-vowel mark.
+      // Wider than the line: broken between its letters, but not before a small kana or a long-vowel mark, and its
+      // last two letters go down together: "レベル" and "アップ", where "レベルアッ" left "プ" alone.
       for (const char* letter = g_utf8_next_char(first); letter < at; letter = g_utf8_next_char(letter)) {
         if (isSmallKanaOrLongVowel(g_utf8_get_char(letter))) {
           keepTogether(g_utf8_prev_char(letter), g_utf8_next_char(letter));
         }
+      }
+      if (const char* const tail = g_utf8_prev_char(g_utf8_prev_char(at)); tail > first && fits(tail, at)) {
+        keepTogether(tail, at);
       }
     }
     // In Japanese (a text with kana), a word of kanji, katakana, figures or all of them goes down whole where it fits,

@@ -75,8 +75,11 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
       // A word of katakana goes down whole, where it would be broken as "補給ボック" and "ス".
       {"補給ボックスを開けます", "補給ボック", {"補給", "ボックスを", "開けます"}},
-      // One wider than the line breaks, but no line begins with a small kana or a long-vowel mark.
+      // One wider than the line breaks, but no line begins with a small kana or a long-vowel mark, and its last two
+      // letters go down together, where "プ" and "ト" began a line alone.
       {"スーパーチャージャー", "スーパー", {"スーパー", "チャー", "ジャー"}},
+      {"レベルアップ", "レベルアッ", {"レベル", "アップ"}},
+      {"スターゲート付近", "スターゲー", {"スター", "ゲート付近"}},
       // In Japanese a word of kanji goes down whole too, where "補給官の交換" left "所" alone; Chinese has no kana
       // and breaks as before.
       {"補給官の交換所", "補給官の交換", {"補給官の", "交換所"}},
