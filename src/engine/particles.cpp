@@ -12,6 +12,10 @@
 namespace pelundo {
 namespace {
 
+/// So many of a system's particles are asked for ahead of moving them, eight lines' worth: the rest of a longer list
+/// is read in order, which the processor itself reads ahead.
+constexpr std::size_t kParticlesAskedAhead = 14;
+
 /// Where a trail's space lies on screen. The trails of a battle, hundreds of them, mostly share one space, which is
 /// worked out once for each drawing.
 const Affine& onScreen(const Node& space) {
@@ -45,10 +49,11 @@ Particles::Particles(ParticleEffect effect) : effect(std::move(effect)) {
   setReadBytes(sizeof(Particles));
 }
 
-// The particles lie in an allocation of their own, as does the node of the space they move in. Emitting works out
-// the emitter's place in the world from its own node, which nothing else reads before it in the frame.
+// The particles lie in an allocation of their own, as does the node of the space they move in; moving them reads every
+// one. Emitting works out the emitter's place in the world from its own node, which nothing else reads before it in the
+// frame.
 void Particles::askAhead() const {
-  prefetch(particles_.data(), 2);
+  prefetchBytes(particles_.data(), std::min(particles_.size(), kParticlesAskedAhead) * sizeof(Particle));
   prefetch(space.address(), 1);
   if (emitting_) prefetchBytes(&node(), sizeof(Node));
 }
