@@ -225,7 +225,8 @@ void ManorWin::showPlanetInfo() {
           concat("[u]", areaName, "(", IncClass::showMapLocationX(static_cast<float>(planet.x)), ",",
                  IncClass::showMapLocationY(static_cast<float>(planet.y)), ")[-]"));
   setText(path(kInfo, "moneyLab"), planet.league_money);
-  setText(path(kInfo, "armyLab"), concat(planet.team_num, " / ", planet.team_power));
+  setText(path(kInfo, "armyLab"), planet.team_num);
+  setText(path(kInfo, "powerLab"), planet.team_power);
   setActive(path(kAdmin, "cocBt/redPoint"), planet.shop_task_num > 0);
   const int myCamp = Common::userVo->world_camp_id;
   setActive(path(kAdmin, "noTips"), planet.short_guild_info->world_camp_id != myCamp || myCamp < 1);
