@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "app/constants/goods.h"
 #include "app/contracts/login.h"
 #include "app/prefs_name.h"
@@ -32,6 +34,14 @@ TEST(IdCard, ChecksProvinceDateAndCheckCharacter) {
                              "1101051949123100-X", "110105491331002", ""}) {
     EXPECT_FALSE(CheckIDCard::CheckCard(number)) << number;
   }
+}
+
+// A name is one or more characters of the common Chinese block, to its last one; an empty text is no name.
+TEST(IdCard, ANameIsOfChineseCharactersOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"张伟", true}, {"\u4E00\u9FA5", true}, {"", false}, {"张 伟", false}, {"张a", false}, {"\u9FA6", false},
+  };
+  for (const auto& [name, valid] : cases) EXPECT_EQ(CheckIDCard::CheckName(name), valid) << name;
 }
 
 TEST(IdCard, AgeCountsWholeCalendarYears) {

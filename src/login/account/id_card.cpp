@@ -47,7 +47,8 @@ std::optional<DateTime> CheckCard(std::string_view idNumber) {
 }
 
 bool CheckName(std::string_view name) {
-  return std::ranges::all_of(toUtf16(name), [](char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FA5; });
+  return !name.empty() &&
+         std::ranges::all_of(toUtf16(name), [](char16_t unit) { return unit >= 0x4E00 && unit <= 0x9FA5; });
 }
 
 std::optional<int> ageOn(const DateTime& today, const DateTime& birth) {

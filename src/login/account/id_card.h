@@ -11,7 +11,7 @@ namespace pelundo::CheckIDCard {
 /// The birth date in a valid number of 15 or 18 characters; nothing for any other text.
 std::optional<DateTime> CheckCard(std::string_view idNumber);
 
-/// The name is of Chinese characters only.
+/// The name is one or more Chinese characters, and nothing else.
 bool CheckName(std::string_view name);
 
 /// Whole calendar years; nothing for a birth that lies ahead.
