@@ -88,7 +88,7 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
       {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
       {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
-      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур. 12|1 ч"},
+      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1 ч"},
       {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1 мин 5 с|40/мин"},
   };
   expectInEachLanguage(cases);
