@@ -5,6 +5,7 @@
 #include "protocol/proto_civilization_type_info.h"
 #include "protocol/proto_user_info.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 
 namespace pelundo::standin {
 namespace {
@@ -43,9 +44,32 @@ void listSources(Game& game, const send_get_civilization_type_list&) {
   game.send(reply);
 }
 
+/// The guild's list of the ascension, which holds every member of the guild: those whom the fixture tells of as it
+/// tells, and the others ready for the move, signed up while they are online.
+recv_look_guild_up_info& ascensionList(Game& game) {
+  constexpr int kMemberExp = 10000;
+  struct Seeded {
+    bool isDone = false;
+  };
+  auto& members = game.kept<recv_look_guild_up_info>();
+  if (bool& isDone = game.state<Seeded>().isDone; !isDone && isInGuild(game)) {
+    isDone = true;
+    for (const auto& member : guildMembers(game)) {
+      const std::int64_t id = member->user_id;
+      if (members.user_list.any([&](const auto& each) { return each->user_id == id; })) continue;
+      members.user_list.push_back(makeRef(proto_guild_up_member_info{.user_id = id,
+                                                                     .now_exp = kMemberExp,
+                                                                     .max_exp = kMemberExp,
+                                                                     .is_sign = member->is_online,
+                                                                     .short_user_name = member->short_user_name}));
+    }
+  }
+  return members;
+}
+
 /// The guild's list shows the commander with the experience of his record.
 void listMembers(Game& game, const send_look_guild_up_info&) {
-  auto& members = game.kept<recv_look_guild_up_info>();
+  auto& members = ascensionList(game);
   const proto_user_info& user = game.player().user;
   if (const auto own = members.user_list.find([&](const auto& each) { return each->user_id == user.user_id; })) {
     own->now_exp = user.exp;
@@ -57,7 +81,7 @@ void listMembers(Game& game, const send_look_guild_up_info&) {
 /// Signs the player up; the head of the guild starts the guild's ascension with the same request, and the whole guild
 /// moves.
 void ascendWithGuild(Game& game, const send_guild_up_civilization&) {
-  auto& members = game.kept<recv_look_guild_up_info>();
+  auto& members = ascensionList(game);
   const std::int64_t me = game.player().user.user_id;
   if (const auto own = members.user_list.find([&](const auto& each) { return each->user_id == me; })) {
     own->is_sign = true;
@@ -70,7 +94,7 @@ void ascendWithGuild(Game& game, const send_guild_up_civilization&) {
 }
 
 void removeMember(Game& game, const send_guild_kick_user& request) {
-  auto& members = game.kept<recv_look_guild_up_info>();
+  auto& members = ascensionList(game);
   members.user_list = members.user_list.filter([&](const auto& each) { return each->user_id != request.user_id; });
   game.send(recv_guild_kick_user{.user_id = request.user_id});
 }

@@ -15,6 +15,7 @@
 #include "protocol/117_exploration.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
+#include "protocol/145_civilization.h"
 #include "protocol/149_ranks.h"
 #include "protocol/152_fortress_battle.h"
 #include "protocol/162_guild_competition.h"
@@ -281,8 +282,9 @@ class RosterCheck {
 };
 
 // A member of the player's guild is one person in every window that names him, as the guild window's roster gives
-// him: the guild window, its chat, help, competition and log, the fortress battle and the guild's planets, and every
-// fixture, be it the civilization window's, the camp war's, a raid's or the map's.
+// him: the guild window, its chat, help, competition and log, the fortress battle, the guild's planets and the
+// civilization window's ascension, and every fixture, be it the camp war's, a raid's or the map's. The guild window and
+// the ascension list the whole roster, where the ascension listed four of the fifteen.
 TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
   RosterCheck roster;
   const Fixtures fixtures(fixtureFolder());
@@ -303,6 +305,7 @@ TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
   ask(send_get_chat_list{});
   ask(send_get_battle_fort_list{});
   ask(send_get_planet_user_team{.map_goods_id = 201});
+  ask(send_look_guild_up_info{});
   passSeconds(60);
   for (const auto& [id, reply] : newest) roster.walk(reply, std::to_string(id));
   EXPECT_EQ(roster.found.size(), std::size(kGuildmates)) << "every member is named somewhere";
@@ -315,6 +318,12 @@ TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
   std::set<std::int64_t> expected{newest[20001]["user_info"]["user_id"].get<std::int64_t>()};
   for (const Guildmate& mate : kGuildmates) expected.insert(mate.id);
   EXPECT_EQ(listed, expected);
+  // So does the civilization window's list of the guild's ascension.
+  std::set<std::int64_t> ascending;
+  for (const auto& member : newest[recv_look_guild_up_info::kId]["user_list"]) {
+    ascending.insert(member["user_id"].get<std::int64_t>());
+  }
+  EXPECT_EQ(ascending, expected);
 }
 
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
