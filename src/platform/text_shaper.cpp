@@ -240,8 +240,8 @@ class Shaper {
           keepTogether(g_utf8_prev_char(letter), g_utf8_next_char(letter));
         }
       }
-      if (const char* const tail = g_utf8_prev_char(g_utf8_prev_char(at)); tail > first && fits(tail, at)) {
-        keepTogether(tail, at);
+      if (const char* const last = g_utf8_prev_char(at); last > first && fits(g_utf8_prev_char(last), at)) {
+        keepTogether(g_utf8_prev_char(last), at);
       }
     }
     // In Japanese (a text with kana), a word of kanji, katakana, figures or all of them goes down whole where it fits,

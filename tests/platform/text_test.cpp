@@ -270,7 +270,12 @@ TEST(Text, AnyBytesAndAnyStyleAreSetAndPainted) {
                                 "שלום",
                                 "\U0001F680",
                                 "\xED\xA0\x80",
-                                "home"};
+                                "home",
+                                "ア",
+                                "ー",
+                                "は",
+                                "5",
+                                "隊"};
   const float lengths[] = {0, -5, 0.001F, 20, 1e30F, NAN};
   Random random(7);
   for (int round = 0; round < 400; ++round) {
