@@ -102,6 +102,8 @@ void CityWin::started() {
   every("towerUpgrade", 1, 1, countTowerUpgradeDown);
   SoundAction::PlayMusic(kMusic);
   movePanel->setPosition(-kBaseCentre);
+  groundDrop = 0;
+  keepGroundAboveFoot();
   addBuildings();
   addTowerSlots();
   addWreckageSlots();

@@ -75,6 +75,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void onUpdate() override;
   void followZoom();
   void applyZoom();
+  void keepGroundAboveFoot();
 
   Handle<Node> dragLayer;
   Handle<Sprite> cityBg;
@@ -82,6 +83,8 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   Handle<Build> nowBuild;  ///< The building whose buttons are open.
   PinchZoom zoom{PinchZoom::Measure::Scale, kLeastZoom, 1};
   bool isFirstLoad = true;
+  /// How far the ground was lowered for the screen's height beyond the design's.
+  float groundDrop = 0;
   bool isChoosingButtons = false;
 };
 

@@ -1,11 +1,14 @@
 // The view of the base: its zoom, the drift of what lies behind it, and the HUD's word on where it is.
 
+#include <algorithm>
+
 #include "app/colors.h"
 #include "app/map_location.h"
 #include "app/rules.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
 #include "base/city_win.h"
+#include "engine/stage.h"
 #include "hud/sys_win.h"
 #include "protocol/proto_user_info.h"
 #include "ui/label.h"
@@ -28,11 +31,22 @@ void showHomePosition(SysWin& hud) {
 }  // namespace
 
 void CityWin::onUpdate() {
+  keepGroundAboveFoot();
   if (IncClass::checkIsAllowScale()) followZoom();
   // A glide to a building moves the ground in place of the scroll view, so both count.
   const Vec2 travelled = buildPanel->position() + movePanel->position() + kBaseCentre * movePanel->scale();
   cityBg->node().setPosition(travelled * kParallax);
   if (auto* hud = opened<SysWin>()) showHomePosition(*hud);
+}
+
+// The ground keeps its distance from the foot of the screen, where the HUD's rows of buttons stand, as on a screen of
+// the design's shape: there the names of the lowest buildings show beneath the upper row. A narrower screen, which has
+// more height, shows more of the ground above.
+void CityWin::keepGroundAboveFoot() {
+  const float drop = std::max(0.0F, stage().screen().size.y - Screen::kDesignSize.y) / 2;
+  if (drop == groundDrop) return;
+  movePanel->setPosition(movePanel->position() - Vec2(0, drop - groundDrop));
+  groundDrop = drop;
 }
 
 void CityWin::followZoom() {
