@@ -34,8 +34,10 @@ class ClickFrame final : public View {
     node().depth = kDepthAboveTarget;
     node().setPosition(target.centre());
     node().setScale(kArrivalScale);
-    tween::scale(node(), 1.0F, kArrivalSeconds, {.ease = Ease::Out});
-    tween::fade(frame, 1, kArrivalSeconds);
+    // It shrinks most of the way in its first tenths of a second, and shows as it lands: while it is still large, it
+    // is faint.
+    tween::scale(node(), 1.0F, kArrivalSeconds, {.ease = Ease::OutExpo});
+    tween::fade(frame, 1, kArrivalSeconds, {.ease = Ease::In});
     node().destroyAfter(kLifeSeconds);
     // While it flies in, scaled up over the screen, a tap goes to whatever lies under it, not to the control.
     after(kArrivalSeconds, [this] { onClick(get("clickFrame"), [this] { passTapOn(); }); });

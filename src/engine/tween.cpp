@@ -226,6 +226,7 @@ float tween::eased(Ease ease, float progress) {
     case Ease::Out: return 1 - left * left * left;
     case Ease::InOut: return progress * progress * (3 - 2 * progress);
     case Ease::OutBack: return 1 - left * left * ((kOvershoot + 1) * left - kOvershoot);
+    case Ease::OutExpo: return progress >= 1 ? 1 : 1 - std::exp2(-10 * progress);
     case Ease::Linear: break;
   }
   return progress;

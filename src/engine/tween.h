@@ -7,7 +7,9 @@
 
 namespace pelundo {
 
-enum class Ease { Linear, In, Out, InOut, OutBack };
+/// `Out` slows to its end as a cube; `OutExpo` comes most of the way at once, halving what is left every tenth of the
+/// run, for a shape that lands from far away.
+enum class Ease { Linear, In, Out, InOut, OutBack, OutExpo };
 enum class Repeat { Once, Loop, BackAndForth };
 
 /// A node has at most one tween of each kind: a new one replaces the old, whose `onDone` then never runs.

@@ -307,6 +307,14 @@ TEST_F(Hints, TheFramePassesATapOnAndGoesByItselfOrForTheTutorial) {
   wait(8.9);
   EXPECT_EQ(target.childCount(), 0);
 
+  // It comes most of the way at once, and shows as it lands: half a second in, it is little over one and a half
+  // times its size, and a quarter seen.
+  buttonTip(target);
+  wait(0.5);
+  EXPECT_NEAR(target.get("ClickFrame")->scale().x, 1.6F, 0.1F);
+  EXPECT_NEAR(target.get("ClickFrame/clickFrame")->alpha(), 0.25F, 0.03F);
+  wait(8.5);
+
   // Flying in, the frame covers the screen: a tap on another control reaches that control alone.
   int otherTaps = 0;
   Node& other = Main::Instance->movieLayer->addChild("other");
