@@ -105,6 +105,8 @@ constexpr std::string_view kNewsShareRow = "ItemChatWinChatListShareNews";
 constexpr std::string_view kMyRow = "ItemChatWinChatListMe";
 constexpr std::string_view kCampRow = "ItemChatWinCampOther";
 constexpr std::string_view kOtherRow = "ItemChatWinChatListOther";
+/// A notice in the narrow column of the guild's news, its text across the row beneath the sender.
+constexpr std::string_view kNewsRow = "ItemChatWinChatListNews";
 
 Handle<BaseChat> attachRow(Node& node, std::string_view rowName) {
   if (rowName == kShareRow || rowName == kNewsShareRow) return node.attach<ItemChatWinChatListShare>();
@@ -292,7 +294,9 @@ std::pair<std::string_view, ChatWin::ListId> ChatWin::placeOf(const proto_chat_i
   }
   switch (message.chat_sort) {
     case 5: return {isMine(message) ? kMyRow : kCampRow, Camp};
-    case 1: return {isMine(message) ? kMyRow : kOtherRow, isMine(message) || message.notice_id < 1 ? League : GuildSys};
+    case 1:
+      if (isMine(message)) return {kMyRow, League};
+      return message.notice_id < 1 ? std::pair{kOtherRow, League} : std::pair{kNewsRow, GuildSys};
     case 0: return {message.user_id < 1 || !isMine(message) ? kOtherRow : kMyRow, message.user_id < 1 ? System : World};
     default: return {{}, kListCount};
   }
