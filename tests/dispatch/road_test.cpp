@@ -15,6 +15,8 @@
 #include "dispatch/stars/item_stellar.h"
 #include "dispatch/war/war_win.h"
 #include "engine/main_loop.h"
+#include "engine/picture.h"
+#include "engine/picture_page.h"
 #include "engine/tween.h"
 #include "harness/client_test.h"
 #include "harness/fake_features.h"
@@ -199,6 +201,30 @@ TEST_F(RoadTest, TheTargetCompletesTheRouteAndStopsTheBlinkingWhichResetUndoes) 
   EXPECT_TRUE(blinks("2_3") && !blinks("3_8"));
   EXPECT_TRUE(firstMarker->find("taxTip"));
   EXPECT_FALSE(at(marker(kTallow))->find("taxTip"));
+}
+
+// The ring on a chosen area goes round its planet: its hole, at rest between pulses, is wider than the area's picture,
+// so that it never lies over the planet's rim.
+TEST_F(RoadTest, TheRingOnAChosenAreaGoesRoundItsPlanet) {
+  openPicker(kOrion, kVeil);
+  receive(areaList());
+  choose({kTallow});
+  const Handle<Node> area = at(marker(kTallow));
+  Handle<Sprite> ring;
+  for (const auto& child : at(kPanel)->children()) {
+    if (child->name() == "ItemChooseRoadWinChooseImg" && child->position() == area->position()) {
+      ring = child->componentsBelow<Sprite>().front();
+    }
+  }
+  ASSERT_TRUE(ring);
+  const Picture& picture = *ring->picture();
+  const platform::Image& pixels = picture.page->pixels();
+  const platform::PixelRect& cut = picture.area;
+  int hole = 0;
+  while (hole < cut.width / 2 && pixels.at(cut.x + cut.width / 2 + hole, cut.y + cut.height / 2).a < 128) ++hole;
+  const float ringWidth = ring->node().screenBox().width() / ring->node().scale().x;
+  const float holeWidth = ringWidth * static_cast<float>(2 * hole) / static_cast<float>(cut.width);
+  EXPECT_GT(holeWidth, area->screenBox().width());
 }
 
 TEST_F(RoadTest, AnAbsentRecordInTheAreaListLeavesTheRestOfItInForce) {
