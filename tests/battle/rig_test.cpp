@@ -1,6 +1,7 @@
 #include "app/constants/battle.h"
 #include "app/state/battle.h"
 #include "app/state/screen.h"
+#include "battle/units/rig_cost_hp.h"
 #include "field_fixture.h"
 #include "ui/label.h"
 
@@ -120,6 +121,25 @@ TEST_F(FieldTest, HitsAddUpInOneNumberAndImmunityShowsAgain) {
     EXPECT_EQ(shown("NoHitHpEff_1"), 0);
   }
   EXPECT_TRUE(numbers().empty());
+}
+
+TEST_F(FieldTest, ALongFightKeepsOnlyTheNumbersItCanShowAtOnce) {
+  struct Case {
+    double every;
+    /// Every so many hits is a repair.
+    int repairEvery;
+    std::size_t numbers;
+  };
+  // Hits that add up in one number; hits that each find the last still fading; hits and repairs side by side. A number
+  // that has faded is taken again, so however long the fight, a unit holds no more than can be in the air at once.
+  for (const auto& [every, repairEvery, numbers] : {Case{0.1, 0, 1}, {1.0, 0, 3}, {0.5, 2, 5}, {1.0, 3, 3}}) {
+    lineUp();
+    for (int hit = 1; hit <= 600; ++hit) {
+      ours->changeHp(repairEvery > 0 && hit % repairEvery == 0 ? 5.0F : -1.0F);
+      wait(every);
+    }
+    EXPECT_EQ(ours->node().componentsBelow<RigCostHp>().size(), numbers) << every << " " << repairEvery;
+  }
 }
 
 TEST_F(FieldTest, TheNumbersOfOneUnitReadApart) {
