@@ -199,6 +199,10 @@ class Shaper {
         joined[at - begin] = true;
       }
     };
+    // In every language a level's figure goes down with its "Lv.", where the library would break after the stop.
+    for (const char* at = begin; at < end; at = g_utf8_next_char(at)) {
+      if (isAbbreviatedFigure(at, begin)) keepTogether(at - 1, g_utf8_next_char(at));
+    }
     for (const char* at = begin; at < end;) {
       if (g_unichar_isspace(g_utf8_get_char(at))) {
         at = g_utf8_next_char(at);

@@ -174,6 +174,23 @@ TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter
   for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(linesAt(text, widthOf), lines) << text;
 }
 
+// At any width, in any language, a level's figure goes down with its "Lv.", where a line ended "Lv." and the next
+// began "8 (7/8)".
+TEST(Text, ALevelsFigureStaysWithItsAbbreviation) {
+  for (const std::string text :
+       {"Raise the Metal Mine to Lv.8\u00A0(7/8)", "金属鉱山をLv.8にする", "금속 광산 Lv.8 달성", "升至Lv.12后开放"}) {
+    const std::size_t level = text.find("Lv.") + 3;
+    for (std::size_t at = 0, count = 1; at < text.size(); ++count) {
+      nextCharacter(text, at);
+      if (count < 3 || at == text.size()) continue;
+      const ShapedText shaped = plain(text, {.wrapWidth = plain(text.substr(0, at)).size.x});
+      for (const ShapedText::Line& line : shaped.lines) {
+        EXPECT_NE(static_cast<std::size_t>(line.firstByte), level) << text << " at " << text.substr(0, at);
+      }
+    }
+  }
+}
+
 // At any width, no line of Japanese, Chinese or Korean begins with a closing bracket or a stop, nor ends with an
 // opening bracket, even where a word is kept together next to them.
 TEST(Text, BracketsAndStopsStayWithTheirWords) {
