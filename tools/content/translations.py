@@ -144,6 +144,9 @@ def _check_header(message, language, problems):
 
 # A plain space where French wants a no-break one: a line may break there and leave the sign alone.
 FRENCH_LOOSE_SPACE = re.compile(r" [:;!?»]|« ")
+# A plain space between a level's abbreviation and its figure, where a line may end with the one and begin with the
+# other: "Nv." and "8".
+LOOSE_LEVEL = re.compile(r"(?<!\w)(?:[LNn]v|[Nn]iv|[Nn]ív|[Уу]р)\. (?=\{\d+\}|\d)")
 
 
 def read_catalog(root, language, problems, paths=None):
@@ -174,6 +177,8 @@ def read_catalog(root, language, problems, paths=None):
                 problems.add(
                     place, "French keeps : ; ! ? and » to the word before, and « to the one after, by a no-break space"
                 )
+            elif any(LOOSE_LEVEL.search(form) for form in forms):
+                problems.add(place, "a level keeps its figure by a no-break space after its abbreviation")
             catalog[key] = Entry(PLURAL_SEPARATOR.join(forms), place, fields.get("msgid_plural"))
     return catalog
 
