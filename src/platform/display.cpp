@@ -129,6 +129,8 @@ std::vector<Event> Display::takeEvents() {
     events.emplace_back(std::in_place_type<ResizeEvent>, now);
   }
   for (SDL_Event raw; SDL_PeepEvents(&raw, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
+    // The next frame must not copy a kept picture whose pixels went with them.
+    if (raw.type == SDL_RENDER_TARGETS_RESET || raw.type == SDL_RENDER_DEVICE_RESET) state_->renderer.lostTargets();
     if (auto event = reader.read(raw)) events.push_back(std::move(*event));
   }
   return events;

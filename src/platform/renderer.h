@@ -28,6 +28,8 @@ class Renderer {
   bool makeAhead();
   /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
   const KeptFrame& kept() const { return kept_; }
+  /// Tells that the driver lost what its target textures held, the kept picture among them.
+  void lostTargets() { kept_.forget(); }
 
  private:
   SDL_Texture* make(int width, int height);

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -596,6 +597,33 @@ TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
   const Image shot = display.capture(vertices, batches, kSide, kSide);
   EXPECT_EQ(shot.at(10, 10), (Pixel{0, 155, 60, 255}));
   EXPECT_GT(shot.at(kSide - 1, 10).b, 120);
+}
+
+TEST_F(Drawing, AFrameAfterTheDriverLostItsTargetsDrawsWhatItHadKeptAgain) {
+  using platform::Batch;
+  using platform::KeptFrame;
+  using platform::Texture;
+  using platform::Vertex;
+  Texture texture(4, 4);
+  texture.write({0, 0, 4, 4}, [] { return Image(4, 4, {200, 40, 40, 255}); });
+  const Pixel translucent{0, 0, 90, 120};
+  const std::vector<Vertex> vertices{
+      {0, 0, {255, 255, 255, 255}, 0, 0},  {32, 0, {255, 255, 255, 255}, 1, 0}, {32, 32, {255, 255, 255, 255}, 1, 1},
+      {0, 32, {255, 255, 255, 255}, 0, 1}, {0, 0, translucent, 0, 0},           {32, 0, translucent, 1, 0},
+      {32, 32, translucent, 1, 1},         {0, 32, translucent, 0, 1}};
+  const Batch batches[] = {{&texture, 0, 8}};
+  const Image drawn = display.capture(vertices, batches, 32, 32);
+  for (const KeptFrame::Step step : {KeptFrame::Step::Keep, KeptFrame::Step::Reuse, KeptFrame::Step::Reuse}) {
+    EXPECT_TRUE(display.capture(vertices, batches, 32, 32).pixels == drawn.pixels);
+    EXPECT_EQ(display.kept().lastPlan().step, step);
+  }
+  for (const SDL_EventType lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET, SDL_USEREVENT}) {
+    SDL_Event event{.type = lost};
+    SDL_PushEvent(&event);
+    display.takeEvents();
+    display.capture(vertices, batches, 32, 32);
+    EXPECT_EQ(display.kept().lastPlan().step, lost == SDL_USEREVENT ? KeptFrame::Step::Reuse : KeptFrame::Step::Keep);
+  }
 }
 
 }  // namespace
