@@ -112,6 +112,22 @@ TEST_F(Piloting, AFailureSaysWhatWasThereInstead) {
   for (const auto& [script, expected] : cases) EXPECT_THAT(play(script), HasSubstr(expected));
 
   EXPECT_EQ(play("allow out of order\ntap brokenBt"), "");
+
+  // A word alone on a wrapped label's last line, in a language of blanks, Korean among them; Japanese has none.
+  Label& note = *add(window, "noteLab", {0, -300}, {150, 200}).attach<Label>();
+  note.setStyle({.wrap = true});
+  for (const auto& [text, alone] : {std::pair{"Fight three arena battles today", "today"},
+                                    std::pair{"오늘 투기장 전투를 세 번 진행하세요", "진행하세요"},
+                                    std::pair{"闘技場で今日三回戦いましょう", ""}}) {
+    note.setText(text);
+    loop.runFrame();
+    const std::string failure = play("alone noteLab");
+    if (*alone) {
+      EXPECT_THAT(failure, HasSubstr(concat("\"", alone, "\" alone"))) << text;
+    } else {
+      EXPECT_EQ(failure, "") << text;
+    }
+  }
   status.setText("Level {0}");
   EXPECT_THAT(play("shot TestWin"), HasSubstr("never filled in"));
 }

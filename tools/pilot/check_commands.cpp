@@ -247,13 +247,19 @@ void lines(Pilot& pilot, Arguments& arguments) {
 }
 
 /// Whether a line's text holds a single word: no blank, not even a no-break one, and no letter of a script that is
-/// written without blanks, whose every line would count as one word.
+/// written without blanks, whose every line would count as one word. Korean puts blanks between its words, as the
+/// alphabets do.
 bool holdsOneWord(std::string_view line) {
   constexpr char32_t kNoBreakSpace = 0xA0;
-  constexpr char32_t kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana, ideographs and Hangul come after
+  constexpr char32_t kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana and ideographs come after
+  const auto isHangul = [](char32_t letter) {
+    return (letter >= 0x3130 && letter <= 0x318F) || (letter >= 0xAC00 && letter <= 0xD7AF);
+  };
   for (std::size_t at = 0; at < line.size();) {
     const char32_t character = nextCharacter(line, at);
-    if (character == ' ' || character == kNoBreakSpace || character >= kFirstUnspacedScript) return false;
+    if (character == ' ' || character == kNoBreakSpace || (character >= kFirstUnspacedScript && !isHangul(character))) {
+      return false;
+    }
   }
   return true;
 }
