@@ -51,6 +51,14 @@ class KeptFrame {
     read_.clear();
   }
 
+  /// Counts a frame drawn from the kept picture that was drawn whole as well, and whether the two were the same.
+  void checked(bool same) {
+    ++checkedFrames_;
+    if (!same) ++differingFrames_;
+  }
+  int checkedFrames() const { return checkedFrames_; }
+  int differingFrames() const { return differingFrames_; }
+
   /// The last frame's plan, and the screens' worth of pixels that its kept quads cover.
   Plan lastPlan() const { return last_; }
   double lastKeptScreens() const { return last_.step == Step::DrawAll ? 0 : keptScreens_; }
@@ -83,6 +91,8 @@ class KeptFrame {
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
   Plan last_;
+  int checkedFrames_ = 0;
+  int differingFrames_ = 0;
 };
 
 }  // namespace pelundo::platform

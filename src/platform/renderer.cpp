@@ -51,6 +51,10 @@ Renderer::Renderer(SDL_Window* window, bool waitForScreen)
         SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
       })) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
+  // For comparing what the kept frame shows with every quad drawn, and how long each takes.
+  const std::string_view keeping = SDL_getenv("PELUNDO_KEEP_FRAMES") ? SDL_getenv("PELUNDO_KEEP_FRAMES") : "";
+  keepFrames_ = keeping != "0";
+  checkKept_ = keeping == "check";
   // A screen makes presenting wait for it. With none, nothing waits, and when drawing falls behind, frames pile up in
   // the driver by the hundred; so each frame waits until it is drawn.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -94,7 +98,8 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     upload(*batch.texture);
     batchTextures_.push_back(batch.texture->uploaded_->number);
   }
-  KeptFrame::Plan plan = kept_.plan(vertices, batches, batchTextures_, width, height);
+  KeptFrame::Plan plan;
+  if (keepFrames_) plan = kept_.plan(vertices, batches, batchTextures_, width, height);
   if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan.quads, width, height)) {
     kept_.forget();
     plan = {};
@@ -103,6 +108,30 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   SDL_RenderClear(renderer_.get());
   if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
   drawQuads(vertices, batches, plan.quads, vertices.size() / 4);
+  if (checkKept_ && plan.step != KeptFrame::Step::DrawAll) compareWithWhole(vertices, batches, width, height);
+}
+
+void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, int width,
+                                int height) {
+  const std::string failure = "Cannot compare a kept frame";
+  const int pitch = width * static_cast<int>(sizeof(Pixel));
+  Image shown(width, height);
+  Image whole(width, height);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), pitch) != 0) {
+    sdl::fail(failure);
+  }
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+  const auto scratch = sdl::own(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
+  if (SDL_SetRenderTarget(renderer_.get(), scratch.get()) != 0) sdl::fail(failure);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  drawQuads(vertices, batches, 0, vertices.size() / 4);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
+    sdl::fail(failure);
+  }
+  if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail(failure);
+  kept_.checked(shown.pixels == whole.pixels);
 }
 
 bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,

@@ -37,6 +37,8 @@ class Renderer {
   /// Draws the first `quads` into the kept picture; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
                 int height);
+  /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
+  void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
   /// Draws the quads from the `from`th up to the `to`th.
   void drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from, std::size_t to);
   void upload(Texture& texture);
@@ -48,6 +50,10 @@ class Renderer {
   std::uint64_t uploads_ = 0;
   std::vector<std::uint64_t> batchTextures_;
   KeptFrame kept_;
+  /// False when PELUNDO_KEEP_FRAMES is 0: every frame is then drawn whole.
+  bool keepFrames_ = true;
+  /// When it is `check`, each frame that copies the kept picture is drawn whole as well, and the two compared.
+  bool checkKept_ = false;
   /// Destroyed with the renderer, as its other textures are.
   SDL_Texture* keptPicture_ = nullptr;
   int keptWidth_ = 0;

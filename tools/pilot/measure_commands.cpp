@@ -498,6 +498,10 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
                 << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept")
                 << '\n';
   }
+  if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->checkedFrames() > 0) {
+    pilot.out() << "  of " << kept->checkedFrames() << " frames drawn from the kept picture and whole as well, "
+                << kept->differingFrames() << " differed\n";
+  }
 }
 
 /// Every window that the game registers, one a line, for counting which of them a run reached.
