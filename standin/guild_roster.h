@@ -4,6 +4,7 @@
 
 #include "app/constants/guild.h"
 #include "standin/player.h"
+#include "standin/rows.h"
 #include "support/fault.h"
 #include "support/strings.h"
 
@@ -46,12 +47,7 @@ inline constexpr Guildmate kGuildmates[] = {
 };
 
 /// Absent for anyone who is no member.
-constexpr const Guildmate* findGuildmate(std::int64_t id) {
-  for (const Guildmate& each : kGuildmates) {
-    if (each.id == id) return &each;
-  }
-  return nullptr;
-}
+constexpr const Guildmate* findGuildmate(std::int64_t id) { return findById(kGuildmates, id); }
 
 /// Fails for anyone who is no member.
 constexpr const Guildmate& guildmate(std::int64_t id) {

@@ -76,12 +76,7 @@ void getCandidates(Game& game, const send_get_agreement_guild_list&) {
   recv_get_agreement_guild_list reply;
   for (const OtherGuild& other : kOtherGuilds) {
     if (agreements.with(other.id)) continue;
-    reply.guild_list.push_back(
-        makeRef<proto_user_guild_info>(proto_user_guild_info{.id = other.id,
-                                                             .short_guild_name = guildNameOf(other),
-                                                             .short_user_name = leaderOf(other),
-                                                             .lv = other.lv,
-                                                             .icon_id = static_cast<std::int16_t>(other.icon)}));
+    reply.guild_list.push_back(userGuildOf(other));
   }
   game.send(reply);
 }
@@ -90,10 +85,7 @@ void invite(Game& game, const send_guild_agreement_invitation& request) {
   auto& agreements = game.state<Agreements>();
   const auto reply = [&](int result) { game.send(recv_guild_agreement_invitation{.result = result}); };
   if (!mayAgree(game)) return reply(text::GuildNoPermission);
-  const OtherGuild* other = nullptr;
-  for (const OtherGuild& each : kOtherGuilds) {
-    if (each.id == request.guild_id) other = &each;
-  }
+  const OtherGuild* other = findOtherGuild(request.guild_id);
   if (!other) return reply(text::GuildMemberUnknown);
   if (agreements.with(other->id)) return reply(text::GuildAgreementExists);
   const auto proposed = agreements.add(*other, kProposed, request.agreement_id_list, now(), now() + kSecondsToAnswer);

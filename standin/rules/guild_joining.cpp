@@ -25,17 +25,12 @@ struct GuildList {
   explicit GuildList(Game&) {
     for (const OtherGuild& each : kOtherGuilds) {
       if (!each.listed) continue;
-      guilds.push_back(makeRef<proto_user_guild_info>(proto_user_guild_info{
-          .id = each.id,
-          .short_guild_name = guildNameOf(each),
-          .short_user_name = leaderOf(each),
-          .lv = each.lv,
-          .info_des = each.note,
-          .icon_id = static_cast<std::int16_t>(each.icon),
-          .condition = static_cast<std::int8_t>(each.condition),
-          .now_civilization_num = 20000 - each.room,
-          .max_civilization_num = 20000,
-      }));
+      auto guild = userGuildOf(each);
+      guild->info_des = each.note;
+      guild->condition = static_cast<std::int8_t>(each.condition);
+      guild->now_civilization_num = 20000 - each.room;
+      guild->max_civilization_num = 20000;
+      guilds.push_back(guild);
     }
   }
 

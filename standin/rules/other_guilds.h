@@ -4,7 +4,9 @@
 
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_short_guild_name.h"
+#include "protocol/proto_user_guild_info.h"
 #include "standin/player.h"
+#include "standin/rows.h"
 
 namespace pelundo::standin {
 
@@ -55,6 +57,18 @@ inline Ref<proto_short_guild_info> shortGuildOf(const OtherGuild& guild) {
 
 inline Ref<proto_short_user_name> leaderOf(const OtherGuild& guild) {
   return shortUserName(guild.leader, guild.leaderNickname);
+}
+
+/// Absent for a guild that is none of them.
+constexpr const OtherGuild* findOtherGuild(std::int64_t id) { return findById(kOtherGuilds, id); }
+
+/// The guild as a list of guilds shows it: its name, leader, level and emblem; a list adds what it shows besides.
+inline Ref<proto_user_guild_info> userGuildOf(const OtherGuild& guild) {
+  return makeRef(proto_user_guild_info{.id = guild.id,
+                                       .short_guild_name = guildNameOf(guild),
+                                       .short_user_name = leaderOf(guild),
+                                       .lv = guild.lv,
+                                       .icon_id = static_cast<std::int16_t>(guild.icon)});
 }
 
 }  // namespace pelundo::standin

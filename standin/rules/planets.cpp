@@ -96,14 +96,11 @@ void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
   recv_get_transfer_guild_list reply;
   for (const OtherGuild& each : kOtherGuilds) {
     if (!each.listed) continue;
-    reply.guild_list.push_back(makeRef(proto_user_guild_info{.id = each.id,
-                                                             .short_guild_name = guildNameOf(each),
-                                                             .short_user_name = leaderOf(each),
-                                                             .lv = each.lv,
-                                                             .icon_id = static_cast<std::int16_t>(each.icon),
-                                                             .planet_num = static_cast<std::int16_t>(each.planets),
-                                                             .now_civilization_num = 20000 - each.room,
-                                                             .max_civilization_num = 20000}));
+    auto guild = userGuildOf(each);
+    guild->planet_num = static_cast<std::int16_t>(each.planets);
+    guild->now_civilization_num = 20000 - each.room;
+    guild->max_civilization_num = 20000;
+    reply.guild_list.push_back(guild);
   }
   game.send(reply);
 }

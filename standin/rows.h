@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace pelundo::standin {
+
+/// The row of a table of the stand-in's records whose `id` is `id`; absent when none is.
+template <typename Row, std::size_t N>
+constexpr const Row* findById(const Row (&rows)[N], std::int64_t id) {
+  for (const Row& each : rows) {
+    if (each.id == id) return &each;
+  }
+  return nullptr;
+}
+
+}  // namespace pelundo::standin
