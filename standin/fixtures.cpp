@@ -72,12 +72,23 @@ Fixtures::Fixtures(const std::filesystem::path& folder) {
       if (!added) fail(concat(key, " is in both ", entry->second.file, " and ", name));
     }
   }
-  // The members of the player's guild are named as its roster names them, and nowhere else.
+  // The members of the player's guild are named, pictured, placed and ranked as its roster gives them, and nowhere
+  // else: "@mate_100102" is his name, "@mate_100102.pic" his portrait.
   for (const Guildmate& mate : kGuildmates) {
-    const WireJson name = {
-        {"is_no_key", true}, {"user_name", mate.name}, {"user_nickname", mate.nickname}, {"server_language", "en"}};
-    const auto [entry, added] = entries.emplace(concat("@mate_", mate.id), Entry{name, "the guild's roster"});
-    if (!added) fail(concat(entry->first, " is the guild's roster's, and is given again in ", entry->second.file));
+    const std::string key = concat("@mate_", mate.id);
+    const std::pair<std::string, WireJson> named[] = {
+        {key,
+         {{"is_no_key", true}, {"user_name", mate.name}, {"user_nickname", mate.nickname}, {"server_language", "en"}}},
+        {key + ".pic", mate.pic},
+        {key + ".post", mate.post},
+        {key + ".lv", mate.lv},
+        {key + ".vip_lv", mate.vipLv},
+        {key + ".power", mate.power},
+    };
+    for (const auto& [name, value] : named) {
+      const auto [entry, added] = entries.emplace(name, Entry{value, "the guild's roster"});
+      if (!added) fail(concat(name, " is the guild's roster's, and is given again in ", entry->second.file));
+    }
   }
 }
 

@@ -136,7 +136,7 @@ FightRecord recordOf(const Player& me, const List<std::int64_t>& lineUp, const B
 struct Arena {
   explicit Arena(Game& game) {
     // One fight is left before the attempts run out; the log holds the season's earlier fights, as the server keeps
-    // them: not in order, a draw among them, and one whose recording is gone.
+    // them: not in order, a draw among them, and one whose recording is gone. Like a match, none was with a guildmate.
     ladders[0] = {.interval = 2, .rank = 12, .score = 1180, .num = 4, .maxNum = 5};
     for (const auto& captain : game.player().captains) {
       if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
@@ -152,8 +152,8 @@ struct Arena {
       bool isVideo;
     };
     constexpr Past kPast[] = {
-        {"@raid_vega", true, 30, true, false, true},
-        {"@raid_oren", false, 5, true, false, true},
+        {"@arena_dax", true, 30, true, false, true},
+        {"@arena_mira", false, 5, true, false, true},
         {"@raid_ione", true, 52, false, true, false},
         {"@raid_kael", false, 20, false, false, true},
     };

@@ -437,15 +437,17 @@ TEST_F(StandinTest, AGuildReportsBattleWatchedToItsEndKeepsItsRowAsItsReport) {
 }
 
 // A replay of a fight of the arena's log plays the two sides of its row, and its report names them with their powers
-// and the winner that the row gives.
+// and the winner that the row gives. The ladder never sets the player against his own guild, so each side is of a
+// guild of its own, which the report names it by.
 TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
   ask(send_login{});
   ask(send_get_my_arena_log_list{.type = 1});
   const WireJson logs = newest[18004]["log_list"];
   int replayed = 0;
   for (const WireJson& log : logs) {
-    if (!log.value("is_video", false)) continue;
     SCOPED_TRACE(log["battle_id"].dump());
+    EXPECT_NE(log["atk_short_guild_info"]["guild_id"], log["tshort_guild_info"]["guild_id"]);
+    if (!log.value("is_video", false)) continue;
     ++replayed;
     ask(send_get_battle_video{.battle_id = log["battle_id"]});
     const WireJson camps = newest[10252]["battle_info"]["camps_list"];

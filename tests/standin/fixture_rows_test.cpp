@@ -21,6 +21,8 @@
 #include "protocol/162_guild_competition.h"
 #include "protocol/164_manors.h"
 #include "protocol/170_guild_help.h"
+#include "protocol/180_arena.h"
+#include "protocol/186_raid_hall.h"
 #include "standin/fixtures.h"
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
@@ -250,7 +252,10 @@ class RosterCheck {
     }
     found.insert(id);
     EXPECT_EQ(name.empty() ? mate->name : name, std::string(mate->name)) << where;
-    EXPECT_TRUE(guildOf(json) == 0 || guildOf(json) == kStarward) << where;
+    // A record with room for his guild names it: a window would show him as of none, or take him for a stranger.
+    if (json.contains("short_guild_info") || json.contains("user_guild_id")) {
+      EXPECT_EQ(guildOf(json), kStarward) << id << " (" << mate->name << ") is of no guild at " << where;
+    }
     // A city on the map stands with its commander's power.
     if (json.contains("city_info") && json.contains("power")) {
       EXPECT_EQ(json["power"], mate->power) << where;
@@ -306,6 +311,8 @@ TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
   ask(send_get_battle_fort_list{});
   ask(send_get_planet_user_team{.map_goods_id = 201});
   ask(send_look_guild_up_info{});
+  ask(send_get_arena_service_rank{.type = 1, .interval = 2});
+  ask(send_get_room_list{.fb_type_id = 21});
   passSeconds(60);
   for (const auto& [id, reply] : newest) roster.walk(reply, std::to_string(id));
   EXPECT_EQ(roster.found.size(), std::size(kGuildmates)) << "every member is named somewhere";
@@ -324,6 +331,67 @@ TEST_F(StandinTest, AGuildmateIsTheSameInEveryWindowThatNamesHim) {
     ascending.insert(member["user_id"].get<std::int64_t>());
   }
   EXPECT_EQ(ascending, expected);
+}
+
+/// The member of the player's guild whom a fixture's record names, by his id or as "@mate_" and his id, itself or in
+/// the commander's record that it holds; 0 for anyone else.
+std::int64_t mateNamedBy(const WireJson& record) {
+  const auto held = record.find("short_user_info");
+  for (const WireJson* holder : {&record, held != record.end() ? &*held : nullptr}) {
+    if (!holder || !holder->is_object()) continue;
+    if (const auto id = holder->find("user_id");
+        id != holder->end() && id->is_number_integer() && findGuildmate(id->get<std::int64_t>())) {
+      return id->get<std::int64_t>();
+    }
+    const auto name = holder->find("short_user_name");
+    if (name != holder->end() && name->is_string() && name->get<std::string>().starts_with("@mate_")) {
+      return std::stoll(name->get<std::string>().substr(std::string_view("@mate_").size()));
+    }
+  }
+  return 0;
+}
+
+/// Every figure of a member that a fixture types where it should name the roster's, with where it stands.
+void findTypedFigures(const WireJson& json, std::int64_t mate, const std::string& where,
+                      std::vector<std::string>& typed) {
+  if (json.is_array()) {
+    for (const WireJson& element : json) findTypedFigures(element, 0, where + "[]", typed);
+  }
+  if (!json.is_object()) return;
+  if (const std::int64_t named = mateNamedBy(json)) mate = named;
+  // A city on the map stands with its commander's power; any other power is of a fleet or of a share.
+  const bool isCity = json.contains("city_info");
+  for (const char* field : {"user_pic", "post", "user_lv", "vip_lv", "user_power", "power"}) {
+    const auto value = json.find(field);
+    if (!mate || value == json.end() || (field == std::string_view("power") && !isCity)) continue;
+    if (!value->is_string() || !value->get<std::string>().starts_with(concat("@mate_", mate, "."))) {
+      typed.push_back(concat(where, "/", field, " of ", mate, " is ", value->dump()));
+    }
+  }
+  for (const auto& [field, value] : json.items()) {
+    const bool holdsHim = field == "city_info" || field == "team_info" || field == "short_user_info";
+    findTypedFigures(value, holdsHim ? mate : 0, where + "/" + field, typed);
+  }
+}
+
+// A member's portrait, post, levels and power are the roster's, which a fixture names ("@mate_100102.pic"), so that
+// one change to the roster shows in every window: a figure typed beside his name would stay behind.
+TEST(FixtureFiles, TakeAGuildmatesFiguresFromTheRoster) {
+  std::vector<std::string> typed;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+    if (file.path().extension() != ".json") continue;
+    const WireJson json = WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true);
+    findTypedFigures(json, 0, file.path().filename(), typed);
+  }
+  EXPECT_THAT(typed, testing::IsEmpty());
+  // The roster's figures are what a fixture gets.
+  const Fixtures fixtures(fixtureFolder());
+  const Guildmate& vega = guildmate(100102);
+  EXPECT_EQ(fixtures.expand("@mate_100102.pic"), vega.pic);
+  EXPECT_EQ(fixtures.expand("@mate_100102.post"), vega.post);
+  EXPECT_EQ(fixtures.expand("@mate_100102.lv"), vega.lv);
+  EXPECT_EQ(fixtures.expand("@mate_100102.vip_lv"), vega.vipLv);
+  EXPECT_EQ(fixtures.expand("@mate_100102.power"), vega.power);
 }
 
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
