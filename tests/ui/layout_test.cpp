@@ -365,6 +365,41 @@ TEST_F(Layout, ATemplateWrittenOutBesideTheFramesAndLaidOutInStepsIsKeptUnlessTh
   EXPECT_EQ(templates::make("StepsB", stage.root())->child(0)->get<Label>()->text(), "Go, in French");
 }
 
+// A line that closes up lays the tree out again for each of its members, which for a large window is most of its
+// laying out: each such line takes a step of its own, and what the steps build is what a window would.
+TEST_F(Layout, EachLineThatClosesUpIsAStepOfItsOwnAndBuildsWhatAWindowWould) {
+  std::string lines;
+  for (const char* each : {"1", "2", "3"}) {
+    lines += fmt::format(R"(<Row name="row{}" size="400 50" gap="20" close-up="true">
+                              <Stack name="a" width="100"/><Stack name="b" width="60"/><Stack name="c" width="100"/>
+                            </Row>)",
+                         each);
+  }
+  templates::add(fmt::format(R"(<Layouts><Column name="Closing">{0}</Column><Column name="ClosingWhole">{0}</Column>
+                                </Layouts>)",
+                             lines),
+                 "closing.xml");
+  templates::Preloading preloading(templates::expand("Closing"));
+  int steps = 1;
+  while (preloading.step()) ++steps;
+  EXPECT_EQ(steps, 4 + 3);
+
+  const Handle<Node> stepped = templates::make("Closing", stage.root());
+  const Handle<Node> whole = templates::make("ClosingWhole", stage.root());
+  for (const Handle<Node>& made : {stepped, whole}) {
+    for (const char* path : {"row1/b", "row2/a", "row3/c"}) made->get(path)->setActive(false);
+  }
+  stage.runFrame();
+  const auto left = [](const Handle<Node>& made, const char* path) {
+    return roundToInt(made->get(path)->screenBox().min.x - made->screenBox().min.x);
+  };
+  for (const char* path : {"row1/a", "row1/c", "row2/b", "row2/c", "row3/a", "row3/b"}) {
+    EXPECT_EQ(left(stepped, path), left(whole, path)) << path;
+  }
+  EXPECT_EQ(left(stepped, "row1/c") - left(stepped, "row1/a"), 120);
+  EXPECT_EQ(left(stepped, "row2/c") - left(stepped, "row2/b"), 80);
+}
+
 TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {
   templates::setTranslator([](const std::string& english, const std::string& context) {
     return context.empty() ? english : context + ": " + english;

@@ -121,35 +121,42 @@ class Builder {
   Builder(const Element& root, const Library& library, const Translator& translate, bool withSamples)
       : root_(root), library_(library), translate_(translate), withSamples_(withSamples), outline_(root, needsNode) {}
 
-  /// Takes the next of the steps, which share the work about evenly, and tells whether more remain.
+  /// Takes the next of the steps, which share the work about evenly, and tells whether more remain. A line that closes
+  /// up lays the whole tree out again for each of its members, so each such line has a step of its own.
   bool step() {
-    switch (steps_++) {
+    switch (steps_) {
       case 0:
         followsScreen_ = settingsOf(root_).flag("screen");
         makeNodes(outline_.root());
         makeBoxes(root_, rootBox_, Flow::Stack);
-        return true;
+        break;
       case 1:
         for (const Axis axis : {kAcross, kDown}) {
           measure(rootBox_, axis);
           arrange(rootBox_, axis, rootBox_.natural[axis]);
         }
         locate(outline_.root(), spots_);
-        return true;
+        break;
       case 2:
-        for (const Element* element : elements_) {
-          noteMisfit(*element, prototype_.misfits);
-          noteSqueezedLabel(*element);
-          if (settingsOf(*element).flag("close-up")) closeUp(*element);
+        while (checked_ < elements_.size()) {
+          const Element& element = *elements_[checked_++];
+          noteMisfit(element, prototype_.misfits);
+          noteSqueezedLabel(element);
+          if (settingsOf(element).flag("close-up")) {
+            closeUp(element);
+            return true;
+          }
         }
         keepDrawingOrder();
-        return true;
+        break;
       default:
         learnStretch(outline_.root());
         prototype_.root = assemble(outline_.root());
         for (const Element* element : elements_) element->rejectUnreadAttributes();
         return false;
     }
+    ++steps_;
+    return true;
   }
 
   Prototype take() { return std::move(prototype_); }
@@ -427,6 +434,8 @@ class Builder {
 
   Outline outline_;
   int steps_ = 0;
+  /// Of `elements_`, those looked over for misfits and lines that close up so far.
+  std::size_t checked_ = 0;
   Prototype prototype_;
   Box rootBox_;
   /// In the order they were written.
