@@ -102,7 +102,7 @@ void CityWin::started() {
   every("towerUpgrade", 1, 1, countTowerUpgradeDown);
   SoundAction::PlayMusic(kMusic);
   movePanel->setPosition(-kBaseCentre);
-  groundDrop = 0;
+  groundShift = Vec2(0);
   keepGroundAboveFoot();
   addBuildings();
   addTowerSlots();

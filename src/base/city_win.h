@@ -76,6 +76,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void followZoom();
   void applyZoom();
   void keepGroundAboveFoot();
+  Vec2 groundShiftFor(float height) const;
 
   Handle<Node> dragLayer;
   Handle<Sprite> cityBg;
@@ -83,8 +84,8 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   Handle<Build> nowBuild;  ///< The building whose buttons are open.
   PinchZoom zoom{PinchZoom::Measure::Scale, kLeastZoom, 1};
   bool isFirstLoad = true;
-  /// How far the ground was lowered for the screen's height beyond the design's.
-  float groundDrop = 0;
+  /// How far the ground was moved for the screen's height beyond the design's.
+  Vec2 groundShift{0};
   bool isChoosingButtons = false;
 };
 

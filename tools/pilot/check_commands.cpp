@@ -100,8 +100,10 @@ void apart(Pilot& pilot, Arguments& arguments) {
   });
 }
 
-/// Every shown node at the path, or the text of a label, lies wholly on the screen.
-void onscreen(Pilot& pilot, Arguments& arguments) {
+/// Fails while a shown node at the path, or the text of a label, lies where `misplaced` says that it may not, given
+/// its box and the screen's.
+template <class Misplaced>
+void checkPlaces(Pilot& pilot, Arguments& arguments, std::string_view why, Misplaced misplaced) {
   const std::string path = arguments.word();
   pilot.waitWhile([&] {
     const std::vector<Node*> nodes = findNodes(path);
@@ -110,12 +112,25 @@ void onscreen(Pilot& pilot, Arguments& arguments) {
     for (const Node* node : nodes) {
       const Handle<Label> label = node->component<Label>();
       const Rect box = label ? node->toScreen().apply(label->textBox()) : node->screenBox();
-      if (!screen.contains(box)) {
-        return fmt::format("{} lies at {:.0f},{:.0f} to {:.0f},{:.0f}", nameOf(*node), box.min.x, box.min.y, box.max.x,
-                           box.max.y);
+      if (misplaced(box, screen)) {
+        return fmt::format("{} lies at {:.0f},{:.0f} to {:.0f},{:.0f}{}", nameOf(*node), box.min.x, box.min.y,
+                           box.max.x, box.max.y, why);
       }
     }
     return std::string();
+  });
+}
+
+/// Every shown node at the path, or the text of a label, lies wholly on the screen.
+void onscreen(Pilot& pilot, Arguments& arguments) {
+  checkPlaces(pilot, arguments, "", [](const Rect& box, const Rect& screen) { return !screen.contains(box); });
+}
+
+/// No shown node at the path, or the text of a label, is cut by the screen's edge: each lies wholly on the screen or
+/// wholly off it, as a name on ground that runs on beyond the screen may.
+void uncut(Pilot& pilot, Arguments& arguments) {
+  checkPlaces(pilot, arguments, ", across the screen's edge", [](const Rect& box, const Rect& screen) {
+    return !screen.contains(box) && !screen.intersected(box).empty();
   });
 }
 
@@ -410,7 +425,7 @@ std::span<const Command> checkCommands() {
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
       {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
-      {"alone", alone},
+      {"alone", alone},       {"uncut", uncut},
   };
   return kCommands;
 }
