@@ -4,6 +4,9 @@
 // on the position, fights when the open countdown ends and hands the position to the winner; the other guilds attack
 // on timers.
 
+#include <algorithm>
+#include <vector>
+
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
@@ -35,9 +38,6 @@ constexpr int kPurchaseGems = 200;
 constexpr int kPurchasedPower = 30000;
 constexpr int kWonMoney = 1200;
 constexpr int kWonHonor = 40;
-constexpr std::int64_t kOwnGuild = 100501;
-constexpr std::int64_t kIronVeil = 100502;
-constexpr std::int64_t kNightfall = 200345;
 constexpr int kNightfallServer = 1003;
 constexpr std::int64_t kFirstBattle = 1520000;
 /// The player's civilisation level, which names the fortress map.
@@ -45,46 +45,31 @@ constexpr int kCivilizationLevel = 0;
 /// Where the player's first fleet stands.
 constexpr int kSeatedAt = 6;
 
-struct Holder {
-  std::int64_t guildId;
-  const char* name;
-  const char* nickname;
-  int icon;
-  int serverId;
-};
+/// The guilds of players that take part, by their place among the sides; a holder above 0 is a computer's guild, a
+/// row of guild_config.
+constexpr std::int64_t kOwnGuild = -1;
+constexpr std::int64_t kIronVeil = -2;
+constexpr std::int64_t kNightfall = -3;
 
-/// The guilds of players; the computer's guilds are rows of guild_config.
-constexpr Holder kGuilds[] = {
-    {kOwnGuild, "Starward", "STW", 1, 0},
-    {kIronVeil, "Iron Veil", "IRV", 7, 0},
-    {kNightfall, "Nightfall", "NGT", 12, kNightfallServer},
+/// One guild of players: the player's and the Iron Veil are those of the map, Nightfall is of another server.
+struct Side {
+  Ref<proto_short_guild_info> guild;
+  int serverId = 0;
 };
 
 struct Commander {
   std::int64_t userId;
-  const char* name;
-  std::int64_t guildId;
+  /// The player's is his own, as he names himself now.
+  Ref<proto_short_user_name> name;
+  std::int64_t side;
   int power;
-  /// What a client of another language shows, where it is not the name.
-  const char* nickname = "";
 };
 
 /// A member of the player's guild, as its roster gives him.
-constexpr Commander member(std::int64_t id) {
+Commander member(std::int64_t id) {
   const Guildmate& mate = guildmate(id);
-  return {mate.id, mate.name, kOwnGuild, mate.power, mate.nickname};
+  return {mate.id, shortNameOf(mate), kOwnGuild, mate.power};
 }
-
-/// Everyone who takes part, the player first. Their fleets stand on the positions named in the map below.
-constexpr Commander kCommanders[] = {
-    {100101, "Nova Hale", kOwnGuild, 0},
-    member(100601),
-    member(100603),
-    {100201, "Kael Draven", kIronVeil, 24100},
-    {300102, "Mae Sutter", kIronVeil, 13900},
-    {400101, "Soren Vyle", kNightfall, 27300},
-    {400102, "Ana Brisk", kNightfall, 15200},
-};
 
 struct Spot {
   int number;
@@ -112,12 +97,63 @@ const Spot kSpots[] = {
     {13, 1, {}, {}, 800},
 };
 
-const Holder* playerGuild(std::int64_t id) {
-  for (const Holder& guild : kGuilds) {
-    if (guild.guildId == id) return &guild;
+/// Who takes part, as every window of the battles names them: the guilds and commanders of the map, with the records
+/// that the map and the guild window give them, and those of the other server.
+struct Field {
+  explicit Field(Game& game)
+      : game(game),
+        sides{{game.named<proto_short_guild_info>("@my_guild")},
+              {game.named<proto_short_guild_info>("@map_foe_guild")},
+              {makeRef(proto_short_guild_info{.is_no_key = true,
+                                              .guild_id = 200345,
+                                              .stored_guild_name = "Nightfall",
+                                              .stored_guild_nickname = "NGT",
+                                              .guild_icon_id = 12,
+                                              .server_language = "en"}),
+               kNightfallServer}},
+        // The player first. Their fleets stand on the positions named in the map above.
+        commanders{{game.player().user.user_id, nullptr, kOwnGuild, 0},
+                   member(100601),
+                   member(100603),
+                   {100201, game.named<proto_short_user_name>("@map_kael"), kIronVeil, 24100},
+                   {300102, shortUserName("Mae Sutter"), kIronVeil, 13900},
+                   {400101, shortUserName("Soren Vyle"), kNightfall, 27300},
+                   {400102, shortUserName("Ana Brisk"), kNightfall, 15200}} {}
+
+  Game& game;
+  std::vector<Side> sides;
+  std::vector<Commander> commanders;
+
+  /// The side of a guild of players, by its id or its place; absent for a computer's guild.
+  const Side* side(std::int64_t guild) const {
+    if (guild < 0) return &sides.at(static_cast<std::size_t>(-guild - 1));
+    const auto found = std::ranges::find_if(sides, [&](const Side& each) { return each.guild->guild_id == guild; });
+    return found != sides.end() ? &*found : nullptr;
   }
-  return nullptr;
-}
+
+  /// The id of a holder of the map above.
+  std::int64_t guildId(std::int64_t holder) const { return holder < 0 ? side(holder)->guild->guild_id : holder; }
+
+  int serverOf(std::int64_t guild) const {
+    const Side* found = side(guild);
+    return found ? found->serverId : 0;
+  }
+
+  Ref<proto_short_guild_info> guildInfo(std::int64_t guild) const {
+    if (const Side* found = side(guild)) return makeRef(proto_short_guild_info(*found->guild));
+    return makeRef(proto_short_guild_info{
+        .is_no_key = true, .guild_id = guild, .guild_icon_id = static_cast<int>(guild), .server_language = "en"});
+  }
+
+  const Commander& commander(std::int64_t userId) const {
+    const auto found = std::ranges::find_if(commanders, [&](const Commander& each) { return each.userId == userId; });
+    return found != commanders.end() ? *found : commanders.front();
+  }
+
+  Ref<proto_short_user_name> nameOf(const Commander& who) const {
+    return who.name ? who.name : game.player().shortName();
+  }
+};
 
 /// As the map names a holder: a game guild by its table row.
 std::string holderNameOf(const proto_short_guild_info& holder) {
@@ -125,27 +161,11 @@ std::string holderNameOf(const proto_short_guild_info& holder) {
                                  : holder.guild_name();
 }
 
-const Commander& commander(std::int64_t userId) {
-  for (const Commander& each : kCommanders) {
-    if (each.userId == userId) return each;
-  }
-  return kCommanders[0];
-}
-
-Ref<proto_short_guild_info> guildInfo(std::int64_t id) {
-  const Holder* guild = playerGuild(id);
-  return makeRef(proto_short_guild_info{.is_no_key = true,
-                                        .guild_id = id,
-                                        .stored_guild_name = guild ? guild->name : "",
-                                        .stored_guild_nickname = guild ? guild->nickname : "",
-                                        .guild_icon_id = static_cast<int>(guild ? guild->icon : id),
-                                        .server_language = "en"});
-}
-
 /// One of the two battles. The index event carries `is_index` in its pushes.
 struct FortWar {
-  explicit FortWar(bool isIndex) : isIndex(isIndex) {}
+  FortWar(const Field& field, bool isIndex) : field(field), isIndex(isIndex) {}
 
+  const Field& field;
   bool isIndex;
   int beginTime = 0;
   int endTime = 0;
@@ -178,36 +198,36 @@ struct FortWar {
 
   List<Ref<proto_guild_rank_info>> userRanks() const {
     List<Ref<proto_guild_rank_info>> ranks;
-    for (const Commander& each : kCommanders) {
-      const Holder* guild = playerGuild(each.guildId);
+    for (const Commander& each : field.commanders) {
       ranks.push_back(
-          makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(each.guildId),
-                                        .short_user_name = shortUserName(each.name, each.nickname),
+          makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(each.side),
+                                        .short_user_name = field.nameOf(each),
                                         .user_id = each.userId,
                                         .power = each.power,
                                         .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
                                         .guild_honor = honorOf(each.userId),
-                                        .server_id = guild ? guild->serverId : 0}));
+                                        .server_id = field.serverOf(each.side)}));
     }
     return ranked(ranks);
   }
 
   List<Ref<proto_guild_rank_info>> guildRanks() const {
     List<Ref<proto_guild_rank_info>> ranks;
-    for (const Holder& guild : kGuilds) {
+    for (std::size_t place = 0; place < field.sides.size(); ++place) {
+      const Side& guild = field.sides[place];
       int held = 0;
       int value = 0;
       for (const auto& each : forts) {
-        if (each->short_guild_info->guild_id != guild.guildId) continue;
+        if (each->short_guild_info->guild_id != guild.guild->guild_id) continue;
         ++held;
         value += each->game_money;
       }
       int honorSum = 0;
-      for (const Commander& each : kCommanders) {
-        if (each.guildId == guild.guildId) honorSum += honorOf(each.userId);
+      for (const Commander& each : field.commanders) {
+        if (field.side(each.side) == &guild) honorSum += honorOf(each.userId);
       }
       // The map shows the positions held and what they are worth.
-      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = guildInfo(guild.guildId),
+      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(guild.guild->guild_id),
                                                     .power = value,
                                                     .user_num = held,
                                                     .guild_honor = honorSum,
@@ -228,7 +248,7 @@ struct FortWar {
 
 /// The state of both battles; the guild's begins with its first fort list.
 struct FortWars {
-  explicit FortWars(Game& game) : game(game), index(true), guild(false) {
+  explicit FortWars(Game& game) : game(game), field(game), index(field, true), guild(field, false) {
     seed(index);
     seed(guild);
     index.honor = {{100101, 120}, {100601, 240}, {100201, 300}, {400101, 180}, {300102, 60}, {400102, 90}};
@@ -254,12 +274,13 @@ struct FortWars {
   }
 
   Game& game;
+  Field field;
   FortWar index;
   FortWar guild;
 
   /// What a commander's fleets at a position are worth; the player's stand at half of his whole fleet.
   int powerOf(std::int64_t userId) const {
-    return userId == game.player().user.user_id ? game.player().user.fire_power / 2 : commander(userId).power;
+    return userId == game.player().user.user_id ? game.player().user.fire_power / 2 : field.commander(userId).power;
   }
 
   /// The fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
@@ -270,9 +291,8 @@ struct FortWars {
       fort->id = level * 1000 + spot.number;
       for (const int front : spot.fronts) fort->list_front_id.push_back(level * 1000 + front);
       for (const std::int64_t user : spot.users) fort->user_id_list.push_back(user);
-      fort->short_guild_info = guildInfo(spot.holder);
-      const Holder* holder = playerGuild(spot.holder);
-      fort->server_id = holder ? holder->serverId : 0;
+      fort->short_guild_info = field.guildInfo(field.guildId(spot.holder));
+      fort->server_id = field.serverOf(spot.holder);
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
       fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
@@ -354,9 +374,8 @@ struct FortWars {
     fort->battle_id = 0;
     fort->atk_guild_id = 0;
     if (isWon) {
-      fort->short_guild_info = guildInfo(guildId);
-      const Holder* holder = playerGuild(guildId);
-      fort->server_id = holder ? holder->serverId : 0;
+      fort->short_guild_info = field.guildInfo(guildId);
+      fort->server_id = field.serverOf(guildId);
       fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};
       fort->enter_last_time = now() + kGuardSeconds;
       war.honor[userId] += kWonHonor;
@@ -381,13 +400,13 @@ struct FortWars {
   /// Iron Veil and Nightfall take turns at a position within their reach.
   void rivalAttack(FortWar& war) {
     if (!war.isRunning()) return;
-    static constexpr Commander const* kRivals[] = {&kCommanders[3], &kCommanders[5]};
-    const Commander& rival = *kRivals[(war.lastBattle - kFirstBattle) % 2];
+    const Commander& rival = field.commander((war.lastBattle - kFirstBattle) % 2 == 0 ? 100201 : 400101);
+    const std::int64_t rivalGuild = field.guildId(rival.side);
     const auto targets = war.forts.filter([&](const auto& each) {
-      return each->short_guild_info->guild_id != rival.guildId && each->battle_id <= 0 &&
-             each->open_last_time <= now() && each->enter_last_time <= now() && war.isInReach(*each, rival.guildId);
+      return each->short_guild_info->guild_id != rivalGuild && each->battle_id <= 0 && each->open_last_time <= now() &&
+             each->enter_last_time <= now() && war.isInReach(*each, rivalGuild);
     });
-    if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rival.guildId, rival.userId);
+    if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rivalGuild, rival.userId);
     war.rivalJob = game.jobs.after(kRivalEverySeconds, [this, &war] { rivalAttack(war); });
   }
 
@@ -442,22 +461,21 @@ struct FortWars {
   List<Ref<proto_guild_atk_info>> attackersOf(const FortWar& war, const proto_battle_fort_info& fort) const {
     List<Ref<proto_guild_atk_info>> guilds;
     for (const std::int64_t userId : fort.user_id_list) {
-      const Commander& who = commander(userId);
-      auto entry = guilds.find([&](const auto& each) { return each->short_guild_info->guild_id == who.guildId; });
+      const Commander& who = field.commander(userId);
+      const std::int64_t guildId = field.guildId(who.side);
+      auto entry = guilds.find([&](const auto& each) { return each->short_guild_info->guild_id == guildId; });
       if (!entry) {
-        const Holder* guild = playerGuild(who.guildId);
         entry = makeRef(
-            proto_guild_atk_info{.short_guild_info = guildInfo(who.guildId), .server_id = guild ? guild->serverId : 0});
+            proto_guild_atk_info{.short_guild_info = field.guildInfo(guildId), .server_id = field.serverOf(guildId)});
         guilds.push_back(entry);
       }
       const bool isPlayer = userId == game.player().user.user_id;
-      entry->user_list.push_back(makeRef(proto_user_atk_info{
-          .user_id = userId,
-          .world_camp_id = 1,
-          .short_user_name = isPlayer ? game.player().shortName() : shortUserName(who.name, who.nickname),
-          .num = isPlayer ? std::max(1, war.teams) : 1,
-          .power = powerOf(userId),
-          .index_fort_id = fort.id}));
+      entry->user_list.push_back(makeRef(proto_user_atk_info{.user_id = userId,
+                                                             .world_camp_id = 1,
+                                                             .short_user_name = field.nameOf(who),
+                                                             .num = isPlayer ? std::max(1, war.teams) : 1,
+                                                             .power = powerOf(userId),
+                                                             .index_fort_id = fort.id}));
     }
     return guilds;
   }

@@ -210,7 +210,7 @@ struct Guild {
     const OtherGuild& other = kOtherGuilds[0];
     game.send(recv_guild_ask{
         .user_ask_info = makeRef<proto_user_ask_info>(proto_user_ask_info{
-            .user_id = 100720, .short_user_name = leaderOf(other), .short_guild_info = shortGuildOf(other)}),
+            .user_id = other.leaderId, .short_user_name = leaderOf(other), .short_guild_info = shortGuildOf(other)}),
         .guild_info =
             makeRef<proto_user_guild_info>(proto_user_guild_info{.id = other.id,
                                                                  .short_guild_name = guildNameOf(other),

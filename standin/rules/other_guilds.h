@@ -18,6 +18,7 @@ struct OtherGuild {
   const char* code;
   const char* language;
   int icon, lv, condition, room;
+  std::int64_t leaderId;
   const char* leader;
   const char* leaderNickname;
   const char* note;
@@ -27,16 +28,16 @@ struct OtherGuild {
 };
 
 inline constexpr OtherGuild kOtherGuilds[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, "Hale Corwin", "E1HLC3390",
+    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, 100811, "Hale Corwin", "E1HLC3390",
      "Friendly and active. Help requests answered within minutes; no fleet left alone.", 1, true},
-    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, "Sera Vantis", "E1SRV2718",
+    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, 100812, "Sera Vantis", "E1SRV2718",
      "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, true},
-    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, "Dorin Kael", "E1DRK5093",
+    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, 100813, "Dorin Kael", "E1DRK5093",
      "A full roster of veterans. A place opens now and then.", 2, true},
-    {100514, "Sternenwacht", "SNW", "de", 4, 6, 1, 12600, "Lena Kraus", "E1LNK8046",
+    {100514, "Sternenwacht", "SNW", "de", 4, 6, 1, 12600, 100814, "Lena Kraus", "E1LNK8046",
      "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
-    {100515, "Void Lanterns", "VDL", "en", 15, 10, 1, 0, "Ayla Brook", "E1AYB3361", "Full. Thank you for asking.", 3,
-     false},
+    {100515, "Void Lanterns", "VDL", "en", 15, 10, 1, 0, 100815, "Ayla Brook", "E1AYB3361",
+     "Full. Thank you for asking.", 3, false},
 };
 
 inline Ref<proto_short_guild_name> guildNameOf(const OtherGuild& guild) {

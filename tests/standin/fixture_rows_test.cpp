@@ -12,17 +12,22 @@
 #include "platform/device.h"
 #include "protocol/100_login.h"
 #include "protocol/109_lottery.h"
+#include "protocol/114_mail.h"
 #include "protocol/117_exploration.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
 #include "protocol/145_civilization.h"
 #include "protocol/149_ranks.h"
 #include "protocol/152_fortress_battle.h"
 #include "protocol/162_guild_competition.h"
 #include "protocol/164_manors.h"
 #include "protocol/170_guild_help.h"
+#include "protocol/175_guild_fort.h"
 #include "protocol/180_arena.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/186_raid_hall.h"
+#include "protocol/193_relic_sign_up.h"
 #include "standin/fixtures.h"
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
@@ -392,6 +397,78 @@ TEST(FixtureFiles, TakeAGuildmatesFiguresFromTheRoster) {
   EXPECT_EQ(fixtures.expand("@mate_100102.lv"), vega.lv);
   EXPECT_EQ(fixtures.expand("@mate_100102.vip_lv"), vega.vipLv);
   EXPECT_EQ(fixtures.expand("@mate_100102.power"), vega.power);
+}
+
+/// Checks that every guild and every commander whom replies name is named alike everywhere: a guild by one name, code,
+/// emblem, language and camp, a commander by one name and nickname and one portrait.
+class NameCheck {
+ public:
+  void walk(const WireJson& json, const std::string& where) {
+    if (!json.is_structured()) return;
+    if (json.is_object()) {
+      if (json.value("guild_id", std::int64_t{0}) > 0 && json.contains("guild_name")) {
+        note(guilds, json["guild_id"], guildOf(json), where);
+      }
+      if (json.value("user_id", std::int64_t{0}) > 0) {
+        if (const auto name = json.find("short_user_name"); name != json.end() && name->is_object()) {
+          note(names, json["user_id"], {(*name)["user_name"], (*name)["user_nickname"]}, where);
+        }
+        if (!json.value("user_pic", "").empty()) note(pictures, json["user_id"], json["user_pic"], where);
+      }
+    }
+    for (const auto& [field, value] : json.items()) walk(value, where + "/" + field);
+  }
+
+  std::size_t guildCount() const { return guilds.size(); }
+  std::size_t commanderCount() const { return names.size(); }
+
+ private:
+  using Seen = std::map<std::int64_t, std::pair<WireJson, std::string>>;
+
+  static WireJson guildOf(const WireJson& guild) {
+    WireJson shown;
+    for (const char* field : {"guild_name", "guild_nickname", "guild_icon_id", "server_language", "world_camp_id"}) {
+      shown[field] = guild.value(field, WireJson());
+    }
+    return shown;
+  }
+
+  static void note(Seen& seen, std::int64_t id, const WireJson& record, const std::string& where) {
+    const auto& [first, firstWhere] = seen.try_emplace(id, record, where).first->second;
+    EXPECT_EQ(record, first) << id << " at " << where << " is not as at " << firstWhere;
+  }
+
+  Seen guilds, names, pictures;
+};
+
+// The fortress battles, the rankings, the arena, the raid rooms, the guild window and its invitations, the camp war,
+// the mail and the reports name a guild or a commander by the one record of him, so a player who meets one twice meets
+// the same: the fortress typed Starward and the Iron Veil without their camps and the player without his nickname,
+// and the invitation of another guild came from an id that the guild ranking gives another commander.
+TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
+  NameCheck check;
+  ask(send_login{});
+  check.walk(newest[20001], "20001");
+  ask(send_get_guild_info{});
+  ask(send_get_battle_fort_list{});
+  ask(send_get_guild_battle_fort_list{});
+  ask(send_get_rank_info{});
+  ask(send_get_guild_rank_info{});
+  ask(send_get_arena_service_rank{.type = 1, .interval = 2});
+  ask(send_get_room_list{.fb_type_id = 21});
+  ask(send_get_chat_list{});
+  ask(send_get_friend_list{});
+  ask(send_get_mail_list{});
+  ask(send_get_battle_report_list{});
+  ask(send_guild_report_list{});
+  ask(send_get_world_camp_guild_list{});
+  ask(send_get_world_user_list{});
+  ask(send_get_ancient_member_list{});
+  ask(send_get_my_arena_log_list{.type = 1});
+  passSeconds(60);
+  for (const auto& [id, reply] : newest) check.walk(reply, std::to_string(id));
+  EXPECT_GT(check.guildCount(), 5U);
+  EXPECT_GT(check.commanderCount(), 20U);
 }
 
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
