@@ -365,24 +365,30 @@ TEST_F(Layout, ATemplateWrittenOutBesideTheFramesAndLaidOutInStepsIsKeptUnlessTh
   EXPECT_EQ(templates::make("StepsB", stage.root())->child(0)->get<Label>()->text(), "Go, in French");
 }
 
-// A line that closes up lays the tree out again for each of its members, which for a large window is most of its
-// laying out: each such line takes a step of its own, and what the steps build is what a window would.
-TEST_F(Layout, EachLineThatClosesUpIsAStepOfItsOwnAndBuildsWhatAWindowWould) {
-  std::string lines;
+// A large window's laying out ahead is spread over steps: its boxes are made 150 a step, and each line that closes up,
+// which lays the tree out again for each of its members, takes a step of its own. What the steps build is what a
+// window would.
+TEST_F(Layout, ALargeTemplateIsLaidOutOverStepsAndBuildsWhatAWindowWould) {
+  std::string content;
   for (const char* each : {"1", "2", "3"}) {
-    lines += fmt::format(R"(<Row name="row{}" size="400 50" gap="20" close-up="true">
-                              <Stack name="a" width="100"/><Stack name="b" width="60"/><Stack name="c" width="100"/>
-                            </Row>)",
-                         each);
+    content += fmt::format(R"(<Row name="row{}" size="400 50" gap="20" close-up="true">
+                                <Stack name="a" width="100"/><Stack name="b" width="60"/><Stack name="c" width="100"/>
+                              </Row>)",
+                           each);
   }
+  content += R"(<Column name="many" gap="0">)";
+  for (int each = 0; each < 320; ++each)
+    content += fmt::format(R"(<Stack name="box{}" size="10 {}"/>)", each, each % 3);
+  content += "</Column>";
+  // 334 elements: the root, three rows of four, and a column of 321.
   templates::add(fmt::format(R"(<Layouts><Column name="Closing">{0}</Column><Column name="ClosingWhole">{0}</Column>
                                 </Layouts>)",
-                             lines),
+                             content),
                  "closing.xml");
   templates::Preloading preloading(templates::expand("Closing"));
   int steps = 1;
   while (preloading.step()) ++steps;
-  EXPECT_EQ(steps, 4 + 3);
+  EXPECT_EQ(steps, 4 + 2 + 3);
 
   const Handle<Node> stepped = templates::make("Closing", stage.root());
   const Handle<Node> whole = templates::make("ClosingWhole", stage.root());
@@ -390,14 +396,15 @@ TEST_F(Layout, EachLineThatClosesUpIsAStepOfItsOwnAndBuildsWhatAWindowWould) {
     for (const char* path : {"row1/b", "row2/a", "row3/c"}) made->get(path)->setActive(false);
   }
   stage.runFrame();
-  const auto left = [](const Handle<Node>& made, const char* path) {
-    return roundToInt(made->get(path)->screenBox().min.x - made->screenBox().min.x);
+  const auto corner = [](const Handle<Node>& made, const std::string& path) {
+    return made->get(path)->screenBox().min - made->screenBox().min;
   };
-  for (const char* path : {"row1/a", "row1/c", "row2/b", "row2/c", "row3/a", "row3/b"}) {
-    EXPECT_EQ(left(stepped, path), left(whole, path)) << path;
+  for (const char* path : {"row1/a", "row1/c", "row2/b", "row2/c", "row3/a", "row3/b", "many/box149", "many/box319"}) {
+    EXPECT_EQ(corner(stepped, path), corner(whole, path)) << path;
   }
-  EXPECT_EQ(left(stepped, "row1/c") - left(stepped, "row1/a"), 120);
-  EXPECT_EQ(left(stepped, "row2/c") - left(stepped, "row2/b"), 80);
+  EXPECT_EQ(corner(stepped, "row1/c").x - corner(stepped, "row1/a").x, 120);
+  EXPECT_EQ(corner(stepped, "row2/c").x - corner(stepped, "row2/b").x, 80);
+  EXPECT_EQ(corner(stepped, "many/box319").y - corner(stepped, "many/box0").y, 106 * 3);
 }
 
 TEST_F(Layout, AContextTellsTwoMeaningsOfOneWordingApart) {

@@ -30,6 +30,9 @@ constexpr float kMisfitTolerance = 1;
 /// Rounding: a label that its row left this little short of its natural width still had its room.
 constexpr float kSqueezeTolerance = 0.01F;
 const Vec2 kFlipY{1, -1};
+/// Boxes made in a step, with their labels and pictures: the largest windows' 600 or so, made at once, took 9 to 10 ms
+/// of an idle frame.
+constexpr int kBoxesPerStep = 150;
 
 /// A node's box and origin, right and down from the root's top left corner.
 struct Spot {
@@ -121,14 +124,18 @@ class Builder {
   Builder(const Element& root, const Library& library, const Translator& translate, bool withSamples)
       : root_(root), library_(library), translate_(translate), withSamples_(withSamples), outline_(root, needsNode) {}
 
-  /// Takes the next of the steps, which share the work about evenly, and tells whether more remain. A line that closes
-  /// up lays the whole tree out again for each of its members, so each such line has a step of its own.
+  /// Takes the next of the steps, which share the work about evenly, and tells whether more remain. A large tree makes
+  /// its boxes over several steps, and a line that closes up, which lays the whole tree out again for each of its
+  /// members, has a step of its own.
   bool step() {
     switch (steps_) {
       case 0:
-        followsScreen_ = settingsOf(root_).flag("screen");
-        makeNodes(outline_.root());
-        makeBoxes(root_, rootBox_, Flow::Stack);
+        if (boxing_.empty()) {
+          followsScreen_ = settingsOf(root_).flag("screen");
+          makeNodes(outline_.root());
+          startBox(root_, rootBox_, Flow::Stack);
+        }
+        if (makeBoxes(kBoxesPerStep)) return true;
         break;
       case 1:
         for (const Axis axis : {kAcross, kDown}) {
@@ -180,7 +187,8 @@ class Builder {
     for (Entry* child : entry.children) makeNodes(*child);
   }
 
-  void makeBoxes(const Element& element, Box& box, Flow around) {
+  /// Makes the box of `element` and what it shows, and leaves its children to `makeBoxes`.
+  void startBox(const Element& element, Box& box, Flow around) {
     elements_.push_back(&element);
     boxes_[&element] = &box;
     const Entry* entry = entryOf(element);
@@ -189,15 +197,31 @@ class Builder {
     if (entry && anchorPointOf(*entry) && node->component<Visual>()) {
       throw LayoutError(element.source, "a screen anchor is a point and shows nothing; put this under it instead");
     }
+    // Reserved whole, so that the boxes that wait for their children stay where they are.
     box.children.reserve(element.children.size());
-    for (const Element& child : element.children) {
-      if (child.tag == "Motion") {
-        make({settingsOf(child), node, box, box.flow, withSamples_});
-        child.rejectUnreadAttributes();
-      } else {
-        makeBoxes(child, box.children.emplace_back(), box.flow);
+    boxing_.push_back({.element = &element, .box = &box, .node = node});
+  }
+
+  /// Goes on making the boxes of the tree, each before its children and those in the order written, and stops after
+  /// `most` of them. Tells whether any remain.
+  bool makeBoxes(int most) {
+    while (!boxing_.empty()) {
+      Boxing& top = boxing_.back();
+      if (top.next == top.element->children.size()) {
+        boxing_.pop_back();
+        continue;
       }
+      const Element& child = top.element->children[top.next++];
+      Box& box = *top.box;
+      if (child.tag == "Motion") {
+        make({settingsOf(child), top.node, box, box.flow, withSamples_});
+        child.rejectUnreadAttributes();
+        continue;
+      }
+      startBox(child, box.children.emplace_back(), box.flow);
+      if (--most == 0) return !boxing_.empty();
     }
+    return false;
   }
 
   /// A step of a path that no element declares spans its children; a screen anchor is a point of the screen's edge.
@@ -434,6 +458,14 @@ class Builder {
 
   Outline outline_;
   int steps_ = 0;
+  /// The boxes made whose children are still to be, the innermost last.
+  struct Boxing {
+    const Element* element;
+    Box* box;
+    Node* node;
+    std::size_t next = 0;
+  };
+  std::vector<Boxing> boxing_;
   /// Of `elements_`, those looked over for misfits and lines that close up so far.
   std::size_t checked_ = 0;
   Prototype prototype_;
