@@ -11,6 +11,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
+#include "support/strings.h"
 #include "tables/log_type_config.h"
 #include "texts/results/shop.h"
 #include "texts/shop/ether_gift_win.h"
@@ -30,22 +31,26 @@ struct EtherGift {
   int mateTurn = 0;
 };
 
-/// What a casket holds, and the name that the guild's log gives each prize.
+/// What a casket holds.
 struct Prize {
   int sort, id, num, weight;
-  const char* name;
 };
 
 constexpr Prize kPrizes[] = {
-    {GoodsSort::Money, 0, 500, 5, "500 gems"},
-    {GoodsSort::Item, 1, 5, 10, "5 Supply Cards"},
-    {GoodsSort::GameMoney, 0, 80000, 25, "80K credits"},
-    {GoodsSort::Material, 112, 30, 15, "30 Tempest Blueprints"},
-    {GoodsSort::Item, 17, 5, 20, "5 Repair Crews"},
-    {GoodsSort::Metal, 0, 60000, 25, "60K metal"},
-    {GoodsSort::Item, 21, 10, 12, "10 Retraining Orders"},
-    {GoodsSort::Material, 1, 50, 8, "50 Light Alloy"},
+    {GoodsSort::Money, 0, 500, 5},      {GoodsSort::Item, 1, 5, 10},     {GoodsSort::GameMoney, 0, 80000, 25},
+    {GoodsSort::Material, 112, 30, 15}, {GoodsSort::Item, 17, 5, 20},    {GoodsSort::Metal, 0, 60000, 25},
+    {GoodsSort::Item, 21, 10, 12},      {GoodsSort::Material, 1, 50, 8},
 };
+
+/// The text key of a prize's name, which the client words in the player's language as its bag names the goods.
+std::string nameKeyOf(const Prize& prize) {
+  if (prize.sort == GoodsSort::Item) return concat("item_config_itemname_", prize.id);
+  if (prize.sort == GoodsSort::Material) return concat("material_config_matname_", prize.id);
+  return concat("goods_sort_config_name_", prize.sort);
+}
+
+/// A guild mate's draw, as the log tells it: his name, the count and the goods' name.
+List<WireText> drawn(WireText mate, const Prize& prize) { return {mate, toText(prize.num), nameKeyOf(prize)}; }
 
 /// Later draws cost more keys; the first is free.
 constexpr int kKeysPerDraw[] = {0, 1, 1, 2, 2, 3, 4, 5};
@@ -85,7 +90,7 @@ void mateLog(Game& game) {
     const auto& mate = mates[static_cast<std::size_t>(turn) % mates.size()];
     const Prize& prize = kPrizes[turn % std::ssize(kPrizes)];
     game.send(recv_ref_pond_goods_log{
-        .log_info = logLine(static_cast<int>(now()), text::EtherLogDrew, {nameOf(mate), prize.name})});
+        .log_info = logLine(static_cast<int>(now()), text::EtherLogDrew, drawn(nameOf(mate), prize))});
   }
   game.jobs.after(kMateLogSeconds, [&game] { mateLog(game); });
 }
@@ -96,8 +101,8 @@ List<Ref<proto_guild_log_info>> earlierLog(Game& game) {
   if (mates.size() < 2) return {};
   const int hour = 3600;
   return {logLine(static_cast<int>(now()) - 3 * hour, text::EtherLogOpened, {nameOf(mates[1])}),
-          logLine(static_cast<int>(now()) - 2 * hour, text::EtherLogDrew, {nameOf(mates[1]), kPrizes[0].name}),
-          logLine(static_cast<int>(now()) - 40 * 60, text::EtherLogDrew, {nameOf(mates[0]), kPrizes[5].name})};
+          logLine(static_cast<int>(now()) - 2 * hour, text::EtherLogDrew, drawn(nameOf(mates[1]), kPrizes[0])),
+          logLine(static_cast<int>(now()) - 40 * 60, text::EtherLogDrew, drawn(nameOf(mates[0]), kPrizes[5]))};
 }
 
 void pools(Game& game, const send_get_pond_goods&) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
+#include "config/texts.h"
 #include "protocol/100_login.h"
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
@@ -36,9 +37,13 @@
 #include "protocol/185_battle_pass.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_team_atk.h"
+#include "tables/goods_sort_config.h"
+#include "tables/item_config.h"
 #include "tables/log_type_config.h"
+#include "tables/material_config.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
+#include "texts/shop/ether_gift_win.h"
 
 namespace pelundo::standin {
 namespace {
@@ -399,6 +404,43 @@ TEST_F(StandinTest, TheEtherGiftsLogNamesMembersOfThePlayersGuild) {
     named.insert(mate);
   }
   EXPECT_EQ(named.size(), 4U);
+}
+
+// A prize in the ether gift's log is named as the casket and the bag name it, by the count and the name of its goods
+// that the client words in the player's language; the log sent six of the eight prizes in English whatever the
+// language, and called «Repair Crew (8 h)» "5 Repair Crews".
+TEST_F(StandinTest, TheEtherGiftsLogNamesEachPrizeAsTheCasketHoldsIt) {
+  ask(send_login{});
+  ask(send_get_pond_goods{});
+  const WireJson earlier = newest[10907]["log_list"];
+  ask(send_open_pond_goods{.item_id = 20});
+  std::set<std::string> held;
+  for (const auto& prize : newest[10908]["open_list"][0]["goods_list"]) {
+    const int sort = prize["goods_sort_id"];
+    const int id = prize["goods_id"];
+    const std::string name = sort == GoodsSort::Item       ? item_config::GetObj(id)->ItemName()
+                             : sort == GoodsSort::Material ? material_config::GetObj(id)->MatName()
+                                                           : goods_sort_config::GetObj(sort)->Name();
+    held.insert(concat(prize["num"].get<int>(), " × ", name));
+  }
+  ASSERT_EQ(held.size(), 8U);
+  std::set<std::string> logged;
+  const auto note = [&](const WireJson& line) {
+    if (line["key_id"] != text::EtherLogDrew) return;
+    const WireJson& parameters = line["parameter_list"];
+    ASSERT_EQ(parameters.size(), 3U) << line;
+    logged.insert(
+        concat(parameters[1].get<std::string>(), " × ", IncClass::getInterLanguage(parameters[2].get<std::string>())));
+  };
+  for (const auto& line : earlier) note(line);
+  for (int draw = 0; draw < 8; ++draw) {
+    newest.erase(10910);
+    passSeconds(20);
+    ASSERT_TRUE(newest.contains(10910)) << draw;
+    note(newest[10910]["log_info"]);
+  }
+  EXPECT_EQ(logged, held);
+  EXPECT_TRUE(logged.contains("5 × Repair Crew (8 h)"));
 }
 
 }  // namespace
