@@ -6,6 +6,7 @@
 #include "config/table.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/text.h"
 #include "support/log.h"
 #include "support/plurals.h"
 #include "tables/font_config.h"
@@ -53,6 +54,17 @@ DeviceLanguage deviceLanguage() {
   return known == std::end(kDeviceLanguages) ? kUnknownLanguage : *known;
 }
 
+/// Counts take their forms, and lines break, by the rules of the language whose wordings are loaded.
+void useLanguageOfWordings(std::string_view code) {
+  setPluralLanguage(code);
+  using platform::TextLanguage;
+  const bool isChinese = code == LanguageKey::cn || code == LanguageKey::tc;
+  platform::setWordingLanguage(code == LanguageKey::jp   ? TextLanguage::Japanese
+                               : isChinese               ? TextLanguage::Chinese
+                               : code == LanguageKey::kr ? TextLanguage::Korean
+                                                         : TextLanguage::Other);
+}
+
 }  // namespace
 
 std::string Common::languageKey = LanguageKey::en;
@@ -80,11 +92,11 @@ void loadTranslations() {
   std::vector<std::string> badRows;
   try {
     font_config::table().GetList({.isRef = true, .suffix = Common::languageKey, .err_list = &badRows});
-    if (badRows.empty()) return setPluralLanguage(Common::languageKey);
+    if (badRows.empty()) return useLanguageOfWordings(Common::languageKey);
   } catch (const std::runtime_error& failure) {
     logWarning("{}", failure.what());
   }
-  setPluralLanguage(LanguageKey::en);
+  useLanguageOfWordings(LanguageKey::en);
   font_config::table().GetList({.isRef = true, .suffix = LanguageKey::en});
 }
 

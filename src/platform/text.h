@@ -15,6 +15,10 @@ namespace pelundo::platform {
 /// In the icon font a text is an icon's name, such as "fast_forward".
 enum class Font : std::uint8_t { Text, Icon };
 enum class TextAlign : std::uint8_t { Left, Center, Right };
+/// Whose rules break a text's lines where its letters do not tell: a Japanese text of kanji alone, such as
+/// "修理班（1時間）", reads as Chinese by its letters. In any other language a text that holds kana is read as
+/// Japanese.
+enum class TextLanguage : std::uint8_t { Other, Japanese, Chinese, Korean };
 
 /// A stretch of text in one style. Bytes that are not UTF-8, and characters that no font has, show as "?".
 struct TextRun {
@@ -39,6 +43,7 @@ struct TextStyle {
   TextAlign align = TextAlign::Left;
   /// Extra space between lines.
   float lineGap = 0;
+  TextLanguage language = TextLanguage::Other;
 };
 
 /// A line is this many times the size high, whatever fonts it mixes. A text of icons alone is as high as its size.
@@ -91,6 +96,11 @@ struct ShapedText {
   /// The run under a point, if any.
   std::optional<int> runAt(Vec2 point) const;
 };
+
+/// The language of the wordings that the game holds, for labels and fields to set their texts in. What other players
+/// typed is read in it too.
+void setWordingLanguage(TextLanguage language);
+TextLanguage wordingLanguage();
 
 /// Sets text. Recent results are kept, so asking again costs one look-up.
 std::shared_ptr<const ShapedText> shapeText(std::span<const TextRun> runs, const TextStyle& style);

@@ -106,7 +106,7 @@ class Shaper {
     pango_attr_list_unref(attributes);
     // A particle that still stands alone on a line, where the word before it ended the line above, is set again to
     // go down with the word after it: "ここ", "を" and "タップして" become "ここ" and "をタップ".
-    if (wraps() && leadingParticles_.empty() && hasKana()) {
+    if (wraps() && leadingParticles_.empty() && isJapanese()) {
       leadingParticles_ = loneParticles(layout);
       if (!leadingParticles_.empty()) return prepareLayout(narrower);
     }
@@ -248,10 +248,10 @@ class Shaper {
         keepTogether(g_utf8_prev_char(last), at);
       }
     }
-    // In Japanese (a text with kana), a word of kanji, katakana, figures or all of them goes down whole where it fits,
-    // with the hiragana after it: its ending and the particles that bind it to the next, as the "です" of "待機中です"
-    // and the "します" of "エントリーします".
-    const bool japanese = hasKana();
+    // In Japanese, a word of kanji, katakana, figures or all of them goes down whole where it fits, with the hiragana
+    // after it: its ending and the particles that bind it to the next, as the "です" of "待機中です" and the "します"
+    // of "エントリーします".
+    const bool japanese = isJapanese();
     // Where a run of kanji below is broken in two, as "救援要請" and "済み" are, or "5隊" and "撃破".
     std::vector<const char*> joints;
     // The polite "お" or "ご" before a word belongs to it, as in "お知らせ", and so do the one or two kana that a
@@ -466,11 +466,26 @@ class Shaper {
     return at;
   }
 
-  /// Past the counter that begins at `at`, after a figure: a katakana word ("5ジェム"), or a kanji that counts, with
-  /// the "目" of an ordinal, the "間" of a span and the "後" or "前" of a time ("5日目", "3時間後"). A word of two
-  /// letters that the game writes after a figure, whose first may count, goes with it whole ("3段階", "5回復"). At
-  /// `at` itself where no counter follows: then the figure belongs to the word after it, as in "20000金属".
-  static const char* afterCounter(const char* at, const char* end) {
+  /// Past the bound that follows a count, as the "以上" of "12歳以上" or the "未満" of "18歳未満"; `at` where none
+  /// does.
+  static const char* afterBound(const char* at, const char* end) {
+    static constexpr std::u32string_view kBounds[] = {U"以上", U"以下", U"以内", U"未満", U"以降"};
+    for (const std::u32string_view bound : kBounds) {
+      if (isOneOf(at, end, bound.substr(0, 1)) && isOneOf(g_utf8_next_char(at), end, bound.substr(1))) {
+        return g_utf8_next_char(g_utf8_next_char(at));
+      }
+    }
+    return at;
+  }
+
+  /// Past the counter that begins at `at`, after a figure, and the bound after it, as in "12歳以上".
+  static const char* afterCounter(const char* at, const char* end) { return afterBound(afterCount(at, end), end); }
+
+  /// Past the counter alone: a katakana word ("5ジェム"), or a kanji that counts, with the "目" of an ordinal, the "間"
+  /// of a span and the "後" or "前" of a time ("5日目", "3時間後"). A word of two letters that the game writes after a
+  /// figure, whose first may count, goes with it whole ("3段階", "5回復"). At `at` itself where no counter follows:
+  /// then the figure belongs to the word after it, as in "20000金属", or to its bound, as in "12以上".
+  static const char* afterCount(const char* at, const char* end) {
     const auto is = [&](const char* letter, std::u32string_view among) { return isOneOf(letter, end, among); };
     static constexpr std::u32string_view kWords[] = {U"段階", U"文字", U"種類", U"箇所", U"か所",
                                                      U"ヶ所", U"連勝", U"回復", U"名声"};
@@ -520,6 +535,17 @@ class Shaper {
   static bool isParticle(gunichar letter) {
     static constexpr std::u32string_view kParticles = U"はがをにでとのへもやか";
     return kParticles.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
+  }
+
+  /// A text of the Japanese language, or one of no known language that holds kana; not Chinese with a name in kana.
+  bool isJapanese() const {
+    switch (style_.language) {
+      case TextLanguage::Japanese: return true;
+      case TextLanguage::Chinese:
+      case TextLanguage::Korean: return false;
+      case TextLanguage::Other: break;
+    }
+    return hasKana();
   }
 
   bool hasKana() const {
@@ -682,7 +708,7 @@ void appendBytes(std::string& key, const Values&... values) {
 
 std::string cacheKey(std::span<const TextRun> runs, const TextStyle& style) {
   std::string key;
-  appendBytes(key, style.size, style.wrapWidth, style.maxLines, style.align, style.lineGap);
+  appendBytes(key, style.size, style.wrapWidth, style.maxLines, style.align, style.lineGap, style.language);
   for (const TextRun& run : runs) {
     appendBytes(key, run.font, run.bold, run.italic, run.underline, run.strike, run.color.has_value(),
                 run.color.value_or(Color{}), run.text.size());
@@ -691,7 +717,15 @@ std::string cacheKey(std::span<const TextRun> runs, const TextStyle& style) {
   return key;
 }
 
+TextLanguage& wordingLanguageHeld() {
+  static TextLanguage language = TextLanguage::Other;
+  return language;
+}
+
 }  // namespace
+
+void setWordingLanguage(TextLanguage language) { wordingLanguageHeld() = language; }
+TextLanguage wordingLanguage() { return wordingLanguageHeld(); }
 
 std::shared_ptr<const ShapedText> shapeText(std::span<const TextRun> runs, const TextStyle& style) {
   // Two generations: what goes unused while the newer one fills up is dropped.

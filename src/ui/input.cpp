@@ -187,7 +187,8 @@ Input::View Input::view() {
                                          {masked(text().substr(editor_.caret()))}}};
   if (text().empty() && composition_.empty()) runs[2] = {.text = placeholder, .color = placeholderColor};
   const Rect area{node().box().min + padding, node().box().max - padding};
-  View view{platform::shapeText(runs, {.size = fontSize, .wrapWidth = multiline ? area.width() : 0})};
+  View view{platform::shapeText(
+      runs, {.size = fontSize, .wrapWidth = multiline ? area.width() : 0, .language = platform::wordingLanguage()})};
   view.caret = view.text->caretAt(static_cast<int>(runs[0].text.size() + runs[1].text.size()));
 
   const Vec2 spare = area.size() - view.text->size;

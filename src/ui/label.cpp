@@ -121,8 +121,8 @@ class Fitter {
  private:
   Shaped shape(float size, float wrapWidth, int maxLines) const {
     constexpr std::array kAligns{platform::TextAlign::Left, platform::TextAlign::Center, platform::TextAlign::Right};
-    return platform::shapeText(runs_,
-                               {size, wrapWidth, maxLines, kAligns[static_cast<int>(style_.align)], style_.lineGap});
+    return platform::shapeText(runs_, {size, wrapWidth, maxLines, kAligns[static_cast<int>(style_.align)],
+                                       style_.lineGap, platform::wordingLanguage()});
   }
 
   /// The blank above the first line and below the last may lie outside the box.
@@ -205,8 +205,9 @@ Vec2 Label::room() const {
 }
 
 const ShapedText& Label::shaped() const {
-  if (!shaped_ || shapedRoom_ != room()) {
+  if (!shaped_ || shapedRoom_ != room() || shapedLanguage_ != platform::wordingLanguage()) {
     shapedRoom_ = room();
+    shapedLanguage_ = platform::wordingLanguage();
     shaped_ = Fitter(text_, style_, shapedRoom_).fitted();
   }
   return *shaped_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace pelundo {
 
 namespace platform {
 struct ShapedText;
-}
+enum class TextLanguage : std::uint8_t;
+}  // namespace platform
 
 enum class Align : char { Left, Center, Right };
 enum class VerticalAlign : char { Top, Middle, Bottom };
@@ -106,6 +108,8 @@ class Label final : public Copyable<Label, Widget> {
   LabelStyle style_;
   mutable std::shared_ptr<const platform::ShapedText> shaped_;
   mutable Vec2 shapedRoom_{0};
+  /// Of the wordings, whose rules broke the lines.
+  mutable platform::TextLanguage shapedLanguage_{};
 };
 
 }  // namespace pelundo

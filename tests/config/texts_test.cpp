@@ -1,6 +1,7 @@
 #include "config/texts.h"
 
 #include "config_fixture.h"
+#include "platform/text.h"
 #include "support/files.h"
 #include "tables/equip_config.h"
 #include "tables/goods_sort_config.h"
@@ -77,6 +78,23 @@ TEST_F(TextsTest, ACountChoosesItsFormByTheLanguageOfTheHeldTranslations) {
   loadTranslations();
   EXPECT_EQ(Inter(1, 0), "0 ships");
   EXPECT_EQ(Inter(1, 1), "1 ship");
+  takeTips();
+  takeFaults();
+}
+
+TEST_F(TextsTest, LinesBreakByTheRulesOfTheLanguageOfTheHeldTranslations) {
+  using enum platform::TextLanguage;
+  cache("font_fr_config", R"([[1]])");
+  const std::pair<const char*, platform::TextLanguage> cases[] = {
+      {"jp", Japanese}, {"cn", Chinese},  {"tc", Chinese}, {"kr", Korean},
+      {"ru", Other},    {"jp", Japanese}, {"fr", Other},  // broken: English stands in
+  };
+  for (const auto& [code, language] : cases) {
+    Common::languageKey = code;
+    loadTranslations();
+    EXPECT_EQ(platform::wordingLanguage(), language) << code;
+  }
+  platform::setWordingLanguage(Other);
   takeTips();
   takeFaults();
 }

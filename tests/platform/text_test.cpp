@@ -48,8 +48,9 @@ TEST(Text, WrapsWithinTheWidthAndFitsTheWidthItWasMeasuredAt) {
 }
 
 /// The lines that `text` is set in when it wraps at the width of `measure`, without their blanks at the ends.
-std::vector<std::string> linesAt(const std::string& text, const std::string& measure) {
-  const ShapedText shaped = plain(text, {.wrapWidth = plain(measure).size.x});
+std::vector<std::string> linesAt(const std::string& text, const std::string& measure,
+                                 TextLanguage language = TextLanguage::Other) {
+  const ShapedText shaped = plain(text, {.wrapWidth = plain(measure).size.x, .language = language});
   std::vector<std::string> lines;
   for (const ShapedText::Line& line : shaped.lines) {
     lines.push_back(trimmed(std::string_view(text).substr(line.firstByte, line.endByte - line.firstByte)));
@@ -159,6 +160,8 @@ TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter
       {"遺跡の区画に3か所到達する", "区画に3か", {"遺跡の", "区画に", "3か所", "到達する"}},
       {"ギルドは1つだけです。", "ギルドは1", {"ギルドは", "1つだけ", "です。"}},
       {"3時間後に届きます", "3時間後に届", {"3時間後に", "届きます"}},
+      // A bound goes with its count, where "12分" and "以内の" stood apart.
+      {"残り12分以内の建設は無料で完了", "残り12分", {"残り", "12分以内", "の建設は", "無料で", "完了"}},
       // A level's figure stays with its "Lv.", where "Lv." ended a line and "25にする" began the next.
       {"25をLv.25にする", "25をLv.25にす", {"25を", "Lv.25にする"}},
       {"アイテムを落とし物として拾う", "アイテムを", {"アイテムを", "落とし物", "として拾う"}},
@@ -172,6 +175,26 @@ TEST(Text, AJapaneseLineBeginsWithMoreThanALoneKanaAndKeepsAFigureWithItsCounter
        {"このアップ", "グレードを", "キャンセル", "しますか？"}},
   };
   for (const auto& [text, widthOf, lines] : cases) EXPECT_EQ(linesAt(text, widthOf), lines) << text;
+}
+
+// Japanese written in kanji alone is read by the rules of the language that it is given, not as Chinese; and a text
+// in kana that the Chinese game shows, as another player may type, keeps the rules of Chinese.
+TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
+  using enum TextLanguage;
+  const std::tuple<const char*, const char*, TextLanguage, std::vector<std::string>> cases[] = {
+      {"修理班（1時間）", "修理班（1", Japanese, {"修理班", "（1時間）"}},
+      {"修理班（1時間）", "修理班（1", Other, {"修理班（1", "時間）"}},
+      {"3日目：航路掃除", "3日目：航路掃", Japanese, {"3日目：", "航路掃除"}},
+      {"3日目：航路掃除", "3日目：航路掃", Chinese, {"3日目：航路掃", "除"}},
+      {"12歳以上対象", "12歳以上対", Japanese, {"12歳以上", "対象"}},
+      {"補給官の交換所", "補給官の交換", Japanese, {"補給官の", "交換所"}},
+      {"補給官の交換所", "補給官の交換", Chinese, {"補給官の交換", "所"}},
+      {"補給官の交換所", "補給官の交換", Korean, {"補給官の交換", "所"}},
+      {"함대 함대 길드에 신청합니다.", "길드에 신청합니", Korean, {"함대 함대", "길드에", "신청합니다."}},
+  };
+  for (const auto& [text, widthOf, language, lines] : cases) {
+    EXPECT_EQ(linesAt(text, widthOf, language), lines) << text << " in " << static_cast<int>(language);
+  }
 }
 
 // At any width, in any language, a level's figure goes down with its "Lv.", where a line ended "Lv." and the next

@@ -120,6 +120,26 @@ TEST_F(Labels, AWordTooWideForAnySizeIsNamedBrokenWhateverItsLettersAndMarks) {
   }
 }
 
+// Japanese in kanji alone reads as Chinese by its letters: a label sets it by the rules of the language of the
+// wordings, and sets it again when that changes.
+TEST_F(Labels, ALabelBreaksItsLinesByTheLanguageOfTheWordings) {
+  Label& label = add<Label>({92, 48});
+  label.setStyle({.wrap = true});
+  label.setText("修理班（1時間）");
+  const auto lines = [&] {
+    std::vector<std::string> each;
+    for (const auto& line : label.shaped().lines) {
+      each.push_back(label.text().substr(line.firstByte, line.endByte - line.firstByte));
+    }
+    return each;
+  };
+  platform::setWordingLanguage(platform::TextLanguage::Japanese);
+  EXPECT_THAT(lines(), testing::ElementsAre("修理班", "（1時間）"));
+  platform::setWordingLanguage(platform::TextLanguage::Chinese);
+  EXPECT_THAT(lines(), testing::ElementsAre("修理班（1", "時間）"));
+  platform::setWordingLanguage(platform::TextLanguage::Other);
+}
+
 TEST_F(Labels, AGrowingLabelHasItsSizeAtOnceWhileHiddenAndInAClone) {
   Label& label = add<Label>({400, 10});
   label.setActive(false);
