@@ -3,6 +3,7 @@
 #include "protocol/class_info.h"
 #include "standin/guild_roster.h"
 #include "standin/jobs.h"
+#include "standin/rules/other_guilds.h"
 #include "standin/standin.h"
 #include "support/fault.h"
 #include "support/files.h"
@@ -85,11 +86,18 @@ Fixtures::Fixtures(const std::filesystem::path& folder) {
         {key + ".vip_lv", mate.vipLv},
         {key + ".power", mate.power},
     };
-    for (const auto& [name, value] : named) {
-      const auto [entry, added] = entries.emplace(name, Entry{value, "the guild's roster"});
-      if (!added) fail(concat(name, " is the guild's roster's, and is given again in ", entry->second.file));
-    }
+    for (const auto& [name, value] : named) addGiven(name, value, "the guild's roster");
   }
+  // So are the other guilds of the server: "@guild_100511".
+  for (const OtherGuild& guild : kOtherGuilds) {
+    addGiven(concat("@guild_", guild.id), toJson(proto_short_guild_info::kClass, &*shortGuildOf(guild)),
+             "the table of other guilds");
+  }
+}
+
+void Fixtures::addGiven(const std::string& name, const WireJson& value, const char* source) {
+  const auto [entry, added] = entries.emplace(name, Entry{value, source});
+  if (!added) fail(concat(name, " is ", source, "'s, and is given again in ", entry->second.file));
 }
 
 void Fixtures::check() const {

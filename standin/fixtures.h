@@ -36,6 +36,8 @@ class Fixtures {
     std::string file;
   };
 
+  /// A named value that the stand-in's tables give the fixtures, such as a guildmate's name.
+  void addGiven(const std::string& name, const WireJson& value, const char* source);
   void checkEntry(const std::string& key, const WireJson& json) const;
   WireJson expandNamed(const std::string& name, int depth) const;
 

@@ -11,12 +11,15 @@
 namespace pelundo::standin {
 
 /// Another guild of the server, as every window that names it shows it: the guild list, the agreements, the guilds
-/// that a planet may be handed to, and the leader's invitation.
+/// that a planet may be handed to, the leader's invitation and the camp's knockout. A fixture names one as `@guild_`
+/// and its id.
 struct OtherGuild {
   std::int64_t id;
   const char* name;
   const char* code;
   const char* language;
+  /// The camp of the camp war that it fights for; all of them are of the player's.
+  int camp;
   int icon, lv, condition, room;
   std::int64_t leaderId;
   const char* leader;
@@ -28,15 +31,15 @@ struct OtherGuild {
 };
 
 inline constexpr OtherGuild kOtherGuilds[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 2, 5, 0, 11000, 100811, "Hale Corwin", "E1HLC3390",
+    {100511, "Orion Vanguard", "ORV", "en", 1, 2, 5, 0, 11000, 100811, "Hale Corwin", "E1HLC3390",
      "Friendly and active. Help requests answered within minutes; no fleet left alone.", 1, true},
-    {100512, "Iron Meridian", "IRM", "en", 7, 7, 1, 9400, 100812, "Sera Vantis", "E1SRV2718",
+    {100512, "Iron Meridian", "IRM", "en", 1, 7, 7, 1, 9400, 100812, "Sera Vantis", "E1SRV2718",
      "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, true},
-    {100513, "Ashen Crown", "ASH", "en", 11, 9, 0, 3000, 100813, "Dorin Kael", "E1DRK5093",
+    {100513, "Ashen Crown", "ASH", "en", 1, 11, 9, 0, 3000, 100813, "Dorin Kael", "E1DRK5093",
      "A full roster of veterans. A place opens now and then.", 2, true},
-    {100514, "Sternenwacht", "SNW", "de", 4, 6, 1, 12600, 100814, "Lena Kraus", "E1LNK8046",
+    {100514, "Sternenwacht", "SNW", "de", 1, 4, 6, 1, 12600, 100814, "Lena Kraus", "E1LNK8046",
      "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
-    {100515, "Void Lanterns", "VDL", "en", 15, 10, 1, 0, 100815, "Ayla Brook", "E1AYB3361",
+    {100515, "Void Lanterns", "VDL", "en", 1, 15, 10, 1, 0, 100815, "Ayla Brook", "E1AYB3361",
      "Full. Thank you for asking.", 3, false},
 };
 
@@ -53,7 +56,8 @@ inline Ref<proto_short_guild_info> shortGuildOf(const OtherGuild& guild) {
                                         .stored_guild_name = guild.name,
                                         .stored_guild_nickname = guild.code,
                                         .guild_icon_id = static_cast<std::int16_t>(guild.icon),
-                                        .server_language = guild.language});
+                                        .server_language = guild.language,
+                                        .world_camp_id = guild.camp});
 }
 
 inline Ref<proto_short_user_name> leaderOf(const OtherGuild& guild) {

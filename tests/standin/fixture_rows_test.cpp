@@ -12,11 +12,14 @@
 #include "platform/device.h"
 #include "protocol/100_login.h"
 #include "protocol/109_lottery.h"
+#include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/117_exploration.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
+#include "protocol/128_map_info.h"
+#include "protocol/142_camp_knockout.h"
 #include "protocol/145_civilization.h"
 #include "protocol/149_ranks.h"
 #include "protocol/152_fortress_battle.h"
@@ -24,10 +27,13 @@
 #include "protocol/164_manors.h"
 #include "protocol/170_guild_help.h"
 #include "protocol/175_guild_fort.h"
+#include "protocol/176_gatherings.h"
 #include "protocol/180_arena.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/183_wanted.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/193_relic_sign_up.h"
+#include "protocol/200_main.h"
 #include "standin/fixtures.h"
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
@@ -414,6 +420,13 @@ class NameCheck {
           note(names, json["user_id"], {(*name)["user_name"], (*name)["user_nickname"]}, where);
         }
         if (!json.value("user_pic", "").empty()) note(pictures, json["user_id"], json["user_pic"], where);
+        const auto guild = json.find("short_guild_info");
+        if (guild != json.end() && guild->is_object() && guild->value("guild_id", std::int64_t{0}) > 0) {
+          note(memberships, json["user_id"], (*guild)["guild_id"], where);
+        }
+        for (const char* field : {"user_lv", "user_power"}) {
+          if (json.value(field, 0) > 0) note(figures[field], json["user_id"], json[field], where);
+        }
       }
     }
     for (const auto& [field, value] : json.items()) walk(value, where + "/" + field);
@@ -438,13 +451,15 @@ class NameCheck {
     EXPECT_EQ(record, first) << id << " at " << where << " is not as at " << firstWhere;
   }
 
-  Seen guilds, names, pictures;
+  Seen guilds, names, pictures, memberships;
+  std::map<std::string, Seen> figures;
 };
 
 // The fortress battles, the rankings, the arena, the raid rooms, the guild window and its invitations, the camp war,
 // the mail and the reports name a guild or a commander by the one record of him, so a player who meets one twice meets
 // the same: the fortress typed Starward and the Iron Veil without their camps and the player without his nickname,
-// and the invitation of another guild came from an id that the guild ranking gives another commander.
+// the invitation of another guild came from an id that the guild ranking gives another commander, and the camp's
+// knockout typed the other guilds of the server over again, in a camp that no other window gave them.
 TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
   NameCheck check;
   ask(send_login{});
@@ -465,6 +480,18 @@ TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
   ask(send_get_world_user_list{});
   ask(send_get_ancient_member_list{});
   ask(send_get_my_arena_log_list{.type = 1});
+  ask(send_get_world_camp_sign_up_list{});
+  ask(send_get_world_camp_info_list{});
+  ask(send_get_wanted_user_list{});
+  ask(send_get_team_power_rank_list{});
+  ask(send_get_mass_mission_list{});
+  ask(send_get_battle_report{.battle_id = 7002});
+  ask(send_get_video_report{.battle_id = 7101});
+  for (const int area : {2, 10000, 10001}) {
+    ask(send_map_ui_get_city_list{.map_area_id = area});
+    check.walk(newest[recv_map_ui_get_city_list::kId], concat("the map's area ", area));
+  }
+  ask(send_map_ui_probe{.id = 100201, .map_sort_id = 1});
   passSeconds(60);
   for (const auto& [id, reply] : newest) check.walk(reply, std::to_string(id));
   EXPECT_GT(check.guildCount(), 5U);
