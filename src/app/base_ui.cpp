@@ -37,6 +37,8 @@ Handle<Node> lastFound(const Node& window, std::initializer_list<std::string_vie
 
 void BaseUI::setUp() {
   node().ensure<Panel>()->clips = false;
+  // Fading in, the window shows as one sheet, its layers never through one another, and costs its pixels once.
+  node().ensure<Panel>()->fadesWhole = true;
   node().setAlpha(0);
 
   closeBt =

@@ -286,6 +286,10 @@ void DrawList::textOutline(const DrawState& state, const ShapedText& text, Vec2 
   builder_->addText(state, text, topLeft, color, false, width);
 }
 
+void DrawList::beginLayer(float alpha) { builder_->quads.beginLayer(alpha); }
+
+void DrawList::endLayer() { builder_->quads.endLayer(); }
+
 void DrawList::dropHidden(Vec2 screenPixels) {
   builder_->quads.dropHidden(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
 }
@@ -293,5 +297,7 @@ void DrawList::dropHidden(Vec2 screenPixels) {
 std::span<const Vertex> DrawList::vertices() const { return builder_->quads.vertices(); }
 
 std::span<const platform::Batch> DrawList::batches() const { return builder_->quads.batches(); }
+
+std::span<const platform::Layer> DrawList::layers() const { return builder_->quads.layers(); }
 
 }  // namespace pelundo

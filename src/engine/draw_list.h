@@ -77,6 +77,11 @@ class DrawList {
   /// The silhouette spread `width` of the text's units every way, to go under the text.
   void textOutline(const DrawState& state, const platform::ShapedText& text, Vec2 topLeft, Color color, float width);
 
+  /// What is drawn from here up to `endLayer` fades as one sheet at `alpha`: drawn at full alpha into a picture of its
+  /// own, which the frame shows at `alpha`. Layers do not nest.
+  void beginLayer(float alpha);
+  void endLayer();
+
   /// Leaves out what opaque shapes drawn later hide wholly on a screen of this size. See `QuadStream::dropHidden`.
   void dropHidden(Vec2 screenPixels);
 
@@ -85,6 +90,7 @@ class DrawList {
 
   std::span<const platform::Vertex> vertices() const;
   std::span<const platform::Batch> batches() const;
+  std::span<const platform::Layer> layers() const;
   int drawCalls() const { return static_cast<int>(batches().size()); }
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/camera.h"
 #include "engine/panel.h"
@@ -65,7 +66,9 @@ std::span<const Placed> DrawOrder::arrange(Stage& stage, Purpose purpose) {
 
 void DrawOrder::draw(Stage& stage, DrawList& list) {
   for (const Sheet& sheet : collect(stage, Purpose::Drawing, true)) {
+    if (sheet.fade < 1) list.beginLayer(sheet.fade);
     sheet.forEachRun([&list](const std::vector<Placed>& nodes) { drawRun(nodes, list); });
+    if (sheet.fade < 1) list.endLayer();
   }
 }
 
@@ -97,7 +100,7 @@ std::span<DrawOrder::Sheet> DrawOrder::collect(Stage& stage, Purpose purpose, bo
   sheetCount_ = 0;
   const Camera* camera = stage.mainCamera.get();
   const DrawState whole{stage.worldToScreen(camera), 1, {Vec2{0}, stage.screen().pixels}};
-  visit(stage.root(), {whole, 0, openSheet(camera, 0), camera});
+  visit(stage.root(), {whole, 0, openSheet(camera, 0), camera, 1});
 
   const std::span<Sheet> sheets(sheets_.data(), sheetCount_);
   std::ranges::stable_sort(sheets, {}, [](const Sheet& sheet) { return std::pair(sheet.cameraDepth, sheet.depth); });
@@ -109,6 +112,7 @@ std::size_t DrawOrder::openSheet(const Camera* camera, int depth) {
   Sheet& sheet = sheets_[sheetCount_];
   sheet.cameraDepth = camera ? camera->depth : 0;
   sheet.depth = depth;
+  sheet.fade = 1;
   sheet.runCount = 0;
   sheet.byDepth.clear();
   return sheetCount_++;
@@ -120,7 +124,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   if (context.state.alpha < kInvisibleAlpha && (purpose_ == Purpose::Drawing || node.panel_)) return;
   context.state.toScreen = outer.state.toScreen * node.local_;
   context.depth += node.depth;
-  if (node.panel_ && !enterPanel(node, context)) return;
+  if (node.panel_ && !enterPanel(node, context, outer.state.alpha)) return;
   if (purpose_ == Purpose::Drawing && context.state.isClipped && !node.panel_ && !node.overflows &&
       isCutAway(node.box(), context.state)) {
     return;
@@ -166,7 +170,7 @@ void DrawOrder::visit(Node& node, const Context& outer) {
   }
 }
 
-bool DrawOrder::enterPanel(const Node& node, Context& context) {
+bool DrawOrder::enterPanel(const Node& node, Context& context, float outerAlpha) {
   const Panel& panel = *node.panel_;
   if (panel.camera) {
     if (!panel.camera->activeAndEnabled()) return false;
@@ -176,6 +180,14 @@ bool DrawOrder::enterPanel(const Node& node, Context& context) {
   if (panel.camera || context.sheet == kLooseSheet) {
     context.sheet = openSheet(context.camera, panel.depth);
     context.depth = 0;
+    // A sheet of its own, inside one that fades whole, is drawn apart from that layer, and so takes its alpha itself.
+    const float outerFade = std::exchange(context.fade, 1.0F);
+    context.state.alpha *= outerFade;
+    if (panel.fadesWhole && purpose_ == Purpose::Drawing && node.alpha_ < 1) {
+      sheets_[context.sheet].fade = node.alpha_;
+      context.fade = node.alpha_;
+      context.state.alpha = outerAlpha * outerFade;
+    }
   } else {
     context.depth += panel.depth * kInnerPanelWeight;
   }

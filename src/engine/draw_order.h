@@ -51,6 +51,8 @@ class DrawOrder {
   struct Sheet {
     int cameraDepth = 0;
     int depth = 0;
+    /// Below 1 for a panel that fades whole: the alpha that its layer is shown at, which its nodes do not take.
+    float fade = 1;
     std::vector<Run> runs;  // Kept between frames for their memory; the first `runCount` are in use.
     std::size_t runCount = 0;
     /// The runs in use, by rank.
@@ -69,6 +71,8 @@ class DrawOrder {
     std::int64_t depth;
     std::size_t sheet;
     const Camera* camera;
+    /// The alpha left out of `state` for the layer of a panel that fades whole.
+    float fade = 1;
   };
 
   /// For drawing itself, only the nodes that have something to draw are collected.
@@ -77,7 +81,7 @@ class DrawOrder {
   std::span<Sheet> collect(Stage& stage, Purpose purpose, bool isPainting = false);
   std::size_t openSheet(const Camera* camera, int depth);
   void visit(Node& node, const Context& outer);
-  bool enterPanel(const Node& node, Context& context);
+  bool enterPanel(const Node& node, Context& context, float outerAlpha);
 
   Purpose purpose_ = Purpose::Drawing;
   bool isPainting_ = false;

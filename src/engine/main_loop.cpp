@@ -89,7 +89,7 @@ void MainLoop::runFrame() {
     // The first frame is not shown without its pictures.
     const bool isFirst = !std::exchange(hasShown_, true);
     isFirst ? drawWaitingForPictures() : void(draw());
-    display_->show(list_.vertices(), list_.batches());
+    display_->show(list_.vertices(), list_.batches(), list_.layers());
     if (isFirst) logInfo("The first frame is shown");
     if (spare) display_->makeAhead();
   }
@@ -117,7 +117,7 @@ platform::Image MainLoop::screenshot() {
   if (!display_) display_.emplace(platform::DisplayOptions{.width = 1, .height = 1, .offscreen = true});
   drawWaitingForPictures();
   const glm::ivec2 size(stage_->screen().pixels);
-  return display_->capture(list_.vertices(), list_.batches(), size.x, size.y);
+  return display_->capture(list_.vertices(), list_.batches(), size.x, size.y, list_.layers());
 }
 
 // The first pass starts to decode what is missing, side by side, and the second waits for it. The first adds nothing to

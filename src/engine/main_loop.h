@@ -49,6 +49,8 @@ class MainLoop {
   std::chrono::steady_clock::duration lastFrameTook() const { return lastFrameTook_; }
   /// How the last frame shown or captured was drawn; nothing before the first.
   const platform::KeptFrame* lastKept() const { return display_ ? &display_->kept() : nullptr; }
+  /// How the last frame shown or captured showed its layers; nothing before the first.
+  const platform::KeptLayers* lastKeptLayers() const { return display_ ? &display_->keptLayers() : nullptr; }
   /// The geometry of the stage as it is now. Needs no graphics driver.
   const DrawList& draw();
   /// The stage as it is now. Without a window, the first call starts a graphics driver.

@@ -22,6 +22,9 @@ class Panel final : public Copyable<Panel> {
   std::string closer;
   /// Shows this panel in place of the camera it would inherit, and makes it an outermost one.
   Handle<Camera> camera;
+  /// An outermost panel whose node's own alpha is below 1, as a window's while it fades in, fades as one sheet: what
+  /// it holds is drawn at full alpha into a picture, which is shown at that alpha.
+  bool fadesWhole = false;
 
  private:
   Panel* asPanel() override { return this; }

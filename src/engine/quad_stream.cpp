@@ -74,7 +74,23 @@ struct Outline {
 void QuadStream::clear() {
   used_ = 0;
   batches_.clear();
+  layers_.clear();
+  inLayer_ = false;
   covers_.clear();
+}
+
+void QuadStream::beginLayer(float alpha) {
+  if (inLayer_) fail("Layers do not nest");
+  const float cover = std::clamp(alpha, 0.0F, 1.0F);
+  layers_.push_back(
+      {.firstQuad = used_ / 4, .endQuad = used_ / 4, .alpha = static_cast<std::uint8_t>(cover * 255 + 0.5F)});
+  inLayer_ = true;
+}
+
+void QuadStream::endLayer() {
+  if (!std::exchange(inLayer_, false)) fail("No layer to end");
+  layers_.back().endQuad = used_ / 4;
+  if (layers_.back().firstQuad == layers_.back().endQuad) layers_.pop_back();
 }
 
 void QuadStream::addUpright(Atlas::Cell cell, float x0, float y0, float x1, float y1, platform::Pixel color,
@@ -84,6 +100,7 @@ void QuadStream::addUpright(Atlas::Cell cell, float x0, float y0, float x1, floa
   if (opaque) {
     // A pixel is painted whole when all of it lies within the quad, whichever way the rasteriser rounds its edges.
     const Cover cover{.quad = used_ / 4,
+                      .floor = inLayer_ ? layers_.back().firstQuad : 0,
                       .left = pixelIndex(std::ceil(x0)),
                       .top = pixelIndex(std::ceil(y0)),
                       .right = pixelIndex(std::floor(x1)) - 1,
@@ -136,9 +153,20 @@ void QuadStream::dropHidden(int width, int height) {
   hidden_.assign(lastCover + 1, false);
   std::array<Cover, kMostCovers + 1> above;
   std::size_t aboveCount = 0;
+  // The highest first quad that any cover above may hide: below it, a layer's covers hide nothing more.
+  std::size_t highestFloor = 0;
   bool hidesAny = false;
   auto cover = covers_.rbegin();
   for (std::size_t quad = lastCover + 1; quad-- > 0;) {
+    if (quad < highestFloor) {
+      const auto end = std::remove_if(above.begin(), above.begin() + aboveCount,
+                                      [quad](const Cover& over) { return over.floor > quad; });
+      aboveCount = static_cast<std::size_t>(end - above.begin());
+      highestFloor = 0;
+      for (std::size_t index = 0; index < aboveCount; ++index) {
+        highestFloor = std::max(highestFloor, above[index].floor);
+      }
+    }
     const Vertex* corners = &vertices_[quad * 4];
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (int corner = 1; corner < 4; ++corner) {
@@ -166,13 +194,24 @@ void QuadStream::dropHidden(int width, int height) {
                          above.begin() + std::min(aboveCount + 1, kMostCovers));
       above[place] = *cover;
       aboveCount = std::min(aboveCount + 1, kMostCovers);
+      highestFloor = std::max(highestFloor, cover->floor);
     }
   }
   // Each cover is counted by its place before the quads move; a list drawn on and looked at again starts afresh.
   covers_.clear();
   if (!hidesAny) return;
 
-  // The quads that stay move forward over those left out, and runs of one texture join up again.
+  // The quads that stay move forward over those left out, and runs of one texture join up again; each layer keeps
+  // those of its own that stay.
+  const auto staying = [this, lastCover](std::size_t end) {
+    const std::size_t looked = std::min(end, lastCover + 1);
+    return end - static_cast<std::size_t>(std::count(hidden_.begin(), hidden_.begin() + looked, true));
+  };
+  for (platform::Layer& layer : layers_) {
+    layer.firstQuad = staying(layer.firstQuad);
+    layer.endQuad = staying(layer.endQuad);
+  }
+  std::erase_if(layers_, [](const platform::Layer& layer) { return layer.firstQuad == layer.endQuad; });
   const std::vector<platform::Batch> before = std::exchange(batches_, {});
   used_ = 0;
   for (const platform::Batch& batch : before) {

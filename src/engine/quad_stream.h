@@ -23,17 +23,25 @@ class QuadStream {
                   bool opaque = false);
   void addConvex(platform::Texture* texture, std::span<const platform::Vertex> corners, const Rect& clip);
 
+  /// The quads added from here up to `endLayer` fade as one sheet at `alpha` (see `platform::Layer`). An opaque one
+  /// among them hides only the layer's own quads before it, for the layer is shown translucent.
+  void beginLayer(float alpha);
+  void endLayer();
+
   /// Leaves out every quad that opaque ones after it hide wholly on a screen of `width` by `height` pixels, as a
   /// window's backdrop hides the scene behind it. What the frame shows stays the same to the pixel.
   void dropHidden(int width, int height);
 
   std::span<const platform::Vertex> vertices() const { return {vertices_.data(), used_}; }
   std::span<const platform::Batch> batches() const { return batches_; }
+  std::span<const platform::Layer> layers() const { return layers_; }
 
  private:
   /// The pixels that an opaque quad paints whole, as the indices of their first and last columns and rows.
   struct Cover {
     std::size_t quad = 0;
+    /// The first quad that it may hide: the first of its layer's.
+    std::size_t floor = 0;
     int left = 0, top = 0, right = 0, bottom = 0;
 
     std::int64_t pixels() const { return std::int64_t{right - left + 1} * (bottom - top + 1); }
@@ -47,6 +55,8 @@ class QuadStream {
   /// Whether each quad is opaque.
   std::vector<bool> opaque_;
   std::vector<platform::Batch> batches_;
+  std::vector<platform::Layer> layers_;
+  bool inLayer_ = false;
   std::vector<Cover> covers_;
   /// Whether each quad up to the last cover is hidden, kept from frame to frame.
   std::vector<bool> hidden_;

@@ -136,16 +136,19 @@ std::vector<Event> Display::takeEvents() {
   return events;
 }
 
-void Display::show(std::span<const Vertex> vertices, std::span<const Batch> batches) {
-  state_->renderer.show(vertices, batches);
+void Display::show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers) {
+  state_->renderer.show(vertices, batches, layers);
 }
 
 bool Display::makeAhead() { return state_->renderer.makeAhead(); }
 
 const KeptFrame& Display::kept() const { return state_->renderer.kept(); }
 
-Image Display::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
-  return state_->renderer.capture(vertices, batches, width, height);
+const KeptLayers& Display::keptLayers() const { return state_->renderer.keptLayers(); }
+
+Image Display::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height,
+                       std::span<const Layer> layers) {
+  return state_->renderer.capture(vertices, batches, width, height, layers);
 }
 
 std::string clipboardText() {

@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "platform/image.h"
 #include "platform/kept_frame.h"
+#include "platform/kept_layers.h"
 #include "platform/texture.h"
 
 namespace pelundo::platform {
@@ -35,13 +36,17 @@ class Display {
 
   std::vector<Event> takeEvents();
 
-  void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
+  /// Shows the quads of each of `layers` as one sheet, at the layer's alpha.
+  void show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers = {});
   /// Gets one texture ready ahead for a large picture, as `Renderer::makeAhead`; false when none is lacking.
   bool makeAhead();
   /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
   const KeptFrame& kept() const;
+  /// How the last frame showed its layers: which of their pictures it drew again.
+  const KeptLayers& keptLayers() const;
   /// Draws into an image of any size and leaves the window as it is.
-  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height,
+                std::span<const Layer> layers = {});
 
  private:
   struct State;

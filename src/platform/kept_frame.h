@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/drawn_quads.h"
 #include "platform/texture.h"
 
 namespace pelundo::platform {
@@ -41,9 +42,10 @@ class KeptFrame {
   void changed(std::uint64_t texture, const PixelRect& area);
 
   /// Decides how to draw a frame of `width` by `height` pixels. `textures` numbers the texture of each batch, and
-  /// every change to their pixels has been told first.
+  /// every change to their pixels has been told first. Quads from the `keepsUpTo`th on are never kept: they fade as
+  /// one sheet of their own.
   Plan plan(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const std::uint64_t> textures,
-            int width, int height);
+            int width, int height, std::size_t keepsUpTo = SIZE_MAX);
 
   /// Forgets the kept picture, as when it could not be drawn.
   void forget() {
@@ -64,30 +66,17 @@ class KeptFrame {
   double lastKeptScreens() const { return last_.step == Step::DrawAll ? 0 : keptScreens_; }
 
  private:
-  /// One quad as it was drawn: its corners and its texture's number.
-  struct Drawn {
-    std::uint64_t texture = 0;
-    Vertex corners[4];
-  };
-  /// The texels that a kept quad read, with a texel more on each side for the filtering.
-  struct Read {
-    std::uint64_t texture = 0;
-    int left = 0, top = 0, right = 0, bottom = 0;
-  };
-
-  /// How many first quads of `now` are the same as those of `before`.
-  static std::size_t samePrefix(std::span<const Drawn> now, std::span<const Drawn> before);
   /// The screens' worth of pixels that the first `quads` of this frame cover.
   double screensOf(std::size_t quads, int width, int height) const;
   Plan keep(std::span<const Batch> batches, std::size_t quads, double screens, int width, int height);
 
-  std::vector<Drawn> now_;
-  std::vector<Drawn> before_;
+  std::vector<DrawnQuad> now_;
+  std::vector<DrawnQuad> before_;
   int beforeWidth_ = 0, beforeHeight_ = 0;
 
   /// The quads that the kept picture stands for; none when there is no picture.
-  std::vector<Drawn> kept_;
-  std::vector<Read> read_;
+  std::vector<DrawnQuad> kept_;
+  std::vector<TexelsRead> read_;
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
   Plan last_;

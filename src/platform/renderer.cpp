@@ -68,20 +68,21 @@ PixelRect Renderer::output() const {
   return area;
 }
 
-void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> batches) {
+void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers) {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   const PixelRect screen = output();
-  draw(vertices, batches, screen.width, screen.height);
+  draw(vertices, batches, layers, screen.width, screen.height);
   SDL_RenderPresent(renderer_.get());
   if (finish_) finish_();
 }
 
-Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
+Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height,
+                        std::span<const Layer> layers) {
   const std::string failure = "Cannot take a screenshot";
   const auto target = sdl::own(
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
   if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) sdl::fail(failure);
-  draw(vertices, batches, width, height);
+  draw(vertices, batches, layers, width, height);
   Image image(width, height);
   const int pitch = width * static_cast<int>(sizeof(Pixel));
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch) != 0) {
@@ -90,7 +91,8 @@ Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch>
   return image;
 }
 
-void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
+void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
+                    int width, int height) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                 offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
   batchTextures_.clear();
@@ -99,20 +101,29 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     batchTextures_.push_back(batch.texture->uploaded_->number);
   }
   KeptFrame::Plan plan;
-  if (keepFrames_) plan = kept_.plan(vertices, batches, batchTextures_, width, height);
+  // A layer is shown at its own alpha, which changes from frame to frame: what the kept picture holds ends before it.
+  if (keepFrames_) {
+    plan = kept_.plan(vertices, batches, batchTextures_, width, height,
+                      layers.empty() ? SIZE_MAX : layers.front().firstQuad);
+  }
   if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan.quads, width, height)) {
     kept_.forget();
     plan = {};
   }
+  layers_.plan(vertices, batches, batchTextures_, layers, width, height, keepFrames_);
+  drawLayerPictures(vertices, batches, layers, false, width, height);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
-  drawQuads(vertices, batches, plan.quads, vertices.size() / 4);
-  if (checkKept_ && plan.step != KeptFrame::Step::DrawAll) compareWithWhole(vertices, batches, width, height);
+  drawFrom(vertices, batches, layers, plan.quads);
+  if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty())) {
+    compareWithWhole(vertices, batches, layers, width, height);
+  }
+  letIdleLayersGo();
 }
 
-void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, int width,
-                                int height) {
+void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches,
+                                std::span<const Layer> layers, int width, int height) {
   const std::string failure = "Cannot compare a kept frame";
   const int pitch = width * static_cast<int>(sizeof(Pixel));
   Image shown(width, height);
@@ -123,15 +134,99 @@ void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<cons
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
   const auto scratch = sdl::own(
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
+  // Every layer's picture is drawn afresh, as a frame that kept none would draw it.
+  drawLayerPictures(vertices, batches, layers, true, width, height);
   if (SDL_SetRenderTarget(renderer_.get(), scratch.get()) != 0) sdl::fail(failure);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  drawQuads(vertices, batches, 0, vertices.size() / 4);
+  drawFrom(vertices, batches, layers, 0);
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
   if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail(failure);
   kept_.checked(shown.pixels == whole.pixels);
+}
+
+void Renderer::drawLayerPictures(std::span<const Vertex> vertices, std::span<const Batch> batches,
+                                 std::span<const Layer> layers, bool all, int width, int height) {
+  const std::span<const KeptLayers::Plan> plans = layers_.lastPlans();
+  layerDrawn_.assign(layers.size(), true);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+  for (std::size_t index = 0; index < layers.size(); ++index) {
+    const KeptLayers::Plan& plan = plans[index];
+    if (!plan.draw && !all) continue;
+    if (layerPictures_.size() < layers_.slots()) layerPictures_.resize(layers_.slots(), nullptr);
+    SDL_Texture*& picture = layerPictures_[plan.slot];
+    int pictureWidth = 0, pictureHeight = 0;
+    if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &pictureWidth, &pictureHeight);
+    if (picture && (pictureWidth != width || pictureHeight != height)) {
+      SDL_DestroyTexture(std::exchange(picture, nullptr));
+    }
+    if (!picture) {
+      picture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      // Copied pixel for pixel, its colours premultiplied as every quad's are.
+      if (picture) {
+        SDL_SetTextureBlendMode(picture, premultipliedBlend());
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+      }
+    }
+    if (!picture || SDL_SetRenderTarget(renderer_.get(), picture) != 0) {
+      layers_.forget(plan.slot);
+      layerDrawn_[index] = false;
+      continue;
+    }
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer_.get());
+    drawQuads(vertices, batches, layers[index].firstQuad, layers[index].endQuad);
+  }
+  if (SDL_GetRenderTarget(renderer_.get()) != target && SDL_SetRenderTarget(renderer_.get(), target) != 0) {
+    sdl::fail("Cannot draw a frame");
+  }
+}
+
+void Renderer::drawFrom(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
+                        std::size_t from) {
+  const std::span<const KeptLayers::Plan> plans = layers_.lastPlans();
+  std::size_t next = from;
+  for (std::size_t index = 0; index < layers.size(); ++index) {
+    const Layer& layer = layers[index];
+    drawQuads(vertices, batches, next, layer.firstQuad);
+    next = std::max(next, layer.endQuad);
+    if (!layerDrawn_[index]) {
+      drawFaded(vertices, batches, layer);
+      continue;
+    }
+    const PixelRect& bounds = plans[index].bounds;
+    if (bounds.width <= 0 || bounds.height <= 0) continue;
+    SDL_Texture* const picture = layerPictures_[plans[index].slot];
+    SDL_SetTextureColorMod(picture, layer.alpha, layer.alpha, layer.alpha);
+    SDL_SetTextureAlphaMod(picture, layer.alpha);
+    const SDL_Rect area{bounds.x, bounds.y, bounds.width, bounds.height};
+    SDL_RenderCopy(renderer_.get(), picture, &area, &area);
+  }
+  drawQuads(vertices, batches, next, vertices.size() / 4);
+}
+
+void Renderer::drawFaded(std::span<const Vertex> vertices, std::span<const Batch> batches, const Layer& layer) {
+  const std::size_t first = layer.firstQuad * 4;
+  faded_.assign(vertices.begin(), vertices.end());
+  const auto fade = [alpha = layer.alpha](std::uint8_t channel) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+  };
+  for (std::size_t vertex = first; vertex < layer.endQuad * 4 && vertex < faded_.size(); ++vertex) {
+    Pixel& color = faded_[vertex].color;
+    color = {fade(color.r), fade(color.g), fade(color.b), fade(color.a)};
+  }
+  drawQuads(faded_, batches, layer.firstQuad, layer.endQuad);
+}
+
+void Renderer::letIdleLayersGo() {
+  for (std::size_t slot = 0; slot < layerPictures_.size() && slot < layers_.slots(); ++slot) {
+    if (layerPictures_[slot] && layers_.isIdle(slot)) {
+      SDL_DestroyTexture(std::exchange(layerPictures_[slot], nullptr));
+      layers_.forget(slot);
+    }
+  }
 }
 
 bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
@@ -210,6 +305,7 @@ void Renderer::upload(Texture& texture) {
 
   for (const Texture::Patch& patch : std::exchange(texture.promised_, {})) {
     kept_.changed(texture.uploaded_->number, patch.area);
+    layers_.changed(texture.uploaded_->number, patch.area);
     const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
     if (patch.source) {
       const Image& image = patch.source();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kept_frame.h"
+#include "platform/kept_layers.h"
 #include "platform/spare_textures.h"
 #include "platform/texture.h"
 
@@ -21,24 +22,44 @@ class Renderer {
   Renderer(SDL_Window* window, bool waitForScreen);
 
   PixelRect output() const;
-  void show(std::span<const Vertex> vertices, std::span<const Batch> batches);
-  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  /// Shows the quads of each of `layers` as one sheet, at the layer's alpha.
+  void show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers = {});
+  Image capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height,
+                std::span<const Layer> layers = {});
   /// Makes one texture of a size that large pictures took before and that no spare has, for the next of them; false
   /// when none is lacking. For a frame with time to spare.
   bool makeAhead();
   /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
   const KeptFrame& kept() const { return kept_; }
-  /// Tells that the driver lost what its target textures held, the kept picture among them.
-  void lostTargets() { kept_.forget(); }
+  /// How the last frame showed its layers: which of their pictures it drew again.
+  const KeptLayers& keptLayers() const { return layers_; }
+  /// Tells that the driver lost what its target textures held, the kept pictures among them.
+  void lostTargets() {
+    kept_.forget();
+    layers_.forget();
+  }
 
  private:
   SDL_Texture* make(int width, int height);
-  void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers, int width,
+            int height);
   /// Draws the first `quads` into the kept picture; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
                 int height);
   /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
-  void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
+                        int width, int height);
+  /// Draws the pictures of the layers that the plans say must be drawn, or all of them. The quads of one whose picture
+  /// could not be drawn are drawn faded one by one.
+  void drawLayerPictures(std::span<const Vertex> vertices, std::span<const Batch> batches,
+                         std::span<const Layer> layers, bool all, int width, int height);
+  /// Draws the quads from the `from`th on, each layer among them from its picture.
+  void drawFrom(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
+                std::size_t from);
+  /// Draws a layer's quads one by one at its alpha, for want of its picture.
+  void drawFaded(std::span<const Vertex> vertices, std::span<const Batch> batches, const Layer& layer);
+  /// Lets go of the pictures of the layers that have shown nothing for a while.
+  void letIdleLayersGo();
   /// Draws the quads from the `from`th up to the `to`th.
   void drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from, std::size_t to);
   void upload(Texture& texture);
@@ -56,6 +77,12 @@ class Renderer {
   bool checkKept_ = false;
   /// Destroyed with the renderer, as its other textures are.
   SDL_Texture* keptPicture_ = nullptr;
+  KeptLayers layers_;
+  /// The picture of each of the kept layers' slots, or none; destroyed with the renderer, as its other textures are.
+  std::vector<SDL_Texture*> layerPictures_;
+  /// Whether each of the frame's layers has its picture drawn.
+  std::vector<bool> layerDrawn_;
+  std::vector<Vertex> faded_;
   int keptWidth_ = 0;
   int keptHeight_ = 0;
   void (*finish_)() = nullptr;

@@ -63,4 +63,13 @@ struct Batch {
   bool opaque = false;
 };
 
+/// Quads that fade as one sheet, as a window does while it fades in: drawn at full alpha into a picture of their own,
+/// which the frame then shows at `alpha`, so that nothing of one of them shows through another half-way.
+struct Layer {
+  std::size_t firstQuad = 0;
+  std::size_t endQuad = 0;
+  /// Multiplies each of the picture's premultiplied channels.
+  std::uint8_t alpha = 255;
+};
+
 }  // namespace pelundo::platform

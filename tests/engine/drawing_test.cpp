@@ -29,7 +29,7 @@ constexpr int kSide = 100;
 /// A canvas of 100 by 100 whose own space has its origin at the bottom left.
 class Drawing : public testing::Test {
  protected:
-  Image capture() { return display.capture(list.vertices(), list.batches(), kSide, kSide); }
+  Image capture() { return display.capture(list.vertices(), list.batches(), kSide, kSide, list.layers()); }
 
   /// Red above on the left, green above on the right, blue below.
   static const Picture& flag(int side = 20, Picture::Border border = {}) {
@@ -597,6 +597,91 @@ TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
   const Image shot = display.capture(vertices, batches, kSide, kSide);
   EXPECT_EQ(shot.at(10, 10), (Pixel{0, 155, 60, 255}));
   EXPECT_GT(shot.at(kSide - 1, 10).b, 120);
+}
+
+// Within a layer that fades as one sheet, an opaque backdrop hides the layer's own dimming beneath it, but nothing of
+// the scene under the layer, which shows through the sheet; an opaque screen after the layer hides all of it. The frame
+// shows the same to the pixel either way.
+TEST_F(Drawing, AnOpaqueShapeInAFadingLayerHidesOnlyWhatTheLayerHoldsBeneathIt) {
+  const DrawState onScreen{.clip = state.clip};
+  const struct {
+    const char* what;
+    bool screenAfter;
+    std::size_t quads;
+    std::vector<platform::Layer> layers;
+  } cases[] = {
+      {"the layer alone", false, 3, {{.firstQuad = 1, .endQuad = 3, .alpha = 128}}},
+      {"an opaque screen after it", true, 0, {}},
+  };
+  for (const auto& each : cases) {
+    list.clear();
+    list.fill(onScreen, whole, {Color::rgb(0xFFFF00)});
+    list.beginLayer(0.5F);
+    list.fill({onScreen.toScreen, 0.6F, state.clip}, whole, {Color::rgb(0x000000)});
+    list.fill(onScreen, whole, {Color::rgb(0x0000C8)});
+    list.fill(onScreen, {{20, 20}, {40, 40}}, {Color::rgb(0xFF0000).faded(0.5F)});
+    list.endLayer();
+    if (each.screenAfter) list.fill(onScreen, whole, {Color::rgb(0x00C800)});
+    const Image drawn = capture();
+    list.dropHidden({kSide, kSide});
+    EXPECT_TRUE(capture().pixels == drawn.pixels) << each.what;
+    EXPECT_EQ(list.vertices().size() / 4, each.quads + (each.screenAfter ? 1 : 0)) << each.what;
+    ASSERT_EQ(list.layers().size(), each.layers.size()) << each.what;
+    for (std::size_t index = 0; index < each.layers.size(); ++index) {
+      EXPECT_EQ(list.layers()[index].firstQuad, each.layers[index].firstQuad) << each.what;
+      EXPECT_EQ(list.layers()[index].endQuad, each.layers[index].endQuad) << each.what;
+    }
+  }
+  // Half the sheet's blue over the yellow, with nothing of the dimming: the yellow shows through as it did.
+  EXPECT_EQ(capture().at(80, 80), (Pixel{0, 200, 0, 255}));
+  list.clear();
+  list.fill(onScreen, whole, {Color::rgb(0xFFFF00)});
+  list.beginLayer(0.5F);
+  list.fill({onScreen.toScreen, 0.6F, state.clip}, whole, {Color::rgb(0x000000)});
+  list.fill(onScreen, whole, {Color::rgb(0x0000C8)});
+  list.endLayer();
+  list.dropHidden({kSide, kSide});
+  const Pixel seen = capture().at(80, 80);
+  EXPECT_NEAR(seen.r, 127, 1);
+  EXPECT_NEAR(seen.g, 127, 1);
+  EXPECT_NEAR(seen.b, 100, 1);
+}
+
+// The picture of a fading layer is drawn again when a texel that its quads read changes, and only then.
+TEST_F(Drawing, AFadingLayersPictureIsDrawnAgainWhenTheTexelsThatItReadsChange) {
+  platform::Texture texture(8, 8);
+  const auto paint = [&](Pixel color, platform::PixelRect area) {
+    texture.write(area, [=] { return Image(area.width, area.height, color); });
+  };
+  paint(kRed, {0, 0, 8, 8});
+  const Pixel white{255, 255, 255, 255};
+  // The top left quarter of the texture over the canvas.
+  const std::vector<platform::Vertex> vertices{
+      {0, 0, white, 0, 0}, {kSide, 0, white, 0.5F, 0}, {kSide, kSide, white, 0.5F, 0.5F}, {0, kSide, white, 0, 0.5F}};
+  const platform::Batch batches[] = {{&texture, 0, 4}};
+  const platform::Layer layers[] = {{.firstQuad = 0, .endQuad = 1, .alpha = 128}};
+  const auto shown = [&] { return display.capture(vertices, batches, kSide, kSide, layers).at(50, 50); };
+  const auto redrew = [&] { return display.keptLayers().lastPlans()[0].draw; };
+  EXPECT_EQ(shown(), (Pixel{128, 0, 0, 255}));
+  EXPECT_TRUE(redrew());
+  const struct {
+    const char* what;
+    platform::PixelRect area;
+    Pixel color;
+    bool redraws;
+    Pixel seen;
+  } changes[] = {
+      {"below what the layer reads", {0, 6, 8, 2}, kGreen, false, {128, 0, 0, 255}},
+      {"what it reads", {0, 0, 4, 4}, kGreen, true, {0, 128, 0, 255}},
+      {"the column beside it, which filtering reads", {4, 0, 1, 4}, kBlue, true, {0, 128, 0, 255}},
+  };
+  for (const auto& each : changes) {
+    paint(each.color, each.area);
+    EXPECT_EQ(shown(), each.seen) << each.what;
+    EXPECT_EQ(redrew(), each.redraws) << each.what;
+    EXPECT_EQ(shown(), each.seen) << each.what;
+    EXPECT_FALSE(redrew()) << each.what << ", the frame after";
+  }
 }
 
 TEST_F(Drawing, AFrameAfterTheDriverLostItsTargetsDrawsWhatItHadKeptAgain) {

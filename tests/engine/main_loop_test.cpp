@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/camera.h"
 #include "engine/draw_list.h"
+#include "engine/panel.h"
 #include "engine/particles.h"
 #include "engine/picture_page.h"
 #include "engine/resources.h"
@@ -129,6 +131,75 @@ TEST_F(SteppedLoop, EachTrailIsDrawnInItsOwnSpaceAsThatLiesNow) {
   const platform::Image second = loop.screenshot();
   EXPECT_EQ(second.at(433, 137), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(second.at(433, 187), (Pixel{0, 0, 0, 255}));
+}
+
+/// Plain colours over boxes of its node's space, one over another.
+class Fills final : public Visual {
+ public:
+  std::vector<std::pair<Rect, Color>> fills;
+
+ private:
+  void draw(DrawList& list, const DrawState& state) override {
+    for (const auto& [box, color] : fills) list.fill(state, box, {color});
+  }
+};
+
+// A window fading in over a blue scene: a green plate and, over its middle, red at half alpha. Shown as one sheet at
+// half alpha, the middle is half the plate's mix of red and green over the blue, with nothing of the green showing
+// through the red beyond that: layer by layer, the green at half over the blue and the red at a quarter over that
+// would give (64, 96, 96). Each frame in which nothing of it changes shows its picture; one in which it changes draws
+// it again, as a list filling or a timer ticking while the window fades must show.
+TEST_F(SteppedLoop, AWindowFadingInShowsAsOneSheetAndWhatChangesInItWhileItFades) {
+  const auto scene = addNode()->attach<Fills>();
+  scene->fills = {{Rect::around({0, 0}, {2000, 2000}), Color::rgb(0x0000FF)}};
+  const Handle<Node> window = addNode();
+  window->attach<Panel>()->fadesWhole = true;
+  const auto contents = window->attach<Fills>();
+  contents->fills = {{Rect::around({0, 0}, {400, 400}), Color::rgb(0x00FF00)},
+                     {Rect::around({0, 0}, {200, 200}), Color::rgb(0xFF0000).faded(0.5F)}};
+  // Its effects under a camera of their own are a sheet apart from its layer, and take its alpha themselves.
+  loop.stage().mainCamera = addNode()->attach<Camera>();
+  const Handle<Node> effects = window->addChild("effects");
+  effects->attach<Panel>()->camera = loop.stage().mainCamera;
+  effects->attach<Fills>()->fills = {{Rect::around({0.9F, 0.4F}, {0.02F, 0.02F}), Color::rgb(0xFFFFFF)}};
+  window->setAlpha(0.5F);
+  const auto middle = [&] {
+    const platform::Image shot = loop.screenshot();
+    return shot.at(shot.width / 2, shot.height / 2);
+  };
+  const auto redrew = [&] {
+    const auto plans = loop.lastKeptLayers()->lastPlans();
+    return plans.size() == 1 && plans[0].draw;
+  };
+  const auto expectNear = [](Pixel seen, Pixel expected, const char* what) {
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+      EXPECT_NEAR(seen.*channel, expected.*channel, 1) << what;
+    }
+  };
+
+  expectNear(middle(), {64, 64, 128, 255}, "one sheet at half alpha");
+  EXPECT_TRUE(redrew());
+  ASSERT_EQ(loop.lastDrawn().layers().size(), 1U);
+  EXPECT_EQ(loop.lastDrawn().layers()[0].alpha, 128);
+  EXPECT_EQ(loop.lastDrawn().layers()[0].firstQuad, 1U);
+  EXPECT_EQ(loop.lastDrawn().layers()[0].endQuad, 3U);
+  ASSERT_EQ(loop.lastDrawn().vertices().size(), 16U);
+  EXPECT_EQ(loop.lastDrawn().vertices()[12].color, (Pixel{128, 128, 128, 128})) << "the effects, at half alpha";
+  EXPECT_EQ(loop.lastDrawn().vertices()[4].color, (Pixel{0, 255, 0, 255})) << "the plate, at full alpha in the layer";
+  expectNear(middle(), {64, 64, 128, 255}, "the same frame again");
+  EXPECT_FALSE(redrew()) << "its picture serves";
+
+  window->setAlpha(0.25F);
+  expectNear(middle(), {32, 32, 191, 255}, "fading on");
+  EXPECT_FALSE(redrew()) << "only its alpha changed";
+
+  contents->fills[1].second = Color::rgb(0xFFFFFF).faded(0.5F);
+  expectNear(middle(), {32, 64, 223, 255}, "its contents changed");
+  EXPECT_TRUE(redrew());
+
+  window->setAlpha(1);
+  expectNear(middle(), {128, 255, 128, 255}, "settled");
+  EXPECT_TRUE(loop.lastDrawn().layers().empty()) << "a settled window is drawn as it is";
 }
 
 /// Two pictures from files, side by side, the first on the left.

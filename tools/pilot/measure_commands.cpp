@@ -498,6 +498,15 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
                 << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept")
                 << '\n';
   }
+  if (const platform::KeptLayers* layers = pilot.loop().lastKeptLayers(); layers && !list.layers().empty()) {
+    for (std::size_t index = 0; index < list.layers().size() && index < layers->lastPlans().size(); ++index) {
+      const platform::Layer& layer = list.layers()[index];
+      const platform::KeptLayers::Plan& plan = layers->lastPlans()[index];
+      pilot.out() << "  a layer of " << layer.endQuad - layer.firstQuad << " quads at alpha " << int{layer.alpha}
+                  << ", " << fixedText(static_cast<double>(plan.bounds.width) * plan.bounds.height / pixels, 2)
+                  << " screens, " << (plan.draw ? "drawn into its picture" : "shown from its picture") << '\n';
+    }
+  }
   if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->checkedFrames() > 0) {
     pilot.out() << "  of " << kept->checkedFrames() << " frames drawn from the kept picture and whole as well, "
                 << kept->differingFrames() << " differed\n";
