@@ -368,6 +368,8 @@ class Shaper {
       if (at > word && fits(word, at)) keepTogether(word, at);
     }
     // The last line of a paragraph holds more than one kana: "ます" goes down whole, where "す" ended "待っていま".
+    // Only where that line has room for the letter before them too: in a box of three letters, "せん。" would fill it
+    // and leave the "ま" of "はありません。" alone on the line above.
     for (const char* at = begin; japanese && at < end; at = g_utf8_next_char(at)) {
       const char* const next = g_utf8_next_char(at);
       if (at == begin || !isHiragana(g_utf8_get_char(at)) || !isHiragana(g_utf8_get_char(g_utf8_prev_char(at)))) {
@@ -375,8 +377,10 @@ class Shaper {
       }
       const char* after = next;
       while (after < end && !mayBeginAt(after) && !isBlank(after)) after = g_utf8_next_char(after);
-      if ((after == end || *after == '\n') && fits(g_utf8_prev_char(at), next)) {
-        keepTogether(g_utf8_prev_char(at), next);
+      const char* const pair = g_utf8_prev_char(at);
+      const char* const before = pair > begin && pair[-1] != '\n' ? g_utf8_prev_char(pair) : pair;
+      if ((after == end || *after == '\n') && fits(before, next)) {
+        keepTogether(pair, next);
       }
     }
     // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole

@@ -72,6 +72,9 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       // A full stop does not begin a line: the character before it goes down with it, and the last line of a
       // paragraph holds two kana, where "す。" stood alone.
       {"かんたいはまっています。", "かんたいはまっています", {"かんたいはまってい", "ます。"}},
+      // But not where those two with what clings to them fill a line of three letters, leaving the "ま" of "ません。"
+      // alone on the line above, as "もあり", "ま" and "せん。" did.
+      {"まだ何もありません。", "まだ何", {"まだ何", "もあり", "ませ", "ん。"}},
       // Nor does a comma.
       {"舰队已经就绪，请在北门集合", "舰队已经就绪", {"舰队已经就", "绪，请在北门", "集合"}},
       // A word of katakana goes down whole, where it would be broken as "補給ボック" and "ス".
