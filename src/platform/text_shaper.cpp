@@ -83,6 +83,36 @@ class Shaper {
 
   /// `narrower`, in the library's units, is taken off the width of the lines.
   PangoLayout* prepareLayout(int narrower = 0) {
+    PangoLayout* layout = layOut(narrower);
+    // The last two letters of a katakana word wider than its line go down together, unless that costs the text a
+    // line: then the last letter begins a line with the words after it, as "スターゲー" and "ト輸送隊" do, where
+    // "スター", "ゲート" and "輸送隊" took three.
+    if (!std::exchange(tailsWeighed_, true)) {
+      int lines = pango_layout_get_line_count(layout);
+      bool isLaidOut = true;
+      for (const int tail : katakanaTails_) {
+        droppedTails_.push_back(tail);
+        layout = layOut(narrower);
+        const int without = pango_layout_get_line_count(layout);
+        isLaidOut = without < lines;
+        if (isLaidOut) {
+          lines = without;
+        } else {
+          droppedTails_.pop_back();
+        }
+      }
+      if (!isLaidOut) layout = layOut(narrower);
+    }
+    // A particle that still stands alone on a line, where the word before it ended the line above, is set again to
+    // go down with the word after it: "ここ", "を" and "タップして" become "ここ" and "をタップ".
+    if (wraps() && leadingParticles_.empty() && isJapanese()) {
+      leadingParticles_ = loneParticles(layout);
+      if (!leadingParticles_.empty()) return prepareLayout(narrower);
+    }
+    return layout;
+  }
+
+  PangoLayout* layOut(int narrower) {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
     int first = 0;
@@ -104,12 +134,6 @@ class Shaper {
       pango_layout_set_width(layout, width);
     }
     pango_attr_list_unref(attributes);
-    // A particle that still stands alone on a line, where the word before it ended the line above, is set again to
-    // go down with the word after it: "ここ", "を" and "タップして" become "ここ" and "をタップ".
-    if (wraps() && leadingParticles_.empty() && isJapanese()) {
-      leadingParticles_ = loneParticles(layout);
-      if (!leadingParticles_.empty()) return prepareLayout(narrower);
-    }
     return layout;
   }
 
@@ -135,7 +159,7 @@ class Shaper {
   /// a loan word, and no line begins with a small kana or a long-vowel mark, which belong to the letter before them.
   /// What is kept together takes the brackets and stops that cling to it, so that it never has to be broken from them.
   /// `layout` is not wrapped yet.
-  void keepWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) const {
+  void keepWordsWhole(PangoLayout* layout, PangoAttrList* attributes, int width) {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     // Where a line may begin, before any of the words below is kept together: not before a closing bracket, a stop,
@@ -245,7 +269,9 @@ class Shaper {
         }
       }
       if (const char* const last = g_utf8_prev_char(at); last > first && fits(g_utf8_prev_char(last), at)) {
-        keepTogether(g_utf8_prev_char(last), at);
+        const int tail = static_cast<int>(g_utf8_prev_char(last) - begin);
+        if (!tailsWeighed_) katakanaTails_.push_back(tail);
+        if (!std::ranges::binary_search(droppedTails_, tail)) keepTogether(g_utf8_prev_char(last), at);
       }
     }
     // In Japanese, a word of kanji, katakana, figures or all of them goes down whole where it fits, with the hiragana
@@ -702,6 +728,11 @@ class Shaper {
   int missingAdvance_ = 0;
   /// The bytes where a particle that a line held alone begins: each goes down with the word after it.
   std::vector<int> leadingParticles_;
+  /// The bytes where the last two letters of each katakana word wider than its line begin, as the text was first laid
+  /// out, and those of them that go down apart, since keeping them together cost the text a line.
+  std::vector<int> katakanaTails_;
+  std::vector<int> droppedTails_;
+  bool tailsWeighed_ = false;
   ShapedText out_;
 };
 

@@ -84,6 +84,11 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"スーパーチャージャー", "スーパー", {"スーパー", "チャー", "ジャー"}},
       {"レベルアップ", "レベルアッ", {"レベル", "アップ"}},
       {"スターゲート付近", "スターゲー", {"スター", "ゲート付近"}},
+      // Unless that costs the text a line: then the last letter begins a line with the words after it, where "スター",
+      // "ゲート" and "輸送隊" took three lines, and "オン" stood alone on one.
+      {"スターゲート輸送隊", "スターゲー", {"スターゲー", "ト輸送隊"}},
+      {"チャンピオン闘技場の試合", "チャンピオ", {"チャンピオ", "ン闘技場の", "試合"}},
+      {"スターゲートを通過します。", "スターゲー", {"スターゲー", "トを通過", "します。"}},
       // In Japanese a word of kanji goes down whole too, where "補給官の交換" left "所" alone; Chinese has no kana
       // and breaks as before.
       {"補給官の交換所", "補給官の交換", {"補給官の", "交換所"}},
