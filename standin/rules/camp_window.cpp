@@ -13,6 +13,8 @@
 #include "protocol/proto_world_camp_shop_info.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
+#include "standin/rules/other_guilds.h"
 #include "standin/world/planets.h"
 #include "support/strings.h"
 #include "tables/log_type_config.h"
@@ -81,10 +83,29 @@ void listCamps(Game& game, const send_get_world_camp_info_list&) {
   game.send(reply);
 }
 
+/// A guild of the camp as the guild window and the guild list name it: the player's by its record, another of the
+/// server by the table of them. The fixture gives its rank and power, and names the camp's other guilds itself.
+void nameGuild(Game& game, proto_user_guild_info& row) {
+  if (isInGuild(game) && row.id == game.player().user.short_guild_info->guild_id) {
+    const proto_user_guild_info& own = guildRecord(game);
+    row.short_guild_name = own.short_guild_name;
+    row.lv = guildLevel(game);
+    row.icon_id = own.icon_id;
+    if (const auto head = guildHead(game)) row.short_user_name = head->short_user_name;
+  } else if (const OtherGuild* other = findOtherGuild(row.id)) {
+    const auto known = userGuildOf(*other);
+    row.short_guild_name = known->short_guild_name;
+    row.short_user_name = known->short_user_name;
+    row.lv = known->lv;
+    row.icon_id = known->icon_id;
+  }
+}
+
 void listGuilds(Game& game, const send_get_world_camp_guild_list&) {
   const int camp = playerCamp(game);
   recv_get_world_camp_guild_list reply;
   if (camp > 0) reply.guild_list = game.namedList<proto_user_guild_info>(concat("@camp_guilds_", camp));
+  for (const auto& row : reply.guild_list) nameGuild(game, *row);
   game.send(reply);
 }
 

@@ -211,11 +211,13 @@ void talkOn(Game& game) {
   if (turn % kReportShare == 0) {
     message = chat.share(sort, turn, now());
   } else if (turn % kNoticeShare == 0) {
-    message = sort == kWorld ? chat.notice(turn, now())
-                             : chat.guildNotice(turn % 2 ? kCallNotice : kAnsweredNotice,
-                                                {plain(nameOf(chat.guild[turn % chat.guild.size()])), plain("Starward"),
-                                                 plain(toText(kCallTextId))},
-                                                now());
+    message =
+        sort == kWorld
+            ? chat.notice(turn, now())
+            : chat.guildNotice(turn % 2 ? kCallNotice : kAnsweredNotice,
+                               {plain(nameOf(chat.guild[turn % chat.guild.size()])),
+                                plain(game.player().user.short_guild_info->guild_name()), plain(toText(kCallTextId))},
+                               now());
   } else {
     message = chat.talk(sort, chat.freshTalk(sort, game.random), now());
   }

@@ -139,8 +139,16 @@ struct Field {
     return found ? found->serverId : 0;
   }
 
+  /// The player's guild as the player's record names it now, renamed or not, while the player is of it.
+  const Ref<proto_short_guild_info>& ownGuild() const {
+    const Ref<proto_short_guild_info>& mine = game.player().user.short_guild_info;
+    return mine && mine->guild_id == sides.front().guild->guild_id ? mine : sides.front().guild;
+  }
+
   Ref<proto_short_guild_info> guildInfo(std::int64_t guild) const {
-    if (const Side* found = side(guild)) return makeRef(proto_short_guild_info(*found->guild));
+    const Side* found = side(guild);
+    if (found == &sides.front()) return makeRef(proto_short_guild_info(*ownGuild()));
+    if (found) return makeRef(proto_short_guild_info(*found->guild));
     return makeRef(proto_short_guild_info{
         .is_no_key = true, .guild_id = guild, .guild_icon_id = static_cast<int>(guild), .server_language = "en"});
   }

@@ -471,6 +471,10 @@ void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
 
+Ref<proto_guild_member_info> guildHead(Game& game) {
+  return guildMembers(game).find([](const auto& each) { return each->post == LeaguePost::Head; });
+}
+
 void pushPlanetTitles(Game& game) {
   auto& guild = game.state<Guild>();
   List<Ref<proto_guild_member_info>> changed;

@@ -27,6 +27,8 @@ void seedGuild(Game& game, bool isFounded);
 void startJoinCoolDown(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
+/// The member who heads the player's guild; absent while nobody does.
+Ref<proto_guild_member_info> guildHead(Game& game);
 /// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.
 void pushPlanetTitles(Game& game);
 

@@ -41,6 +41,12 @@ inline constexpr OtherGuild kOtherGuilds[] = {
      "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
     {100515, "Void Lanterns", "VDL", "en", 1, 15, 10, 1, 0, 100815, "Ayla Brook", "E1AYB3361",
      "Full. Thank you for asking.", 3, false},
+    {100521, "Gilded Route", "GLR", "en", 1, 5, 6, 1, 0, 100821, "Tamsin Roe", "E1TMR4410",
+     "Traders first, fighters second.", 1, false},
+    {100522, "Copper Sails", "CPS", "en", 1, 9, 4, 1, 0, 100822, "Brennan Oake", "E1BRO7720",
+     "A quiet guild of old friends.", 0, false},
+    {100523, "Серебряный путь", "SRP", "ru", 1, 14, 5, 1, 0, 100823, "Инга Соколова", "E1ING3092",
+     "Играем вечером по Москве.", 1, false},
 };
 
 inline Ref<proto_short_guild_name> guildNameOf(const OtherGuild& guild) {

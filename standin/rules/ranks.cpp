@@ -119,15 +119,13 @@ void rankGuilds(Game& game, const send_get_guild_rank_info&) {
                                       .user_num = std::max(8, 50 - rank)});
     // The player's guild is led, sized and levelled as the guild window shows it.
     if (rank == ownRank) {
-      const auto& members = guildMembers(game);
-      const auto leader = members.find([](const auto& each) { return each->post == LeaguePost::Head; });
       entry->short_guild_info = player.short_guild_info;
-      if (leader) {
+      if (const auto leader = guildHead(game)) {
         entry->user_id = leader->user_id;
         entry->short_user_name = leader->short_user_name;
       }
       entry->lv = guildLevel(game);
-      entry->user_num = static_cast<int>(members.size());
+      entry->user_num = static_cast<int>(guildMembers(game).size());
     }
     reply.guild_list.push_back(entry);
   }

@@ -1,14 +1,19 @@
 #include "standin_fixture.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
+#include "protocol/122_guild.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/181_world_camps.h"
+#include "standin/fixtures.h"
+#include "standin/rules/other_guilds.h"
 #include "texts/results/camp_knockout.h"
 #include "texts/results/campwar.h"
 
@@ -143,6 +148,38 @@ TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
   EXPECT_EQ(newest[14208]["result"], text::KnockoutAlreadySupporting);
   ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
   EXPECT_EQ(newest[14200]["support_guild_id"], newest[14200]["sign_up_list"][1]["def_short_guild_info"]["guild_id"]);
+}
+
+// The camp window lists the guilds of the player's camp as every other window names them: the player's guild led and
+// levelled as the guild window shows it, and the camp's other guilds, those of its knockout, as the table of the
+// server's guilds gives them; the list named four guilds that no other window knew, and none of the knockout's.
+TEST_F(StandinTest, TheCampWindowListsTheGuildsOfTheCampsKnockout) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  const WireJson own = newest[recv_get_guild_info::kId]["user_guild_info"];
+  ask(send_get_world_camp_guild_list{});
+  std::map<std::int64_t, WireJson> listed;
+  for (const auto& row : newest[recv_get_world_camp_guild_list::kId]["guild_list"]) listed[row["id"]] = row;
+  const Fixtures fixtures(fixtureFolder());
+  std::set<std::int64_t> expected{own["id"].get<std::int64_t>()};
+  for (const auto& guild : fixtures.expand("@knockout_guilds")) {
+    const std::int64_t id = guild["guild_id"];
+    expected.insert(id);
+    ASSERT_TRUE(listed.contains(id)) << guild["guild_name"];
+    EXPECT_EQ(listed[id]["short_guild_name"]["guild_name"], guild["guild_name"]);
+    EXPECT_EQ(listed[id]["icon_id"], guild["guild_icon_id"]);
+    const OtherGuild* other = findOtherGuild(id);
+    ASSERT_NE(other, nullptr) << id;
+    EXPECT_EQ(listed[id]["lv"], other->lv);
+    EXPECT_EQ(listed[id]["short_user_name"]["user_name"], other->leader);
+  }
+  std::set<std::int64_t> ids;
+  for (const auto& [id, row] : listed) ids.insert(id);
+  EXPECT_EQ(ids, expected);
+  const WireJson& mine = listed[own["id"]];
+  EXPECT_EQ(mine["short_guild_name"], own["short_guild_name"]);
+  EXPECT_EQ(mine["lv"], own["lv"]);
+  EXPECT_EQ(mine["short_user_name"]["user_name"], "Vega Solenne");
 }
 
 }  // namespace

@@ -498,6 +498,36 @@ TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
   EXPECT_GT(check.commanderCount(), 20U);
 }
 
+// The player's guild is named as the player's record names it now, renamed or not, in the fortress battle and in the
+// guild chat's notices, where both typed "Starward".
+TEST_F(StandinTest, TheFortressAndTheGuildChatNameThePlayersGuildAsHisRecordDoes) {
+  server.editPlayer(json(R"({"short_guild_info": {"is_no_key": true, "guild_id": 100501, "guild_name": "Starfall",
+                             "guild_nickname": "SFL", "guild_icon_id": 1, "server_language": "en", "world_camp_id": 1}})"));
+  ask(send_login{});
+  ask(send_get_battle_fort_list{});
+  int held = 0;
+  for (const auto& fort : newest[recv_get_battle_fort_list::kId]["battle_fort_list"]) {
+    if (fort["short_guild_info"]["guild_id"] != 100501) continue;
+    ++held;
+    EXPECT_EQ(fort["short_guild_info"]["guild_name"], "Starfall") << fort["id"];
+  }
+  EXPECT_EQ(held, 2);
+  constexpr int kGuildChat = 1;
+  ask(send_get_chat_list{});
+  std::set<std::string> named;
+  for (int second = 0; second < 300 && named.empty(); ++second) {
+    newest.erase(recv_world_chat::kId);
+    passSeconds(1);
+    for (const auto& line : newest[recv_world_chat::kId]["content_list"]) {
+      const int notice = line["notice_id"];
+      if (line["chat_sort"] == kGuildChat && (notice == 51 || notice == 52)) {
+        named.insert(line["parameter_list"][1]["name"].get<std::string>());
+      }
+    }
+  }
+  EXPECT_EQ(named, std::set<std::string>{"Starfall"});
+}
+
 // The cities on the map stand on the player's server, so whoever has a city there, and whoever is of a guild with a
 // city there, plays on it wherever else a server is named: in a raid room or on the arena's ladder, a neighbour or a
 // guild mate is never named as a guest from elsewhere.
