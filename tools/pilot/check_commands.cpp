@@ -250,6 +250,16 @@ void unshrunk(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// Every shown label at or below the path shows all of its text: none is cut short, not even one whose overflow is
+/// an ellipsis, which the screen audit lets pass since a name typed by a player may outgrow any box.
+void full(Pilot& pilot, Arguments& arguments) {
+  awaitLabels(pilot, arguments.word(), [](const Label& label) {
+    return label.shaped().cut ? fmt::format("is cut short, {:.0f} px wide where its text wants {:.0f}", label.width(),
+                                            std::ceil(label.measure().x))
+                              : std::string();
+  });
+}
+
 /// Every shown label at or below the path is set on at most so many lines: a short name that its language breaks in
 /// two, or a sentence that leaves its last word alone on a line, takes more.
 void lines(Pilot& pilot, Arguments& arguments) {
@@ -425,7 +435,7 @@ std::span<const Command> checkCommands() {
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
       {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
-      {"alone", alone},       {"uncut", uncut},
+      {"alone", alone},       {"uncut", uncut},       {"full", full},
   };
   return kCommands;
 }
