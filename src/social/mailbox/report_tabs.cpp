@@ -50,10 +50,10 @@ std::string ageOf(const proto_report_info& report) {
   return IncClass::secondToTimeInof(Common::userVo->system_time - report.time);
 }
 
-/// Small icons, each with its count.
-void showGoods(Node& list, const List<Ref<proto_goods_info>>& goods) {
+/// Small icons, each with its count, of the template `tile`.
+void showGoods(Node& list, const List<Ref<proto_goods_info>>& goods, std::string_view tile = "ItemReportGoods") {
   list.destroyChildren();
-  for (const auto& entry : goods) addRowFrom<ItemGoods>("ItemReportGoods", list, entry)->showNum();
+  for (const auto& entry : goods) addRowFrom<ItemGoods>(tile, list, entry)->showNum();
 }
 
 std::string amountText(int sum) { return sum < 0 ? colored(ColorType::Red, toText(sum)) : toText(sum); }
@@ -131,7 +131,8 @@ class ItemBattleReportListWinLeagueReportInfoList final : public View {
     setText("baseInfoBox/rigNumLab", ships);
     setActive("baseInfoBox", goods.empty());
     setActive("goodsBox", !goods.empty());
-    showGoods(get("goodsBox/goodsListBox/goodsListGridBox/goodsList"), goods);
+    // A guild's spoils hold its resources too, whose amounts need the room of a larger tile.
+    showGoods(get("goodsBox/goodsListBox/goodsListGridBox/goodsList"), goods, "ItemGuildReportGoods");
   }
 };
 
