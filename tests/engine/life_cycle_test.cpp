@@ -161,6 +161,31 @@ TEST_F(LifeCycle, ALongPhaseAsksAheadOnlyThoseThatWantIt) {
   }
 }
 
+// Those that a later one destroys have had their turn and stay in the phases' lists until the frame frees them; a
+// component made afterwards where one of them lay runs once a frame all the same, and so do those around them.
+TEST_F(LifeCycle, AComponentMadeWhereAFreedOneLayRunsOnceAFrame) {
+  std::vector<Handle<Witness>> first;
+  for (int index = 0; index < 10; ++index) first.push_back(add("first"));
+  const auto kept = add("kept");
+  const auto last = add("last");
+  last->eachFrame = [&] {
+    for (const Handle<Witness>& each : first) each->node().destroy();
+    last->eachFrame = nullptr;
+  };
+  stage.runFrame();
+
+  std::vector<Handle<Witness>> later;
+  for (int index = 0; index < 10; ++index) later.push_back(add("later"));
+  stage.runFrame();
+  stage.runFrame();
+  for (const Handle<Witness>& each : later) {
+    EXPECT_EQ(each->updates, 2);
+    EXPECT_EQ(each->steps, 2);
+  }
+  EXPECT_EQ(kept->updates, 3);
+  EXPECT_EQ(last->updates, 3);
+}
+
 TEST_F(LifeCycle, LaterDestructionLeavesTheNodeInPlaceUntilThen) {
   const auto soon = add("soon");
   const auto later = add("later");

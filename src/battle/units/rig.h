@@ -259,6 +259,11 @@ class Rig final : public Component {
   List<Handle<Node>> beMoveLineList_;
 
   List<Handle<RigCostHp>> rigCostHpList_;
+  /// The last number that took damage and the last that took repair. Hits add up in one number until it starts to
+  /// fade, and a new number starts only when none can add, so at most one of each sign can add at any time: the one
+  /// here while it still can, which spares reading every number a unit ever showed at every hit.
+  Handle<RigCostHp> addingDamage_;
+  Handle<RigCostHp> addingRepair_;
   Handle<FrameMovie> noHitHpEff_;
 
   List<Handle<Node>> allBuffList_;

@@ -96,7 +96,9 @@ void Rig::showImmunity() {
 }
 
 void Rig::showHpNumber(int amount) {
-  Handle<RigCostHp> number = rigCostHpList_.find([&](const Handle<RigCostHp>& each) { return each->canAdd(amount); });
+  Handle<RigCostHp>& adding = amount < 0 ? addingDamage_ : addingRepair_;
+  Handle<RigCostHp> number = adding && adding->canAdd(amount) ? adding : nullptr;
+  if (!number) number = rigCostHpList_.find([&](const Handle<RigCostHp>& each) { return each->canAdd(amount); });
   if (!number) number = rigCostHpList_.find([](const Handle<RigCostHp>& each) { return each->isIdle(); });
   if (!number) {
     number = field.addEffect("RigCostHp", node())->attach<RigCostHp>(camps == field.userCamps);
@@ -112,6 +114,7 @@ void Rig::showHpNumber(int amount) {
     shownNumbers_.insert(shownNumbers_.begin(), number);
   }
   number->initData(amount);
+  adding = number;
 }
 
 void Rig::askAhead() const {
