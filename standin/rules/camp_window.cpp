@@ -83,8 +83,12 @@ void listCamps(Game& game, const send_get_world_camp_info_list&) {
   game.send(reply);
 }
 
-/// A guild of the camp as the guild window and the guild list name it: the player's by its record, another of the
-/// server by the table of them. The fixture gives its rank and power, and names the camp's other guilds itself.
+/// The guilds of the map's fixtures that lead a camp.
+constexpr const char* kMapGuilds[] = {"@map_free_guild", "@map_foe_guild", "@camp_rim_guild"};
+
+/// A guild of a camp as the guild window, the guild list and the map name it: the player's by its record, another of
+/// the server by the table of them, one of the map by its fixture. The camp's fixture gives its rank and power, and
+/// names the camp's other guilds itself.
 void nameGuild(Game& game, proto_user_guild_info& row) {
   if (isInGuild(game) && row.id == game.player().user.short_guild_info->guild_id) {
     const proto_user_guild_info& own = guildRecord(game);
@@ -98,6 +102,13 @@ void nameGuild(Game& game, proto_user_guild_info& row) {
     row.short_user_name = known->short_user_name;
     row.lv = known->lv;
     row.icon_id = known->icon_id;
+  } else {
+    for (const char* name : kMapGuilds) {
+      const auto guild = game.named<proto_short_guild_info>(name);
+      if (guild->guild_id != row.id) continue;
+      row.short_guild_name = guildNameOf(*guild);
+      row.icon_id = guild->guild_icon_id;
+    }
   }
 }
 

@@ -105,11 +105,7 @@ struct Guild {
   void seedRecord() {
     const Player& player = game.player();
     record->id = player.user.short_guild_info->guild_id;
-    record->short_guild_name = makeRef<proto_short_guild_name>(
-        proto_short_guild_name{.is_no_key = true,
-                               .stored_guild_name = player.user.short_guild_info->guild_name(),
-                               .stored_guild_nickname = player.user.short_guild_info->guild_nickname(),
-                               .server_language = "en"});
+    record->short_guild_name = guildNameOf(*player.user.short_guild_info);
     record->icon_id = player.user.short_guild_info->guild_icon_id;
     record->short_user_name = shortNameOf(kGuildmates[0]);
     record->user_pic = kGuildmates[0].pic;
@@ -470,6 +466,13 @@ proto_user_guild_info& guildRecord(Game& game) { return *game.state<Guild>().rec
 void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded); }
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }
+
+Ref<proto_short_guild_name> guildNameOf(const proto_short_guild_info& guild) {
+  return makeRef(proto_short_guild_name{.is_no_key = true,
+                                        .stored_guild_name = guild.guild_name(),
+                                        .stored_guild_nickname = guild.guild_nickname(),
+                                        .server_language = guild.server_language});
+}
 
 Ref<proto_guild_member_info> guildHead(Game& game) {
   return guildMembers(game).find([](const auto& each) { return each->post == LeaguePost::Head; });

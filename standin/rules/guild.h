@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/proto_guild_member_info.h"
+#include "protocol/proto_short_guild_info.h"
+#include "protocol/proto_short_guild_name.h"
 #include "protocol/proto_user_guild_info.h"
 #include "support/list.h"
 
@@ -27,6 +29,8 @@ void seedGuild(Game& game, bool isFounded);
 void startJoinCoolDown(Game& game);
 /// The members of the player's guild, the player among them.
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game);
+/// A guild's name and code as a list of guilds names it.
+Ref<proto_short_guild_name> guildNameOf(const proto_short_guild_info& guild);
 /// The member who heads the player's guild; absent while nobody does.
 Ref<proto_guild_member_info> guildHead(Game& game);
 /// A planet's lord changed: the members' titles follow the planets, and the guild window is told of the changed ones.

@@ -14,6 +14,7 @@
 #include "protocol/181_world_camps.h"
 #include "standin/fixtures.h"
 #include "standin/rules/other_guilds.h"
+#include "support/strings.h"
 #include "texts/results/camp_knockout.h"
 #include "texts/results/campwar.h"
 
@@ -180,6 +181,19 @@ TEST_F(StandinTest, TheCampWindowListsTheGuildsOfTheCampsKnockout) {
   EXPECT_EQ(mine["short_guild_name"], own["short_guild_name"]);
   EXPECT_EQ(mine["lv"], own["lv"]);
   EXPECT_EQ(mine["short_user_name"]["user_name"], "Vega Solenne");
+
+  // Another camp's list begins with the guild that heads the camp, named as the camp choice and the map name it.
+  for (const int camp : {2, 3, 4}) {
+    SCOPED_TRACE(camp);
+    const WireJson head = fixtures.expand(concat("@camp_", camp))["head_user_info"]["short_guild_info"];
+    server.editPlayer(json(concat(R"({"world_camp_id": )", camp, "}")));
+    ask(send_get_world_camp_guild_list{});
+    const WireJson first = newest[recv_get_world_camp_guild_list::kId]["guild_list"][0];
+    EXPECT_EQ(first["id"], head["guild_id"]);
+    EXPECT_EQ(first["short_guild_name"]["guild_name"], head["guild_name"]);
+    EXPECT_EQ(first["short_guild_name"]["guild_nickname"], head["guild_nickname"]);
+    EXPECT_EQ(first["icon_id"], head["guild_icon_id"]);
+  }
 }
 
 }  // namespace
