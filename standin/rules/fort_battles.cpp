@@ -303,7 +303,8 @@ struct FortWars {
       fort->server_id = field.serverOf(spot.holder);
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
-      fort->power = isKeep ? 64000 : spot.holder < 99999 ? 22000 : 0;
+      // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
+      fort->power = isKeep ? 64000 : spot.holder > 0 ? 22000 : 0;
       for (const std::int64_t user : spot.users) fort->power += powerOf(user);
       fort->rig_list = {makeRef(proto_rig_num_info{
                             .num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),

@@ -22,6 +22,7 @@
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
+#include "protocol/152_fortress_battle.h"
 #include "protocol/156_invasion.h"
 #include "protocol/158_chess.h"
 #include "protocol/180_arena.h"
@@ -807,6 +808,32 @@ TEST_F(StandinTest, ARaidOfSixCaptainsIsFoughtByAllSix) {
     if (ship.value("is_hero", false)) ++flagships[ship["camps"]];
   }
   EXPECT_EQ(flagships, (std::map<int, int>{{1, 6}, {2, 5}}));
+}
+
+// A fortress position is worth its garrison and the fleets that stand on it, as the list of those fleets gives them: a
+// computer's position its 22,000, the keep its 64,000, and one that a guild of players holds its commanders' fleets
+// alone, where each of those came with a computer's garrison of 22,000 more, Kael Draven's post at 46,100.
+TEST_F(StandinTest, AFortressPositionIsWorthItsGarrisonAndTheFleetsOnIt) {
+  ask(send_login{});
+  ask(send_get_battle_fort_list{.is_index = true});
+  const WireJson forts = newest[recv_get_battle_fort_list::kId]["battle_fort_list"];
+  ASSERT_EQ(forts.size(), 13U);
+  std::map<int, int> powers;
+  for (const WireJson& fort : forts) {
+    const int id = fort["id"];
+    powers[id] = fort["power"];
+    if (fort["list_front_id"].size() > 2 || fort["short_guild_info"]["guild_id"].get<std::int64_t>() < 99999) continue;
+    ask(send_battle_fort_lib_get_user_list{.is_index = true, .battle_fort_id = id});
+    int fleets = 0;
+    for (const WireJson& guild : newest[recv_battle_fort_lib_get_user_list::kId]["guild_list"]) {
+      for (const WireJson& user : guild["user_list"]) fleets += user["power"].get<int>();
+    }
+    EXPECT_GT(fleets, 0) << id;
+    EXPECT_EQ(powers[id], fleets) << id;
+  }
+  const std::pair<int, int> figures[] = {{1, 64000}, {2, 22000},  {5, 22000},  {8, 24100},
+                                         {9, 13900}, {10, 27300}, {11, 22000}, {12, 15200}};
+  for (const auto& [id, power] : figures) EXPECT_EQ(powers[id], power) << id;
 }
 
 }  // namespace
