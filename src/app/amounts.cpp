@@ -52,21 +52,13 @@ bool countsInTenThousands() {
 
 std::string inUnitsOf(float unit, std::int64_t amount) { return showDecimal(static_cast<float>(amount) / unit, 1); }
 
-/// Chinese, Japanese and Korean write a whole count of their unit without a fraction, "20万" beside "12.3万".
-std::string inTenThousandsOf(float unit, std::int64_t amount) {
-  std::string text = inUnitsOf(unit, amount);
-  const std::string noFraction = std::string(numberForm().decimalMark) + "0";
-  if (text.ends_with(noFraction)) text.resize(text.size() - noFraction.size());
-  return text;
-}
-
 }  // namespace
 
 // The unit goes by the amount, not by what its quotient rounds to: 999,999 reads "1000.0K", as the resource bar has it.
 std::string conversionResNum(std::int64_t amount) {
   if (countsInTenThousands()) {
-    if (amount >= 100'000'000) return inTenThousandsOf(1e8F, amount) + Inter(text::HundredMillionUnit);
-    if (amount >= 10'000) return inTenThousandsOf(1e4F, amount) + Inter(text::TenThousandUnit);
+    if (amount >= 100'000'000) return inUnitsOf(1e8F, amount) + Inter(text::HundredMillionUnit);
+    if (amount >= 10'000) return inUnitsOf(1e4F, amount) + Inter(text::TenThousandUnit);
   } else {
     if (amount >= 1'000'000) return inUnitsOf(1e6F, amount) + std::string(numberForm().millions);
     if (amount >= 1'000) return inUnitsOf(1e3F, amount) + std::string(numberForm().thousands);

@@ -9,7 +9,8 @@ namespace pelundo::IncClass {
 // Every number that the game shows with a fraction, a separator or a unit is written here, in the marks of the
 // chosen language: "186.4K", "6.0%" and "1,234,567" in English are "186,4 k", "6,0 %" and "1 234 567" in French.
 
-/// An amount in short: "999", "12.3K", "1.0M"; in Chinese, Japanese and Korean by ten thousands, "12.3万" and "20万".
+/// An amount in short: "999", "12.3K", "1.0M"; in Chinese, Japanese and Korean by ten thousands, "12.3万" and "20.0万":
+/// always one decimal, as every other short amount has it.
 std::string conversionResNum(std::int64_t amount);
 /// `part` of `whole` as a percentage, such as "33.33%", rounded half to even; nothing of nothing is "0%".
 std::string showPro(double part, double whole, int decimals);

@@ -81,8 +81,6 @@ std::string secondToOneTime(std::int64_t seconds) {
 
 std::string minuteToTime(std::int64_t minutes) {
   const Duration time(minutes * kMinute);
-  // "0 h 30 min" reads as a fault in every language: under an hour, the minutes say it alone.
-  if (time.totalHours == 0) return Inter(text::MinutesOnly, time.minutes);
   return Inter(text::HoursAndMinutes, time.totalHours, time.minutes);
 }
 

@@ -27,7 +27,7 @@ std::string secondToTime2(std::int64_t seconds);
 std::string secondToTime3(std::int64_t seconds);
 /// The largest unit alone: "25h", "59m" or "59s"; empty for no time.
 std::string secondToOneTime(std::int64_t seconds);
-/// Hours and minutes, in words; under an hour, the minutes alone.
+/// Hours and minutes, in words, the hours even when there are none: "0 h 30 min".
 std::string minuteToTime(std::int64_t minutes);
 /// An age: days, hours or minutes in words, and at least one minute.
 std::string secondToTimeInof(std::int64_t seconds);

@@ -72,7 +72,7 @@ TEST_F(Wording, Durations) {
       {secondToOneTime, 3599, "59m"},
       {secondToOneTime, 0, ""},
       {minuteToTime, 1500, "25 h 0 min"},
-      {minuteToTime, 30, "30 min"},
+      {minuteToTime, 30, "0 h 30 min"},
       {minuteToTime, 60, "1 h 0 min"},
       {secondToTimeInof, 59, "1 min ago"},
       {secondToTimeInof, 3600, "1 h ago"},
@@ -128,9 +128,9 @@ TEST_F(Wording, ShortAmountsAtTheEdgesOfTheirUnitsInEachLanguage) {
       {"pt", edges, "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
       {"ru", edges,
        "10,0\u00A0тыс.|999,9\u00A0тыс.|1000,0\u00A0тыс.|1,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн"},
-      {"cn", edges, "9999|100万|100万|100万|9999万|10000万|1亿"},
-      {"jp", edges, "9999|100万|100万|100万|9999万|10000万|1億"},
-      {"kr", edges, "9999|100만|100만|100만|9999만|10000만|1억"},
+      {"cn", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0亿"},
+      {"jp", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0億"},
+      {"kr", edges, "9999|100.0만|100.0만|100.0만|9999.0만|10000.0만|1.0억"},
   };
   expectInEachLanguage(cases);
 }
@@ -168,18 +168,18 @@ TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
   expectInEachLanguage(cases);
 }
 
-// A whole count of ten thousands reads "20万", not "20.0万", and half an hour "30分钟", not "0小时30分". Traditional
-// Chinese counts in thousands, as English does.
-TEST_F(Wording, WholeUnitsAndShortSpansReadAsEachLanguageWritesThem) {
+// A whole count of ten thousands keeps its one decimal, "20.0万" beside "20.5万", as every short amount does, and a
+// span under an hour still names its hours, "0小时30分". Traditional Chinese counts in thousands, as English does.
+TEST_F(Wording, WholeUnitsAndShortSpansKeepTheirForm) {
   const auto amounts = [] {
     return concat(conversionResNum(200'000), "|", conversionResNum(205'000), "|", conversionResNum(310'000'000));
   };
   const auto spans = [] { return minuteToTime(30) + "|" + minuteToTime(90); };
   const InLanguage cases[] = {
-      {"cn", amounts, "20万|20.5万|3.1亿"},    {"cn", spans, "30分钟|1小时30分"},
-      {"jp", amounts, "20万|20.5万|3.1億"},    {"jp", spans, "30分|1時間30分"},
-      {"kr", amounts, "20만|20.5만|3.1억"},    {"kr", spans, "30분|1시간 30분"},
-      {"tc", amounts, "200.0K|205.0K|310.0M"}, {"tc", spans, "30分鐘|1小時30分"},
+      {"cn", amounts, "20.0万|20.5万|3.1亿"},  {"cn", spans, "0小时30分|1小时30分"},
+      {"jp", amounts, "20.0万|20.5万|3.1億"},  {"jp", spans, "0時間30分|1時間30分"},
+      {"kr", amounts, "20.0만|20.5만|3.1억"},  {"kr", spans, "0시간 30분|1시간 30분"},
+      {"tc", amounts, "200.0K|205.0K|310.0M"}, {"tc", spans, "0小時30分|1小時30分"},
   };
   expectInEachLanguage(cases);
 }
