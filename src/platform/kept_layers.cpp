@@ -6,6 +6,8 @@
 namespace pelundo::platform {
 namespace {
 
+constexpr std::size_t kNone = SIZE_MAX;
+
 /// The pixels that `quads` may reach, cut to a frame of `width` by `height`; empty when they reach none.
 PixelRect boundsOf(std::span<const DrawnQuad> quads, int width, int height) {
   float left = static_cast<float>(width), top = static_cast<float>(height), right = 0, bottom = 0;
@@ -37,38 +39,44 @@ void KeptLayers::changed(std::uint64_t texture, const PixelRect& area) {
 std::span<const KeptLayers::Plan> KeptLayers::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
                                                    std::span<const std::uint64_t> textures,
                                                    std::span<const Layer> layers, int width, int height, bool reuses) {
-  plans_.clear();
-  std::vector<bool> taken(slots_.size(), false);
-  for (const Layer& layer : layers) {
-    collectQuads(vertices, batches, textures, layer.firstQuad, layer.endQuad, now_);
-    Plan& plan = plans_.emplace_back();
-    plan.bounds = boundsOf(now_, width, height);
-    plan.slot = reuses ? holding(taken, width, height) : slots_.size();
-    if (plan.slot == slots_.size()) {
-      plan.slot = freeSlot(taken);
-      plan.draw = true;
-      Slot& slot = slots_[plan.slot];
-      std::swap(slot.quads, now_);
-      collectTexelsRead(batches, slot.quads, layer.firstQuad, slot.read);
-      slot.width = width;
-      slot.height = height;
-    }
-    taken.resize(slots_.size());
-    taken[plan.slot] = true;
+  // Every picture that still shows its layer is found first, so that a layer drawn anew takes none of them.
+  plans_.assign(layers.size(), {});
+  now_.resize(std::max(now_.size(), layers.size()));
+  taken_.assign(slots_.size(), false);
+  for (std::size_t index = 0; index < layers.size(); ++index) {
+    collectQuads(vertices, batches, textures, layers[index].firstQuad, layers[index].endQuad, now_[index]);
+    Plan& plan = plans_[index];
+    plan.bounds = boundsOf(now_[index], width, height);
+    plan.slot = reuses ? holding(now_[index], taken_, width, height) : kNone;
+    if (plan.slot != kNone) taken_[plan.slot] = true;
+  }
+  for (std::size_t index = 0; index < layers.size(); ++index) {
+    Plan& plan = plans_[index];
+    if (plan.slot != kNone) continue;
+    plan.slot = freeSlot(taken_);
+    plan.draw = true;
+    Slot& slot = slots_[plan.slot];
+    std::swap(slot.quads, now_[index]);
+    collectTexelsRead(batches, slot.quads, layers[index].firstQuad, slot.read);
+    slot.width = width;
+    slot.height = height;
+    taken_.resize(slots_.size());
+    taken_[plan.slot] = true;
   }
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    slots_[slot].idleFrames = slot < taken.size() && taken[slot] ? 0 : slots_[slot].idleFrames + 1;
+    slots_[slot].idleFrames = taken_[slot] ? 0 : slots_[slot].idleFrames + 1;
   }
   return plans_;
 }
 
-std::size_t KeptLayers::holding(const std::vector<bool>& taken, int width, int height) const {
+std::size_t KeptLayers::holding(std::span<const DrawnQuad> quads, const std::vector<bool>& taken, int width,
+                                int height) const {
   for (std::size_t index = 0; index < slots_.size(); ++index) {
     const Slot& slot = slots_[index];
     if (taken[index] || slot.quads.empty() || slot.width != width || slot.height != height) continue;
-    if (slot.quads.size() == now_.size() && samePrefix(now_, slot.quads) == now_.size()) return index;
+    if (slot.quads.size() == quads.size() && samePrefix(quads, slot.quads) == quads.size()) return index;
   }
-  return slots_.size();
+  return kNone;
 }
 
 std::size_t KeptLayers::freeSlot(const std::vector<bool>& taken) {

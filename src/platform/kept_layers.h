@@ -61,14 +61,16 @@ class KeptLayers {
     int idleFrames = 0;
   };
 
-  /// A slot not taken yet in this frame whose picture shows `now_` as it is, or else none.
-  std::size_t holding(const std::vector<bool>& taken, int width, int height) const;
+  /// A slot not taken yet in this frame whose picture shows `quads` as they are, or else `SIZE_MAX`.
+  std::size_t holding(std::span<const DrawnQuad> quads, const std::vector<bool>& taken, int width, int height) const;
   /// The slot not taken yet in this frame that has been idle longest, made when there is none.
   std::size_t freeSlot(const std::vector<bool>& taken);
 
   std::vector<Slot> slots_;
   std::vector<Plan> plans_;
-  std::vector<DrawnQuad> now_;
+  /// The quads of each of the frame's layers.
+  std::vector<std::vector<DrawnQuad>> now_;
+  std::vector<bool> taken_;
 };
 
 }  // namespace pelundo::platform
