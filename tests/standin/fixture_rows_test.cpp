@@ -498,6 +498,38 @@ TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
   EXPECT_GT(check.commanderCount(), 20U);
 }
 
+// A mail that tells of a fleet intercepted and the report of that fight name one fight: the commander whom the mail
+// names is the other side of a clash of fleets of the same time that the player lost, where the report named the
+// computer's raiders.
+TEST_F(StandinTest, AnInterceptionMailAndItsReportNameOneFight) {
+  constexpr int kInterceptedMail = 5;
+  constexpr int kFleetClash = 2;
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  ask(send_get_mail_list{});
+  ask(send_get_battle_report_list{});
+  const WireJson& reports = newest[recv_get_battle_report_list::kId]["report_list"];
+  int told = 0;
+  for (const auto& mail : newest[recv_get_mail_list::kId]["mail_list"]) {
+    if (mail["mail_id"] != kInterceptedMail) continue;
+    ++told;
+    const auto report =
+        std::ranges::find_if(reports, [&](const WireJson& each) { return each["time"] == mail["time"]; });
+    ASSERT_NE(report, reports.end()) << "no report of the time of mail " << mail["id"];
+    EXPECT_EQ((*report)["battle_type"], kFleetClash) << mail["id"];
+    std::vector<std::string> others;
+    for (const auto& side : (*report)["user_list"]) {
+      if (side["user_id"] == me) {
+        EXPECT_NE(side["user_camps"], (*report)["win_camps"]) << "the player lost the fight of mail " << mail["id"];
+      } else if (side.value("user_id", std::int64_t{0}) > 0) {
+        others.push_back(side["short_user_name"]["user_name"]);
+      }
+    }
+    EXPECT_THAT(others, testing::ElementsAre(mail["parameter_list"][0].get<std::string>())) << mail["id"];
+  }
+  EXPECT_EQ(told, 1);
+}
+
 // The player's guild is named as the player's record names it now, renamed or not, in the fortress battle and in the
 // guild chat's notices, where both typed "Starward".
 TEST_F(StandinTest, TheFortressAndTheGuildChatNameThePlayersGuildAsHisRecordDoes) {
