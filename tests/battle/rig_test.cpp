@@ -142,6 +142,31 @@ TEST_F(FieldTest, ALongFightKeepsOnlyTheNumbersItCanShowAtOnce) {
   }
 }
 
+// A number waits 0.6 s after it has risen, or after its latest hit if that came later, and then fades.
+TEST_F(FieldTest, ANumberFadesOnlyOnceItsLatestHitHasWaited) {
+  struct Case {
+    std::vector<double> hits;
+    double fadesAt;
+  };
+  for (const auto& [hits, fadesAt] : {Case{{0}, 0.9}, {{0, 0.1}, 0.9}, {{0, 0.5, 1.0}, 1.6}, {{0, 0.7, 0.9}, 1.5}}) {
+    lineUp();
+    Handle<Node> number;
+    double now = 0;
+    double faded = 0;
+    for (std::size_t hit = 0; now < 3 && !faded; now += 1.0 / 60) {
+      if (hit < hits.size() && now + 1e-6 >= hits[hit]) {
+        ours->changeHp(-10);
+        ++hit;
+      }
+      if (!number) number = ours->node().componentsBelow<RigCostHp>().front()->node();
+      wait(1.0 / 60);
+      if (number->alpha() < 1) faded = now;
+    }
+    EXPECT_NEAR(faded, fadesAt, 1.5 / 60) << hits.size() << " " << hits.back();
+    EXPECT_EQ(ours->node().componentsBelow<RigCostHp>().size(), 1);
+  }
+}
+
 TEST_F(FieldTest, TheNumbersOfOneUnitReadApart) {
   const auto numbersInSight = [&] {
     std::vector<Rect> boxes;

@@ -1,6 +1,7 @@
 #include "battle/units/rig_cost_hp.h"
 
 #include "app/colors.h"
+#include "engine/stage.h"
 #include "engine/tween.h"
 #include "support/numbers.h"
 #include "ui/label.h"
@@ -82,9 +83,21 @@ void RigCostHp::setInit() {
   tween::move(node(), kRest, kRiseSeconds, {.ease = Ease::Out, .onDone = {this, [this] { readyHpMovie(); }}});
 }
 
+// A number that keeps being hit puts off its fading at every hit. One timer waits for it, and when it comes due
+// before the latest hit's wait is over, it waits out the rest: a timer started afresh at every hit would read the
+// number's timers to cancel the last, and leave that one in the schedule until it came due.
 void RigCostHp::readyHpMovie() {
-  cancelTimer(kWaitTimer);
-  after(kWaitTimer, kWaitSeconds, [this] { fadeAway(); });
+  fadeDue_ = stage().time() + kWaitSeconds;
+  if (!isWaiting_) waitToFade(kWaitSeconds);
+}
+
+void RigCostHp::waitToFade(float seconds) {
+  isWaiting_ = true;
+  after(kWaitTimer, seconds, [this] {
+    isWaiting_ = false;
+    const double left = fadeDue_ - stage().time();
+    left > Stage::kTimeTolerance ? waitToFade(static_cast<float>(left)) : fadeAway();
+  });
 }
 
 void RigCostHp::fadeAway() {

@@ -39,6 +39,7 @@ class RigCostHp final : public Component {
  private:
   void setInit();
   void readyHpMovie();
+  void waitToFade(float seconds);
   void fadeAway();
   Node& text() const;
   Label& label() const;
@@ -46,6 +47,9 @@ class RigCostHp final : public Component {
   bool isOwnSide_;
   std::int64_t preShowHp_ = 0;
   bool isAlphaMovie_ = false;
+  /// When the latest hit's wait ends, and whether a timer waits for it.
+  double fadeDue_ = 0;
+  bool isWaiting_ = false;
   /// Where its text lies on the number before it is lifted, and how far it is lifted, in the number's space: kept
   /// here, with the height of its text, so that keeping a unit's numbers apart at every frame reads neither the text's
   /// node nor its label.
