@@ -27,6 +27,7 @@
 #include "protocol/proto_short_user_name.h"
 #include "protocol/proto_user_convey_info.h"
 #include "standin/battle/fights.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
 #include "support/strings.h"
@@ -55,7 +56,8 @@ constexpr double kReadySeconds = 3;
 constexpr int kCaptainsInAFleet = 5;
 const char* const kMembers[] = {"@raid_kael", "@raid_ione", "@raid_oren"};
 const char* const kFriends[] = {"@raid_oren", "@raid_tess", "@raid_yuri"};
-const char* const kGuildMates[] = {"@raid_tess", "@raid_yuri"};
+/// The players whom the rooms hold by name; any other member of the guild comes in as its roster gives him.
+const char* const kRaidPlayers[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
 
 /// The room that the player sits in.
 struct RaidRoom {
@@ -176,10 +178,23 @@ void greet(Game& game, const User& user) {
   game.send(recv_index_world_chat{.content_list = {line}});
 }
 
+/// A member of the player's guild, as the rooms name him, or else as the roster does.
+User guildmateUser(Game& game, const Guildmate& mate) {
+  for (const char* name : kRaidPlayers) {
+    const User user = game.named<proto_room_user_info>(name);
+    if (user->user_id == mate.id) return user;
+  }
+  return makeRef(proto_room_user_info{.user_id = mate.id,
+                                      .short_user_name = shortNameOf(mate),
+                                      .user_pic = mate.pic,
+                                      // The guild plays on one server, as the rooms' records of its members give it.
+                                      .server_id = game.named<proto_room_user_info>("@raid_oren")->server_id,
+                                      .short_guild_info = game.player().user.short_guild_info});
+}
+
 /// Someone takes the next free seat, unless the room is full or already seats him.
-void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
+void arrive(Game& game, const Ref<RaidRoom>& room, const User& user) {
   if (raids(game).room != room) return;
-  const User user = game.named<proto_room_user_info>(who);
   if (room->users.any([&](const User& each) { return each->user_id == user->user_id; })) return;
   user->posi = freeSeat(*room);
   if (user->posi == 0) return;
@@ -187,6 +202,23 @@ void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
   pushUsers(game, {user});
   greet(game, user);
   settleIn(game, room, user);
+}
+
+void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
+  arrive(game, room, game.named<proto_room_user_info>(who));
+}
+
+/// The members of the player's guild whom he may call into his room: those online whom it does not already seat.
+List<const Guildmate*> invitableGuildmates(Game& game) {
+  List<const Guildmate*> invitable;
+  if (game.player().user.short_guild_info->guild_id == 0) return invitable;
+  const Ref<RaidRoom>& room = raids(game).room;
+  for (const Guildmate& mate : kGuildmates) {
+    if (!mate.online) continue;
+    if (room && room->users.any([&](const User& each) { return each->user_id == mate.id; })) continue;
+    invitable.push_back(&mate);
+  }
+  return invitable;
 }
 
 Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& level, int pwd, const User& host) {
@@ -535,17 +567,16 @@ void callForMembers(Game& game, const send_room_team_chat&) {
 
 void listInvitable(Game& game, const send_get_room_please_user_list& request) {
   recv_get_room_please_user_list reply{.is_guild = request.is_guild};
-  const auto addUser = [&](const char* name) {
-    const User user = game.named<proto_room_user_info>(name);
+  const auto addUser = [&](const User& user) {
     reply.user_list.push_back(makeRef(proto_user_convey_info{.user_id = user->user_id,
                                                              .short_user_name = user->short_user_name,
                                                              .user_pic = user->user_pic,
                                                              .short_guild_info = user->short_guild_info}));
   };
   if (request.is_guild) {
-    for (const char* name : kGuildMates) addUser(name);
+    for (const Guildmate* mate : invitableGuildmates(game)) addUser(guildmateUser(game, *mate));
   } else {
-    for (const char* name : kFriends) addUser(name);
+    for (const char* name : kFriends) addUser(game.named<proto_room_user_info>(name));
   }
   game.send(reply);
 }
@@ -553,11 +584,16 @@ void listInvitable(Game& game, const send_get_room_please_user_list& request) {
 void invite(Game& game, const send_room_please& request) {
   const Ref<RaidRoom> room = raids(game).room;
   if (!room || room->id != request.room_id) return;
+  const List<const Guildmate*> guildmates = invitableGuildmates(game);
   for (const std::int64_t id : request.user_id_list) {
-    for (const char* name : {"@raid_oren", "@raid_tess", "@raid_yuri"}) {
-      if (game.named<proto_room_user_info>(name)->user_id != id) continue;
-      game.jobs.after(kArriveSeconds / 2, [&game, room, name] { arrive(game, room, name); });
+    User user;
+    for (const char* name : kFriends) {
+      if (game.named<proto_room_user_info>(name)->user_id == id) user = game.named<proto_room_user_info>(name);
     }
+    if (const Guildmate* mate = guildmates.find([&](const Guildmate* each) { return each->id == id; }); !user && mate) {
+      user = guildmateUser(game, *mate);
+    }
+    if (user) game.jobs.after(kArriveSeconds / 2, [&game, room, user] { arrive(game, room, user); });
   }
 }
 

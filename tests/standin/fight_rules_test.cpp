@@ -37,6 +37,7 @@
 #include "protocol/proto_set_fb_info.h"
 #include "protocol/proto_set_team_info.h"
 #include "standin/goods.h"
+#include "standin/guild_roster.h"
 #include "standin/player.h"
 #include "standin/rules.h"
 #include "standin/rules/mystery.h"
@@ -248,6 +249,41 @@ TEST_F(StandinTest, AnInvasionsWavesStopWithItsFight) {
   EXPECT_THAT(passSeconds(7), testing::Contains(recv_ref_battle_army_cooltime::kId)) << "the second wave";
   ask(send_close_battle{.battle_id = battle});
   EXPECT_THAT(passSeconds(60), testing::Not(testing::Contains(recv_ref_battle_army_cooltime::kId)));
+}
+
+// The guild tab of a room's invitations lists the members of the player's guild who are online, as its roster gives
+// them, less those whom the room seats, where it listed two who are away and left out Oren Vale; one who is called
+// comes in. A player of no guild has no one to call.
+TEST_F(StandinTest, ARoomsGuildTabListsTheGuildsMembersOnline) {
+  constexpr int kInvasion = 21;
+  constexpr std::int64_t kJuno = 100606;
+  ask(send_login{});
+  ask(send_create_room{.fb_id = kInvasion});
+  const std::int64_t room = newest[recv_create_room::kId]["room_id"];
+  const auto invitable = [&] {
+    ask(send_get_room_please_user_list{.is_guild = true, .fb_id = kInvasion});
+    std::map<std::int64_t, std::string> listed;
+    for (const auto& user : newest[recv_get_room_please_user_list::kId]["user_list"]) {
+      listed.emplace(user["user_id"].get<std::int64_t>(), user["short_user_name"]["user_name"].get<std::string>());
+    }
+    return listed;
+  };
+  std::map<std::int64_t, std::string> online;
+  for (const Guildmate& mate : kGuildmates) {
+    if (mate.online) online.emplace(mate.id, mate.name);
+  }
+  EXPECT_EQ(invitable(), online);
+  EXPECT_EQ(online[100103], "Oren Vale");
+  EXPECT_FALSE(online.contains(100205)) << "Tess Moravi is away";
+
+  ask(send_room_please{.user_id_list = {kJuno}, .room_id = room, .fb_id = kInvasion});
+  passSeconds(10);
+  online.erase(kJuno);
+  EXPECT_EQ(invitable(), online) << "Juno Halvard sits in the room";
+
+  server.editPlayer(json(R"({"short_guild_info": {"guild_id": 0}})"));
+  ask(send_login{});
+  EXPECT_THAT(invitable(), testing::IsEmpty());
 }
 
 // A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
