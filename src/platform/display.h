@@ -40,7 +40,7 @@ class Display {
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers = {});
   /// Gets one texture ready ahead for a large picture, as `Renderer::makeAhead`; false when none is lacking.
   bool makeAhead();
-  /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
+  /// How the last frame was drawn: which of its quads came from the picture kept of the frames before.
   const KeptFrame& kept() const;
   /// How the last frame showed its layers: which of their pictures it drew again.
   const KeptLayers& keptLayers() const;

@@ -33,10 +33,12 @@ void collectQuads(std::span<const Vertex> vertices, std::span<const Batch> batch
   }
 }
 
+bool sameQuad(const DrawnQuad& a, const DrawnQuad& b) {
+  return a.texture == b.texture && std::memcmp(a.corners, b.corners, sizeof(a.corners)) == 0;
+}
+
 std::size_t samePrefix(std::span<const DrawnQuad> now, std::span<const DrawnQuad> before) {
-  const auto [differs, _] = std::ranges::mismatch(now, before, [](const DrawnQuad& a, const DrawnQuad& b) {
-    return a.texture == b.texture && std::memcmp(a.corners, b.corners, sizeof(a.corners)) == 0;
-  });
+  const auto [differs, _] = std::ranges::mismatch(now, before, sameQuad);
   return static_cast<std::size_t>(differs - now.begin());
 }
 
@@ -55,23 +57,24 @@ void collectTexelsRead(std::span<const Batch> batches, std::span<const DrawnQuad
   into.clear();
   const std::size_t to = from + quads.size();
   for (const Batch& batch : batches) {
-    const double texelsAcross = batch.texture->width;
-    const double texelsDown = batch.texture->height;
     const std::size_t first = std::max(batch.firstVertex / 4, from);
     const std::size_t last = std::min((batch.firstVertex + batch.vertexCount) / 4, to);
-    for (std::size_t quad = first; quad < last; ++quad) {
-      const DrawnQuad& drawn = quads[quad - from];
-      const auto [u0, u1] =
-          std::ranges::minmax({drawn.corners[0].u, drawn.corners[1].u, drawn.corners[2].u, drawn.corners[3].u});
-      const auto [v0, v1] =
-          std::ranges::minmax({drawn.corners[0].v, drawn.corners[1].v, drawn.corners[2].v, drawn.corners[3].v});
-      into.push_back({.texture = drawn.texture,
-                      .left = texelIndex(std::floor(u0 * texelsAcross)) - 1,
-                      .top = texelIndex(std::floor(v0 * texelsDown)) - 1,
-                      .right = texelIndex(std::ceil(u1 * texelsAcross)) + 1,
-                      .bottom = texelIndex(std::ceil(v1 * texelsDown)) + 1});
-    }
+    for (std::size_t quad = first; quad < last; ++quad) into.push_back(texelsRead(quads[quad - from], *batch.texture));
   }
+}
+
+TexelsRead texelsRead(const DrawnQuad& quad, const Texture& texture) {
+  const double texelsAcross = texture.width;
+  const double texelsDown = texture.height;
+  const auto [u0, u1] =
+      std::ranges::minmax({quad.corners[0].u, quad.corners[1].u, quad.corners[2].u, quad.corners[3].u});
+  const auto [v0, v1] =
+      std::ranges::minmax({quad.corners[0].v, quad.corners[1].v, quad.corners[2].v, quad.corners[3].v});
+  return {.texture = quad.texture,
+          .left = texelIndex(std::floor(u0 * texelsAcross)) - 1,
+          .top = texelIndex(std::floor(v0 * texelsDown)) - 1,
+          .right = texelIndex(std::ceil(u1 * texelsAcross)) + 1,
+          .bottom = texelIndex(std::ceil(v1 * texelsDown)) + 1};
 }
 
 bool reaches(std::span<const TexelsRead> read, std::uint64_t texture, const PixelRect& area) {

@@ -27,11 +27,17 @@ void collectQuads(std::span<const Vertex> vertices, std::span<const Batch> batch
                   std::span<const std::uint64_t> textures, std::size_t from, std::size_t to,
                   std::vector<DrawnQuad>& into);
 
+/// Whether two quads are drawn the same: the same texture, and corner for corner the same bytes.
+bool sameQuad(const DrawnQuad& a, const DrawnQuad& b);
+
 /// How many first quads of `now` are the same as those of `before`.
 std::size_t samePrefix(std::span<const DrawnQuad> now, std::span<const DrawnQuad> before);
 
 /// The pixels that the quad's corners enclose.
 double areaOf(const Vertex* corners);
+
+/// The texels of `texture` that the quad reads.
+TexelsRead texelsRead(const DrawnQuad& quad, const Texture& texture);
 
 /// Puts the texels that `quads`, the frame's quads from the `from`th on, read in `into`, in place of what it held.
 void collectTexelsRead(std::span<const Batch> batches, std::span<const DrawnQuad> quads, std::size_t from,

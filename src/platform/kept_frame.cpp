@@ -1,8 +1,17 @@
 #include "platform/kept_frame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 
 namespace pelundo::platform {
+namespace {
+
+/// The side of a cell of the screen in which passed quads are looked for: a small quad meets one to four of them.
+constexpr int kCellSide = 64;
+
+}  // namespace
 
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
   if (reaches(read_, texture, area)) forget();
@@ -11,42 +20,154 @@ void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
                                 std::span<const std::uint64_t> textures, int width, int height, std::size_t keepsUpTo) {
   collectQuads(vertices, batches, textures, 0, SIZE_MAX, now_);
+  hashes_.clear();
+  boxes_.clear();
+  for (const DrawnQuad& drawn : now_) {
+    hashes_.push_back(hashOf(drawn));
+    // Whatever the rasteriser rounds, it touches no pixel a whole pixel beyond the corners. A corner that is not a
+    // number may touch any.
+    float left = drawn.corners[0].x, right = left, top = drawn.corners[0].y, bottom = top;
+    bool numbers = true;
+    for (const Vertex& corner : drawn.corners) {
+      numbers = numbers && !std::isnan(corner.x) && !std::isnan(corner.y);
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
+      top = std::min(top, corner.y);
+      bottom = std::max(bottom, corner.y);
+    }
+    const auto within = [](float place, int side) {
+      return static_cast<int>(std::clamp(place, 0.0F, static_cast<float>(side)));
+    };
+    boxes_.push_back(numbers ? Box{within(std::floor(left) - 1, width), within(std::floor(top) - 1, height),
+                                   within(std::ceil(right) + 1, width), within(std::ceil(bottom) + 1, height)}
+                             : Box{0, 0, width, height});
+  }
 
-  const std::size_t stable =
-      width == beforeWidth_ && height == beforeHeight_ ? std::min(samePrefix(now_, before_), keepsUpTo) : 0;
-  const bool keptHolds = !kept_.empty() && width == keptWidth_ && height == keptHeight_ && kept_.size() <= keepsUpTo &&
-                         samePrefix(now_, kept_) == kept_.size();
+  // The kept picture holds while every quad that it stands for is drawn again, in the same order, and nothing drawn
+  // over the copy comes before one of them where it touches it.
+  bool keptHolds = !kept_.empty() && width == keptWidth_ && height == keptHeight_;
+  if (keptHolds) {
+    std::size_t next = 0;
+    choose(
+        [&](std::size_t quad) { return quad < keepsUpTo && next < kept_.size() && sameQuad(now_[quad], kept_[next]); },
+        [&](std::size_t) { ++next; }, pictured_, width, height);
+    keptHolds = next == kept_.size();
+  }
   if (!keptHolds) forget();
-  const double stableScreens = screensOf(stable, width, height);
+
+  // What the frame before drew too, in any place among its quads.
+  double stableScreens = 0;
+  if (!before_.empty() && width == beforeWidth_ && height == beforeHeight_) {
+    stableScreens =
+        choose([&](std::size_t quad) { return quad < keepsUpTo && *beforeSlot(hashes_[quad]) != kEmptySlot; },
+               [&](std::size_t quad) { *beforeSlot(hashes_[quad]) = kTakenSlot; }, stable_, width, height);
+  }
+
   Plan plan;
   if (keptHolds && stableScreens < keptScreens_ + kWorthKeepingMore) {
     plan = {Step::Reuse, kept_.size()};
   } else if (stableScreens >= kWorthKeeping) {
-    plan = keep(batches, stable, stableScreens, width, height);
+    std::swap(pictured_, stable_);
+    plan = keep(batches, stableScreens, width, height);
+  } else {
+    pictured_.assign(now_.size(), 0);
   }
 
-  std::swap(now_, before_);
+  std::size_t slots = 64;
+  while (slots < 2 * hashes_.size()) slots *= 2;
+  before_.assign(slots, kEmptySlot);
+  for (const std::uint64_t hash : hashes_) {
+    std::uint64_t* slot = &before_[hash & (slots - 1)];
+    while (*slot != kEmptySlot) slot = slot == &before_.back() ? before_.data() : slot + 1;
+    *slot = hash;
+  }
   beforeWidth_ = width;
   beforeHeight_ = height;
   last_ = plan;
   return plan;
 }
 
-double KeptFrame::screensOf(std::size_t quads, int width, int height) const {
-  if (width <= 0 || height <= 0) return 0;
-  double covered = 0;
-  for (std::size_t quad = 0; quad < quads; ++quad) covered += areaOf(now_[quad].corners);
-  return covered / (static_cast<double>(width) * height);
+std::uint64_t KeptFrame::hashOf(const DrawnQuad& drawn) {
+  static_assert(sizeof(DrawnQuad) % sizeof(std::uint64_t) == 0 &&
+                    sizeof(DrawnQuad) == sizeof(drawn.texture) + sizeof(drawn.corners),
+                "a quad is hashed word for word");
+  std::uint64_t words[sizeof(DrawnQuad) / sizeof(std::uint64_t)];
+  std::memcpy(words, &drawn, sizeof(DrawnQuad));
+  std::uint64_t hash = 0x9E3779B97F4A7C15;
+  for (const std::uint64_t word : words) hash = std::rotl((hash ^ word) * 0xFF51AFD7ED558CCD, 29);
+  // Two values mark the slots of the table of the frame before; a quad whose hash is one of them shares another's.
+  return std::max(hash ^ (hash >> 32), kTakenSlot + 1);
 }
 
-KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, std::size_t quads, double screens, int width,
-                                int height) {
-  kept_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(quads));
-  collectTexelsRead(batches, kept_, 0, read_);
+std::uint64_t* KeptFrame::beforeSlot(std::uint64_t hash) {
+  const std::size_t mask = before_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    if (before_[slot] == hash || before_[slot] == kEmptySlot) return &before_[slot];
+  }
+}
+
+template <typename Joins, typename Take>
+double KeptFrame::choose(Joins joins, Take take, std::vector<std::uint8_t>& chosen, int width, int height) {
+  cellsAcross_ = (width + kCellSide - 1) / kCellSide;
+  const auto cells = static_cast<std::size_t>(cellsAcross_) * ((height + kCellSide - 1) / kCellSide);
+  if (cells_.size() < cells) cells_.resize(cells);
+  for (auto& cell : cells_) cell.clear();
+  passed_.clear();
+  chosen.assign(now_.size(), 0);
+  double covered = 0;
+  for (std::size_t quad = 0; quad < now_.size(); ++quad) {
+    // A quad wholly off the screen touches no pixel, and so may stand anywhere in the order.
+    const Box& box = boxes_[quad];
+    const bool offScreen = box.empty();
+    if (joins(quad) && (offScreen || !overlapsPassed(box))) {
+      take(quad);
+      chosen[quad] = 1;
+      covered += areaOf(now_[quad].corners);
+    } else if (!offScreen) {
+      pass(box);
+    }
+  }
+  return width > 0 && height > 0 ? covered / (static_cast<double>(width) * height) : 0;
+}
+
+bool KeptFrame::overlapsPassed(const Box& box) const {
+  for (int row = box.top / kCellSide; row <= (box.bottom - 1) / kCellSide; ++row) {
+    for (int column = box.left / kCellSide; column <= (box.right - 1) / kCellSide; ++column) {
+      for (const std::uint32_t index : cells_[static_cast<std::size_t>(row) * cellsAcross_ + column]) {
+        const Box& other = passed_[index];
+        if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+void KeptFrame::pass(const Box& box) {
+  const auto index = static_cast<std::uint32_t>(passed_.size());
+  passed_.push_back(box);
+  for (int row = box.top / kCellSide; row <= (box.bottom - 1) / kCellSide; ++row) {
+    for (int column = box.left / kCellSide; column <= (box.right - 1) / kCellSide; ++column) {
+      cells_[static_cast<std::size_t>(row) * cellsAcross_ + column].push_back(index);
+    }
+  }
+}
+
+KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, int width, int height) {
+  kept_.clear();
+  read_.clear();
+  for (const Batch& batch : batches) {
+    for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4; ++quad) {
+      if (!pictured_[quad]) continue;
+      kept_.push_back(now_[quad]);
+      read_.push_back(texelsRead(now_[quad], *batch.texture));
+    }
+  }
   keptScreens_ = screens;
   keptWidth_ = width;
   keptHeight_ = height;
-  return {Step::Keep, quads};
+  return {Step::Keep, kept_.size()};
 }
 
 }  // namespace pelundo::platform

@@ -9,11 +9,16 @@
 
 namespace pelundo::platform {
 
-/// Which of a frame's first quads are the same as the frame before drew, so that they need not be drawn again: a
-/// software rasteriser pays for every pixel of every quad, and the base's backdrop, its glow, its planet, its pads
-/// and its buildings ask for over three screens' worth of pixels that stay as they are while only a few things move
-/// over them. Those first quads are drawn once into a picture of the screen's size, and then each frame copies it, one
-/// screen of pixels without blending, before it draws the rest. What the frame shows stays the same to the pixel.
+/// Which of a frame's quads are the same as the frame before drew, so that they need not be drawn again: a software
+/// rasteriser pays for every pixel of every quad, and the base's backdrop, its glow, its planet, its pads and its
+/// buildings ask for over three screens' worth of pixels that stay as they are while only a few things move over them.
+/// Those quads are drawn once into a picture of the screen's size, and then each frame copies it, one screen of pixels
+/// without blending, before it draws the rest in their order. What the frame shows stays the same to the pixel.
+///
+/// A quad that stays the same may stand in the picture even though a changed one comes before it, as long as no
+/// quad drawn after the copy and before it in the frame touches any of its pixels: two quads that share no pixel may
+/// be drawn in either order. So the still areas of the map that come after a moving marker are kept, and only those
+/// that a moving quad, or one that waits for it, overlaps wait to be drawn over the copy.
 ///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
@@ -22,9 +27,9 @@ class KeptFrame {
   enum class Step {
     /// Draws every quad.
     DrawAll,
-    /// Draws the first `quads` into the kept picture, copies that, and draws the rest.
+    /// Draws the `quads` that `pictured` marks into the kept picture, copies that, and draws the rest.
     Keep,
-    /// Copies the kept picture, which stands for the first `quads`, and draws the rest.
+    /// Copies the kept picture, which stands for the `quads` that `pictured` marks, and draws the rest.
     Reuse,
   };
   struct Plan {
@@ -32,7 +37,7 @@ class KeptFrame {
     std::size_t quads = 0;
   };
 
-  /// The first quads are kept only when they cover this many screens' worth of pixels, for the copy costs one.
+  /// Quads are kept only when they cover this many screens' worth of pixels, for the copy costs one.
   static constexpr double kWorthKeeping = 1.5;
   /// A kept picture is drawn again to stand for more of the frame once that more covers this many screens.
   static constexpr double kWorthKeepingMore = 0.5;
@@ -64,15 +69,45 @@ class KeptFrame {
   /// The last frame's plan, and the screens' worth of pixels that its kept quads cover.
   Plan lastPlan() const { return last_; }
   double lastKeptScreens() const { return last_.step == Step::DrawAll ? 0 : keptScreens_; }
+  /// For each quad of the last frame, whether the kept picture stands for it; none is when it draws all.
+  std::span<const std::uint8_t> pictured() const { return pictured_; }
 
  private:
-  /// The screens' worth of pixels that the first `quads` of this frame cover.
-  double screensOf(std::size_t quads, int width, int height) const;
-  Plan keep(std::span<const Batch> batches, std::size_t quads, double screens, int width, int height);
+  /// The pixels that a quad may touch, a pixel more on each side, within the screen: `right` and `bottom` lie beyond.
+  struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+  };
+
+  /// Marks in `chosen` the quads of this frame, in their order, for which `joins` holds and that overlap no quad
+  /// before them that was not chosen, telling `take` of each; gives the screens' worth of pixels that they cover.
+  template <typename Joins, typename Take>
+  double choose(Joins joins, Take take, std::vector<std::uint8_t>& chosen, int width, int height);
+  /// Whether `box` overlaps that of a quad passed by so far, which is drawn after the copy.
+  bool overlapsPassed(const Box& box) const;
+  void pass(const Box& box);
+  Plan keep(std::span<const Batch> batches, double screens, int width, int height);
+
+  static std::uint64_t hashOf(const DrawnQuad& drawn);
+  static constexpr std::uint64_t kEmptySlot = 0;
+  static constexpr std::uint64_t kTakenSlot = 1;
+  /// The slot of the frame before's table that holds `hash` and is not taken, or else the empty one that ends its run.
+  std::uint64_t* beforeSlot(std::uint64_t hash);
 
   std::vector<DrawnQuad> now_;
-  std::vector<DrawnQuad> before_;
+  std::vector<Box> boxes_;
   int beforeWidth_ = 0, beforeHeight_ = 0;
+  /// The hash of each quad of this frame; and those of the frame before, in a table with open slots, where each found
+  /// again in this frame is taken: for finding the quads that both frames drew, in whatever place.
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint64_t> before_;
+
+  /// The boxes of the quads passed by in `choose`, and for each cell of the screen, those that reach into it.
+  std::vector<Box> passed_;
+  std::vector<std::vector<std::uint32_t>> cells_;
+  int cellsAcross_ = 0;
+  std::vector<std::uint8_t> stable_;
+  std::vector<std::uint8_t> pictured_;
 
   /// The quads that the kept picture stands for; none when there is no picture.
   std::vector<DrawnQuad> kept_;

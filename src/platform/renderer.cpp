@@ -106,7 +106,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     plan = kept_.plan(vertices, batches, batchTextures_, width, height,
                       layers.empty() ? SIZE_MAX : layers.front().firstQuad);
   }
-  if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan.quads, width, height)) {
+  if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, width, height)) {
     kept_.forget();
     plan = {};
   }
@@ -115,7 +115,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
-  drawFrom(vertices, batches, layers, plan.quads);
+  drawFrom(vertices, batches, layers, plan.step == KeptFrame::Step::DrawAll ? Quads::All : Quads::Rest);
   if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty())) {
     compareWithWhole(vertices, batches, layers, width, height);
   }
@@ -139,7 +139,7 @@ void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<cons
   if (SDL_SetRenderTarget(renderer_.get(), scratch.get()) != 0) sdl::fail(failure);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  drawFrom(vertices, batches, layers, 0);
+  drawFrom(vertices, batches, layers, Quads::All);
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
@@ -185,12 +185,12 @@ void Renderer::drawLayerPictures(std::span<const Vertex> vertices, std::span<con
 }
 
 void Renderer::drawFrom(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
-                        std::size_t from) {
+                        Quads which) {
   const std::span<const KeptLayers::Plan> plans = layers_.lastPlans();
-  std::size_t next = from;
+  std::size_t next = 0;
   for (std::size_t index = 0; index < layers.size(); ++index) {
     const Layer& layer = layers[index];
-    drawQuads(vertices, batches, next, layer.firstQuad);
+    drawQuads(vertices, batches, next, layer.firstQuad, which);
     next = std::max(next, layer.endQuad);
     if (!layerDrawn_[index]) {
       drawFaded(vertices, batches, layer);
@@ -204,7 +204,7 @@ void Renderer::drawFrom(std::span<const Vertex> vertices, std::span<const Batch>
     const SDL_Rect area{bounds.x, bounds.y, bounds.width, bounds.height};
     SDL_RenderCopy(renderer_.get(), picture, &area, &area);
   }
-  drawQuads(vertices, batches, next, vertices.size() / 4);
+  drawQuads(vertices, batches, next, vertices.size() / 4, which);
 }
 
 void Renderer::drawFaded(std::span<const Vertex> vertices, std::span<const Batch> batches, const Layer& layer) {
@@ -229,8 +229,7 @@ void Renderer::letIdleLayersGo() {
   }
 }
 
-bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
-                        int height) {
+bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
   if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
     if (keptPicture_) SDL_DestroyTexture(std::exchange(keptPicture_, nullptr));
     keptPicture_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -246,24 +245,38 @@ bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch>
   if (drawn) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
-    drawQuads(vertices, batches, 0, quads);
+    drawQuads(vertices, batches, 0, vertices.size() / 4, Quads::Pictured);
   }
   if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail("Cannot draw a frame");
   return drawn;
 }
 
 void Renderer::drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from,
-                         std::size_t to) {
+                         std::size_t to, Quads which) {
+  const std::span<const std::uint8_t> pictured = kept_.pictured();
   for (const Batch& batch : batches) {
     const std::size_t first = std::max(batch.firstVertex / 4, from);
     const std::size_t last = std::min((batch.firstVertex + batch.vertexCount) / 4, to);
     if (first >= last) continue;
-    const std::size_t quads = last - first;
+    std::span<const Vertex> drawn = vertices.subspan(first * 4, (last - first) * 4);
+    if (which != Quads::All) {
+      // Those of the batch that are to be drawn, gathered so that they still take one call.
+      gathered_.clear();
+      for (std::size_t quad = first; quad < last; ++quad) {
+        if ((pictured[quad] != 0) == (which == Quads::Pictured)) {
+          gathered_.insert(gathered_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
+                           vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
+        }
+      }
+      drawn = gathered_;
+    }
+    if (drawn.empty()) continue;
+    const std::size_t quads = drawn.size() / 4;
     growIndices(quads);
     SDL_Texture* texture = batch.texture->uploaded_->texture;
     // Blending an opaque quad leaves nothing of what lies beneath, and costs the rasteriser a read of every pixel.
     SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
-    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data() + first * 4),
+    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(drawn.data()),
                        static_cast<int>(quads * 4), quadIndices_.data(), static_cast<int>(quads) * kIndicesPerQuad);
   }
 }

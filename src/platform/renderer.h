@@ -29,7 +29,7 @@ class Renderer {
   /// Makes one texture of a size that large pictures took before and that no spare has, for the next of them; false
   /// when none is lacking. For a frame with time to spare.
   bool makeAhead();
-  /// How the last frame was drawn: how many of its first quads came from the picture kept of the frames before.
+  /// How the last frame was drawn: which of its quads came from the picture kept of the frames before.
   const KeptFrame& kept() const { return kept_; }
   /// How the last frame showed its layers: which of their pictures it drew again.
   const KeptLayers& keptLayers() const { return layers_; }
@@ -43,9 +43,8 @@ class Renderer {
   SDL_Texture* make(int width, int height);
   void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers, int width,
             int height);
-  /// Draws the first `quads` into the kept picture; false when there can be none.
-  bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t quads, int width,
-                int height);
+  /// Draws the quads that the kept picture is to stand for into it; false when there can be none.
+  bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
   /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
   void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
                         int width, int height);
@@ -53,20 +52,26 @@ class Renderer {
   /// could not be drawn are drawn faded one by one.
   void drawLayerPictures(std::span<const Vertex> vertices, std::span<const Batch> batches,
                          std::span<const Layer> layers, bool all, int width, int height);
-  /// Draws the quads from the `from`th on, each layer among them from its picture.
+  /// Every quad, those that the last plan keeps in the picture, or those that it draws over the copy; each in its
+  /// order.
+  enum class Quads { All, Pictured, Rest };
+  /// Draws the frame's quads, or those of them that are not in the kept picture, each layer among them from its
+  /// picture.
   void drawFrom(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
-                std::size_t from);
+                Quads which);
   /// Draws a layer's quads one by one at its alpha, for want of its picture.
   void drawFaded(std::span<const Vertex> vertices, std::span<const Batch> batches, const Layer& layer);
   /// Lets go of the pictures of the layers that have shown nothing for a while.
   void letIdleLayersGo();
-  /// Draws the quads from the `from`th up to the `to`th.
-  void drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from, std::size_t to);
+  /// Draws the quads from the `from`th up to the `to`th, or those of them that `which` names.
+  void drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from, std::size_t to,
+                 Quads which = Quads::All);
   void upload(Texture& texture);
   void growIndices(std::size_t quads);
 
   std::shared_ptr<SDL_Renderer> renderer_;
   std::vector<int> quadIndices_;
+  std::vector<Vertex> gathered_;
   /// Numbers each texture as it is first uploaded, for the kept frame to tell them apart.
   std::uint64_t uploads_ = 0;
   std::vector<std::uint64_t> batchTextures_;

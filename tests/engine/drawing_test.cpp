@@ -554,6 +554,39 @@ TEST_F(Drawing, WhatStaysTheSameFromFrameToFrameIsDrawnOnceAndShowsTheSame) {
   }
 }
 
+// A still picture after the moving one is kept with what lies beneath them while the moving one stays clear of it, and
+// drawn over the copy in its turn once the moving one comes under it: both as drawing every frame whole shows.
+TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
+  using Step = platform::KeptFrame::Step;
+  const Picture& backdrop = flag(16);
+  const Picture& mover = resources::addPicture("kept_mover", Image(6, 6, Pixel{40, 80, 120, 160}));
+  const Picture& still = resources::addPicture("kept_still", Image(6, 6, Pixel{90, 30, 10, 140}));
+  const auto frame = [&](DrawList& into, float moving) {
+    into.clear();
+    into.picture(state, backdrop, whole);
+    into.fill({state.toScreen, 0.44F, state.clip}, whole, {Color::rgb(0x1C4A8A)});
+    into.picture({state.toScreen, 0.7F, state.clip}, mover, {{moving, 20}, {moving + 30.5F, 50.5F}});
+    into.picture({state.toScreen, 0.8F, state.clip}, still, {{60.5F, 30}, {90, 70.5F}});
+  };
+  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+  DrawList drawnWhole;
+  const struct {
+    float moving;
+    Step step;
+    std::size_t quads;
+  } frames[] = {{5, Step::DrawAll, 0}, {10.5F, Step::Keep, 3}, {20, Step::Reuse, 3}, {45, Step::Keep, 2}};
+  for (const auto& each : frames) {
+    frame(list, each.moving);
+    const Image shown = capture();
+    EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving;
+    EXPECT_EQ(display.kept().lastPlan().quads, each.quads) << each.moving;
+    fresh.capture({}, {}, kSide, kSide);
+    frame(drawnWhole, each.moving);
+    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
+    EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving;
+  }
+}
+
 TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
   using Step = platform::KeptFrame::Step;
   platform::Texture texture(8, 8);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "support/geometry.h"
@@ -97,6 +99,62 @@ TEST(KeptFrame, KeepsMoreOnceMoreStaysTheSameByHalfAScreen) {
   // The moving quad stops, and with it the quads after it: three screens in all, one more than kept.
   expectPlan(frame(20, 1).planIn(kept), Step::Keep, 4, "the whole frame");
   expectPlan(frame(20, 1).planIn(kept), Step::Reuse, 4, "the whole frame again");
+}
+
+/// The base's frame with a still quad or two after its moving one.
+Frame withStill(float moving, std::initializer_list<Rect> still) {
+  Frame frame = Frame::base(moving);
+  for (const Rect& box : still) frame.add(frame.atlas, kAtlasTexture, box, 4, 200);
+  return frame;
+}
+
+std::vector<std::uint8_t> pictured(const KeptFrame& kept) { return {kept.pictured().begin(), kept.pictured().end()}; }
+
+// A still quad after the moving one joins the picture only where nothing drawn over the copy before it, the moving
+// quad in its place in this frame or a quad held back for it, touches a pixel of it.
+TEST(KeptFrame, KeepsAStillQuadAfterAMovingOneOnlyWhereNothingDrawnOverTheCopyBeforeItTouchesIt) {
+  // The moving quad lies from 20,10 to 40,30 in the frame that keeps.
+  const struct {
+    const char* what;
+    std::initializer_list<Rect> still;
+    std::vector<std::uint8_t> pictured;
+  } cases[] = {
+      {"apart from it", {{{60, 60}, {80, 80}}}, {1, 1, 0, 1}},
+      {"beneath where it is now", {{{25, 15}, {35, 25}}}, {1, 1, 0, 0}},
+      {"beneath where it was in the frame before", {{{10, 10}, {18, 30}}}, {1, 1, 0, 1}},
+      {"edge to edge with it", {{{40, 10}, {50, 30}}}, {1, 1, 0, 0}},
+      {"two pixels clear of it", {{{42, 10}, {50, 30}}}, {1, 1, 0, 1}},
+      {"beneath one held back for it", {{{25, 15}, {35, 40}}, {{30, 33}, {60, 60}}}, {1, 1, 0, 0, 0}},
+      {"apart from both", {{{25, 15}, {35, 40}}, {{60, 60}, {80, 80}}}, {1, 1, 0, 0, 1}},
+      {"off the screen, even over it", {{{20, -40}, {40, -20}}, {{25, 101}, {35, 130}}}, {1, 1, 0, 1, 1}},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    withStill(10, each.still).planIn(kept);
+    const auto plan = withStill(20, each.still).planIn(kept);
+    EXPECT_EQ(plan.step, Step::Keep) << each.what;
+    EXPECT_EQ(pictured(kept), each.pictured) << each.what;
+    EXPECT_EQ(plan.quads, static_cast<std::size_t>(std::ranges::count(each.pictured, 1))) << each.what;
+  }
+}
+
+TEST(KeptFrame, CopiesAPictureWithQuadsAfterAMovingOneUntilItComesOverOneOfThem) {
+  KeptFrame kept;
+  const Rect still{{60, 15}, {80, 25}};
+  withStill(10, {still}).planIn(kept);
+  expectPlan(withStill(20, {still}).planIn(kept), Step::Keep, 3, "the still quad joins");
+  expectPlan(withStill(30, {still}).planIn(kept), Step::Reuse, 3, "the moving quad still clear of it");
+
+  // A quad new to the frame, ahead of the kept ones but apart from them, leaves the picture standing.
+  Frame added = withStill(32, {still});
+  added.add(added.atlas, kAtlasTexture, {{0, 90}, {5, 95}}, 5);
+  std::rotate(added.vertices.begin() + 8, added.vertices.end() - 4, added.vertices.end());
+  expectPlan(added.planIn(kept), Step::Reuse, 3, "a quad before the still one");
+  EXPECT_EQ(pictured(kept), (std::vector<std::uint8_t>{1, 1, 0, 0, 1}));
+
+  // Over it, the moving quad would be drawn beneath it from the picture: the still quad is drawn after it again.
+  expectPlan(withStill(45, {still}).planIn(kept), Step::Keep, 2, "the moving quad over the still one");
+  EXPECT_EQ(pictured(kept), (std::vector<std::uint8_t>{1, 1, 0, 0}));
 }
 
 TEST(KeptFrame, ForgetsWhatItKeptOnlyWhenTheTexelsThatItReadChange) {

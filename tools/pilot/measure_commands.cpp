@@ -15,6 +15,7 @@
 #include "app/registry.h"
 #include "app/window_warm_up.h"
 #include "app/windows.h"
+#include "engine/input_router.h"
 #include "engine/resources.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
@@ -444,13 +445,31 @@ void heap(Pilot& pilot, Arguments&) {
   }
 }
 
+/// The pixels that the quad whose first corner is the `first`th vertex covers.
+double quadArea(std::span<const platform::Vertex> vertices, std::size_t first) {
+  double twice = 0;
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const platform::Vertex& a = vertices[first + corner];
+    const platform::Vertex& b = vertices[first + (corner + 1) % 4];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 /// What the last frame gave the rasteriser: its draw calls, quads and the screens' worth of pixels they cover, by how
 /// they blend, and by draw call. With FRAMES, runs so many frames first and prints the median that they took on the
-/// clock, the rasteriser's drawing included.
+/// clock, the rasteriser's drawing included; with DX DY as well, moves the pointer that `press` holds down by so many
+/// pixels before each of them, as a finger dragging the view.
 void drawCost(Pilot& pilot, Arguments& arguments) {
   const int frames = arguments.empty() ? 0 : parseInt(arguments.word());
+  const bool drags = !arguments.empty();
+  const Vec2 step = drags ? Vec2{arguments.number(), arguments.number()} : Vec2{0};
   std::vector<double> took;
   for (int frame = 0; frame < frames; ++frame) {
+    if (drags) {
+      pilot.send(platform::PointerEvent{platform::PointerPhase::Move, platform::Pointer::MouseLeft,
+                                        stage().input().pointer().position + step});
+    }
     pilot.runFrames(1);
     took.push_back(std::chrono::duration<double, std::milli>(pilot.loop().lastFrameTook()).count());
   }
@@ -464,13 +483,7 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
   for (const platform::Batch& batch : list.batches()) {
     double covered = 0;
     for (std::size_t first = batch.firstVertex; first + 4 <= batch.firstVertex + batch.vertexCount; first += 4) {
-      double twice = 0;
-      for (std::size_t corner = 0; corner < 4; ++corner) {
-        const platform::Vertex& a = vertices[first + corner];
-        const platform::Vertex& b = vertices[first + (corner + 1) % 4];
-        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-      }
-      const double area = std::abs(twice) / 2;
+      const double area = quadArea(vertices, first);
       const std::uint8_t alpha = vertices[first].color.a;
       (alpha == 255 ? solid : alpha == 0 ? additive : translucent) += area;
       covered += area;
@@ -493,10 +506,18 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
   }
   pilot.out() << '\n' << byBatch.str();
   if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->lastPlan().quads > 0) {
-    pilot.out() << "  the first " << kept->lastPlan().quads << " quads, " << fixedText(kept->lastKeptScreens(), 2)
-                << " screens, "
+    // What is drawn over the copy: the quads that changed, and those that overlap one of them and come after it.
+    double over = 0;
+    int overQuads = 0;
+    const std::span<const std::uint8_t> pictured = kept->pictured();
+    for (std::size_t quad = 0; quad < pictured.size() && quad * 4 + 4 <= vertices.size(); ++quad) {
+      if (pictured[quad]) continue;
+      ++overQuads;
+      over += quadArea(vertices, quad * 4);
+    }
+    pilot.out() << "  " << kept->lastPlan().quads << " quads, " << fixedText(kept->lastKeptScreens(), 2) << " screens, "
                 << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept")
-                << '\n';
+                << "; " << overQuads << " drawn over the copy, " << fixedText(over / pixels, 2) << " screens\n";
   }
   if (const platform::KeptLayers* layers = pilot.loop().lastKeptLayers(); layers && !list.layers().empty()) {
     for (std::size_t index = 0; index < list.layers().size() && index < layers->lastPlans().size(); ++index) {
