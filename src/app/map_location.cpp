@@ -25,9 +25,16 @@ int showMapLocationX(float mapX) { return ceilToInt(mapX / Common::MapGridWidth)
 
 int showMapLocationY(float mapY) { return ceilToInt(mapY / Common::MapGridHeight); }
 
-std::string placeName(int areaId, int x, int y) {
-  return concat(map_area_config::GetObj(areaId)->Name(), "(", x, ",", y, ")");
+std::string placeText(std::string_view name, int x, int y, std::string_view coordinateColor) {
+  const std::string coordinates = concat("(", x, ",", y, ")");
+  return concat(name, " ", coordinateColor.empty() ? coordinates : colored(coordinateColor, coordinates));
 }
+
+std::string placeTextAt(std::string_view name, float mapX, float mapY, std::string_view coordinateColor) {
+  return placeText(name, showMapLocationX(mapX), showMapLocationY(mapY), coordinateColor);
+}
+
+std::string placeName(int areaId, int x, int y) { return placeText(map_area_config::GetObj(areaId)->Name(), x, y); }
 
 std::string getShareLocation(std::string_view info) {
   constexpr std::string_view kBefore = "<ls>[";

@@ -11,7 +11,12 @@ namespace pelundo::IncClass {
 int showMapLocationX(float mapX);
 int showMapLocationY(float mapY);
 
-/// The area's name with shown coordinates, as "Name(x,y)".
+/// A place as every window writes it: its name, a space and its shown coordinates, "Name (x,y)"; with a colour code,
+/// the coordinates are in that colour.
+std::string placeText(std::string_view name, int x, int y, std::string_view coordinateColor = {});
+/// The same for a position in map units.
+std::string placeTextAt(std::string_view name, float mapX, float mapY, std::string_view coordinateColor = {});
+/// The area's name with shown coordinates, as "Name (x,y)".
 std::string placeName(int areaId, int x, int y);
 
 /// A place on the map, in shown coordinates.

@@ -23,9 +23,8 @@ constexpr float kParallax = 0.05F;
 
 void showHomePosition(SysWin& hud) {
   const proto_user_info& player = *Common::userVo;
-  hud.coordinateLab->setText(concat(colored(ColorType::Yellow, Common::areaName), " (",
-                                    IncClass::showMapLocationX(static_cast<float>(player.my_x)), ",",
-                                    IncClass::showMapLocationY(static_cast<float>(player.my_y)), ")"));
+  hud.coordinateLab->setText(IncClass::placeTextAt(colored(ColorType::Yellow, Common::areaName),
+                                                   static_cast<float>(player.my_x), static_cast<float>(player.my_y)));
   hud.locationArrowBt->setActive(false);
 }
 

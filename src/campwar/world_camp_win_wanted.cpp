@@ -76,9 +76,11 @@ void ItemWorldCampWinWantedList::initData(Ref<proto_world_camp_user_info> entry,
   setText("infoBox/moneyNumLab", concat("+", dataVo->world_camp_money));
   setSprite("infoBox/moneyNumLab/iconImg", concat("CampMoney", dataVo->world_camp_id));
   setText("infoBox/fameNumLab", Inter(text::CampFameGain, concat("+", dataVo->world_camp_good_num)));
-  setText("infoBox/goBt/positionLab", concat("[u]", map_area_config::GetObj(player.area_id)->Name(), "(",
-                                             IncClass::showMapLocationX(static_cast<float>(player.x)), ",",
-                                             IncClass::showMapLocationY(static_cast<float>(player.y)), ")[/u]"));
+  setText("infoBox/goBt/positionLab",
+          concat("[u]",
+                 IncClass::placeTextAt(map_area_config::GetObj(player.area_id)->Name(), static_cast<float>(player.x),
+                                       static_cast<float>(player.y)),
+                 "[/u]"));
   onTap("infoBox/goBt", [this] { gotoMap(); });
 }
 

@@ -282,9 +282,9 @@ void ItemLeagueWinMemberList::initData(Ref<proto_guild_member_info> member) {
   setText("titleLab", data.planet_map_area_id < 1 ? Inter(text::NoPlanetTitle)
                                                   : Inter(text::PlanetTitle, areaName(data.planet_map_area_id)));
   const bool isNowhere = data.map_area_id == 0 && data.x == 0 && data.y == 0;
-  setText("positionLab", isNowhere ? concat("[u]", Inter(text::PositionUnknown), "[/u]")
-                                   : concat("[u]", areaName(data.map_area_id), "(", IncClass::showMapLocationX(data.x),
-                                            ",", IncClass::showMapLocationY(data.y), ")[/u]"));
+  setText("positionLab",
+          isNowhere ? concat("[u]", Inter(text::PositionUnknown), "[/u]")
+                    : concat("[u]", IncClass::placeTextAt(areaName(data.map_area_id), data.x, data.y), "[/u]"));
   setActive("funList/jobSetBt", hasPower(LeaguePower::Job_Change) && !isMe);
   setActive("funList/lookBt", !isMe);
   setActive("funList/leaveBt", isMe || hasPower(LeaguePower::Fired));

@@ -197,8 +197,7 @@ void Map::nowDis() {
     offerWayHome(*hud);
   }
   const Vec2 centre = viewCentre();
-  hud->coordinateLab->setText(concat(colored(ColorType::Yellow, Common::areaName), " (", showMapLocationX(centre.x),
-                                     ",", showMapLocationY(centre.y), ")"));
+  hud->coordinateLab->setText(IncClass::placeTextAt(colored(ColorType::Yellow, Common::areaName), centre.x, centre.y));
 }
 
 void Map::glideTo(Vec2 centre) { tween::move(mainLayer, -centre, kGlideSeconds, {.ease = Ease::Out}); }

@@ -192,8 +192,8 @@ TEST(Percentages, HalvesGoToEvenAndNothingOfNothingIsZero) {
 }
 
 TEST_F(Wording, SharedPlacesAreSpeltOutOrLeftAlone) {
-  EXPECT_EQ(replaceChatLocation("meet <ls>[2,120,34]<le> now"), "meet  now[FFD33C]Orion Reach(120,34)[-]");
-  EXPECT_EQ(replaceChatLocation("<ls>[2,120]<le>"), "[FFD33C]Cradle Drift(0,0)[-]");
+  EXPECT_EQ(replaceChatLocation("meet <ls>[2,120,34]<le> now"), "meet  now[FFD33C]Orion Reach (120,34)[-]");
+  EXPECT_EQ(replaceChatLocation("<ls>[2,120]<le>"), "[FFD33C]Cradle Drift (0,0)[-]");
   for (const char* broken : {"<ls>[2,x,3]<le>", "<le> <ls>[2,1,3]", "<le>", "<ls>", "plain"}) {
     EXPECT_EQ(replaceChatLocation(broken), broken);
   }

@@ -197,10 +197,10 @@ TEST_F(WarWinTest, StartAndTargetReadAsTheAreaFollowedByItsCoordinates) {
   Common::battleMapY = 34;
   openWar();
   const std::string area = map_area_config::GetObj(kHomeAreaId)->Name();
-  EXPECT_EQ(textAt(infoPart("startLocationLab")), area + "(20,31)");
-  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + "(12,34)");
+  EXPECT_EQ(textAt(infoPart("startLocationLab")), area + " (20,31)");
+  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + " (12,34)");
   receive(recv_team_get_battle_res{.x = 2000, .y = 2201});
-  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + "(10,12)");
+  EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + " (10,12)");
 }
 
 TEST_F(WarWinTest, EveryDepositShowsWhatItsFleetCarriesAndCollects) {

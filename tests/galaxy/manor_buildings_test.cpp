@@ -365,7 +365,7 @@ TEST_F(ManorBuildingsTest, APortalStartsInTheAreaOfTheList) {
   // Looking at the far fleet takes the map to its area; the portal stays where it was to start.
   Common::mapAreaId = kFarArea;
   tap(*shown[0]->get("chooseBt"));
-  EXPECT_EQ(textAt("ManorPortalWin/portalBox/startPositionLab"), "Orion Reach(55,45)");
+  EXPECT_EQ(textAt("ManorPortalWin/portalBox/startPositionLab"), "Orion Reach (55,45)");
   tap("ManorPortalWin/portalBox/buildBt");
   const auto request = takeSent<send_make_planet_build>();
   ASSERT_TRUE(request);

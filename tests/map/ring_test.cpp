@@ -195,7 +195,7 @@ TEST_F(RingTest, PlacesAreSharedAndSavedInShownCoordinates) {
   press("locationBt");
   EXPECT_EQ(Common::chatInfo, "<ls>[2,3,1]<le>");
   press("positionBt");
-  EXPECT_EQ(takeSent<send_edit_record_posi>()->record_posi_info->info, "Orion Reach(3,1)");
+  EXPECT_EQ(takeSent<send_edit_record_posi>()->record_posi_info->info, "Orion Reach (3,1)");
 }
 
 TEST_F(RingTest, TheRingClosesWithItsObject) {

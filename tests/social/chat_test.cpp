@@ -309,7 +309,7 @@ TEST_F(ChatTest, ASharedPlaceReadsItsNameAndLinkAfterTheWords) {
       .is_no_key = true, .stored_user_name = "FF2525", .stored_user_nickname = "FF2525", .server_language = "en"});
   receive(recv_world_chat{.content_list = {shared}});
   EXPECT_THAT(texts(kWorld),
-              testing::ElementsAre(concat("look  here[FF2525] ", map_area_config::GetObj(3)->Name(), "(10,20)")));
+              testing::ElementsAre(concat("look  here[FF2525] ", map_area_config::GetObj(3)->Name(), " (10,20)")));
 }
 
 // A press on a link moves the map only to a place that the row read from its tag, and one that fits the map.

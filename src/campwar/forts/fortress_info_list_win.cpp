@@ -124,9 +124,10 @@ void FortressInfoListWin::showFortressInfo(ItemFortressInfoListWinFortressList& 
   const proto_world_camp_fort_info& fort = *row.dataVo;
   setText("galaxyNameLab", row.areaName);
   setActive("positionNumLab", fort.x > 0);
-  setText("positionNumLab", concat("[u]", map_area_config::GetObj(fort.area_id)->Name(), "(",
-                                   IncClass::showMapLocationX(static_cast<float>(fort.x)), ",",
-                                   IncClass::showMapLocationY(static_cast<float>(fort.y)), ")[/u]"));
+  setText("positionNumLab", concat("[u]",
+                                   IncClass::placeTextAt(map_area_config::GetObj(fort.area_id)->Name(),
+                                                         static_cast<float>(fort.x), static_cast<float>(fort.y)),
+                                   "[/u]"));
   const auto camp = world_camp_config::GetObj(fort.world_camp_id);
   setSprite("campIconImg", camp->CampSmallImg);
   if (const auto icon = get<Sprite>("campIconImg"); icon->picture()) icon->useNativeSize();

@@ -97,8 +97,10 @@ std::string_view statePicture(const Mission& mission) {
 }
 
 std::string placeLink(int areaId, int x, int y) {
-  return fmt::format("[u]{}{}({},{})[-][-]", map_area_config::GetObj(areaId)->Name(), ColorType::Yellow,
-                     IncClass::showMapLocationX(x), IncClass::showMapLocationY(y));
+  return concat("[u]",
+                IncClass::placeTextAt(map_area_config::GetObj(areaId)->Name(), static_cast<float>(x),
+                                      static_cast<float>(y), ColorType::Yellow),
+                "[-]");
 }
 
 /// Brings the view to the target that waits in Common.

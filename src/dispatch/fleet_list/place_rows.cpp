@@ -49,8 +49,10 @@ void ItemBattleListWinGatherList::initData(Ref<proto_mass_info> rally) {
   const auto planet = planet_config::GetObj(dataVo->planet_id);
   setText("planetNameLab", planet->Name());
   setSprite("planetImg", planet->Pic);
-  setText("positionLab", fmt::format("[u]{}({},{})[-]", map_area_config::GetObj(dataVo->map_area_id)->Name(),
-                                     IncClass::showMapLocationX(dataVo->x), IncClass::showMapLocationY(dataVo->y)));
+  setText(
+      "positionLab",
+      concat("[u]", IncClass::placeTextAt(map_area_config::GetObj(dataVo->map_area_id)->Name(), dataVo->x, dataVo->y),
+             "[-]"));
   setActive("battleImg", dataVo->battle_id > 0);
   // Greyed, not dimmed to black; a tap still says that a fleet of the player's is in this attack already.
   get<Button>("joinBt")->setGreyed(dataVo->is_atk);

@@ -355,9 +355,8 @@ void StarExplorationWin::showTreasure(const recv_get_map_treasure_info& reply) {
     for (const char* part : {"/exploreBox/goBt", "/exploreBox/giveUpBt", "/exploreBox/infoLab"}) {
       setActive(concat(kTreasureBox, part), true);
     }
-    const std::string place = concat(map_area_config::GetObj(treasure->map_area_id)->Name(), "(",
-                                     IncClass::showMapLocationX(static_cast<float>(treasure->x)), ",",
-                                     IncClass::showMapLocationY(static_cast<float>(treasure->y)), ")");
+    const std::string place = IncClass::placeTextAt(map_area_config::GetObj(treasure->map_area_id)->Name(),
+                                                    static_cast<float>(treasure->x), static_cast<float>(treasure->y));
     setText(concat(kTreasureBox, "/exploreBox/infoLab"), replaceAll(Inter(text::TreasureFound, place), "\\n", "\n"));
   }
 }

@@ -83,9 +83,10 @@ void ItemManorArmyWinArmyList::initData(const List<Ref<proto_rig_info>>& ships) 
   isFree = !isRepair && state == ArmyState::Free;
   setActive("stateLab", !isFree);
   const auto area = map_area_config::find(infoVo->map_area_id);
-  setText("positionLab", concat("[u]", area ? area->Name() : std::string(), "(",
-                                IncClass::showMapLocationX(static_cast<float>(infoVo->x)), ",",
-                                IncClass::showMapLocationY(static_cast<float>(infoVo->y)), ")[/u]"));
+  setText("positionLab", concat("[u]",
+                                IncClass::placeTextAt(area ? area->Name() : std::string(),
+                                                      static_cast<float>(infoVo->x), static_cast<float>(infoVo->y)),
+                                "[/u]"));
   setActive("positionLab", state != 0);
   if (isRepair) setText("stateLab", Inter(text::RepairingNow));
   const bool isDamaged = rigVos.find([](const auto& ship) { return ship->now_hp < maxHpOf(*ship); }) != nullptr;

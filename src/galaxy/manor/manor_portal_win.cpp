@@ -33,8 +33,7 @@ bool isStationed(const proto_team_info& team) { return team.mission_type == Miss
 }  // namespace
 
 std::string placeName(int areaId, int mapX, int mapY) {
-  return concat(map_area_config::GetObj(areaId)->Name(), "(", IncClass::showMapLocationX(mapX), ",",
-                IncClass::showMapLocationY(mapY), ")");
+  return IncClass::placeTextAt(map_area_config::GetObj(areaId)->Name(), mapX, mapY);
 }
 
 void ItemManorPortalWinShipList::initData(Ref<proto_team_info> team) {

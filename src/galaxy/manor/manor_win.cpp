@@ -222,8 +222,8 @@ void ManorWin::showPlanetInfo() {
   const std::string lord = IncClass::getUserName(planet.short_user_name);
   setText(path(kInfo, "leaderLab"), lord.empty() ? Inter(text::PlanetNoLord) : lord);
   setText(path(kInfo, "positionLab"),
-          concat("[u]", areaName, "(", IncClass::showMapLocationX(static_cast<float>(planet.x)), ",",
-                 IncClass::showMapLocationY(static_cast<float>(planet.y)), ")[-]"));
+          concat("[u]", IncClass::placeTextAt(areaName, static_cast<float>(planet.x), static_cast<float>(planet.y)),
+                 "[-]"));
   setText(path(kInfo, "moneyLab"), planet.league_money);
   setText(path(kInfo, "armyLab"), planet.team_num);
   setText(path(kInfo, "powerLab"), planet.team_power);

@@ -200,7 +200,7 @@ void MapItemActBox::savePosition() {
                                   .y = showMapLocationY(place.y),
                                   .map_area_id = Common::mapAreaId,
                                   .icon = kPlainBookmarkIcon};
-  bookmark.info = nowMapItem ? nowMapItem->name : concat(Common::areaName, "(", bookmark.x, ",", bookmark.y, ")");
+  bookmark.info = nowMapItem ? nowMapItem->name : IncClass::placeText(Common::areaName, bookmark.x, bookmark.y);
   openWindow(WinName::PositionListWin);
   Net::send(send_edit_record_posi{.record_posi_info = makeRef(bookmark)});
 }

@@ -27,8 +27,8 @@ void ResourceCollectionWin::started() {
   const Vec2 place = placeOf(*dataVo);
   setText("titleLab", map_res_config::GetObj(dataVo->res_id)->Name());
   setText("positionBox/positionLab",
-          concat("[u]", map_area_config::GetObj(dataVo->map_area_id)->Name(), "(", IncClass::showMapLocationX(place.x),
-                 ",", IncClass::showMapLocationY(place.y), ")[/u]"));
+          concat("[u]", IncClass::placeTextAt(map_area_config::GetObj(dataVo->map_area_id)->Name(), place.x, place.y),
+                 "[/u]"));
   if (isResourcePoint(dataVo->sort_id)) setSprite("typeImg", pictureOfDeposit(dataVo->sort_id));
   probe(*dataVo);
 }

@@ -96,9 +96,9 @@ void AncientRelicSysWin::showViewBlock() {
   if (!nowLookMapAreaBlockConfigVo) return;
   const map_area_block_config& block = *nowLookMapAreaBlockConfigVo;
   setText(concat(kTopRight, "dangerLab"), Inter(text::RiskLevel, block.Risk_Level));
-  setText(concat(kTopRight, "coordinateLab"),
-          concat(block.Block_Name(), "(", IncClass::showMapLocationX(static_cast<float>(map->nowMapX)), ",",
-                 IncClass::showMapLocationY(static_cast<float>(map->nowMapY)), ")"));
+  setText(
+      concat(kTopRight, "coordinateLab"),
+      IncClass::placeTextAt(block.Block_Name(), static_cast<float>(map->nowMapX), static_cast<float>(map->nowMapY)));
   const Handle<Label> income = get<Label>(concat(kTopRight, "incomeLab"));
   income->setText(Inter(text::IncomeFactor, "-"));
   updateMaxRank();

@@ -43,6 +43,16 @@ std::optional<SharedPlace> parseSharedPlace(const std::string& info) {
   return IncClass::readPlace(IncClass::getShareLocation(info));
 }
 
+namespace {
+
+/// A notice writes its place as "Name-(x,y)"; every other line as the rest of the game does.
+std::string linkedPlace(const std::string& name, const SharedPlace& place, LinkForm form) {
+  return form == LinkForm::Notice ? concat(name, "-(", place.x, ",", place.y, ")")
+                                  : IncClass::placeText(name, place.x, place.y);
+}
+
+}  // namespace
+
 ChatText drawChatText(const std::string& info, const std::string& prefix, LinkForm form) {
   ChatText drawn{.place = parseSharedPlace(info)};
   if (!drawn.place) {
@@ -50,9 +60,10 @@ ChatText drawChatText(const std::string& info, const std::string& prefix, LinkFo
     return drawn;
   }
   const SharedPlace& place = *drawn.place;
-  drawn.text = concat(escapeMarkup(wordsAround(info)), prefix.empty() ? "" : concat("[[]", escapeMarkup(prefix), "] "),
-                      kLinkColor, "[u][url=1]", escapeMarkup(map_area_config::GetObj(place.areaId)->Name()),
-                      form == LinkForm::Notice ? "-(" : "(", place.x, ",", place.y, ")[/url][/u][-]");
+  drawn.text =
+      concat(escapeMarkup(wordsAround(info)), prefix.empty() ? "" : concat("[[]", escapeMarkup(prefix), "] "),
+             kLinkColor, "[u][url=1]",
+             linkedPlace(escapeMarkup(map_area_config::GetObj(place.areaId)->Name()), place, form), "[/url][/u][-]");
   return drawn;
 }
 
