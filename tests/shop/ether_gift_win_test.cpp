@@ -85,37 +85,5 @@ TEST_F(EtherGiftWinTest, WhatTheListsHoldAbsentIsLeftOut) {
   EXPECT_EQ(log(), Inter(text::EtherLogOpened, "Ada") + "\n");
 }
 
-// The count of a drawn prize reads as the casket's tiles read theirs, where the log gave its digits; the player's name,
-// even one of digits, and a count that is no number stay as they came.
-TEST_F(EtherGiftWinTest, TheLogGivesADrawnCountAsTheTilesDo) {
-  const struct {
-    int keyId;
-    std::vector<std::string> parameters;
-    const char* reads;
-  } cases[] = {
-      {text::EtherLogDrew,
-       {"Ada", "60000", "goods_sort_config_name_8"},
-       "Ada drew 60.0K\u00a0×\u00a0Metal from an ether casket."},
-      {text::EtherLogDrew,
-       {"Ada", "1250000", "goods_sort_config_name_8"},
-       "Ada drew 1.3M\u00a0×\u00a0Metal from an ether casket."},
-      {text::EtherLogDrew,
-       {"70000", "500", "goods_sort_config_name_8"},
-       "70000 drew 500\u00a0×\u00a0Metal from an ether casket."},
-      {text::EtherLogDrew,
-       {"Ada", "lots", "goods_sort_config_name_8"},
-       "Ada drew lots\u00a0×\u00a0Metal from an ether casket."},
-      {text::EtherLogOpened, {"12000"}, "12000 opened an ether casket."},
-  };
-  open<EtherGiftWin>();
-  for (const auto& each : cases) {
-    List<WireText> parameters;
-    for (const auto& parameter : each.parameters) parameters.push_back(WireText(parameter));
-    receive(recv_get_pond_goods{
-        .log_list = {makeRef(proto_guild_log_info{.key_id = each.keyId, .parameter_list = parameters})}});
-    EXPECT_EQ(log(), std::string(each.reads) + "\n") << each.parameters.back();
-  }
-}
-
 }  // namespace
 }  // namespace pelundo

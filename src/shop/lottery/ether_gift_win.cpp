@@ -276,13 +276,6 @@ void EtherGiftWin::loadGoodsList(const List<Ref<proto_user_pond_goods_info>>& po
 void EtherGiftWin::loadLog(const proto_guild_log_info& entry, bool atTop) {
   List<WireText> parameters;
   for (const auto& each : entry.parameter_list) parameters.push_back(WireText(each.empty() ? "None" : each));
-  // The count of a drawn prize reads as the casket's tiles read it, "60.0K"; one that is no number stays as it came.
-  constexpr int kDrawnCount = 1;
-  if (entry.key_id == text::EtherLogDrew && parameters.size() > kDrawnCount) {
-    if (const auto count = tryParse<std::int64_t>(parameters[kDrawnCount])) {
-      parameters[kDrawnCount] = WireText(IncClass::conversionResNum(*count));
-    }
-  }
   const std::string pattern = Inter(entry.key_id);
   const std::string line = IncClass::tryFormat(pattern, IncClass::getParameterList(parameters)).value_or(pattern);
   auto& log = *get<Label>(concat(kLog, "/showInfoLab"));
