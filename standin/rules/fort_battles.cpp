@@ -104,21 +104,14 @@ struct Field {
       : game(game),
         sides{{game.named<proto_short_guild_info>("@my_guild")},
               {game.named<proto_short_guild_info>("@map_foe_guild")},
-              {makeRef(proto_short_guild_info{.is_no_key = true,
-                                              .guild_id = 200345,
-                                              .stored_guild_name = "Nightfall",
-                                              .stored_guild_nickname = "NGT",
-                                              .guild_icon_id = 12,
-                                              .server_language = "en"}),
-               kNightfallServer}},
+              {game.named<proto_short_guild_info>("@fort_nightfall"), kNightfallServer}},
         // The player first. Their fleets stand on the positions named in the map above.
-        commanders{{game.player().user.user_id, nullptr, kOwnGuild, 0},
-                   member(100601),
-                   member(100603),
-                   {100201, game.named<proto_short_user_name>("@map_kael"), kIronVeil, 24100},
-                   {300102, shortUserName("Mae Sutter"), kIronVeil, 13900},
-                   {400101, shortUserName("Soren Vyle"), kNightfall, 27300},
-                   {400102, shortUserName("Ana Brisk"), kNightfall, 15200}} {}
+        commanders{{game.player().user.user_id, nullptr, kOwnGuild, 0}, member(100601), member(100603)} {
+    for (const auto& each : game.namedList<proto_guild_rank_info>("@fort_commanders")) {
+      commanders.push_back(
+          {each->user_id, each->short_user_name, placeOf(each->short_guild_info->guild_id), each->power});
+    }
+  }
 
   Game& game;
   std::vector<Side> sides;
@@ -129,6 +122,13 @@ struct Field {
     if (guild < 0) return &sides.at(static_cast<std::size_t>(-guild - 1));
     const auto found = std::ranges::find_if(sides, [&](const Side& each) { return each.guild->guild_id == guild; });
     return found != sides.end() ? &*found : nullptr;
+  }
+
+  /// A guild of players by its place among the sides, as the map above names it.
+  std::int64_t placeOf(std::int64_t guildId) const {
+    const auto found = std::ranges::find_if(sides, [&](const Side& each) { return each.guild->guild_id == guildId; });
+    if (found == sides.end()) fail(concat("the guild ", guildId, " takes no part in the fortress battles"));
+    return -(found - sides.begin()) - 1;
   }
 
   /// The id of a holder of the map above.

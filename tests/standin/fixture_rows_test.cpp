@@ -498,6 +498,92 @@ TEST_F(StandinTest, AGuildOrACommanderIsTheSameInEveryWindowThatNamesHim) {
   EXPECT_GT(check.commanderCount(), 20U);
 }
 
+/// The guilds and commanders that a record gives: the server's other guilds and every guild of the fixtures, by name
+/// and code; the members of the player's guild and every commander of the fixtures, by name and by the guild of the
+/// first of his records that names one.
+struct Records {
+  Records() {
+    for (const OtherGuild& guild : kOtherGuilds) guilds[guild.id] = {guild.name, guild.code};
+    for (const Guildmate& mate : kGuildmates) commanders[mate.id] = {mate.name, kStarward};
+    const Fixtures fixtures(fixtureFolder());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(fixtureFolder())) {
+      if (file.path().extension() != ".json") continue;
+      walk(fixtures.expand(WireJson::parse(readFile(file.path()), nullptr, true, /*ignore_comments=*/true)));
+    }
+  }
+
+  void walk(const WireJson& json) {
+    if (!json.is_structured()) return;
+    if (json.is_object() && json.value("guild_id", std::int64_t{0}) > 0 && json.contains("guild_name")) {
+      guilds.try_emplace(json["guild_id"], json["guild_name"], json.value("guild_nickname", ""));
+    }
+    if (json.is_object() && json.value("user_id", std::int64_t{0}) > 0) {
+      const auto name = json.find("short_user_name");
+      const auto guild = json.find("short_guild_info");
+      if (name != json.end() && name->is_object()) {
+        auto& [named, of] = commanders.try_emplace(json["user_id"], (*name)["user_name"], 0).first->second;
+        // Some records of a commander have no room for his guild.
+        if (!of && guild != json.end() && guild->is_object()) of = guild->value("guild_id", 0LL);
+      }
+    }
+    for (const auto& [field, value] : json.items()) walk(value);
+  }
+
+  static constexpr std::int64_t kStarward = 100501;
+  std::map<std::int64_t, std::pair<std::string, std::string>> guilds;
+  std::map<std::int64_t, std::pair<std::string, std::int64_t>> commanders;
+};
+
+// The fortress battles name no guild and no commander of their own: each is the player, a member of his guild as the
+// roster gives him, or a guild or commander of a record, by its name and in its guild, so that one met there is met
+// again as the same elsewhere. The fortress typed Nightfall and three commanders of it and of the Iron Veil, Mae Sutter
+// among them, whom no record held.
+TEST_F(StandinTest, AFortressNamesTheGuildsAndCommandersOfTheRecords) {
+  const Records records;
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  ask(send_get_battle_fort_list{.is_index = true});
+  ask(send_get_guild_battle_fort_list{});
+  passSeconds(120);
+  int guilds = 0;
+  std::set<std::int64_t> commanders;
+  const std::function<void(const WireJson&, const std::string&)> walk = [&](const WireJson& json,
+                                                                            const std::string& where) {
+    if (!json.is_structured()) return;
+    // A computer's guild is a row of its table, and no player's.
+    if (json.is_object() && json.value("guild_id", std::int64_t{0}) > 99999) {
+      ++guilds;
+      const auto record = records.guilds.find(json["guild_id"]);
+      if (record == records.guilds.end()) {
+        ADD_FAILURE() << json["guild_id"] << " (" << json.value("guild_name", "") << ") has no record at " << where;
+      } else {
+        EXPECT_EQ(json.value("guild_name", ""), record->second.first) << where;
+        EXPECT_EQ(json.value("guild_nickname", ""), record->second.second) << where;
+      }
+    }
+    if (json.is_object() && json.value("user_id", std::int64_t{0}) > 0 && json["user_id"] != me &&
+        json.contains("short_user_name")) {
+      const std::string name = json["short_user_name"].value("user_name", "");
+      commanders.insert(json["user_id"].get<std::int64_t>());
+      const auto record = records.commanders.find(json["user_id"]);
+      if (record == records.commanders.end()) {
+        ADD_FAILURE() << json["user_id"] << " (" << name << ") has no record at " << where;
+      } else {
+        EXPECT_EQ(name, record->second.first) << where;
+        EXPECT_EQ(json["short_guild_info"].value("guild_id", 0LL), record->second.second) << name << " at " << where;
+      }
+    }
+    for (const auto& [field, value] : json.items()) walk(value, where + "/" + field);
+  };
+  for (const int id : {recv_get_battle_fort_list::kId, recv_get_guild_battle_fort_list::kId,
+                       recv_battle_fort_lib_ref_battle_fort_info::kId, recv_ref_guild_battle_fort_info::kId}) {
+    ASSERT_TRUE(newest.contains(id)) << id;
+    walk(newest[id], std::to_string(id));
+  }
+  EXPECT_GT(guilds, 10);
+  EXPECT_EQ(commanders.size(), 6U) << "two members, two of the Iron Veil and two of Nightfall";
+}
+
 // A mail that tells of a fleet intercepted and the report of that fight name one fight: the commander whom the mail
 // names is the other side of a clash of fleets of the same time that the player lost, where the report named the
 // computer's raiders.
