@@ -17,6 +17,7 @@
 #include "protocol/proto_chat_user_info.h"
 #include "protocol/proto_fb_score_info.h"
 #include "protocol/proto_index_fb_info.h"
+#include "protocol/proto_index_fb_type_info.h"
 #include "protocol/proto_invade_user_info.h"
 #include "protocol/proto_mystery_user_info.h"
 #include "protocol/proto_parameter_info.h"
@@ -82,6 +83,18 @@ struct TeamRaids {
 
 TeamRaids& raids(Game& game) { return game.state<TeamRaids>(); }
 recv_get_team_hall_info& hall(Game& game) { return game.kept<recv_get_team_hall_info>(); }
+
+/// Whether the hall's kind is open now, by the hours that the hall gives it, as its row counts them: no room of it
+/// stands before its opening or after its close, nor may one be made or joined.
+bool isKindOpen(Game& game, int kind) {
+  return hall(game).fb_type_list.any([&](const Ref<proto_index_fb_type_info>& each) {
+    return each->fb_type_id == kind && each->begin_time < now() && now() < each->end_time;
+  });
+}
+
+bool isLevelOpen(Game& game, const Ref<proto_index_fb_info>& level) {
+  return level && isKindOpen(game, level->fb_type_id);
+}
 
 /// The level as the hall and room show it, from its row of the level table.
 Ref<proto_index_fb_info> levelOf(int fbId) {
@@ -244,7 +257,8 @@ void inviteThePlayer(Game& game) {
   const auto held = game.named<proto_room_info>("@raid_invitation");
   const auto level = levelOf(held->fb_id);
   const auto& settings = hall(game).set_team_info;
-  if (raids(game).room || !level || !settings || !(settings->push_friend || settings->push_guild)) return;
+  if (raids(game).room || !isLevelOpen(game, level) || !settings || !(settings->push_friend || settings->push_guild))
+    return;
   const auto wanted = settings->set_fb_list.find(
       [&](const auto& each) { return each->fb_type_id == level->fb_type_id && each->fb_hard == level->hard; });
   if (!wanted || !wanted->is_push) return;
@@ -285,7 +299,7 @@ void listRooms(Game& game, const send_get_room_list& request) {
   recv_get_room_list reply;
   for (const auto& room : game.namedList<proto_room_info>("@raid_rooms")) {
     const auto level = levelOf(room->fb_id);
-    if (!level || level->fb_type_id != request.fb_type_id) continue;
+    if (!isLevelOpen(game, level) || level->fb_type_id != request.fb_type_id) continue;
     room->hard = level->hard;
     room->min_rank = level->min_rank;
     room->max_rank = level->max_rank;
@@ -305,6 +319,7 @@ void listLevels(Game& game, const send_get_fb_hard_list& request) {
 void createRoom(Game& game, const send_create_room& request) {
   const auto level = levelOf(request.fb_id);
   if (!level) return game.send(recv_create_room{.result = text::BadRequest});
+  if (!isLevelOpen(game, level)) return game.send(recv_create_room{.result = text::RaidKindClosed});
   const auto room = seatIn(game, ++raids(game).lastRoomId, level, request.pwd, me(game));
   const User host = room->users.front();
   host->hero_list = fleetOf(game, request.atk_info ? request.atk_info->hero_id_list : List<std::int64_t>{});
@@ -317,7 +332,7 @@ void createRoom(Game& game, const send_create_room& request) {
 /// Seats the player in a room that someone else holds. Gives a refusal, or 0.
 int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
   const auto level = held ? levelOf(held->fb_id) : nullptr;
-  if (!level) return text::RoomGone;
+  if (!isLevelOpen(game, level)) return text::RoomGone;
   if (held->pwd > 0 && pwd != held->pwd) return text::RoomLocked;
   if (held->now_num >= held->max_num) return text::RoomFull;
   if (hall(game).fb_score < held->need_socre) return text::RoomScoreTooLow;
@@ -366,6 +381,7 @@ void whichRoom(Game& game, const send_get_room_id&) {
 void listCalls(Game& game, const send_get_room_push_list&) {
   recv_get_room_push_list reply;
   for (const auto& held : game.namedList<proto_room_info>("@raid_calls")) {
+    if (!isLevelOpen(game, levelOf(held->fb_id))) continue;
     reply.room_list.push_back(makeRef(proto_chat_room_info{.room_id = held->room_id,
                                                            .fb_id = held->fb_id,
                                                            .pwd = held->pwd,

@@ -286,6 +286,40 @@ TEST_F(StandinTest, ARoomsGuildTabListsTheGuildsMembersOnline) {
   EXPECT_THAT(invitable(), testing::IsEmpty());
 }
 
+// A kind of team raid holds rooms only while it is open, as the hall's row of it counts its hours: the mystery sector,
+// which opens a minute after the player looks in, lists none till then, and none of its rooms can be joined or made,
+// where the hall listed the rooms of a sector that "opens in 01:59:59" and let the player into one.
+TEST_F(StandinTest, ARaidKindHoldsRoomsOnlyWhileItIsOpen) {
+  constexpr int kMystery = 26;
+  constexpr int kInvasion = 21;
+  constexpr std::int64_t kMysteryRoom = 7004;
+  ask(send_login{});
+  ask(send_get_team_hall_info{});
+  const auto rooms = [&](int kind) {
+    ask(send_get_room_list{.fb_type_id = kind});
+    std::vector<std::int64_t> listed;
+    for (const auto& room : newest[recv_get_room_list::kId]["room_list"]) listed.push_back(room["room_id"]);
+    return listed;
+  };
+  EXPECT_THAT(rooms(kMystery), testing::IsEmpty());
+  EXPECT_THAT(rooms(kInvasion), ElementsAre(7001, 7002, 7003));
+  ask(send_join_room{.room_id = kMysteryRoom, .fb_id = 27});
+  EXPECT_EQ(newest[recv_join_room::kId]["result"], text::RoomGone);
+  ask(send_create_room{.fb_id = kMystery});
+  EXPECT_EQ(newest[recv_create_room::kId]["result"], text::RaidKindClosed);
+  ask(send_get_room_id{});
+  EXPECT_EQ(newest[recv_get_room_id::kId]["room_id"], 0) << "he sits in no room";
+
+  // At its opening second it is not open yet; a second later it is.
+  passSeconds(60);
+  EXPECT_THAT(rooms(kMystery), testing::IsEmpty());
+  passSeconds(1);
+  EXPECT_THAT(rooms(kMystery), ElementsAre(kMysteryRoom));
+  ask(send_join_room{.room_id = kMysteryRoom, .fb_id = 27});
+  EXPECT_EQ(newest[recv_join_room::kId]["result"], 0);
+  EXPECT_EQ(newest[recv_join_room::kId]["room_id"], kMysteryRoom);
+}
+
 // A fight with another commander's city or fleet is reported as against him, with the flagships and captains that a
 // scout of it saw.
 TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
