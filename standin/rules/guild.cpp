@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kGuildLevel = 6;
 constexpr int kLeaderArea = 3;
+/// The station that a seasoned commander's city shows on the map.
+constexpr int kMemberCityRes = 2;
 constexpr int kSecondsUntilNewApplicant = 20;
 constexpr int kDonationCost = 10000;
 constexpr int kDonationHonor = 100;
@@ -403,6 +405,33 @@ void quitPlanetTitle(Game& game, const send_quit_planet_head&) {
   pushPlanetTitles(game);
 }
 
+/// The member's city as the map holds it. One that the map has not placed yet stands where the roster says that he
+/// is, and from then on on the map, where a probe finds it; an offline member's, whose place the roster does not give,
+/// is a record of its owner and his guild alone.
+MapObject memberCity(Game& game, const proto_guild_member_info& member) {
+  World& world = game.state<World>();
+  const MapObject onMap = world.find(member.user_id);
+  if (onMap && onMap->sort_id == MapItemSort::City) return onMap;
+  const Guildmate* mate = findGuildmate(member.user_id);
+  auto city = makeRef<proto_map_info>(proto_map_info{
+      .id = member.user_id,
+      .res_id = kMemberCityRes,
+      .sort_id = MapItemSort::City,
+      .map_area_id = member.map_area_id,
+      .x = member.x,
+      .y = member.y,
+      .lv = mate ? mate->lv / 4 : 1,
+      .power = mate ? mate->power : 0,
+      .short_guild_info = game.player().user.short_guild_info,
+      .user_id = member.user_id,
+  });
+  city->city_info = makeRef<proto_map_city_info>();
+  city->city_info->user_pic = member.user_pic;
+  city->city_info->short_user_name = member.short_user_name;
+  if (member.map_area_id > 0) world.publish(city);
+  return city;
+}
+
 void getCityInfo(Game& game, const send_get_user_city_info& request) {
   const auto found = game.state<Guild>().member(request.user_id);
   if (!found) return game.send(recv_get_user_city_info{});
@@ -411,7 +440,7 @@ void getCityInfo(Game& game, const send_get_user_city_info& request) {
   city->short_user_name = found->short_user_name;
   city->user_pic = found->user_pic;
   city->short_guild_info = game.player().user.short_guild_info;
-  game.send(recv_get_user_city_info{.user_info = city, .map_info = makeRef<proto_map_info>()});
+  game.send(recv_get_user_city_info{.user_info = city, .map_info = memberCity(game, *found)});
 }
 
 void closeGuild(Game&, const send_guild_close&) {}
