@@ -62,6 +62,10 @@ void useLanguageOfWordings(std::string_view code) {
   platform::setWordingLanguage(code == LanguageKey::jp   ? TextLanguage::Japanese
                                : isChinese               ? TextLanguage::Chinese
                                : code == LanguageKey::kr ? TextLanguage::Korean
+                               : code == LanguageKey::es ? TextLanguage::Spanish
+                               : code == LanguageKey::fr ? TextLanguage::French
+                               : code == LanguageKey::pt ? TextLanguage::Portuguese
+                               : code == LanguageKey::ru ? TextLanguage::Russian
                                                          : TextLanguage::Other);
 }
 

@@ -17,8 +17,8 @@ enum class Font : std::uint8_t { Text, Icon };
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 /// Whose rules break a text's lines where its letters do not tell: a Japanese text of kanji alone, such as
 /// "修理班（1時間）", reads as Chinese by its letters. In any other language a text that holds kana is read as
-/// Japanese.
-enum class TextLanguage : std::uint8_t { Other, Japanese, Chinese, Korean };
+/// Japanese. Spanish, French, Portuguese and Russian keep a short preposition or article with the word after it.
+enum class TextLanguage : std::uint8_t { Other, Japanese, Chinese, Korean, Spanish, French, Portuguese, Russian };
 
 /// A stretch of text in one style. Bytes that are not UTF-8, and characters that no font has, show as "?".
 struct TextRun {

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
+#include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -226,6 +229,33 @@ class Shaper {
     // In every language a level's figure goes down with its "Lv.", where the library would break after the stop.
     for (const char* at = begin; at < end; at = g_utf8_next_char(at)) {
       if (isAbbreviatedFigure(at, begin)) keepTogether(at - 1, g_utf8_next_char(at));
+    }
+    // A short preposition or article goes down with the word after it, where a line ended "Награды за" and the next
+    // began "уровень", or ended "Prêmios de". In a chain of them the last is kept first, since the line that cannot
+    // hold all of "à la base" ends better with "à" than with "la".
+    if (const std::span<const std::u32string_view> shortWords = shortWordsOf(style_.language); !shortWords.empty()) {
+      std::vector<Stretch> bound;
+      for (const char* at = begin; at < end;) {
+        if (isBlank(at)) {
+          at = g_utf8_next_char(at);
+          continue;
+        }
+        const char* const first = at;
+        std::u32string word;
+        for (; at < end && !isBlank(at); at = g_utf8_next_char(at)) {
+          const gunichar letter = g_utf8_get_char(at);
+          // An opening bracket or quote before it is no part of the word: "(de", "«à".
+          if (!word.empty() || g_unichar_isalpha(letter)) word += static_cast<char32_t>(g_unichar_tolower(letter));
+        }
+        if (std::ranges::find(shortWords, std::u32string_view(word)) == shortWords.end()) continue;
+        // Only across blanks within the line, to a word that follows on it.
+        const char* next = at;
+        while (next < end && isBlank(next) && *next != '\n') next = g_utf8_next_char(next);
+        if (next == at || next >= end || isBlank(next)) continue;
+        while (next < end && !isBlank(next)) next = g_utf8_next_char(next);
+        if (fits(first, next)) bound.push_back({first, next});
+      }
+      for (const Stretch& each : std::views::reverse(bound)) keepTogether(each.first, each.end);
     }
     for (const char* at = begin; at < end;) {
       if (g_unichar_isspace(g_utf8_get_char(at))) {
@@ -567,13 +597,39 @@ class Shaper {
     return kParticles.find(static_cast<char32_t>(letter)) != std::u32string_view::npos;
   }
 
+  /// The prepositions and articles of one or two letters that a language keeps with the word after them, in small
+  /// letters; none in a language that has no such rule.
+  static std::span<const std::u32string_view> shortWordsOf(TextLanguage language) {
+    static constexpr std::u32string_view kSpanish[] = {U"a", U"al", U"de", U"el", U"en", U"la", U"lo", U"un"};
+    static constexpr std::u32string_view kFrench[] = {U"à", U"au", U"de", U"du", U"en", U"la", U"le", U"un"};
+    static constexpr std::u32string_view kPortuguese[] = {U"a",  U"à",  U"ao", U"as", U"da", U"de", U"do",
+                                                          U"em", U"na", U"no", U"o",  U"os", U"um"};
+    static constexpr std::u32string_view kRussian[] = {U"в", U"во", U"к",  U"ко", U"с",  U"со", U"о", U"об",
+                                                       U"у", U"на", U"за", U"по", U"до", U"из", U"от"};
+    switch (language) {
+      case TextLanguage::Spanish: return kSpanish;
+      case TextLanguage::French: return kFrench;
+      case TextLanguage::Portuguese: return kPortuguese;
+      case TextLanguage::Russian: return kRussian;
+      case TextLanguage::Other:
+      case TextLanguage::Japanese:
+      case TextLanguage::Chinese:
+      case TextLanguage::Korean: break;
+    }
+    return {};
+  }
+
   /// A text of the Japanese language, or one of no known language that holds kana; not Chinese with a name in kana.
   bool isJapanese() const {
     switch (style_.language) {
       case TextLanguage::Japanese: return true;
       case TextLanguage::Chinese:
       case TextLanguage::Korean: return false;
-      case TextLanguage::Other: break;
+      case TextLanguage::Other:
+      case TextLanguage::Spanish:
+      case TextLanguage::French:
+      case TextLanguage::Portuguese:
+      case TextLanguage::Russian: break;
     }
     return hasKana();
   }

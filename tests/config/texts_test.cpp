@@ -86,8 +86,8 @@ TEST_F(TextsTest, LinesBreakByTheRulesOfTheLanguageOfTheHeldTranslations) {
   using enum platform::TextLanguage;
   cache("font_fr_config", R"([[1]])");
   const std::pair<const char*, platform::TextLanguage> cases[] = {
-      {"jp", Japanese}, {"cn", Chinese},  {"tc", Chinese}, {"kr", Korean},
-      {"ru", Other},    {"jp", Japanese}, {"fr", Other},  // broken: English stands in
+      {"jp", Japanese}, {"cn", Chinese}, {"tc", Chinese},  {"kr", Korean},
+      {"ru", Russian},  {"es", Spanish}, {"jp", Japanese}, {"fr", Other},  // broken: English stands in
   };
   for (const auto& [code, language] : cases) {
     Common::languageKey = code;

@@ -199,6 +199,17 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       {"補給官の交換所", "補給官の交換", Chinese, {"補給官の交換", "所"}},
       {"補給官の交換所", "補給官の交換", Korean, {"補給官の交換", "所"}},
       {"함대 함대 길드에 신청합니다.", "길드에 신청합니", Korean, {"함대 함대", "길드에", "신청합니다."}},
+      // A short preposition or article goes down with its word, in a chain of them too, and at a sentence's start;
+      // not where the two are wider than the line, nor in a language without the rule, nor across a line break.
+      {"Награды за уровень", "Награды за ур", Russian, {"Награды", "за уровень"}},
+      {"Награды за уровень", "Награды за ур", Other, {"Награды за", "уровень"}},
+      {"Prêmios de nível", "Prêmios de n", Portuguese, {"Prêmios", "de nível"}},
+      {"Retour à la base", "Retour à la b", French, {"Retour", "à la base"}},
+      {"Flota en la base. En curso", "Flota en la base. En", Spanish, {"Flota en la base.", "En curso"}},
+      {"Ir a (la base)", "Ir a (la bas", Spanish, {"Ir a", "(la base)"}},
+      {"Flota de reconocimiento", "Flota de reconoci", Spanish, {"Flota de", "reconocimiento"}},
+      {"Награды за\nуровень", "Награды за уров", Russian, {"Награды за", "уровень"}},
+      {"Награды за уровень", "Награды за ур", Spanish, {"Награды за", "уровень"}},
   };
   for (const auto& [text, widthOf, language, lines] : cases) {
     EXPECT_EQ(linesAt(text, widthOf, language), lines) << text << " in " << static_cast<int>(language);
