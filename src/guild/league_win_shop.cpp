@@ -104,6 +104,8 @@ void LeagueWin::showBuyInfo(ItemLeagueWinShopList& row) {
   setActive(kBuyBox, true);
   const auto& entry = *row.dataVo;
   get("shopBox/buyInfoBox/itemGoods")->ensure<ItemGoods>()->initData(row.goodsVo);
+  // The box names what it sells, as the row does.
+  setText("shopBox/buyInfoBox/nameLab", IncClass::rankColor(row.goodsVo->name, row.goodsVo->rank));
   const bool isHonor = entry.price_goods_sort == kPaidInHonor;
   setActive("shopBox/buyInfoBox/buyMoneyBt/leagueHonorIcon", isHonor);
   setActive("shopBox/buyInfoBox/buyMoneyBt/exchangeLabel", isHonor);
