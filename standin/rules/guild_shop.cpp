@@ -8,6 +8,7 @@
 #include "standin/rules/guild.h"
 #include "standin/world/planets.h"
 #include "tables/log_type_config.h"
+#include "tables/shop_config.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -18,9 +19,8 @@ struct Offer {
 };
 
 constexpr int kPaidInHonor = GoodsSort::LeagueHonor, kPaidInFunds = 15;
+/// The goods for honour; the guild's effects follow the shop table's rows that sell them for the guild's funds.
 constexpr Offer kShop[] = {
-    {GoodsSort::Eff, 5, 1, kPaidInFunds, 30000},
-    {GoodsSort::Eff, 1, 1, kPaidInFunds, 20000},
     {GoodsSort::Item, GoodsIdEum::LeagueMoveCity, 5, kPaidInHonor, 400},
     {GoodsSort::Item, 2, 3, kPaidInHonor, 300},
     {GoodsSort::Item, 5, 10, kPaidInHonor, 120},
@@ -31,7 +31,14 @@ constexpr Offer kShop[] = {
 struct GuildShop {
   explicit GuildShop(Game&) {
     int id = 0;
-    for (const Offer& each : kShop) {
+    List<Offer> offers;
+    for (const auto& row : shop_config::findAll([](const shop_config& row) {
+           return row.GoodsSortId == GoodsSort::Eff && row.PriceGoodsSortId == kPaidInFunds;
+         })) {
+      offers.push_back({GoodsSort::Eff, row->GoodsId, 1, kPaidInFunds, row->Price});
+    }
+    for (const Offer& each : kShop) offers.push_back(each);
+    for (const Offer& each : offers) {
       entries.push_back(
           makeRef<proto_shop_info>(proto_shop_info{.goods_info = makeGoods(each.sort, each.id, 1),
                                                    .num = each.stock,
