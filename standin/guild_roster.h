@@ -56,6 +56,13 @@ constexpr const Guildmate& guildmate(std::int64_t id) {
   return *found;
 }
 
+/// Whether the player's friend or fellow commander is online: a member of his guild as the roster gives him; anyone
+/// else, of the cast who talk on every channel, always is.
+constexpr bool isOnline(std::int64_t id) {
+  const Guildmate* mate = findGuildmate(id);
+  return !mate || mate->online;
+}
+
 inline Ref<proto_short_user_name> shortNameOf(const Guildmate& mate) { return shortUserName(mate.name, mate.nickname); }
 
 }  // namespace pelundo::standin

@@ -77,7 +77,7 @@ Ref<proto_friend_info> friendOf(const Speaker& speaker, int time) {
                                    .user_pic = user.user_pic,
                                    .time = time,
                                    .vip_lv = speaker->vip_lv,
-                                   .is_online = true});
+                                   .is_online = isOnline(user.user_id)});
 }
 
 struct Chat {

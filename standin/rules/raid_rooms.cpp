@@ -56,7 +56,8 @@ constexpr double kArriveSeconds = 4;
 constexpr double kReadySeconds = 3;
 constexpr int kCaptainsInAFleet = 5;
 const char* const kMembers[] = {"@raid_kael", "@raid_ione", "@raid_oren"};
-const char* const kFriends[] = {"@raid_oren", "@raid_tess", "@raid_yuri"};
+/// Who sits in the rooms of others beside their hosts, in this order.
+const char* const kRoomGoers[] = {"@raid_oren", "@raid_ione", "@raid_kael"};
 /// The players whom the rooms hold by name; any other member of the guild comes in as its roster gives him.
 const char* const kRaidPlayers[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
 
@@ -191,12 +192,18 @@ void greet(Game& game, const User& user) {
   game.send(recv_index_world_chat{.content_list = {line}});
 }
 
-/// A member of the player's guild, as the rooms name him, or else as the roster does.
-User guildmateUser(Game& game, const Guildmate& mate) {
+/// A player whom the rooms hold by name; nothing for anyone else.
+User raidPlayer(Game& game, std::int64_t id) {
   for (const char* name : kRaidPlayers) {
     const User user = game.named<proto_room_user_info>(name);
-    if (user->user_id == mate.id) return user;
+    if (user->user_id == id) return user;
   }
+  return nullptr;
+}
+
+/// A member of the player's guild, as the rooms name him, or else as the roster does.
+User guildmateUser(Game& game, const Guildmate& mate) {
+  if (User user = raidPlayer(game, mate.id)) return user;
   return makeRef(proto_room_user_info{.user_id = mate.id,
                                       .short_user_name = shortNameOf(mate),
                                       .user_pic = mate.pic,
@@ -221,17 +228,29 @@ void arrive(Game& game, const Ref<RaidRoom>& room, const std::string& who) {
   arrive(game, room, game.named<proto_room_user_info>(who));
 }
 
-/// The members of the player's guild whom he may call into his room: those online whom it does not already seat.
-List<const Guildmate*> invitableGuildmates(Game& game) {
-  List<const Guildmate*> invitable;
-  if (game.player().user.short_guild_info->guild_id == 0) return invitable;
+bool seats(const Ref<RaidRoom>& room, std::int64_t id) {
+  return room && room->users.any([&](const User& each) { return each->user_id == id; });
+}
+
+/// Whom the player may call into his room: the members of his guild, or his friends whom the raids know, who are
+/// online and whom it does not already seat.
+List<User> invitable(Game& game, bool isGuild) {
+  List<User> found;
   const Ref<RaidRoom>& room = raids(game).room;
-  for (const Guildmate& mate : kGuildmates) {
-    if (!mate.online) continue;
-    if (room && room->users.any([&](const User& each) { return each->user_id == mate.id; })) continue;
-    invitable.push_back(&mate);
+  const proto_user_info& player = game.player().user;
+  if (isGuild) {
+    if (player.short_guild_info->guild_id == 0) return found;
+    for (const Guildmate& mate : kGuildmates) {
+      if (mate.online && !seats(room, mate.id)) found.push_back(guildmateUser(game, mate));
+    }
+    return found;
   }
-  return invitable;
+  for (const std::int64_t id : player.friend_id_list) {
+    if (!isOnline(id) || seats(room, id)) continue;
+    const Guildmate* mate = findGuildmate(id);
+    if (User user = mate ? guildmateUser(game, *mate) : raidPlayer(game, id)) found.push_back(user);
+  }
+  return found;
 }
 
 Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>& level, int pwd, const User& host) {
@@ -340,8 +359,10 @@ int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
   const User host = held->head_info;
   const auto room = seatIn(game, held->room_id, level, held->pwd, host);
   room->needScore = held->need_socre;
-  for (int n = 1; n < held->now_num; ++n) {
-    const User member = game.named<proto_room_user_info>(kFriends[n - 1]);
+  for (const char* name : kRoomGoers) {
+    if (static_cast<int>(room->users.size()) >= held->now_num) break;
+    const User member = game.named<proto_room_user_info>(name);
+    if (seats(room, member->user_id)) continue;
     member->posi = freeSeat(*room);
     member->hero_list = fleetOfMember(game, *member);
     member->is_ok = true;
@@ -589,26 +610,17 @@ void listInvitable(Game& game, const send_get_room_please_user_list& request) {
                                                              .user_pic = user->user_pic,
                                                              .short_guild_info = user->short_guild_info}));
   };
-  if (request.is_guild) {
-    for (const Guildmate* mate : invitableGuildmates(game)) addUser(guildmateUser(game, *mate));
-  } else {
-    for (const char* name : kFriends) addUser(game.named<proto_room_user_info>(name));
-  }
+  for (const User& user : invitable(game, request.is_guild)) addUser(user);
   game.send(reply);
 }
 
 void invite(Game& game, const send_room_please& request) {
   const Ref<RaidRoom> room = raids(game).room;
   if (!room || room->id != request.room_id) return;
-  const List<const Guildmate*> guildmates = invitableGuildmates(game);
+  List<User> callable = invitable(game, false);
+  callable.append(invitable(game, true));
   for (const std::int64_t id : request.user_id_list) {
-    User user;
-    for (const char* name : kFriends) {
-      if (game.named<proto_room_user_info>(name)->user_id == id) user = game.named<proto_room_user_info>(name);
-    }
-    if (const Guildmate* mate = guildmates.find([&](const Guildmate* each) { return each->id == id; }); !user && mate) {
-      user = guildmateUser(game, *mate);
-    }
+    const User user = callable.find([&](const User& each) { return each->user_id == id; });
     if (user) game.jobs.after(kArriveSeconds / 2, [&game, room, user] { arrive(game, room, user); });
   }
 }

@@ -18,7 +18,9 @@
 #include "protocol/106_dispatch.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
+#include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
+#include "protocol/125_friends.h"
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
 #include "protocol/135_expedition.h"
@@ -284,6 +286,72 @@ TEST_F(StandinTest, ARoomsGuildTabListsTheGuildsMembersOnline) {
   server.editPlayer(json(R"({"short_guild_info": {"guild_id": 0}})"));
   ask(send_login{});
   EXPECT_THAT(invitable(), testing::IsEmpty());
+}
+
+// A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the
+// guild window, and the raid room's friends tab, which lists the player's friends online whom the room does not seat,
+// where it listed Tess Moravi and Yuri Kass, who are away and no friends of his. The friend who invites him into his
+// room, and all whom it seats, are online, where Tess Moravi held it.
+TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
+  constexpr std::int64_t kVegaMarsh = 100102;
+  constexpr std::int64_t kOrenVale = 100103;
+  constexpr std::int64_t kTessQuill = 100105;  // of the guild, and away
+  constexpr std::int64_t kKael = 100201;       // of another guild
+  constexpr int kInvasion = 21;
+  ask(send_login{});
+  ask(send_get_team_hall_info{});
+  passSeconds(25);
+  const WireJson invitation = newest[recv_room_please::kId];
+  ASSERT_FALSE(invitation.is_null());
+  ask(send_join_room_200{
+      .is_index = true, .fb_id = invitation["fb_id"], .room_id = invitation["room_id"], .pwd = invitation["pwd"]});
+  ask(send_get_room_info_list{.room_id = invitation["room_id"]});
+  std::set<std::int64_t> seated;
+  for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
+    seated.insert(user["user_id"].get<std::int64_t>());
+    EXPECT_TRUE(isOnline(user["user_id"])) << user["user_id"];
+  }
+  EXPECT_EQ(seated.size(), 3U);
+  ask(send_room_out_member{.room_id = invitation["room_id"]});
+
+  ask(send_add_friend{.user_id = kTessQuill});
+  ask(send_add_friend{.user_id = kKael});
+  ask(send_get_friend_list{});
+  std::map<std::int64_t, bool> online;
+  for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"]) {
+    online[each["user_id"]] = each["is_online"];
+  }
+  EXPECT_EQ(online,
+            (std::map<std::int64_t, bool>{{kVegaMarsh, true}, {kOrenVale, true}, {kTessQuill, false}, {kKael, true}}));
+  ask(send_get_guild_info{});
+  for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
+    if (const Guildmate* mate = findGuildmate(member["user_id"])) {
+      EXPECT_EQ(member["is_online"], mate->online) << mate->name;
+    }
+  }
+
+  ask(send_create_room{.fb_id = kInvasion});
+  const std::int64_t room = newest[recv_create_room::kId]["room_id"];
+  const auto friendsTab = [&] {
+    ask(send_get_room_please_user_list{.is_guild = false, .fb_id = kInvasion});
+    std::set<std::int64_t> listed;
+    for (const auto& user : newest[recv_get_room_please_user_list::kId]["user_list"]) {
+      listed.insert(user["user_id"].get<std::int64_t>());
+    }
+    return listed;
+  };
+  EXPECT_EQ(friendsTab(), (std::set<std::int64_t>{kVegaMarsh, kOrenVale, kKael}));
+  // Vega Marsh, called, comes in, as Kael Draven does by himself.
+  ask(send_room_please{.user_id_list = {kVegaMarsh, kTessQuill}, .room_id = room, .fb_id = kInvasion});
+  passSeconds(10);
+  EXPECT_EQ(friendsTab(), std::set<std::int64_t>{kOrenVale});
+  ask(send_get_room_info_list{.room_id = room});
+  seated.clear();
+  for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
+    seated.insert(user["user_id"].get<std::int64_t>());
+  }
+  EXPECT_TRUE(seated.contains(kVegaMarsh));
+  EXPECT_FALSE(seated.contains(kTessQuill)) << "she is away";
 }
 
 // A kind of team raid holds rooms only while it is open, as the hall's row of it counts its hours: the mystery sector,
