@@ -13,6 +13,7 @@
 #include "protocol/proto_world_camp_shop_info.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/other_guilds.h"
 #include "standin/world/planets.h"
@@ -24,7 +25,6 @@
 namespace pelundo::standin {
 namespace {
 
-constexpr int kCamps = 4;
 /// The shops bring new goods every six hours.
 constexpr int kShopRefreshSeconds = 6 * 3600;
 
@@ -87,14 +87,15 @@ void listCamps(Game& game, const send_get_world_camp_info_list&) {
 constexpr const char* kMapGuilds[] = {"@map_free_guild", "@map_foe_guild", "@camp_rim_guild"};
 
 /// A guild of a camp as the guild window, the guild list and the map name it: the player's by its record, another of
-/// the server by the table of them, one of the map by its fixture. The camp's fixture gives its rank and power, and
-/// names the camp's other guilds itself.
+/// the server by the table of them, one of the map by its fixture. The camp's fixture gives its rank and power, names
+/// the camp's other guilds itself, and counts the members of every guild that the table does not.
 void nameGuild(Game& game, proto_user_guild_info& row) {
   if (isInGuild(game) && row.id == game.player().user.short_guild_info->guild_id) {
     const proto_user_guild_info& own = guildRecord(game);
     row.short_guild_name = own.short_guild_name;
     row.lv = guildLevel(game);
     row.icon_id = own.icon_id;
+    row.now_num = static_cast<int>(guildMembers(game).size());
     if (const auto head = guildHead(game)) row.short_user_name = head->short_user_name;
   } else if (const OtherGuild* other = findOtherGuild(row.id)) {
     const auto known = userGuildOf(*other);
@@ -102,6 +103,7 @@ void nameGuild(Game& game, proto_user_guild_info& row) {
     row.short_user_name = known->short_user_name;
     row.lv = known->lv;
     row.icon_id = known->icon_id;
+    row.now_num = known->now_num;
   } else {
     for (const char* name : kMapGuilds) {
       const auto guild = game.named<proto_short_guild_info>(name);
@@ -113,11 +115,7 @@ void nameGuild(Game& game, proto_user_guild_info& row) {
 }
 
 void listGuilds(Game& game, const send_get_world_camp_guild_list&) {
-  const int camp = playerCamp(game);
-  recv_get_world_camp_guild_list reply;
-  if (camp > 0) reply.guild_list = game.namedList<proto_user_guild_info>(concat("@camp_guilds_", camp));
-  for (const auto& row : reply.guild_list) nameGuild(game, *row);
-  game.send(reply);
+  game.send(recv_get_world_camp_guild_list{.guild_list = campGuilds(game, playerCamp(game))});
 }
 
 void listPlanets(Game& game, const send_get_camp_planet_list&) {
@@ -193,4 +191,12 @@ void takeWage(Game& game, const send_receive_world_camp_wage&) {
 const Rules kRules{listCamps, listGuilds, listPlanets, listShops, buy, exchange, listWages, takeWage};
 
 }  // namespace
+
+List<Ref<proto_user_guild_info>> campGuilds(Game& game, int camp) {
+  if (camp < 1 || camp > kCamps) return {};
+  auto guilds = game.namedList<proto_user_guild_info>(concat("@camp_guilds_", camp));
+  for (const auto& row : guilds) nameGuild(game, *row);
+  return guilds;
+}
+
 }  // namespace pelundo::standin

@@ -21,6 +21,8 @@ struct OtherGuild {
   /// The camp of the camp war that it fights for; all of them are of the player's.
   int camp;
   int icon, lv, condition, room;
+  /// How many commanders it has.
+  int members;
   std::int64_t leaderId;
   const char* leader;
   const char* leaderNickname;
@@ -31,21 +33,21 @@ struct OtherGuild {
 };
 
 inline constexpr OtherGuild kOtherGuilds[] = {
-    {100511, "Orion Vanguard", "ORV", "en", 1, 2, 5, 0, 11000, 100811, "Hale Corwin", "E1HLC3390",
+    {100511, "Orion Vanguard", "ORV", "en", 1, 2, 5, 0, 11000, 18, 100811, "Hale Corwin", "E1HLC3390",
      "Friendly and active. Help requests answered within minutes; no fleet left alone.", 1, true},
-    {100512, "Iron Meridian", "IRM", "en", 1, 7, 7, 1, 9400, 100812, "Sera Vantis", "E1SRV2718",
+    {100512, "Iron Meridian", "IRM", "en", 1, 7, 7, 1, 9400, 16, 100812, "Sera Vantis", "E1SRV2718",
      "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, true},
-    {100513, "Ashen Crown", "ASH", "en", 1, 11, 9, 0, 3000, 100813, "Dorin Kael", "E1DRK5093",
+    {100513, "Ashen Crown", "ASH", "en", 1, 11, 9, 0, 3000, 27, 100813, "Dorin Kael", "E1DRK5093",
      "A full roster of veterans. A place opens now and then.", 2, true},
-    {100514, "Sternenwacht", "SNW", "de", 1, 4, 6, 1, 12600, 100814, "Lena Kraus", "E1LNK8046",
+    {100514, "Sternenwacht", "SNW", "de", 1, 4, 6, 1, 12600, 12, 100814, "Lena Kraus", "E1LNK8046",
      "Wir spielen jeden Abend. Alle sind willkommen.", 0, true},
-    {100515, "Void Lanterns", "VDL", "en", 1, 15, 10, 1, 0, 100815, "Ayla Brook", "E1AYB3361",
+    {100515, "Void Lanterns", "VDL", "en", 1, 15, 10, 1, 0, 30, 100815, "Ayla Brook", "E1AYB3361",
      "Full. Thank you for asking.", 3, false},
-    {100521, "Gilded Route", "GLR", "en", 1, 5, 6, 1, 0, 100821, "Tamsin Roe", "E1TMR4410",
+    {100521, "Gilded Route", "GLR", "en", 1, 5, 6, 1, 0, 20, 100821, "Tamsin Roe", "E1TMR4410",
      "Traders first, fighters second.", 1, false},
-    {100522, "Copper Sails", "CPS", "en", 1, 9, 4, 1, 0, 100822, "Brennan Oake", "E1BRO7720",
+    {100522, "Copper Sails", "CPS", "en", 1, 9, 4, 1, 0, 14, 100822, "Brennan Oake", "E1BRO7720",
      "A quiet guild of old friends.", 0, false},
-    {100523, "Серебряный путь", "SRP", "ru", 1, 14, 5, 1, 0, 100823, "Инга Соколова", "E1ING3092",
+    {100523, "Серебряный путь", "SRP", "ru", 1, 14, 5, 1, 0, 15, 100823, "Инга Соколова", "E1ING3092",
      "Играем вечером по Москве.", 1, false},
 };
 
@@ -73,13 +75,15 @@ inline Ref<proto_short_user_name> leaderOf(const OtherGuild& guild) {
 /// Absent for a guild that is none of them.
 constexpr const OtherGuild* findOtherGuild(std::int64_t id) { return findById(kOtherGuilds, id); }
 
-/// The guild as a list of guilds shows it: its name, leader, level and emblem; a list adds what it shows besides.
+/// The guild as a list of guilds shows it: its name, leader, level, emblem and members; a list adds what it shows
+/// besides.
 inline Ref<proto_user_guild_info> userGuildOf(const OtherGuild& guild) {
   return makeRef(proto_user_guild_info{.id = guild.id,
                                        .short_guild_name = guildNameOf(guild),
                                        .short_user_name = leaderOf(guild),
                                        .lv = guild.lv,
-                                       .icon_id = static_cast<std::int16_t>(guild.icon)});
+                                       .icon_id = static_cast<std::int16_t>(guild.icon),
+                                       .now_num = guild.members});
 }
 
 }  // namespace pelundo::standin

@@ -1,7 +1,11 @@
 // The server's rankings: commanders by battle power, guilds by power, and single fleets by power. The player and his
-// guild stand among them, and the cities near the base belong to some of the commanders.
+// guild stand among them, the cities near the base belong to some of the commanders, and the guilds that the camps list
+// stand among made-up ones.
 
+#include <algorithm>
 #include <iterator>
+#include <set>
+#include <vector>
 
 #include "app/constants/guild.h"
 #include "protocol/149_ranks.h"
@@ -9,9 +13,13 @@
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_rank_info.h"
 #include "protocol/proto_short_user_info.h"
+#include "protocol/proto_world_camp_info.h"
 #include "standin/goods.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
+#include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
+#include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "tables/rig_config.h"
 
@@ -23,15 +31,16 @@ constexpr int kGuilds = 30;
 constexpr int kFleets = 20;
 constexpr int kShipsInFleet = 5;
 constexpr int kPlayerClasses = 16;
-constexpr int kCamps = 5;
 constexpr int kFirstRankId = 100400;
 /// The leaders of the other ranked guilds are the commanders next below the top fifty, with ids of their own.
 constexpr int kFirstGuildLeaderId = 100700;
 constexpr int kFirstGuildLeaderName = kCommanders;
 constexpr int kTopPower = 160000;
 constexpr int kPowerStep = 3000;
-constexpr int kTopGuildLevel = 12;
-constexpr int kGuildsOfALevel = 3;
+/// The made-up guilds stand between the known ones and below them, each a fifth weaker than the one before, from the
+/// strongest known guild down.
+constexpr int kGuildStepPercent = 80;
+constexpr int kTopGuildPower = 1500000;
 
 constexpr const char* kFirstNames[] = {"Kael",   "Ione", "Oren", "Sable",  "Tor", "Vega",   "Mira", "Dace", "Lio",
                                        "Rhea",   "Juno", "Cass", "Bram",   "Nyx", "Pell",   "Aric", "Zara", "Fen",
@@ -57,22 +66,10 @@ std::string commanderName(int index) {
 
 int powerAt(int rank) { return kTopPower - kPowerStep * rank; }
 
-/// The stronger a ranked guild, the higher its level.
-int guildLevelAt(int rank) { return std::max(1, kTopGuildLevel - rank / kGuildsOfALevel); }
-
-/// The player's guild stands first among the ranked guilds of its level, or is not ranked when the guilds of the last
-/// rank are of a higher one.
-int ownGuildRank(int level) {
-  for (int rank = 1; rank <= kGuilds; ++rank) {
-    if (guildLevelAt(rank) <= level) return rank;
-  }
-  return 0;
-}
-
 Ref<proto_rank_info> commanderAt(Game& game, int rank, int myRank) {
   const proto_user_info& player = game.player().user;
   auto entry = makeRef(proto_rank_info{.rank = rank, .power = powerAt(rank), .user_id = kFirstRankId + rank});
-  auto info = makeRef(proto_short_user_info{.user_id = entry->user_id, .world_camp_id = rank % kCamps});
+  auto info = makeRef(proto_short_user_info{.user_id = entry->user_id, .world_camp_id = rank % (kCamps + 1)});
   info->short_user_name = shortUserName(commanderName(rank));
   if (rank == myRank) {
     entry->user_id = info->user_id = player.user_id;
@@ -97,37 +94,119 @@ void rankCommanders(Game& game, const send_get_rank_info&) {
   game.send(reply);
 }
 
-void rankGuilds(Game& game, const send_get_guild_rank_info&) {
+/// A guild of the ranking, by its figures.
+struct RankedGuild {
+  Ref<proto_short_guild_info> guild;
+  Ref<proto_short_user_name> leader;
+  std::int64_t leaderId = 0;
+  int lv = 0;
+  int power = 0;
+  int members = 0;
+};
+
+/// The id of the camp's head where he leads the guild of the camp's list, as his camp names him; 0 where the list names
+/// another leader, whom no record gives an id.
+std::int64_t campHeadLeading(Game& game, int camp, const proto_user_guild_info& row) {
+  const proto_short_user_info& head = *game.named<proto_world_camp_info>(concat("@camp_", camp))->head_user_info;
+  const bool leads = head.short_guild_info->guild_id == row.id &&
+                     head.short_user_name->user_name() == row.short_user_name->user_name();
+  return leads ? head.user_id : 0;
+}
+
+/// The guilds of the server that the camps list, as the camp window names, levels and counts them; and the player's
+/// guild where no camp lists it, one that he has founded, by the power of the player and of the roster's members in it.
+std::vector<RankedGuild> knownGuilds(Game& game) {
   const proto_user_info& player = game.player().user;
-  recv_get_guild_rank_info reply;
-  const int ownRank = isInGuild(game) ? ownGuildRank(guildLevel(game)) : 0;
-  for (int rank = 1; rank <= kGuilds; ++rank) {
-    auto guild = makeRef(proto_short_guild_info{.is_no_key = true,
-                                                .guild_id = 100600 + rank,
-                                                .guild_icon_id = (rank * 5) % 25,
-                                                .server_language = "en",
-                                                .world_camp_id = (rank + 2) % kCamps});
-    guild->stored_guild_name = concat(pick(kGuildWords, rank * 3), " ", pick(kGuildNouns, rank));
-    guild->stored_guild_nickname = guild->stored_guild_name;
-    auto entry =
-        makeRef(proto_guild_rank_info{.short_guild_info = guild,
-                                      .short_user_name = shortUserName(commanderName(kFirstGuildLeaderName + rank)),
-                                      .user_id = kFirstGuildLeaderId + rank,
-                                      .rank = rank,
-                                      .lv = guildLevelAt(rank),
-                                      .power = 30 * powerAt(rank),
-                                      .user_num = std::max(8, 50 - rank)});
-    // The player's guild is led, sized and levelled as the guild window shows it.
-    if (rank == ownRank) {
-      entry->short_guild_info = player.short_guild_info;
-      if (const auto leader = guildHead(game)) {
-        entry->user_id = leader->user_id;
-        entry->short_user_name = leader->short_user_name;
+  const std::int64_t ownId = isInGuild(game) ? player.short_guild_info->guild_id : 0;
+  std::vector<RankedGuild> known;
+  bool isOwnListed = false;
+  for (int camp = 1; camp <= kCamps; ++camp) {
+    for (const auto& row : campGuilds(game, camp)) {
+      if (row->short_guild_name->guild_name().empty()) continue;
+      RankedGuild ranked{.leader = row->short_user_name, .lv = row->lv, .power = row->power, .members = row->now_num};
+      if (row->id == ownId) {
+        isOwnListed = true;
+        ranked.guild = makeRef(proto_short_guild_info(*player.short_guild_info));
+        if (const auto head = guildHead(game)) ranked.leaderId = head->user_id;
+      } else if (const OtherGuild* other = findOtherGuild(row->id)) {
+        ranked.guild = shortGuildOf(*other);
+        ranked.leaderId = other->leaderId;
+      } else {
+        const proto_short_guild_name& name = *row->short_guild_name;
+        ranked.guild = makeRef(proto_short_guild_info{.is_no_key = name.is_no_key,
+                                                      .guild_id = row->id,
+                                                      .stored_guild_name = name.stored_guild_name,
+                                                      .stored_guild_nickname = name.stored_guild_nickname,
+                                                      .guild_icon_id = static_cast<std::int16_t>(row->icon_id),
+                                                      .server_language = name.server_language,
+                                                      .world_camp_id = camp});
+        ranked.leaderId = campHeadLeading(game, camp, *row);
       }
-      entry->lv = guildLevel(game);
-      entry->user_num = static_cast<int>(guildMembers(game).size());
+      known.push_back(ranked);
     }
-    reply.guild_list.push_back(entry);
+  }
+  if (ownId && !isOwnListed) {
+    RankedGuild own{.guild = makeRef(proto_short_guild_info(*player.short_guild_info)),
+                    .lv = guildLevel(game),
+                    .members = static_cast<int>(guildMembers(game).size())};
+    if (const auto head = guildHead(game)) {
+      own.leader = head->short_user_name;
+      own.leaderId = head->user_id;
+    }
+    for (const auto& member : guildMembers(game)) {
+      const Guildmate* mate = findGuildmate(member->user_id);
+      own.power += member->user_id == player.user_id ? player.fire_power : mate ? mate->power : 0;
+    }
+    known.push_back(own);
+  }
+  return known;
+}
+
+/// A made-up guild of no camp, with the level and members of its power, led by a commander next below the top fifty.
+RankedGuild madeUpGuild(int index, const std::string& name, int power) {
+  auto guild = makeRef(proto_short_guild_info{.is_no_key = true,
+                                              .guild_id = 100600 + index,
+                                              .guild_icon_id = static_cast<std::int16_t>((index * 5) % 25),
+                                              .server_language = "en"});
+  guild->stored_guild_name = name;
+  guild->stored_guild_nickname = name;
+  return {.guild = guild,
+          .leader = shortUserName(commanderName(kFirstGuildLeaderName + index)),
+          .leaderId = kFirstGuildLeaderId + index,
+          .lv = std::clamp(2 + power / 300000, 1, 10),
+          .power = power,
+          .members = std::clamp(6 + power / 80000, 8, 40)};
+}
+
+/// The known guilds, and made-up ones below and between them, by power; a made-up guild never takes a known one's
+/// name.
+std::vector<RankedGuild> rankedGuilds(Game& game) {
+  std::vector<RankedGuild> guilds = knownGuilds(game);
+  std::set<std::string> taken;
+  std::int64_t power = kTopGuildPower;
+  if (!guilds.empty()) power = std::ranges::max(guilds, {}, &RankedGuild::power).power;
+  for (const RankedGuild& each : guilds) taken.insert(each.guild->guild_name());
+  for (int index = 1; std::ssize(guilds) < kGuilds; ++index) {
+    const std::string name = concat(pick(kGuildWords, index * 3), " ", pick(kGuildNouns, index));
+    if (taken.contains(name)) continue;
+    power = power * kGuildStepPercent / 100;
+    guilds.push_back(madeUpGuild(index, name, static_cast<int>(power / 100 * 100)));
+  }
+  std::ranges::stable_sort(guilds, std::greater{}, &RankedGuild::power);
+  return guilds;
+}
+
+void rankGuilds(Game& game, const send_get_guild_rank_info&) {
+  recv_get_guild_rank_info reply;
+  int rank = 0;
+  for (const RankedGuild& each : rankedGuilds(game)) {
+    reply.guild_list.push_back(makeRef(proto_guild_rank_info{.short_guild_info = each.guild,
+                                                             .short_user_name = each.leader,
+                                                             .user_id = each.leaderId,
+                                                             .rank = ++rank,
+                                                             .lv = each.lv,
+                                                             .power = each.power,
+                                                             .user_num = each.members}));
   }
   game.send(reply);
 }

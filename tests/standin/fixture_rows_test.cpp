@@ -686,10 +686,13 @@ TEST_F(StandinTest, RankedCommandersAreNoNamesakes) {
     ++named;
     EXPECT_TRUE(!idOf.contains(name) || idOf.at(name) == id) << name << " ranks as " << id << " but is " << idOf[name];
   }
+  // A guild of the server is led by its own leader, as his records name him.
   for (const auto& entry : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
     const std::string leader = entry["short_user_name"]["user_name"];
+    const std::int64_t id = entry["user_id"];
     ++named;
-    EXPECT_FALSE(idOf.contains(leader) && leader != "Nova Hale") << leader << " leads a ranked guild";
+    EXPECT_TRUE(!idOf.contains(leader) || idOf.at(leader) == id || leader == "Nova Hale")
+        << leader << " leads a ranked guild as " << id << " but is " << idOf[leader];
   }
   EXPECT_EQ(named, 80);
 }

@@ -13,7 +13,9 @@
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
 #include "protocol/149_ranks.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/200_main.h"
+#include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "texts/results/general.h"
 
@@ -106,28 +108,65 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
 }
 
-// The guild ranking goes down by power, and so by level: the player's guild of level 6 stands first of that level,
-// below those of level 7.
-TEST_F(StandinTest, TheGuildRankingFallsInLevelWithItsPower) {
+// The guild ranking goes down by power. It holds every guild of the server that the camps list, each at the power of
+// its camp window, led, levelled and counted as the guild window and the table of the server's other guilds give it,
+// and made-up guilds between and below them, falling in level with their power. The ranking was made up throughout:
+// the player's guild stood 18th at 3,180,000, none of the server's other guilds stood in it, and its first, Void
+// Lanterns, took the name of one of them.
+TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
   ask(send_login{});
   ask(send_get_guild_info{});
+  ask(send_get_world_camp_guild_list{});
   ask(send_get_guild_rank_info{});
   const WireJson& guild = newest[recv_get_guild_info::kId]["user_guild_info"];
   const WireJson& rows = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  std::map<std::int64_t, int> campPower;
+  for (const WireJson& each : newest[recv_get_world_camp_guild_list::kId]["guild_list"]) {
+    campPower[each["id"]] = each["power"];
+  }
+  // The player's, the table's other guilds of his camp, and the map's and the other camps' guilds.
+  std::set<std::int64_t> known{guild["id"], 100502, 100503, 100504, 100505, 100506, 100507};
+  for (const OtherGuild& other : kOtherGuilds) known.insert(other.id);
   ASSERT_EQ(rows.size(), 30);
-  int ownRank = 0;
+  std::map<std::int64_t, WireJson> byId;
+  std::set<std::string> names;
+  int madeUpLevel = 99;
   for (std::size_t index = 0; index < rows.size(); ++index) {
     const WireJson& row = rows[index];
-    SCOPED_TRACE(row["rank"].get<int>());
+    const std::int64_t id = row["short_guild_info"]["guild_id"];
+    SCOPED_TRACE(concat(row["rank"].get<int>(), " ", row["short_guild_info"]["guild_name"].get<std::string>()));
     EXPECT_EQ(row["rank"], index + 1);
-    if (row["short_guild_info"]["guild_id"] == guild["id"]) ownRank = row["rank"];
-    if (index == 0) continue;
-    EXPECT_LT(row["power"], rows[index - 1]["power"]);
-    EXPECT_LE(row["lv"], rows[index - 1]["lv"]);
+    EXPECT_TRUE(byId.emplace(id, row).second) << "twice";
+    names.insert(row["short_guild_info"]["guild_name"]);
+    if (index > 0) {
+      EXPECT_LT(row["power"], rows[index - 1]["power"]);
+    }
+    if (!known.contains(id)) {
+      EXPECT_LE(row["lv"], madeUpLevel);
+      madeUpLevel = row["lv"];
+    }
   }
-  EXPECT_EQ(guild["lv"], 6);
-  EXPECT_EQ(ownRank, 18);
-  EXPECT_EQ(rows[16]["lv"], 7);
+  EXPECT_EQ(names.size(), rows.size()) << "no made-up guild takes a known one's name";
+  for (const std::int64_t id : known) EXPECT_TRUE(byId.contains(id)) << id << " is not ranked";
+  // The Iron Veil leads the server, and the player's guild is second, by its power in the camp window.
+  EXPECT_EQ(rows[0]["short_guild_info"]["guild_id"], 100502);
+  EXPECT_EQ(rows[0]["power"], 1690000);
+  const WireJson& own = byId[guild["id"]];
+  EXPECT_EQ(own["rank"], 2);
+  EXPECT_EQ(own["power"], 1482000);
+  EXPECT_EQ(own["power"], campPower[guild["id"]]);
+  EXPECT_EQ(own["lv"], guild["lv"]);
+  EXPECT_EQ(own["user_num"], guild["now_num"]);
+  EXPECT_EQ(own["short_user_name"], guild["short_user_name"]);
+  for (const OtherGuild& other : kOtherGuilds) {
+    const WireJson& row = byId[other.id];
+    SCOPED_TRACE(other.name);
+    EXPECT_EQ(row["power"], campPower[other.id]);
+    EXPECT_EQ(row["lv"], other.lv);
+    EXPECT_EQ(row["user_num"], other.members);
+    EXPECT_EQ(row["user_id"], other.leaderId);
+    EXPECT_EQ(row["short_user_name"]["user_name"], other.leader);
+  }
 }
 
 // The player's guild in the rankings is the one the guild window shows: its head, level and roster size. The other
