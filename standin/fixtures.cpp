@@ -85,6 +85,7 @@ Fixtures::Fixtures(const std::filesystem::path& folder) {
         {key + ".lv", mate.lv},
         {key + ".vip_lv", mate.vipLv},
         {key + ".power", mate.power},
+        {key + ".fb_score", mate.raidScore},
     };
     for (const auto& [name, value] : named) addGiven(name, value, "the guild's roster");
   }

@@ -25,25 +25,27 @@ struct Guildmate {
   int vipLv;
   int weekHonor;
   int civilization;
+  /// What the team raids' rooms show: the raid score that a room may ask of those who join it.
+  int raidScore;
   bool online;
 };
 
 /// The leader first, the guild window's order; the player is added among them.
 inline constexpr Guildmate kGuildmates[] = {
-    {100601, "Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 34, 21800, 7, 4820, 61, true},
-    {100102, "Vega Marsh", "Vega Marsh", "10003", LeaguePost::Cabinet, 18, 50100, 6, 3900, 44, true},
-    {100603, "Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 29, 16400, 4, 3120, 52, true},
-    {100103, "Oren Vale", "Oren Vale", "10004", LeaguePost::Assistant, 22, 31200, 3, 2950, 38, true},
-    {100605, "Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 24, 13100, 2, 2410, 33, false},
-    {100606, "Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 21, 11800, 2, 2260, 29, true},
-    {100607, "Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 23, 12500, 1, 1980, 35, false},
-    {100608, "Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 19, 10400, 1, 1750, 27, true},
-    {100205, "Tess Moravi", "Tess Moravi", "10008", LeaguePost::Member, 26, 18800, 3, 1520, 24, false},
-    {100610, "Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 20, 9900, 0, 1410, 31, false},
-    {100611, "Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 17, 8600, 0, 1190, 19, true},
-    {100105, "Tess Quill", "Tess Quill", "10002", LeaguePost::Member, 15, 12600, 1, 980, 22, false},
-    {100209, "Yuri Kass", "Yuri Kass", "10010", LeaguePost::Member, 14, 6900, 0, 760, 16, false},
-    {100614, "Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 12, 5200, 0, 540, 12, false},
+    {100601, "Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 34, 21800, 7, 4820, 61, 60, true},
+    {100102, "Vega Marsh", "Vega Marsh", "10003", LeaguePost::Cabinet, 18, 50100, 6, 3900, 44, 30, true},
+    {100603, "Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 29, 16400, 4, 3120, 52, 50, true},
+    {100103, "Oren Vale", "Oren Vale", "10004", LeaguePost::Assistant, 22, 31200, 3, 2950, 38, 20, true},
+    {100605, "Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 24, 13100, 2, 2410, 33, 40, false},
+    {100606, "Juno Halvard", "E1JNH6608", "10009", LeaguePost::Member, 21, 11800, 2, 2260, 29, 30, true},
+    {100607, "Pax Everly", "E1PXE4431", "10001", LeaguePost::Member, 23, 12500, 1, 1980, 35, 20, false},
+    {100608, "Rhea Calloway", "E1RHC2290", "10003", LeaguePost::Member, 19, 10400, 1, 1750, 27, 10, true},
+    {100205, "Tess Moravi", "Tess Moravi", "10008", LeaguePost::Member, 26, 18800, 3, 1520, 24, 70, false},
+    {100610, "Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 20, 9900, 0, 1410, 31, 10, false},
+    {100611, "Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 17, 8600, 0, 1190, 19, 20, true},
+    {100105, "Tess Quill", "Tess Quill", "10002", LeaguePost::Member, 15, 12600, 1, 980, 22, 10, false},
+    {100209, "Yuri Kass", "Yuri Kass", "10010", LeaguePost::Member, 14, 6900, 0, 760, 16, 10, false},
+    {100614, "Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 12, 5200, 0, 540, 12, 10, false},
 };
 
 /// Absent for anyone who is no member.

@@ -209,7 +209,8 @@ User guildmateUser(Game& game, const Guildmate& mate) {
                                       .user_pic = mate.pic,
                                       // The guild plays on one server, as the rooms' records of its members give it.
                                       .server_id = game.named<proto_room_user_info>("@raid_oren")->server_id,
-                                      .short_guild_info = game.player().user.short_guild_info});
+                                      .short_guild_info = game.player().user.short_guild_info,
+                                      .fb_score = mate.raidScore});
 }
 
 /// Someone takes the next free seat, unless the room is full or already seats him.

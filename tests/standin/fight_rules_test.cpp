@@ -288,6 +288,30 @@ TEST_F(StandinTest, ARoomsGuildTabListsTheGuildsMembersOnline) {
   EXPECT_THAT(invitable(), testing::IsEmpty());
 }
 
+// A member of the guild whom the player calls into his room comes in with the raid score of his record in the roster,
+// where each came in with a score of 0.
+TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
+  constexpr int kInvasionIII = 23;
+  constexpr std::int64_t kVegaSolenne = 100601;
+  constexpr std::int64_t kJuno = 100606;
+  constexpr std::int64_t kDax = 100611;
+  ask(send_login{});
+  ask(send_create_room{.fb_id = kInvasionIII});
+  const std::int64_t room = newest[recv_create_room::kId]["room_id"];
+  ask(send_room_please{.user_id_list = {kVegaSolenne, kJuno, kDax}, .room_id = room, .fb_id = kInvasionIII});
+  passSeconds(10);
+  ask(send_get_room_info_list{.room_id = room});
+  std::map<std::int64_t, int> scores;
+  for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
+    scores[user["user_id"]] = user["fb_score"];
+  }
+  EXPECT_EQ(scores,
+            (std::map<std::int64_t, int>{{100101, 40}, {kVegaSolenne, 60}, {kJuno, 30}, {kDax, 20}, {100201, 60}}));
+  for (const std::int64_t id : {kVegaSolenne, kJuno, kDax}) {
+    EXPECT_EQ(scores[id], guildmate(id).raidScore);
+  }
+}
+
 // A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the
 // guild window, and the raid room's friends tab, which lists the player's friends online whom the room does not seat,
 // where it listed Tess Moravi and Yuri Kass, who are away and no friends of his. The friend who invites him into his

@@ -372,7 +372,7 @@ void findTypedFigures(const WireJson& json, std::int64_t mate, const std::string
   if (const std::int64_t named = mateNamedBy(json)) mate = named;
   // A city on the map stands with its commander's power; any other power is of a fleet or of a share.
   const bool isCity = json.contains("city_info");
-  for (const char* field : {"user_pic", "post", "user_lv", "vip_lv", "user_power", "power"}) {
+  for (const char* field : {"user_pic", "post", "user_lv", "vip_lv", "user_power", "power", "fb_score"}) {
     const auto value = json.find(field);
     if (!mate || value == json.end() || (field == std::string_view("power") && !isCity)) continue;
     if (!value->is_string() || !value->get<std::string>().starts_with(concat("@mate_", mate, "."))) {
@@ -403,6 +403,7 @@ TEST(FixtureFiles, TakeAGuildmatesFiguresFromTheRoster) {
   EXPECT_EQ(fixtures.expand("@mate_100102.lv"), vega.lv);
   EXPECT_EQ(fixtures.expand("@mate_100102.vip_lv"), vega.vipLv);
   EXPECT_EQ(fixtures.expand("@mate_100102.power"), vega.power);
+  EXPECT_EQ(fixtures.expand("@mate_100102.fb_score"), vega.raidScore);
 }
 
 /// Checks that every guild and every commander whom replies name is named alike everywhere: a guild by one name, code,
