@@ -394,6 +394,21 @@ class Shaper {
       } else if (meeting) {
         parts.insert(parts.end() - 1, meeting);
       }
+      // A figure keeps the particle after it, which ends its phrase, and the kana after the particle go on together:
+      // "現在12に" and "あります。", where "に" began the line.
+      if (at > word && !isOneKana && isParticle(g_utf8_get_char(word)) && isDigit(g_utf8_get_char(lastLetter))) {
+        const char* const phrase = g_utf8_next_char(word);
+        if (fits(first, phrase)) {
+          keepTogether(first, phrase);
+        } else {
+          for (std::size_t part = 1; part + 1 < parts.size(); ++part) {
+            if (fits(parts[part - 1], parts[part])) keepTogether(parts[part - 1], parts[part]);
+          }
+          if (fits(parts[parts.size() - 2], phrase)) keepTogether(parts[parts.size() - 2], phrase);
+        }
+        if (fits(phrase, at)) keepTogether(phrase, at);
+        continue;
+      }
       // A word of parts breaks between them first, its last part kept with the ending: "受け" and "取ります". But one
       // that particles follow is a name of a thing, and stays whole where it fits: "落とし物" and "として".
       if (at > word && !isOneKana && isParticle(g_utf8_get_char(word)) && fits(first, word)) {
@@ -438,6 +453,21 @@ class Shaper {
       if ((after == end || *after == '\n') && fits(before, next)) {
         keepTogether(pair, next);
       }
+    }
+    // In Chinese, the last line of a paragraph holds two characters or more, with the stops after them: "加入？" goes
+    // down whole, where "入？" ended "是否申請加". Only where that line has room for the character before them too, as
+    // in Japanese.
+    for (const char* at = begin; style_.language == TextLanguage::Chinese && at < end;) {
+      const char* paragraphEnd = at;
+      while (paragraphEnd < end && *paragraphEnd != '\n') paragraphEnd = g_utf8_next_char(paragraphEnd);
+      const char* last = paragraphEnd;
+      while (last > at && g_unichar_ispunct(g_utf8_get_char(g_utf8_prev_char(last)))) last = g_utf8_prev_char(last);
+      const char* const pair = last - at >= 2 ? g_utf8_prev_char(g_utf8_prev_char(last)) : at;
+      if (pair > at && isKanji(g_utf8_get_char(pair)) && isKanji(g_utf8_get_char(g_utf8_next_char(pair))) &&
+          fits(g_utf8_prev_char(pair), paragraphEnd)) {
+        keepTogether(pair, paragraphEnd);
+      }
+      at = paragraphEnd < end ? paragraphEnd + 1 : end;
     }
     // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole
     // where it fits, so that the line breaks after the kana before it.

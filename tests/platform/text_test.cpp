@@ -193,12 +193,20 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       {"修理班（1時間）", "修理班（1", Japanese, {"修理班", "（1時間）"}},
       {"修理班（1時間）", "修理班（1", Other, {"修理班（1", "時間）"}},
       {"3日目：航路掃除", "3日目：航路掃", Japanese, {"3日目：", "航路掃除"}},
-      {"3日目：航路掃除", "3日目：航路掃", Chinese, {"3日目：航路掃", "除"}},
+      {"3日目：航路掃除", "3日目：航路掃", Chinese, {"3日目：航路", "掃除"}},
       {"12歳以上対象", "12歳以上対", Japanese, {"12歳以上", "対象"}},
       {"補給官の交換所", "補給官の交換", Japanese, {"補給官の", "交換所"}},
-      {"補給官の交換所", "補給官の交換", Chinese, {"補給官の交換", "所"}},
+      {"補給官の交換所", "補給官の交換", Chinese, {"補給官の交", "換所"}},
       {"補給官の交換所", "補給官の交換", Korean, {"補給官の交換", "所"}},
       {"함대 함대 길드에 신청합니다.", "길드에 신청합니", Korean, {"함대 함대", "길드에", "신청합니다."}},
+      // Chinese ends a paragraph with two characters or more and their stops, where the line above has room for one
+      // more; and a Japanese figure keeps the particle after it, the rest of its ending going on together.
+      {"是否申請加入？", "是否申請加", Chinese, {"是否申請", "加入？"}},
+      {"申請加入？", "申請加", Chinese, {"申請加", "入？"}},
+      {"公會銀河騎士團。\n是否申請加入？", "是否申請加", Chinese, {"公會銀河騎", "士團。", "是否申請", "加入？"}},
+      {"基地は現在12にあります。", "基地は現在12にあ", Japanese, {"基地は現在12に", "あります。"}},
+      {"現在12にあります。", "現在12にあ", Japanese, {"現在12に", "あります。"}},
+      {"基地は現在12にある", "基地は現在", Japanese, {"基地は", "現在12に", "ある"}},
       // A short preposition or article goes down with its word, in a chain of them too, and at a sentence's start;
       // not where the two are wider than the line, nor in a language without the rule, nor across a line break.
       {"Награды за уровень", "Награды за ур", Russian, {"Награды", "за уровень"}},
