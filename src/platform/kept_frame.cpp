@@ -14,7 +14,8 @@ constexpr int kCellSide = 64;
 }  // namespace
 
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
-  if (reaches(read_, texture, area)) forget();
+  if (reaches(read_, texture, area)) forgetKept();
+  if (reaches(backdropRead_, texture, area)) forgetBackdrop();
 }
 
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
@@ -53,7 +54,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
         [&](std::size_t) { ++next; }, pictured_, width, height);
     keptHolds = next == kept_.size();
   }
-  if (!keptHolds) forget();
+  if (!keptHolds) forgetKept();
 
   // What the frame before drew too, in any place among its quads.
   double stableScreens = 0;
@@ -167,7 +168,33 @@ KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, 
   keptScreens_ = screens;
   keptWidth_ = width;
   keptHeight_ = height;
-  return {Step::Keep, kept_.size()};
+  Plan plan{Step::Keep, kept_.size()};
+  planBackdrop(batches, plan, width, height);
+  return plan;
+}
+
+void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height) {
+  std::size_t leading = 0;
+  double covered = 0;
+  for (; leading < now_.size() && pictured_[leading]; ++leading) covered += areaOf(now_[leading].corners);
+  const double screens = covered / (static_cast<double>(width) * height);
+  const bool holds = !backdrop_.empty() && backdrop_.size() <= leading && width == backdropWidth_ &&
+                     height == backdropHeight_ &&
+                     std::equal(backdrop_.begin(), backdrop_.end(), now_.begin(), sameQuad);
+  if (holds && backdropDrawn_ && screens < backdropScreens_ + kWorthKeepingMore) {
+    plan.backdrop = backdrop_.size();
+    return;
+  }
+  // A backdrop's picture costs a copy more in the frames that draw it, and it pays only in those that draw the kept
+  // picture again: it is drawn once a second picture begins with the same quads, and only under others.
+  const bool drawsAnew = holds && screens >= kWorthKeeping && leading < kept_.size();
+  backdrop_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(leading));
+  collectTexelsRead(batches, backdrop_, 0, backdropRead_);
+  backdropScreens_ = screens;
+  backdropWidth_ = width;
+  backdropHeight_ = height;
+  backdropDrawn_ = drawsAnew;
+  if (drawsAnew) plan = {.step = Step::Keep, .quads = plan.quads, .backdrop = leading, .drawsBackdrop = true};
 }
 
 }  // namespace pelundo::platform

@@ -20,6 +20,11 @@ namespace pelundo::platform {
 /// be drawn in either order. So the still areas of the map that come after a moving marker are kept, and only those
 /// that a moving quad, or one that waits for it, overlaps wait to be drawn over the copy.
 ///
+/// When the picture must be drawn again, as when a unit that stood still moves off, what it held is nearly all the
+/// frame's first quads, a backdrop of several screens that stays as it was, and a few small quads over it. So once a
+/// picture is drawn again beginning with the same first quads, those are drawn into a picture of their own, the
+/// backdrop's, and from then on a kept picture drawn again begins as a copy of it: one screen in place of several.
+///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
 class KeptFrame {
@@ -35,6 +40,11 @@ class KeptFrame {
   struct Plan {
     Step step = Step::DrawAll;
     std::size_t quads = 0;
+    /// When it keeps: how many of the frame's first quads the kept picture begins with as a copy of the backdrop's
+    /// picture, which holds those alone drawn over black; none when it is drawn from black.
+    std::size_t backdrop = 0;
+    /// Whether the backdrop's picture is to be drawn first, from those quads.
+    bool drawsBackdrop = false;
   };
 
   /// Quads are kept only when they cover this many screens' worth of pixels, for the copy costs one.
@@ -52,10 +62,10 @@ class KeptFrame {
   Plan plan(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const std::uint64_t> textures,
             int width, int height, std::size_t keepsUpTo = SIZE_MAX);
 
-  /// Forgets the kept picture, as when it could not be drawn.
+  /// Forgets the kept picture and the backdrop's, as when they could not be drawn.
   void forget() {
-    kept_.clear();
-    read_.clear();
+    forgetKept();
+    forgetBackdrop();
   }
 
   /// Counts a frame drawn from the kept picture that was drawn whole as well, and whether the two were the same.
@@ -87,6 +97,17 @@ class KeptFrame {
   bool overlapsPassed(const Box& box) const;
   void pass(const Box& box);
   Plan keep(std::span<const Batch> batches, double screens, int width, int height);
+  /// Where the picture kept anew begins: with the backdrop's picture as it is, drawn anew, or with black.
+  void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
+  void forgetKept() {
+    kept_.clear();
+    read_.clear();
+  }
+  void forgetBackdrop() {
+    backdrop_.clear();
+    backdropRead_.clear();
+    backdropDrawn_ = false;
+  }
 
   static std::uint64_t hashOf(const DrawnQuad& drawn);
   static constexpr std::uint64_t kEmptySlot = 0;
@@ -114,6 +135,12 @@ class KeptFrame {
   std::vector<TexelsRead> read_;
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
+  /// The first quads of the last picture kept, those of the backdrop's picture once `backdropDrawn_`.
+  std::vector<DrawnQuad> backdrop_;
+  std::vector<TexelsRead> backdropRead_;
+  double backdropScreens_ = 0;
+  int backdropWidth_ = 0, backdropHeight_ = 0;
+  bool backdropDrawn_ = false;
   Plan last_;
   int checkedFrames_ = 0;
   int differingFrames_ = 0;

@@ -106,7 +106,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     plan = kept_.plan(vertices, batches, batchTextures_, width, height,
                       layers.empty() ? SIZE_MAX : layers.front().firstQuad);
   }
-  if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, width, height)) {
+  if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan, width, height)) {
     kept_.forget();
     plan = {};
   }
@@ -229,23 +229,45 @@ void Renderer::letIdleLayersGo() {
   }
 }
 
-bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height) {
-  if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
-    if (keptPicture_) SDL_DestroyTexture(std::exchange(keptPicture_, nullptr));
-    keptPicture_ = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!keptPicture_) return false;
-    // Copied pixel for pixel over all that lies beneath it, which is only the black of a cleared frame.
-    SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(keptPicture_, SDL_ScaleModeNearest);
-    keptWidth_ = width;
-    keptHeight_ = height;
+bool Renderer::makePicture(SDL_Texture*& picture, int width, int height) {
+  int pictureWidth = 0, pictureHeight = 0;
+  if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &pictureWidth, &pictureHeight);
+  if (picture && pictureWidth == width && pictureHeight == height) return true;
+  if (picture) SDL_DestroyTexture(std::exchange(picture, nullptr));
+  picture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!picture) return false;
+  // Copied pixel for pixel over all that lies beneath it, which is only the black of a cleared frame.
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  return true;
+}
+
+bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
+                        int width, int height) {
+  const bool overBackdrop = plan.backdrop > 0;
+  // A picture kept from black no longer has a backdrop's picture to begin with, which holds 4 MiB.
+  if (!overBackdrop && backdropPicture_) SDL_DestroyTexture(std::exchange(backdropPicture_, nullptr));
+  if (!makePicture(keptPicture_, width, height) || (overBackdrop && !makePicture(backdropPicture_, width, height))) {
+    return false;
   }
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
-  const bool drawn = SDL_SetRenderTarget(renderer_.get(), keptPicture_) == 0;
-  if (drawn) {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
-    drawQuads(vertices, batches, 0, vertices.size() / 4, Quads::Pictured);
+  const auto drawInto = [&](SDL_Texture* picture, std::size_t from, std::size_t to, SDL_Texture* beneath) {
+    if (SDL_SetRenderTarget(renderer_.get(), picture) != 0) return false;
+    if (beneath) {
+      SDL_RenderCopy(renderer_.get(), beneath, nullptr, nullptr);
+    } else {
+      SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(renderer_.get());
+    }
+    drawQuads(vertices, batches, from, to, Quads::Pictured);
+    return true;
+  };
+  const std::size_t quads = vertices.size() / 4;
+  bool drawn = false;
+  if (!overBackdrop) {
+    drawn = drawInto(keptPicture_, 0, quads, nullptr);
+  } else if (!plan.drawsBackdrop || drawInto(backdropPicture_, 0, plan.backdrop, nullptr)) {
+    drawn = drawInto(keptPicture_, plan.backdrop, quads, backdropPicture_);
   }
   if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail("Cannot draw a frame");
   return drawn;

@@ -43,8 +43,12 @@ class Renderer {
   SDL_Texture* make(int width, int height);
   void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers, int width,
             int height);
-  /// Draws the quads that the kept picture is to stand for into it; false when there can be none.
-  bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height);
+  /// Makes `picture` a target of this size for quads copied over black, unless it is one; false when it cannot.
+  bool makePicture(SDL_Texture*& picture, int width, int height);
+  /// Draws the quads that the kept picture is to stand for into it, over the backdrop's picture where the plan says,
+  /// drawing that first if need be; false when there can be none.
+  bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
+                int width, int height);
   /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
   void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
                         int width, int height);
@@ -82,14 +86,14 @@ class Renderer {
   bool checkKept_ = false;
   /// Destroyed with the renderer, as its other textures are.
   SDL_Texture* keptPicture_ = nullptr;
+  /// The frame's first quads alone, which a kept picture drawn again begins with.
+  SDL_Texture* backdropPicture_ = nullptr;
   KeptLayers layers_;
   /// The picture of each of the kept layers' slots, or none; destroyed with the renderer, as its other textures are.
   std::vector<SDL_Texture*> layerPictures_;
   /// Whether each of the frame's layers has its picture drawn.
   std::vector<bool> layerDrawn_;
   std::vector<Vertex> faded_;
-  int keptWidth_ = 0;
-  int keptHeight_ = 0;
   void (*finish_)() = nullptr;
   /// After the renderer, so that its textures go first.
   std::shared_ptr<SpareTextures> spares_;

@@ -587,6 +587,37 @@ TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
   }
 }
 
+// A kept picture drawn again as a copy of its backdrop's picture with the rest over it shows what drawing every frame
+// whole shows.
+TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDoes) {
+  // A backdrop and a glow over the canvas, both translucent, so that drawing either twice shows, a quad that moves, and
+  // two small ones that move off in turn.
+  const auto frame = [&](DrawList& into, float moving, float first, float second) {
+    const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
+    into.clear();
+    into.fill(at(0.9F), whole, {Color::rgb(0x204080)});
+    into.fill(at(0.45F), whole, {Color::rgb(0xC08020)});
+    into.fill(at(0.6F), {{moving, 10}, {moving + 10, 20}}, {Color::rgb(0x00FF00)});
+    into.fill(at(0.7F), {{60, first}, {70, first + 10}}, {Color::rgb(0xFF0000)});
+    into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
+  };
+  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+  DrawList drawnWhole;
+  const struct {
+    float moving, first, second;
+    std::size_t backdrop;
+  } frames[] = {{10, 0, 0, 0}, {20, 0, 0, 0}, {30, 40, 0, 2}, {32, 40, 0, 0}, {34, 40, 40, 2}, {36, 0, 40, 2}};
+  for (const auto& each : frames) {
+    frame(list, each.moving, each.first, each.second);
+    const Image shown = capture();
+    EXPECT_EQ(display.kept().lastPlan().backdrop, each.backdrop) << each.moving;
+    fresh.capture({}, {}, kSide, kSide);
+    frame(drawnWhole, each.moving, each.first, each.second);
+    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
+    EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving;
+  }
+}
+
 TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
   using Step = platform::KeptFrame::Step;
   platform::Texture texture(8, 8);

@@ -181,5 +181,55 @@ TEST(KeptFrame, ForgetsWhatItKeptOnlyWhenTheTexelsThatItReadChange) {
   }
 }
 
+/// The base's frame with two small quads after the moving one and apart from it, each still or moved off.
+Frame withTwoStill(float moving, float first, float second, std::uint8_t glow = 112) {
+  Frame frame = Frame::base(moving, glow);
+  for (const Rect& box : {Rect{{60, first}, {70, first + 10}}, Rect{{80, second}, {90, second + 10}}}) {
+    frame.add(frame.atlas, kAtlasTexture, box, 4, 200);
+  }
+  return frame;
+}
+
+TEST(KeptFrame, DrawsAPictureKeptAgainOverACopyOfItsFirstQuadsOnceTwoPicturesBeginWithThem) {
+  const auto expectBackdrop = [](KeptFrame::Plan plan, Step step, std::size_t backdrop, bool draws, const char* what) {
+    EXPECT_EQ(plan.step, step) << what;
+    EXPECT_EQ(plan.backdrop, backdrop) << what;
+    EXPECT_EQ(plan.drawsBackdrop, draws) << what;
+  };
+  KeptFrame kept;
+  withTwoStill(10, 0, 0).planIn(kept);
+  expectBackdrop(withTwoStill(20, 0, 0).planIn(kept), Step::Keep, 0, false, "the first picture, from black");
+  expectBackdrop(withTwoStill(30, 40, 0).planIn(kept), Step::Keep, 2, true, "the second begins with the same two");
+  expectBackdrop(withTwoStill(32, 40, 0).planIn(kept), Step::Reuse, 0, false, "the picture holds");
+  expectBackdrop(withTwoStill(34, 40, 40).planIn(kept), Step::Keep, 2, false, "the backdrop's picture holds");
+
+  expectBackdrop(withTwoStill(36, 40, 40, 111).planIn(kept), Step::DrawAll, 0, false, "the glow changed");
+  expectBackdrop(withTwoStill(38, 40, 40, 111).planIn(kept), Step::Keep, 0, false, "another glow, from black");
+  expectBackdrop(withTwoStill(40, 0, 40, 111).planIn(kept), Step::Keep, 2, true, "the other glow's backdrop");
+  expectBackdrop(withTwoStill(42, 0, 40, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, false, "another size");
+}
+
+TEST(KeptFrame, ForgetsTheBackdropsPictureOnlyWhenTheTexelsOfItsQuadsChange) {
+  const struct {
+    const char* what;
+    PixelRect area;
+    std::size_t backdrop;
+  } cases[] = {
+      {"the glow's cell", {8, 0, 8, 8}, 0},
+      {"a still quad's cell, which it does not hold", {32, 0, 8, 8}, 2},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    withTwoStill(10, 0, 0).planIn(kept);
+    withTwoStill(20, 0, 0).planIn(kept);
+    ASSERT_TRUE(withTwoStill(30, 40, 0).planIn(kept).drawsBackdrop);
+    kept.changed(kAtlasTexture, each.area);
+    const auto plan = withTwoStill(40, 40, 40).planIn(kept);
+    EXPECT_EQ(plan.step, Step::Keep) << each.what;
+    EXPECT_EQ(plan.backdrop, each.backdrop) << each.what;
+    EXPECT_FALSE(plan.drawsBackdrop) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::platform

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <numeric>
 #include <ranges>
 #include <sstream>
 
@@ -465,6 +466,9 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
   const bool drags = !arguments.empty();
   const Vec2 step = drags ? Vec2{arguments.number(), arguments.number()} : Vec2{0};
   std::vector<double> took;
+  // The frames that drew the kept picture anew, and how many of them began it as a copy of the backdrop's.
+  std::vector<double> keptAnew;
+  int overBackdrop = 0;
   for (int frame = 0; frame < frames; ++frame) {
     if (drags) {
       pilot.send(platform::PointerEvent{platform::PointerPhase::Move, platform::Pointer::MouseLeft,
@@ -472,6 +476,11 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
     }
     pilot.runFrames(1);
     took.push_back(std::chrono::duration<double, std::milli>(pilot.loop().lastFrameTook()).count());
+    const platform::KeptFrame* kept = pilot.loop().lastKept();
+    if (kept && kept->lastPlan().step == platform::KeptFrame::Step::Keep) {
+      keptAnew.push_back(took.back());
+      if (kept->lastPlan().backdrop > 0) ++overBackdrop;
+    }
   }
   const DrawList& list = pilot.loop().lastDrawn();
   const auto vertices = list.vertices();
@@ -500,9 +509,15 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
               << " translucent, " << fixedText(additive / pixels, 2) << " additive; "
               << fixedText(unblended / pixels, 2) << " drawn without blending)";
   if (!took.empty()) {
+    const double mean = std::accumulate(took.begin(), took.end(), 0.0) / static_cast<double>(took.size());
     std::ranges::sort(took);
     pilot.out() << "; the median of " << frames << " frames on the clock " << fixedText(took[took.size() / 2], 1)
-                << " ms";
+                << " ms, the mean " << fixedText(mean, 1) << "; " << keptAnew.size() << " drew the kept picture anew";
+    if (!keptAnew.empty()) {
+      std::ranges::sort(keptAnew);
+      pilot.out() << ", " << overBackdrop << " of them over the backdrop's, the median of them "
+                  << fixedText(keptAnew[keptAnew.size() / 2], 1) << " ms";
+    }
   }
   pilot.out() << '\n' << byBatch.str();
   if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->lastPlan().quads > 0) {
@@ -516,8 +531,12 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
       over += quadArea(vertices, quad * 4);
     }
     pilot.out() << "  " << kept->lastPlan().quads << " quads, " << fixedText(kept->lastKeptScreens(), 2) << " screens, "
-                << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept")
-                << "; " << overQuads << " drawn over the copy, " << fixedText(over / pixels, 2) << " screens\n";
+                << (kept->lastPlan().step == platform::KeptFrame::Step::Keep ? "drawn and kept" : "copied as kept");
+    if (kept->lastPlan().backdrop > 0) {
+      pilot.out() << " over the backdrop's picture of its first " << kept->lastPlan().backdrop << " quads"
+                  << (kept->lastPlan().drawsBackdrop ? ", drawn anew" : "");
+    }
+    pilot.out() << "; " << overQuads << " drawn over the copy, " << fixedText(over / pixels, 2) << " screens\n";
   }
   if (const platform::KeptLayers* layers = pilot.loop().lastKeptLayers(); layers && !list.layers().empty()) {
     for (std::size_t index = 0; index < list.layers().size() && index < layers->lastPlans().size(); ++index) {
