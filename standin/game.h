@@ -33,6 +33,11 @@ class Game {
 
   Player& player() { return state<Player>(); }
 
+  /// Whether a feature's state has been made.
+  template <class State>
+  bool hasState() const {
+    return states.contains(typeid(State));
+  }
   /// A feature's own state: made at its first use, from the game if it has such a constructor.
   template <class State>
   State& state() {

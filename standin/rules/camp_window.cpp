@@ -86,15 +86,15 @@ void listCamps(Game& game, const send_get_world_camp_info_list&) {
 /// The guilds of the map's fixtures that lead a camp.
 constexpr const char* kMapGuilds[] = {"@map_free_guild", "@map_foe_guild", "@camp_rim_guild"};
 
-/// A guild of a camp as the guild window, the guild list and the map name it: the player's by its record, another of
-/// the server by the table of them, one of the map by its fixture. The camp's fixture gives its rank and power, names
-/// the camp's other guilds itself, and counts the members of every guild that the table does not.
+/// A guild of a camp as the guild window, the guild list and the map name it: the player's, or the one that he has
+/// left, by its record, another of the server by the table of them, one of the map by its fixture. The camp's fixture
+/// gives its rank and power, names the camp's other guilds itself, and counts the members of every guild that the table
+/// does not.
 void nameGuild(Game& game, proto_user_guild_info& row) {
-  if (isInGuild(game) && row.id == game.player().user.short_guild_info->guild_id) {
-    const proto_user_guild_info& own = guildRecord(game);
-    row.short_guild_name = own.short_guild_name;
-    row.lv = guildLevel(game);
-    row.icon_id = own.icon_id;
+  if (const proto_user_guild_info* kept = keptGuildRecord(game); kept && row.id == kept->id) {
+    row.short_guild_name = kept->short_guild_name;
+    row.lv = kept->lv;
+    row.icon_id = kept->icon_id;
     row.now_num = static_cast<int>(guildMembers(game).size());
     if (const auto head = guildHead(game)) row.short_user_name = head->short_user_name;
   } else if (const OtherGuild* other = findOtherGuild(row.id)) {

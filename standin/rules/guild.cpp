@@ -492,6 +492,12 @@ int guildLevel(Game& game) { return game.state<Guild>().record->lv; }
 
 proto_user_guild_info& guildRecord(Game& game) { return *game.state<Guild>().record; }
 
+const proto_user_guild_info* keptGuildRecord(Game& game) {
+  if (!inGuild(game) && !game.hasState<Guild>()) return nullptr;
+  const proto_user_guild_info& record = guildRecord(game);
+  return record.id > 0 ? &record : nullptr;
+}
+
 void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded); }
 
 const List<Ref<proto_guild_member_info>>& guildMembers(Game& game) { return game.state<Guild>().members; }

@@ -124,10 +124,12 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
     for (const auto& row : campGuilds(game, camp)) {
       if (row->short_guild_name->guild_name().empty()) continue;
       RankedGuild ranked{.leader = row->short_user_name, .lv = row->lv, .power = row->power, .members = row->now_num};
+      const proto_user_guild_info* kept = keptGuildRecord(game);
+      const auto head = kept && kept->id == row->id ? guildHead(game) : nullptr;
+      if (head) ranked.leaderId = head->user_id;
       if (row->id == ownId) {
         isOwnListed = true;
         ranked.guild = makeRef(proto_short_guild_info(*player.short_guild_info));
-        if (const auto head = guildHead(game)) ranked.leaderId = head->user_id;
       } else if (const OtherGuild* other = findOtherGuild(row->id)) {
         ranked.guild = shortGuildOf(*other);
         ranked.leaderId = other->leaderId;
@@ -140,7 +142,7 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
                                                       .guild_icon_id = static_cast<std::int16_t>(row->icon_id),
                                                       .server_language = name.server_language,
                                                       .world_camp_id = camp});
-        ranked.leaderId = campHeadLeading(game, camp, *row);
+        if (!head) ranked.leaderId = campHeadLeading(game, camp, *row);
       }
       known.push_back(ranked);
     }

@@ -11,6 +11,7 @@
 #include "protocol/102_battle.h"
 #include "protocol/122_guild.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/149_ranks.h"
 #include "protocol/181_world_camps.h"
 #include "standin/fixtures.h"
 #include "standin/rules/other_guilds.h"
@@ -194,6 +195,40 @@ TEST_F(StandinTest, TheCampWindowListsTheGuildsOfTheCampsKnockout) {
     EXPECT_EQ(first["short_guild_name"]["guild_nickname"], head["guild_nickname"]);
     EXPECT_EQ(first["icon_id"], head["guild_icon_id"]);
   }
+}
+
+// A guild that the player has left is still of his camp, and the camp window and the guild ranking name, lead and level
+// it as before, where its row stood blank in the camp window, with no name, no leader and level 0, and the ranking
+// left it out.
+TEST_F(StandinTest, AGuildThatThePlayerLeftIsStillNamedInHisCamp) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  const WireJson own = newest[recv_get_guild_info::kId]["user_guild_info"];
+  ask(send_get_world_camp_guild_list{});
+  const WireJson before = newest[recv_get_world_camp_guild_list::kId]["guild_list"];
+  ask(send_get_guild_rank_info{});
+  const WireJson ranked = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  ask(send_quit_guild{});
+  ask(send_get_guild_info{});
+  ASSERT_TRUE(newest[recv_get_guild_info::kId]["user_guild_info"].is_null()) << "the player is of no guild";
+  ask(send_get_world_camp_guild_list{});
+  const WireJson after = newest[recv_get_world_camp_guild_list::kId]["guild_list"];
+  const auto rowOf = [&](const WireJson& rows) {
+    const auto found = std::ranges::find_if(rows, [&](const WireJson& row) { return row["id"] == own["id"]; });
+    return found != rows.end() ? *found : WireJson();
+  };
+  const WireJson left = rowOf(after);
+  EXPECT_EQ(left["short_guild_name"]["guild_name"], "Starward");
+  EXPECT_EQ(left["short_user_name"]["user_name"], "Vega Solenne");
+  EXPECT_EQ(left["lv"], own["lv"]);
+  EXPECT_EQ(left["icon_id"], rowOf(before)["icon_id"]);
+  EXPECT_EQ(left["now_num"], rowOf(before)["now_num"].get<int>() - 1) << "all but the player";
+  ask(send_get_guild_rank_info{});
+  const WireJson& now = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  ASSERT_EQ(now.size(), ranked.size());
+  EXPECT_EQ(now[1]["short_guild_info"]["guild_name"], "Starward");
+  EXPECT_EQ(now[1]["power"], ranked[1]["power"]);
+  EXPECT_EQ(now[1]["short_user_name"], ranked[1]["short_user_name"]);
 }
 
 }  // namespace
