@@ -5,6 +5,7 @@
 #include "app/names/modes.h"
 #include "app/names/war.h"
 #include "app/state/world.h"
+#include "config/language.h"
 #include "protocol/117_exploration.h"
 #include "protocol/164_manors.h"
 #include "protocol/180_arena.h"
@@ -201,6 +202,29 @@ TEST_F(WarWinTest, StartAndTargetReadAsTheAreaFollowedByItsCoordinates) {
   EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + " (12,34)");
   receive(recv_team_get_battle_res{.x = 2000, .y = 2201});
   EXPECT_EQ(textAt(infoPart("targetLocationLab")), area + " (10,12)");
+}
+
+// A saved fleet's place reads in every language as the start does, its area, a space and its coordinates, where
+// Chinese and Japanese closed the coordinates in full-width brackets.
+TEST_F(WarWinTest, ASavedFleetsPlaceReadsAsTheStartInEveryLanguage) {
+  Common::userVo->my_area_id = kHomeAreaId;
+  Common::userVo->my_x = 2000;
+  Common::userVo->my_y = 2000;
+  for (const char* language : {"en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
+    SCOPED_TRACE(language);
+    Common::languageKey = language;
+    loadTranslations();
+    openWar();
+    const std::string start = textAt(infoPart("startLocationLab"));
+    tap("WarWin/switchTeamBt");
+    receive(recv_get_team_list{.team_list = {makeRef(proto_team_info{
+                                   .team_id = 1, .team_num = 1, .map_area_id = kHomeAreaId, .x = 2000, .y = 2000})}});
+    EXPECT_EQ(textAt("WarWin/mapTeamBox/listBox/gridBox/teamList/ItemWarWinTeamList1/locationLab"),
+              concat("[u]", start, "[-]"));
+    closeEverything();
+  }
+  Common::languageKey = LanguageKey::en;
+  loadTranslations();
 }
 
 TEST_F(WarWinTest, EveryDepositShowsWhatItsFleetCarriesAndCollects) {
