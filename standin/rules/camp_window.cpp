@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/proto_goods_info.h"
@@ -91,12 +92,13 @@ constexpr const char* kMapGuilds[] = {"@map_free_guild", "@map_foe_guild", "@cam
 /// gives its rank and power, names the camp's other guilds itself, and counts the members of every guild that the table
 /// does not.
 void nameGuild(Game& game, proto_user_guild_info& row) {
-  if (const proto_user_guild_info* kept = keptGuildRecord(game); kept && row.id == kept->id) {
+  if (const auto kept = keptGuildRecord(game, row.id)) {
     row.short_guild_name = kept->short_guild_name;
     row.lv = kept->lv;
     row.icon_id = kept->icon_id;
-    row.now_num = static_cast<int>(guildMembers(game).size());
-    if (const auto head = guildHead(game)) row.short_user_name = head->short_user_name;
+    row.now_num = kept->now_num;
+    const auto head = kept->member_list.find([](const auto& each) { return each->post == LeaguePost::Head; });
+    if (head) row.short_user_name = head->short_user_name;
   } else if (const OtherGuild* other = findOtherGuild(row.id)) {
     const auto known = userGuildOf(*other);
     row.short_guild_name = known->short_guild_name;

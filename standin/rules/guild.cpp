@@ -90,6 +90,12 @@ struct Guild {
 
   /// The record of the player's guild, with its roster, or with the player alone in a guild just founded.
   void seed(bool withRoster) {
+    // The guild that the player has left goes on without him.
+    if (record && record->id > 0) {
+      left.removeIf([&](const auto& each) { return each->id == record->id; });
+      left.push_back(shown());
+    }
+    left.removeIf([&](const auto& each) { return each->id == game.player().user.short_guild_info->guild_id; });
     record = makeRef<proto_user_guild_info>();
     members.clear();
     applications.clear();
@@ -286,6 +292,8 @@ struct Guild {
 
   Game& game;
   Ref<proto_user_guild_info> record;
+  /// The guilds that the player was of before this one, as they stood when he left them.
+  List<Ref<proto_user_guild_info>> left;
   List<Ref<proto_guild_member_info>> members;
   List<Ref<proto_guild_app_info>> applications;
   int nextApplicant = 0;
@@ -492,10 +500,11 @@ int guildLevel(Game& game) { return game.state<Guild>().record->lv; }
 
 proto_user_guild_info& guildRecord(Game& game) { return *game.state<Guild>().record; }
 
-const proto_user_guild_info* keptGuildRecord(Game& game) {
-  if (!inGuild(game) && !game.hasState<Guild>()) return nullptr;
-  const proto_user_guild_info& record = guildRecord(game);
-  return record.id > 0 ? &record : nullptr;
+Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id) {
+  if (id < 1 || (!inGuild(game) && !game.hasState<Guild>())) return nullptr;
+  const Guild& guild = game.state<Guild>();
+  if (guild.record->id == id) return guild.shown();
+  return guild.left.find([&](const auto& each) { return each->id == id; });
 }
 
 void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded); }

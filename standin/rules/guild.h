@@ -22,9 +22,9 @@ void pushGuildRecord(Game& game);
 int guildLevel(Game& game);
 /// The record of the player's guild, as the guild window shows it.
 proto_user_guild_info& guildRecord(Game& game);
-/// The record of the guild whose roster the server keeps: the player's, or the one that he has left, which goes on
-/// without him; absent while he has been of none.
-const proto_user_guild_info* keptGuildRecord(Game& game);
+/// The record of a guild whose roster the server keeps, with its members, as the guild window shows it: the player's,
+/// or one that he has left, which goes on without him; absent for any other.
+Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id);
 /// The player has entered a guild: its record and roster, or, for a guild that the player has just founded, the
 /// player alone in it.
 void seedGuild(Game& game, bool isFounded);

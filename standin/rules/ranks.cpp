@@ -124,8 +124,9 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
     for (const auto& row : campGuilds(game, camp)) {
       if (row->short_guild_name->guild_name().empty()) continue;
       RankedGuild ranked{.leader = row->short_user_name, .lv = row->lv, .power = row->power, .members = row->now_num};
-      const proto_user_guild_info* kept = keptGuildRecord(game);
-      const auto head = kept && kept->id == row->id ? guildHead(game) : nullptr;
+      const auto kept = keptGuildRecord(game, row->id);
+      const auto head =
+          kept ? kept->member_list.find([](const auto& each) { return each->post == LeaguePost::Head; }) : nullptr;
       if (head) ranked.leaderId = head->user_id;
       if (row->id == ownId) {
         isOwnListed = true;

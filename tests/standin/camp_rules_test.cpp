@@ -13,6 +13,7 @@
 #include "protocol/142_camp_knockout.h"
 #include "protocol/149_ranks.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/188_guild_join.h"
 #include "standin/fixtures.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
@@ -198,8 +199,8 @@ TEST_F(StandinTest, TheCampWindowListsTheGuildsOfTheCampsKnockout) {
 }
 
 // A guild that the player has left is still of his camp, and the camp window and the guild ranking name, lead and level
-// it as before, where its row stood blank in the camp window, with no name, no leader and level 0, and the ranking
-// left it out.
+// it as before, and go on doing so once he has founded another, where its row stood blank in the camp window, with no
+// name, no leader and level 0, and the ranking left it out.
 TEST_F(StandinTest, AGuildThatThePlayerLeftIsStillNamedInHisCamp) {
   ask(send_login{});
   ask(send_get_guild_info{});
@@ -229,6 +230,17 @@ TEST_F(StandinTest, AGuildThatThePlayerLeftIsStillNamedInHisCamp) {
   EXPECT_EQ(now[1]["short_guild_info"]["guild_name"], "Starward");
   EXPECT_EQ(now[1]["power"], ranked[1]["power"]);
   EXPECT_EQ(now[1]["short_user_name"], ranked[1]["short_user_name"]);
+
+  // So it stays once he has founded a guild of his own.
+  passSeconds(31);
+  ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
+  ASSERT_EQ(newest[recv_create_guild::kId]["result"], 0);
+  ask(send_get_world_camp_guild_list{});
+  const WireJson founded = rowOf(newest[recv_get_world_camp_guild_list::kId]["guild_list"]);
+  EXPECT_EQ(founded["short_guild_name"]["guild_name"], "Starward");
+  EXPECT_EQ(founded["short_user_name"]["user_name"], "Vega Solenne");
+  EXPECT_EQ(founded["lv"], own["lv"]);
+  EXPECT_EQ(founded["now_num"], left["now_num"]);
 }
 
 }  // namespace
