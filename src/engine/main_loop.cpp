@@ -63,6 +63,7 @@ void MainLoop::send(const platform::Event& event) {
 }
 
 void MainLoop::runFrame() {
+  ++frames_;
   const bool draws = drawsEachFrame();
   double seconds = Stage::kStepSeconds;
   if (clock_) {
@@ -91,10 +92,18 @@ void MainLoop::runFrame() {
     isFirst ? drawWaitingForPictures() : void(draw());
     display_->show(list_.vertices(), list_.batches(), list_.layers());
     if (isFirst) logInfo("The first frame is shown");
-    if (spare) display_->makeAhead();
+    if (spare && !display_->makeAhead()) giveBackFreeRoom();
   }
   spare = false;
   lastFrameTook_ = steady_clock::now() - due;
+}
+
+// A round through every window left more free room in the heap than the round before, resident, from 1 to 2 MiB
+// after the first to 6 to 16 after the tenth. Given back in the frames at rest after each closing, little of it stays.
+void MainLoop::giveBackFreeRoom() {
+  if (frames_ - lookedAtHeapInFrame_ < kFramesBetweenLooksAtTheHeap) return;
+  lookedAtHeapInFrame_ = frames_;
+  platform::giveBackFreeRoom();
 }
 
 void MainLoop::runFor(double seconds) {

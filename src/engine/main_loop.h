@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,11 @@ class MainLoop {
   bool drawsEachFrame() const { return mode_ == Mode::OnScreen || mode_ == Mode::SteppedAndDrawn; }
   double sleepUntilDue();
   void drawWaitingForPictures();
+  /// In a frame with nothing else to do, gives the heap's free room back to the system when enough of it was freed.
+  void giveBackFreeRoom();
+
+  /// Telling how much room is free walks the heap's lists of it.
+  static constexpr int kFramesBetweenLooksAtTheHeap = 6;
 
   const Mode mode_;
   std::optional<SteppedClock> clock_;
@@ -69,10 +75,12 @@ class MainLoop {
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
   std::chrono::steady_clock::duration lastFrameTook_{};
   bool hasShown_ = false;
+  std::int64_t frames_ = 0;
+  std::int64_t lookedAtHeapInFrame_ = 0;
 };
 
 /// Tells that the game has nothing else to do this frame, which the main loop then spends making ahead a texture that
-/// a window's large picture may need.
+/// a window's large picture may need or, with none lacking, giving the heap's free room back to the system.
 void spareThisFrame();
 
 /// Asks the main loop to end after this frame.

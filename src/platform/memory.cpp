@@ -1,5 +1,7 @@
 #include "platform/memory.h"
 
+#include <algorithm>
+
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
@@ -31,6 +33,26 @@ void shareOneHeap() {
   // from 8 after the first window, and each window's opening stood that much higher. With one pool, what a thread
   // frees, another takes again.
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+bool giveBackFreeRoom(std::size_t least) {
+#if __has_include(<malloc.h>) && defined(M_ARENA_MAX)
+  // The trim at the top of the heap gives back only what lies above the highest block in use. Windows that open and
+  // close one after another leave their room below blocks that live on, in holes of a few hundred KiB to a few MiB:
+  // after each of ten rounds through every window, 1 to 2 MiB of free room in the first and 6 to 16 in the last, all
+  // of it resident. The heap still counts the room that it gave back as free, so what tells is how much more there is
+  // than then; blocks taken since may have filled some of it.
+  static std::size_t freeThen = 0;
+  const std::size_t free = mallinfo2().fordblks;
+  freeThen = std::min(freeThen, free);
+  if (free - freeThen < least) return false;
+  malloc_trim(0);
+  freeThen = free;
+  return true;
+#else
+  (void)least;
+  return false;
 #endif
 }
 

@@ -145,5 +145,47 @@ TEST_F(LargeBlocksTest, WhatThreadsTakeInTurnAndTheMainThreadFreesIsRoomForTheNe
       << "free within the heap, " << freeBefore << " bytes before";
 }
 
+/// The memory resident now, in KiB.
+long residentKibibytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// Windows that open and close leave holes below blocks that live on, which the trim at the heap's top never reaches.
+TEST_F(LargeBlocksTest, RoomFreedBelowABlockInUseGoesBackToTheSystemOnceEnoughOfItWasFreed) {
+  constexpr std::size_t kHoleBytes = 256 << 10;
+  constexpr std::size_t kLeastBytes = 8 << 20;
+  const struct {
+    int holes;
+    bool givenBack;
+  } cases[] = {{4, false}, {64, true}};
+  for (const auto& each : cases) {
+    // Whatever room the heap held already is given back and counted.
+    giveBackFreeRoom(0);
+    std::vector<void*> holes, kept;
+    for (int hole = 0; hole < each.holes; ++hole) {
+      holes.push_back(std::malloc(kHoleBytes));
+      std::memset(holes.back(), 1, kHoleBytes);
+      // Taken just after it, this keeps the hole from joining the next one or the top of the heap.
+      kept.push_back(std::malloc(kHoleBytes));
+    }
+    for (void* hole : holes) std::free(hole);
+    const long holesKibibytes = static_cast<long>(each.holes * kHoleBytes / 1024);
+    const long before = residentKibibytes();
+    EXPECT_EQ(giveBackFreeRoom(kLeastBytes), each.givenBack) << each.holes << " holes";
+    const long givenBack = before - residentKibibytes();
+    if (each.givenBack) {
+      EXPECT_GT(givenBack, holesKibibytes * 9 / 10) << each.holes << " holes";
+      EXPECT_FALSE(giveBackFreeRoom(kLeastBytes)) << "the room was given back already";
+    } else {
+      EXPECT_LT(givenBack, holesKibibytes / 2) << each.holes << " holes";
+    }
+    for (void* block : kept) std::free(block);
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::platform
