@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -78,14 +79,17 @@ TEST_F(LargeBlocksTest, FramesThatTakeAndGiveBackTheSameBlockMapNothingAfterTheF
   EXPECT_LT(pageFaults() - before, 10);
 }
 
-/// The most resident since the count was started afresh, in KiB.
-long mostResidentKibibytes() {
+/// A figure of the system's account of this process, in KiB: "VmRSS:", resident now, or "VmHWM:", the most resident
+/// since the count was started afresh.
+long statusKibibytes(std::string_view key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    if (line.starts_with(key)) return std::stol(line.substr(key.size()));
   }
   return -1;
 }
+
+long mostResidentKibibytes() { return statusKibibytes("VmHWM:"); }
 
 // Pages are decoded several at once when a screen first shows: a copy on the way, as the file's own layout of pixels
 // before they were premultiplied, took twice a page's room while each decoding ran.
@@ -145,15 +149,6 @@ TEST_F(LargeBlocksTest, WhatThreadsTakeInTurnAndTheMainThreadFreesIsRoomForTheNe
       << "free within the heap, " << freeBefore << " bytes before";
 }
 
-/// The memory resident now, in KiB.
-long residentKibibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 // Windows that open and close leave holes below blocks that live on, which the trim at the heap's top never reaches.
 TEST_F(LargeBlocksTest, RoomFreedBelowABlockInUseGoesBackToTheSystemOnceEnoughOfItWasFreed) {
   constexpr std::size_t kHoleBytes = 256 << 10;
@@ -174,9 +169,9 @@ TEST_F(LargeBlocksTest, RoomFreedBelowABlockInUseGoesBackToTheSystemOnceEnoughOf
     }
     for (void* hole : holes) std::free(hole);
     const long holesKibibytes = static_cast<long>(each.holes * kHoleBytes / 1024);
-    const long before = residentKibibytes();
+    const long before = statusKibibytes("VmRSS:");
     EXPECT_EQ(giveBackFreeRoom(kLeastBytes), each.givenBack) << each.holes << " holes";
-    const long givenBack = before - residentKibibytes();
+    const long givenBack = before - statusKibibytes("VmRSS:");
     if (each.givenBack) {
       EXPECT_GT(givenBack, holesKibibytes * 9 / 10) << each.holes << " holes";
       EXPECT_FALSE(giveBackFreeRoom(kLeastBytes)) << "the room was given back already";
