@@ -87,6 +87,24 @@ class Shaper {
   /// `narrower`, in the library's units, is taken off the width of the lines.
   PangoLayout* prepareLayout(int narrower = 0) {
     PangoLayout* layout = layOut(narrower);
+    // A short preposition or article goes down with the word after it unless that costs the text a line, as
+    // "quando os perdem" did, which left "dia." alone below "salários maiores por". The first layout keeps none of
+    // them; where keeping all costs a line, each is kept in turn that costs none.
+    if (!std::exchange(shortWordsWeighed_, true) && !shortWordPlaces_.empty()) {
+      const int without = pango_layout_get_line_count(layout);
+      layout = layOut(narrower);
+      if (pango_layout_get_line_count(layout) > without) {
+        droppedShortWords_ = shortWordPlaces_;
+        bool isLaidOut = true;
+        for (const int place : shortWordPlaces_) {
+          std::erase(droppedShortWords_, place);
+          layout = layOut(narrower);
+          isLaidOut = pango_layout_get_line_count(layout) <= without;
+          if (!isLaidOut) droppedShortWords_.push_back(place);
+        }
+        if (!isLaidOut) layout = layOut(narrower);
+      }
+    }
     // The last two letters of a katakana word wider than its line go down together, unless that costs the text a
     // line: then the last letter begins a line with the words after it, as "スターゲー" and "ト輸送隊" do, where
     // "スター", "ゲート" and "輸送隊" took three.
@@ -253,7 +271,13 @@ class Shaper {
         while (next < end && isBlank(next) && *next != '\n') next = g_utf8_next_char(next);
         if (next == at || next >= end || isBlank(next)) continue;
         while (next < end && !isBlank(next)) next = g_utf8_next_char(next);
-        if (fits(first, next)) bound.push_back({first, next});
+        if (!fits(first, next)) continue;
+        const int place = static_cast<int>(first - begin);
+        if (!shortWordsWeighed_) {
+          shortWordPlaces_.push_back(place);
+        } else if (std::ranges::find(droppedShortWords_, place) == droppedShortWords_.end()) {
+          bound.push_back({first, next});
+        }
       }
       for (const Stretch& each : std::views::reverse(bound)) keepTogether(each.first, each.end);
     }
@@ -819,6 +843,11 @@ class Shaper {
   std::vector<int> katakanaTails_;
   std::vector<int> droppedTails_;
   bool tailsWeighed_ = false;
+  /// The bytes where each short preposition or article that may go down with the word after it begins, as the text
+  /// was first laid out, and those of them that go down apart, since keeping them with their words cost a line.
+  std::vector<int> shortWordPlaces_;
+  std::vector<int> droppedShortWords_;
+  bool shortWordsWeighed_ = false;
   ShapedText out_;
 };
 

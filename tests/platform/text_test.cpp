@@ -218,6 +218,13 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       {"Flota de reconocimiento", "Flota de reconoci", Spanish, {"Flota de", "reconocimiento"}},
       {"Награды за\nуровень", "Награды за уров", Russian, {"Награды за", "уровень"}},
       {"Награды за уровень", "Награды за ур", Spanish, {"Награды за", "уровень"}},
+      // Nor where that costs the text a line: "Potencia", "de fuego" and "enemiga" took three. Each other that costs
+      // none still goes down with its word.
+      {"Potencia de fuego enemiga", "fuego enemiga", Spanish, {"Potencia de", "fuego enemiga"}},
+      {"Naves en curso. Potencia de fuego enemiga",
+       "fuego enemiga",
+       Spanish,
+       {"Naves", "en curso.", "Potencia de", "fuego enemiga"}},
   };
   for (const auto& [text, widthOf, language, lines] : cases) {
     EXPECT_EQ(linesAt(text, widthOf, language), lines) << text << " in " << static_cast<int>(language);
