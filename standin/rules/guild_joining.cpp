@@ -7,6 +7,7 @@
 #include "protocol/188_guild_join.h"
 #include "protocol/200_main.h"
 #include "standin/rules.h"
+#include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
@@ -97,6 +98,22 @@ void applyToGuild(Game& game, const send_app_join_guild& request) {
   game.send(recv_app_join_guild{});
 }
 
+/// Whether another guild of the server goes by the name or the code: any that a camp lists, recruiting or not, and the
+/// one that the player has left. An empty name or code asks of the other alone.
+bool isTakenByAnother(Game& game, const std::string& name, const std::string& code) {
+  const std::int64_t own = game.player().user.short_guild_info->guild_id;
+  for (int camp = 1; camp <= kCamps; ++camp) {
+    for (const auto& row : campGuilds(game, camp)) {
+      const proto_short_guild_name& each = *row->short_guild_name;
+      if (row->id == own) continue;
+      if ((!name.empty() && each.stored_guild_name == name) || (!code.empty() && each.stored_guild_nickname == code)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void createGuild(Game& game, const send_create_guild& request) {
   auto& list = game.state<GuildList>();
   const auto refuse = [&](int result) { game.send(recv_create_guild{.result = result}); };
@@ -105,11 +122,8 @@ void createGuild(Game& game, const send_create_guild& request) {
   const std::string name = request.guild_name;
   const std::string code = request.nickname;
   const int codeLength = utf16Length(code);
-  const bool isNameTaken = list.guilds.any([&](const auto& guild) {
-    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
-  });
   if (name.empty() || static_cast<int>(name.size()) > kLongestName || codeLength < kShortestCode ||
-      codeLength > kLongestCode || isNameTaken) {
+      codeLength > kLongestCode || isTakenByAnother(game, name, code)) {
     return refuse(text::GuildNameTaken);
   }
   if (request.guild_icon < 1 ||
@@ -172,10 +186,8 @@ void updateGuildName(Game& game, const send_update_guild_name& request) {
   const std::string name = request.guild_name;
   const std::string code = request.guild_nickname;
   const auto& list = game.state<GuildList>().guilds;
-  const bool isTaken = list.any([&](const auto& guild) {
-    return guild->short_guild_name->stored_guild_name == name || guild->short_guild_name->stored_guild_nickname == code;
-  });
-  if (name.empty() || static_cast<int>(name.size()) > kLongestName || !isCodeValid(code) || isTaken) {
+  if (name.empty() || static_cast<int>(name.size()) > kLongestName || !isCodeValid(code) ||
+      isTakenByAnother(game, name, code)) {
     return refuse(text::GuildNameTaken);
   }
   if (request.icon_id < 1 || list.any([&](const auto& guild) { return guild->icon_id == request.icon_id; })) {
@@ -196,9 +208,7 @@ void setGuildCode(Game& game, const send_update_guild_nickname& request) {
   if (!isInGuild(game) || game.player().user.guild_post != LeaguePost::Head) return refuse(text::GuildNoPermission);
   if (!guild.guild_nickname().empty()) return refuse(text::GuildNoPermission);
   const std::string code = request.nickname;
-  const bool isTaken = game.state<GuildList>().guilds.any(
-      [&](const auto& each) { return each->short_guild_name->stored_guild_nickname == code; });
-  if (!isCodeValid(code) || isTaken) return refuse(text::GuildNameTaken);
+  if (!isCodeValid(code) || isTakenByAnother(game, "", code)) return refuse(text::GuildNameTaken);
   renameGuild(game, guild.guild_name(), code, guild.guild_icon_id);
   refuse(0);
 }

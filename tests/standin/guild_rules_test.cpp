@@ -13,6 +13,7 @@
 #include "protocol/100_login.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/112_missions.h"
+#include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
 #include "protocol/138_guild_agreements.h"
@@ -303,6 +304,41 @@ TEST_F(StandinTest, AnotherGuildIsTheSameInEveryListThatNamesIt) {
     for (const auto& view : views) EXPECT_EQ(view, views.front()) << id;
   }
   EXPECT_GE(shared, 4);
+}
+
+// A guild's name and code are its own among every guild of the server, be it recruiting or not, of the map or of
+// another camp, or the guild that the player has left, where a new guild and a renamed one were kept only from the
+// names and codes of the guilds that recruit; a guild keeps its own code under a new name.
+TEST_F(StandinTest, AGuildTakesNoNameOrCodeOfAnotherOfTheServer) {
+  constexpr int kRename = recv_update_guild_name::kId, kCreate = recv_create_guild::kId;
+  const std::pair<std::string, std::string> kTaken[] = {
+      {"Iron Veil", "NOWL"},      // of the map, and of another camp
+      {"Void Lanterns", "NOWL"},  // of the player's camp, full
+      {"Sunward Oath", "NOWL"},   // of another camp
+      {"Night Owls", "VDL"},      // the code of the full guild
+      {"Night Owls", "IRV"},      // and of the map's
+  };
+  ask(send_login{});
+  server.editPlayer(json(R"({"guild_post": 3})"));
+  for (const auto& [name, code] : kTaken) {
+    ask(send_buy_shop{.id = GoodsIdEum::ChangeLeagueName, .num = 1});
+    ask(send_update_guild_name{.guild_name = name, .guild_nickname = code, .icon_id = 20});
+    EXPECT_EQ(newest[kRename]["result"], text::GuildNameTaken) << name << " " << code;
+  }
+  ask(send_update_guild_name{.guild_name = "Starward Reach", .guild_nickname = "STW", .icon_id = 20});
+  EXPECT_EQ(newest[kRename]["result"], 0) << "its own code";
+
+  // Out of it, the guild that the player has left keeps its name and code from a new one.
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  ask(send_quit_guild{});
+  passSeconds(31);
+  for (const auto& [name, code] :
+       {std::pair<std::string, std::string>{"Starward Reach", "NOWL"}, {"Night Owls", "STW"}, {"Iron Veil", "NOWL"}}) {
+    ask(send_create_guild{.guild_name = name, .guild_icon = 20, .nickname = code});
+    EXPECT_EQ(newest[kCreate]["result"], text::GuildNameTaken) << name << " " << code;
+  }
+  ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
+  EXPECT_EQ(newest[kCreate]["result"], 0);
 }
 
 }  // namespace
