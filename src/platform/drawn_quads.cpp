@@ -79,8 +79,8 @@ TexelsRead texelsRead(const DrawnQuad& quad, const Texture& texture) {
 
 bool reaches(std::span<const TexelsRead> read, std::uint64_t texture, const PixelRect& area) {
   return std::ranges::any_of(read, [&](const TexelsRead& each) {
-    return each.texture == texture && area.x <= each.right && area.x + area.width > each.left &&
-           area.y <= each.bottom && area.y + area.height > each.top;
+    return each.texture == texture && area.x < each.right && area.x + area.width > each.left && area.y < each.bottom &&
+           area.y + area.height > each.top;
   });
 }
 

@@ -15,7 +15,7 @@ struct DrawnQuad {
   Vertex corners[4];
 };
 
-/// The texels that a quad read, with a texel more on each side for the filtering.
+/// The texels that a quad read, with a texel more on each side for the filtering: `right` and `bottom` lie beyond.
 struct TexelsRead {
   std::uint64_t texture = 0;
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -14,7 +14,7 @@ constexpr int kCellSide = 64;
 }  // namespace
 
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
-  if (reaches(read_, texture, area)) forgetKept();
+  if (reaches(read_, texture, area)) letGo();
   if (reaches(backdropRead_, texture, area)) forgetBackdrop();
 }
 
@@ -54,7 +54,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
         [&](std::size_t) { ++next; }, pictured_, width, height);
     keptHolds = next == kept_.size();
   }
-  if (!keptHolds) forgetKept();
+  if (!keptHolds) letGo();
 
   // What the frame before drew too, in any place among its quads.
   double stableScreens = 0;
@@ -68,11 +68,26 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   if (keptHolds && stableScreens < keptScreens_ + kWorthKeepingMore) {
     plan = {Step::Reuse, kept_.size()};
   } else if (stableScreens >= kWorthKeeping) {
-    std::swap(pictured_, stable_);
-    plan = keep(batches, stableScreens, width, height);
+    // A picture that stopped holding is drawn again for those of its quads that stand still, without the others that
+    // have stood still since, unless they cover enough to be worth it: quads that change every few frames in turn, as
+    // the pulsing icons of the HUD's notices do, would each join the picture drawn when another changed, and break it.
+    double heldScreens = 0;
+    if (!letGo_.empty()) {
+      std::ranges::sort(letGo_);
+      heldScreens = choose(
+          [&](std::size_t quad) { return stable_[quad] != 0 && std::ranges::binary_search(letGo_, hashes_[quad]); },
+          [](std::size_t) {}, pictured_, width, height);
+    }
+    if (heldScreens >= kWorthKeeping && stableScreens < heldScreens + kWorthKeepingMore) {
+      plan = keep(batches, heldScreens, width, height);
+    } else {
+      std::swap(pictured_, stable_);
+      plan = keep(batches, stableScreens, width, height);
+    }
   } else {
     pictured_.assign(now_.size(), 0);
   }
+  letGo_.clear();
 
   std::size_t slots = 64;
   while (slots < 2 * hashes_.size()) slots *= 2;
@@ -86,6 +101,11 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   beforeHeight_ = height;
   last_ = plan;
   return plan;
+}
+
+void KeptFrame::letGo() {
+  for (const DrawnQuad& quad : kept_) letGo_.push_back(hashOf(quad));
+  forgetKept();
 }
 
 std::uint64_t KeptFrame::hashOf(const DrawnQuad& drawn) {

@@ -109,6 +109,9 @@ class KeptFrame {
     backdropDrawn_ = false;
   }
 
+  /// Forgets the kept picture as it stops holding, remembering which quads it stood for until the frame is planned.
+  void letGo();
+
   static std::uint64_t hashOf(const DrawnQuad& drawn);
   static constexpr std::uint64_t kEmptySlot = 0;
   static constexpr std::uint64_t kTakenSlot = 1;
@@ -133,6 +136,8 @@ class KeptFrame {
   /// The quads that the kept picture stands for; none when there is no picture.
   std::vector<DrawnQuad> kept_;
   std::vector<TexelsRead> read_;
+  /// The hashes of the quads that the picture stood for when it stopped holding, in this frame.
+  std::vector<std::uint64_t> letGo_;
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
   /// The first quads of the last picture kept, those of the backdrop's picture once `backdropDrawn_`.

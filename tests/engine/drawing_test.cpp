@@ -591,7 +591,7 @@ TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
 // whole shows.
 TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDoes) {
   // A backdrop and a glow over the canvas, both translucent, so that drawing either twice shows, a quad that moves, and
-  // two small ones that move off in turn.
+  // two small ones that move off in turn: once each has, the picture of the backdrop and the glow alone holds.
   const auto frame = [&](DrawList& into, float moving, float first, float second) {
     const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
     into.clear();
@@ -606,7 +606,7 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
   const struct {
     float moving, first, second;
     std::size_t backdrop;
-  } frames[] = {{10, 0, 0, 0}, {20, 0, 0, 0}, {30, 40, 0, 2}, {32, 40, 0, 0}, {34, 40, 40, 2}, {36, 0, 40, 2}};
+  } frames[] = {{10, 0, 0, 0}, {20, 0, 0, 0}, {30, 40, 0, 2}, {32, 40, 0, 0}, {34, 40, 40, 2}, {36, 0, 40, 0}};
   for (const auto& each : frames) {
     frame(list, each.moving, each.first, each.second);
     const Image shown = capture();

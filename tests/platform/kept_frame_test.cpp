@@ -110,6 +110,29 @@ Frame withStill(float moving, std::initializer_list<Rect> still) {
 
 std::vector<std::uint8_t> pictured(const KeptFrame& kept) { return {kept.pictured().begin(), kept.pictured().end()}; }
 
+// Two small quads over the base that change every other frame in turn, as pulsing icons do, each stand still in the
+// frame that the other breaks the picture in; once each has broken it, the picture is drawn without them and holds. A
+// half screen that has stood still joins a picture drawn again all the same.
+TEST(KeptFrame, LeavesOutQuadsThatChangeInTurnOnceEachHasBrokenThePicture) {
+  const auto frame = [](int step, float moving = 10, bool sheet = false) {
+    Frame each = Frame::base(moving);
+    each.add(each.atlas, kAtlasTexture, {{60, 10}, {70, 20}}, 3 + (step + 1) / 2 % 2);
+    each.add(each.atlas, kAtlasTexture, {{80, 10}, {90, 20}}, 5 + step / 2 % 2);
+    if (sheet) each.add(each.atlas, kAtlasTexture, {{0, 50}, {kSide, kSide}}, 7, 100);
+    return each;
+  };
+  KeptFrame kept;
+  frame(0).planIn(kept);
+  expectPlan(frame(0).planIn(kept), Step::Keep, 5, "all of it");
+  expectPlan(frame(1).planIn(kept), Step::Keep, 4, "the first changed");
+  expectPlan(frame(2).planIn(kept), Step::Keep, 3, "the second changed, the first standing still");
+  for (int step = 3; step < 9; ++step) expectPlan(frame(step).planIn(kept), Step::Reuse, 3, "each in turn");
+
+  frame(9, 10, true).planIn(kept);
+  expectPlan(frame(10, 12, true).planIn(kept), Step::Keep, 4, "the moving quad and the second changed");
+  EXPECT_EQ(pictured(kept), (std::vector<std::uint8_t>{1, 1, 0, 1, 0, 1}));
+}
+
 // A still quad after the moving one joins the picture only where nothing drawn over the copy before it, the moving
 // quad in its place in this frame or a quad held back for it, touches a pixel of it.
 TEST(KeptFrame, KeepsAStillQuadAfterAMovingOneOnlyWhereNothingDrawnOverTheCopyBeforeItTouchesIt) {
@@ -166,7 +189,10 @@ TEST(KeptFrame, ForgetsWhatItKeptOnlyWhenTheTexelsThatItReadChange) {
   } cases[] = {
       {"the glow's cell", kAtlasTexture, {8, 0, 8, 8}, Step::Keep},
       {"the texel beside the glow's cell, which filtering reads", kAtlasTexture, {16, 0, 4, 4}, Step::Keep},
+      {"the second texel beside it, where a cell packed after it begins", kAtlasTexture, {17, 0, 4, 4}, Step::Reuse},
       {"a cell two texels away", kAtlasTexture, {18, 0, 4, 4}, Step::Reuse},
+      {"the row of texels below it", kAtlasTexture, {8, 8, 8, 1}, Step::Keep},
+      {"the second row below it", kAtlasTexture, {0, 9, 64, 8}, Step::Reuse},
       {"the moving quad's cell, not kept", kAtlasTexture, {20, 0, 4, 4}, Step::Reuse},
       {"a row of cells below", kAtlasTexture, {0, 10, 64, 8}, Step::Reuse},
       {"a texel of the backdrop's cell", kBackdropTexture, {3, 3, 1, 1}, Step::Keep},
