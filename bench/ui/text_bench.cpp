@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -26,6 +28,26 @@ void shapeAWrappedParagraph(benchmark::State& state) {
   }
 }
 BENCHMARK(shapeAWrappedParagraph)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+/// A help text of many short prepositions and articles, set by the rules of its language, which keep each with the
+/// word after it where that costs no line.
+void shapeAParagraphByItsLanguage(benchmark::State& state) {
+  static const std::pair<std::string, platform::TextLanguage> kParagraphs[] = {
+      {"A fama sobe quando as frotas da facção vencem combates e mantêm planetas, e cai quando os perdem. Uma facção "
+       "famosa abre mais da sua loja, e seus membros ganham salários maiores por dia.",
+       platform::TextLanguage::Portuguese},
+      {"Desafío: los gremios con flotas inscritas luchan por los ocho puestos. Un puesto vacío se toma al "
+       "instante; uno ocupado se disputa en combate. Solo algunos cargos del gremio pueden desafiar.",
+       platform::TextLanguage::Spanish},
+  };
+  const auto& [paragraph, language] = kParagraphs[state.range(0)];
+  static int count = 0;
+  for (auto _ : state) {
+    const std::vector<platform::TextRun> runs{{.text = paragraph + std::to_string(++count)}};
+    benchmark::DoNotOptimize(platform::shapeText(runs, {.size = 20, .wrapWidth = 700, .language = language}));
+  }
+}
+BENCHMARK(shapeAParagraphByItsLanguage)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pelundo

@@ -89,20 +89,14 @@ class Shaper {
     PangoLayout* layout = layOut(narrower);
     // A short preposition or article goes down with the word after it unless that costs the text a line, as
     // "quando os perdem" did, which left "dia." alone below "salários maiores por". The first layout keeps none of
-    // them; where keeping all costs a line, each is kept in turn that costs none.
+    // them; where keeping all costs a line, they go down apart from the last on, till it costs none.
     if (!std::exchange(shortWordsWeighed_, true) && !shortWordPlaces_.empty()) {
       const int without = pango_layout_get_line_count(layout);
       layout = layOut(narrower);
-      if (pango_layout_get_line_count(layout) > without) {
-        droppedShortWords_ = shortWordPlaces_;
-        bool isLaidOut = true;
-        for (const int place : shortWordPlaces_) {
-          std::erase(droppedShortWords_, place);
-          layout = layOut(narrower);
-          isLaidOut = pango_layout_get_line_count(layout) <= without;
-          if (!isLaidOut) droppedShortWords_.push_back(place);
-        }
-        if (!isLaidOut) layout = layOut(narrower);
+      for (auto place = shortWordPlaces_.rbegin();
+           place != shortWordPlaces_.rend() && pango_layout_get_line_count(layout) > without; ++place) {
+        droppedShortWords_.push_back(*place);
+        layout = layOut(narrower);
       }
     }
     // The last two letters of a katakana word wider than its line go down together, unless that costs the text a
