@@ -73,21 +73,26 @@ Fixtures::Fixtures(const std::filesystem::path& folder) {
       if (!added) fail(concat(key, " is in both ", entry->second.file, " and ", name));
     }
   }
-  // The members of the player's guild are named, pictured, placed and ranked as its roster gives them, and nowhere
-  // else: "@mate_100102" is his name, "@mate_100102.pic" his portrait.
-  for (const Guildmate& mate : kGuildmates) {
-    const std::string key = concat("@mate_", mate.id);
-    const std::pair<std::string, WireJson> named[] = {
-        {key,
-         {{"is_no_key", true}, {"user_name", mate.name}, {"user_nickname", mate.nickname}, {"server_language", "en"}}},
-        {key + ".pic", mate.pic},
-        {key + ".post", mate.post},
-        {key + ".lv", mate.lv},
-        {key + ".vip_lv", mate.vipLv},
-        {key + ".power", mate.power},
-        {key + ".fb_score", mate.raidScore},
-    };
-    for (const auto& [name, value] : named) addGiven(name, value, "the guild's roster");
+  // The members of the player's guild, and of the open guild that he may join, are named, pictured, placed and ranked
+  // as their rosters give them, and nowhere else: "@mate_100102" is his name, "@mate_100102.pic" his portrait.
+  for (const auto roster : {std::span<const Guildmate>(kGuildmates), std::span<const Guildmate>(kOpenGuildmates)}) {
+    for (const Guildmate& mate : roster) {
+      const std::string key = concat("@mate_", mate.id);
+      const std::pair<std::string, WireJson> named[] = {
+          {key,
+           {{"is_no_key", true},
+            {"user_name", mate.name},
+            {"user_nickname", mate.nickname},
+            {"server_language", "en"}}},
+          {key + ".pic", mate.pic},
+          {key + ".post", mate.post},
+          {key + ".lv", mate.lv},
+          {key + ".vip_lv", mate.vipLv},
+          {key + ".power", mate.power},
+          {key + ".fb_score", mate.raidScore},
+      };
+      for (const auto& [name, value] : named) addGiven(name, value, "the guild's roster");
+    }
   }
   // So are the other guilds of the server: "@guild_100511".
   for (const OtherGuild& guild : kOtherGuilds) {

@@ -1,8 +1,10 @@
 // The player's guild: its record, members, applications and donations. Every request is checked against the sender's
 // post, as the server does; a refused change of post brings the member back as it was.
 
-#include "app/constants/guild.h"
+#include <span>
+
 #include "app/constants/goods.h"
+#include "app/constants/guild.h"
 #include "app/constants/map.h"
 #include "protocol/122_guild.h"
 #include "protocol/131_hud.h"
@@ -109,21 +111,31 @@ struct Guild {
     game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
   }
 
-  /// The guild of the fixture's player, led by the roster's head.
+  /// The guild that the player is of, led by its roster's head: another of the server as the table of them gives it,
+  /// the fixture's player's own as its record here does.
   void seedRecord() {
     const Player& player = game.player();
     record->id = player.user.short_guild_info->guild_id;
     record->short_guild_name = guildNameOf(*player.user.short_guild_info);
     record->icon_id = player.user.short_guild_info->guild_icon_id;
-    record->short_user_name = shortNameOf(kGuildmates[0]);
-    record->user_pic = kGuildmates[0].pic;
-    record->lv = kGuildLevel;
-    record->info =
-        "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
-        "every upgrade: we answer.";
-    record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
-    record->condition = 1;
-    record->planet_num = 4;
+    const Guildmate& head = roster().front();
+    record->short_user_name = shortNameOf(head);
+    record->user_pic = head.pic;
+    if (const OtherGuild* other = findOtherGuild(record->id)) {
+      record->lv = other->lv;
+      record->info = "Welcome aboard. Say hello in guild chat, and ask for help with every upgrade.";
+      record->info_des = other->note;
+      record->condition = other->condition;
+      record->planet_num = other->planets;
+    } else {
+      record->lv = kGuildLevel;
+      record->info =
+          "Rally at the north gate each evening. Donate before the weekly reset, and ask for help with "
+          "every upgrade: we answer.";
+      record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
+      record->condition = 1;
+      record->planet_num = 4;
+    }
     record->now_league_money = 84200;
     record->max_league_money = 150000;
     record->now_active = 6420;
@@ -157,7 +169,7 @@ struct Guild {
       record->short_user_name = player.shortName();
       record->user_pic = player.user.user_pic;
     }
-    for (const Guildmate& each : kGuildmates) {
+    for (const Guildmate& each : roster()) {
       const std::int64_t id = each.id;
       const int since = static_cast<int>(id % 7) * 3600 + 1200;
       const int post = leads && each.post == LeaguePost::Head ? LeaguePost::General : each.post;
@@ -189,11 +201,14 @@ struct Guild {
     }
     record->donate_goods_list = {makeGoods(GoodsSort::LeagueHonor, 0, 100), makeGoods(GoodsSort::Item, 2, 1)};
     const int day = 24 * 3600;
+    // The head gave, the newest joined, an officer was appointed and another member gave.
+    const std::span<const Guildmate> mates = roster();
+    const Guildmate& officer = mates[3];
     record->log_list = {
-        log(now() - 3 * 3600, kLogDonated, {guildmate(100601).name, toText(kDonationCost)}),
-        log(now() - 5 * 3600, kLogJoined, {guildmate(100614).name}),
-        log(now() - day - 600, kLogAppointed, {guildmate(100103).name, postName(guildmate(100103).post)}),
-        log(now() - 2 * day, kLogDonated, {guildmate(100603).name, toText(kDonationCost)}),
+        log(now() - 3 * 3600, kLogDonated, {mates.front().name, toText(kDonationCost)}),
+        log(now() - 5 * 3600, kLogJoined, {mates.back().name}),
+        log(now() - day - 600, kLogAppointed, {officer.name, postName(officer.post)}),
+        log(now() - 2 * day, kLogDonated, {mates[2].name, toText(kDonationCost)}),
     };
   }
 
@@ -212,6 +227,7 @@ struct Guild {
   /// The leader of another guild asks the player over.
   void inviteToOtherGuild() {
     const OtherGuild& other = kOtherGuilds[0];
+    if (record->id == other.id) return;
     game.send(recv_guild_ask{
         .user_ask_info = makeRef<proto_user_ask_info>(proto_user_ask_info{
             .user_id = other.leaderId, .short_user_name = leaderOf(other), .short_guild_info = shortGuildOf(other)}),
@@ -262,6 +278,9 @@ struct Guild {
   int holders(int post) const {
     return members.filter([&](const auto& each) { return each->post == post; }).size();
   }
+
+  /// The members that the server keeps for the player's guild, before he is added among them.
+  std::span<const Guildmate> roster() const { return rosterOf(record->id); }
 
   /// The record as the player sees it now.
   Ref<proto_user_guild_info> shown() const {
@@ -365,7 +384,8 @@ void updatePost(Game& game, const send_update_guild_post& request) {
                             target->post != LeaguePost::Head &&
                             guild_post_config::findFirst([&](const auto& row) { return row.Id == request.post_id; });
     if (!mayAppoint) return refuse();
-    if (target->post != request.post_id && guild.holders(request.post_id) >= quotaOf(request.post_id, kGuildLevel)) {
+    if (target->post != request.post_id &&
+        guild.holders(request.post_id) >= quotaOf(request.post_id, guild.record->lv)) {
       return refuse();
     }
     target->post = static_cast<std::int16_t>(request.post_id);
@@ -420,7 +440,10 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
   World& world = game.state<World>();
   const MapObject onMap = world.find(member.user_id);
   if (onMap && onMap->sort_id == MapItemSort::City) return onMap;
-  const Guildmate* mate = findGuildmate(member.user_id);
+  const Guildmate* mate = nullptr;
+  for (const Guildmate& each : game.state<Guild>().roster()) {
+    if (each.id == member.user_id) mate = &each;
+  }
   auto city = makeRef<proto_map_info>(proto_map_info{
       .id = member.user_id,
       .res_id = kMemberCityRes,

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/constants/guild.h"
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
 #include "protocol/122_guild.h"
@@ -241,6 +242,70 @@ TEST_F(StandinTest, AGuildThatThePlayerLeftIsStillNamedInHisCamp) {
   EXPECT_EQ(founded["short_user_name"]["user_name"], "Vega Solenne");
   EXPECT_EQ(founded["lv"], own["lv"]);
   EXPECT_EQ(founded["now_num"], left["now_num"]);
+}
+
+// A guild that the player joins after leaving his own is itself in the guild window, the camp window and the guild
+// ranking: its name, level, leader and members are its own, and the guild that he left stays as it was, where the
+// joined guild was filled with the left one's roster, led by its head and levelled 6 for its own 5.
+TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas) {
+  ask(send_login{});
+  ask(send_get_world_camp_guild_list{});
+  const auto rowOf = [&](std::int64_t id) {
+    const WireJson& rows = newest[recv_get_world_camp_guild_list::kId]["guild_list"];
+    const auto found = std::ranges::find_if(rows, [&](const WireJson& row) { return row["id"] == id; });
+    return found != rows.end() ? *found : WireJson();
+  };
+  const WireJson starward = rowOf(100501);
+  ask(send_quit_guild{});
+  passSeconds(31);
+  const OtherGuild& joined = *findOtherGuild(100511);
+  ask(send_app_join_guild{.user_guild_id = joined.id});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+
+  ask(send_get_guild_info{});
+  const WireJson guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+  EXPECT_EQ(guild["short_guild_name"]["guild_name"], "Orion Vanguard");
+  EXPECT_EQ(guild["lv"], 5);
+  EXPECT_EQ(guild["short_user_name"]["user_name"], "Hale Corwin");
+  EXPECT_EQ(guild["info_des"], joined.note);
+  const WireJson& members = guild["member_list"];
+  EXPECT_EQ(guild["now_num"], joined.members + 1) << "its commanders and the player";
+  ASSERT_EQ(members.size(), joined.members + 1);
+  std::set<std::int64_t> ids;
+  for (const WireJson& member : members) ids.insert(member["user_id"].get<std::int64_t>());
+  EXPECT_TRUE(ids.contains(joined.leaderId));
+  EXPECT_FALSE(ids.contains(100601)) << "Starward's head is none of them";
+  const auto head =
+      std::ranges::find_if(members, [](const WireJson& member) { return member["post"] == LeaguePost::Head; });
+  ASSERT_NE(head, members.end());
+  EXPECT_EQ((*head)["user_id"], joined.leaderId);
+  for (const WireJson& entry : guild["log_list"]) {
+    for (const WireJson& name : entry["parameter_list"]) EXPECT_NE(name, "Vega Solenne");
+  }
+
+  ask(send_get_world_camp_guild_list{});
+  const WireJson orion = rowOf(joined.id);
+  EXPECT_EQ(orion["short_guild_name"]["guild_name"], "Orion Vanguard");
+  EXPECT_EQ(orion["short_user_name"]["user_name"], "Hale Corwin");
+  EXPECT_EQ(orion["lv"], 5);
+  EXPECT_EQ(orion["now_num"], joined.members + 1);
+  EXPECT_EQ(orion["power"], 964500);
+  const WireJson left = rowOf(100501);
+  EXPECT_EQ(left["short_guild_name"]["guild_name"], "Starward");
+  EXPECT_EQ(left["short_user_name"]["user_name"], "Vega Solenne");
+  EXPECT_EQ(left["lv"], 6);
+  EXPECT_EQ(left["now_num"], starward["now_num"].get<int>() - 1) << "all but the player";
+
+  ask(send_get_guild_rank_info{});
+  const WireJson& ranked = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  const auto ranks = [&](const char* name) {
+    return std::ranges::find_if(ranked,
+                                [&](const WireJson& row) { return row["short_guild_info"]["guild_name"] == name; });
+  };
+  ASSERT_NE(ranks("Orion Vanguard"), ranked.end());
+  EXPECT_EQ((*ranks("Orion Vanguard"))["short_user_name"]["user_name"], "Hale Corwin");
+  ASSERT_NE(ranks("Starward"), ranked.end());
+  EXPECT_EQ((*ranks("Starward"))["short_user_name"]["user_name"], "Vega Solenne");
 }
 
 }  // namespace
