@@ -163,16 +163,17 @@ void GuildPlanets::seed(GuildPlanet& planet) {
     planet.shopAllowance = 20000;
     planet.shopSpent = 6500;
     int shopId = 0;
-    const auto offer = [&](int sort, int id, int num, int price, bool isCamp = false) {
-      auto entry = makeGoods(sort, id, num);
+    // A row's tile shows no count: each row sells one of its goods.
+    const auto offer = [&](int sort, int id, int price, bool isCamp = false) {
+      auto entry = makeGoods(sort, id, 1);
       entry->id = ++shopId;
       entry->need_game_money = price;
       entry->is_camp = isCamp;
       return entry;
     };
-    planet.shop = {offer(GoodsSort::Item, 73, 1, 24000, true), offer(GoodsSort::Item, 16, 2, 3200),
-                   offer(GoodsSort::Item, 201, 3, 4500),       offer(GoodsSort::Item, 3, 1, 13500),
-                   offer(GoodsSort::Item, 57, 2, 2600),        offer(GoodsSort::Item, 33, 1, 9000)};
+    planet.shop = {offer(GoodsSort::Item, 73, 24000, true), offer(GoodsSort::Item, 16, 3200),
+                   offer(GoodsSort::Item, 201, 4500),       offer(GoodsSort::Item, 3, 13500),
+                   offer(GoodsSort::Item, 57, 2600),        offer(GoodsSort::Item, 33, 9000)};
   } else if (isOurs(planet) && area == kMemberGovernedArea) {
     // A planet of the guild that one of its officers governs.
     info.user_id = kMemberLordId;

@@ -125,6 +125,35 @@ TEST_F(StandinTest, TheGuildShopKeepsToItsStockAndItsCurrencies) {
   EXPECT_EQ(newest[12234]["result"], text::GuildShopSoldOut);
 }
 
+// The planet shop's rows show their goods without a count, so each purchase brings exactly one of what the row names.
+TEST_F(StandinTest, APlanetShopPurchaseBringsOneOfItsGoods) {
+  constexpr int kHomePlanet = 201;
+  ask(send_login{});
+  const auto held = [this](const WireJson& row) {
+    ask(send_get_bag_list{});
+    for (const WireJson& entry : newest[recv_get_bag_list::kId]["goods_list"]) {
+      if (entry["goods_sort_id"] == row["goods_sort_id"] && entry["goods_id"] == row["goods_id"])
+        return entry["num"].get<int>();
+    }
+    return 0;
+  };
+  ask(send_planet_shop_list{.planet_id = kHomePlanet});
+  const WireJson shop = newest[recv_planet_shop_list::kId]["goods_list"];
+  ASSERT_FALSE(shop.empty());
+  int bought = 0;
+  for (const WireJson& row : shop) {
+    SCOPED_TRACE(row["goods_id"].get<int>());
+    EXPECT_EQ(row["num"], 1);
+    if (row["is_camp"]) continue;
+    const int before = held(row);
+    ask(send_planet_buy_goods{.planet_id = kHomePlanet, .planet_goods_id = row["id"]});
+    if (newest[recv_planet_buy_goods::kId]["result"] != 0) continue;
+    ++bought;
+    EXPECT_EQ(held(row), before + 1);
+  }
+  EXPECT_GE(bought, 2);
+}
+
 // The guild window's titles and the planets' lords are one fact: a member is lord of an area exactly when that
 // area's planet names him, also after the lord changes.
 TEST_F(StandinTest, TheMembersTitlesAreThePlanetsLords) {
