@@ -20,6 +20,8 @@ void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
 
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
                                 std::span<const std::uint64_t> textures, int width, int height, std::size_t keepsUpTo) {
+  // While a window fades in, its layer's picture holds a screen's worth of memory more, and the backdrop's goes.
+  if (keepsUpTo != SIZE_MAX) forgetBackdrop();
   collectQuads(vertices, batches, textures, 0, SIZE_MAX, now_);
   hashes_.clear();
   boxes_.clear();

@@ -58,7 +58,7 @@ class KeptFrame {
 
   /// Decides how to draw a frame of `width` by `height` pixels. `textures` numbers the texture of each batch, and
   /// every change to their pixels has been told first. Quads from the `keepsUpTo`th on are never kept: they fade as
-  /// one sheet of their own.
+  /// one sheet of their own, and while they do, no picture begins with the backdrop's.
   Plan plan(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const std::uint64_t> textures,
             int width, int height, std::size_t keepsUpTo = SIZE_MAX);
 
@@ -67,6 +67,9 @@ class KeptFrame {
     forgetKept();
     forgetBackdrop();
   }
+
+  /// Whether a kept picture may begin as a copy of the backdrop's: while it may not, that picture may go.
+  bool holdsBackdrop() const { return backdropDrawn_; }
 
   /// Counts a frame drawn from the kept picture that was drawn whole as well, and whether the two were the same.
   void checked(bool same) {

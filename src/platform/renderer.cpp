@@ -110,6 +110,8 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     kept_.forget();
     plan = {};
   }
+  // A screen's worth of memory that no kept picture will begin with.
+  if (backdropPicture_ && !kept_.holdsBackdrop()) SDL_DestroyTexture(std::exchange(backdropPicture_, nullptr));
   layers_.plan(vertices, batches, batchTextures_, layers, width, height, keepFrames_);
   drawLayerPictures(vertices, batches, layers, false, width, height);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -245,8 +247,6 @@ bool Renderer::makePicture(SDL_Texture*& picture, int width, int height) {
 bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
                         int width, int height) {
   const bool overBackdrop = plan.backdrop > 0;
-  // A picture kept from black no longer has a backdrop's picture to begin with, which holds 4 MiB.
-  if (!overBackdrop && backdropPicture_) SDL_DestroyTexture(std::exchange(backdropPicture_, nullptr));
   if (!makePicture(keptPicture_, width, height) || (overBackdrop && !makePicture(backdropPicture_, width, height))) {
     return false;
   }

@@ -232,7 +232,15 @@ TEST(KeptFrame, DrawsAPictureKeptAgainOverACopyOfItsFirstQuadsOnceTwoPicturesBeg
   expectBackdrop(withTwoStill(36, 40, 40, 111).planIn(kept), Step::DrawAll, 0, false, "the glow changed");
   expectBackdrop(withTwoStill(38, 40, 40, 111).planIn(kept), Step::Keep, 0, false, "another glow, from black");
   expectBackdrop(withTwoStill(40, 0, 40, 111).planIn(kept), Step::Keep, 2, true, "the other glow's backdrop");
-  expectBackdrop(withTwoStill(42, 0, 40, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, false, "another size");
+  EXPECT_TRUE(kept.holdsBackdrop());
+
+  // While a window fades in over the frame, its quads from the sixth on, the backdrop's picture goes.
+  const Frame fading = withTwoStill(42, 0, 40, 111);
+  expectBackdrop(kept.plan(fading.vertices, fading.batches, fading.textures, kSide, kSide, 5), Step::Reuse, 0, false,
+                 "a window fading in");
+  EXPECT_FALSE(kept.holdsBackdrop());
+  expectBackdrop(withTwoStill(44, 0, 0, 111).planIn(kept), Step::Keep, 0, false, "once it has faded in, from black");
+  expectBackdrop(withTwoStill(46, 0, 0, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, false, "another size");
 }
 
 TEST(KeptFrame, ForgetsTheBackdropsPictureOnlyWhenTheTexelsOfItsQuadsChange) {
