@@ -259,6 +259,11 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   ask(send_quit_guild{});
   passSeconds(31);
   const OtherGuild& joined = *findOtherGuild(100511);
+  ask(send_get_guild_list{});
+  const WireJson& listed = newest[recv_get_guild_list::kId]["guild_list"];
+  const auto open = std::ranges::find_if(listed, [&](const WireJson& row) { return row["id"] == joined.id; });
+  ASSERT_NE(open, listed.end());
+  const WireJson room = *open;
   ask(send_app_join_guild{.user_guild_id = joined.id});
   ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
 
@@ -268,6 +273,10 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   EXPECT_EQ(guild["lv"], 5);
   EXPECT_EQ(guild["short_user_name"]["user_name"], "Hale Corwin");
   EXPECT_EQ(guild["info_des"], joined.note);
+  // The room that the list showed, less the player's own civilization: 9000 and 6400 of 20000.
+  EXPECT_EQ(guild["now_civilization_num"], 15400);
+  EXPECT_EQ(guild["now_civilization_num"], room["now_civilization_num"].get<int>() + 6400);
+  EXPECT_EQ(guild["max_civilization_num"], room["max_civilization_num"]);
   const WireJson& members = guild["member_list"];
   EXPECT_EQ(guild["now_num"], joined.members + 1) << "its commanders and the player";
   ASSERT_EQ(members.size(), joined.members + 1);
