@@ -241,7 +241,7 @@ List<User> invitable(Game& game, bool isGuild) {
   const proto_user_info& player = game.player().user;
   if (isGuild) {
     if (player.short_guild_info->guild_id == 0) return found;
-    for (const Guildmate& mate : kGuildmates) {
+    for (const Guildmate& mate : rosterOf(player.short_guild_info->guild_id)) {
       if (mate.online && !seats(room, mate.id)) found.push_back(guildmateUser(game, mate));
     }
     return found;

@@ -31,6 +31,7 @@
 #include "protocol/182_wormhole.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
+#include "protocol/188_guild_join.h"
 #include "protocol/189_raid_end.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/194_event_huds.h"
@@ -286,6 +287,30 @@ TEST_F(StandinTest, ARoomsGuildTabListsTheGuildsMembersOnline) {
   server.editPlayer(json(R"({"short_guild_info": {"guild_id": 0}})"));
   ask(send_login{});
   EXPECT_THAT(invitable(), testing::IsEmpty());
+}
+
+// The guild tab of a room lists the members of the guild that the player is of now: those of one that he has joined
+// after leaving his own, where it listed the members of the guild that he had left.
+TEST_F(StandinTest, ARoomsGuildTabListsTheMembersOfTheGuildThatThePlayerJoined) {
+  constexpr int kInvasion = 21;
+  ask(send_login{});
+  ask(send_quit_guild{});
+  passSeconds(31);
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  ask(send_create_room{.fb_id = kInvasion});
+  ask(send_get_room_please_user_list{.is_guild = true, .fb_id = kInvasion});
+  std::map<std::int64_t, std::string> listed;
+  for (const auto& user : newest[recv_get_room_please_user_list::kId]["user_list"]) {
+    listed.emplace(user["user_id"].get<std::int64_t>(), user["short_user_name"]["user_name"].get<std::string>());
+  }
+  EXPECT_EQ(listed, (std::map<std::int64_t, std::string>{{100811, "Hale Corwin"},
+                                                         {100831, "Sable Ortiz"},
+                                                         {100833, "Lyra Tennant"},
+                                                         {100835, "Cass Wilder"},
+                                                         {100837, "Felix Brandt"},
+                                                         {100840, "Anya Petrov"},
+                                                         {100843, "Quinn Asher"}}));
 }
 
 // A member of the guild whom the player calls into his room comes in with the raid score of his record in the roster,
