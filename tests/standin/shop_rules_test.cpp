@@ -50,6 +50,33 @@ namespace {
 
 using testing::IsEmpty;
 
+// A captain is had once: no pack of the shop, the first top-up's among them, offers one that the player already has.
+TEST_F(StandinTest, NoPackOffersACaptainThePlayerHas) {
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  std::set<int> roster;
+  for (const WireJson& captain : newest[recv_team_hero_list::kId]["hero_list"])
+    roster.insert(captain["hero_id"].get<int>());
+  ASSERT_FALSE(roster.empty());
+  server.editPlayer(json(R"({"is_frist_pay": false})"));
+  ask(send_get_frist_pay_goods_list{});
+  ask(send_get_gift_list{});
+  ask(send_get_pay_game_gift_list{});
+  std::vector<WireJson> packs{newest[recv_get_frist_pay_goods_list::kId]["pay_info"]};
+  for (const MessageId list : {recv_get_gift_list::kId, recv_get_pay_game_gift_list::kId}) {
+    for (const WireJson& pack : newest[list]["pay_list"]) packs.push_back(pack);
+  }
+  int captains = 0;
+  for (const WireJson& pack : packs) {
+    for (const WireJson& goods : pack["goods_info"]["goods_list"]) {
+      if (goods["goods_sort_id"] != GoodsSort::Hero) continue;
+      ++captains;
+      EXPECT_FALSE(roster.contains(goods["goods_id"].get<int>())) << "pack " << pack["pay_game_id"];
+    }
+  }
+  EXPECT_GE(captains, 4);
+}
+
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
   ask(send_login{});
   ask(send_get_gift_list{});
