@@ -44,7 +44,7 @@ inline constexpr Guildmate kGuildmates[] = {
     {100205, "Tess Moravi", "Tess Moravi", "10008", LeaguePost::Member, 26, 18800, 3, 1520, 24, 70, false},
     {100610, "Mira Okafor", "E1MRO3372", "10008", LeaguePost::Member, 20, 9900, 0, 1410, 31, 10, false},
     {100611, "Dax Penrose", "E1DXP9051", "10004", LeaguePost::Member, 17, 8600, 0, 1190, 19, 20, true},
-    {100105, "Tess Quill", "Tess Quill", "10002", LeaguePost::Member, 15, 12600, 1, 980, 22, 10, false},
+    {100105, "Tess Quill", "Tess Quill", "10002", LeaguePost::Member, 15, 12600, 1, 980, 22, 10, true},
     {100209, "Yuri Kass", "Yuri Kass", "10010", LeaguePost::Member, 14, 6900, 0, 760, 16, 10, false},
     {100614, "Nell Ashgrove", "E1NLA5508", "10001", LeaguePost::Member, 12, 5200, 0, 540, 12, 10, false},
 };

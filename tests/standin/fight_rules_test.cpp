@@ -340,12 +340,13 @@ TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
 // A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the
 // guild window, and the raid room's friends tab, which lists the player's friends online whom the room does not seat,
 // where it listed Tess Moravi and Yuri Kass, who are away and no friends of his. The friend who invites him into his
-// room, and all whom it seats, are online, where Tess Moravi held it.
+// room, and all whom it seats, are online, where Tess Moravi held it. A member who is away, called, stays away.
 TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
   constexpr std::int64_t kVegaMarsh = 100102;
   constexpr std::int64_t kOrenVale = 100103;
-  constexpr std::int64_t kTessQuill = 100105;  // of the guild, and away
-  constexpr std::int64_t kKael = 100201;       // of another guild
+  constexpr std::int64_t kTessQuill = 100105;   // of the guild, and online
+  constexpr std::int64_t kTessMoravi = 100205;  // of the guild, and away
+  constexpr std::int64_t kKael = 100201;        // of another guild
   constexpr int kInvasion = 21;
   ask(send_login{});
   ask(send_get_team_hall_info{});
@@ -363,15 +364,14 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
   EXPECT_EQ(seated.size(), 3U);
   ask(send_room_out_member{.room_id = invitation["room_id"]});
 
-  ask(send_add_friend{.user_id = kTessQuill});
-  ask(send_add_friend{.user_id = kKael});
+  for (const std::int64_t id : {kTessQuill, kKael}) ask(send_add_friend{.user_id = id});
   ask(send_get_friend_list{});
   std::map<std::int64_t, bool> online;
   for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"]) {
     online[each["user_id"]] = each["is_online"];
   }
   EXPECT_EQ(online,
-            (std::map<std::int64_t, bool>{{kVegaMarsh, true}, {kOrenVale, true}, {kTessQuill, false}, {kKael, true}}));
+            (std::map<std::int64_t, bool>{{kVegaMarsh, true}, {kOrenVale, true}, {kTessQuill, true}, {kKael, true}}));
   ask(send_get_guild_info{});
   for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
     if (const Guildmate* mate = findGuildmate(member["user_id"])) {
@@ -389,18 +389,53 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
     }
     return listed;
   };
-  EXPECT_EQ(friendsTab(), (std::set<std::int64_t>{kVegaMarsh, kOrenVale, kKael}));
+  EXPECT_EQ(friendsTab(), (std::set<std::int64_t>{kVegaMarsh, kOrenVale, kTessQuill, kKael}));
   // Vega Marsh, called, comes in, as Kael Draven does by himself.
-  ask(send_room_please{.user_id_list = {kVegaMarsh, kTessQuill}, .room_id = room, .fb_id = kInvasion});
+  ask(send_room_please{.user_id_list = {kVegaMarsh, kTessMoravi}, .room_id = room, .fb_id = kInvasion});
   passSeconds(10);
-  EXPECT_EQ(friendsTab(), std::set<std::int64_t>{kOrenVale});
+  EXPECT_EQ(friendsTab(), (std::set<std::int64_t>{kOrenVale, kTessQuill}));
   ask(send_get_room_info_list{.room_id = room});
   seated.clear();
   for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
     seated.insert(user["user_id"].get<std::int64_t>());
   }
   EXPECT_TRUE(seated.contains(kVegaMarsh));
-  EXPECT_FALSE(seated.contains(kTessQuill)) << "she is away";
+  EXPECT_FALSE(seated.contains(kTessMoravi)) << "she is away";
+}
+
+// Whoever talks in the guild's or the camp's chat, and the member who asks to be the player's friend, is online in the
+// guild's roster and in the friends window, where Tess Quill talked in both channels
+// and asked while the roster held her away.
+TEST_F(StandinTest, WhoTalksInTheGuildsChatIsOnlineInEveryWindow) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  std::map<std::int64_t, bool> roster;
+  for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
+    roster[member["user_id"]] = member["is_online"];
+  }
+  ask(send_get_chat_list{});
+  std::set<std::int64_t> talkers;
+  for (const WireJson& line : newest[recv_get_chat_list::kId]["chat_list"]) {
+    const std::int64_t id = line.value("user_id", std::int64_t{0});
+    if (id != 0 && line.value("chat_type", 0) == 0 && roster.contains(id)) talkers.insert(id);
+  }
+  passSeconds(25);
+  const WireJson& asked = newest[recv_friend_ask::kId];
+  ASSERT_FALSE(asked.is_null());
+  const std::int64_t asker = asked["ask_list"][0]["user_id"];
+  ASSERT_TRUE(roster.contains(asker));
+  EXPECT_THAT(talkers, testing::Contains(asker));
+  ASSERT_GE(talkers.size(), 3U);
+
+  for (const std::int64_t id : talkers) ask(send_add_friend{.user_id = id});
+  ask(send_get_friend_list{});
+  std::map<std::int64_t, bool> friends;
+  for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"])
+    friends[each["user_id"]] = each["is_online"];
+  for (const std::int64_t id : talkers) {
+    EXPECT_TRUE(roster[id]) << guildmate(id).name << " in the roster";
+    EXPECT_TRUE(friends[id]) << guildmate(id).name << " among the friends";
+  }
 }
 
 // A kind of team raid holds rooms only while it is open, as the hall's row of it counts its hours: the mystery sector,
