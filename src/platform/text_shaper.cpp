@@ -480,7 +480,9 @@ class Shaper {
       while (paragraphEnd < end && *paragraphEnd != '\n') paragraphEnd = g_utf8_next_char(paragraphEnd);
       const char* last = paragraphEnd;
       while (last > at && g_unichar_ispunct(g_utf8_get_char(g_utf8_prev_char(last)))) last = g_utf8_prev_char(last);
-      const char* const pair = last - at >= 2 ? g_utf8_prev_char(g_utf8_prev_char(last)) : at;
+      // Two characters back, each step only within the paragraph: a paragraph of one character has no pair.
+      const char* pair = last;
+      for (int step = 0; step < 2 && pair > at; ++step) pair = g_utf8_prev_char(pair);
       if (pair > at && isKanji(g_utf8_get_char(pair)) && isKanji(g_utf8_get_char(g_utf8_next_char(pair))) &&
           fits(g_utf8_prev_char(pair), paragraphEnd)) {
         keepTogether(pair, paragraphEnd);
