@@ -159,6 +159,16 @@ TEST_F(TextsTest, NothingShippedIsBlankInAnyLanguage) {
   EXPECT_THAT(takeTips(), IsEmpty());
 }
 
+// A captain's pack names the kind of ship he captains beside his Command figure: the two labels must not read alike.
+TEST_F(TextsTest, APacksShipLabelIsNoWordOfTheCaptainsFigures) {
+  for (const char* code : {"en", "cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    EXPECT_NE(translateWording("Commands"), translateWording("Command"));
+  }
+}
+
 TEST_F(TextsTest, TheServersListAnswersInTheChosenLanguageAndSurvivesBadReplies) {
   ASSERT_TRUE(readServerTexts(R"([{"key":"a","ch":"简","tw":"繁","en":"","ru":null}, {"key":"a","en":"second"}, {}])"));
   for (const char* body : {"", "null", "<html>", "{}", R"([{"key":"a"}, 1])"}) EXPECT_FALSE(readServerTexts(body));
