@@ -80,20 +80,28 @@ constexpr std::span<const Guildmate> rosterOf(std::int64_t guildId) {
   return kGuildmates;
 }
 
-/// Absent for anyone who is no member.
-constexpr const Guildmate* findGuildmate(std::int64_t id) { return findById(kGuildmates, id); }
+/// Absent for anyone who is no member of the guild.
+constexpr const Guildmate* findGuildmate(std::int64_t guildId, std::int64_t id) {
+  return findById(rosterOf(guildId), id);
+}
 
-/// Fails for anyone who is no member.
+/// A commander of any roster that the server keeps, whichever guild the player is in now: absent for anyone else.
+constexpr const Guildmate* findRostered(std::int64_t id) {
+  const Guildmate* found = findById(kGuildmates, id);
+  return found ? found : findById(kOpenGuildmates, id);
+}
+
+/// Fails for anyone whom no roster keeps.
 constexpr const Guildmate& guildmate(std::int64_t id) {
-  const Guildmate* found = findGuildmate(id);
-  if (!found) fail(concat(id, " is no member of the player's guild"));
+  const Guildmate* found = findRostered(id);
+  if (!found) fail(concat(id, " is of no guild's roster"));
   return *found;
 }
 
-/// Whether the player's friend or fellow commander is online: a member of his guild as the roster gives him; anyone
-/// else, of the cast who talk on every channel, always is.
+/// Whether the player's friend or fellow commander is online: a commander of a guild's roster as the roster gives
+/// him, whether or not the player is of that guild; anyone else, of the cast who talk on every channel, always is.
 constexpr bool isOnline(std::int64_t id) {
-  const Guildmate* mate = findGuildmate(id);
+  const Guildmate* mate = findRostered(id);
   return !mate || mate->online;
 }
 

@@ -440,10 +440,7 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
   World& world = game.state<World>();
   const MapObject onMap = world.find(member.user_id);
   if (onMap && onMap->sort_id == MapItemSort::City) return onMap;
-  const Guildmate* mate = nullptr;
-  for (const Guildmate& each : game.state<Guild>().roster()) {
-    if (each.id == member.user_id) mate = &each;
-  }
+  const Guildmate* mate = findGuildmate(game.state<Guild>().record->id, member.user_id);
   auto city = makeRef<proto_map_info>(proto_map_info{
       .id = member.user_id,
       .res_id = kMemberCityRes,

@@ -1,6 +1,9 @@
 // Build help in the guild: the members' open requests, the player's daily count of helps, and a member who asks
 // for help a little after the start.
 
+#include <span>
+#include <utility>
+
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
 #include "standin/guild_roster.h"
@@ -15,22 +18,23 @@ constexpr int kSecondsUntilNewRequest = 25;
 constexpr int kHelpsPerDay = 10;
 constexpr int kSecondsUntilRenewal = 5 * 3600 + 42 * 60;
 
-/// A member who asks for help with a building: which, at what level, and how much help it has had of how much.
+/// A member who asks for help with a building: the member at his place in the guild's roster, which building, at what
+/// level, and how much help it has had of how much.
 struct Asker {
-  std::int64_t id;
+  int place;
   int buildId, lv, now, max;
 };
 
 constexpr Asker kAskers[] = {
-    {100603, 2, 12, 3, 8},
-    {100608, 6, 9, 5, 5},
-    {100611, 4, 7, 0, 6},
+    {2, 2, 12, 3, 8},
+    {7, 6, 9, 5, 5},
+    {10, 4, 7, 0, 6},
 };
 /// Requests open at the start; the next comes on a timer, with the HUD's notice.
 constexpr int kFirstRequests = 2;
 
 struct BuildHelp {
-  explicit BuildHelp(Game& game) : game(game) {
+  explicit BuildHelp(Game& game) : game(game), guildId(currentGuild()) {
     renewAt = now() + kSecondsUntilRenewal;
     for (int index = 0; index < kFirstRequests; ++index) add(kAskers[index]);
     game.jobs.after(kSecondsUntilNewRequest, [this, &game] {
@@ -39,20 +43,40 @@ struct BuildHelp {
     });
   }
 
+  std::int64_t currentGuild() const { return game.player().user.short_guild_info->guild_id; }
+
+  /// The requests of the guild that the player is in now: one that he has joined since asks through its own members,
+  /// as many as had asked in the one before, while his helps of the day stay counted.
+  List<Ref<proto_build_help_info>>& open() {
+    if (guildId != currentGuild()) {
+      guildId = currentGuild();
+      const int asked = std::exchange(added, 0);
+      requests.clear();
+      for (int index = 0; index < asked; ++index) add(kAskers[index]);
+    }
+    return requests;
+  }
+
   void add(const Asker& asker) {
+    const std::span<const Guildmate> roster = rosterOf(guildId);
+    const Guildmate& mate = roster[static_cast<std::size_t>(asker.place) % roster.size()];
     requests.push_back(makeRef<proto_build_help_info>(proto_build_help_info{
-        .short_user_name = shortNameOf(guildmate(asker.id)),
-        .user_pic = guildmate(asker.id).pic,
+        .short_user_name = shortNameOf(mate),
+        .user_pic = mate.pic,
         .lv = asker.lv,
         .max_num = asker.max,
         .now_num = asker.now,
         .build_id = asker.buildId,
-        .mission_id = 400800 + static_cast<std::int64_t>(requests.size()),
+        .mission_id = 400800 + static_cast<std::int64_t>(added),
     }));
+    ++added;
   }
 
   Game& game;
+  std::int64_t guildId;
   List<Ref<proto_build_help_info>> requests;
+  /// How many of the askers have asked.
+  int added = 0;
   int given = 3;
   int renewAt = 0;
 };
@@ -60,13 +84,13 @@ struct BuildHelp {
 void getHelpList(Game& game, const send_get_build_help_list&) {
   auto& help = game.state<BuildHelp>();
   game.send(recv_get_build_help_list{
-      .build_list = help.requests, .now_num = help.given, .max_num = kHelpsPerDay, .ref_time = help.renewAt});
+      .build_list = help.open(), .now_num = help.given, .max_num = kHelpsPerDay, .ref_time = help.renewAt});
 }
 
 /// One help for each request that still takes one, while the player has helps left; a finished request is over.
 void helpAll(Game& game, const send_build_help&) {
   auto& help = game.state<BuildHelp>();
-  const auto open = help.requests.filter([](const auto& each) { return each->now_num < each->max_num; });
+  const auto open = help.open().filter([](const auto& each) { return each->now_num < each->max_num; });
   if (open.empty()) return game.send(recv_build_help{.result = text::GuildNobodyToHelp});
   if (help.given >= kHelpsPerDay) return game.send(recv_build_help{.result = text::GuildHelpsUsedUp});
   List<Ref<proto_build_help_info>> changed;

@@ -248,7 +248,7 @@ List<User> invitable(Game& game, bool isGuild) {
   }
   for (const std::int64_t id : player.friend_id_list) {
     if (!isOnline(id) || seats(room, id)) continue;
-    const Guildmate* mate = findGuildmate(id);
+    const Guildmate* mate = findRostered(id);
     if (User user = mate ? guildmateUser(game, *mate) : raidPlayer(game, id)) found.push_back(user);
   }
   return found;

@@ -157,7 +157,7 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
       own.leaderId = head->user_id;
     }
     for (const auto& member : guildMembers(game)) {
-      const Guildmate* mate = findGuildmate(member->user_id);
+      const Guildmate* mate = findGuildmate(ownId, member->user_id);
       own.power += member->user_id == player.user_id ? player.fire_power : mate ? mate->power : 0;
     }
     known.push_back(own);

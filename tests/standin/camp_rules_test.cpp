@@ -13,9 +13,11 @@
 #include "protocol/122_guild.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/149_ranks.h"
+#include "protocol/170_guild_help.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
 #include "standin/fixtures.h"
+#include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "texts/results/camp_knockout.h"
@@ -318,4 +320,53 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
 }
 
 }  // namespace
+// A member of a guild that the player joins is himself wherever he is named: online or away as his roster gives him,
+// his city visited from the roster at his level and power, and the guild's help asked through its own members, where
+// the help kept naming the guild that the player had left and the joined guild's absent counted as online.
+TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
+  ask(send_login{});
+  ask(send_get_build_help_list{});
+  const auto askers = [&] {
+    std::vector<std::string> names;
+    for (const WireJson& request : newest[recv_get_build_help_list::kId]["build_list"]) {
+      names.push_back(request["short_user_name"]["user_name"]);
+    }
+    return names;
+  };
+  EXPECT_THAT(askers(), ElementsAre("Ilsa Reyes", "Rhea Calloway"));
+  ask(send_quit_guild{});
+  passSeconds(31);
+  ask(send_get_guild_list{});
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+
+  ask(send_get_guild_info{});
+  std::map<std::int64_t, bool> online;
+  for (const WireJson& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
+    online[member["user_id"]] = member["is_online"];
+  }
+  for (const Guildmate& mate : kOpenGuildmates) {
+    EXPECT_EQ(online[mate.id], mate.online) << mate.name << " in the roster";
+    EXPECT_EQ(isOnline(mate.id), mate.online) << mate.name << " among friends and in chat";
+  }
+  EXPECT_FALSE(isOnline(100832)) << "Idris Faulk is away";
+  EXPECT_FALSE(isOnline(100605)) << "Kade Arwell of the guild that the player left stays away";
+
+  // Idris Faulk, away: his city is his record's, level 25 read as the map's 6, and power 17300.
+  ask(send_get_user_city_info{.user_id = 100832});
+  const WireJson& city = newest[recv_get_user_city_info::kId];
+  EXPECT_EQ(city["user_info"]["short_user_name"]["user_name"], "Idris Faulk");
+  EXPECT_EQ(city["map_info"]["lv"], 6);
+  EXPECT_EQ(city["map_info"]["power"], 17300);
+  EXPECT_EQ(city["map_info"]["short_guild_info"]["guild_name"], "Orion Vanguard");
+
+  // The three who had asked by now, the third on the timer while the player was between guilds.
+  ask(send_get_build_help_list{});
+  EXPECT_THAT(askers(), ElementsAre("Idris Faulk", "Felix Brandt", "Anya Petrov"));
+  const WireJson& requests = newest[recv_get_build_help_list::kId]["build_list"];
+  std::set<std::int64_t> missions;
+  for (const WireJson& request : requests) missions.insert(request["mission_id"].get<std::int64_t>());
+  EXPECT_EQ(missions.size(), requests.size()) << "each request is its own";
+}
+
 }  // namespace pelundo::standin

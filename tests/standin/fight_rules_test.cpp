@@ -374,7 +374,7 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
             (std::map<std::int64_t, bool>{{kVegaMarsh, true}, {kOrenVale, true}, {kTessQuill, true}, {kKael, true}}));
   ask(send_get_guild_info{});
   for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
-    if (const Guildmate* mate = findGuildmate(member["user_id"])) {
+    if (const Guildmate* mate = findById(kGuildmates, member["user_id"].get<std::int64_t>())) {
       EXPECT_EQ(member["is_online"], mate->online) << mate->name;
     }
   }

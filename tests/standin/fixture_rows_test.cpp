@@ -239,7 +239,7 @@ class RosterCheck {
   void check(const WireJson& json, const WireJson* parent, const std::string& where) {
     const std::int64_t id = json["user_id"];
     if (id == kPlayer) return;
-    const Guildmate* mate = findGuildmate(id);
+    const Guildmate* mate = findById(kGuildmates, id);
     std::string name;
     for (const WireJson* holder : {&json, json.contains("city_info") ? &json["city_info"] : nullptr,
                                    json.contains("team_info") ? &json["team_info"] : nullptr}) {
@@ -351,7 +351,7 @@ std::int64_t mateNamedBy(const WireJson& record) {
   for (const WireJson* holder : {&record, held != record.end() ? &*held : nullptr}) {
     if (!holder || !holder->is_object()) continue;
     if (const auto id = holder->find("user_id");
-        id != holder->end() && id->is_number_integer() && findGuildmate(id->get<std::int64_t>())) {
+        id != holder->end() && id->is_number_integer() && findById(kGuildmates, id->get<std::int64_t>())) {
       return id->get<std::int64_t>();
     }
     const auto name = holder->find("short_user_name");
