@@ -2,6 +2,7 @@
 
 #include <map>
 #include <typeindex>
+#include <vector>
 
 #include "app/rows.h"
 #include "engine/scenes.h"
@@ -16,6 +17,7 @@ struct Registry {
   std::map<MessageId, detail::PushHandler> pushes;
   std::map<std::type_index, std::unique_ptr<Contract>> services;
   std::map<std::string, std::function<void(const std::string&)>, std::less<>> hostCalls;
+  std::vector<std::function<void()>> warmUps;
 };
 
 Registry registry;
@@ -70,6 +72,12 @@ bool callFromHost(std::string_view method, const std::string& argument) {
   const auto* handler = lookUp(registry.hostCalls, method);
   if (handler) guard(method, [&] { (*handler)(argument); });
   return handler != nullptr;
+}
+
+void onWarmUp(std::function<void()> ready) { registry.warmUps.push_back(std::move(ready)); }
+
+void warmUpFeatures() {
+  for (const auto& ready : registry.warmUps) guard("getting a window ready", ready);
 }
 
 void clearRegistry() { registry = {}; }

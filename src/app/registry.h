@@ -46,6 +46,13 @@ void onHostCall(std::string_view method, std::function<void(const std::string& a
 /// A call from the host. False when nothing has that name.
 bool callFromHost(std::string_view method, const std::string& argument);
 
+/// Lets a feature get ready, once the player has arrived and the windows are being got ready ahead, what its windows
+/// would otherwise make as they first open and their templates do not hold, such as the textures of large pictures
+/// that they show (`expectLargePictures`).
+void onWarmUp(std::function<void()> ready);
+/// Runs what the features asked to get ready ahead.
+void warmUpFeatures();
+
 /// Forgets every window class, push handler, service and host call.
 void clearRegistry();
 

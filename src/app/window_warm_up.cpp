@@ -121,7 +121,10 @@ void WindowWarmUp::onUpdate() {
   const bool atRest = isAtRest();
   readied_.clear();
   if (!isIdle()) return;
-  if (names_.empty()) names_ = templatesToWarm();
+  if (names_.empty()) {
+    names_ = templatesToWarm();
+    warmUpFeatures();
+  }
   expandAhead();
   // Making a texture may take several milliseconds; the window that needs it next then takes none. A frame that lays
   // out templates already spends what it can spare.

@@ -108,6 +108,10 @@ std::future<Image> alter(std::function<Image()> job) {
 
 }  // namespace
 
+bool Atlas::takesOwnTexture(int width, int height) {
+  return width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
+}
+
 /// The areas asked for, by page, each with the shrinking and greying that its cell wants. Once a cell is first painted,
 /// every page is read side by side, each a row at a time, and its areas altered on the same thread.
 struct Atlas::Cuts {
@@ -206,7 +210,7 @@ const Atlas::Cell& Atlas::picture(const Picture& picture, float texelsPerPixel, 
   const bool waits = waitsForPictures || refills_;
   const int width = halved(picture.area.width, halvings);
   const int height = halved(picture.area.height, halvings);
-  const bool isLarge = width * height > kMaxSharedPixels || std::max(width, height) > kMaxSharedSide;
+  const bool isLarge = takesOwnTexture(width, height);
   const auto addCut = [&](std::function<Image()> paint) -> const Cell& {
     if (!isLarge) {
       cell = add(width, height, std::move(paint));

@@ -60,6 +60,9 @@ class Atlas {
   /// where shifted copies would take eight.
   const Glyph& outline(Typeface& face, platform::GlyphId id, int phase, float radius);
 
+  /// Whether a picture drawn at this size in texels gets a texture of its own rather than a cell of a shared page.
+  static bool takesOwnTexture(int width, int height);
+
   using Held = AtlasHeld;
   Held held() const;
 

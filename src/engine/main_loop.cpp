@@ -1,7 +1,11 @@
 #include "engine/main_loop.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "engine/atlas.h"
 #include "engine/input_router.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -22,6 +26,13 @@ constexpr float kWebPatienceSeconds = 12;
 
 bool quitting = false;
 bool spare = false;
+/// Sizes of textures that windows will take, and how many of each at once, for the display once there is one.
+struct ExpectedTextures {
+  int width = 0;
+  int height = 0;
+  int count = 0;
+};
+std::vector<ExpectedTextures> expected;
 std::optional<std::string> abandonedFor;
 
 bool asksForFullScreen(const platform::Event& event) {
@@ -92,6 +103,8 @@ void MainLoop::runFrame() {
     isFirst ? drawWaitingForPictures() : void(draw());
     display_->show(list_.vertices(), list_.batches(), list_.layers());
     if (isFirst) logInfo("The first frame is shown");
+    for (const ExpectedTextures& each : std::exchange(expected, {}))
+      display_->expect(each.width, each.height, each.count);
     if (spare && !display_->makeAhead()) giveBackFreeRoom();
   }
   spare = false;
@@ -151,6 +164,19 @@ double MainLoop::sleepUntilDue() {
 }
 
 void spareThisFrame() { spare = true; }
+
+void expectLargePictures(std::span<const Picture* const> pictures) {
+  std::vector<ExpectedTextures> sizes;
+  for (const Picture* picture : pictures) {
+    const int width = picture->area.width;
+    const int height = picture->area.height;
+    if (!Atlas::takesOwnTexture(width, height)) continue;
+    const auto found = std::ranges::find_if(
+        sizes, [&](const ExpectedTextures& each) { return each.width == width && each.height == height; });
+    found != sizes.end() ? void(++found->count) : sizes.push_back({.width = width, .height = height, .count = 1});
+  }
+  expected.insert(expected.end(), sizes.begin(), sizes.end());
+}
 
 void quitGame() { quitting = true; }
 

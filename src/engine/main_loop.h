@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/draw_list.h"
+#include "engine/picture.h"
 #include "engine/stage.h"
 #include "platform/display.h"
 #include "support/clock.h"
@@ -82,6 +84,10 @@ class MainLoop {
 /// Tells that the game has nothing else to do this frame, which the main loop then spends making ahead a texture that
 /// a window's large picture may need or, with none lacking, giving the heap's free room back to the system.
 void spareThisFrame();
+/// Tells that a window will show these large pictures at once, at about their own size or larger, so that frames with
+/// nothing else to do make their textures ahead, before the window first needs them. Pictures that the atlas's shared
+/// pages take are passed over.
+void expectLargePictures(std::span<const Picture* const> pictures);
 
 /// Asks the main loop to end after this frame.
 void quitGame();

@@ -142,6 +142,8 @@ void Display::show(std::span<const Vertex> vertices, std::span<const Batch> batc
 
 bool Display::makeAhead() { return state_->renderer.makeAhead(); }
 
+void Display::expect(int width, int height, int count) { state_->renderer.expect(width, height, count); }
+
 const KeptFrame& Display::kept() const { return state_->renderer.kept(); }
 
 const KeptLayers& Display::keptLayers() const { return state_->renderer.keptLayers(); }

@@ -40,6 +40,8 @@ class Display {
   void show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers = {});
   /// Gets one texture ready ahead for a large picture, as `Renderer::makeAhead`; false when none is lacking.
   bool makeAhead();
+  /// Tells the size of textures that a window will take, as `Renderer::expect`.
+  void expect(int width, int height, int count);
   /// How the last frame was drawn: which of its quads came from the picture kept of the frames before.
   const KeptFrame& kept() const;
   /// How the last frame showed its layers: which of their pictures it drew again.

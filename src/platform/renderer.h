@@ -29,6 +29,9 @@ class Renderer {
   /// Makes one texture of a size that large pictures took before and that no spare has, for the next of them; false
   /// when none is lacking. For a frame with time to spare.
   bool makeAhead();
+  /// Tells that a window will take `count` textures of this size at once, for `makeAhead` to make them before any was
+  /// needed.
+  void expect(int width, int height, int count) { spares_->expect(width, height, count); }
   /// How the last frame was drawn: which of its quads came from the picture kept of the frames before.
   const KeptFrame& kept() const { return kept_; }
   /// How the last frame showed its layers: which of their pictures it drew again.

@@ -39,14 +39,12 @@ void SpareTextures::give(int width, int height, Handle texture) {
 
 void SpareTextures::freeOne() {
   const std::vector<Size> keep = ready();
-  // The first spare of each size to keep ready stays, while any other may go.
+  // The first spares of each size, as many as it is to be kept ready, stay, while any other may go.
   std::vector<Size> seen;
   auto victim = spares_.begin();
   for (auto each = spares_.begin(); each != spares_.end(); ++each) {
-    const bool isReady =
-        std::ranges::find(keep, each->size) != keep.end() && std::ranges::find(seen, each->size) == seen.end();
     seen.push_back(each->size);
-    if (!isReady) {
+    if (std::ranges::count(seen, each->size) > std::ranges::count(keep, each->size)) {
       victim = each;
       break;
     }
@@ -71,22 +69,41 @@ void SpareTextures::missed(int width, int height) {
   found->latest = ++missCount_;
 }
 
+void SpareTextures::expect(int width, int height, int count) {
+  const Size size{width, height};
+  const auto found = std::ranges::find(expected_, size, &Expected::size);
+  if (found != expected_.end()) {
+    found->count = count;
+  } else {
+    expected_.push_back({.size = size, .count = count});
+  }
+}
+
 std::vector<SpareTextures::Size> SpareTextures::ready() const {
-  std::vector<Miss> order = misses_;
-  std::ranges::sort(order, std::ranges::greater{}, [](const Miss& each) { return std::pair(each.count, each.latest); });
   std::vector<Size> sizes;
   std::int64_t bytes = 0;
-  for (const Miss& each : order) {
-    if (bytes + bytesOf(each.size) > budget_) continue;
-    bytes += bytesOf(each.size);
-    sizes.push_back(each.size);
+  const auto keep = [&](Size size) {
+    if (bytes + bytesOf(size) > budget_) return;
+    bytes += bytesOf(size);
+    sizes.push_back(size);
+  };
+  for (const Expected& each : expected_) {
+    for (int copy = 0; copy < each.count; ++copy) keep(each.size);
   }
+  std::vector<Miss> order = misses_;
+  std::erase_if(order, [&](const Miss& each) {
+    return std::ranges::find(expected_, each.size, &Expected::size) != expected_.end();
+  });
+  std::ranges::sort(order, std::ranges::greater{}, [](const Miss& each) { return std::pair(each.count, each.latest); });
+  for (const Miss& each : order) keep(each.size);
   return sizes;
 }
 
 std::optional<SpareTextures::Size> SpareTextures::lacking() const {
+  std::vector<Size> wanted;
   for (const Size size : ready()) {
-    if (std::ranges::find(spares_, size, &Spare::size) == spares_.end()) return size;
+    wanted.push_back(size);
+    if (std::ranges::count(spares_, size, &Spare::size) < std::ranges::count(wanted, size)) return size;
   }
   return std::nullopt;
 }

@@ -38,10 +38,13 @@ class SpareTextures {
 
   /// Tells that a texture of this size had to be made, for none was kept.
   void missed(int width, int height);
-  /// The sizes to keep a texture of ready: those missed most often, the latest first among equals, as many as the
-  /// budget holds.
+  /// Tells that a window will take `count` textures of this size at once, before any was missed: they are kept ready
+  /// ahead of the sizes missed, as many of them as the budget holds. A later call for the size sets its count anew.
+  void expect(int width, int height, int count);
+  /// The sizes to keep a texture of ready, a size once for each texture of it: those expected, in the order told, and
+  /// then those missed most often, the latest first among equals, as many as the budget holds.
   std::vector<Size> ready() const;
-  /// The first size to keep ready of which no texture is kept, if any: the one to make ahead.
+  /// The first size to keep ready of which fewer textures are kept than it is to have, if any: the one to make ahead.
   std::optional<Size> lacking() const;
 
   std::int64_t bytes() const { return bytes_; }
@@ -56,6 +59,10 @@ class SpareTextures {
     int count = 0;
     std::int64_t latest = 0;
   };
+  struct Expected {
+    Size size;
+    int count = 0;
+  };
 
   void freeOne();
 
@@ -64,6 +71,7 @@ class SpareTextures {
   std::deque<Spare> spares_;
   std::int64_t bytes_ = 0;
   std::vector<Miss> misses_;
+  std::vector<Expected> expected_;
   std::int64_t missCount_ = 0;
 };
 

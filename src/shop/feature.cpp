@@ -22,6 +22,7 @@ void registerShop() {
   registerWindows<BattlePassWin, BuyResWin, GoBuyRmbWin, PromotionWin, SpecialShopWin, VipWin, VipExpWin,
                   VipUpgradeWin>();
   registerReceipts();
+  onWarmUp(expectPassBackdrops);
 }
 
 }  // namespace pelundo

@@ -83,5 +83,32 @@ TEST(SpareTextures, BeyondTheBudgetOneOfEachReadySizeStaysAndTheOthersGoOldestFi
   EXPECT_EQ(spares.bytes(), 300);
 }
 
+TEST(SpareTextures, MakesAheadAsManyOfAnExpectedSizeAsAWindowTakesAtOnceAndKeepsThemBeyondTheBudget) {
+  std::vector<SpareTextures::Handle> destroyed;
+  SpareTextures spares(1100, [&](SpareTextures::Handle each) { destroyed.push_back(each); });
+  spares.missed(10, 10);  // 400 bytes, missed three times
+  spares.missed(10, 10);
+  spares.missed(10, 10);
+  spares.missed(5, 5);       // 100
+  spares.expect(12, 10, 2);  // two of 480 at once, before any was missed
+  spares.missed(12, 10);     // told already: not counted again among the missed
+  // 960 + 100 of 1,100: the 400 of 10 by 10, missed most, no longer fits beside them.
+  EXPECT_THAT(spares.ready(), ElementsAre(Size{12, 10}, Size{12, 10}, Size{5, 5}));
+  std::vector<Size> made;
+  while (const auto size = spares.lacking()) {
+    made.push_back(*size);
+    spares.give(size->width, size->height, handle(static_cast<int>(made.size())));
+  }
+  EXPECT_THAT(made, ElementsAre(Size{12, 10}, Size{12, 10}, Size{5, 5}));
+  spares.give(10, 10, handle(4));  // 1,460: it goes itself, and the two expected stay
+  EXPECT_THAT(destroyed, ElementsAre(handle(4)));
+  EXPECT_EQ(spares.take(12, 10), handle(1));
+  EXPECT_EQ(spares.take(12, 10), handle(2));
+  spares.expect(12, 10, 1);
+  EXPECT_EQ(spares.lacking(), (Size{12, 10})) << "one of them is to be made again";
+  spares.give(12, 10, handle(5));
+  EXPECT_EQ(spares.lacking(), (Size{10, 10})) << "with one expected, the size missed most fits again";
+}
+
 }  // namespace
 }  // namespace pelundo::platform

@@ -19,6 +19,10 @@ struct recv_receive_war_order_goods;
 struct recv_ref_war_order_exp;
 class ScrollView;
 
+/// Tells that the list of passes to choose from shows every pass's backdrop at once, so that their textures are made
+/// ahead of its first showing.
+void expectPassBackdrops();
+
 /// The ship of the elite reward of level 100; none when that reward holds no ship.
 Ref<proto_goods_info> topRewardShip(const recv_get_war_order_base_info& pass);
 

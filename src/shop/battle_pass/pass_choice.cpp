@@ -1,9 +1,13 @@
 // The choice of a pass, and the fly-by of a pass's ship.
 
+#include <vector>
+
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
 #include "app/openers.h"
 #include "app/state/player.h"
+#include "engine/main_loop.h"
+#include "engine/resources.h"
 #include "protocol/185_battle_pass.h"
 #include "protocol/present.h"
 #include "protocol/proto_goods_info.h"
@@ -40,6 +44,14 @@ int openLabel(int state) {
 }
 
 }  // namespace
+
+void expectPassBackdrops() {
+  std::vector<const Picture*> backdrops;
+  for (const auto row : war_order_config::GetList()) {
+    if (const Picture* backdrop = resources::findPicture(row->BoxBg)) backdrops.push_back(backdrop);
+  }
+  expectLargePictures(backdrops);
+}
 
 void ItemBattlePassWinChoosePassList::onCreate() {
   View::onCreate();
