@@ -103,6 +103,7 @@ void CityWin::started() {
   SoundAction::PlayMusic(kMusic);
   movePanel->setPosition(-kBaseCentre);
   groundShift = Vec2(0);
+  namesStepped.clear();
   keepGroundAboveFoot();
   addBuildings();
   addTowerSlots();

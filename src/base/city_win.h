@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/contracts/base.h"
 #include "app/window.h"
 #include "ui/pinch_zoom.h"
@@ -8,6 +10,7 @@ namespace pelundo {
 
 class Build;
 class Sprite;
+class SysWin;
 struct proto_build_info;
 struct proto_wreckage_info;
 struct recv_build_up;
@@ -73,10 +76,12 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
 
   // city_win_camera.cpp
   void onUpdate() override;
+  void onLateUpdate() override;
   void followZoom();
   void applyZoom();
   void keepGroundAboveFoot();
   Vec2 groundShiftFor(float height) const;
+  void keepNamesClearOfColumns(const SysWin& hud);
 
   Handle<Node> dragLayer;
   Handle<Sprite> cityBg;
@@ -87,6 +92,12 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   /// How far the ground was moved for the screen's height beyond the design's.
   Vec2 groundShift{0};
   bool isChoosingButtons = false;
+  /// The names moved aside from the HUD's columns, and by how far.
+  struct SteppedName {
+    Handle<Node> name;
+    Vec2 step{0};
+  };
+  std::vector<SteppedName> namesStepped;
 };
 
 /// The point of the ground that is in the middle of the screen when the base first opens.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "app/colors.h"
 #include "app/map_location.h"
@@ -12,6 +14,8 @@
 #include "engine/stage.h"
 #include "hud/sys_win.h"
 #include "protocol/proto_user_info.h"
+#include "ui/anchors.h"
+#include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -37,6 +41,64 @@ void CityWin::onUpdate() {
   const Vec2 travelled = buildPanel->position() + movePanel->position() + kBaseCentre * movePanel->scale();
   cityBg->node().setPosition(travelled * kParallax);
   if (auto* hud = opened<SysWin>()) showHomePosition(*hud);
+}
+
+// After the update, once the HUD has laid out its columns for the screen of this frame.
+void CityWin::onLateUpdate() {
+  if (const auto* hud = opened<SysWin>()) keepNamesClearOfColumns(*hud);
+}
+
+// The HUD's columns at the sides, which the ground runs on beneath: the notices at the left, with the red points that
+// stand out of their corners, and the buttons at the right. On a narrow screen the ground cannot clear both, so a name
+// that meets one of them steps aside beneath its building, as far as it must and no farther, and goes back once the
+// column has moved off it.
+void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
+  constexpr float kGap = 4;
+  for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
+    if (const Handle<ScreenAnchor> anchor = hud.find<ScreenAnchor>(corner)) anchor->follow();
+  }
+  std::vector<Rect> columns;
+  const auto addShown = [&columns](const auto& self, const Handle<Node>& node) -> void {
+    if (!node || !node->activeInTree()) return;
+    columns.push_back(node->screenBox());
+    for (const Handle<Node>& child : node->children()) self(self, child);
+  };
+  for (const Handle<Node>& notice : hud.pushMessageList->node().children()) addShown(addShown, notice);
+  if (const Handle<Node> right = hud.find("AnchorRight")) {
+    for (const Handle<Node>& column : right->children()) addShown(addShown, column);
+  }
+  const float middle = stage().screen().pixels.x / 2;
+
+  for (const Handle<Node>& site : movePanel->children()) {
+    const Handle<Node> name = site->find("buildName");
+    if (!name) continue;
+    auto stepped = std::ranges::find(namesStepped, name, &SteppedName::name);
+    const Vec2 home = name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step);
+    // The name's plate and its text, which may run out beyond the plate.
+    Rect plate = name->screenBox();
+    if (const Handle<Label> text = name->component<Label>())
+      plate = plate.united(name->toScreen().apply(text->textBox()));
+    if (stepped != namesStepped.end()) {
+      const float back = (site->toScreen().apply(home) - site->toScreen().apply(name->position())).x;
+      plate = {plate.min + Vec2(back, 0), plate.max + Vec2(back, 0)};
+    }
+    float aside = 0;
+    if (name->activeInTree()) {
+      for (const Rect& column : columns) {
+        if (!plate.overlaps(column)) continue;
+        aside = column.centre().x < middle ? std::max(aside, column.max.x + kGap - plate.min.x)
+                                           : std::min(aside, column.min.x - kGap - plate.max.x);
+      }
+    }
+    const Vec2 step = aside == 0 ? Vec2(0) : site->fromScreen(site->toScreen().apply(home) + Vec2(aside, 0)) - home;
+    if (stepped == namesStepped.end()) {
+      if (aside == 0) continue;
+      stepped = namesStepped.insert(namesStepped.end(), {name, Vec2(0)});
+    }
+    if (step == stepped->step) continue;
+    name->setPosition(home + step);
+    stepped->step = step;
+  }
 }
 
 // The ground keeps its distance from the foot of the screen, where the HUD's rows of buttons stand, as on a screen of

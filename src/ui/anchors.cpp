@@ -23,7 +23,7 @@ void ScreenAnchor::setOffset(Vec2 offset) {
   place();
 }
 
-void ScreenAnchor::onLateUpdate() {
+void ScreenAnchor::follow() {
   if (stage().screen().size != placedFor_) place();
 }
 

@@ -16,10 +16,12 @@ class ScreenAnchor final : public Copyable<ScreenAnchor> {
   Vec2 side() const { return side_; }
   Vec2 offset() const { return offset_; }
   void setOffset(Vec2 offset);
+  /// Places the node for the screen of now, as its late update does in its turn: for what measures it before then.
+  void follow();
 
  private:
   void onCreate() override { place(); }
-  void onLateUpdate() override;
+  void onLateUpdate() override { follow(); }
   void place();
 
   Vec2 side_;
