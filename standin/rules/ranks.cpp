@@ -107,7 +107,8 @@ struct RankedGuild {
 /// The id of the camp's head where he leads the guild of the camp's list, as his camp names him; 0 where the list names
 /// another leader, whom no record gives an id.
 std::int64_t campHeadLeading(Game& game, int camp, const proto_user_guild_info& row) {
-  const proto_short_user_info& head = *game.named<proto_world_camp_info>(concat("@camp_", camp))->head_user_info;
+  const auto campInfo = game.named<proto_world_camp_info>(concat("@camp_", camp));
+  const proto_short_user_info& head = *campInfo->head_user_info;
   const bool leads = head.short_guild_info->guild_id == row.id &&
                      head.short_user_name->user_name() == row.short_user_name->user_name();
   return leads ? head.user_id : 0;
