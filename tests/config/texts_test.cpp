@@ -167,6 +167,21 @@ TEST_F(TextsTest, APacksShipLabelIsNoWordOfTheCaptainsFigures) {
     loadTranslations();
     EXPECT_NE(translateWording("Commands"), translateWording("Command"));
   }
+  // Where a word is a character or two, one character in common reads as the same word, «统领» beside «统率».
+  for (const char* code : {"cn", "tc", "jp", "kr"}) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    const std::string label = translateWording("Commands");
+    const std::string figure = translateWording("Command");
+    for (std::size_t at = 0; at < figure.size();) {
+      std::size_t next = at + 1;
+      while (next < figure.size() && (static_cast<unsigned char>(figure[next]) & 0xC0) == 0x80) ++next;
+      const std::string letter = figure.substr(at, next - at);
+      EXPECT_EQ(label.find(letter), std::string::npos) << label << " shares " << letter << " with " << figure;
+      at = next;
+    }
+  }
 }
 
 TEST_F(TextsTest, TheServersListAnswersInTheChosenLanguageAndSurvivesBadReplies) {
