@@ -1,6 +1,6 @@
-# Shared by ./run and ./check: moves to the project's folder, and defines how to install and build.
+# Shared by ./run and ./check: moves to the project's folder, and defines how to install and build. The scripts that
+# source it stop at the first failure themselves; a shell that sources it by hand keeps its own options.
 
-set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 die() {
