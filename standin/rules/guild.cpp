@@ -1,6 +1,7 @@
 // The player's guild: its record, members, applications and donations. Every request is checked against the sender's
 // post, as the server does; a refused change of post brings the member back as it was.
 
+#include <algorithm>
 #include <span>
 
 #include "app/constants/goods.h"
@@ -28,6 +29,25 @@ namespace pelundo::standin {
 namespace {
 
 constexpr int kGuildLevel = 6;
+/// The fixture's guild's funds and the activity gathered towards its next level.
+constexpr int kGuildFunds = 84200, kGuildActivity = 6420;
+
+/// What a guild's level allows it: the funds that it may hold, the activity that takes it to the next level (none at
+/// the top) and the donations that each member may make in a day.
+struct LevelAllowance {
+  int maxFunds;
+  int needActivity;
+  int donations;
+};
+
+constexpr LevelAllowance kLevels[] = {
+    {30000, 1200, 3},  {45000, 2400, 3},   {60000, 3600, 3},   {80000, 5000, 4},   {110000, 7000, 4},
+    {150000, 9000, 5}, {190000, 11500, 5}, {240000, 14000, 6}, {300000, 17000, 6}, {360000, 0, 7},
+};
+
+const LevelAllowance& allowanceOf(int level) {
+  return kLevels[std::clamp(level, 1, static_cast<int>(std::size(kLevels))) - 1];
+}
 constexpr int kLeaderArea = 3;
 /// The station that a seasoned commander's city shows on the map.
 constexpr int kMemberCityRes = 2;
@@ -127,6 +147,8 @@ struct Guild {
       record->info_des = other->note;
       record->condition = other->condition;
       record->planet_num = other->planets;
+      record->now_league_money = other->funds;
+      record->now_active = other->activity;
     } else {
       record->lv = kGuildLevel;
       record->info =
@@ -135,25 +157,31 @@ struct Guild {
       record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
       record->condition = 1;
       record->planet_num = 4;
+      record->now_league_money = kGuildFunds;
+      record->now_active = kGuildActivity;
     }
-    record->now_league_money = 84200;
-    record->max_league_money = 150000;
-    record->now_active = 6420;
-    record->need_active = 9000;
+    allow();
     record->now_civilization_num = 96;
     record->max_civilization_num = 100;
-    record->donate_num_max = 5;
-    record->donate_game_money = 10000;
+    record->donate_game_money = kDonationCost;
+  }
+
+  /// The funds, activity and donations that the guild's level allows.
+  void allow() {
+    const LevelAllowance& allowance = allowanceOf(record->lv);
+    record->max_league_money = allowance.maxFunds;
+    record->need_active = allowance.needActivity;
+    record->donate_num_max = allowance.donations;
   }
 
   /// A guild that the player has just founded: the first level, and the player alone in it.
   void seedFounded() {
     const Player& player = game.player();
     record->lv = 1;
+    allow();
     record->planet_num = 0;
     record->now_league_money = 0;
     record->now_active = 0;
-    record->need_active = 1200;
     record->now_civilization_num = 40;
     record->short_user_name = player.shortName();
     record->user_pic = player.user.user_pic;
@@ -261,8 +289,9 @@ struct Guild {
     });
   }
 
+  /// Commanders apply only to a guild that takes members by approval; anyone may join one of the others at once.
   void addApplicant() {
-    if (nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
+    if (record->condition != 1 || nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
     const Applicant& each = kApplicants[nextApplicant++];
     applications.push_back(
         makeRef<proto_guild_app_info>(proto_guild_app_info{.short_user_name = shortUserName(each.name, each.nickname),

@@ -2,11 +2,15 @@
 // seconds later; its score goes to the player and the guild, a new task takes its place, and at the end the goods of
 // the tiers reached wait to be collected.
 
+#include <algorithm>
+#include <map>
+
 #include "app/constants/goods.h"
 #include "protocol/162_guild_competition.h"
 #include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "tables/log_type_config.h"
 
 namespace pelundo::standin {
@@ -18,6 +22,7 @@ constexpr int kSecondsToFinishTask = 5;
 constexpr int kTaskTimeLimit = 3600;
 constexpr int kCoolDownAfterGivingUp = 30;
 constexpr int kMyMaxScore = 600, kGuildMaxScore = 10000;
+constexpr int kFirstScore = 120;
 
 struct Offer {
   int taskId;
@@ -31,13 +36,36 @@ constexpr Offer kOffers[] = {{6201, 4, 3, 60, 50}, {6202, 13, 5, 40, 30}, {6203,
                              {6204, 3, 4, 60, 50}, {6205, 41, 2, 40, 40}, {6206, 16, 6, 50, 40}};
 constexpr int kShown = 4;
 
-/// The members who score in the contest, by id.
+/// A member who has scored in the contest, by id.
 struct Rival {
   std::int64_t id;
   int score;
 };
 
-constexpr Rival kRivals[] = {{100603, 420}, {100601, 380}, {100103, 260}, {100606, 140}, {100607, 90}};
+/// What a guild whose roster the server keeps has scored so far: the guild's whole and its members who score.
+struct Standing {
+  std::int64_t guildId;
+  int guildScore;
+  std::initializer_list<Rival> rivals;
+};
+
+/// The fixture's guild, "@my_guild", first.
+const Standing kStandings[] = {
+    {100501, 1850, {{100603, 420}, {100601, 380}, {100103, 260}, {100606, 140}, {100607, 90}}},
+    {kOpenGuildId, 2340, {{100811, 510}, {100833, 360}, {100831, 300}, {100837, 180}, {100843, 110}, {100840, 60}}},
+};
+
+/// The guild's score and the player's in it: a guild that he has just joined or founded counts nothing of his yet.
+struct Score {
+  int mine = 0;
+  int guild = 0;
+};
+
+/// The guild's standing, or none for a guild that nobody has scored in yet.
+const Standing* standingOf(std::int64_t guildId) {
+  const auto found = std::ranges::find_if(kStandings, [&](const Standing& each) { return each.guildId == guildId; });
+  return found != std::end(kStandings) ? &*found : nullptr;
+}
 
 struct Contest {
   explicit Contest(Game& game) : game(game) {
@@ -55,6 +83,19 @@ struct Contest {
                                                     .goods_list = {makeGoods(GoodsSort::LeagueHonor, 0, offer.honor)},
                                                     .active_num = offer.score,
                                                     .last_time = kTaskTimeLimit});
+  }
+
+  /// The scores of the player's guild now.
+  Score& score() {
+    const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
+    const auto [found, isNew] = scores.try_emplace(guildId);
+    const Standing* standing = standingOf(guildId);
+    if (isNew && standing) {
+      found->second.guild = standing->guildScore;
+      // The player has scored in the guild that he starts in.
+      if (standing == std::begin(kStandings)) found->second.mine = kFirstScore;
+    }
+    return found->second;
   }
 
   bool isRunning() const { return now() >= beginAt && now() < endAt; }
@@ -77,8 +118,9 @@ struct Contest {
   void finish() {
     ended = true;
     List<Ref<proto_goods_info>> goods;
+    const int reached = score().guild;
     for (const auto& tier : tiers()) {
-      if (guildScore >= tier->need_score) goods.append(tier->goods_list);
+      if (reached >= tier->need_score) goods.append(tier->goods_list);
     }
     waiting = goods;
     game.send(recv_get_guild_task_end_goods_list{.goods_list = goods});
@@ -98,7 +140,8 @@ struct Contest {
   List<Ref<proto_task_info>> offered;
   List<Ref<proto_goods_info>> waiting;
   int beginAt = 0, endAt = 0, takenUntil = 0, coolUntil = 0;
-  int myScore = 120, guildScore = 1850;
+  /// By guild: the player may have scored in one that he has left.
+  std::map<std::int64_t, Score> scores;
   int nextOffer = kShown;
   bool ended = false;
 };
@@ -109,9 +152,9 @@ void getContest(Game& game, const send_get_user_guild_task_list&) {
                                           .begin_time = contest.beginAt,
                                           .end_time = contest.endAt,
                                           .next_need_time = kSecondsUntilStart,
-                                          .my_score = contest.myScore,
+                                          .my_score = contest.score().mine,
                                           .my_max_score = kMyMaxScore,
-                                          .guild_score = contest.guildScore,
+                                          .guild_score = contest.score().guild,
                                           .guild_max_score = kGuildMaxScore,
                                           .cool_time = std::max(0, contest.coolUntil - now())});
 }
@@ -139,8 +182,9 @@ void collectTask(Game& game, const send_receive_guild_task& request) {
   const auto task = contest.taken();
   if (!task || task->task_id != request.task_id) return;
   if (task->is_finish) {
-    contest.myScore = std::min(kMyMaxScore, contest.myScore + task->active_num);
-    contest.guildScore += task->active_num * 3;
+    Score& score = contest.score();
+    score.mine = std::min(kMyMaxScore, score.mine + task->active_num);
+    score.guild += task->active_num * 3;
     game.player().gain(task->goods_list, log_type_config_lib::guild_task);
   }
   contest.offered.remove(task);
@@ -162,7 +206,7 @@ void giveUpTask(Game& game, const send_cancel_guild_task& request) {
 
 void getTiers(Game& game, const send_get_guild_task_reward&) {
   game.send(
-      recv_get_guild_task_reward{.reward_list = Contest::tiers(), .guild_score = game.state<Contest>().guildScore});
+      recv_get_guild_task_reward{.reward_list = Contest::tiers(), .guild_score = game.state<Contest>().score().guild});
 }
 
 void getRanking(Game& game, const send_get_user_score_list&) {
@@ -171,8 +215,15 @@ void getRanking(Game& game, const send_get_user_score_list&) {
     int score;
     std::int64_t id;
   };
-  List<Entry> entries{{game.player().shortName(), game.state<Contest>().myScore, game.player().user.user_id}};
-  for (const Rival& rival : kRivals) entries.push_back({shortNameOf(guildmate(rival.id)), rival.score, rival.id});
+  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
+  List<Entry> entries{{game.player().shortName(), game.state<Contest>().score().mine, game.player().user.user_id}};
+  if (const Standing* standing = standingOf(guildId)) {
+    for (const Rival& rival : standing->rivals) {
+      // One who has left the guild since, or been removed, is no rival of its members.
+      if (!guildMembers(game).any([&](const auto& member) { return member->user_id == rival.id; })) continue;
+      entries.push_back({shortNameOf(*findGuildmate(guildId, rival.id)), rival.score, rival.id});
+    }
+  }
   entries.sortByDescending([](const Entry& each) { return each.score; });
   recv_get_user_score_list reply;
   int rank = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "protocol/122_guild.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/149_ranks.h"
+#include "protocol/162_guild_competition.h"
 #include "protocol/170_guild_help.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
@@ -317,6 +320,73 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   EXPECT_EQ((*ranks("Orion Vanguard"))["short_user_name"]["user_name"], "Hale Corwin");
   ASSERT_NE(ranks("Starward"), ranked.end());
   EXPECT_EQ((*ranks("Starward"))["short_user_name"]["user_name"], "Vega Solenne");
+}
+
+// Each guild keeps the figures of its own level and members: its funds, activity, donations, applicants and the
+// guild competition's scores and rivals, where a guild that the player joined or founded showed the first guild's
+// 84200 of 150000, 6420 of 9000, its applicants Corin Vale and Wren Hollis, and Ilsa Reyes ahead of him in its contest.
+TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplicantsAndContest) {
+  struct Figures {
+    const char* guild;
+    int funds, maxFunds, activity, needActivity, donations;
+    std::size_t applicants;
+    int guildScore, myScore;
+    std::vector<std::string> ranked;
+  };
+  const std::vector<std::string> starward{"Ilsa Reyes",   "Vega Solenne", "Oren Vale",
+                                          "Juno Halvard", "Nova Hale",    "Pax Everly"};
+  const std::vector<std::string> orion{"Hale Corwin", "Lyra Tennant", "Sable Ortiz", "Felix Brandt",
+                                       "Quinn Asher", "Anya Petrov",  "Nova Hale"};
+  const Figures expected[] = {
+      {"Starward", 84200, 150000, 6420, 9000, 5, 2, 1850, 120, starward},
+      {"Orion Vanguard", 61800, 110000, 4310, 7000, 4, 0, 2340, 0, orion},
+      {"Night Owls", 0, 30000, 0, 1200, 3, 0, 0, 0, {"Nova Hale"}},
+  };
+
+  const auto check = [&](const Figures& figures) {
+    SCOPED_TRACE(figures.guild);
+    ask(send_get_guild_info{});
+    const WireJson guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+    EXPECT_EQ(guild["short_guild_name"]["guild_name"], figures.guild);
+    EXPECT_EQ(guild["now_league_money"], figures.funds);
+    EXPECT_EQ(guild["max_league_money"], figures.maxFunds);
+    EXPECT_EQ(guild["now_active"], figures.activity);
+    EXPECT_EQ(guild["need_active"], figures.needActivity);
+    EXPECT_EQ(guild["donate_num_max"], figures.donations);
+    EXPECT_EQ(guild["donate_game_money"], 10000);
+    ask(send_get_user_guild_app_list{});
+    EXPECT_EQ(newest[recv_get_user_guild_app_list::kId]["app_list"].size(), figures.applicants);
+    ask(send_get_user_guild_task_list{});
+    EXPECT_EQ(newest[recv_get_user_guild_task_list::kId]["guild_score"], figures.guildScore);
+    EXPECT_EQ(newest[recv_get_user_guild_task_list::kId]["my_score"], figures.myScore);
+    ask(send_get_guild_task_reward{});
+    EXPECT_EQ(newest[recv_get_guild_task_reward::kId]["guild_score"], figures.guildScore);
+    ask(send_get_user_score_list{});
+    std::vector<std::string> ranked;
+    for (const WireJson& entry : newest[recv_get_user_score_list::kId]["score_list"]) {
+      ranked.push_back(entry["short_user_name"]["user_name"]);
+    }
+    EXPECT_EQ(ranked, figures.ranked);
+  };
+
+  ask(send_login{});
+  check(expected[0]);
+  ask(send_quit_guild{});
+  passSeconds(31);
+  ask(send_get_guild_list{});
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  check(expected[1]);
+  // A guild that anyone may join has nobody waiting on it later either.
+  passSeconds(30);
+  ask(send_get_user_guild_app_list{});
+  EXPECT_TRUE(newest[recv_get_user_guild_app_list::kId]["app_list"].empty());
+
+  ask(send_quit_guild{});
+  passSeconds(31);
+  ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
+  ASSERT_EQ(newest[recv_create_guild::kId]["result"], 0);
+  check(expected[2]);
 }
 
 }  // namespace
