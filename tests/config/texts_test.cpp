@@ -184,6 +184,48 @@ TEST_F(TextsTest, APacksShipLabelIsNoWordOfTheCaptainsFigures) {
   }
 }
 
+// A Latin or Cyrillic capital made small, so that a term may begin a wording or stand inside one.
+std::string withSmallInitial(std::string text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  if (text.empty()) return text;
+  if (byte(0) >= 'A' && byte(0) <= 'Z') {
+    text[0] = static_cast<char>(byte(0) + 32);
+  } else if (text.size() > 1 && byte(0) == 0xC3 && byte(1) >= 0x80 && byte(1) <= 0x9E) {
+    text[1] = static_cast<char>(byte(1) + 32);  // À to Þ
+  } else if (text.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0x90 && byte(1) <= 0x9F) {
+    text[1] = static_cast<char>(byte(1) + 32);  // А to П
+  } else if (text.size() > 1 && byte(0) == 0xD0 && byte(1) >= 0xA0 && byte(1) <= 0xAF) {
+    text[0] = static_cast<char>(0xD1);  // Р to Я
+    text[1] = static_cast<char>(byte(1) - 32);
+  }
+  return text;
+}
+
+// One thing has one name in every window: a wording that holds a term holds its translation whole, where «Búsqueda»
+// stood for «Puntos de búsqueda» and «Potencia» for «Potencia de fuego».
+TEST_F(TextsTest, AWordingThatHoldsATermHoldsItsTranslation) {
+  const std::pair<const char*, std::vector<const char*>> terms[] = {
+      {"Firepower",
+       {"Firepower +{0}", "Firepower {0}", "Firepower at most", "Firepower needed", "Firepower of your fleet"}},
+      {"Wanted Points", {"Wanted points: {0}", "Wanted points {0}, uses left {1}", "Your wanted points"}},
+      {"Command", {"Ship type: {0}\nCommand: {1}    Control: {2}\nPerception: {3}    Growth: {4}"}},
+      {"Expedition", {"Expedition fleet returned", "Your fleet is back from its expedition."}},
+  };
+  for (const char* code : {"cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    for (const auto& [term, wordings] : terms) {
+      const std::string name = translateWording(term);
+      for (const char* wording : wordings) {
+        const std::string shown = translateWording(wording);
+        EXPECT_TRUE(shown.find(name) != std::string::npos || shown.find(withSmallInitial(name)) != std::string::npos)
+            << shown << " lacks " << name;
+      }
+    }
+  }
+}
+
 TEST_F(TextsTest, TheServersListAnswersInTheChosenLanguageAndSurvivesBadReplies) {
   ASSERT_TRUE(readServerTexts(R"([{"key":"a","ch":"简","tw":"繁","en":"","ru":null}, {"key":"a","en":"second"}, {}])"));
   for (const char* body : {"", "null", "<html>", "{}", R"([{"key":"a"}, 1])"}) EXPECT_FALSE(readServerTexts(body));

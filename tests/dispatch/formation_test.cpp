@@ -101,7 +101,7 @@ TEST_F(FormationTest, OneCopyServesEveryFormationButFusesOnlyWhenNoneHoldsIt) {
   tap("FormationWin/board/position1");
   ASSERT_TRUE(isShown("FormationWin/changeBox"));
   EXPECT_EQ(changeRowLook(kAttack1), "usable");
-  EXPECT_EQ(at("changeBox/infoBox/numLab"), "[46C714]" + Inter(text::YouHave, 1) + "[-]");
+  EXPECT_EQ(at("changeBox/infoBox/numLab"), "[46C714]" + Inter(text::OwnedTotal, 1) + "[-]");
   EXPECT_EQ(ClientTest::at<Sprite>(concat(kChangeList, "/", kAttack1, "/useStateBox/useImg1"))->spriteName(),
             "UseImg_1");
   tap("FormationWin/changeBox/useBt");

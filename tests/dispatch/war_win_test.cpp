@@ -138,7 +138,7 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
 }
 
 TEST_F(WarWinTest, TheEarlierCheckSpeaksWhenSeveralFail) {
-  // Fire power before a lock: the fortress admits 4000 and ships of rank 1 to 2.
+  // Firepower before a lock: the fortress admits 4000 and ships of rank 1 to 2.
   aim(BaseBattle);
   auto& fortress = openFake<FortressFake>(WinName::BaseBattleWin);
   fortress.allowPower = 4000;

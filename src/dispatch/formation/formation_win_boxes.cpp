@@ -157,7 +157,7 @@ void FormationWin::showTacticsInfo(Tactic tactic) {
   setText("changeBox/infoBox/nameLab", IncClass::getGoodsVo(GoodsSort::Material, tactic->Id)->name);
   setText("changeBox/infoBox/attrLab", effectText(tactic));
   setText("changeBox/infoBox/numLab",
-          colored(usable < 1 ? ColorType::Red : ColorType::Green, Inter(text::YouHave, usable)));
+          colored(usable < 1 ? ColorType::Red : ColorType::Green, Inter(text::OwnedTotal, usable)));
 }
 
 void FormationWin::useChosen() {

@@ -62,7 +62,7 @@ void ItemGoodsWin::show(Ref<Goods> goods) {
   box.setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
   box.setText("infoListBox/infoGridBox/goodsInfo", descriptionOf(*goodsVo));
   box.setActive("timeImg", showExpiry(box.get<Label>("timeLab"), *goodsVo));
-  box.setText("goodsNum", Inter(text::YouHave, goodsVo->nowNum));
+  box.setText("goodsNum", Inter(text::OwnedTotal, goodsVo->nowNum));
   box.setActive("goodsNum", kCountedSorts.contains(goodsVo->goodsSortId));
   box.setActive("lookBt", false);
   showPicture();

@@ -190,7 +190,7 @@ void BoxWin::refreshData() {
   setText(concat(kTop, "/scoreNumLab"), score);
   setText("cardShopBox/cardScore", score);
   const int cards = cardsHeld();
-  setText(concat(kTopRight, "/boxNumLab"), Inter(text::YouHave, cards));
+  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, cards));
   showDrawButtons();
   if (user.card_ref_time > 0 && !isTimerPending(kCardTimer)) every(kCardTimer, 0, 1, [this] { cardTimer(); });
   showMissing(*this, concat(kBottom, "/onceBt/priceNumLab"), 1, user.card_ref_time >= 1 && cards == 0);
@@ -276,7 +276,7 @@ void BoxWin::getCardInfo(const recv_lottery_prize& reply) {
   get<Button>(kAgainBt)->setEnabled(true);
   setActive(kCardBox, true);
   setActive("cardBox/openAllBt", true);
-  setText(concat(kTopRight, "/boxNumLab"), Inter(text::YouHave, cardsHeld()));
+  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, cardsHeld()));
   _openNum = 0;
   _isDrawEnded = false;
   const int count = prizes.size();

@@ -185,7 +185,7 @@ void ItemPromotionWinPromotionBox4_2::showTimer() {
 bool ItemPromotionWinPromotionBox4_1::showsItself(const Ref<proto_goods_info>& goods) {
   if (!isCore(*goods)) return false;
   const Ref<Goods> core = IncClass::getGoodsVo(goods);
-  setText("coreBox/haveNumLab", Inter(text::YouHave, core->nowNum));
+  setText("coreBox/haveNumLab", Inter(text::OwnedTotal, core->nowNum));
   setText("coreBox/coreImg/goodsNumLab", IncClass::showCount(goods->num));
   setText("coreBox/nameLab", core->name);
   showCoreLevels(goods);
