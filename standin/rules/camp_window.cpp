@@ -12,12 +12,14 @@
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_world_camp_info.h"
 #include "protocol/proto_world_camp_shop_info.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/other_guilds.h"
 #include "standin/world/planets.h"
+#include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/log_type_config.h"
 #include "tables/planet_config.h"
@@ -88,10 +90,11 @@ void listCamps(Game& game, const send_get_world_camp_info_list&) {
 constexpr const char* kMapGuilds[] = {"@map_free_guild", "@map_foe_guild", "@camp_rim_guild"};
 
 /// A guild of a camp as the guild window, the guild list and the map name it: the player's, or the one that he has
-/// left, by its record, another of the server by the table of them, one of the map by its fixture. The camp's fixture
-/// gives its rank and power, names the camp's other guilds itself, and counts the members of every guild that the table
-/// does not.
+/// left, by its record, another of the server by the table of them, one of the map by its fixture. A guild whose
+/// members the server keeps has their power; the camp's fixture gives the power of the others, names the camp's other
+/// guilds itself, and counts the members of every guild that the table does not.
 void nameGuild(Game& game, proto_user_guild_info& row) {
+  if (const auto power = membersPower(game, row.id)) row.power = *power;
   if (const auto kept = keptGuildRecord(game, row.id)) {
     row.short_guild_name = kept->short_guild_name;
     row.lv = kept->lv;
@@ -198,7 +201,32 @@ List<Ref<proto_user_guild_info>> campGuilds(Game& game, int camp) {
   if (camp < 1 || camp > kCamps) return {};
   auto guilds = game.namedList<proto_user_guild_info>(concat("@camp_guilds_", camp));
   for (const auto& row : guilds) nameGuild(game, *row);
+  // The camp ranks its guilds by power, the earlier of two equal ones first; the list keeps the fixture's order.
+  for (int index = 0; index < guilds.size(); ++index) {
+    int rank = 1;
+    for (int other = 0; other < guilds.size(); ++other) {
+      const int theirs = guilds[other]->power;
+      if (theirs > guilds[index]->power || (theirs == guilds[index]->power && other < index)) ++rank;
+    }
+    guilds[index]->rank = rank;
+  }
   return guilds;
+}
+
+std::optional<int> membersPower(Game& game, std::int64_t guildId) {
+  std::int64_t power = 0;
+  if (const auto kept = keptGuildRecord(game, guildId)) {
+    const proto_user_info& player = game.player().user;
+    for (const auto& member : kept->member_list) {
+      const Guildmate* mate = findGuildmate(guildId, member->user_id);
+      power += member->user_id == player.user_id ? player.fire_power : mate ? mate->power : 0;
+    }
+  } else if (guildId == kOpenGuildId) {
+    for (const Guildmate& mate : kOpenGuildmates) power += mate.power;
+  } else {
+    return std::nullopt;
+  }
+  return clampToInt(power);
 }
 
 }  // namespace pelundo::standin

@@ -85,13 +85,14 @@ struct Chat {
       : world(game.namedList<proto_chat_user_info>("@chat_world_cast")),
         guild(game.namedList<proto_chat_user_info>("@chat_guild_cast")),
         camp(game.namedList<proto_chat_user_info>("@chat_camp_cast")),
+        quiet(game.namedList<proto_chat_user_info>("@chat_quiet")),
         worldLines(game.json("@chat_world_lines")),
         guildLines(game.json("@chat_guild_lines")),
         campLines(game.json("@chat_camp_lines")),
         privateLines(game.json("@chat_private_lines")),
         replies(game.json("@chat_replies")) {
     everyone = world;
-    for (const auto& list : {guild, camp}) {
+    for (const auto& list : {guild, camp, quiet}) {
       for (const Speaker& speaker : list) {
         if (!findSpeaker(speaker->short_user_info->user_id)) everyone.push_back(speaker);
       }
@@ -187,7 +188,8 @@ struct Chat {
     return message;
   }
 
-  List<Speaker> world, guild, camp, everyone;
+  /// Who talks on each channel; friends who talk on none; and all of them.
+  List<Speaker> world, guild, camp, quiet, everyone;
   WireJson worldLines, guildLines, campLines, privateLines, replies;
   List<Ref<proto_chat_info>> history;
   std::map<std::int64_t, List<Ref<proto_private_chat_info>>> privates;
@@ -352,7 +354,8 @@ void listPrivate(Game& game, const send_get_private_chat_info& request) {
   game.send(recv_get_private_chat_info{.chat_info_list = privateWith(game, request.user_id)});
 }
 
-/// The friend answers with two lines in one second, and another friend writes at the same time.
+/// A friend who is online answers with two lines in one second, and another friend online writes at the same time; one
+/// who is away reads it when he comes back.
 void sayInPrivate(Game& game, const send_private_chat& request) {
   const proto_user_info& user = game.player().user;
   if (!user.friend_id_list.contains(request.user_id)) return game.send(recv_private_chat{.result = text::BadRequest});
@@ -361,6 +364,7 @@ void sayInPrivate(Game& game, const send_private_chat& request) {
           .time = now(), .content = request.content, .user_id = user.user_id, .is_read = true}));
   game.send(recv_private_chat{.content = request.content});
   const std::int64_t friendId = request.user_id;
+  if (!isOnline(friendId)) return;
   game.jobs.after(kPrivateAnswerAfter, [&game, friendId] {
     Chat& chat = game.state<Chat>();
     const int time = now();
@@ -372,7 +376,7 @@ void sayInPrivate(Game& game, const send_private_chat& request) {
       game.send(recv_ref_private_chat_info{.chat_info = line});
     }
     for (const std::int64_t other : game.player().user.friend_id_list) {
-      if (other == friendId || !chat.findSpeaker(other)) continue;
+      if (other == friendId || !chat.findSpeaker(other) || !isOnline(other)) continue;
       auto line = makeRef(proto_private_chat_info{.time = time, .content = "Are you around?", .user_id = other});
       privateWith(game, other).push_back(line);
       game.send(recv_ref_private_chat_info{.chat_info = line});

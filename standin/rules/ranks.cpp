@@ -15,7 +15,6 @@
 #include "protocol/proto_short_user_info.h"
 #include "protocol/proto_world_camp_info.h"
 #include "standin/goods.h"
-#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
@@ -40,7 +39,10 @@ constexpr int kPowerStep = 3000;
 /// The made-up guilds stand between the known ones and below them, each a fifth weaker than the one before, from the
 /// strongest known guild down.
 constexpr int kGuildStepPercent = 80;
-constexpr int kTopGuildPower = 1500000;
+constexpr int kTopGuildPower = 600000;
+/// A made-up guild has a commander for each part of its power, and a level for each larger part, as the known ones do.
+constexpr int kPowerPerMember = 17000;
+constexpr int kPowerPerLevel = 60000;
 
 constexpr const char* kFirstNames[] = {"Kael",   "Ione", "Oren", "Sable",  "Tor", "Vega",   "Mira", "Dace", "Lio",
                                        "Rhea",   "Juno", "Cass", "Bram",   "Nyx", "Pell",   "Aric", "Zara", "Fen",
@@ -104,18 +106,21 @@ struct RankedGuild {
   int members = 0;
 };
 
-/// The id of the camp's head where he leads the guild of the camp's list, as his camp names him; 0 where the list names
-/// another leader, whom no record gives an id.
-std::int64_t campHeadLeading(Game& game, int camp, const proto_user_guild_info& row) {
+/// The id of the commander who leads a guild of the camp's list that no record gives: the camp's head, where he leads
+/// it, or another of the leaders that the fixtures name by the name that the list gives him.
+std::int64_t leaderOfListed(Game& game, int camp, const proto_user_guild_info& row) {
+  const std::string name = row.short_user_name->user_name();
   const auto campInfo = game.named<proto_world_camp_info>(concat("@camp_", camp));
   const proto_short_user_info& head = *campInfo->head_user_info;
-  const bool leads = head.short_guild_info->guild_id == row.id &&
-                     head.short_user_name->user_name() == row.short_user_name->user_name();
-  return leads ? head.user_id : 0;
+  if (head.short_guild_info->guild_id == row.id && head.short_user_name->user_name() == name) return head.user_id;
+  const auto leader = game.namedList<proto_short_user_info>("@camp_guild_leaders").find([&](const auto& each) {
+    return each->short_user_name->user_name() == name;
+  });
+  return leader ? leader->user_id : 0;
 }
 
 /// The guilds of the server that the camps list, as the camp window names, levels and counts them; and the player's
-/// guild where no camp lists it, one that he has founded, by the power of the player and of the roster's members in it.
+/// guild where no camp lists it, one that he has founded, by the power of its members.
 std::vector<RankedGuild> knownGuilds(Game& game) {
   const proto_user_info& player = game.player().user;
   const std::int64_t ownId = isInGuild(game) ? player.short_guild_info->guild_id : 0;
@@ -144,7 +149,7 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
                                                       .guild_icon_id = static_cast<std::int16_t>(row->icon_id),
                                                       .server_language = name.server_language,
                                                       .world_camp_id = camp});
-        if (!head) ranked.leaderId = campHeadLeading(game, camp, *row);
+        if (!head) ranked.leaderId = leaderOfListed(game, camp, *row);
       }
       known.push_back(ranked);
     }
@@ -157,10 +162,7 @@ std::vector<RankedGuild> knownGuilds(Game& game) {
       own.leader = head->short_user_name;
       own.leaderId = head->user_id;
     }
-    for (const auto& member : guildMembers(game)) {
-      const Guildmate* mate = findGuildmate(ownId, member->user_id);
-      own.power += member->user_id == player.user_id ? player.fire_power : mate ? mate->power : 0;
-    }
+    own.power = membersPower(game, ownId).value_or(0);
     known.push_back(own);
   }
   return known;
@@ -177,9 +179,9 @@ RankedGuild madeUpGuild(int index, const std::string& name, int power) {
   return {.guild = guild,
           .leader = shortUserName(commanderName(kFirstGuildLeaderName + index)),
           .leaderId = kFirstGuildLeaderId + index,
-          .lv = std::clamp(2 + power / 300000, 1, 10),
+          .lv = std::clamp(1 + power / kPowerPerLevel, 1, 10),
           .power = power,
-          .members = std::clamp(6 + power / 80000, 8, 40)};
+          .members = std::clamp(power / kPowerPerMember, 3, 30)};
 }
 
 /// The known guilds, and made-up ones below and between them, by power; a made-up guild never takes a known one's

@@ -233,9 +233,14 @@ TEST_F(StandinTest, AGuildThatThePlayerLeftIsStillNamedInHisCamp) {
   ask(send_get_guild_rank_info{});
   const WireJson& now = newest[recv_get_guild_rank_info::kId]["guild_list"];
   ASSERT_EQ(now.size(), ranked.size());
-  EXPECT_EQ(now[1]["short_guild_info"]["guild_name"], "Starward");
-  EXPECT_EQ(now[1]["power"], ranked[1]["power"]);
-  EXPECT_EQ(now[1]["short_user_name"], ranked[1]["short_user_name"]);
+  const auto starward = [](const WireJson& rows) {
+    const auto found = std::ranges::find_if(
+        rows, [](const WireJson& row) { return row["short_guild_info"]["guild_name"] == "Starward"; });
+    return found != rows.end() ? *found : WireJson();
+  };
+  // Its power is its commanders' but the player's 48,600.
+  EXPECT_EQ(starward(now)["power"], starward(ranked)["power"].get<int>() - 48600);
+  EXPECT_EQ(starward(now)["short_user_name"], starward(ranked)["short_user_name"]);
 
   // So it stays once he has founded a guild of his own.
   passSeconds(31);
@@ -303,7 +308,7 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   EXPECT_EQ(orion["short_user_name"]["user_name"], "Hale Corwin");
   EXPECT_EQ(orion["lv"], 5);
   EXPECT_EQ(orion["now_num"], joined.members + 1);
-  EXPECT_EQ(orion["power"], 964500);
+  EXPECT_EQ(orion["power"], 214300 + 48600) << "its commanders' and the player's";
   const WireJson left = rowOf(100501);
   EXPECT_EQ(left["short_guild_name"]["guild_name"], "Starward");
   EXPECT_EQ(left["short_user_name"]["user_name"], "Vega Solenne");

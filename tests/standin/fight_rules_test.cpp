@@ -347,6 +347,8 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
   constexpr std::int64_t kTessQuill = 100105;   // of the guild, and online
   constexpr std::int64_t kTessMoravi = 100205;  // of the guild, and away
   constexpr std::int64_t kKael = 100201;        // of another guild
+  constexpr std::int64_t kPaxEverly = 100607;   // of the guild, away, and the player's friend
+  constexpr std::int64_t kNellAshgrove = 100614;
   constexpr int kInvasion = 21;
   ask(send_login{});
   ask(send_get_team_hall_info{});
@@ -370,8 +372,12 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
   for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"]) {
     online[each["user_id"]] = each["is_online"];
   }
-  EXPECT_EQ(online,
-            (std::map<std::int64_t, bool>{{kVegaMarsh, true}, {kOrenVale, true}, {kTessQuill, true}, {kKael, true}}));
+  EXPECT_EQ(online, (std::map<std::int64_t, bool>{{kVegaMarsh, true},
+                                                  {kOrenVale, true},
+                                                  {kTessQuill, true},
+                                                  {kKael, true},
+                                                  {kPaxEverly, false},
+                                                  {kNellAshgrove, false}}));
   ask(send_get_guild_info{});
   for (const auto& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
     if (const Guildmate* mate = findById(kGuildmates, member["user_id"].get<std::int64_t>())) {

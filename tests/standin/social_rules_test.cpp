@@ -15,6 +15,7 @@
 #include "protocol/149_ranks.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/200_main.h"
+#include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "texts/results/general.h"
@@ -108,6 +109,48 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
 }
 
+// The friends window holds friends who are away, commanders of the guild who talk on no channel, with those online;
+// and a friend who is away does not answer in private, where every friend was one who talked and so was online.
+TEST_F(StandinTest, AFriendWhoIsAwayIsAwayAndDoesNotAnswer) {
+  const struct {
+    std::int64_t id;
+    bool online;
+  } friends[] = {{100102, true}, {100103, true}, {100607, false}, {100614, false}};
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  std::set<std::int64_t> talkers;
+  for (const WireJson& line : newest[recv_get_chat_list::kId]["chat_list"]) {
+    talkers.insert(line.value("user_id", std::int64_t{0}));
+  }
+  ask(send_get_friend_list{});
+  std::map<std::int64_t, bool> listed;
+  for (const WireJson& each : newest[recv_get_friend_list::kId]["friend_list"])
+    listed[each["user_id"]] = each["is_online"];
+  ASSERT_EQ(listed.size(), std::size(friends));
+  for (const auto& [id, online] : friends) {
+    SCOPED_TRACE(guildmate(id).name);
+    ASSERT_TRUE(listed.contains(id));
+    EXPECT_EQ(listed[id], online);
+    EXPECT_EQ(guildmate(id).online, online) << "as the roster gives him";
+    if (!online) {
+      EXPECT_FALSE(talkers.contains(id)) << "talks on no channel";
+    }
+    ask(send_private_chat{.user_id = id, .content = "Around tonight?"});
+    ASSERT_EQ(newest[recv_private_chat::kId]["result"], 0);
+    newest.erase(recv_ref_private_chat_info::kId);
+    passSeconds(5);
+    const WireJson& answer = newest[recv_ref_private_chat_info::kId];
+    if (online) {
+      ASSERT_FALSE(answer.is_null());
+      EXPECT_EQ(answer["chat_info"]["user_id"].get<std::int64_t>() == id || listed[answer["chat_info"]["user_id"]],
+                true)
+          << "only friends who are online write";
+    } else {
+      EXPECT_TRUE(answer.is_null()) << "answered " << answer.dump();
+    }
+  }
+}
+
 // The guild ranking goes down by power. It holds every guild of the server that the camps list, each at the power of
 // its camp window, led, levelled and counted as the guild window and the table of the server's other guilds give it,
 // and made-up guilds between and below them, falling in level with their power. The ranking was made up throughout:
@@ -148,12 +191,12 @@ TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
   }
   EXPECT_EQ(names.size(), rows.size()) << "no made-up guild takes a known one's name";
   for (const std::int64_t id : known) EXPECT_TRUE(byId.contains(id)) << id << " is not ranked";
-  // The Iron Veil leads the server, and the player's guild is second, by its power in the camp window.
-  EXPECT_EQ(rows[0]["short_guild_info"]["guild_id"], 100502);
-  EXPECT_EQ(rows[0]["power"], 1690000);
+  // The Void Lanterns lead the server, and the player's guild is ninth, by its power in the camp window.
+  EXPECT_EQ(rows[0]["short_guild_info"]["guild_id"], 100515);
+  EXPECT_EQ(rows[0]["power"], 618900);
   const WireJson& own = byId[guild["id"]];
-  EXPECT_EQ(own["rank"], 2);
-  EXPECT_EQ(own["power"], 1482000);
+  EXPECT_EQ(own["rank"], 9);
+  EXPECT_EQ(own["power"], 277900);
   EXPECT_EQ(own["power"], campPower[guild["id"]]);
   EXPECT_EQ(own["lv"], guild["lv"]);
   EXPECT_EQ(own["user_num"], guild["now_num"]);
@@ -208,6 +251,74 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
     for (const auto& [id, name] : commanders) EXPECT_NE(name, leader) << id;
   }
   EXPECT_EQ(own, 1);
+}
+
+// A guild's power is the sum of its commanders' powers, the player's among them, in the camp window and the ranking
+// alike, and follows the player's own; the camp ranks its guilds by it. Every guild of the ranking has the power of
+// commanders like the roster's, and a guild two levels above another is the stronger. Starward stood at 1,482,000
+// where its fifteen commanders had 277,900, and the Void Lanterns, of level 10 and thirty commanders, at 288,400
+// below guilds of levels 7 to 9.
+TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
+  constexpr std::int64_t kStarward = 100501;
+  constexpr int kOthersPower = 229300;  // Starward's fourteen commanders of the roster
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  int rosterPower = 0;
+  for (const WireJson& member : newest[recv_get_guild_info::kId]["user_guild_info"]["member_list"]) {
+    if (const Guildmate* mate = findRostered(member["user_id"])) rosterPower += mate->power;
+  }
+  EXPECT_EQ(rosterPower, kOthersPower);
+  for (const int playerPower : {48600, 91000}) {
+    SCOPED_TRACE(playerPower);
+    server.editPlayer(json(concat(R"({"fire_power": )", playerPower, "}")));
+    ask(send_get_world_camp_guild_list{});
+    ask(send_get_guild_rank_info{});
+    const WireJson& camp = newest[recv_get_world_camp_guild_list::kId]["guild_list"];
+    std::map<std::int64_t, WireJson> inCamp;
+    for (const WireJson& row : camp) inCamp[row["id"]] = row;
+    EXPECT_EQ(inCamp[kStarward]["power"], kOthersPower + playerPower);
+    for (const WireJson& row : camp) {
+      int stronger = 0;
+      for (const WireJson& other : camp) stronger += other["power"] > row["power"] ? 1 : 0;
+      EXPECT_EQ(row["rank"], stronger + 1) << row["short_guild_name"]["guild_name"];
+    }
+    const WireJson& ranked = newest[recv_get_guild_rank_info::kId]["guild_list"];
+    const auto own = std::ranges::find_if(
+        ranked, [&](const WireJson& row) { return row["short_guild_info"]["guild_id"] == kStarward; });
+    ASSERT_NE(own, ranked.end());
+    EXPECT_EQ((*own)["power"], kOthersPower + playerPower);
+  }
+
+  const WireJson& ranked = newest[recv_get_guild_rank_info::kId]["guild_list"];
+  for (const WireJson& row : ranked) {
+    const std::string name = row["short_guild_info"]["guild_name"];
+    const int power = row["power"];
+    const int commanders = row["user_num"];
+    EXPECT_GE(power, 5000 * commanders) << name;
+    EXPECT_LE(power, 25000 * commanders) << name;
+    for (const WireJson& other : ranked) {
+      if (row["lv"].get<int>() >= other["lv"].get<int>() + 2) {
+        EXPECT_GT(power, other["power"].get<int>()) << name << " against " << other["short_guild_info"]["guild_name"];
+      }
+    }
+  }
+}
+
+// Every guild of the ranking is led by a commander with an id of his own, one for each name: the leaders of the
+// other camps' second guilds, Wren Talli, Seren Vayle and Ilse Norrow, stood with the id 0.
+TEST_F(StandinTest, EveryRankedGuildIsLedByACommanderWithAnId) {
+  ask(send_login{});
+  ask(send_get_guild_rank_info{});
+  std::map<std::string, std::int64_t> leaders;
+  std::set<std::int64_t> ids;
+  for (const WireJson& row : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
+    const std::string leader = row["short_user_name"]["user_name"];
+    EXPECT_GT(row["user_id"], 0) << leader << " of " << row["short_guild_info"]["guild_name"];
+    leaders[leader] = row["user_id"];
+    ids.insert(row["user_id"].get<std::int64_t>());
+  }
+  EXPECT_EQ(ids.size(), leaders.size()) << "one id for each leader";
+  for (const char* name : {"Wren Talli", "Seren Vayle", "Ilse Norrow"}) EXPECT_TRUE(leaders.contains(name)) << name;
 }
 
 }  // namespace
