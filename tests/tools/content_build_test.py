@@ -144,6 +144,7 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "{0} is over."\nmsgstr "« {0}\u00a0» est terminé."', 1, "no-break space"),
             (FRENCH, 'msgid "Go!"\nmsgstr "Va\u00a0!"\nmsgid "Ready?"\nmsgstr "Prêt ?"', 3, "no-break space"),
             (FRENCH, 'msgid "Lv.{0}"\nmsgstr "Niv.\u00a0{0}"\nmsgid "At Lv.{0}"\nmsgstr "Au niv. {0}"', 3, "abbreviation"),
+            (FRENCH, 'msgid "For {0} hours."\nmsgstr "Pendant {0}\u00a0h, {0}\u00a0min ou {0} heures."', 1, "unit of time"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),

@@ -147,6 +147,13 @@ FRENCH_LOOSE_SPACE = re.compile(r" [:;!?»]|« ")
 # A plain space between a level's abbreviation and its figure, where a line may end with the one and begin with the
 # other: "Nv." and "8".
 LOOSE_LEVEL = re.compile(r"(?<!\w)(?:[LNn]v|[Nn]iv|[Nn]ív|[Уу]р)\. (?=\{\d+\}|\d)")
+# A plain space between a figure and the unit of time after it, where a line may end with "24" and the next begin with
+# "horas".
+LOOSE_TIME = re.compile(
+    r"(?:\{\d+\}|\d) (?=(?:h|min|sec|horas?|minutos?|segundos?|d[ií]as?|semanas?|anos|años|heures?|minutes?|secondes?|"
+    r"jours?|semaines?|ans|ч|д|час|часа|часов|мин|минут[аыу]?|сек|секунд[аыу]?|день|дня|дней|сутки|суток|недел[иьюя]|лет)\b)",
+    re.IGNORECASE,
+)
 
 
 def read_catalog(root, language, problems, paths=None):
@@ -179,6 +186,8 @@ def read_catalog(root, language, problems, paths=None):
                 )
             elif any(LOOSE_LEVEL.search(form) for form in forms):
                 problems.add(place, "a level keeps its figure by a no-break space after its abbreviation")
+            elif any(LOOSE_TIME.search(form) for form in forms):
+                problems.add(place, "a figure keeps its unit of time by a no-break space")
             catalog[key] = Entry(PLURAL_SEPARATOR.join(forms), place, fields.get("msgid_plural"))
     return catalog
 
