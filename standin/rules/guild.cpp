@@ -442,6 +442,13 @@ void quitGuild(Game& game, const send_quit_guild&) {
   if (!inGuild(game) || player.user.guild_post == LeaguePost::Head) return;
   auto& guild = game.state<Guild>();
   if (const auto own = guild.member(player.user.user_id)) guild.members.remove(own);
+  // He governs no planet of the guild that he leaves.
+  auto& planets = game.state<GuildPlanets>();
+  if (const int area = planets.governedArea(player.user.user_id); area > 0) {
+    GuildPlanet* governed = planets.inArea(area);
+    governed->dismissLord();
+    planets.publish(*governed);
+  }
   player.user.short_guild_info = makeRef<proto_short_guild_info>();
   player.user.guild_post = 0;
   startJoinCoolDown(game);

@@ -3,6 +3,9 @@
 // the star map and the planet buildings read too.
 
 #include "standin/world/planets.h"
+
+#include <algorithm>
+#include <span>
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/guild.h"
@@ -32,7 +35,25 @@ constexpr int kSecondsUntilMemberDonates = 8;
 constexpr int kSecondsToEscort = 20;
 constexpr int kRerollPrice = 20;
 constexpr int kHighestTaskRank = 5;
-constexpr std::int64_t kDonorId = 100603;
+
+/// The officer of the planet's guild who gives to its defence beside the player: its general when he is online, else
+/// the first officer online below its head; absent for a guild whose roster the server does not keep.
+const Guildmate* donorOf(std::span<const Guildmate> roster) {
+  const auto serves = [](const Guildmate& mate) {
+    return mate.online && mate.post != LeaguePost::Head && mate.post != LeaguePost::Member;
+  };
+  const auto general = std::ranges::find_if(
+      roster, [&](const Guildmate& mate) { return serves(mate) && mate.post == LeaguePost::General; });
+  if (general != roster.end()) return &*general;
+  const auto officer = std::ranges::find_if(roster, serves);
+  return officer != roster.end() ? &*officer : nullptr;
+}
+
+/// The first member of a roster who holds that post; absent where none does.
+const Guildmate* holderOf(std::span<const Guildmate> roster, int post) {
+  const auto found = std::ranges::find_if(roster, [&](const Guildmate& mate) { return mate.post == post; });
+  return found != roster.end() ? &*found : nullptr;
+}
 
 GuildPlanets& planets(Game& game) { return game.state<GuildPlanets>(); }
 
@@ -230,10 +251,15 @@ void listDefence(Game& game, const send_get_planet_equip_list& request) {
   pending.job = game.jobs.after(kSecondsUntilMemberDonates, [&game, planetId] {
     GuildPlanet* held = planets(game).find(planetId);
     if (!held || planets(game).viewed != planetId) return;
+    const Guildmate* donor = donorOf(planets(game).rosterOf(*held));
+    if (!donor) return;
     const auto& piece = held->equipment[0];
     advance(*piece);
-    game.send(recv_ref_planet_equip{
-        .equip_list = {piece}, .last_time = kSecondsBetweenDonations, .user_id = kDonorId, .now_num = 3, .max_num = 5});
+    game.send(recv_ref_planet_equip{.equip_list = {piece},
+                                    .last_time = kSecondsBetweenDonations,
+                                    .user_id = donor->id,
+                                    .now_num = 3,
+                                    .max_num = 5});
   });
 }
 
@@ -338,22 +364,28 @@ void listGarrisons(Game& game, const send_get_planet_user_team& request) {
     return captain;
   };
   const int area = planet->areaId();
-  reply.user_list.push_back(makeRef(proto_user_team_info{
-      .team_list = {makeRef(proto_team_info{
-          .team_id = 730001,
-          .map_area_id = area,
-          .hero_list = {captainWith(3, 304), captainWith(5, 503), captainWith(8, 802), captainWith(2, 203)}})},
-      .short_user_name = shortNameOf(guildmate(100601)),
-      .user_pic = guildmate(100601).pic,
-      .user_id = 100601}));
-  reply.user_list.push_back(makeRef(proto_user_team_info{
-      .team_list =
-          {makeRef(proto_team_info{
-               .team_id = 730002, .map_area_id = area, .hero_list = {captainWith(11, 1103), captainWith(6, 604)}}),
-           makeRef(proto_team_info{.team_id = 730003, .map_area_id = area, .hero_list = {captainWith(9, 905)}})},
-      .short_user_name = shortNameOf(guildmate(100603)),
-      .user_pic = guildmate(100603).pic,
-      .user_id = 100603}));
+  // The head and the general of the planet's guild keep fleets there.
+  const std::span<const Guildmate> roster = planets(game).rosterOf(*planet);
+  if (const Guildmate* head = holderOf(roster, LeaguePost::Head)) {
+    reply.user_list.push_back(makeRef(proto_user_team_info{
+        .team_list = {makeRef(proto_team_info{
+            .team_id = 730001,
+            .map_area_id = area,
+            .hero_list = {captainWith(3, 304), captainWith(5, 503), captainWith(8, 802), captainWith(2, 203)}})},
+        .short_user_name = shortNameOf(*head),
+        .user_pic = head->pic,
+        .user_id = head->id}));
+  }
+  if (const Guildmate* general = holderOf(roster, LeaguePost::General)) {
+    reply.user_list.push_back(makeRef(proto_user_team_info{
+        .team_list =
+            {makeRef(proto_team_info{
+                 .team_id = 730002, .map_area_id = area, .hero_list = {captainWith(11, 1103), captainWith(6, 604)}}),
+             makeRef(proto_team_info{.team_id = 730003, .map_area_id = area, .hero_list = {captainWith(9, 905)}})},
+        .short_user_name = shortNameOf(*general),
+        .user_pic = general->pic,
+        .user_id = general->id}));
+  }
   // The player's own fleets that stand at the planet.
   const Player& player = game.player();
   proto_user_team_info own{.short_user_name = player.shortName(), .user_id = player.user.user_id};

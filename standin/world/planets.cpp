@@ -27,9 +27,23 @@ constexpr std::int64_t kFirstTeamId = 720001;
 /// A rival's planet under a fresh shield, and one whose guild has named no lord.
 constexpr int kProtectedArea = 4;
 constexpr int kLordlessArea = 6;
-constexpr int kMemberGovernedArea = 9;
-/// The guild member who governs that planet, as the guild's roster knows him.
-constexpr std::int64_t kMemberLordId = 100605;
+
+/// The planets that a member of a guild whose roster the server keeps governs, as its roster knows him: an officer of
+/// the player's first guild and one of the guild that takes anyone who asks.
+struct RosterLord {
+  int area;
+  std::int64_t lordId;
+};
+
+constexpr RosterLord kRosterLords[] = {{9, 100605}, {10, 100831}};
+
+/// The member of the roster who governs the planet of that area; absent where none does.
+const Guildmate* rosterLordOf(std::span<const Guildmate> roster, int area) {
+  for (const RosterLord& each : kRosterLords) {
+    if (each.area == area) return findById(roster, each.lordId);
+  }
+  return nullptr;
+}
 
 Ref<proto_goods_info> piece(int position) {
   const int family = 71 + position % 4;
@@ -127,6 +141,10 @@ void GuildPlanets::seed(GuildPlanet& planet) {
     return;
   }
   info.league_money = 8000 + (info.id * 53) % 9000;
+  // A guild whose roster the server keeps names its lords from it; the home planet of the player's first guild is
+  // his to govern while he is of it, and has no lord once he has left.
+  const std::span<const Guildmate> roster = rosterOf(planet);
+  const Guildmate* rosterLord = rosterLordOf(roster, area);
   if (isOurs(planet) && area == player.user.map_area_id) {
     // The player's home planet, which the player governs.
     info.user_id = player.user.user_id;
@@ -174,12 +192,12 @@ void GuildPlanets::seed(GuildPlanet& planet) {
     planet.shop = {offer(GoodsSort::Item, 73, 24000, true), offer(GoodsSort::Item, 16, 3200),
                    offer(GoodsSort::Item, 201, 4500),       offer(GoodsSort::Item, 3, 13500),
                    offer(GoodsSort::Item, 57, 2600),        offer(GoodsSort::Item, 33, 9000)};
-  } else if (isOurs(planet) && area == kMemberGovernedArea) {
+  } else if (rosterLord) {
     // A planet of the guild that one of its officers governs.
-    info.user_id = kMemberLordId;
-    info.short_user_name = shortNameOf(guildmate(kMemberLordId));
-    info.user_pic = guildmate(kMemberLordId).pic;
-  } else if (!isOurs(planet) && area != kLordlessArea) {
+    info.user_id = rosterLord->id;
+    info.short_user_name = shortNameOf(*rosterLord);
+    info.user_pic = rosterLord->pic;
+  } else if (roster.empty() && area != kLordlessArea) {
     // The other guilds' planets have lords of their own.
     info.user_id = area == 5 ? 100201 : area == 4 ? 100202 : 100207;
     info.short_user_name = shortUserName(area == 5 ? "Kael Draven" : area == 4 ? "Ione Tarn" : "Seren Vayle");
@@ -218,6 +236,12 @@ List<GuildPlanet*> GuildPlanets::heldBy(std::int64_t guildId) {
 bool GuildPlanets::isOurs(const GuildPlanet& planet) const {
   const auto& guild = game.player().user.short_guild_info;
   return guild->guild_id > 99999 && planet.guildId() == guild->guild_id;
+}
+
+std::span<const Guildmate> GuildPlanets::rosterOf(const GuildPlanet& planet) const {
+  const std::int64_t guildId = planet.guildId();
+  if (guildId != kOpenGuildId && guildId != game.named<proto_short_guild_info>("@my_guild")->guild_id) return {};
+  return standin::rosterOf(guildId);
 }
 
 bool GuildPlanets::isLord(const GuildPlanet& planet) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_planet_info.h"
 #include "protocol/proto_rig_info.h"
 #include "protocol/proto_task_info.h"
+#include "standin/guild_roster.h"
 #include "support/list.h"
 
 namespace pelundo::standin {
@@ -46,6 +48,9 @@ class GuildPlanets {
   /// The planets held by this guild, in the order of their areas.
   List<GuildPlanet*> heldBy(std::int64_t guildId);
   bool isOurs(const GuildPlanet& planet) const;
+  /// The members of the planet's guild, when the server keeps its roster: the player's first guild's or the open
+  /// guild's; empty for any other.
+  std::span<const Guildmate> rosterOf(const GuildPlanet& planet) const;
   bool isLord(const GuildPlanet& planet) const;
   /// The area of the planet that this player governs, or 0: the title that the guild's member records carry.
   int governedArea(std::int64_t userId) const;

@@ -13,9 +13,11 @@
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
 #include "protocol/122_guild.h"
+#include "protocol/128_map_info.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/149_ranks.h"
 #include "protocol/162_guild_competition.h"
+#include "protocol/164_manors.h"
 #include "protocol/170_guild_help.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
@@ -376,11 +378,7 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplic
 
   ask(send_login{});
   check(expected[0]);
-  ask(send_quit_guild{});
-  passSeconds(31);
-  ask(send_get_guild_list{});
-  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
-  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
   check(expected[1]);
   // A guild that anyone may join has nobody waiting on it later either.
   passSeconds(30);
@@ -392,6 +390,73 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplic
   ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
   ASSERT_EQ(newest[recv_create_guild::kId]["result"], 0);
   check(expected[2]);
+}
+
+// The guild planets are their guilds': the joined guild lists its own planet, governed by its own Sable Ortiz, with
+// its own head and general in garrison and its own officer giving to the defence; the home planet that the player
+// governed in the guild that he left has no lord once he has gone, and the guild that he left keeps its officers
+// there, where the joined guild listed no planet for its one, the player stayed lord of the planet that he left and
+// every planet, Iron Veil's among them, held Starward's Vega Solenne and Ilsa Reyes in garrison.
+TEST_F(StandinTest, TheGuildPlanetsOfAGuildThatThePlayerJoinsAreItsOwn) {
+  ask(send_login{});
+  const auto lordOf = [&](int planetId) {
+    ask(send_map_planet_info{.map_goods_id = planetId});
+    ask(send_close_map_planet_info{});
+    return newest[recv_map_planet_info::kId]["planet_info"]["user_id"].get<std::int64_t>();
+  };
+  const auto garrisonedBy = [&](int planetId) {
+    ask(send_get_planet_user_team{.map_goods_id = planetId});
+    std::vector<std::int64_t> ids;
+    for (const WireJson& each : newest[recv_get_planet_user_team::kId]["user_list"]) ids.push_back(each["user_id"]);
+    return ids;
+  };
+  const auto donorTo = [&](int planetId) {
+    ask(send_map_planet_info{.map_goods_id = planetId});
+    ask(send_get_planet_equip_list{.map_goods_id = planetId});
+    newest.erase(recv_ref_planet_equip::kId);
+    passSeconds(8);
+    ask(send_planet_close_equip{});
+    ask(send_close_map_planet_info{});
+    return newest.contains(recv_ref_planet_equip::kId)
+               ? newest[recv_ref_planet_equip::kId]["user_id"].get<std::int64_t>()
+               : std::int64_t{0};
+  };
+  const std::int64_t player = lordOf(201);
+  ASSERT_GT(player, 0);
+  EXPECT_EQ(donorTo(201), 100603) << "Ilsa Reyes";
+
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+
+  ask(send_get_guild_planet_list{});
+  const WireJson& held = newest[recv_get_guild_planet_list::kId]["planet_list"];
+  ASSERT_EQ(held.size(), 1U);
+  EXPECT_EQ(held[0]["id"], 1001);
+  ask(send_get_guild_info{});
+  const WireJson guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+  EXPECT_EQ(guild["planet_num"], held.size());
+  std::map<std::int64_t, int> titles;
+  for (const WireJson& member : guild["member_list"]) {
+    if (member["planet_map_area_id"] > 0) titles[member["user_id"]] = member["planet_map_area_id"];
+  }
+  EXPECT_EQ(titles, (std::map<std::int64_t, int>{{100831, 10}})) << "Sable Ortiz governs Penance, the player nothing";
+
+  const struct {
+    int planet;
+    std::int64_t lord;
+    std::vector<std::int64_t> garrison;
+    std::int64_t donor;
+  } planets[] = {
+      {1001, 100831, {100811, 100832}, 100831},  // Orion Vanguard's: Sable Ortiz; Hale Corwin and Idris Faulk
+      {201, 0, {100601, 100603}, 100603},        // Starward's home, which the player governed
+      {901, 100605, {100601, 100603}, 100603},   // Starward's, Kade Arwell's
+      {501, 100201, {}, 0},                      // Iron Veil's, Kael Draven's
+  };
+  for (const auto& each : planets) {
+    EXPECT_EQ(lordOf(each.planet), each.lord) << each.planet;
+    EXPECT_EQ(garrisonedBy(each.planet), each.garrison) << each.planet;
+    EXPECT_EQ(donorTo(each.planet), each.donor) << each.planet;
+  }
+  EXPECT_NE(lordOf(201), player);
 }
 
 }  // namespace
@@ -409,11 +474,7 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
     return names;
   };
   EXPECT_THAT(askers(), ElementsAre("Ilsa Reyes", "Rhea Calloway"));
-  ask(send_quit_guild{});
-  passSeconds(31);
-  ask(send_get_guild_list{});
-  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
-  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
 
   ask(send_get_guild_info{});
   std::map<std::int64_t, bool> online;

@@ -10,6 +10,8 @@
 #include "net/net.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "protocol/122_guild.h"
+#include "protocol/188_guild_join.h"
 #include "protocol/class_info.h"
 #include "standin/standin.h"
 #include "support/clock.h"
@@ -61,6 +63,15 @@ class StandinTest : public testing::Test {
   std::vector<int> ask(const Request& request) {
     Net::send(request);
     return arrivals();
+  }
+
+  /// The player leaves his guild, waits out the cool-down and joins the guild of that id, which takes anyone.
+  void leaveAndJoin(std::int64_t guildId) {
+    ask(send_quit_guild{});
+    passSeconds(31);
+    ask(send_get_guild_list{});
+    ask(send_app_join_guild{.user_guild_id = guildId});
+    ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
   }
 
   platform::HttpResponse get(const std::string& call) {
