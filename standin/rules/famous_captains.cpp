@@ -36,7 +36,16 @@ struct Legends {
   recv_get_hero_famous_list list{.max_atk_num = 3, .need_money = 50};
 };
 
-void listLegends(Game& game, const send_get_hero_famous_list&) { game.send(game.state<Legends>().list); }
+/// A famous captain is the player's once he serves him, however he came: won here, or from a pack.
+bool serves(Game& game, std::int64_t heroId) {
+  return game.player().captains.any([&](const auto& each) { return each->hero_id == heroId; });
+}
+
+void listLegends(Game& game, const send_get_hero_famous_list&) {
+  auto& list = game.state<Legends>().list;
+  for (const auto& captain : list.hero_list) captain->is_have = serves(game, captain->hero_id);
+  game.send(list);
+}
 
 void buyAttempt(Game& game, const send_buy_atk_hero_famous&) {
   auto& list = game.state<Legends>().list;
@@ -57,7 +66,10 @@ void challenge(Game& game, const send_team_atk_famous& request) {
 }
 
 void recruit(Game& game, const send_recruito_famous& request) {
-  game.state<Legends>().captain(request.hero_id)->is_have = true;
+  const auto captain = game.state<Legends>().captain(request.hero_id);
+  if (!captain) return game.send(recv_recruito_famous{.result = text::FamousCaptainUnknown});
+  if (serves(game, request.hero_id)) return game.send(recv_recruito_famous{.result = text::FamousCaptainOwned});
+  captain->is_have = true;
   game.player().addCaptain(request.hero_id);
   game.send(recv_recruito_famous{.hero_id = request.hero_id});
 }

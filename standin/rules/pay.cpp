@@ -20,6 +20,7 @@
 #include "standin/rules/vip.h"
 #include "tables/log_type_config.h"
 #include "tables/pay_game_config.h"
+#include "texts/results/base.h"
 #include "texts/results/shop.h"
 
 namespace pelundo::standin {
@@ -92,6 +93,7 @@ void createOrder(Game& game, const send_pay_moeny& request) {
   const auto pack = findPack(game, request.pay_game_id);
   if (!pack) return game.send(recv_pay_moeny{.result = text::SaleLimitReached});
   if (pack->state != 1 && pack->isbuy) return game.send(recv_pay_moeny{.result = text::AlreadyBought});
+  if (holdsACaptainHeld(game, *pack)) return game.send(recv_pay_moeny{.result = text::FamousCaptainOwned});
   auto& orders = game.state<Orders>();
   const std::int64_t id = orders.nextId++;
   orders.open[id] = {.payGameId = request.pay_game_id, .toolId = request.tool_id};

@@ -40,18 +40,28 @@ Reply& completed(Game& game) {
   return reply;
 }
 
-void listPacks(Game& game, const send_get_gift_list&) { game.send(completed<recv_get_gift_list>(game)); }
+/// The list as the player sees it now: without the packs that he has not bought and whose captains serve him already.
+template <class Reply>
+Reply offered(Game& game) {
+  Reply reply = completed<Reply>(game);
+  reply.pay_list.removeIf([&](const auto& pack) { return !pack->isbuy && holdsACaptainHeld(game, *pack); });
+  return reply;
+}
 
-/// Only until the first payment.
+void listPacks(Game& game, const send_get_gift_list&) { game.send(offered<recv_get_gift_list>(game)); }
+
+/// Only until the first payment, and while its captain is not the player's yet.
 void firstPayPack(Game& game, const send_get_frist_pay_goods_list&) {
-  if (game.player().user.is_frist_pay) return game.send(recv_get_frist_pay_goods_list{});
-  game.send(completed<recv_get_frist_pay_goods_list>(game));
+  const auto& reply = completed<recv_get_frist_pay_goods_list>(game);
+  if (game.player().user.is_frist_pay || holdsACaptainHeld(game, *reply.pay_info)) {
+    return game.send(recv_get_frist_pay_goods_list{});
+  }
+  game.send(reply);
 }
 
 void listLimited(Game& game, const send_get_pay_game_gift_list&) {
-  auto& reply = completed<recv_get_pay_game_gift_list>(game);
-  reply.last_time = kLimitedListSeconds;
-  game.send(reply);
+  game.kept<recv_get_pay_game_gift_list>().last_time = kLimitedListSeconds;
+  game.send(offered<recv_get_pay_game_gift_list>(game));
 }
 
 struct DailyGift {
@@ -74,12 +84,20 @@ const Rules kRules{listPacks, firstPayPack, listLimited, dailyGift};
 
 }  // namespace
 
+bool holdsACaptainHeld(Game& game, const proto_pay_info& pack) {
+  if (!pack.goods_info) return false;
+  return pack.goods_info->goods_list.any([&](const auto& goods) {
+    return goods->goods_sort_id == GoodsSort::Hero &&
+           game.player().captains.any([&](const auto& captain) { return captain->hero_id == goods->goods_id; });
+  });
+}
+
 void pushListOf(Game& game, int payGameId) {
   const auto sells = [&](const auto& entry) { return entry->pay_game_id == payGameId; };
   if (game.kept<recv_get_pay_list>().pay_list.any(sells)) return game.send(game.kept<recv_get_pay_list>());
-  if (game.kept<recv_get_gift_list>().pay_list.any(sells)) return game.send(completed<recv_get_gift_list>(game));
+  if (game.kept<recv_get_gift_list>().pay_list.any(sells)) return game.send(offered<recv_get_gift_list>(game));
   if (game.kept<recv_get_pay_game_gift_list>().pay_list.any(sells)) {
-    game.send(completed<recv_get_pay_game_gift_list>(game));
+    game.send(offered<recv_get_pay_game_gift_list>(game));
   }
 }
 }  // namespace pelundo::standin

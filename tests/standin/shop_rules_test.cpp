@@ -41,6 +41,7 @@
 #include "tables/item_config.h"
 #include "tables/log_type_config.h"
 #include "tables/material_config.h"
+#include "texts/results/base.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
 #include "texts/shop/ether_gift_win.h"
@@ -71,10 +72,59 @@ TEST_F(StandinTest, NoPackOffersACaptainThePlayerHas) {
     for (const WireJson& goods : pack["goods_info"]["goods_list"]) {
       if (goods["goods_sort_id"] != GoodsSort::Hero) continue;
       ++captains;
-      EXPECT_FALSE(roster.contains(goods["goods_id"].get<int>())) << "pack " << pack["pay_game_id"];
+      // A pack bought long ago brought its captain.
+      EXPECT_EQ(roster.contains(goods["goods_id"].get<int>()), pack.value("isbuy", false))
+          << "pack " << pack["pay_game_id"];
     }
   }
   EXPECT_GE(captains, 4);
+}
+
+// A captain whom the player can win as a famous captain or have from a pack comes to him once: once he serves him,
+// the packs that hold him are no longer offered nor sold, and the famous captain is his and cannot be recruited
+// again, where Ravi Solen and Orla Keene, won over, were still sold in packs 21 and 25, and a pack's captain could be
+// recruited a second time.
+TEST_F(StandinTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
+  const auto offered = [&](int packId) {
+    ask(send_get_gift_list{});
+    const WireJson& list = newest[recv_get_gift_list::kId]["pay_list"];
+    return std::ranges::any_of(list, [&](const WireJson& pack) { return pack["pay_game_id"] == packId; });
+  };
+  const struct {
+    int captain;
+    int pack;
+  } cases[] = {{12, 21}, {14, 25}};
+  ask(send_login{});
+  for (const auto& [captain, pack] : cases) {
+    SCOPED_TRACE(captain);
+    EXPECT_TRUE(offered(pack));
+    ask(send_recruito_famous{.hero_id = captain});
+    ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+    EXPECT_FALSE(offered(pack));
+    ask(send_pay_moeny{.pay_game_id = pack});
+    EXPECT_EQ(newest[recv_pay_moeny::kId]["result"], text::FamousCaptainOwned);
+    EXPECT_EQ(newest[recv_pay_moeny::kId]["pay_id"], 0);
+    ask(send_recruito_famous{.hero_id = captain});
+    EXPECT_EQ(newest[recv_recruito_famous::kId]["result"], text::FamousCaptainOwned);
+  }
+
+  // The first top-up's captain, bought, is the player's among the famous captains.
+  constexpr int kFirstPack = 20;
+  constexpr int kTomasQuill = 10;
+  server.editPlayer(json(R"({"is_frist_pay": false})"));
+  ask(send_pay_moeny{.pay_game_id = kFirstPack});
+  ask(send_other_pay{.user_pay_id = newest[recv_pay_moeny::kId]["pay_id"]});
+  ask(send_get_hero_famous_list{});
+  std::map<int, bool> famous;
+  for (const WireJson& each : newest[recv_get_hero_famous_list::kId]["hero_list"])
+    famous[each["hero_id"]] = each["is_have"];
+  EXPECT_EQ(famous, (std::map<int, bool>{{10, true}, {12, true}, {13, false}, {14, true}, {15, false}}));
+  ask(send_recruito_famous{.hero_id = kTomasQuill});
+  EXPECT_EQ(newest[recv_recruito_famous::kId]["result"], text::FamousCaptainOwned);
+  ask(send_team_hero_list{});
+  int quills = 0;
+  for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) quills += each["hero_id"] == kTomasQuill;
+  EXPECT_EQ(quills, 1);
 }
 
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
