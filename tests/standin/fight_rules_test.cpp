@@ -410,9 +410,11 @@ TEST_F(StandinTest, AFriendIsOnlineOrAwayAsTheGuildsRosterGivesHim) {
 }
 
 // Whoever talks in the guild's or the camp's chat, and the member who asks to be the player's friend, is online in the
-// guild's roster and in the friends window, where Tess Quill talked in both channels
-// and asked while the roster held her away.
+// guild's roster and in the friends window, where Tess Quill talked in both channels and asked while the roster held
+// her away. Each channel is read on its own, so that a member away who talks in the camp's chat alone is caught.
 TEST_F(StandinTest, WhoTalksInTheGuildsChatIsOnlineInEveryWindow) {
+  constexpr int kGuildChat = 1;
+  constexpr int kCampChat = 5;
   ask(send_login{});
   ask(send_get_guild_info{});
   std::map<std::int64_t, bool> roster;
@@ -420,27 +422,31 @@ TEST_F(StandinTest, WhoTalksInTheGuildsChatIsOnlineInEveryWindow) {
     roster[member["user_id"]] = member["is_online"];
   }
   ask(send_get_chat_list{});
-  std::set<std::int64_t> talkers;
+  std::map<int, std::set<std::int64_t>> talkers;
   for (const WireJson& line : newest[recv_get_chat_list::kId]["chat_list"]) {
     const std::int64_t id = line.value("user_id", std::int64_t{0});
-    if (id != 0 && line.value("chat_type", 0) == 0 && roster.contains(id)) talkers.insert(id);
+    if (id != 0 && line.value("chat_type", 0) == 0 && roster.contains(id))
+      talkers[line.value("chat_sort", 0)].insert(id);
   }
   passSeconds(25);
   const WireJson& asked = newest[recv_friend_ask::kId];
   ASSERT_FALSE(asked.is_null());
   const std::int64_t asker = asked["ask_list"][0]["user_id"];
   ASSERT_TRUE(roster.contains(asker));
-  EXPECT_THAT(talkers, testing::Contains(asker));
-  ASSERT_GE(talkers.size(), 3U);
+  EXPECT_THAT(talkers[kGuildChat], testing::Contains(asker));
 
-  for (const std::int64_t id : talkers) ask(send_add_friend{.user_id = id});
-  ask(send_get_friend_list{});
-  std::map<std::int64_t, bool> friends;
-  for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"])
-    friends[each["user_id"]] = each["is_online"];
-  for (const std::int64_t id : talkers) {
-    EXPECT_TRUE(roster[id]) << guildmate(id).name << " in the roster";
-    EXPECT_TRUE(friends[id]) << guildmate(id).name << " among the friends";
+  for (const int channel : {kGuildChat, kCampChat}) {
+    SCOPED_TRACE(channel);
+    ASSERT_GE(talkers[channel].size(), 3U);
+    for (const std::int64_t id : talkers[channel]) ask(send_add_friend{.user_id = id});
+    ask(send_get_friend_list{});
+    std::map<std::int64_t, bool> friends;
+    for (const auto& each : newest[recv_get_friend_list::kId]["friend_list"])
+      friends[each["user_id"]] = each["is_online"];
+    for (const std::int64_t id : talkers[channel]) {
+      EXPECT_TRUE(roster[id]) << guildmate(id).name << " in the roster";
+      EXPECT_TRUE(friends[id]) << guildmate(id).name << " among the friends";
+    }
   }
 }
 
