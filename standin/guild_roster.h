@@ -80,6 +80,16 @@ constexpr std::span<const Guildmate> rosterOf(std::int64_t guildId) {
   return kGuildmates;
 }
 
+/// Those of a roster who are about, by their ids: they talk in the guild's chat, the first two speed up the player's
+/// work when he asks the guild for help, and the last would like to be his friend. All of them are online.
+inline constexpr std::int64_t kGuildTalkers[] = {100102, 100103, 100105};
+inline constexpr std::int64_t kOpenGuildTalkers[] = {100831, 100833, 100837};
+
+constexpr std::span<const std::int64_t> talkersOf(std::int64_t guildId) {
+  if (guildId == kOpenGuildId) return kOpenGuildTalkers;
+  return kGuildTalkers;
+}
+
 /// Absent for anyone who is no member of the guild.
 constexpr const Guildmate* findGuildmate(std::int64_t guildId, std::int64_t id) {
   return findById(rosterOf(guildId), id);

@@ -2,12 +2,16 @@
 
 #include "standin/base/base.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/constants/goods.h"
 #include "protocol/103_buildings.h"
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
 #include "standin/guild_roster.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "tables/item_config.h"
 #include "tables/log_type_config.h"
 #include "texts/results/base.h"
@@ -81,10 +85,14 @@ void askGuildForHelp(Game& game, const send_send_build_help& request) {
   building->is_help_push |= building->mission_id == job;
   for (const auto& place : building->posi_list) place->is_help_push |= place->mission_id == job;
   game.jobs.after(kSecondsUntilHelp, [&game, &base, building, job] {
+    // Two members of the guild that the player is of by then answer, each with a notice of his own; with no guild,
+    // nobody does.
+    std::vector<const Guildmate*> helpers = guildTalkers(game);
+    if (helpers.empty()) return;
+    helpers.resize(std::min<std::size_t>(helpers.size(), 2));
     base.hasten(building, job, kSecondsOfHelp);
-    // Two members of the guild answer, each with a notice of its own.
-    for (const std::int64_t helper : {100603, 100103}) {
-      game.send(recv_push_build_help_user{.short_user_name = shortNameOf(guildmate(helper))});
+    for (const Guildmate* helper : helpers) {
+      game.send(recv_push_build_help_user{.short_user_name = shortNameOf(*helper)});
     }
   });
 }

@@ -1,6 +1,7 @@
 // Chat with a cast of other players: a history on every channel, talk of their own on a seeded clock, the player's
 // own lines sent back to all, friends who answer in private, searches, translations, the team room and reports.
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -22,6 +23,7 @@
 #include "protocol/proto_user_ask_info.h"
 #include "standin/guild_roster.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "standin/rules/raid_rooms.h"
 #include "support/numbers.h"
 #include "support/random.h"
@@ -80,10 +82,18 @@ Ref<proto_friend_info> friendOf(const Speaker& speaker, int time) {
                                    .is_online = isOnline(user.user_id)});
 }
 
+/// One of the player's guild as its chat shows him.
+Speaker speakerOf(const Guildmate& mate, const Ref<proto_short_guild_info>& guild) {
+  auto speaker = makeRef(proto_chat_user_info{.vip_lv = mate.vipLv, .post = mate.post});
+  speaker->short_user_info = makeRef(proto_short_user_info{
+      .user_pic = mate.pic, .user_id = mate.id, .short_user_name = shortNameOf(mate), .short_guild_info = guild});
+  return speaker;
+}
+
 struct Chat {
   explicit Chat(Game& game)
-      : world(game.namedList<proto_chat_user_info>("@chat_world_cast")),
-        guild(game.namedList<proto_chat_user_info>("@chat_guild_cast")),
+      : game(game),
+        world(game.namedList<proto_chat_user_info>("@chat_world_cast")),
         camp(game.namedList<proto_chat_user_info>("@chat_camp_cast")),
         quiet(game.namedList<proto_chat_user_info>("@chat_quiet")),
         worldLines(game.json("@chat_world_lines")),
@@ -92,26 +102,65 @@ struct Chat {
         privateLines(game.json("@chat_private_lines")),
         replies(game.json("@chat_replies")) {
     everyone = world;
-    for (const auto& list : {guild, camp, quiet}) {
-      for (const Speaker& speaker : list) {
-        if (!findSpeaker(speaker->short_user_info->user_id)) everyone.push_back(speaker);
-      }
-    }
+    meet(camp);
+    meet(quiet);
     const int start = now() - kHistoryLines * kHistorySpacing;
     for (int index = 0; index < kHistoryLines; ++index) {
       const int time = start + index * kHistorySpacing;
       history.push_back(talk(kWorld, index, time));
-      history.push_back(talk(kGuild, index, time + 20));
       history.push_back(notice(index, time + 40));
       history.push_back(talk(kCamp, index, time + 60));
       history.push_back(share(kWorld, index, time + 80));
     }
-    history.push_back(guildNotice(kFortBattleNotice, {plain("Kael Draven")}, now() - kFortNoticeAge));
-    history.push_back(guildNotice(kFortBattleNotice, {plain("Ione Tarn")}, now() - 60));
   }
 
   Speaker findSpeaker(std::int64_t userId) const {
     return everyone.find([&](const Speaker& each) { return each->short_user_info->user_id == userId; });
+  }
+
+  /// Those whom the cast does not hold yet join it, so that they may be found, befriended and written to.
+  void meet(const List<Speaker>& speakers) {
+    for (const Speaker& speaker : speakers) {
+      if (!findSpeaker(speaker->short_user_info->user_id)) everyone.push_back(speaker);
+    }
+  }
+
+  std::int64_t guildId() const { return game.player().user.short_guild_info->guild_id; }
+
+  /// Who talks in the guild's chat: those of the player's guild now who are about; nobody while he is of none.
+  const List<Speaker>& guild() {
+    const std::int64_t id = guildId();
+    if (const auto found = guildCasts.find(id); found != guildCasts.end()) return found->second;
+    List<Speaker>& cast = guildCasts[id];
+    for (const Guildmate* mate : guildTalkers(game))
+      cast.push_back(speakerOf(*mate, game.player().user.short_guild_info));
+    meet(cast);
+    return cast;
+  }
+
+  /// The guild channel's lines of the player's guild now, begun with its history when he first sees them; a guild
+  /// that he has left keeps its own.
+  List<Ref<proto_chat_info>>& guildHistory() {
+    const std::int64_t id = guildId();
+    if (const auto found = guildChannels.find(id); found != guildChannels.end()) return found->second;
+    List<Ref<proto_chat_info>>& lines = guildChannels[id];
+    if (id < 1 || guild().empty()) return lines;
+    const int start = now() - kHistoryLines * kHistorySpacing;
+    for (int index = 0; index < kHistoryLines; ++index)
+      lines.push_back(talk(kGuild, index, start + index * kHistorySpacing + 20));
+    lines.push_back(guildNotice(kFortBattleNotice, {plain("Kael Draven")}, now() - kFortNoticeAge));
+    lines.push_back(guildNotice(kFortBattleNotice, {plain("Ione Tarn")}, now() - 60));
+    return lines;
+  }
+
+  /// Every channel's lines in the order in which they were said.
+  List<Ref<proto_chat_info>> allLines() {
+    List<Ref<proto_chat_info>> lines = history;
+    const List<Ref<proto_chat_info>>& own = guildHistory();
+    for (const auto& each : own) lines.push_back(each);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& one, const auto& other) { return one->time < other->time; });
+    return lines;
   }
 
   /// "{place}" in a line becomes the tag of a spot near the speaker's friends.
@@ -130,7 +179,7 @@ struct Chat {
   }
 
   Ref<proto_chat_info> talk(int sort, int index, int time) {
-    const List<Speaker>& cast = sort == kWorld ? world : sort == kGuild ? guild : camp;
+    const List<Speaker>& cast = sort == kWorld ? world : sort == kGuild ? guild() : camp;
     const WireJson& lines = sort == kWorld ? worldLines : sort == kGuild ? guildLines : campLines;
     const Speaker& speaker = cast[index % cast.size()];
     lastLine[sort] = static_cast<std::size_t>(index) % lines.size();
@@ -148,16 +197,15 @@ struct Chat {
   }
 
   Ref<proto_chat_info> share(int sort, int index, int time) {
-    const Speaker& speaker = (sort == kWorld ? world : guild)[index % (sort == kWorld ? world : guild).size()];
+    const List<Speaker>& cast = sort == kWorld ? world : guild();
+    const Speaker& speaker = cast[index % cast.size()];
     auto message = makeRef(proto_chat_info{.chat_type = 1, .time = time, .chat_sort = sort});
     message->user_id = speaker->short_user_info->user_id;
     message->user_info = speaker;
     message->battle_id = kSharedBattles[index % 2];
     message->content = toText(message->battle_id);
-    const Speaker& me = guild[0];
-    message->atk_battle_info =
-        makeRef(proto_chat_battle_info{.short_guild_info = me->short_user_info->short_guild_info.ref(),
-                                       .short_user_name = shortUserName("Nova Hale")});
+    message->atk_battle_info = makeRef(proto_chat_battle_info{.short_guild_info = game.player().user.short_guild_info,
+                                                              .short_user_name = shortUserName("Nova Hale")});
     message->def_battle_info =
         makeRef(proto_chat_battle_info{.short_guild_info = world[0]->short_user_info->short_guild_info.ref(),
                                        .short_user_name = shortUserName("Vex Orlan")});
@@ -188,10 +236,15 @@ struct Chat {
     return message;
   }
 
-  /// Who talks on each channel; friends who talk on none; and all of them.
-  List<Speaker> world, guild, camp, quiet, everyone;
+  Game& game;
+  /// Who talks on the world's and the camp's channels; friends who talk on none; and all of them.
+  List<Speaker> world, camp, quiet, everyone;
   WireJson worldLines, guildLines, campLines, privateLines, replies;
+  /// The channels that every player shares: the world's, the camp's and the system feed.
   List<Ref<proto_chat_info>> history;
+  std::map<std::int64_t, List<Speaker>> guildCasts;
+  /// By guild, its channel's lines.
+  std::map<std::int64_t, List<Ref<proto_chat_info>>> guildChannels;
   std::map<std::int64_t, List<Ref<proto_private_chat_info>>> privates;
   std::set<std::int64_t> reported;
   std::map<int, std::size_t> lastLine;  ///< By channel, the line that its cast said last.
@@ -199,8 +252,11 @@ struct Chat {
   bool isTalking = false;
 };
 
+/// A line of the guild's channel reaches its members alone: with no guild, nobody.
 void pushLine(Game& game, Ref<proto_chat_info> message) {
-  game.state<Chat>().history.push_back(message);
+  Chat& chat = game.state<Chat>();
+  if (message->chat_sort == kGuild && chat.guildId() < 1) return;
+  (message->chat_sort == kGuild ? chat.guildHistory() : chat.history).push_back(message);
   game.send(recv_world_chat{.content_list = {std::move(message)}});
 }
 
@@ -208,7 +264,9 @@ void pushLine(Game& game, Ref<proto_chat_info> message) {
 void talkOn(Game& game) {
   Chat& chat = game.state<Chat>();
   const int turn = ++chat.said;
-  const int sort = game.random.chance(0.5F) ? kWorld : kGuild;
+  const bool inWorld = game.random.chance(0.5F);
+  // The guild's members talk only while the player is of a guild that has some.
+  const int sort = inWorld || chat.guild().empty() ? kWorld : kGuild;
   Ref<proto_chat_info> message;
   if (turn % kReportShare == 0) {
     message = chat.share(sort, turn, now());
@@ -217,7 +275,7 @@ void talkOn(Game& game) {
         sort == kWorld
             ? chat.notice(turn, now())
             : chat.guildNotice(turn % 2 ? kCallNotice : kAnsweredNotice,
-                               {plain(nameOf(chat.guild[turn % chat.guild.size()])),
+                               {plain(nameOf(chat.guild()[turn % chat.guild().size()])),
                                 plain(game.player().user.short_guild_info->guild_name()), plain(toText(kCallTextId))},
                                now());
   } else {
@@ -229,21 +287,23 @@ void talkOn(Game& game) {
 
 void listChat(Game& game, const send_get_chat_list&) {
   Chat& chat = game.state<Chat>();
-  game.send(recv_get_chat_list{.chat_list = chat.history});
+  game.send(recv_get_chat_list{.chat_list = chat.allLines()});
   if (std::exchange(chat.isTalking, true)) return;
   game.jobs.after(kTalkEvery, [&game] { talkOn(game); });
-  // One of the guild would like to be friends.
+  // One of the guild that the player is of by then would like to be friends.
   game.jobs.after(kFriendAsksAfter, [&game] {
-    const Speaker tess = game.state<Chat>().findSpeaker(100105);
-    const proto_short_user_info& user = *tess->short_user_info;
-    if (game.player().user.friend_id_list.contains(user.user_id)) return;
-    game.send(recv_friend_ask{.ask_list = {makeRef(proto_user_ask_info{.user_id = user.user_id,
-                                                                       .short_user_name = user.short_user_name.ref(),
-                                                                       .user_pic = user.user_pic,
-                                                                       .user_power = guildmate(user.user_id).power,
-                                                                       .short_guild_info = user.short_guild_info.ref(),
-                                                                       .time = now(),
-                                                                       .vip_lv = tess->vip_lv})}});
+    const std::vector<const Guildmate*> talkers = guildTalkers(game);
+    if (talkers.empty()) return;
+    const Guildmate& mate = *talkers.back();
+    if (game.player().user.friend_id_list.contains(mate.id)) return;
+    game.send(recv_friend_ask{
+        .ask_list = {makeRef(proto_user_ask_info{.user_id = mate.id,
+                                                 .short_user_name = shortNameOf(mate),
+                                                 .user_pic = mate.pic,
+                                                 .user_power = mate.power,
+                                                 .short_guild_info = game.player().user.short_guild_info,
+                                                 .time = now(),
+                                                 .vip_lv = mate.vipLv})}});
   });
 }
 
@@ -395,7 +455,7 @@ void translate(Game& game, const send_chat_translate& request) {
 /// In a raid room its other members talk, and a room of the player's alone is silent; elsewhere the guild talks.
 List<Speaker> teamSpeakers(Game& game) {
   const List<Ref<proto_room_user_info>> users = raidRoomUsers(game);
-  if (users.empty()) return game.state<Chat>().guild;
+  if (users.empty()) return game.state<Chat>().guild();
   List<Speaker> speakers;
   for (const auto& user : users) {
     if (user->user_id == game.player().user.user_id) continue;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "app/constants/goods.h"
 #include "app/constants/guild.h"
@@ -112,6 +113,9 @@ struct Guild {
 
   /// The record of the player's guild, with its roster, or with the player alone in a guild just founded.
   void seed(bool withRoster) {
+    stopTimers();
+    game.jobs.cancel(invitation);
+    founded = !withRoster;
     // The guild that the player has left goes on without him.
     if (record && record->id > 0) {
       left.removeIf([&](const auto& each) { return each->id == record->id; });
@@ -126,9 +130,16 @@ struct Guild {
     if (!withRoster) return seedFounded();
     seedRoster();
     for (int index = 0; index < kFirstApplicants; ++index) addApplicant();
-    game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); });
-    game.jobs.after(kSecondsUntilMemberDonates, [this] { memberDonates(); });
-    game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
+    timers = {game.jobs.after(kSecondsUntilNewApplicant, [this] { addApplicant(); }),
+              game.jobs.after(kSecondsUntilMemberDonates, [this] { memberDonates(); })};
+    invitation = game.jobs.after(kSecondsUntilInvitation, [this] { inviteToOtherGuild(); });
+  }
+
+  /// What the guild's people were about to do is left undone once the player is no longer among them. The other
+  /// guild's invitation still comes to a player who has left, until he joins or founds one.
+  void stopTimers() {
+    for (const Jobs::Id each : timers) game.jobs.cancel(each);
+    timers.clear();
   }
 
   /// The guild that the player is of, led by its roster's head: another of the server as the table of them gives it,
@@ -345,6 +356,11 @@ struct Guild {
   List<Ref<proto_guild_member_info>> members;
   List<Ref<proto_guild_app_info>> applications;
   int nextApplicant = 0;
+  /// Whether the player founded the guild, which has none of a roster's people.
+  bool founded = false;
+  /// The applicant who comes and the member who donates, while they are due.
+  std::vector<Jobs::Id> timers;
+  Jobs::Id invitation = 0;
 };
 
 bool inGuild(Game& game) { return game.player().user.short_guild_info->guild_id > 0; }
@@ -449,6 +465,7 @@ void quitGuild(Game& game, const send_quit_guild&) {
     governed->dismissLord();
     planets.publish(*governed);
   }
+  guild.stopTimers();
   player.user.short_guild_info = makeRef<proto_short_guild_info>();
   player.user.guild_post = 0;
   startJoinCoolDown(game);
@@ -476,7 +493,7 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
   World& world = game.state<World>();
   const MapObject onMap = world.find(member.user_id);
   if (onMap && onMap->sort_id == MapItemSort::City) return onMap;
-  const Guildmate* mate = findGuildmate(game.state<Guild>().record->id, member.user_id);
+  const Guildmate* mate = findGuildPerson(game, member.user_id);
   auto city = makeRef<proto_map_info>(proto_map_info{
       .id = member.user_id,
       .res_id = kMemberCityRes,
@@ -561,6 +578,26 @@ Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id) {
   const Guild& guild = game.state<Guild>();
   if (guild.record->id == id) return guild.shown();
   return guild.left.find([&](const auto& each) { return each->id == id; });
+}
+
+std::span<const Guildmate> guildPeople(Game& game) {
+  if (!inGuild(game)) return {};
+  // Until the guild's record is made, the player is of the guild that he was given.
+  if (!game.hasState<Guild>()) return rosterOf(game.player().user.short_guild_info->guild_id);
+  const Guild& guild = game.state<Guild>();
+  if (guild.founded) return {};
+  return guild.roster();
+}
+
+const Guildmate* findGuildPerson(Game& game, std::int64_t id) { return findById(guildPeople(game), id); }
+
+std::vector<const Guildmate*> guildTalkers(Game& game) {
+  std::vector<const Guildmate*> found;
+  if (!inGuild(game)) return found;
+  for (const std::int64_t id : talkersOf(game.player().user.short_guild_info->guild_id)) {
+    if (const Guildmate* mate = findGuildPerson(game, id)) found.push_back(mate);
+  }
+  return found;
 }
 
 void seedGuild(Game& game, bool isFounded) { game.state<Guild>().seed(!isFounded); }

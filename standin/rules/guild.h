@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "protocol/proto_guild_member_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_short_guild_name.h"
 #include "protocol/proto_user_guild_info.h"
+#include "standin/guild_roster.h"
 #include "support/list.h"
 
 namespace pelundo::standin {
@@ -25,6 +29,13 @@ proto_user_guild_info& guildRecord(Game& game);
 /// The record of a guild whose roster the server keeps, with its members, as the guild window shows it: the player's,
 /// or one that he has left, which goes on without him; absent for any other.
 Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id);
+/// The commanders of the player's guild now, as the server keeps them, the player not among them: none while he is of
+/// no guild or of one that he has founded. Whoever of his guild talks to him, asks him or answers him is one of these.
+std::span<const Guildmate> guildPeople(Game& game);
+/// One of them; absent for anyone else.
+const Guildmate* findGuildPerson(Game& game, std::int64_t id);
+/// Those of them who are about, in the order of `talkersOf`.
+std::vector<const Guildmate*> guildTalkers(Game& game);
 /// The player has entered a guild: its record and roster, or, for a guild that the player has just founded, the
 /// player alone in it.
 void seedGuild(Game& game, bool isFounded);

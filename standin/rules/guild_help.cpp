@@ -2,13 +2,13 @@
 // for help a little after the start.
 
 #include <span>
-#include <utility>
 
 #include "protocol/131_hud.h"
 #include "protocol/170_guild_help.h"
 #include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "texts/results/guild.h"
 
 namespace pelundo::standin {
@@ -30,35 +30,35 @@ constexpr Asker kAskers[] = {
     {7, 6, 9, 5, 5},
     {10, 4, 7, 0, 6},
 };
-/// Requests open at the start; the next comes on a timer, with the HUD's notice.
+/// Requests open when the player is first of a guild; the next comes on a timer, with the HUD's notice.
 constexpr int kFirstRequests = 2;
 
 struct BuildHelp {
-  explicit BuildHelp(Game& game) : game(game), guildId(currentGuild()) {
-    renewAt = now() + kSecondsUntilRenewal;
+  explicit BuildHelp(Game& game) : game(game) { renewAt = now() + kSecondsUntilRenewal; }
+
+  /// The requests of the player's guild now, which asks through its own members: a guild that he has joined since
+  /// has two open and one more a little later, and with no guild there are none. His helps of the day stay counted.
+  List<Ref<proto_build_help_info>>& open() {
+    const std::int64_t current = game.player().user.short_guild_info->guild_id;
+    if (isSeeded && guildId == current) return requests;
+    isSeeded = true;
+    guildId = current;
+    requests.clear();
+    added = 0;
+    game.jobs.cancel(nextRequest);
+    if (guildPeople(game).empty()) return requests;
     for (int index = 0; index < kFirstRequests; ++index) add(kAskers[index]);
-    game.jobs.after(kSecondsUntilNewRequest, [this, &game] {
+    nextRequest = game.jobs.after(kSecondsUntilNewRequest, [this] {
+      // He asks of the guild that he is of, and not of one that the player has left meanwhile.
+      if (guildId != game.player().user.short_guild_info->guild_id) return;
       add(kAskers[kFirstRequests]);
       game.send(recv_push_build_help{});
     });
-  }
-
-  std::int64_t currentGuild() const { return game.player().user.short_guild_info->guild_id; }
-
-  /// The requests of the guild that the player is in now: one that he has joined since asks through its own members,
-  /// as many as had asked in the one before, while his helps of the day stay counted.
-  List<Ref<proto_build_help_info>>& open() {
-    if (guildId != currentGuild()) {
-      guildId = currentGuild();
-      const int asked = std::exchange(added, 0);
-      requests.clear();
-      for (int index = 0; index < asked; ++index) add(kAskers[index]);
-    }
     return requests;
   }
 
   void add(const Asker& asker) {
-    const std::span<const Guildmate> roster = rosterOf(guildId);
+    const std::span<const Guildmate> roster = guildPeople(game);
     const Guildmate& mate = roster[static_cast<std::size_t>(asker.place) % roster.size()];
     requests.push_back(makeRef<proto_build_help_info>(proto_build_help_info{
         .short_user_name = shortNameOf(mate),
@@ -73,10 +73,13 @@ struct BuildHelp {
   }
 
   Game& game;
-  std::int64_t guildId;
+  bool isSeeded = false;
+  std::int64_t guildId = 0;
   List<Ref<proto_build_help_info>> requests;
   /// How many of the askers have asked.
   int added = 0;
+  /// The member who asks next, while he is due.
+  Jobs::Id nextRequest = 0;
   int given = 3;
   int renewAt = 0;
 };

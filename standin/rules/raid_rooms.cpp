@@ -30,6 +30,7 @@
 #include "standin/battle/fights.h"
 #include "standin/guild_roster.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "standin/rules/mystery.h"
 #include "support/strings.h"
 #include "tables/fb_config.h"
@@ -240,8 +241,7 @@ List<User> invitable(Game& game, bool isGuild) {
   const Ref<RaidRoom>& room = raids(game).room;
   const proto_user_info& player = game.player().user;
   if (isGuild) {
-    if (player.short_guild_info->guild_id == 0) return found;
-    for (const Guildmate& mate : rosterOf(player.short_guild_info->guild_id)) {
+    for (const Guildmate& mate : guildPeople(game)) {
       if (mate.online && !seats(room, mate.id)) found.push_back(guildmateUser(game, mate));
     }
     return found;

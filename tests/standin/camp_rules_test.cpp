@@ -12,8 +12,11 @@
 #include "app/constants/guild.h"
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
+#include "protocol/103_buildings.h"
 #include "protocol/122_guild.h"
+#include "protocol/123_chat.h"
 #include "protocol/128_map_info.h"
+#include "protocol/131_hud.h"
 #include "protocol/142_camp_knockout.h"
 #include "protocol/149_ranks.h"
 #include "protocol/162_guild_competition.h"
@@ -21,12 +24,14 @@
 #include "protocol/170_guild_help.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
+#include "protocol/200_main.h"
 #include "standin/fixtures.h"
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
 #include "texts/results/camp_knockout.h"
 #include "texts/results/campwar.h"
+#include "texts/results/guild.h"
 
 namespace pelundo::standin {
 namespace {
@@ -496,13 +501,144 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   EXPECT_EQ(city["map_info"]["power"], 17300);
   EXPECT_EQ(city["map_info"]["short_guild_info"]["guild_name"], "Orion Vanguard");
 
-  // The three who had asked by now, the third on the timer while the player was between guilds.
+  // Two who have asked by the time the player joins, and a third a little later.
+  ask(send_get_build_help_list{});
+  EXPECT_THAT(askers(), ElementsAre("Idris Faulk", "Felix Brandt"));
+  passSeconds(25);
   ask(send_get_build_help_list{});
   EXPECT_THAT(askers(), ElementsAre("Idris Faulk", "Felix Brandt", "Anya Petrov"));
   const WireJson& requests = newest[recv_get_build_help_list::kId]["build_list"];
   std::set<std::int64_t> missions;
   for (const WireJson& request : requests) missions.insert(request["mission_id"].get<std::int64_t>());
   EXPECT_EQ(missions.size(), requests.size()) << "each request is its own";
+}
+
+namespace {
+
+/// What came each second: every frame's id, and the lines of the guild's channel, as who said them.
+struct Heard {
+  std::vector<int> ids;
+  std::vector<std::int64_t> guildSpeakers;
+  std::vector<WireJson> guildNotices;
+
+  long count(int id) const { return std::ranges::count(ids, id); }
+};
+
+}  // namespace
+
+// A guild that the player joins talks to him and asks him through its own people alone: its chat's history and talk,
+// its calls for help, the member who would like to be his friend, those who ask for build help and those who answer
+// his, where the left guild's Vega Marsh, Oren Vale and Tess Quill talked, Oren Vale answered and Tess Quill asked to
+// be friends as of Starward, the joined guild's third request never came, and the left guild's donation came on its
+// old clock into the joined guild's record besides its own.
+TEST_F(StandinTest, AGuildThatThePlayerJoinsTalksAndAsksThroughItsOwnPeople) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  ask(send_get_build_help_list{});
+  ask(send_build_help{});
+  ASSERT_EQ(newest[recv_ref_build_help_list::kId]["now_num"], 4);
+  ask(send_quit_guild{});
+  passSeconds(31);
+  ask(send_get_guild_list{});
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+
+  // Sable Ortiz, Lyra Tennant and Felix Brandt talk.
+  const std::set<std::int64_t> talkers{100831, 100833, 100837};
+  std::set<std::string> people, talkerNames;
+  for (const Guildmate& mate : kOpenGuildmates) {
+    people.insert(mate.name);
+    if (talkers.contains(mate.id)) talkerNames.insert(mate.name);
+  }
+
+  ask(send_get_chat_list{});
+  std::set<std::int64_t> inHistory;
+  for (const WireJson& line : newest[recv_get_chat_list::kId]["chat_list"]) {
+    if (line.value("chat_sort", 0) == 1 && line.value("notice_id", 0) == 0) {
+      inHistory.insert(line.value("user_id", std::int64_t{0}));
+    }
+  }
+  EXPECT_EQ(inHistory, talkers) << "the guild channel's history is the joined guild's";
+  ask(send_get_build_help_list{});
+  EXPECT_EQ(newest[recv_get_build_help_list::kId]["now_num"], 4) << "the player's helps of the day stay his";
+  ask(send_build_up{.build_id = 1});
+  ask(send_send_build_help{.mission_id = newest[recv_build_up::kId]["mission_id"]});
+
+  Heard heard;
+  for (int second = 0; second < 60; ++second) {
+    const std::vector<int> came = passSeconds(1);
+    heard.ids.insert(heard.ids.end(), came.begin(), came.end());
+    if (std::ranges::count(came, recv_push_build_help_user::kId) > 0) {
+      EXPECT_EQ(newest[recv_push_build_help_user::kId]["short_user_name"]["user_name"], "Lyra Tennant");
+    }
+    if (std::ranges::count(came, recv_world_chat::kId) == 0) continue;
+    const WireJson& line = newest[recv_world_chat::kId]["content_list"][0];
+    if (line.value("chat_sort", 0) != 1) continue;
+    if (line.value("notice_id", 0) > 0) {
+      heard.guildNotices.push_back(line);
+    } else {
+      heard.guildSpeakers.push_back(line.value("user_id", std::int64_t{0}));
+    }
+  }
+  ASSERT_FALSE(heard.guildSpeakers.empty());
+  for (const std::int64_t id : heard.guildSpeakers) EXPECT_TRUE(talkers.contains(id)) << id << " talks in the guild";
+  for (const WireJson& notice : heard.guildNotices) {
+    EXPECT_TRUE(talkerNames.contains(notice["parameter_list"][0]["name"])) << notice;
+    EXPECT_EQ(notice["parameter_list"][1]["name"], "Orion Vanguard");
+  }
+  // Two of the guild answer his call for help.
+  EXPECT_EQ(heard.count(recv_push_build_help_user::kId), 2);
+  // Felix Brandt would like to be friends, 20 s after the chat opened.
+  ASSERT_EQ(heard.count(recv_friend_ask::kId), 1);
+  EXPECT_EQ(newest[recv_friend_ask::kId]["ask_list"][0]["user_id"], 100837);
+  EXPECT_EQ(newest[recv_friend_ask::kId]["ask_list"][0]["short_guild_info"]["guild_name"], "Orion Vanguard");
+  // One asks for help 25 s after the player joined, and one of its officers donates 35 s after, once.
+  EXPECT_EQ(heard.count(recv_push_build_help::kId), 1);
+  ask(send_get_build_help_list{});
+  const WireJson& requests = newest[recv_get_build_help_list::kId]["build_list"];
+  EXPECT_EQ(requests.size(), 3U);
+  for (const WireJson& request : requests) EXPECT_TRUE(people.contains(request["short_user_name"]["user_name"]));
+  ASSERT_EQ(heard.count(recv_ref_guild_info::kId), 1);
+  EXPECT_EQ(newest[recv_ref_guild_info::kId]["user_id"], 100832) << "Idris Faulk, its general";
+}
+
+// A player of no guild hears, and is asked by, nobody of one: no guild lines come to him, and his own reach nobody;
+// nobody asks for build help or answers his, nobody of a guild would like to be his friend, and no guild's donation
+// comes, where the guild that he had left went on talking, asking and donating, and the help window listed its
+// askers.
+TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  ask(send_get_chat_list{});
+  ask(send_get_build_help_list{});
+  ask(send_quit_guild{});
+  ask(send_build_up{.build_id = 1});
+  ask(send_send_build_help{.mission_id = newest[recv_build_up::kId]["mission_id"]});
+
+  std::vector<int> came;
+  int guildLines = 0;
+  for (int second = 0; second < 60; ++second) {
+    const std::vector<int> now = passSeconds(1);
+    came.insert(came.end(), now.begin(), now.end());
+    if (std::ranges::count(now, recv_world_chat::kId) == 0) continue;
+    guildLines += newest[recv_world_chat::kId]["content_list"][0].value("chat_sort", 0) == 1;
+  }
+  EXPECT_EQ(guildLines, 0);
+  EXPECT_GT(std::ranges::count(came, recv_world_chat::kId), 5) << "the world talks on";
+  for (const int id :
+       {recv_push_build_help::kId, recv_push_build_help_user::kId, recv_friend_ask::kId, recv_ref_guild_info::kId}) {
+    EXPECT_EQ(std::ranges::count(came, id), 0) << id;
+  }
+  EXPECT_EQ(std::ranges::count(came, recv_guild_ask::kId), 1) << "another guild's leader still asks him over";
+  EXPECT_THAT(ask(send_send_chat_info{.content = "anyone?", .chat_sort = 1}), testing::IsEmpty());
+
+  ask(send_get_chat_list{});
+  const WireJson& history = newest[recv_get_chat_list::kId]["chat_list"];
+  EXPECT_EQ(std::ranges::count_if(history, [](const WireJson& line) { return line.value("chat_sort", 0) == 1; }), 0);
+  ask(send_get_build_help_list{});
+  EXPECT_TRUE(newest[recv_get_build_help_list::kId]["build_list"].empty());
+  ask(send_build_help{});
+  EXPECT_EQ(newest[recv_build_help::kId]["result"], text::GuildNobodyToHelp);
 }
 
 }  // namespace pelundo::standin
