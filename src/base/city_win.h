@@ -81,6 +81,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void applyZoom();
   void keepGroundAboveFoot();
   Vec2 groundShiftFor(float height) const;
+  float sideShiftFor(float width, Vec2 shift) const;
   void keepNamesClearOfColumns(const SysWin& hud);
 
   Handle<Node> dragLayer;
@@ -89,7 +90,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   Handle<Build> nowBuild;  ///< The building whose buttons are open.
   PinchZoom zoom{PinchZoom::Measure::Scale, kLeastZoom, 1};
   bool isFirstLoad = true;
-  /// How far the ground was moved for the screen's height beyond the design's.
+  /// How far the ground was moved for the screen's height beyond the design's, and so that no name is cut at its sides.
   Vec2 groundShift{0};
   bool isChoosingButtons = false;
   /// The names moved aside from the HUD's columns, and by how far.

@@ -1,6 +1,7 @@
 // The view of the base: its zoom, the drift of what lies behind it, and the HUD's word on where it is.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,9 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
 // stand above the rows at the foot and the ring's names stay above the screen, and it moves a little to the left, where
 // the names on its right would come under the HUD's column of buttons. A screen taller still shows the ring whole.
 void CityWin::keepGroundAboveFoot() {
-  const Vec2 shift = groundShiftFor(stage().screen().size.y);
+  const Vec2 screen = stage().screen().size;
+  Vec2 shift = groundShiftFor(screen.y);
+  shift.x += sideShiftFor(screen.x, shift);
   if (shift == groundShift) return;
   movePanel->setPosition(movePanel->position() + shift - groundShift);
   groundShift = shift;
@@ -143,6 +146,62 @@ Vec2 CityWin::groundShiftFor(float height) const {
   if (top <= ring.min.y - kEdge || top >= ring.max.y + kTopRows) return Vec2(0, -kept);
   const float foot = std::min(lowest - kFootRows, ring.min.y - kEdge - height);
   return Vec2(-kClearOfColumn, kBaseCentre.y - height / 2 - foot);
+}
+
+// The ground runs on beyond the sides of the screen, and a name on it shows whole or not at all: one that the screen's
+// edge would cut, as a wider screen than the design's brings the Market's in at the left, moves the ground aside as
+// far as it must to show it whole or take it off the screen, whichever is nearer, and no farther. The ground is
+// weighed as the base first frames it, with its names in their own places, so the framing at one size of the screen
+// is the same whatever sizes it had before and wherever the player has panned.
+float CityWin::sideShiftFor(float width, Vec2 shift) const {
+  constexpr float kFarthest = 48;
+  const float edge = width / 2;
+  const Vec2 offset = shift - kBaseCentre;
+
+  // The names' texts, from the middle of the screen; those above or below the screen do not count.
+  std::vector<Vec2> spans;
+  const float height = stage().screen().size.y;
+  for (const Handle<Node>& site : movePanel->children()) {
+    Handle<Node> name = site->find("buildName");
+    if (!name) {
+      for (const Handle<Node>& child : site->children()) {
+        if (child->component<Label>()) name = child;
+      }
+    }
+    if (!name || !name->activeInTree()) continue;
+    const Handle<Label> text = name->component<Label>();
+    if (!text || text->text().empty()) continue;
+    const auto stepped = std::ranges::find(namesStepped, name, &SteppedName::name);
+    const Vec2 place =
+        site->position() + name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step) + offset;
+    const Rect box = text->textBox();
+    if (place.y + box.max.y < -height / 2 || place.y + box.min.y > height / 2) continue;
+    spans.emplace_back(place.x + box.min.x, place.x + box.max.x);
+  }
+
+  const auto cutAt = [&spans, edge](float aside) {
+    return std::ranges::any_of(spans, [&](Vec2 span) {
+      const float from = span.x + aside;
+      const float to = span.y + aside;
+      return (from < -edge && to > -edge) || (from < edge && to > edge);
+    });
+  };
+  if (!cutAt(0)) return 0;
+  // The ways that would set one end of a name just past an edge, nearest first.
+  constexpr float kPast = 0.25F;
+  std::vector<float> asides;
+  for (const Vec2 span : spans) {
+    for (const float side : {-edge, edge}) {
+      asides.push_back(side - span.y - kPast);
+      asides.push_back(side - span.x + kPast);
+    }
+  }
+  std::ranges::sort(asides, {}, [](float aside) { return std::abs(aside); });
+  for (const float aside : asides) {
+    if (std::abs(aside) > kFarthest) break;
+    if (!cutAt(aside)) return aside;
+  }
+  return 0;
 }
 
 void CityWin::followZoom() {

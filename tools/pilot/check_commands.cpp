@@ -80,6 +80,7 @@ void disabled(Pilot& pilot, Arguments& arguments) {
 }
 
 /// No shown node at one path covers one at the other on screen, where a panel that clips them leaves them in sight.
+/// One path given twice checks the nodes that it finds against each other, as the names on the base's ground.
 void apart(Pilot& pilot, Arguments& arguments) {
   const std::string first = arguments.word();
   const std::string second = arguments.word();
@@ -89,6 +90,7 @@ void apart(Pilot& pilot, Arguments& arguments) {
     if (ones.empty() || others.empty()) return explainAbsence(ones.empty() ? first : second);
     for (const Node* one : ones) {
       for (const Node* other : others) {
+        if (other == one) continue;
         const Rect shared = seenBoxOf(*one).intersected(seenBoxOf(*other));
         if (!shared.empty()) {
           return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*one), nameOf(*other), shared.width(),
