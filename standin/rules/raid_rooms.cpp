@@ -128,9 +128,16 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   return fleet;
 }
 
-/// A fleet like the player's, made stronger or weaker by who brings it, so that no two members show the same power.
+/// A fleet like the player's, made stronger or weaker by who brings it, so that no two members show the same power: a
+/// commander of a roster brings 60 to 90% of his own power, anyone else the player's fleet's 70 to 120%.
 List<Ref<proto_hero_info>> fleetOfMember(Game& game, const proto_room_user_info& member) {
-  const double strength = 0.7 + 0.1 * static_cast<double>(member.user_id % 6);
+  double strength = 0.7 + 0.1 * static_cast<double>(member.user_id % 6);
+  if (const Guildmate* mate = findRostered(member.user_id)) {
+    std::int64_t players = 0;
+    for (const auto& captain : fleetOf(game)) players += captain->user_rig_info ? captain->user_rig_info->power : 0;
+    const double share = 0.6 + 0.05 * static_cast<double>(member.user_id % 7);
+    strength = players > 0 ? share * mate->power / static_cast<double>(players) : 0;
+  }
   List<Ref<proto_hero_info>> fleet;
   for (const auto& captain : fleetOf(game)) {
     auto own = makeRef(*captain);
