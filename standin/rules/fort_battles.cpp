@@ -145,10 +145,30 @@ struct Field {
     return mine && mine->guild_id == sides.front().guild->guild_id ? mine : sides.front().guild;
   }
 
+  /// The id of the guild that the player is of now, or 0. One that he joins or founds after leaving the first guild
+  /// takes part beside the sides of the map, as the player's record names it, and the first guild goes on without him.
+  std::int64_t playersGuild() const { return game.player().user.short_guild_info->guild_id; }
+
+  /// The guild that the commander fights for: the player's is his guild now.
+  std::int64_t guildOf(const Commander& who) const {
+    return who.userId == game.player().user.user_id ? playersGuild() : guildId(who.side);
+  }
+
+  /// The guilds of players that take part: the sides, and the player's guild now when it is none of them.
+  std::vector<std::int64_t> guildsOfPlayers() const {
+    std::vector<std::int64_t> ids;
+    for (const Side& each : sides) ids.push_back(each.guild->guild_id);
+    if (playersGuild() > 0 && !side(playersGuild())) ids.push_back(playersGuild());
+    return ids;
+  }
+
   Ref<proto_short_guild_info> guildInfo(std::int64_t guild) const {
     const Side* found = side(guild);
     if (found == &sides.front()) return makeRef(proto_short_guild_info(*ownGuild()));
     if (found) return makeRef(proto_short_guild_info(*found->guild));
+    if (guild > 0 && guild == playersGuild())
+      return makeRef(proto_short_guild_info(*game.player().user.short_guild_info));
+    if (guild == 0) return makeRef<proto_short_guild_info>();
     return makeRef(proto_short_guild_info{
         .is_no_key = true, .guild_id = guild, .guild_icon_id = static_cast<int>(guild), .server_language = "en"});
   }
@@ -207,39 +227,39 @@ struct FortWar {
   List<Ref<proto_guild_rank_info>> userRanks() const {
     List<Ref<proto_guild_rank_info>> ranks;
     for (const Commander& each : field.commanders) {
+      const std::int64_t guild = field.guildOf(each);
       ranks.push_back(
-          makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(each.side),
+          makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(guild),
                                         .short_user_name = field.nameOf(each),
                                         .user_id = each.userId,
                                         .power = each.power,
                                         .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
                                         .guild_honor = honorOf(each.userId),
-                                        .server_id = field.serverOf(each.side)}));
+                                        .server_id = field.serverOf(guild)}));
     }
     return ranked(ranks);
   }
 
   List<Ref<proto_guild_rank_info>> guildRanks() const {
     List<Ref<proto_guild_rank_info>> ranks;
-    for (std::size_t place = 0; place < field.sides.size(); ++place) {
-      const Side& guild = field.sides[place];
+    for (const std::int64_t guild : field.guildsOfPlayers()) {
       int held = 0;
       int value = 0;
       for (const auto& each : forts) {
-        if (each->short_guild_info->guild_id != guild.guild->guild_id) continue;
+        if (each->short_guild_info->guild_id != guild) continue;
         ++held;
         value += each->game_money;
       }
       int honorSum = 0;
       for (const Commander& each : field.commanders) {
-        if (field.side(each.side) == &guild) honorSum += honorOf(each.userId);
+        if (field.guildOf(each) == guild) honorSum += honorOf(each.userId);
       }
       // The map shows the positions held and what they are worth.
-      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(guild.guild->guild_id),
+      ranks.push_back(makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(guild),
                                                     .power = value,
                                                     .user_num = held,
                                                     .guild_honor = honorSum,
-                                                    .server_id = guild.serverId}));
+                                                    .server_id = field.serverOf(guild)}));
     }
     return ranked(ranks);
   }
@@ -471,7 +491,7 @@ struct FortWars {
     List<Ref<proto_guild_atk_info>> guilds;
     for (const std::int64_t userId : fort.user_id_list) {
       const Commander& who = field.commander(userId);
-      const std::int64_t guildId = field.guildId(who.side);
+      const std::int64_t guildId = field.guildOf(who);
       auto entry = guilds.find([&](const auto& each) { return each->short_guild_info->guild_id == guildId; });
       if (!entry) {
         entry = makeRef(

@@ -1097,5 +1097,60 @@ TEST_F(StandinTest, AFortressPositionIsWorthItsGarrisonAndTheFleetsOnIt) {
   for (const auto& [id, power] : figures) EXPECT_EQ(powers[id], power) << id;
 }
 
+// The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
+// position's fleets name him of Orion Vanguard and his honour its own, Starward going on with Vega Solenne, and a
+// position that he wins is Orion Vanguard's, where they named him of Starward, counted his 120 into its 360, and gave a
+// won position to a guild of no name.
+TEST_F(StandinTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  ask(send_get_battle_fort_list{.is_index = true});
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+
+  ask(send_get_battle_fort_list{.is_index = true});
+  const WireJson list = newest[recv_get_battle_fort_list::kId];
+  std::map<std::int64_t, std::string> guildOfUser;
+  for (const WireJson& each : list["user_rank_list"]) {
+    guildOfUser[each["user_id"]] = each["short_guild_info"].value("guild_name", "");
+  }
+  EXPECT_EQ(guildOfUser[me], "Orion Vanguard");
+  EXPECT_EQ(guildOfUser[100601], "Starward");
+  std::map<std::string, int> honorOfGuild;
+  for (const WireJson& each : list["guild_rank_list"]) {
+    honorOfGuild[each["short_guild_info"].value("guild_name", "")] = each["guild_honor"];
+  }
+  EXPECT_EQ(honorOfGuild["Starward"], 240);
+  EXPECT_EQ(honorOfGuild["Orion Vanguard"], 120);
+
+  // His fleet still stands on the position that he took with Starward, beside Vega Solenne's.
+  ask(send_battle_fort_lib_get_user_list{.is_index = true, .battle_fort_id = 6});
+  std::map<std::string, std::vector<std::int64_t>> fleets;
+  for (const WireJson& guild : newest[recv_battle_fort_lib_get_user_list::kId]["guild_list"]) {
+    for (const WireJson& user : guild["user_list"]) {
+      fleets[guild["short_guild_info"].value("guild_name", "")].push_back(user["user_id"]);
+    }
+  }
+  EXPECT_EQ(fleets,
+            (std::map<std::string, std::vector<std::int64_t>>{{"Orion Vanguard", {me}}, {"Starward", {100601}}}));
+
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && captain["state"] == ArmyState::Free && fleet.size() < 3) {
+      fleet.push_back(captain["user_hero_id"]);
+    }
+  }
+  ask(send_team_atk_battle_fort{.is_index = true,
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 8})});
+  ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
+  passSeconds(45);
+  ask(send_get_battle_fort_list{.is_index = true});
+  const WireJson& forts = newest[recv_get_battle_fort_list::kId]["battle_fort_list"];
+  const auto won = std::ranges::find_if(forts, [](const WireJson& fort) { return fort["id"] == 8; });
+  ASSERT_NE(won, forts.end());
+  EXPECT_EQ((*won)["short_guild_info"]["guild_id"], kOpenGuildId);
+  EXPECT_EQ((*won)["short_guild_info"].value("guild_name", ""), "Orion Vanguard");
+}
+
 }  // namespace
 }  // namespace pelundo::standin
