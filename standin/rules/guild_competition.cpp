@@ -215,13 +215,13 @@ void getRanking(Game& game, const send_get_user_score_list&) {
     int score;
     std::int64_t id;
   };
-  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
   List<Entry> entries{{game.player().shortName(), game.state<Contest>().score().mine, game.player().user.user_id}};
-  if (const Standing* standing = standingOf(guildId)) {
+  if (const Standing* standing = standingOf(game.player().user.short_guild_info->guild_id)) {
     for (const Rival& rival : standing->rivals) {
-      // One who has left the guild since, or been removed, is no rival of its members.
-      if (!guildMembers(game).any([&](const auto& member) { return member->user_id == rival.id; })) continue;
-      entries.push_back({shortNameOf(*findGuildmate(guildId, rival.id)), rival.score, rival.id});
+      // One who has been removed from the guild since is no rival of its members.
+      const Guildmate* mate = findGuildPerson(game, rival.id);
+      if (!mate || !guildMembers(game).any([&](const auto& member) { return member->user_id == rival.id; })) continue;
+      entries.push_back({shortNameOf(*mate), rival.score, rival.id});
     }
   }
   entries.sortByDescending([](const Entry& each) { return each.score; });
