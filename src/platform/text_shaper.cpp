@@ -124,7 +124,39 @@ class Shaper {
       leadingParticles_ = loneParticles(layout);
       if (!leadingParticles_.empty()) return prepareLayout(narrower);
     }
+    // A paragraph whose last line holds one word alone, such as "elas." below "portais estelares entre", or a place's
+    // "(45,60)" below "Cinturão de Brasa", is set again with its last two words kept together.
+    if (wraps() && !lastWordsKept_ && endsWithLoneWord(layout)) {
+      lastWordsKept_ = true;
+      return prepareLayout(narrower);
+    }
     return layout;
+  }
+
+  /// Whether the text is written with blanks between its words: no letter of Chinese, Japanese or Korean, whose own
+  /// rules end their paragraphs.
+  static bool isSpaced(std::string_view text) {
+    constexpr gunichar kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana, ideographs and Hangul come after
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+      if (g_utf8_get_char(at) >= kFirstUnspacedScript) return false;
+    }
+    return true;
+  }
+
+  /// Whether a paragraph of `layout` that takes more than a line ends with a line of one word.
+  bool endsWithLoneWord(PangoLayout* layout) const {
+    for (const GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next) {
+      const auto& line = *static_cast<const PangoLayoutLine*>(each->data);
+      const bool endsParagraph =
+          !each->next || static_cast<const PangoLayoutLine*>(each->next->data)->is_paragraph_start;
+      if (line.is_paragraph_start || !endsParagraph) continue;
+      std::string_view words(text_.data() + line.start_index, static_cast<std::size_t>(line.length));
+      while (!words.empty() && g_ascii_isspace(words.back())) words.remove_suffix(1);
+      const bool oneWord = std::ranges::none_of(words, [](char byte) { return byte == ' '; }) &&
+                           words.find("\xc2\xa0") == std::string_view::npos;
+      if (!words.empty() && oneWord && isSpaced(words)) return true;
+    }
+    return false;
   }
 
   PangoLayout* layOut(int narrower) {
@@ -489,6 +521,24 @@ class Shaper {
       }
       at = paragraphEnd < end ? paragraphEnd + 1 : end;
     }
+    // A paragraph's last two words go down together where the last stood alone on a line and the two fit one: in the
+    // alphabets a line of one word reads as a stray, a number or a sentence's end cut off from it.
+    for (const char* at = begin; lastWordsKept_ && at < end;) {
+      const char* paragraphEnd = at;
+      while (paragraphEnd < end && *paragraphEnd != '\n') paragraphEnd = g_utf8_next_char(paragraphEnd);
+      const char* last = paragraphEnd;
+      while (last > at && isBlank(g_utf8_prev_char(last))) last = g_utf8_prev_char(last);
+      const char* lastWord = last;
+      while (lastWord > at && !isBlank(g_utf8_prev_char(lastWord))) lastWord = g_utf8_prev_char(lastWord);
+      const char* wordBefore = lastWord;
+      while (wordBefore > at && isBlank(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
+      const char* const gap = wordBefore;
+      while (wordBefore > at && !isBlank(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
+      if (wordBefore < gap && isSpaced(std::string_view(wordBefore, last)) && fits(wordBefore, last)) {
+        keepTogether(wordBefore, last);
+      }
+      at = paragraphEnd < end ? paragraphEnd + 1 : end;
+    }
     // A run of kanji alone is most often one word too, such as the "交換所" of "補給官の交換所", and goes down whole
     // where it fits, so that the line breaks after the kana before it.
     auto joint = joints.begin();
@@ -844,6 +894,8 @@ class Shaper {
   std::vector<int> shortWordPlaces_;
   std::vector<int> droppedShortWords_;
   bool shortWordsWeighed_ = false;
+  /// Whether each paragraph's last two words are kept together, since a paragraph ended with a line of one word.
+  bool lastWordsKept_ = false;
   ShapedText out_;
 };
 

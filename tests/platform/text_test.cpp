@@ -210,14 +210,22 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       // A short preposition or article goes down with its word, in a chain of them too, and at a sentence's start;
       // not where the two are wider than the line, nor in a language without the rule, nor across a line break.
       {"Награды за уровень", "Награды за ур", Russian, {"Награды", "за уровень"}},
-      {"Награды за уровень", "Награды за ур", Other, {"Награды за", "уровень"}},
+      {"Награды за уровень флота", "Награды за уровень", Other, {"Награды за", "уровень флота"}},
       {"Prêmios de nível", "Prêmios de n", Portuguese, {"Prêmios", "de nível"}},
       {"Retour à la base", "Retour à la b", French, {"Retour", "à la base"}},
       {"Flota en la base. En curso", "Flota en la base. En", Spanish, {"Flota en la base.", "En curso"}},
       {"Ir a (la base)", "Ir a (la bas", Spanish, {"Ir a", "(la base)"}},
       {"Flota de reconocimiento", "Flota de reconoci", Spanish, {"Flota de", "reconocimiento"}},
       {"Награды за\nуровень", "Награды за уров", Russian, {"Награды за", "уровень"}},
-      {"Награды за уровень", "Награды за ур", Spanish, {"Награды за", "уровень"}},
+      {"Награды за уровень флота", "Награды за уровень", Spanish, {"Награды за", "уровень флота"}},
+      // A paragraph's last word goes down with the one before it where it would stand alone on a line and the two
+      // fit one, in every language written with blanks: a place's figures too, and after a kept preposition.
+      {"Planets and the gates between them.",
+       "Planets and the gates between",
+       Other,
+       {"Planets and the gates", "between them."}},
+      {"Cinturão de Brasa (45,60)", "Cinturão de Brasa (", Portuguese, {"Cinturão", "de Brasa (45,60)"}},
+      {"Награды за уровень флота", "Награды за уровень", Russian, {"Награды", "за уровень флота"}},
       // Nor where that costs the text a line: "Potencia", "de fuego" and "enemiga" took three. Each other that costs
       // none still goes down with its word.
       {"Potencia de fuego enemiga", "fuego enemiga", Spanish, {"Potencia de", "fuego enemiga"}},
