@@ -209,7 +209,7 @@ void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int wid
   }
   // A backdrop's picture costs a copy more in the frames that draw it, and it pays only in those that draw the kept
   // picture again: it is drawn once a second picture begins with the same quads, and only under others.
-  const bool drawsAnew = holds && screens >= kWorthKeeping && leading < kept_.size();
+  const bool drawsAnew = holds && screens >= kWorthBackdrop && leading < kept_.size();
   backdrop_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(leading));
   collectTexelsRead(batches, backdrop_, 0, backdropRead_);
   backdropScreens_ = screens;

@@ -47,8 +47,14 @@ class KeptFrame {
     bool drawsBackdrop = false;
   };
 
-  /// Quads are kept only when they cover this many screens' worth of pixels, for the copy costs one.
-  static constexpr double kWorthKeeping = 1.5;
+  /// Quads are kept only when they cover this many screens' worth of pixels. The copy costs a screen of pixels, but
+  /// read one for one with no filtering and written with no blending it costs the rasteriser less than a screen of
+  /// quads drawn from their textures: the base's backdrop alone, kept while the player drags all else over it, saves
+  /// about a tenth of each frame.
+  static constexpr double kWorthKeeping = 1.0;
+  /// The backdrop's picture holds a screen's worth of memory more, and is drawn only for first quads that cover this
+  /// many screens.
+  static constexpr double kWorthBackdrop = 1.5;
   /// A kept picture is drawn again to stand for more of the frame once that more covers this many screens.
   static constexpr double kWorthKeepingMore = 0.5;
 

@@ -73,18 +73,40 @@ TEST(KeptFrame, KeepsWhatTwoFramesShareOnceItCoversEnoughAndCopiesItWhileItHolds
   expectPlan(Frame::base(30).planIn(kept), Step::Reuse, 2, "still shared");
   expectPlan(Frame::base(30).planIn(kept), Step::Reuse, 2, "the frame whole is shared, but only 0.04 screens more");
 
-  // The glow changes: what is kept no longer holds, and the backdrop alone is not worth a copy.
-  expectPlan(Frame::base(30, 111).planIn(kept), Step::DrawAll, 0, "the glow changed");
+  // The glow changes: what is kept no longer holds, and the backdrop alone, a screen, is worth a copy.
+  expectPlan(Frame::base(30, 111).planIn(kept), Step::Keep, 1, "the glow changed");
   expectPlan(Frame::base(40, 111).planIn(kept), Step::Keep, 2, "the changed glow stays");
   expectPlan(Frame::base(40, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, "another screen's size");
 }
 
-TEST(KeptFrame, KeepsNothingThatCoversLessThanItsCopyWouldCost) {
-  KeptFrame kept;
-  Frame frame;
-  frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
-  frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide / 2 - 1}}, 1);
-  for (int n = 0; n < 3; ++n) expectPlan(frame.planIn(kept), Step::DrawAll, 0, "1.49 screens");
+// A copy costs less than a screen of quads drawn from their textures, but more than quads that cover less.
+TEST(KeptFrame, KeepsOnlyWhatCoversAScreenOrMore) {
+  const struct {
+    const char* what;
+    std::vector<Rect> still;
+    Step second, third;
+  } cases[] = {
+      {"a screen less a row", {{{0, 0}, {kSide, kSide - 1}}}, Step::DrawAll, Step::DrawAll},
+      {"a backdrop of the screen's size", {{{0, 0}, {kSide, kSide}}}, Step::Keep, Step::Reuse},
+      {"two halves", {{{0, 0}, {kSide, kSide / 2}}, {{0, kSide / 2}, {kSide, kSide}}}, Step::Keep, Step::Reuse},
+      {"two quads of 0.99 screens over each other",
+       {{{0, 0}, {kSide, kSide - 1}}, {{0, 1}, {kSide, kSide}}},
+       Step::Keep,
+       Step::Reuse},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    const auto frame = [&](float moving) {
+      Frame built;
+      for (const Rect& box : each.still) built.add(built.backdrop, kBackdropTexture, box);
+      built.add(built.atlas, kAtlasTexture, {{moving, 10}, {moving + 20, 30}}, 2);
+      return built;
+    };
+    const std::size_t quads = each.second == Step::DrawAll ? 0 : each.still.size();
+    expectPlan(frame(10).planIn(kept), Step::DrawAll, 0, each.what);
+    expectPlan(frame(20).planIn(kept), each.second, quads, each.what);
+    expectPlan(frame(30).planIn(kept), each.third, quads, each.what);
+  }
 }
 
 TEST(KeptFrame, KeepsMoreOnceMoreStaysTheSameByHalfAScreen) {
@@ -229,9 +251,11 @@ TEST(KeptFrame, DrawsAPictureKeptAgainOverACopyOfItsFirstQuadsOnceTwoPicturesBeg
   expectBackdrop(withTwoStill(32, 40, 0).planIn(kept), Step::Reuse, 0, false, "the picture holds");
   expectBackdrop(withTwoStill(34, 40, 40).planIn(kept), Step::Keep, 2, false, "the backdrop's picture holds");
 
-  expectBackdrop(withTwoStill(36, 40, 40, 111).planIn(kept), Step::DrawAll, 0, false, "the glow changed");
-  expectBackdrop(withTwoStill(38, 40, 40, 111).planIn(kept), Step::Keep, 0, false, "another glow, from black");
-  expectBackdrop(withTwoStill(40, 0, 40, 111).planIn(kept), Step::Keep, 2, true, "the other glow's backdrop");
+  // The backdrop alone is kept from black, and the picture after it begins with it too, so the other glow's first
+  // quads are drawn into a backdrop's picture of their own.
+  expectBackdrop(withTwoStill(36, 40, 40, 111).planIn(kept), Step::Keep, 0, false, "the glow changed, from black");
+  expectBackdrop(withTwoStill(38, 40, 40, 111).planIn(kept), Step::Keep, 2, true, "the other glow's backdrop");
+  expectBackdrop(withTwoStill(40, 0, 40, 111).planIn(kept), Step::Keep, 2, false, "which holds");
   EXPECT_TRUE(kept.holdsBackdrop());
 
   // While a window fades in over the frame, its quads from the sixth on, the backdrop's picture goes.
