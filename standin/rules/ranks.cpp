@@ -15,6 +15,7 @@
 #include "protocol/proto_short_user_info.h"
 #include "protocol/proto_world_camp_info.h"
 #include "standin/goods.h"
+#include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
@@ -68,31 +69,51 @@ std::string commanderName(int index) {
 
 int powerAt(int rank) { return kTopPower - kPowerStep * rank; }
 
-Ref<proto_rank_info> commanderAt(Game& game, int rank, int myRank) {
-  const proto_user_info& player = game.player().user;
+Ref<proto_rank_info> commanderAt(int rank) {
   auto entry = makeRef(proto_rank_info{.rank = rank, .power = powerAt(rank), .user_id = kFirstRankId + rank});
-  auto info = makeRef(proto_short_user_info{.user_id = entry->user_id, .world_camp_id = rank % (kCamps + 1)});
-  info->short_user_name = shortUserName(commanderName(rank));
-  if (rank == myRank) {
-    entry->user_id = info->user_id = player.user_id;
-    entry->power = player.fire_power;
-    info->short_user_name = game.player().shortName();
-    info->world_camp_id = player.world_camp_id;
-  }
-  entry->short_user_info = info;
+  entry->short_user_info =
+      makeRef(proto_short_user_info{.user_id = entry->user_id,
+                                    .short_user_name = shortUserName(commanderName(rank)),
+                                    .world_camp_id = static_cast<std::int8_t>(rank % (kCamps + 1))});
   return entry;
 }
 
-/// Where the player's power puts him.
-int myRankIn(Game& game) {
-  int rank = 1;
-  while (rank < kCommanders && powerAt(rank) > game.player().user.fire_power) ++rank;
-  return rank;
+/// A commander of the player's guild, or the player, at his own power, of the guild's camp.
+Ref<proto_rank_info> commanderOfGuild(Game& game, std::int64_t id, Ref<proto_short_user_name> name, int power) {
+  const proto_user_info& player = game.player().user;
+  auto entry = makeRef(proto_rank_info{.power = power, .user_id = id});
+  entry->short_user_info = makeRef(
+      proto_short_user_info{.user_id = id, .short_user_name = std::move(name), .world_camp_id = player.world_camp_id});
+  if (isInGuild(game)) entry->short_guild_name = guildNameOf(*player.short_guild_info);
+  return entry;
 }
 
+/// The fifty strongest commanders: made-up ones, each a step below the one before, and among them the player and the
+/// members of his guild at their own powers, as their cities and their guild's power count them. The player stands
+/// last where he is weaker than all of them.
 void rankCommanders(Game& game, const send_get_rank_info&) {
-  recv_get_rank_info reply{.my_rank = myRankIn(game)};
-  for (int rank = 1; rank <= kCommanders; ++rank) reply.user_list.push_back(commanderAt(game, rank, reply.my_rank));
+  const proto_user_info& player = game.player().user;
+  std::vector<Ref<proto_rank_info>> entries;
+  for (int rank = 1; rank <= kCommanders; ++rank) entries.push_back(commanderAt(rank));
+  entries.push_back(commanderOfGuild(game, player.user_id, game.player().shortName(), player.fire_power));
+  if (isInGuild(game)) {
+    for (const auto& member : guildMembers(game)) {
+      const Guildmate* mate = findRostered(member->user_id);
+      if (mate && member->user_id != player.user_id)
+        entries.push_back(commanderOfGuild(game, mate->id, shortNameOf(*mate), mate->power));
+    }
+  }
+  std::ranges::stable_sort(entries, std::greater{}, [](const auto& entry) { return entry->power; });
+  const auto isMe = [&](const auto& entry) { return entry->user_id == player.user_id; };
+  auto me = std::ranges::find_if(entries, isMe);
+  if (me - entries.begin() >= kCommanders) std::rotate(entries.begin() + kCommanders - 1, me, me + 1);
+  entries.resize(kCommanders);
+  recv_get_rank_info reply;
+  for (const auto& entry : entries) {
+    entry->rank = static_cast<int>(reply.user_list.size()) + 1;
+    if (isMe(entry)) reply.my_rank = entry->rank;
+    reply.user_list.push_back(entry);
+  }
   game.send(reply);
 }
 
@@ -231,7 +252,7 @@ Ref<proto_rig_info> listedShip(int rigId, int power) {
 void rankFleets(Game& game, const send_get_team_power_rank_list&) {
   recv_get_team_power_rank_list reply;
   for (int rank = 1; rank <= kFleets; ++rank) {
-    auto fleet = commanderAt(game, rank * 2, 0);
+    auto fleet = commanderAt(rank * 2);
     fleet->rank = rank;
     fleet->power = powerAt(rank) / 2 + (rank % 4 == 1 ? 9000 : 0);
     const int grade = std::clamp(6 - rank / 4, 2, 6);

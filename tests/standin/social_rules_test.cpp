@@ -304,6 +304,42 @@ TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
   }
 }
 
+// The commanders' ranking holds the members of the player's guild at the powers that their cities and the guild's
+// power count, among the made-up commanders and by power, and the player by his own: Vega Marsh of 50,100 stood in no
+// place while the player of 48,600 stood 38th.
+TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
+  const struct {
+    int power;
+    int rank;
+  } cases[] = {{48600, 39}, {200000, 1}, {1250, 50}};
+  ask(send_login{});
+  for (const auto& [power, rank] : cases) {
+    SCOPED_TRACE(power);
+    server.editPlayer(json(concat(R"({"fire_power": )", power, "}")));
+    ask(send_get_rank_info{});
+    const WireJson& reply = newest[recv_get_rank_info::kId];
+    const WireJson& rows = reply["user_list"];
+    ASSERT_EQ(rows.size(), 50);
+    EXPECT_EQ(reply["my_rank"], rank);
+    EXPECT_EQ(rows[rank - 1]["user_id"], 100101);
+    EXPECT_EQ(rows[rank - 1]["power"], power);
+    std::map<std::int64_t, int> listed;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      EXPECT_EQ(rows[index]["rank"], index + 1);
+      if (index > 0 && index + 1 != static_cast<std::size_t>(rank)) {
+        EXPECT_LE(rows[index]["power"], rows[index - 1]["power"]);
+      }
+      listed[rows[index]["user_id"]] = rows[index]["power"];
+    }
+    const int last = rows[rank == 50 ? 48 : 49]["power"];
+    for (const Guildmate& mate : kGuildmates) {
+      if (mate.power > last) {
+        EXPECT_EQ(listed[mate.id], mate.power) << mate.name;
+      }
+    }
+  }
+}
+
 // Every guild of the ranking is led by a commander with an id of his own, one for each name: the leaders of the
 // other camps' second guilds, Wren Talli, Seren Vayle and Ilse Norrow, stood with the id 0.
 TEST_F(StandinTest, EveryRankedGuildIsLedByACommanderWithAnId) {
