@@ -157,7 +157,6 @@ struct Guild {
       record->info = "Welcome aboard. Say hello in guild chat, and ask for help with every upgrade.";
       record->info_des = other->note;
       record->condition = other->condition;
-      record->planet_num = other->planets;
       record->now_league_money = other->funds;
       record->now_active = other->activity;
     } else {
@@ -167,7 +166,6 @@ struct Guild {
           "every upgrade: we answer.";
       record->info_des = "Active commanders of power 15,000 and above. Speak up in guild chat.";
       record->condition = 1;
-      record->planet_num = 4;
       record->now_league_money = kGuildFunds;
       record->now_active = kGuildActivity;
     }
@@ -190,7 +188,6 @@ struct Guild {
     const Player& player = game.player();
     record->lv = 1;
     allow();
-    record->planet_num = 0;
     record->now_league_money = 0;
     record->now_active = 0;
     record->now_civilization_num = 40;
@@ -327,6 +324,8 @@ struct Guild {
     auto copy = makeRef(*record);
     copy->member_list = members;
     copy->now_num = static_cast<std::int16_t>(members.size());
+    // The planets that the map gives the guild, after any that it has let go or been handed.
+    copy->planet_num = static_cast<std::int16_t>(game.state<GuildPlanets>().heldBy(record->id).size());
     copy->now_post = static_cast<std::int8_t>(game.player().user.guild_post);
     // Kept as the moment of the next donation, sent as the seconds until then.
     copy->donate_time = std::max(0, record->donate_time - now());

@@ -22,6 +22,7 @@
 #include "tables/log_type_config.h"
 #include "tables/planet_config.h"
 #include "tables/rig_config.h"
+#include "texts/results/general.h"
 #include "texts/results/planets.h"
 
 namespace pelundo::standin {
@@ -136,9 +137,11 @@ void transferPlanet(Game& game, const send_transfer_planet& request) {
   GuildPlanet* planet = planetOf(game, request.planet_id);
   int result = refusalToLetGo(game, planet);
   if (result == 0 && planet->info->time > now()) result = text::PlanetTransferLater;
+  // It goes to one of the guilds that may take a planet, under the name that every list gives it.
+  const OtherGuild* taker = findOtherGuild(request.user_guild_id);
+  if (result == 0 && (!taker || !taker->listed)) result = text::BadRequest;
   if (result != 0) return game.send(recv_transfer_planet{.result = result});
-  planets(game).changeOwner(*planet,
-                            makeRef(proto_short_guild_info{.guild_id = request.user_guild_id, .world_camp_id = 1}));
+  planets(game).changeOwner(*planet, shortGuildOf(*taker));
   game.send(recv_transfer_planet{});
 }
 

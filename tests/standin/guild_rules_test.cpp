@@ -22,7 +22,9 @@
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/ids.h"
+#include "standin/guild_roster.h"
 #include "tables/log_type_config.h"
+#include "texts/results/general.h"
 #include "texts/results/guild.h"
 #include "texts/results/planet_buildings.h"
 
@@ -184,6 +186,37 @@ TEST_F(StandinTest, TheMembersTitlesAreThePlanetsLords) {
   ask(send_get_guild_info{});
   EXPECT_EQ(titles(newest[12204]["user_guild_info"]["member_list"]),
             (std::map<std::int64_t, int>{{kOfficer, 2}, {lordOf(901), 9}}));
+}
+
+// The guild window counts the planets that the guild holds on the map: one given up and one handed to Orion Vanguard
+// leave Starward two of its four, and the one handed over bears Orion Vanguard's name, where the window kept saying
+// four and the planet went to a guild of no name; no planet goes to a guild that the server does not have.
+TEST_F(StandinTest, AGuildHoldsThePlanetsThatItHasNotLetGo) {
+  ask(send_login{});
+  const auto held = [&] {
+    ask(send_get_guild_info{});
+    return newest[recv_get_guild_info::kId]["user_guild_info"]["planet_num"].get<int>();
+  };
+  const auto ownerOf = [&](int planetId) {
+    ask(send_map_planet_info{.map_goods_id = planetId});
+    ask(send_close_map_planet_info{});
+    return newest[recv_map_planet_info::kId]["planet_info"]["short_guild_info"];
+  };
+  EXPECT_EQ(held(), 4);
+  ask(send_give_up_planet{.planet_id = 301});
+  ASSERT_EQ(newest[recv_give_up_planet::kId]["result"], 0);
+  EXPECT_EQ(held(), 3);
+
+  ask(send_transfer_planet{.planet_id = 801, .user_guild_id = 100599});
+  EXPECT_EQ(newest[recv_transfer_planet::kId]["result"], text::BadRequest);
+  EXPECT_EQ(ownerOf(801)["guild_name"], "Starward");
+  ask(send_transfer_planet{.planet_id = 801, .user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_transfer_planet::kId]["result"], 0);
+  EXPECT_EQ(held(), 2);
+  const WireJson owner = ownerOf(801);
+  EXPECT_EQ(owner["guild_id"], kOpenGuildId);
+  EXPECT_EQ(owner["guild_name"], "Orion Vanguard");
+  EXPECT_EQ(owner["guild_nickname"], "ORV");
 }
 
 // A ship in the dock is not out on patrol: the army of the home planet holds a team at home with a repair under way,
