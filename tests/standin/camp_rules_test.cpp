@@ -18,6 +18,7 @@
 #include "protocol/128_map_info.h"
 #include "protocol/131_hud.h"
 #include "protocol/142_camp_knockout.h"
+#include "protocol/145_civilization.h"
 #include "protocol/149_ranks.h"
 #include "protocol/162_guild_competition.h"
 #include "protocol/164_manors.h"
@@ -466,8 +467,9 @@ TEST_F(StandinTest, TheGuildPlanetsOfAGuildThatThePlayerJoinsAreItsOwn) {
 
 }  // namespace
 // A member of a guild that the player joins is himself wherever he is named: online or away as his roster gives him,
-// his city visited from the roster at his level and power, and the guild's help asked through its own members, where
-// the help kept naming the guild that the player had left and the joined guild's absent counted as online.
+// his city visited from the roster at his level and power, the guild's help asked through its own members and its
+// ascension listing them, where the help and the ascension kept naming the guild that the player had left and the
+// joined guild's absent counted as online.
 TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   ask(send_login{});
   ask(send_get_build_help_list{});
@@ -479,6 +481,14 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
     return names;
   };
   EXPECT_THAT(askers(), ElementsAre("Ilsa Reyes", "Rhea Calloway"));
+  const auto ascending = [&] {
+    ask(send_look_guild_up_info{});
+    std::set<std::int64_t> ids;
+    for (const WireJson& member : newest[recv_look_guild_up_info::kId]["user_list"])
+      ids.insert(member["user_id"].get<std::int64_t>());
+    return ids;
+  };
+  EXPECT_TRUE(ascending().contains(100102)) << "Vega Marsh of the first guild";
   ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
 
   ask(send_get_guild_info{});
@@ -492,6 +502,11 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   }
   EXPECT_FALSE(isOnline(100832)) << "Idris Faulk is away";
   EXPECT_FALSE(isOnline(100605)) << "Kade Arwell of the guild that the player left stays away";
+  // The civilization window's ascension lists the joined guild's members and the player.
+  std::set<std::int64_t> members;
+  for (const auto& [id, isOnline] : online) members.insert(id);
+  EXPECT_EQ(ascending(), members);
+  EXPECT_EQ(members.size(), std::size(kOpenGuildmates) + 1);
 
   // Idris Faulk, away: his city is his record's, level 25 read as the map's 6, and power 17300.
   ask(send_get_user_city_info{.user_id = 100832});
@@ -639,6 +654,10 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
   EXPECT_TRUE(newest[recv_get_build_help_list::kId]["build_list"].empty());
   ask(send_build_help{});
   EXPECT_EQ(newest[recv_build_help::kId]["result"], text::GuildNobodyToHelp);
+  ask(send_look_guild_up_info{});
+  const WireJson& ascending = newest[recv_look_guild_up_info::kId]["user_list"];
+  ASSERT_EQ(ascending.size(), 1U) << "the player alone";
+  EXPECT_EQ(ascending[0]["user_id"], newest[20001]["user_info"]["user_id"]);
 }
 
 }  // namespace pelundo::standin
