@@ -166,7 +166,8 @@ void Label::setText(std::string_view text) {
   invalidate();
 }
 
-std::string Label::plainText() const { return read(text_, style_).plain; }
+/// As the player reads it: without the word joiners that keep a word of Chinese on one line, which have no width.
+std::string Label::plainText() const { return replaceAll(read(text_, style_).plain, "\u2060", ""); }
 
 bool breaksInsideWord(const Label& label) {
   return breaksInsideWord(label.shaped(), joined(runsOf(label.text(), label.style())));

@@ -178,7 +178,9 @@ TEST_F(TextsTest, APacksShipLabelIsNoWordOfTheCaptainsFigures) {
       std::size_t next = at + 1;
       while (next < figure.size() && (static_cast<unsigned char>(figure[next]) & 0xC0) == 0x80) ++next;
       const std::string letter = figure.substr(at, next - at);
-      EXPECT_EQ(label.find(letter), std::string::npos) << label << " shares " << letter << " with " << figure;
+      if (letter != "\u2060") {  // the word joiner, which keeps a word whole
+        EXPECT_EQ(label.find(letter), std::string::npos) << label << " shares " << letter << " with " << figure;
+      }
       at = next;
     }
   }
@@ -223,6 +225,28 @@ TEST_F(TextsTest, AWordingThatHoldsATermHoldsItsTranslation) {
             << shown << " lacks " << name;
       }
     }
+  }
+}
+
+// Chinese has no blanks between its words: the catalogs keep each listed word on one line, where a line ended
+// «邀請你加» and the next began «入公會».
+TEST_F(TextsTest, AChineseWordOfTheCatalogsStaysOnOneLine) {
+  const std::tuple<const char*, float, std::vector<std::string>> cases[] = {
+      {"tc", 120, {"{0}邀請你", "加入公會", "{1}。是否", "申請加入？"}},
+      {"cn", 160, {"{0}邀请你加入", "公会{1}。是否", "申请加入？"}},
+  };
+  for (const auto& [code, width, expected] : cases) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    const std::string invite = translateWording("{0} invites you to the guild {1}. Ask to join?");
+    const auto shaped = platform::shapeText(std::vector{platform::TextRun{invite}},
+                                            {.wrapWidth = width, .language = platform::TextLanguage::Chinese});
+    std::vector<std::string> lines;
+    for (const auto& line : shaped->lines) {
+      lines.push_back(replaceAll(invite.substr(line.firstByte, line.endByte - line.firstByte), "\u2060", ""));
+    }
+    EXPECT_EQ(lines, expected);
   }
 }
 

@@ -204,6 +204,10 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       {"是否申請加入？", "是否申請加", Chinese, {"是否申請", "加入？"}},
       {"申請加入？", "申請加", Chinese, {"申請加", "入？"}},
       {"公會銀河騎士團。\n是否申請加入？", "是否申請加", Chinese, {"公會銀河騎", "士團。", "是否申請", "加入？"}},
+      // A word joiner keeps a word of Chinese on one line, as the catalogs join "加入" and "公會"; even at a
+      // paragraph's end, where the line above has no room to give.
+      {"是否申請加\u2060入公\u2060會", "是否申請加", Chinese, {"是否申請", "加\u2060入公\u2060會"}},
+      {"申請加\u2060入？", "申請加", Chinese, {"申請", "加\u2060入？"}},
       {"基地は現在12にあります。", "基地は現在12にあ", Japanese, {"基地は現在12に", "あります。"}},
       {"現在12にあります。", "現在12にあ", Japanese, {"現在12に", "あります。"}},
       {"基地は現在12にある", "基地は現在", Japanese, {"基地は", "現在12に", "ある"}},
@@ -237,6 +241,9 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
   for (const auto& [text, widthOf, language, lines] : cases) {
     EXPECT_EQ(linesAt(text, widthOf, language), lines) << text << " in " << static_cast<int>(language);
   }
+  // The joiner itself shows nothing and takes no room.
+  EXPECT_EQ(plain("加\u2060入").missing, "");
+  EXPECT_FLOAT_EQ(plain("加\u2060入").size.x, plain("加入").size.x);
 }
 
 // At any width, in any language, a level's figure goes down with its "Lv.", where a line ended "Lv." and the next

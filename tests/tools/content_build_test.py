@@ -51,6 +51,7 @@ FRENCH = "assets/i18n/fr/fleet.po"
 # A French catalog that comes before FRENCH, and a folder and a file of languages that the game does not have.
 EARLIER_FRENCH = {"assets/i18n/fr/base.po": 'msgid "a"\nmsgstr "b"\n', "assets/i18n/fr/glossary.md": "a: b"}
 GERMAN, FRENCH_NOTES = "assets/i18n/de/fleet.po", "assets/i18n/fr/notes.txt"
+CHINESE, CHINESE_WORDS = "assets/i18n/cn/fleet.po", "assets/i18n/cn/words.txt"
 
 
 def build_with(changes):
@@ -148,6 +149,9 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),
+            (CHINESE_WORDS, "# 词\n加入\n公会\n加入", 4, '"加入" is already at assets/i18n/cn/words.txt:2'),
+            (CHINESE_WORDS, "会", 1, "not a word of two Chinese characters"),
+            (CHINESE_WORDS, "公会 成员", 1, "not a word of two Chinese characters"),
         ]
         for path, text, line, reason in cases:
             with self.subTest(reason):
@@ -156,6 +160,24 @@ class ContentBuildTest(unittest.TestCase):
                 place = path if line else path.rsplit("/", 1 if path == GERMAN else 0)[0]
                 self.assertTrue(problems[0].startswith(f"{place}{f':{line}' if line else ''}: "), problems[0])
                 self.assertIn(reason, problems[0])
+
+    def test_a_listed_word_of_chinese_is_kept_whole_in_every_translation(self):
+        po = (
+            'msgid "You own {0}.\\n"\n"Good!"\nmsgstr "是否申请加入公会{0}？\\n公会成员加入了"\n\n'
+            'msgid "Go"\nmsgstr "加入"\nmsgid "Dart, Mk I"\nmsgstr "公会加入公"\n'
+        )
+        # The longest word that begins at a character comes first: "公会成员" before "公会", and "会成" never.
+        words = "公会\n加入\n公会成员\n会成\n申请"
+        built, problems = build_with({CHINESE: po, CHINESE_WORDS: words})
+        chinese = {key: wording for _, key, wording in built["font_cn_config"]}
+        self.assertEqual(problems, [])
+        self.assertEqual(
+            chinese["language_config_info_5"],
+            "是否申\u2060请加\u2060入公\u2060会{0}？\\n公\u2060会\u2060成\u2060员加\u2060入了",
+        )
+        self.assertEqual((chinese["wording_Go"], chinese["wording_Dart, Mk I"]), ("加\u2060入", "公\u2060会加\u2060入公"))
+        # English, and the languages without a list, are left as they are.
+        self.assertEqual(built["font_tc_config"], built["font_en_config"])
 
     def test_the_stand_in_words_its_own_texts_in_every_language(self):
         rule = 'send({.title = "Welcome"});\n'

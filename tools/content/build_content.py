@@ -21,6 +21,7 @@ from translations import (
     english_by_key,
     lacking,
     read_catalog,
+    read_whole_words,
     translation_rows,
 )
 
@@ -55,7 +56,8 @@ def build(root, problems, all_layouts=False):
         check_contexts(catalog, layout_wording, problems)
         check_plurals(english, catalog, problems)
         check_whole(language, lacking(english, layout_wording, catalog), problems)
-        built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording)
+        whole_words = read_whole_words(root, language, problems)
+        built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording, whole_words)
     built["font_config"] = built["font_en_config"]
     check_standin_wording(root, problems)
     return built | word_lists(root)

@@ -25,8 +25,14 @@ HEADER_LANGUAGES = {
 # The languages whose catalogs must translate every wording: the content build fails on one that a wording lacks, so
 # a new text, cell or layout wording comes with all eight translations.
 WHOLE_LANGUAGES = ("cn", "tc", "jp", "kr", "ru", "es", "pt", "fr")
-# Besides its catalogs, a language folder holds only the translators' word list.
+# Besides its catalogs, a language folder holds only the translators' word list and, for a language written without
+# blanks, the words that no line may break.
 GLOSSARY = "glossary.md"
+WHOLE_WORDS = "words.txt"
+# Between two characters of a word that the line breaker must keep together: the word joiner.
+WORD_JOINER = "\u2060"
+# What a word that is kept whole is made of: Chinese characters.
+_HAN = re.compile(r"[\u3400-\u4dbf\u4e00-\u9fff]+")
 
 # Between the forms of a wording that follows a count, in the texts and tables and in the translation tables:
 # "{0} ship||{0} ships". A catalog gives them as msgid and msgid_plural, and msgstr[0], msgstr[1]...
@@ -254,8 +260,46 @@ def check_folders(root, problems):
             problems.add(name, f"not a folder of a language of the game ({', '.join(LANGUAGES[1:])})")
             continue
         for inner in sorted(path.iterdir()):
-            if inner.suffix != ".po" and inner.name != GLOSSARY or not inner.is_file():
-                problems.add(inner.relative_to(root), f"a language holds only .po catalogs and its {GLOSSARY}")
+            if inner.suffix != ".po" and inner.name not in (GLOSSARY, WHOLE_WORDS) or not inner.is_file():
+                problems.add(
+                    inner.relative_to(root), f"a language holds only .po catalogs, its {GLOSSARY} and its {WHOLE_WORDS}"
+                )
+
+
+def read_whole_words(root, language, problems):
+    """The words of a language that a line must not break, as its words.txt lists them: Chinese has no blanks between
+    words, so the line breaker would part "加入" from "公會" as readily as two words. Each is of two Chinese characters
+    or more, and listed once."""
+    path = root / "assets/i18n" / language / WHOLE_WORDS
+    words = {}
+    for place, word in content_lines(root, path) if path.is_file() else []:
+        if len(word) < 2 or not _HAN.fullmatch(word):
+            problems.add(place, f'"{word}" is not a word of two Chinese characters or more')
+        elif (first := words.setdefault(word, place)) is not place:
+            problems.add(place, f'"{word}" is already at {first}')
+    return set(words)
+
+
+def whole_words_keeper(words):
+    """What gives a wording with a word joiner between the characters of each listed word in it, the longest that
+    begins at a character first: so that "加入公會" breaks only between "加入" and "公會"."""
+    longest = max(map(len, words), default=0)
+
+    def keep(wording):
+        kept, at = [], 0
+        for run in _HAN.finditer(wording) if longest else ():
+            kept.append(wording[at : run.start()])
+            letters, index = run.group(), 0
+            while index < len(letters):
+                sizes = range(min(longest, len(letters) - index), 1, -1)
+                size = next((n for n in sizes if letters[index : index + n] in words), 1)
+                kept.append(WORD_JOINER.join(letters[index : index + size]))
+                index += size
+            at = run.end()
+        kept.append(wording[at:])
+        return "".join(kept)
+
+    return keep
 
 
 def english_by_key(tables, rows, texts, problems):
@@ -317,12 +361,14 @@ def wording_key(context, english):
     return f"{WORDING_PREFIX}{context}{CONTEXT_END}{english}" if context else WORDING_PREFIX + english
 
 
-def translation_rows(english, catalog, layout_wording):
-    """The rows of one language's table; what the catalog lacks stays English."""
-    pairs = []
+def translation_rows(english, catalog, layout_wording, whole_words=frozenset()):
+    """The rows of one language's table; what the catalog lacks stays English. The language's translations keep its
+    whole words together."""
+    pairs, keep = [], whole_words_keeper(whole_words)
     for key, entry in english.items():
-        pairs.append((key, (_translation(entry.wording, key, catalog) or entry).wording))
+        translation = _translation(entry.wording, key, catalog)
+        pairs.append((key, keep(translation.wording) if translation else entry.wording))
     for (context, source), entry in catalog.items():
         if not context or (context, source) in layout_wording:
-            pairs.append((wording_key(context, source), entry.wording))
+            pairs.append((wording_key(context, source), keep(entry.wording)))
     return [[number, key, wording] for number, (key, wording) in enumerate(pairs, 1)]

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/stage.h"
+#include "support/strings.h"
 #include "ui/widgets.h"
 
 namespace pelundo::pilot {
@@ -92,7 +93,7 @@ std::vector<Match> descend(const std::vector<Match>& from, const Level& level, A
 }
 
 std::optional<std::string> ownText(const Node& node) {
-  if (const auto input = node.component<Input>()) return input->shownText();
+  if (const auto input = node.component<Input>()) return replaceAll(input->shownText(), "\u2060", "");
   const auto label = node.component<Label>();
   return label && !label->style().icon && !label->text().empty() ? std::optional(label->plainText()) : std::nullopt;
 }
