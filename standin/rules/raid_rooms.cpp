@@ -5,6 +5,7 @@
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
+#include "app/constants/map.h"
 #include "protocol/131_hud.h"
 #include "protocol/156_invasion.h"
 #include "protocol/186_raid_hall.h"
@@ -32,6 +33,7 @@
 #include "standin/rules.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/mystery.h"
+#include "standin/world/world.h"
 #include "support/strings.h"
 #include "tables/fb_config.h"
 #include "tables/fb_type_config.h"
@@ -128,15 +130,23 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   return fleet;
 }
 
+/// A commander's power as his city counts it: a roster's as the roster gives him, anyone else's as his city on the map
+/// does; 0 for one whom neither knows.
+int powerOf(Game& game, std::int64_t id) {
+  if (const Guildmate* mate = findRostered(id)) return mate->power;
+  const MapObject city = game.state<World>().find(id);
+  return city && city->sort_id == MapItemSort::City ? city->power : 0;
+}
+
 /// A fleet like the player's, made stronger or weaker by who brings it, so that no two members show the same power: a
-/// commander of a roster brings 60 to 90% of his own power, anyone else the player's fleet's 70 to 120%.
+/// commander whose power is known brings 60 to 90% of it, anyone else the player's fleet's 70 to 120%.
 List<Ref<proto_hero_info>> fleetOfMember(Game& game, const proto_room_user_info& member) {
   double strength = 0.7 + 0.1 * static_cast<double>(member.user_id % 6);
-  if (const Guildmate* mate = findRostered(member.user_id)) {
+  if (const int power = powerOf(game, member.user_id); power > 0) {
     std::int64_t players = 0;
     for (const auto& captain : fleetOf(game)) players += captain->user_rig_info ? captain->user_rig_info->power : 0;
     const double share = 0.6 + 0.05 * static_cast<double>(member.user_id % 7);
-    strength = players > 0 ? share * mate->power / static_cast<double>(players) : 0;
+    strength = players > 0 ? share * power / static_cast<double>(players) : 0;
   }
   List<Ref<proto_hero_info>> fleet;
   for (const auto& captain : fleetOf(game)) {

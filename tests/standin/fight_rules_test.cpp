@@ -337,17 +337,17 @@ TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
   }
 }
 
-// A commander of the guild brings into a raid room a fleet of his own power's worth, at most all of it: the same in the
-// room as in his city and the guild's power, where each brought the player's fleet made a little stronger or weaker,
-// Dax Penrose of 8,600 a fleet of some 40,000.
+// A commander brings into a raid room a fleet of his own power's worth, at most all of it: the same in the room as in
+// his city and his guild's power, where each brought the player's fleet made a little stronger or weaker, Dax Penrose
+// of 8,600 a fleet of some 40,000.
 TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
   constexpr int kInvasionIII = 23;
-  const std::int64_t called[] = {100601, 100606, 100611};
+  const std::int64_t called[] = {100601, 100611};
   ask(send_login{});
   ask(send_create_room{.fb_id = kInvasionIII});
   const std::int64_t room = newest[recv_create_room::kId]["room_id"];
-  ask(send_room_please{.user_id_list = {called[0], called[1], called[2]}, .room_id = room, .fb_id = kInvasionIII});
-  passSeconds(10);
+  ask(send_room_please{.user_id_list = {called[0], called[1]}, .room_id = room, .fb_id = kInvasionIII});
+  passSeconds(20);
   ask(send_get_room_info_list{.room_id = room});
   std::map<std::int64_t, int> fleets;
   for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
@@ -355,12 +355,16 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
     for (const WireJson& captain : user["hero_list"]) power += captain["user_rig_info"]["power"].get<int>();
     fleets[user["user_id"]] = power;
   }
-  for (const std::int64_t id : called) {
-    const Guildmate& mate = guildmate(id);
-    SCOPED_TRACE(mate.name);
+  // The guild's, and Kael Draven and Ione Tarn of other guilds, who come in by themselves, by their cities on the map.
+  const std::pair<std::int64_t, int> powers[] = {{called[0], guildmate(called[0]).power},
+                                                 {called[1], guildmate(called[1]).power},
+                                                 {100201, 52300},
+                                                 {100202, 17800}};
+  for (const auto& [id, power] : powers) {
+    SCOPED_TRACE(id);
     ASSERT_TRUE(fleets.contains(id));
-    EXPECT_GT(fleets[id], mate.power / 2);
-    EXPECT_LE(fleets[id], mate.power);
+    EXPECT_GT(fleets[id], power / 2);
+    EXPECT_LE(fleets[id], power);
   }
 }
 
