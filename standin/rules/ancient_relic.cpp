@@ -17,6 +17,7 @@
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic.h"
+#include "standin/rules/guild.h"
 #include "standin/world/marches.h"
 #include "tables/guild_post_config.h"
 #include "tables/map_area_block_config.h"
@@ -32,9 +33,9 @@ bool maySetBlock(int post) {
   return row && row->Set_AncientRelicArea;
 }
 
-/// The player's own row carries the post the player holds now.
+/// The commander's own row carries the post that he holds now.
 void listMembers(Game& game, const send_get_ancient_member_list&) {
-  auto& room = game.kept<recv_get_ancient_member_list>();
+  auto& room = relicRoom(game);
   const auto& user = game.player().user;
   const auto self = room.user_list.find([&](const auto& each) { return each->user_id == user.user_id; });
   if (self) self->post = static_cast<std::int16_t>(user.guild_post);
@@ -42,7 +43,7 @@ void listMembers(Game& game, const send_get_ancient_member_list&) {
 }
 
 void setShare(Game& game, const send_set_ancient_user_power& request) {
-  auto& room = game.kept<recv_get_ancient_member_list>();
+  auto& room = relicRoom(game);
   if (ownPost(game) != LeaguePost::Head) {
     return game.send(recv_set_ancient_user_power{.result = text::GuildNoPermission});
   }
@@ -60,7 +61,7 @@ void setShare(Game& game, const send_set_ancient_user_power& request) {
 }
 
 void setBlock(Game& game, const send_set_ancient_area_block& request) {
-  auto& room = game.kept<recv_get_ancient_member_list>();
+  auto& room = relicRoom(game);
   const bool isOffered = room.block_id_list.any([&](auto id) { return id == request.block_id; });
   if (!maySetBlock(ownPost(game)) || !isOffered) {
     return game.send(recv_set_ancient_area_block{.result = text::GuildNoPermission});
@@ -114,7 +115,7 @@ MapObject havenOf(Game& game, int blockId) {
 void joinMap(Game& game, const send_ancient_join_map& request) {
   auto& marches = game.state<Marches>();
   const auto march = request.team_atk ? marches.fleetFor(*request.team_atk) : nullptr;
-  const int blockId = game.kept<recv_get_ancient_member_list>().block_id;
+  const int blockId = relicRoom(game).block_id;
   const MapObject haven = havenOf(game, blockId);
   if (!march || !haven) return game.send(recv_ancient_join_map{.result = text::GuildNoPermission});
   World& world = game.state<World>();
@@ -157,4 +158,30 @@ void giveUp(Game& game, const send_out_ancient_map&) {
 const Rules kRules{listMembers, setShare, setBlock, leaveRoom, joinMap, sendInfo, sendTeamState, giveUp};
 
 }  // namespace
+recv_get_ancient_member_list& relicRoom(Game& game) {
+  struct Seeded {
+    bool isDone = false;
+    std::int64_t guildId = 0;
+    /// The fixture's rows.
+    List<Ref<proto_ancient_member_info>> told;
+  };
+  auto& room = game.kept<recv_get_ancient_member_list>();
+  auto& seeded = game.state<Seeded>();
+  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
+  if (!seeded.isDone) seeded.told = room.user_list;
+  if (seeded.isDone && seeded.guildId == guildId) return room;
+  seeded.isDone = true;
+  seeded.guildId = guildId;
+  const std::int64_t me = game.player().user.user_id;
+  room.user_list =
+      seeded.told.filter([&](const auto& each) { return each->user_id == me || findGuildPerson(game, each->user_id); });
+  // A guild of which the fixture tells nobody signs up those of it who are about.
+  if (room.user_list.any([&](const auto& each) { return each->user_id != me; })) return room;
+  for (const Guildmate* mate : guildTalkers(game)) {
+    room.user_list.push_back(makeRef(proto_ancient_member_info{
+        .user_id = mate->id, .short_user_name = shortNameOf(*mate), .user_pic = mate->pic, .post = mate->post}));
+  }
+  return room;
+}
+
 }  // namespace pelundo::standin

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "protocol/193_relic_sign_up.h"
 #include "protocol/200_main.h"
 #include "support/list.h"
 #include "support/ref.h"
@@ -22,6 +23,11 @@ struct RelicEvent {
   recv_get_ancient_info info;
   std::int64_t fleetId = 0;
 };
+
+/// The guild's sign-up for the relic, of the player's guild now: the fixture's members as it tells of them while they
+/// are of it, or, of a guild of which it tells nobody, those who are about, with none of its power points yet; with no
+/// guild, he alone.
+recv_get_ancient_member_list& relicRoom(Game& game);
 
 /// Made at first use: the event runs from then on.
 RelicEvent& eventOf(Game& game);

@@ -156,7 +156,7 @@ int scoreOf(Game& game, std::int64_t userId, bool hasFleet) {
 }
 
 void sendGuild(Game& game, const send_get_ancient_guild_info&) {
-  const auto& room = game.kept<recv_get_ancient_member_list>();
+  const auto& room = relicRoom(game);
   recv_get_ancient_guild_info guild{.power = room.power, .guild_info = game.player().user.short_guild_info};
   for (const auto& member : room.user_list) {
     const Vec2 at = fleetOf(game, member->user_id);

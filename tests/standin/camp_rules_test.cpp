@@ -25,6 +25,7 @@
 #include "protocol/170_guild_help.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
+#include "protocol/193_relic_sign_up.h"
 #include "protocol/200_main.h"
 #include "standin/fixtures.h"
 #include "standin/guild_roster.h"
@@ -467,9 +468,9 @@ TEST_F(StandinTest, TheGuildPlanetsOfAGuildThatThePlayerJoinsAreItsOwn) {
 
 }  // namespace
 // A member of a guild that the player joins is himself wherever he is named: online or away as his roster gives him,
-// his city visited from the roster at his level and power, the guild's help asked through its own members and its
-// ascension listing them, where the help and the ascension kept naming the guild that the player had left and the
-// joined guild's absent counted as online.
+// his city visited from the roster at his level and power, the guild's help asked through its own members, and its
+// ascension and its sign-up for the relic listing them, where the help, the ascension and the sign-up kept naming the
+// guild that the player had left and the joined guild's absent counted as online.
 TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   ask(send_login{});
   ask(send_get_build_help_list{});
@@ -489,6 +490,15 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
     return ids;
   };
   EXPECT_TRUE(ascending().contains(100102)) << "Vega Marsh of the first guild";
+  const auto signedUp = [&] {
+    ask(send_get_ancient_member_list{});
+    std::set<std::int64_t> ids;
+    for (const WireJson& member : newest[recv_get_ancient_member_list::kId]["user_list"]) {
+      ids.insert(member["user_id"].get<std::int64_t>());
+    }
+    return ids;
+  };
+  EXPECT_TRUE(signedUp().contains(100102)) << "Vega Marsh of the first guild";
   ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
 
   ask(send_get_guild_info{});
@@ -507,6 +517,9 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   for (const auto& [id, isOnline] : online) members.insert(id);
   EXPECT_EQ(ascending(), members);
   EXPECT_EQ(members.size(), std::size(kOpenGuildmates) + 1);
+  // The relic's sign-up holds the player and the joined guild's Sable Ortiz, Lyra Tennant and Felix Brandt.
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  EXPECT_EQ(signedUp(), (std::set<std::int64_t>{me, 100831, 100833, 100837}));
 
   // Idris Faulk, away: his city is his record's, level 25 read as the map's 6, and power 17300.
   ask(send_get_user_city_info{.user_id = 100832});
@@ -658,6 +671,10 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
   const WireJson& ascending = newest[recv_look_guild_up_info::kId]["user_list"];
   ASSERT_EQ(ascending.size(), 1U) << "the player alone";
   EXPECT_EQ(ascending[0]["user_id"], newest[20001]["user_info"]["user_id"]);
+  ask(send_get_ancient_member_list{});
+  const WireJson& signedUp = newest[recv_get_ancient_member_list::kId]["user_list"];
+  ASSERT_EQ(signedUp.size(), 1U) << "the player alone";
+  EXPECT_EQ(signedUp[0]["user_id"], newest[20001]["user_info"]["user_id"]);
 }
 
 }  // namespace pelundo::standin
