@@ -2,6 +2,10 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -217,6 +221,32 @@ TEST_F(StandinTest, AGuildHoldsThePlanetsThatItHasNotLetGo) {
   EXPECT_EQ(owner["guild_id"], kOpenGuildId);
   EXPECT_EQ(owner["guild_name"], "Orion Vanguard");
   EXPECT_EQ(owner["guild_nickname"], "ORV");
+}
+
+// A guild's agreements are its own: the guild that the player joins has its own with Ashen Crown and Iron Meridian and
+// offers every guild but itself, where it showed the first guild's, among them an agreement of Orion Vanguard with
+// itself, and offered itself as a partner.
+TEST_F(StandinTest, AGuildThatThePlayerJoinsHasItsOwnAgreements) {
+  ask(send_login{});
+  const auto partners = [&] {
+    ask(send_get_guild_agreement_list{});
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& each : newest[recv_get_guild_agreement_list::kId]["guild_agreement_tlist"]) {
+      found.emplace_back(each["tshort_guild_info"]["guild_name"], each["state"]);
+    }
+    return found;
+  };
+  using Partners = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(partners(), (Partners{{"Orion Vanguard", 1}, {"Iron Meridian", 2}, {"Sternenwacht", 3}}));
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  EXPECT_EQ(partners(), (Partners{{"Ashen Crown", 1}, {"Iron Meridian", 3}}));
+  ask(send_get_agreement_guild_list{});
+  std::set<std::int64_t> offered;
+  for (const auto& each : newest[recv_get_agreement_guild_list::kId]["guild_list"])
+    offered.insert(each["id"].get<std::int64_t>());
+  EXPECT_FALSE(offered.contains(kOpenGuildId));
+  EXPECT_FALSE(offered.contains(100512)) << "Iron Meridian has asked already";
+  EXPECT_TRUE(offered.contains(100515));
 }
 
 // A ship in the dock is not out on patrol: the army of the home planet holds a team at home with a repair under way,
