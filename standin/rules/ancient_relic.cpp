@@ -159,23 +159,10 @@ const Rules kRules{listMembers, setShare, setBlock, leaveRoom, joinMap, sendInfo
 
 }  // namespace
 recv_get_ancient_member_list& relicRoom(Game& game) {
-  struct Seeded {
-    bool isDone = false;
-    std::int64_t guildId = 0;
-    /// The fixture's rows.
-    List<Ref<proto_ancient_member_info>> told;
-  };
   auto& room = game.kept<recv_get_ancient_member_list>();
-  auto& seeded = game.state<Seeded>();
-  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
-  if (!seeded.isDone) seeded.told = room.user_list;
-  if (seeded.isDone && seeded.guildId == guildId) return room;
-  seeded.isDone = true;
-  seeded.guildId = guildId;
-  const std::int64_t me = game.player().user.user_id;
-  room.user_list =
-      seeded.told.filter([&](const auto& each) { return each->user_id == me || findGuildPerson(game, each->user_id); });
+  if (!followGuild(game, room.user_list)) return room;
   // A guild of which the fixture tells nobody signs up those of it who are about.
+  const std::int64_t me = game.player().user.user_id;
   if (room.user_list.any([&](const auto& each) { return each->user_id != me; })) return room;
   for (const Guildmate* mate : guildTalkers(game)) {
     room.user_list.push_back(makeRef(proto_ancient_member_info{

@@ -49,23 +49,8 @@ void listSources(Game& game, const send_get_civilization_type_list&) {
 /// online. A guild that he joins lists its own members, and with no guild he stands alone in it.
 recv_look_guild_up_info& ascensionList(Game& game) {
   constexpr int kMemberExp = 10000;
-  struct Seeded {
-    bool isDone = false;
-    std::int64_t guildId = 0;
-    /// The fixture's rows.
-    List<Ref<proto_guild_up_member_info>> told;
-  };
   auto& members = game.kept<recv_look_guild_up_info>();
-  auto& seeded = game.state<Seeded>();
-  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
-  if (!seeded.isDone) seeded.told = members.user_list;
-  if (seeded.isDone && seeded.guildId == guildId) return members;
-  seeded.isDone = true;
-  seeded.guildId = guildId;
-  const std::int64_t me = game.player().user.user_id;
-  members.user_list =
-      seeded.told.filter([&](const auto& each) { return each->user_id == me || findGuildPerson(game, each->user_id); });
-  if (!isInGuild(game)) return members;
+  if (!followGuild(game, members.user_list) || !isInGuild(game)) return members;
   for (const auto& member : guildMembers(game)) {
     const std::int64_t id = member->user_id;
     if (members.user_list.any([&](const auto& each) { return each->user_id == id; })) continue;

@@ -7,12 +7,11 @@
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_short_guild_name.h"
 #include "protocol/proto_user_guild_info.h"
+#include "standin/game.h"
 #include "standin/guild_roster.h"
 #include "support/list.h"
 
 namespace pelundo::standin {
-
-class Game;
 
 /// The funds of the player's guild, which the guild window and the guild's planets share.
 int& guildFunds(Game& game);
@@ -36,6 +35,29 @@ std::span<const Guildmate> guildPeople(Game& game);
 const Guildmate* findGuildPerson(Game& game, std::int64_t id);
 /// Those of them who are about, in the order of `talkersOf`.
 std::vector<const Guildmate*> guildTalkers(Game& game);
+/// Makes a fixture's rows of the player's guild, which a rule keeps (`game.kept`), follow him from guild to guild: when
+/// he is of another guild than when they were last asked for, they hold anew the fixture's rows of the people of the
+/// guild that he is of now and his own, and the answer is true, for the rule to add what the guild holds besides.
+template <class Row>
+bool followGuild(Game& game, List<Ref<Row>>& rows) {
+  struct Followed {
+    bool isDone = false;
+    std::int64_t guildId = 0;
+    /// The fixture's rows.
+    List<Ref<Row>> told;
+  };
+  auto& followed = game.state<Followed>();
+  const std::int64_t guildId = game.player().user.short_guild_info->guild_id;
+  if (!followed.isDone) followed.told = rows;
+  if (followed.isDone && followed.guildId == guildId) return false;
+  followed.isDone = true;
+  followed.guildId = guildId;
+  const std::int64_t me = game.player().user.user_id;
+  rows = followed.told.filter(
+      [&](const auto& each) { return each->user_id == me || findGuildPerson(game, each->user_id); });
+  return true;
+}
+
 /// The player has entered a guild: its record and roster, or, for a guild that the player has just founded, the
 /// player alone in it.
 void seedGuild(Game& game, bool isFounded);
