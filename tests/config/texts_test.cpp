@@ -211,7 +211,8 @@ TEST_F(TextsTest, AWordingThatHoldsATermHoldsItsTranslation) {
        {"Firepower +{0}", "Firepower {0}", "Firepower at most", "Firepower needed", "Firepower of your fleet"}},
       {"Wanted Points", {"Wanted points: {0}", "Wanted points {0}, uses left {1}", "Your wanted points"}},
       {"Command", {"Ship type: {0}\nCommand: {1}    Control: {2}\nPerception: {3}    Growth: {4}"}},
-      {"Expedition", {"Expedition fleet returned", "Your fleet is back from its expedition."}},
+      {"Expedition",
+       {"Expedition fleet returned", "Your fleet is back from its expedition and waits at the base for orders."}},
   };
   for (const char* code : {"cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
     SCOPED_TRACE(code);
