@@ -33,6 +33,15 @@ void showHomePosition(SysWin& hud) {
   hud.locationArrowBt->setActive(false);
 }
 
+// The name that a place on the ground shows: a building's, or the plate of an entrance into another part of the game.
+Handle<Node> nameOnGround(const Node& site) {
+  if (Handle<Node> name = site.find("buildName")) return name;
+  for (const Handle<Node>& child : site.children()) {
+    if (child->component<Label>()) return child;
+  }
+  return {};
+}
+
 }  // namespace
 
 void CityWin::onUpdate() {
@@ -50,9 +59,9 @@ void CityWin::onLateUpdate() {
 }
 
 // The HUD's columns at the sides, which the ground runs on beneath: the notices at the left, with the red points that
-// stand out of their corners, and the buttons at the right. On a narrow screen the ground cannot clear both, so a name
-// that meets one of them steps aside beneath its building, as far as it must and no farther, and goes back once the
-// column has moved off it.
+// stand out of their corners, and the buttons at the right. On a narrow screen the ground cannot clear both, and on a
+// long one the wormhole's entrance comes under the buttons, so a name that meets one of them steps aside beneath its
+// building or entrance, as far as it must and no farther, and goes back once the column has moved off it.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
@@ -71,7 +80,7 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   const float middle = stage().screen().pixels.x / 2;
 
   for (const Handle<Node>& site : movePanel->children()) {
-    const Handle<Node> name = site->find("buildName");
+    const Handle<Node> name = nameOnGround(*site);
     if (!name) continue;
     auto stepped = std::ranges::find(namesStepped, name, &SteppedName::name);
     const Vec2 home = name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step);
@@ -162,12 +171,7 @@ float CityWin::sideShiftFor(float width, Vec2 shift) const {
   std::vector<Vec2> spans;
   const float height = stage().screen().size.y;
   for (const Handle<Node>& site : movePanel->children()) {
-    Handle<Node> name = site->find("buildName");
-    if (!name) {
-      for (const Handle<Node>& child : site->children()) {
-        if (child->component<Label>()) name = child;
-      }
-    }
+    const Handle<Node> name = nameOnGround(*site);
     if (!name || !name->activeInTree()) continue;
     const Handle<Label> text = name->component<Label>();
     if (!text || text->text().empty()) continue;
