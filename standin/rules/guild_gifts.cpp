@@ -1,8 +1,12 @@
 // The guild's gifts: three in the bag at the start, one of them expiring soon, another arriving later; each opened
-// one fills the guild's chest, which the player claims once it is full.
+// one fills the chest of the player's guild, which he claims once it is full, and raises its gift level. Each guild
+// keeps its own level and chest.
+
+#include <map>
 
 #include "app/constants/goods.h"
 #include "protocol/171_guild_gifts.h"
+#include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "tables/log_type_config.h"
@@ -25,8 +29,17 @@ struct Gift {
 
 constexpr Gift kGifts[] = {{kSupplyGift, 20, 5000}, {kBattleGift, 60, 12000}, {kBanquetGift, 40, 8000}};
 
+/// A guild's gift level and its progress, and the score of its chest, which the player claims once.
+struct Chest {
+  int level = 1, exp = 0, score = 0;
+  bool claimed = false;
+};
+
 struct Gifts {
   explicit Gifts(Game& game) : game(game) {
+    // The guilds whose rosters the server keeps have opened gifts before; a guild just founded starts afresh.
+    chests[game.named<proto_short_guild_info>("@my_guild")->guild_id] = {.level = 4, .exp = 620, .score = 480};
+    chests[kOpenGuildId] = {.level = 3, .exp = 410, .score = 200};
     give(kSupplyGift, 0);
     give(kBattleGift, now() + kSecondsUntilExpiry);
     give(kBanquetGift, now() + 6 * 3600);
@@ -71,28 +84,32 @@ struct Gifts {
       return refusal;
     const Gift& kind = kindOf(gift->goods_id);
     game.player().gain({GoodsSort::GameMoney, 0, kind.credits}, log_type_config_lib::UseItem);
-    score = std::min(kScoreToChest, score + kind.score);
-    exp += kind.score;
-    if (exp >= kExpToLevel) {
-      exp -= kExpToLevel;
-      level += 1;
+    Chest& own = chest();
+    own.score = std::min(kScoreToChest, own.score + kind.score);
+    own.exp += kind.score;
+    if (own.exp >= kExpToLevel) {
+      own.exp -= kExpToLevel;
+      own.level += 1;
     }
     return 0;
   }
 
-  recv_ref_guild_gift_info header() const {
-    return {.gift_lv = level,
-            .gift_exp = exp,
+  /// The chest of the player's guild now.
+  Chest& chest() { return chests[game.player().user.short_guild_info->guild_id]; }
+
+  recv_ref_guild_gift_info header() {
+    const Chest& own = chest();
+    return {.gift_lv = own.level,
+            .gift_exp = own.exp,
             .gift_max_exp = kExpToLevel,
-            .gift_score = score,
+            .gift_score = own.score,
             .gift_max_score = kScoreToChest,
-            .is_receive = claimed};
+            .is_receive = own.claimed};
   }
 
   Game& game;
   std::map<int, int> expiry;
-  int level = 4, exp = 620, score = 480;
-  bool claimed = false;
+  std::map<std::int64_t, Chest> chests;
 };
 
 void getGifts(Game& game, const send_get_guild_gift_info&) {
@@ -130,9 +147,10 @@ void openGift(Game& game, const send_receive_guild_gift& request) {
 
 void claimChest(Game& game, const send_receive_guild_score_gift&) {
   auto& gifts = game.state<Gifts>();
-  if (gifts.claimed) return game.send(recv_receive_guild_score_gift{.result = text::GuildChestClaimed});
-  if (gifts.score < kScoreToChest) return game.send(recv_receive_guild_score_gift{.result = text::GuildChestNotFull});
-  gifts.claimed = true;
+  Chest& chest = gifts.chest();
+  if (chest.claimed) return game.send(recv_receive_guild_score_gift{.result = text::GuildChestClaimed});
+  if (chest.score < kScoreToChest) return game.send(recv_receive_guild_score_gift{.result = text::GuildChestNotFull});
+  chest.claimed = true;
   game.player().gain({GoodsSort::Item, 70, 1});
   game.send(recv_receive_guild_score_gift{});
   game.send(gifts.header());

@@ -23,6 +23,7 @@
 #include "protocol/162_guild_competition.h"
 #include "protocol/164_manors.h"
 #include "protocol/170_guild_help.h"
+#include "protocol/171_guild_gifts.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/193_relic_sign_up.h"
@@ -336,9 +337,10 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   EXPECT_EQ((*ranks("Starward"))["short_user_name"]["user_name"], "Vega Solenne");
 }
 
-// Each guild keeps the figures of its own level and members: its funds, activity, donations, applicants and the
-// guild competition's scores and rivals, where a guild that the player joined or founded showed the first guild's
-// 84200 of 150000, 6420 of 9000, its applicants Corin Vale and Wren Hollis, and Ilsa Reyes ahead of him in its contest.
+// Each guild keeps the figures of its own level and members: its funds, activity, donations, applicants, the guild
+// competition's scores and rivals and its gift level and chest, where a guild that the player joined or founded showed
+// the first guild's 84200 of 150000, 6420 of 9000, its applicants Corin Vale and Wren Hollis, Ilsa Reyes ahead of him
+// in its contest and its gift level 4 with 480 in the chest.
 TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplicantsAndContest) {
   struct Figures {
     const char* guild;
@@ -346,15 +348,16 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplic
     std::size_t applicants;
     int guildScore, myScore;
     std::vector<std::string> ranked;
+    int giftLevel, giftExp, chestScore;
   };
   const std::vector<std::string> starward{"Ilsa Reyes",   "Vega Solenne", "Oren Vale",
                                           "Juno Halvard", "Nova Hale",    "Pax Everly"};
   const std::vector<std::string> orion{"Hale Corwin", "Lyra Tennant", "Sable Ortiz", "Felix Brandt",
                                        "Quinn Asher", "Anya Petrov",  "Nova Hale"};
   const Figures expected[] = {
-      {"Starward", 84200, 150000, 6420, 9000, 5, 2, 1850, 120, starward},
-      {"Orion Vanguard", 61800, 110000, 4310, 7000, 4, 0, 2340, 0, orion},
-      {"Night Owls", 0, 30000, 0, 1200, 3, 0, 0, 0, {"Nova Hale"}},
+      {"Starward", 84200, 150000, 6420, 9000, 5, 2, 1850, 120, starward, 4, 620, 480},
+      {"Orion Vanguard", 61800, 110000, 4310, 7000, 4, 0, 2340, 0, orion, 3, 410, 200},
+      {"Night Owls", 0, 30000, 0, 1200, 3, 0, 0, 0, {"Nova Hale"}, 1, 0, 0},
   };
 
   const auto check = [&](const Figures& figures) {
@@ -381,6 +384,11 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsOrFoundsHasItsOwnFundsActivityApplic
       ranked.push_back(entry["short_user_name"]["user_name"]);
     }
     EXPECT_EQ(ranked, figures.ranked);
+    ask(send_get_guild_gift_info{});
+    const WireJson& gifts = newest[recv_get_guild_gift_info::kId];
+    EXPECT_EQ(gifts["gift_lv"], figures.giftLevel);
+    EXPECT_EQ(gifts["gift_exp"], figures.giftExp);
+    EXPECT_EQ(gifts["gift_score"], figures.chestScore);
   };
 
   ask(send_login{});
