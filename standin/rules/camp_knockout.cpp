@@ -21,6 +21,7 @@
 #include "standin/goods.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "tables/guild_post_config.h"
 #include "texts/results/camp_knockout.h"
 
@@ -228,12 +229,14 @@ void beginSignUp(Game& game, Knockout& event) {
   event.myTeam = nullptr;
   event.atkNum = 0;
   event.supportGuildId = 0;
-  // The player's guildmates sign up one after the other.
+  // The player's guildmates sign up one after the other, each while he is of the player's guild.
   for (int each = 0; each < event.others.size(); ++each) {
     const int cycle = event.cycle;
     game.jobs.after(20.0 + 15.0 * each, [&game, each, cycle] {
       Knockout& event = knockout(game);
-      if (event.cycle == cycle && event.phase == kSignUp) event.signedUp.push_back(event.others[each]);
+      const auto& member = event.others[each];
+      if (event.cycle != cycle || event.phase != kSignUp || !findGuildPerson(game, member->user_id)) return;
+      event.signedUp.push_back(member);
     });
   }
 }
@@ -368,7 +371,12 @@ Knockout& knockout(Game& game) {
   return event;
 }
 
-bool isSigned(const Knockout& event) { return event.myTeam || !event.signedUp.empty(); }
+/// Those of the player's guild now who have signed up: one of a guild that he has left since signs up for it alone.
+List<Ref<proto_guild_member_sign_up_info>> signedOfGuild(Game& game, const Knockout& event) {
+  return event.signedUp.filter([&](const auto& each) { return findGuildPerson(game, each->user_id) != nullptr; });
+}
+
+bool isSigned(Game& game, const Knockout& event) { return event.myTeam || !signedOfGuild(game, event).empty(); }
 
 void listSlots(Game& game, const send_get_world_camp_sign_up_list&) {
   Knockout& event = knockout(game);
@@ -379,7 +387,7 @@ void listSlots(Game& game, const send_get_world_camp_sign_up_list&) {
                                          .support_guild_id = event.supportGuildId,
                                          .atk_num = event.atkNum,
                                          .atk_max_num = kChallenges,
-                                         .is_sign = isSigned(event)};
+                                         .is_sign = isSigned(game, event)};
   for (const Slot& slot : event.slots) reply.sign_up_list.push_back(makeRef(*slot));
   if (event.phase == kWar) reply.eliminate_str = {std::to_string(kWinnersFame), std::to_string(kWinnersMoney)};
   game.send(reply);
@@ -403,7 +411,7 @@ void signUp(Game& game, const send_guild_sign_up& request) {
 
 void listMembers(Game& game, const send_get_guild_sign_up_list&) {
   Knockout& event = knockout(game);
-  recv_get_guild_sign_up_list reply{.member_list = event.signedUp};
+  recv_get_guild_sign_up_list reply{.member_list = signedOfGuild(game, event)};
   if (event.myTeam) reply.member_list.insert(0, event.myTeam);
   game.send(reply);
 }
@@ -415,7 +423,7 @@ void challengeSlot(Game& game, const send_world_camp_guild_sign_up& request) {
   const Slot slot = slotAt(event, request.posi);
   if (myGuild(game)->guild_id == 0) return refuse(text::KnockoutNoGuild);
   if (event.phase != kChallenge || !slot) return refuse(text::KnockoutNotInPhase);
-  if (!isSigned(event)) return refuse(text::KnockoutNotSigned);
+  if (!isSigned(game, event)) return refuse(text::KnockoutNotSigned);
   const auto post = guild_post_config::findFirst([&](const auto& each) { return each.Id == user.guild_post; });
   if (!post || !post->Attack_CampKnockout) return refuse(text::KnockoutNoPower);
   if (event.atkNum >= kChallenges) return refuse(text::KnockoutNoChallengesLeft);

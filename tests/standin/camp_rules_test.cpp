@@ -169,6 +169,19 @@ TEST_F(StandinTest, TheKnockoutTakesOneSupportOfAGuildWithoutASlot) {
   EXPECT_EQ(newest[14200]["support_guild_id"], newest[14200]["sign_up_list"][1]["def_short_guild_info"]["guild_id"]);
 }
 
+// The knockout's sign-up of a guild that the player joins holds none of the guild that he left, where Vega Marsh,
+// Oren Vale and Tess Quill of Starward signed up for Orion Vanguard, the first while the player was of no guild.
+TEST_F(StandinTest, TheKnockoutsSignUpOfAJoinedGuildHoldsNoneOfTheOneHeLeft) {
+  ask(send_login{});
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 22) << "the sign-up";
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  passSeconds(24);
+  ask(send_get_guild_sign_up_list{});
+  EXPECT_TRUE(newest[recv_get_guild_sign_up_list::kId]["member_list"].empty())
+      << newest[recv_get_guild_sign_up_list::kId];
+}
+
 // The camp window lists the guilds of the player's camp as every other window names them: the player's guild led and
 // levelled as the guild window shows it, and the camp's other guilds, those of its knockout, as the table of the
 // server's guilds gives them; the list named four guilds that no other window knew, and none of the knockout's.
