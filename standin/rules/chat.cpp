@@ -49,6 +49,7 @@ constexpr int kCallTextId = 6425;
 constexpr double kTalkEvery = 4;
 constexpr int kTalkPicks = 1000;  ///< Picks of speaker and line, so that a line comes from many of the cast.
 constexpr double kFriendAsksAfter = 20;
+constexpr int kAwayHours = 2;
 constexpr double kTranslationDelay = 1.5;
 constexpr double kPrivateAnswerAfter = 2;
 constexpr double kTeamAnswerAfter = 2;
@@ -338,10 +339,12 @@ void listFriends(Game& game, const send_get_friend_list&) {
   Chat& chat = game.state<Chat>();
   const proto_user_info& user = game.player().user;
   recv_get_friend_list reply{.friend_max = 50};
+  // A friend online was last seen now, in the list's order; one away hours ago, after all who are online.
   int time = now();
+  int away = now() - kAwayHours * 3600;
   for (const std::int64_t id : user.friend_id_list) {
     if (const Speaker speaker = chat.findSpeaker(id)) {
-      auto record = friendOf(speaker, time -= 3600);
+      auto record = friendOf(speaker, isOnline(id) ? --time : away -= 3600);
       record->is_red = id == 100103 && chat.privates[id].empty();
       reply.friend_list.push_back(record);
     }

@@ -1,6 +1,7 @@
 #include "standin_fixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -109,14 +110,16 @@ TEST_F(StandinTest, FriendsAndPrivateTalkAreRefusedWithTextsThatExist) {
   EXPECT_EQ(newest[recv_private_chat::kId]["result"], text::BadRequest);
 }
 
-// The friends window holds friends who are away, commanders of the guild who talk on no channel, with those online;
-// and a friend who is away does not answer in private, where every friend was one who talked and so was online.
+// The friends window holds friends who are away, commanders of the guild who talk on no channel, after those online,
+// by when each was last seen; and a friend who is away does not answer in private, where every friend was one who
+// talked and so was online, and a friend added online stood below those before him.
 TEST_F(StandinTest, AFriendWhoIsAwayIsAwayAndDoesNotAnswer) {
   const struct {
     std::int64_t id;
     bool online;
-  } friends[] = {{100102, true}, {100103, true}, {100607, false}, {100614, false}};
+  } friends[] = {{100102, true}, {100103, true}, {100607, false}, {100614, false}, {100105, true}};
   ask(send_login{});
+  ask(send_add_friend{.user_id = 100105});  // Tess Quill, online, a friend from now on
   ask(send_get_chat_list{});
   std::set<std::int64_t> talkers;
   for (const WireJson& line : newest[recv_get_chat_list::kId]["chat_list"]) {
@@ -124,9 +127,17 @@ TEST_F(StandinTest, AFriendWhoIsAwayIsAwayAndDoesNotAnswer) {
   }
   ask(send_get_friend_list{});
   std::map<std::int64_t, bool> listed;
-  for (const WireJson& each : newest[recv_get_friend_list::kId]["friend_list"])
-    listed[each["user_id"]] = each["is_online"];
+  int lastSeenOnline = std::numeric_limits<int>::max();
+  int lastSeenAway = 0;
+  for (const WireJson& each : newest[recv_get_friend_list::kId]["friend_list"]) {
+    const bool online = each["is_online"];
+    const int seen = each["time"];
+    listed[each["user_id"]] = online;
+    if (online) lastSeenOnline = std::min(lastSeenOnline, seen);
+    if (!online) lastSeenAway = std::max(lastSeenAway, seen);
+  }
   ASSERT_EQ(listed.size(), std::size(friends));
+  EXPECT_GT(lastSeenOnline, lastSeenAway) << "the window lists those online first, by when each was last seen";
   for (const auto& [id, online] : friends) {
     SCOPED_TRACE(guildmate(id).name);
     ASSERT_TRUE(listed.contains(id));
