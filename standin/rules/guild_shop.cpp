@@ -1,6 +1,8 @@
 // The guild shop, where members exchange honour for goods and the posts with the power buy effects with the guild's
 // funds, and the list of the guild's planets.
 
+#include <map>
+
 #include "app/constants/goods.h"
 #include "app/constants/guild.h"
 #include "protocol/122_guild.h"
@@ -28,37 +30,46 @@ constexpr Offer kShop[] = {
     {GoodsSort::Item, 70, 2, kPaidInHonor, 800},
 };
 
+/// Each guild's shop, with its own stock: what the player bought in one guild is not gone from another's.
 struct GuildShop {
-  explicit GuildShop(Game&) {
-    int id = 0;
-    List<Offer> offers;
+  explicit GuildShop(Game& game) : game(game) {
     for (const auto& row : shop_config::findAll([](const shop_config& row) {
            return row.GoodsSortId == GoodsSort::Eff && row.PriceGoodsSortId == kPaidInFunds;
          })) {
       offers.push_back({GoodsSort::Eff, row->GoodsId, 1, kPaidInFunds, row->Price});
     }
     for (const Offer& each : kShop) offers.push_back(each);
+  }
+
+  /// The shop of the player's guild now, stocked afresh the first time that it is asked for.
+  List<Ref<proto_shop_info>>& entries() {
+    const auto [found, isNew] = byGuild.try_emplace(game.player().user.short_guild_info->guild_id);
+    if (!isNew) return found->second;
+    int id = 0;
     for (const Offer& each : offers) {
-      entries.push_back(
+      found->second.push_back(
           makeRef<proto_shop_info>(proto_shop_info{.goods_info = makeGoods(each.sort, each.id, 1),
                                                    .num = each.stock,
                                                    .id = ++id,
                                                    .price_goods_sort = static_cast<std::int8_t>(each.paidIn),
                                                    .price = each.price}));
     }
+    return found->second;
   }
 
-  List<Ref<proto_shop_info>> entries;
+  Game& game;
+  List<Offer> offers;
+  std::map<std::int64_t, List<Ref<proto_shop_info>>> byGuild;
 };
 
 void getShop(Game& game, const send_get_exchange_list&) {
-  game.send(recv_get_exchange_list{.shop_list = game.state<GuildShop>().entries});
+  game.send(recv_get_exchange_list{.shop_list = game.state<GuildShop>().entries()});
 }
 
 /// Checks a purchase; gives the refusal, or 0 with the entry.
 int checkPurchase(Game& game, int id, int num, int paidIn, Ref<proto_shop_info>& entry) {
   if (!isInGuild(game)) return text::NotInGuild;
-  entry = game.state<GuildShop>().entries.find([&](const auto& each) { return each->id == id; });
+  entry = game.state<GuildShop>().entries().find([&](const auto& each) { return each->id == id; });
   if (!entry || entry->price_goods_sort != paidIn) return text::GuildMemberUnknown;
   if (num < 1 || num > entry->num) return text::GuildShopSoldOut;
   return 0;

@@ -131,6 +131,33 @@ TEST_F(StandinTest, TheGuildShopKeepsToItsStockAndItsCurrencies) {
   EXPECT_EQ(newest[12234]["result"], text::GuildShopSoldOut);
 }
 
+// A guild's shop keeps its own stock: the effect that the player bought for Starward and the goods that he took for
+// honour there are still to be had in full in the guild that he joins, where its shop showed Starward's stock.
+TEST_F(StandinTest, AGuildThatThePlayerJoinsHasItsOwnShopStock) {
+  ask(send_login{});
+  const auto stock = [&] {
+    ask(send_get_exchange_list{});
+    std::vector<int> left;
+    for (const auto& entry : newest[recv_get_exchange_list::kId]["shop_list"]) left.push_back(entry["num"]);
+    return left;
+  };
+  const std::vector<int> full = stock();
+  ask(send_get_exchange_list{});
+  const int effect = newest[recv_get_exchange_list::kId]["shop_list"][0]["id"];
+  const int goods = newest[recv_get_exchange_list::kId]["shop_list"][3]["id"];
+  ask(send_guild_buy_shop{.id = effect, .num = 1});
+  ASSERT_EQ(newest[recv_guild_buy_shop::kId]["result"], 0);
+  ask(send_guild_exchange_goods{.id = goods, .num = 1});
+  ASSERT_EQ(newest[recv_guild_exchange_goods::kId]["result"], 0);
+  std::vector<int> bought = full;
+  bought[0] -= 1;
+  bought[3] -= 1;
+  EXPECT_EQ(stock(), bought);
+
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  EXPECT_EQ(stock(), full);
+}
+
 // The planet shop's rows show their goods without a count, so each purchase brings exactly one of what the row names.
 TEST_F(StandinTest, APlanetShopPurchaseBringsOneOfItsGoods) {
   constexpr int kHomePlanet = 201;
