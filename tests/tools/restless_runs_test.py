@@ -1,4 +1,5 @@
-"""The runs that tools/restless/run plays: which seed each start's restless player gets."""
+"""The runs that tools/restless/run plays: which seed each start's restless player gets, and what it says of the
+windows that no run reached."""
 
 import importlib.machinery
 import importlib.util
@@ -53,6 +54,27 @@ class MonkeySeeds(unittest.TestCase):
         first = {seed for each in seeds(STARTS, 101).values() for seed in each}
         other = {seed for each in seeds(STARTS, 30001).values() for seed in each}
         self.assertFalse(first & other)
+
+
+class UnreachedWindows(unittest.TestCase):
+    # Two starts open the fortress list themselves; a start that only looks for a control inside a window, or that
+    # names a window in passing, opens nothing; the exit offer is left to random play.
+    SCRIPTS = {
+        "fortress": "enter\ntap FortressInfoWin/rankBt\nsee FortressInfoListWin\n",
+        "camp": "enter\nsee FortressInfoListWin\nsee CampWin\n",
+        "boss": "enter\nsee BossWin/bossName\n# see ExitGameWin\ntap ExitGameWin/closeBt\n",
+    }
+    WINDOWS = {"FortressInfoListWin", "CampWin", "BossWin", "ExitGameWin"}
+
+    def test_each_window_left_out_names_the_starts_that_open_it(self):
+        lines = runner.unreached_lines(self.WINDOWS, {"CampWin"}, self.SCRIPTS)
+        self.assertEqual(lines, [
+            "not reached: BossWin ExitGameWin FortressInfoListWin",
+            "  FortressInfoListWin is opened by: camp fortress",
+        ])
+
+    def test_nothing_is_said_when_every_window_was_reached(self):
+        self.assertEqual(runner.unreached_lines(self.WINDOWS, self.WINDOWS | {"GmWin"}, self.SCRIPTS), [])
 
 
 if __name__ == "__main__":
