@@ -44,7 +44,8 @@ void expectInEachLanguage(std::span<const InLanguage> cases) {
   for (const InLanguage& each : cases) {
     Common::languageKey = each.language;
     loadTranslations();
-    EXPECT_EQ(each.show(), each.text) << each.language;
+    // As the player reads it: the word joiners that keep a word of Chinese on one line show nothing.
+    EXPECT_EQ(replaceAll(each.show(), "\u2060", ""), each.text) << each.language;
   }
   Common::languageKey = LanguageKey::en;
   loadTranslations();
@@ -90,8 +91,8 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
       {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
       {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
-      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1 ч"},
-      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1 мин 5 с|40/мин"},
+      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1\u00A0ч"},
+      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1\u00A0мин 5 с|40/мин"},
   };
   expectInEachLanguage(cases);
 }
