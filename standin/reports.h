@@ -34,6 +34,9 @@ struct BattleOutcome {
 /// The row of the guild's report list that sums up this battle, which its report and its replay both keep to; absent
 /// for a battle that the list does not hold.
 Ref<proto_report_info> guildReportOf(Game& game, std::int64_t battleId);
+/// The row of the guild's report list or of the mailbox's own reports that sums up this battle, whose replay plays the
+/// fleets that it names; absent for a battle that neither lists.
+Ref<proto_report_info> listedReportOf(Game& game, std::int64_t battleId);
 
 /// Keeps the battle's report for the report window, and gives the captains their experience. The loot is only listed.
 void storeReport(Game& game, const BattleOutcome& outcome);

@@ -38,9 +38,10 @@ class Skirmish {
   /// commander that the ship's record names, or else for its first user. The defenders are made to match them, and are
   /// reinforced later, unless `defenders` names the classes of their flagships: then those stand, as strong together as
   /// a matching side times `defendersStrength`, and alone. Raiders escort the defenders' flagships, unless they are
-  /// another player's, who escort their own.
+  /// another player's, who escort their own. Each named flagship flies for the second camp's commander that
+  /// `defenderOwners` gives at its place, or else for that camp's first.
   Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders = {},
-           float defendersStrength = 1, bool isDefenderAPlayer = false);
+           float defendersStrength = 1, bool isDefenderAPlayer = false, const List<std::int64_t>& defenderOwners = {});
 
   /// The battle as it stands now.
   Ref<proto_battle_info> describe() const;
@@ -76,7 +77,7 @@ class Skirmish {
   Unit& addUnit(proto_battle_army_info record, Vec2 place, float fire);
   void addFleet(proto_battle_army_info flagship, Vec2 place, float fireShare);
   void addAttacker(const proto_hero_info& captain, int station);
-  void addDefender(int rigId, Vec2 place, float toughness);
+  void addDefender(int rigId, Vec2 place, float toughness, std::int64_t owner = 0);
   List<Ref<Unit>> flagshipsOf(std::int64_t camps) const;
   List<Ref<Unit>> fleetOf(const Unit& flagship) const;
   Ref<proto_battle_army_info> recordOf(const Unit& unit) const;

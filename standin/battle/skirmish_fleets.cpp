@@ -21,7 +21,10 @@ constexpr float kTurnSpeed = 1.5F;
 /// The client looks at the attackers' first, so both wedges lie within a screen of it.
 const List<Vec2> kAttackerStations{{-330, 0},     {-700, 340},  {-700, -340}, {-1060, 100},
                                    {-1100, -560}, {-1420, 420}, {-1460, -200}};
-const List<Vec2> kDefenderStations{{220, 0}, {110, 370}, {110, -370}, {560, -170}, {620, 520}};
+const List<Vec2> kDefenderStations{{220, 0},   {110, 370}, {110, -370},  {560, -170},
+                                   {620, 520}, {980, 120}, {1000, -500}, {1040, 460}};
+/// The defenders made to match the attackers take no more than these places.
+constexpr int kMatchedDefenders = 5;
 constexpr Vec2 kAttackersRun{90, 0};
 constexpr Vec2 kDefendersRun{-480, 0};
 const List<Vec2> kEscortSlots{{-70, 125}, {-70, -125}, {-240, 80}, {-240, -80}};
@@ -77,7 +80,7 @@ proto_battle_army_info flagshipOf(const proto_rig_info& ship) {
 }  // namespace
 
 Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& captains, const List<int>& defenders,
-                   float defendersStrength, bool isDefenderAPlayer)
+                   float defendersStrength, bool isDefenderAPlayer, const List<std::int64_t>& defenderOwners)
     : stage_(std::move(stage)),
       random_(stage_.battle_id),
       isReinforced_(defenders.empty()),
@@ -93,7 +96,7 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   for (int index = 0; index < fleets; ++index) addAttacker(*captains[index], fleets - 1 - index);
   if (defenders.empty()) {
     // The defenders have fewer places than the attackers, who may come with more fleets than they can match.
-    const int matched = std::min(fleets, kDefenderStations.size());
+    const int matched = std::min(fleets, kMatchedDefenders);
     for (int index = 0; index < matched; ++index) {
       addDefender(index < kMarauders ? kMarauder : kRaider, kDefenderStations[index] - kDefendersRun, 1);
     }
@@ -101,7 +104,8 @@ Skirmish::Skirmish(proto_battle_info stage, const List<Ref<proto_hero_info>>& ca
   const int guards = std::min(defenders.size(), kDefenderStations.size());
   for (int index = 0; index < guards; ++index) {
     addDefender(defenders[index], kDefenderStations[index] - kDefendersRun,
-                std::min(1.0F, ratio(fleets, guards)) * defendersStrength);
+                std::min(1.0F, ratio(fleets, guards)) * defendersStrength,
+                index < defenderOwners.size() ? defenderOwners[index] : 0);
   }
   // A stage may hold flagships of its own, at places from the middle of the map: too many for the player.
   for (const auto& extra : std::exchange(stage_.army_list, {})) {
@@ -127,12 +131,14 @@ void Skirmish::addAttacker(const proto_hero_info& captain, int station) {
   addFleet(std::move(flagship), kAttackerStations[station] - kAttackersRun, kAttackerFire);
 }
 
-void Skirmish::addDefender(int rigId, Vec2 place, float toughness) {
+void Skirmish::addDefender(int rigId, Vec2 place, float toughness, std::int64_t owner) {
   proto_battle_army_info flagship = flagshipOf(*makeShip(rigId));
   flagship.camps = kDefenders;
-  // A side of a commander's flies for him.
+  // A side of commanders' flies for the one named, or else for the first.
   if (stage_.camps_list.size() > 1 && !stage_.camps_list[1]->user_list.empty()) {
-    flagship.user_id = stage_.camps_list[1]->user_list.front()->user_id;
+    const auto& commanders = stage_.camps_list[1]->user_list;
+    const bool isOfTheCamp = commanders.any([&](const auto& user) { return user->user_id == owner; });
+    flagship.user_id = isOfTheCamp ? owner : commanders.front()->user_id;
   }
   flagship.max_hp = toInt(parHp_ * toughness * random_.range(0.5F, 0.9F));
   addFleet(std::move(flagship), place, kDefenderFire * toughness);

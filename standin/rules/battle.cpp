@@ -1,6 +1,6 @@
 // Live battles and their replays. A march's fight is played by its captains, a recorded fight by the two sides of its
-// record, a battle of the guild's report list by the commanders of its row; any other id gets the first captains of
-// the fleet, on the stage that "@battle_stages" gives it.
+// record, a battle of the guild's report list or of the mailbox's own reports by the commanders of its row; any other
+// id gets the first captains of the fleet, on the stage that "@battle_stages" gives it.
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -96,8 +96,8 @@ Ref<Fight> recordedFight(Game& game, const Ref<FightRecord>& record) {
   return game.state<Fights>()[stage.battle_id] = fight;
 }
 
-/// A battle of the guild's report list, as its row tells it: each camp's commanders with the ships that they brought,
-/// of which just those that the row counts destroyed are lost. Its report stays the row.
+/// A battle of the guild's report list or the mailbox's, as its row tells it: each camp's commanders with the ships
+/// that they brought, of which just those that the row counts destroyed are lost. Its report stays the row.
 Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
   proto_battle_info stage = *game.namedList<proto_battle_info>("@battle_stages").front();
   stage.battle_id = row.battle_id;
@@ -106,6 +106,7 @@ Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
                       makeRef(proto_battle_camps_info{Skirmish::kDefenders})};
   List<Ref<proto_hero_info>> attackers;
   List<int> defenders;
+  List<std::int64_t> defenderOwners;
   List<bool> attackersLost;
   List<bool> defendersLost;
   for (const auto& side : row.user_list) {
@@ -116,6 +117,7 @@ Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
       (isAttacker ? attackersLost : defendersLost).push_back(ship->is_kill);
       if (!isAttacker) {
         defenders.push_back(ship->rig_id);
+        defenderOwners.push_back(side->user_id);
         continue;
       }
       const auto captain = fleetOfClasses({ship->rig_id}).front();
@@ -124,7 +126,7 @@ Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
     }
   }
   const float strength = row.win_camps == Skirmish::kAttackers ? 1 : kWinningDefenders;
-  const auto fight = makeRef(Fight{Skirmish(stage, attackers, defenders, strength, true), {}});
+  const auto fight = makeRef(Fight{Skirmish(stage, attackers, defenders, strength, true, defenderOwners), {}});
   fight->skirmish.foretell(attackersLost, defendersLost);
   // Watched as it is fought, as from a link to it in chat, it ends in the row too.
   fight->isRecording = true;
@@ -134,7 +136,7 @@ Ref<Fight> reportedFight(Game& game, const proto_report_info& row) {
 Ref<Fight> ensureFight(Game& game, std::int64_t battleId) {
   if (const Ref<Fight> known = game.state<Fights>()[battleId]) return known;
   if (const Ref<FightRecord> record = game.state<Records>()[battleId]) return recordedFight(game, record);
-  if (const auto row = guildReportOf(game, battleId)) return reportedFight(game, *row);
+  if (const auto row = listedReportOf(game, battleId)) return reportedFight(game, *row);
   const auto stages = game.namedList<proto_battle_info>("@battle_stages");
   const auto named = stages.find([&](const auto& each) { return each->battle_id == battleId; });
   proto_battle_info stage = *(named ? named : stages.front());

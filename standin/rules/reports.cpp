@@ -118,6 +118,13 @@ Ref<proto_report_info> guildReportOf(Game& game, std::int64_t battleId) {
       [&](const auto& each) { return each->battle_id == battleId; });
 }
 
+Ref<proto_report_info> listedReportOf(Game& game, std::int64_t battleId) {
+  if (auto row = guildReportOf(game, battleId)) return row;
+  return game.namedList<proto_report_info>("@report_box").find([&](const auto& each) {
+    return each->battle_id == battleId;
+  });
+}
+
 namespace {
 
 void sendReport(Game& game, const send_get_battle_report& request) {

@@ -1,6 +1,7 @@
 #include "standin_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -643,45 +644,58 @@ TEST_F(StandinTest, AGuildReportHoldsTheCommandersAndFleetsOfItsRow) {
   EXPECT_EQ(newest[recv_get_battle_report::kId]["user_report_info"], row["user_list"][0]);
 }
 
-// The replay of a guild report plays the fight of its row: each commander, in his camp and under his name, with the
-// ships of his row, of which just those that the row counts destroyed are lost.
-TEST_F(StandinTest, AGuildReportsReplayPlaysTheFightOfItsRow) {
+// The replay of a report of the guild's tab or of the mailbox plays the fight of its row: each commander, in his camp
+// and under his name, with the ships of his row, of which just those that the row counts destroyed are lost. The
+// mailbox's base assault has two commanders on each side, the second defender's ships flying for him.
+TEST_F(StandinTest, AListedReportsReplayPlaysTheFightOfItsRow) {
   ask(send_login{});
-  ask(send_guild_report_list{});
-  const WireJson row = newest[recv_guild_report_list::kId]["report_list"][0];
-  // By commander: his camp and name, and each ship's class with whether it was lost.
-  using Side = std::tuple<int, std::string, std::multiset<std::pair<int, bool>>>;
-  std::map<std::int64_t, Side> told;
-  for (const WireJson& side : row["user_list"]) {
-    Side& entry = told[side["user_id"]];
-    entry = {side["user_camps"], side["short_user_name"]["user_name"], {}};
-    for (const WireJson& ship : side["rig_list"])
-      std::get<2>(entry).emplace(ship["rig_id"], ship.value("is_kill", false));
-  }
-  ASSERT_EQ(told.size(), 3) << "the player and an ally against one foe";
+  struct Case {
+    std::function<void()> list;
+    int replyId;
+    std::size_t commanders;
+  };
+  const Case cases[] = {
+      {[&] { ask(send_guild_report_list{}); }, recv_guild_report_list::kId, 3},
+      {[&] { ask(send_get_battle_report_list{}); }, recv_get_battle_report_list::kId, 4},
+  };
+  for (const Case& each : cases) {
+    each.list();
+    const WireJson row = newest[each.replyId]["report_list"][0];
+    SCOPED_TRACE(row["battle_id"].get<std::int64_t>());
+    // By commander: his camp and name, and each ship's class with whether it was lost.
+    using Side = std::tuple<int, std::string, std::multiset<std::pair<int, bool>>>;
+    std::map<std::int64_t, Side> told;
+    for (const WireJson& side : row["user_list"]) {
+      Side& entry = told[side["user_id"]];
+      entry = {side["user_camps"], side["short_user_name"]["user_name"], {}};
+      for (const WireJson& ship : side["rig_list"])
+        std::get<2>(entry).emplace(ship["rig_id"], ship.value("is_kill", false));
+    }
+    ASSERT_EQ(told.size(), each.commanders);
 
-  ask(send_get_battle_video{.battle_id = row["battle_id"]});
-  const WireJson& video = newest[recv_get_battle_video::kId];
-  std::set<int> killed;
-  for (const WireJson& round : video["action_list"]) {
-    for (const WireJson& action : round["action_list"]) {
-      if (action.value("is_kill", false)) killed.insert(action["target_id"].get<int>());
-      for (const WireJson& hit : action.value("target_list", WireJson::array())) {
-        if (hit.value("is_kill", false)) killed.insert(hit["target_id"].get<int>());
+    ask(send_get_battle_video{.battle_id = row["battle_id"]});
+    const WireJson& video = newest[recv_get_battle_video::kId];
+    std::set<int> killed;
+    for (const WireJson& round : video["action_list"]) {
+      for (const WireJson& action : round["action_list"]) {
+        if (action.value("is_kill", false)) killed.insert(action["target_id"].get<int>());
+        for (const WireJson& hit : action.value("target_list", WireJson::array())) {
+          if (hit.value("is_kill", false)) killed.insert(hit["target_id"].get<int>());
+        }
       }
     }
-  }
-  std::map<std::int64_t, Side> played;
-  for (const WireJson& camp : video["battle_info"]["camps_list"]) {
-    for (const WireJson& user : camp["user_list"]) {
-      played[user["user_id"]] = {camp["camps"], user["short_user_name"]["user_name"], {}};
+    std::map<std::int64_t, Side> played;
+    for (const WireJson& camp : video["battle_info"]["camps_list"]) {
+      for (const WireJson& user : camp["user_list"]) {
+        played[user["user_id"]] = {camp["camps"], user["short_user_name"]["user_name"], {}};
+      }
     }
+    for (const WireJson& ship : video["battle_info"]["army_list"]) {
+      if (!ship.value("is_hero", false)) continue;
+      std::get<2>(played[ship["user_id"]]).emplace(ship["rig_id"], killed.contains(ship["id"].get<int>()));
+    }
+    EXPECT_EQ(played, told);
   }
-  for (const WireJson& ship : video["battle_info"]["army_list"]) {
-    if (!ship.value("is_hero", false)) continue;
-    std::get<2>(played[ship["user_id"]]).emplace(ship["rig_id"], killed.contains(ship["id"].get<int>()));
-  }
-  EXPECT_EQ(played, told);
 }
 
 // A guild report's battle watched as it is fought, rather than replayed, keeps the row as its report, where the end
