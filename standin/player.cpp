@@ -148,6 +148,10 @@ Ref<proto_hero_info> Player::addCaptain(int heroId, int level) {
   return added;
 }
 
+bool Player::hasCaptain(std::int64_t heroId) const {
+  return captains.any([&](const auto& each) { return each->hero_id == heroId; });
+}
+
 Ref<proto_rig_info> Player::addShip(int rigId, int equipLv) {
   auto added = makeShip(rigId, equipLv);
   added->user_rig_id = ++lastId;

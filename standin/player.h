@@ -52,6 +52,8 @@ class Player {
   [[nodiscard]] int spend(const List<Amount>& price, int reason = 0);
 
   Ref<proto_hero_info> addCaptain(int heroId, int level = 1);
+  /// Whether a captain of this row of the captain table serves the player.
+  bool hasCaptain(std::int64_t heroId) const;
   Ref<proto_rig_info> addShip(int rigId, int equipLv = 1);
   /// Absent for an unknown id.
   Ref<proto_hero_info> captain(std::int64_t userHeroId) const;

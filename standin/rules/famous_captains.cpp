@@ -37,9 +37,7 @@ struct Legends {
 };
 
 /// A famous captain is the player's once he serves him, however he came: won here, or from a pack.
-bool serves(Game& game, std::int64_t heroId) {
-  return game.player().captains.any([&](const auto& each) { return each->hero_id == heroId; });
-}
+bool serves(Game& game, std::int64_t heroId) { return game.player().hasCaptain(heroId); }
 
 void listLegends(Game& game, const send_get_hero_famous_list&) {
   auto& list = game.state<Legends>().list;

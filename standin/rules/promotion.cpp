@@ -87,8 +87,7 @@ const Rules kRules{listPacks, firstPayPack, listLimited, dailyGift};
 bool holdsACaptainHeld(Game& game, const proto_pay_info& pack) {
   if (!pack.goods_info) return false;
   return pack.goods_info->goods_list.any([&](const auto& goods) {
-    return goods->goods_sort_id == GoodsSort::Hero &&
-           game.player().captains.any([&](const auto& captain) { return captain->hero_id == goods->goods_id; });
+    return goods->goods_sort_id == GoodsSort::Hero && game.player().hasCaptain(goods->goods_id);
   });
 }
 

@@ -1,5 +1,7 @@
 // The recruitment board: three offers of captains, refreshed for free now and then, or for gems.
 
+#include <set>
+
 #include "app/constants/goods.h"
 #include "protocol/118_recruitment.h"
 #include "protocol/200_main.h"
@@ -23,19 +25,25 @@ constexpr int kFamousCaptain = 12;
 constexpr int kRefreshesSinceRare = 4;
 constexpr int kRefreshesUntilRare = 10;
 
-/// Captains that the board offers, round after round.
-constexpr int kOfferedCaptains[][3] = {{2, 10, 6}, {3, 12, 14}, {1, 5, 16}, {6, 9, 2}};
+/// Captains that the board offers, three at a time, in this order and then again from the start. A captain who serves
+/// the player is passed over: he has each captain once, as the shop and the famous captains have it.
+constexpr int kOfferedCaptains[] = {2, 10, 6, 3, 12, 14, 1, 5, 16, 6, 9, 2};
 
 struct Board {
-  Board() { deal(); }
+  explicit Board(Game& game) { deal(game.player()); }
 
-  void deal() {
-    const auto& round = kOfferedCaptains[dealt++ % std::size(kOfferedCaptains)];
+  /// The next three captains who do not serve the player; fewer, and empty cards, once he has nearly all of them.
+  void deal(const Player& player) {
+    ++dealt;
     offers.clear();
     gifts.clear();
     expiries.clear();
-    for (int posi = 0; posi < 3; ++posi) {
-      auto offer = makeCaptain(round[posi], 1);
+    std::set<int> dealtNow;
+    for (std::size_t looked = 0; looked < std::size(kOfferedCaptains) && offers.size() < 3; ++looked) {
+      const int heroId = kOfferedCaptains[next++ % std::size(kOfferedCaptains)];
+      if (player.hasCaptain(heroId) || !dealtNow.insert(heroId).second) continue;
+      const int posi = offers.size();
+      auto offer = makeCaptain(heroId, 1);
       offer->user_hero_id = 90000 + 10 * dealt + posi;
       offer->posi = posi;
       offer->game_money = kCreditsPerRank * offer->hero_rank;
@@ -55,7 +63,15 @@ struct Board {
   int nextFreeRefresh = 0;
   int refreshes = kRefreshesSinceRare;
   int dealt = 0;
+  /// Where in the order of captains the next deal starts.
+  std::size_t next = 0;
 };
+
+/// An offer that the player may still take: not run out, and of a captain who has not come to serve him since.
+bool isOpen(Board& board, const Player& player, const Ref<proto_hero_info>& offer) {
+  const int expiry = board.expiries[offer->posi];
+  return (expiry == 0 || expiry > now()) && !player.hasCaptain(offer->hero_id);
+}
 
 int shipsOfType(const Player& player, int rigTypeId) {
   return player.ships.filter([&](const auto& ship) { return ship->rig_type_id == rigTypeId; }).size();
@@ -75,8 +91,8 @@ void showBoard(Game& game, const send_hero_root_list&) {
       .rank_max_num = kRefreshesUntilRare,
   };
   for (const auto& offer : board.offers) {
+    if (!isOpen(board, player, offer)) continue;
     const int expiry = board.expiries[offer->posi];
-    if (expiry > 0 && expiry <= now()) continue;
     auto shown = makeRef(*offer);
     shown->last_time = expiry > 0 ? expiry - now() : 0;
     shown->rig_type_num = shipsOfType(player, offer->rig_type_id);
@@ -95,7 +111,7 @@ void refresh(Game& game, const send_update_hero_root&) {
     board.nextFreeRefresh = now() + kSecondsBetweenFreeRefreshes;
   }
   board.refreshes = std::min(board.refreshes + 1, kRefreshesUntilRare);
-  board.deal();
+  board.deal(game.player());
   game.send(recv_update_hero_root{});
   showBoard(game, {});
 }
@@ -104,7 +120,7 @@ void recruit(Game& game, const send_recruit_hero& request) {
   auto& board = game.state<Board>();
   Player& player = game.player();
   const auto offer = board.offers.find([&](const auto& each) { return each->user_hero_id == request.id; });
-  if (!offer) return game.send(recv_recruit_hero{.result = text::CaptainUnavailable});
+  if (!offer || !isOpen(board, player, offer)) return game.send(recv_recruit_hero{.result = text::CaptainUnavailable});
   if (player.captains.size() >= kMostCaptains) return game.send(recv_recruit_hero{.result = text::CaptainQuartersFull});
   if (const int refusal = player.spend({{GoodsSort::GameMoney, 0, offer->game_money}})) {
     return game.send(recv_recruit_hero{.result = refusal});

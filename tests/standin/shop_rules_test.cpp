@@ -20,6 +20,7 @@
 #include "protocol/112_missions.h"
 #include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
+#include "protocol/118_recruitment.h"
 #include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
@@ -125,6 +126,54 @@ TEST_F(StandinTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
   int quills = 0;
   for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) quills += each["hero_id"] == kTomasQuill;
   EXPECT_EQ(quills, 1);
+}
+
+// The recruitment board has each captain once too: it deals only captains who do not serve the player, and an offer
+// whose captain comes to serve him in another way is gone from the board and cannot be taken, where its third and
+// fourth rounds offered Mara Voss, Suri Okane and Yuna Serrat, whom he had from the start.
+TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer) {
+  const auto board = [&] {
+    ask(send_hero_root_list{});
+    std::vector<int> captains;
+    for (const WireJson& offer : newest[recv_hero_root_list::kId]["hero_list"]) captains.push_back(offer["hero_id"]);
+    return captains;
+  };
+  const auto offerOf = [&](int heroId) {
+    for (const WireJson& offer : newest[recv_hero_root_list::kId]["hero_list"]) {
+      if (offer["hero_id"] == heroId) return offer["user_hero_id"].get<std::int64_t>();
+    }
+    return std::int64_t{0};
+  };
+  ask(send_login{});
+  server.editPlayer(json(R"({"game_money": 2000000, "money": 5000})"));
+  EXPECT_EQ(board(), (std::vector<int>{2, 10, 6}));
+
+  // Tomas Quill, won over as a famous captain, leaves the board; his offer is refused.
+  constexpr int kTomasQuill = 10;
+  const std::int64_t quillsOffer = offerOf(kTomasQuill);
+  ask(send_recruito_famous{.hero_id = kTomasQuill});
+  ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+  EXPECT_EQ(board(), (std::vector<int>{2, 6}));
+  ask(send_recruit_hero{.id = quillsOffer});
+  EXPECT_EQ(newest[recv_recruit_hero::kId]["result"], text::CaptainUnavailable);
+
+  // Each round, recruiting its first captain: none comes again, and the board runs out once the player has them all.
+  ask(send_recruit_hero{.id = offerOf(2)});
+  ASSERT_EQ(newest[recv_recruit_hero::kId]["result"], 0);
+  const std::vector<std::vector<int>> rounds = {{3, 12, 14}, {16, 6, 12}, {14, 6, 12}, {6, 12}, {12}, {}};
+  for (const auto& expected : rounds) {
+    ask(send_update_hero_root{});
+    ASSERT_EQ(newest[recv_update_hero_root::kId]["result"], 0);
+    const std::vector<int> offered = board();
+    EXPECT_EQ(offered, expected);
+    if (offered.empty()) break;
+    ask(send_recruit_hero{.id = offerOf(offered.front())});
+    EXPECT_EQ(newest[recv_recruit_hero::kId]["result"], 0);
+  }
+  ask(send_team_hero_list{});
+  std::multiset<int> roster;
+  for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) roster.insert(each["hero_id"].get<int>());
+  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16}));
 }
 
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
