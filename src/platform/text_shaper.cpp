@@ -152,8 +152,11 @@ class Shaper {
       if (line.is_paragraph_start || !endsParagraph) continue;
       std::string_view words(text_.data() + line.start_index, static_cast<std::size_t>(line.length));
       while (!words.empty() && g_ascii_isspace(words.back())) words.remove_suffix(1);
-      const bool oneWord = std::ranges::none_of(words, [](char byte) { return byte == ' '; }) &&
-                           words.find("\xc2\xa0") == std::string_view::npos;
+      // "24 horas." and "10 %." are two words, held together by their no-break space.
+      bool oneWord = true;
+      for (const char* at = words.data(); at < words.data() + words.size(); at = g_utf8_next_char(at)) {
+        oneWord = oneWord && !g_unichar_isspace(g_utf8_get_char(at));
+      }
       if (!words.empty() && oneWord && isSpaced(words)) return true;
     }
     return false;
@@ -522,18 +525,20 @@ class Shaper {
       at = paragraphEnd < end ? paragraphEnd + 1 : end;
     }
     // A paragraph's last two words go down together where the last stood alone on a line and the two fit one: in the
-    // alphabets a line of one word reads as a stray, a number or a sentence's end cut off from it.
+    // alphabets a line of one word reads as a stray, a number or a sentence's end cut off from it. A no-break space
+    // makes one word of what it joins, "5 días" and "Tâches :", so that no line begins after it.
+    const auto isGap = [&](const char* at) { return isBlank(at) && !isNoBreakSpace(g_utf8_get_char(at)); };
     for (const char* at = begin; lastWordsKept_ && at < end;) {
       const char* paragraphEnd = at;
       while (paragraphEnd < end && *paragraphEnd != '\n') paragraphEnd = g_utf8_next_char(paragraphEnd);
       const char* last = paragraphEnd;
       while (last > at && isBlank(g_utf8_prev_char(last))) last = g_utf8_prev_char(last);
       const char* lastWord = last;
-      while (lastWord > at && !isBlank(g_utf8_prev_char(lastWord))) lastWord = g_utf8_prev_char(lastWord);
+      while (lastWord > at && !isGap(g_utf8_prev_char(lastWord))) lastWord = g_utf8_prev_char(lastWord);
       const char* wordBefore = lastWord;
-      while (wordBefore > at && isBlank(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
+      while (wordBefore > at && isGap(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
       const char* const gap = wordBefore;
-      while (wordBefore > at && !isBlank(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
+      while (wordBefore > at && !isGap(g_utf8_prev_char(wordBefore))) wordBefore = g_utf8_prev_char(wordBefore);
       if (wordBefore < gap && isSpaced(std::string_view(wordBefore, last)) && fits(wordBefore, last)) {
         keepTogether(wordBefore, last);
       }
@@ -569,6 +574,9 @@ class Shaper {
     pango_layout_set_attributes(layout, nullptr);
     pango_layout_set_attributes(layout, attributes);
   }
+
+  /// The blanks that no line may break at: the no-break space, its narrow and figure forms.
+  static bool isNoBreakSpace(gunichar letter) { return letter == 0xA0 || letter == 0x202F || letter == 0x2007; }
 
   /// Katakana letters, with the long-vowel and iteration marks, in full and half width; not the middle dot, which
   /// stands between words.

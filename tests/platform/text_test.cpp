@@ -230,6 +230,10 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
        {"Planets and the gates", "between them."}},
       {"Cinturão de Brasa (45,60)", "Cinturão de Brasa (", Portuguese, {"Cinturão", "de Brasa (45,60)"}},
       {"Награды за уровень флота", "Награды за уровень", Russian, {"Награды", "за уровень флота"}},
+      // A no-break space holds the words on each side of it in one: a figure keeps its unit and a French colon its
+      // word, where the two before the last no longer fit a line with it.
+      {"5\u00a0días seguidos", "días seguidos", Spanish, {"5\u00a0días", "seguidos"}},
+      {"Jour 2\u00a0: Patrouille", ": Patrouille", French, {"Jour 2\u00a0:", "Patrouille"}},
       // Nor where that costs the text a line: "Potencia", "de fuego" and "enemiga" took three. Each other that costs
       // none still goes down with its word.
       {"Potencia de fuego enemiga", "fuego enemiga", Spanish, {"Potencia de", "fuego enemiga"}},
