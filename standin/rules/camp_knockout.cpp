@@ -64,6 +64,7 @@ struct Knockout {
     }
   }
 
+  /// The camp's guilds, among them the one that the player may join: `rivalsOf` leaves out his own.
   List<Guild> rivals;
   /// The other members of the player's guild, who sign up in the course of the sign-up.
   List<Ref<proto_guild_member_sign_up_info>> others;
@@ -94,6 +95,12 @@ Guild myGuild(Game& game) { return game.player().user.short_guild_info; }
 bool holdsSlot(Knockout& event, std::int64_t guildId) {
   return guildId > 0 &&
          event.slots.any([&](const Slot& each) { return each->def_short_guild_info->guild_id == guildId; });
+}
+
+/// The guilds that the player's guild meets: a guild is never its own rival.
+List<Guild> rivalsOf(Game& game, const Knockout& event) {
+  const std::int64_t mine = myGuild(game)->guild_id;
+  return event.rivals.filter([&](const Guild& each) { return each->guild_id != mine; });
 }
 
 void pushSlots(Game& game, const List<Slot>& changed) {
@@ -245,8 +252,9 @@ void beginSignUp(Game& game, Knockout& event) {
 /// one for the slot of the player's guild, when it has one.
 void beginChallenge(Game& game, Knockout& event) {
   constexpr int kHeldAtStart[] = {1, 2, 4, 6, 7};
-  for (int each = 0; each < std::ssize(kHeldAtStart) && each < event.rivals.size(); ++each) {
-    slotAt(event, kHeldAtStart[each])->def_short_guild_info = event.rivals[each];
+  const List<Guild> rivals = rivalsOf(game, event);
+  for (int each = 0; each < std::ssize(kHeldAtStart) && each < rivals.size(); ++each) {
+    slotAt(event, kHeldAtStart[each])->def_short_guild_info = rivals[each];
   }
   pushSlots(game, event.slots);
   struct Move {
@@ -256,7 +264,6 @@ void beginChallenge(Game& game, Knockout& event) {
   };
   constexpr Move kMoves[] = {{12, 5, 3}, {27, 6, 2}, {42, 7, 0}};
   for (const Move& move : kMoves) {
-    if (move.rival >= event.rivals.size()) continue;
     const int cycle = event.cycle;
     game.jobs.after(move.at, [&game, move, cycle] {
       Knockout& event = knockout(game);
@@ -265,8 +272,13 @@ void beginChallenge(Game& game, Knockout& event) {
       const Slot target = move.posi > 0 ? slotAt(event, move.posi) : event.slots.find([&](const Slot& each) {
         return each->def_short_guild_info->guild_id == mine;
       });
-      if (target && target->atk_short_guild_info->guild_id == 0) {
-        challenge(game, event.rivals[move.rival], target->posi, true);
+      // A rival of the list that the player's guild shortens comes as one that holds no slot by then.
+      const List<Guild> rivals = rivalsOf(game, event);
+      const Guild challenger = move.rival < rivals.size()
+                                   ? rivals[move.rival]
+                                   : rivals.find([&](const Guild& each) { return !holdsSlot(event, each->guild_id); });
+      if (challenger && target && target->atk_short_guild_info->guild_id == 0) {
+        challenge(game, challenger, target->posi, true);
       }
     });
   }
@@ -277,7 +289,8 @@ void beginSupport(Game& game, Knockout& event) {
   for (const Slot& slot : event.slots) {
     slot->atk_short_guild_info = emptyGuild();
     if (isEmpty(slot)) {
-      const Guild late = event.rivals.find([&](const Guild& each) { return !holdsSlot(event, each->guild_id); });
+      const Guild late =
+          rivalsOf(game, event).find([&](const Guild& each) { return !holdsSlot(event, each->guild_id); });
       if (late) slot->def_short_guild_info = late;
     }
     slot->support_num = 40 + 17 * slot->posi % 60;

@@ -182,6 +182,35 @@ TEST_F(StandinTest, TheKnockoutsSignUpOfAJoinedGuildHoldsNoneOfTheOneHeLeft) {
       << newest[recv_get_guild_sign_up_list::kId];
 }
 
+// The knockout of a player who has joined Orion Vanguard sets other guilds against it, eight of them in the slots of
+// the support, where Orion Vanguard held the first slot as a rival of its own.
+TEST_F(StandinTest, TheKnockoutOfAJoinedGuildHasItAmongNoneOfItsRivals) {
+  ask(send_login{});
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 22) << "the sign-up";
+  const auto holders = [&] {
+    ask(send_get_world_camp_sign_up_list{.world_camp_id = 1});
+    std::set<std::int64_t> ids;
+    for (const auto& slot : newest[14200]["sign_up_list"]) {
+      for (const char* side : {"def_short_guild_info", "atk_short_guild_info"}) {
+        if (const std::int64_t id = slot[side]["guild_id"]; id != 0) ids.insert(id);
+      }
+    }
+    return ids;
+  };
+  passSeconds(60 + 55);
+  const std::set<std::int64_t> challenging = holders();
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 18) << "the challenge";
+  EXPECT_EQ(challenging.size(), 6U) << "five holders, the one that took the empty slot and the one that won a slot";
+  EXPECT_FALSE(challenging.contains(kOpenGuildId));
+  passSeconds(10);
+  const std::set<std::int64_t> supported = holders();
+  ASSERT_EQ(newest[14200]["active_remind_type_id"], 19) << "the support";
+  EXPECT_EQ(supported.size(), 7U) << "the seven other guilds of the camp, one slot left empty";
+  EXPECT_FALSE(supported.contains(kOpenGuildId));
+}
+
 // The camp window lists the guilds of the player's camp as every other window names them: the player's guild led and
 // levelled as the guild window shows it, and the camp's other guilds, those of its knockout, as the table of the
 // server's guilds gives them; the list named four guilds that no other window knew, and none of the knockout's.
