@@ -579,6 +579,25 @@ Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id) {
   return guild.left.find([&](const auto& each) { return each->id == id; });
 }
 
+Ref<proto_short_guild_info> guildOfPerson(Game& game, std::int64_t id) {
+  if (findGuildPerson(game, id)) return game.player().user.short_guild_info;
+  if (game.hasState<Guild>()) {
+    for (const auto& kept : game.state<Guild>().left) {
+      if (!kept->member_list.any([&](const auto& member) { return member->user_id == id; })) continue;
+      const proto_short_guild_name& name = *kept->short_guild_name;
+      return makeRef(proto_short_guild_info{.is_no_key = name.is_no_key,
+                                            .guild_id = kept->id,
+                                            .stored_guild_name = name.stored_guild_name,
+                                            .stored_guild_nickname = name.stored_guild_nickname,
+                                            .guild_icon_id = kept->icon_id,
+                                            .server_language = name.server_language,
+                                            .world_camp_id = game.player().user.world_camp_id});
+    }
+  }
+  if (findGuildmate(kOpenGuildId, id)) return shortGuildOf(*findOtherGuild(kOpenGuildId));
+  return makeRef<proto_short_guild_info>();
+}
+
 std::span<const Guildmate> guildPeople(Game& game) {
   if (!inGuild(game)) return {};
   // Until the guild's record is made, the player is of the guild that he was given.

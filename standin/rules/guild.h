@@ -28,6 +28,9 @@ proto_user_guild_info& guildRecord(Game& game);
 /// The record of a guild whose roster the server keeps, with its members, as the guild window shows it: the player's,
 /// or one that he has left, which goes on without him; absent for any other.
 Ref<proto_user_guild_info> keptGuildRecord(Game& game, std::int64_t id);
+/// The guild of a commander of a roster that the server keeps, as it stands now: the player's, one that he has left
+/// and the commander has not, or the open guild; an empty one for anyone else.
+Ref<proto_short_guild_info> guildOfPerson(Game& game, std::int64_t id);
 /// The commanders of the player's guild now, as the server keeps them, the player not among them: none while he is of
 /// no guild or of one that he has founded. Whoever of his guild talks to him, asks him or answers him is one of these.
 std::span<const Guildmate> guildPeople(Game& game);

@@ -219,7 +219,8 @@ User raidPlayer(Game& game, std::int64_t id) {
   return nullptr;
 }
 
-/// A member of the player's guild, as the rooms name him, or else as the roster does.
+/// A commander of a guild's roster, as the rooms name him, or else as the roster does, with the guild that he is of:
+/// a friend of a guild that the player has left is still of it.
 User guildmateUser(Game& game, const Guildmate& mate) {
   if (User user = raidPlayer(game, mate.id)) return user;
   return makeRef(proto_room_user_info{.user_id = mate.id,
@@ -227,7 +228,7 @@ User guildmateUser(Game& game, const Guildmate& mate) {
                                       .user_pic = mate.pic,
                                       // The guild plays on one server, as the rooms' records of its members give it.
                                       .server_id = game.named<proto_room_user_info>("@raid_oren")->server_id,
-                                      .short_guild_info = game.player().user.short_guild_info,
+                                      .short_guild_info = guildOfPerson(game, mate.id),
                                       .fb_score = mate.raidScore});
 }
 

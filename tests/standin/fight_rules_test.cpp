@@ -314,6 +314,29 @@ TEST_F(StandinTest, ARoomsGuildTabListsTheMembersOfTheGuildThatThePlayerJoined) 
                                                          {100843, "Quinn Asher"}}));
 }
 
+// The friends tab of a room names each friend's own guild: after the player leaves Starward for Orion Vanguard, Tess
+// Quill, whom no room's record holds, is still of Starward, as Vega Marsh and Oren Vale are, where she was shown of
+// Orion Vanguard.
+TEST_F(StandinTest, ARoomsFriendsTabNamesTheGuildThatEachFriendIsOf) {
+  constexpr int kInvasion = 21;
+  constexpr std::int64_t kTessQuill = 100105;
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  const WireJson starward = newest[recv_get_guild_info::kId]["user_guild_info"];
+  ASSERT_EQ(starward["short_guild_name"]["guild_name"], "Starward");
+  ask(send_add_friend{.user_id = kTessQuill});
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  ask(send_create_room{.fb_id = kInvasion});
+  ask(send_get_room_please_user_list{.is_guild = false, .fb_id = kInvasion});
+  std::map<std::int64_t, std::string> guilds;
+  for (const auto& user : newest[recv_get_room_please_user_list::kId]["user_list"]) {
+    EXPECT_EQ(user["short_guild_info"]["guild_id"], starward["id"]) << user["user_id"];
+    guilds.emplace(user["user_id"].get<std::int64_t>(), user["short_guild_info"]["guild_name"].get<std::string>());
+  }
+  EXPECT_EQ(guilds, (std::map<std::int64_t, std::string>{
+                        {100102, "Starward"}, {100103, "Starward"}, {kTessQuill, "Starward"}}));
+}
+
 // A member of the guild whom the player calls into his room comes in with the raid score of his record in the roster,
 // where each came in with a score of 0.
 TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
