@@ -377,7 +377,8 @@ TEST_F(FortBattleTest, PlayersOfOneGuildShareARowInOrderOfFirstAppearance) {
   EXPECT_FALSE(rows[1]->get("leagueImg")->active());
 }
 
-// Guilds, players and members that the lists hold absent have no row; lists of none but absent ones say so.
+// Guilds, players and members that the lists hold absent have no row; lists of none but absent ones say so. A
+// position's figures are said to be those of the fleets sent there, the map's being whole powers.
 TEST_F(FortBattleTest, TheBattleArraysLeaveOutWhatTheyHoldAbsent) {
   auto& box = open<MemberBoxWin>();
   const std::string list = "MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList";
@@ -388,6 +389,7 @@ TEST_F(FortBattleTest, TheBattleArraysLeaveOutWhatTheyHoldAbsent) {
   ASSERT_EQ(at(list)->childCount(), 1);
   EXPECT_EQ(at(list)->children()[0]->get("memberArrayListBox/memberArrayGridBox/memberArrayList")->childCount(), 1);
   EXPECT_FALSE(isShown("MemberBoxWin/noLeagueTip"));
+  EXPECT_TRUE(isShown("MemberBoxWin/fleetPowerTip"));
   box.initData(List<Ref<proto_guild_atk_info>>{nullptr});
   EXPECT_TRUE(isShown("MemberBoxWin/noLeagueTip"));
 
@@ -397,6 +399,7 @@ TEST_F(FortBattleTest, TheBattleArraysLeaveOutWhatTheyHoldAbsent) {
   frames(2);
   EXPECT_EQ(at(list)->childCount(), 1);
   EXPECT_FALSE(isShown("MemberBoxWin/noLeagueTip"));
+  EXPECT_FALSE(isShown("MemberBoxWin/fleetPowerTip"));
 }
 
 // Each power reply arms one poll 5 s later at most, so extra replies start no second chain.

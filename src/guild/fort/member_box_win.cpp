@@ -26,6 +26,8 @@ constexpr std::string_view kGrid = "leagueArrayListBox/leagueArrayGridBox/league
 constexpr std::string_view kJoin = "joinBattleBt";
 constexpr std::string_view kHolderRow = "pirateItem";
 constexpr std::string_view kMembers = "memberArrayListBox/memberArrayGridBox/memberArrayList";
+/// Says that a fortress position's figures are those of the fleets sent there; on the map they are whole powers.
+constexpr std::string_view kFleetPowerTip = "fleetPowerTip";
 
 }  // namespace
 
@@ -39,6 +41,7 @@ Handle<Node> MemberBoxWin::grid() const { return get(kGrid); }
 void MemberBoxWin::initData(const List<Ref<proto_guild_atk_info>>& all) {
   const auto guilds = present(all);
   setActive("noLeagueTip", guilds.empty());
+  setActive(kFleetPowerTip, true);
   grid()->destroyChildren();
   for (const auto& guild : guilds)
     addRowFrom<ItemMemberBoxWinLeagueArrayList>("ItemMemberBoxWinLeagueArrayList", grid(), guild);
@@ -57,6 +60,7 @@ void MemberBoxWin::isShowButton() {
 void MemberBoxWin::initData(const List<Ref<proto_user_ask_info>>& all) {
   const auto players = present(all);
   setActive("noLeagueTip", players.empty());
+  setActive(kFleetPowerTip, false);
   grid()->destroyChildren();
   for (const auto& player : players) {
     const std::int64_t guildId = player->short_guild_info->guild_id;
