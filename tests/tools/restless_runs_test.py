@@ -61,16 +61,16 @@ class UnreachedWindows(unittest.TestCase):
     # names a window in passing, opens nothing; the exit offer is left to random play.
     SCRIPTS = {
         "fortress": "enter\ntap FortressInfoWin/rankBt\nsee FortressInfoListWin\n",
-        "camp": "enter\nsee FortressInfoListWin\nsee CampWin\n",
+        "camp": "enter\nsee FortressInfoListWin\nsee CampWin\nsee BossWin\n",
         "boss": "enter\nsee BossWin/bossName\n# see ExitGameWin\ntap ExitGameWin/closeBt\n",
     }
     WINDOWS = {"FortressInfoListWin", "CampWin", "BossWin", "ExitGameWin"}
 
-    def test_each_window_left_out_names_the_starts_that_open_it(self):
+    def test_the_windows_left_out_name_the_starts_that_open_them(self):
         lines = runner.unreached_lines(self.WINDOWS, {"CampWin"}, self.SCRIPTS)
         self.assertEqual(lines, [
             "not reached: BossWin ExitGameWin FortressInfoListWin",
-            "  FortressInfoListWin is opened by: camp fortress",
+            "opened by: camp: BossWin FortressInfoListWin; fortress: FortressInfoListWin",
         ])
 
     def test_nothing_is_said_when_every_window_was_reached(self):
