@@ -27,7 +27,6 @@ struct OtherGuild {
   const char* leader;
   const char* leaderNickname;
   const char* note;
-  int planets;
   /// Its funds and the activity gathered towards its next level, within what its level allows.
   int funds, activity;
   /// Whether it recruits, and so stands in the guild list and among the guilds that may take a planet.
@@ -36,21 +35,21 @@ struct OtherGuild {
 
 inline constexpr OtherGuild kOtherGuilds[] = {
     {100511, "Orion Vanguard", "ORV", "en", 1, 2, 5, 0, 11000, 18, 100811, "Hale Corwin", "E1HLC3390",
-     "Friendly and active. Help requests answered within minutes; no fleet left alone.", 1, 61800, 4310, true},
+     "Friendly and active. Help requests answered within minutes; no fleet left alone.", 61800, 4310, true},
     {100512, "Iron Meridian", "IRM", "en", 1, 7, 7, 1, 9400, 16, 100812, "Sera Vantis", "E1SRV2718",
-     "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 0, 121400, 7250, true},
+     "We fight for the north gate every weekend. Power 20,000 and above, please apply.", 121400, 7250, true},
     {100513, "Ashen Crown", "ASH", "en", 1, 11, 9, 0, 3000, 27, 100813, "Dorin Kael", "E1DRK5093",
-     "A full roster of veterans. A place opens now and then.", 2, 246000, 15200, true},
+     "A full roster of veterans. A place opens now and then.", 246000, 15200, true},
     {100514, "Sternenwacht", "SNW", "de", 1, 4, 6, 1, 12600, 12, 100814, "Lena Kraus", "E1LNK8046",
-     "Wir spielen jeden Abend. Alle sind willkommen.", 0, 58300, 3980, true},
+     "Wir spielen jeden Abend. Alle sind willkommen.", 58300, 3980, true},
     {100515, "Void Lanterns", "VDL", "en", 1, 15, 10, 1, 0, 30, 100815, "Ayla Brook", "E1AYB3361",
-     "Full. Thank you for asking.", 3, 352000, 0, false},
+     "Full. Thank you for asking.", 352000, 0, false},
     {100521, "Gilded Route", "GLR", "en", 1, 5, 6, 1, 0, 20, 100821, "Tamsin Roe", "E1TMR4410",
-     "Traders first, fighters second.", 1, 133500, 6870, false},
+     "Traders first, fighters second.", 133500, 6870, false},
     {100522, "Copper Sails", "CPS", "en", 1, 9, 4, 1, 0, 14, 100822, "Brennan Oake", "E1BRO7720",
-     "A quiet guild of old friends.", 0, 27600, 2140, false},
+     "A quiet guild of old friends.", 27600, 2140, false},
     {100523, "Серебряный путь", "SRP", "ru", 1, 14, 5, 1, 0, 15, 100823, "Инга Соколова", "E1ING3092",
-     "Играем вечером по Москве.", 1, 49800, 3360, false},
+     "Играем вечером по Москве.", 49800, 3360, false},
 };
 
 inline Ref<proto_short_guild_name> guildNameOf(const OtherGuild& guild) {

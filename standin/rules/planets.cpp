@@ -113,13 +113,13 @@ void setLord(Game& game, const send_set_planet_chief& request) {
   pushPlanetTitles(game);
 }
 
-/// The guilds that recruit may take a planet, as the guild list shows them.
+/// The guilds that recruit may take a planet, as the guild list shows them, with the planets that the map gives each.
 void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
   recv_get_transfer_guild_list reply;
   for (const OtherGuild& each : kOtherGuilds) {
     if (!each.listed) continue;
     auto guild = userGuildOf(each);
-    guild->planet_num = static_cast<std::int16_t>(each.planets);
+    guild->planet_num = static_cast<std::int16_t>(planets(game).heldBy(each.id).size());
     guild->now_civilization_num = 20000 - each.room;
     guild->max_civilization_num = 20000;
     reply.guild_list.push_back(guild);

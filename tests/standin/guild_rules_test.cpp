@@ -233,6 +233,17 @@ TEST_F(StandinTest, AGuildHoldsThePlanetsThatItHasNotLetGo) {
     ask(send_close_map_planet_info{});
     return newest[recv_map_planet_info::kId]["planet_info"]["short_guild_info"];
   };
+  // The guilds that a planet may be handed to hold what the map gives them too, as the lord's window lists them.
+  const auto heldByTakers = [&] {
+    ask(send_get_transfer_guild_list{});
+    std::map<std::int64_t, int> held;
+    for (const WireJson& guild : newest[recv_get_transfer_guild_list::kId]["guild_list"])
+      held[guild["id"]] = guild.value("planet_num", 0);
+    return held;
+  };
+  constexpr std::int64_t kIronMeridian = 100512, kAshenCrown = 100513, kSternenwacht = 100514;
+  EXPECT_EQ(heldByTakers(),
+            (std::map<std::int64_t, int>{{kOpenGuildId, 1}, {kIronMeridian, 0}, {kAshenCrown, 0}, {kSternenwacht, 0}}));
   EXPECT_EQ(held(), 4);
   ask(send_give_up_planet{.planet_id = 301});
   ASSERT_EQ(newest[recv_give_up_planet::kId]["result"], 0);
@@ -248,6 +259,7 @@ TEST_F(StandinTest, AGuildHoldsThePlanetsThatItHasNotLetGo) {
   EXPECT_EQ(owner["guild_id"], kOpenGuildId);
   EXPECT_EQ(owner["guild_name"], "Orion Vanguard");
   EXPECT_EQ(owner["guild_nickname"], "ORV");
+  EXPECT_EQ(heldByTakers()[kOpenGuildId], 2);
 }
 
 // A guild's agreements are its own: the guild that the player joins has its own with Ashen Crown and Iron Meridian and
