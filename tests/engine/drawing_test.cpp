@@ -538,8 +538,13 @@ TEST_F(Drawing, WhatStaysTheSameFromFrameToFrameIsDrawnOnceAndShowsTheSame) {
     float moving, glow;
     Step step;
   } frames[] = {
-      {10, 0.44F, Step::DrawAll}, {20.3F, 0.44F, Step::Keep}, {31, 0.44F, Step::Reuse},
-      {31, 0.44F, Step::Reuse},   {31, 0.45F, Step::DrawAll}, {12, 0.45F, Step::Keep},
+      {10, 0.44F, Step::DrawAll},
+      {20.3F, 0.44F, Step::Keep},
+      {31, 0.44F, Step::Reuse},
+      {31, 0.44F, Step::Reuse},
+      // The glow changes: the backdrop beneath it, a screen of its own, is still worth keeping.
+      {31, 0.45F, Step::Keep},
+      {12, 0.45F, Step::Keep},
   };
   for (const auto& each : frames) {
     frame(list, each.moving, each.glow);
