@@ -10,10 +10,6 @@ namespace pelundo::platform {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
-/// A backdrop of the screen's size, the star field over it and a scene of 1,668 by 938 that windows show beside them,
-/// or many smaller pictures. Held to 12 MiB, the scene's size was never kept ready beside the other two, and the
-/// battle pass made its texture anew in three of five openings.
-constexpr std::int64_t kSpareTextureBytes = 20 << 20;
 /// A texture this large that had to be made is worth making ahead the next time: making one costs milliseconds.
 constexpr std::int64_t kWorthMakingAheadBytes = 1 << 20;
 
@@ -47,9 +43,8 @@ struct Texture::Uploaded {
 Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                          "No graphics driver can draw the window")),
-      spares_(std::make_shared<SpareTextures>(kSpareTextureBytes, [](SpareTextures::Handle texture) {
-        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
-      })) {
+      spares_(std::make_shared<SpareTextures>(
+          kSpareBytes, [](SpareTextures::Handle texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); })) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
   // For comparing what the kept frame shows with every quad drawn, and how long each takes.
   const std::string_view keeping = SDL_getenv("PELUNDO_KEEP_FRAMES") ? SDL_getenv("PELUNDO_KEEP_FRAMES") : "";

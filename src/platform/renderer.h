@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,6 +19,12 @@ namespace pelundo::platform {
 /// Draws batches into a window, and fetches the pixels of each texture when it is first needed.
 class Renderer {
  public:
+  /// The spare textures' budget: the battle pass's two scenes of 1,668 by 938, the fort windows' star field of 1,024 by
+  /// 1,024 that are told ahead, and beside them a backdrop of 2,048 by 1,024 that windows show, or many smaller
+  /// pictures. Held to 12 MiB, the scene's size was never kept ready beside the backdrop and the battle pass made its
+  /// texture anew in three of five openings; held to 20, a fort window made its own backdrop at every opening.
+  static constexpr std::int64_t kSpareBytes = 24 << 20;
+
   /// With `waitForScreen`, frames are shown between two refreshes of the screen, and so never tear.
   Renderer(SDL_Window* window, bool waitForScreen);
 

@@ -1,5 +1,7 @@
 #include "platform/spare_textures.h"
 
+#include "platform/renderer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,15 @@ TEST(SpareTextures, MakesAheadAsManyOfAnExpectedSizeAsAWindowTakesAtOnceAndKeeps
   EXPECT_EQ(spares.lacking(), (Size{12, 10})) << "one of them is to be made again";
   spares.give(12, 10, handle(5));
   EXPECT_EQ(spares.lacking(), (Size{10, 10})) << "with one expected, the size missed most fits again";
+}
+
+TEST(SpareTextures, TheDisplaysBudgetKeepsWhatWindowsAreToldAheadAndTheBackdropBesideThem) {
+  SpareTextures spares(Renderer::kSpareBytes, [](SpareTextures::Handle) {});
+  spares.missed(2048, 1024);  // a backdrop, missed after closings
+  spares.missed(2048, 1024);
+  spares.expect(1668, 938, 2);   // the battle pass's two scenes
+  spares.expect(1024, 1024, 1);  // the fort windows' star field
+  EXPECT_THAT(spares.ready(), ElementsAre(Size{1668, 938}, Size{1668, 938}, Size{1024, 1024}, Size{2048, 1024}));
 }
 
 }  // namespace
