@@ -87,6 +87,18 @@ class Shaper {
   /// `narrower`, in the library's units, is taken off the width of the lines.
   PangoLayout* prepareLayout(int narrower = 0) {
     PangoLayout* layout = layOut(narrower);
+    // The word joiners of Chinese keep each listed word on one line unless that costs the text a line, as "达到该" and
+    // "等级。" did below "你还没有": then a line may end within a word, as Chinese lines may, and the joiners are laid
+    // out as spaces of no width, which allow a break and keep every byte in its place.
+    if (wraps() && !std::exchange(joinersWeighed_, true) && text_.find(kWordJoiner) != std::string::npos) {
+      const int joined = pango_layout_get_line_count(layout);
+      loosened_ = replaceAll(text_, kWordJoiner, kZeroWidthSpace);
+      layout = layOut(narrower);
+      if (pango_layout_get_line_count(layout) >= joined) {
+        loosened_.clear();
+        layout = layOut(narrower);
+      }
+    }
     // A short preposition or article goes down with the word after it unless that costs the text a line, as
     // "quando os perdem" did, which left "dia." alone below "salários maiores por". The first layout keeps none of
     // them; where keeping all costs a line, they go down apart from the last on, till it costs none.
@@ -175,7 +187,8 @@ class Shaper {
                    first, runEnds_[i]);
     }
     PangoLayout* layout = fonts::layout();
-    pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+    const std::string& laidOut = loosened_.empty() ? text_ : loosened_;
+    pango_layout_set_text(layout, laidOut.data(), static_cast<int>(laidOut.size()));
     pango_layout_set_attributes(layout, attributes);
     pango_layout_set_width(layout, -1);
     if (wraps()) {
@@ -880,6 +893,10 @@ class Shaper {
     }
   }
 
+  static constexpr std::string_view kWordJoiner = "\u2060";
+  static constexpr std::string_view kZeroWidthSpace = "\u200b";
+  static_assert(kWordJoiner.size() == kZeroWidthSpace.size());
+
   std::span<const TextRun> runs_;
   TextStyle style_;
   /// The caller's units in one unit of the shaping library.
@@ -904,6 +921,10 @@ class Shaper {
   bool shortWordsWeighed_ = false;
   /// Whether each paragraph's last two words are kept together, since a paragraph ended with a line of one word.
   bool lastWordsKept_ = false;
+  /// The text with its word joiners as spaces of no width, of the same length, where keeping the words cost a line;
+  /// else empty.
+  std::string loosened_;
+  bool joinersWeighed_ = false;
   ShapedText out_;
 };
 

@@ -208,6 +208,8 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
       // paragraph's end, where the line above has no room to give.
       {"是否申請加\u2060入公\u2060會", "是否申請加", Chinese, {"是否申請", "加\u2060入公\u2060會"}},
       {"申請加\u2060入？", "申請加", Chinese, {"申請", "加\u2060入？"}},
+      // Unless keeping them costs a line: "你还没有", "达到该" and "等级。" took three.
+      {"你还没有达\u2060到该等\u2060级。", "你还没有达", Chinese, {"你还没有达\u2060", "到该等\u2060级。"}},
       {"基地は現在12にあります。", "基地は現在12にあ", Japanese, {"基地は現在12に", "あります。"}},
       {"現在12にあります。", "現在12にあ", Japanese, {"現在12に", "あります。"}},
       {"基地は現在12にある", "基地は現在", Japanese, {"基地は", "現在12に", "ある"}},
@@ -248,6 +250,9 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
   // The joiner itself shows nothing and takes no room.
   EXPECT_EQ(plain("加\u2060入").missing, "");
   EXPECT_FLOAT_EQ(plain("加\u2060入").size.x, plain("加入").size.x);
+  const ShapedText loosened = plain("你还没有达\u2060到该等\u2060级。", {.wrapWidth = plain("你还没有达").size.x});
+  EXPECT_EQ(loosened.missing, "");
+  EXPECT_FLOAT_EQ(loosened.size.x, plain("你还没有达").size.x);
 }
 
 // At any width, in any language, a level's figure goes down with its "Lv.", where a line ended "Lv." and the next
