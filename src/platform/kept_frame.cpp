@@ -16,6 +16,7 @@ constexpr int kCellSide = 64;
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
   if (reaches(read_, texture, area)) letGo();
   if (reaches(backdropRead_, texture, area)) forgetBackdrop();
+  if (reaches(drawnRead_, texture, area)) forgetDrawn();
 }
 
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
@@ -27,23 +28,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   boxes_.clear();
   for (const DrawnQuad& drawn : now_) {
     hashes_.push_back(hashOf(drawn));
-    // Whatever the rasteriser rounds, it touches no pixel a whole pixel beyond the corners. A corner that is not a
-    // number may touch any.
-    float left = drawn.corners[0].x, right = left, top = drawn.corners[0].y, bottom = top;
-    bool numbers = true;
-    for (const Vertex& corner : drawn.corners) {
-      numbers = numbers && !std::isnan(corner.x) && !std::isnan(corner.y);
-      left = std::min(left, corner.x);
-      right = std::max(right, corner.x);
-      top = std::min(top, corner.y);
-      bottom = std::max(bottom, corner.y);
-    }
-    const auto within = [](float place, int side) {
-      return static_cast<int>(std::clamp(place, 0.0F, static_cast<float>(side)));
-    };
-    boxes_.push_back(numbers ? Box{within(std::floor(left) - 1, width), within(std::floor(top) - 1, height),
-                                   within(std::ceil(right) + 1, width), within(std::ceil(bottom) + 1, height)}
-                             : Box{0, 0, width, height});
+    boxes_.push_back(boxOf(drawn, width, height));
   }
 
   // The kept picture holds while every quad that it stands for is drawn again, in the same order, and nothing drawn
@@ -108,6 +93,26 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
 void KeptFrame::letGo() {
   for (const DrawnQuad& quad : kept_) letGo_.push_back(hashOf(quad));
   forgetKept();
+}
+
+KeptFrame::Box KeptFrame::boxOf(const DrawnQuad& drawn, int width, int height) {
+  // Whatever the rasteriser rounds, it touches no pixel a whole pixel beyond the corners. A corner that is not a
+  // number may touch any.
+  float left = drawn.corners[0].x, right = left, top = drawn.corners[0].y, bottom = top;
+  bool numbers = true;
+  for (const Vertex& corner : drawn.corners) {
+    numbers = numbers && !std::isnan(corner.x) && !std::isnan(corner.y);
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  const auto within = [](float place, int side) {
+    return static_cast<int>(std::clamp(place, 0.0F, static_cast<float>(side)));
+  };
+  return numbers ? Box{within(std::floor(left) - 1, width), within(std::floor(top) - 1, height),
+                       within(std::ceil(right) + 1, width), within(std::ceil(bottom) + 1, height)}
+                 : Box{0, 0, width, height};
 }
 
 std::uint64_t KeptFrame::hashOf(const DrawnQuad& drawn) {
@@ -192,7 +197,54 @@ KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, 
   keptHeight_ = height;
   Plan plan{Step::Keep, kept_.size()};
   planBackdrop(batches, plan, width, height);
+  planPart(plan, width, height);
+  drawn_ = kept_;
+  drawnRead_ = read_;
+  drawnWidth_ = width;
+  drawnHeight_ = height;
   return plan;
+}
+
+void KeptFrame::planPart(Plan& plan, int width, int height) {
+  // The picture shows the backdrop's, copied or drawn the same from black, with the quads that it held over it.
+  const std::size_t first = plan.backdrop;
+  if (first == 0 || plan.drawsBackdrop || width != drawnWidth_ || height != drawnHeight_ || drawn_.size() < first ||
+      !std::equal(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first), drawn_.begin(), sameQuad)) {
+    return;
+  }
+  const std::span<const DrawnQuad> held = std::span(drawn_).subspan(first);
+  const std::span<const DrawnQuad> holds = std::span(kept_).subspan(first);
+  const auto sortedHashes = [](std::span<const DrawnQuad> quads, std::vector<std::uint64_t>& hashes) {
+    hashes.clear();
+    for (const DrawnQuad& quad : quads) hashes.push_back(hashOf(quad));
+    std::ranges::sort(hashes);
+  };
+  sortedHashes(held, heldHashes_);
+  sortedHashes(holds, holdsHashes_);
+  // What both hold must come in the same order, and be the same to the byte: only what came or went is drawn again.
+  Box area{width, height, 0, 0};
+  const auto tellApart = [&](std::span<const DrawnQuad> quads, const std::vector<std::uint64_t>& others,
+                             std::vector<std::size_t>& both) {
+    both.clear();
+    for (std::size_t quad = 0; quad < quads.size(); ++quad) {
+      if (std::ranges::binary_search(others, hashOf(quads[quad]))) {
+        both.push_back(quad);
+        continue;
+      }
+      const Box box = boxOf(quads[quad], width, height);
+      if (box.empty()) continue;
+      area = {std::min(area.left, box.left), std::min(area.top, box.top), std::max(area.right, box.right),
+              std::max(area.bottom, box.bottom)};
+    }
+  };
+  tellApart(held, holdsHashes_, heldBoth_);
+  tellApart(holds, heldHashes_, holdsBoth_);
+  if (heldBoth_.size() != holdsBoth_.size()) return;
+  for (std::size_t index = 0; index < heldBoth_.size(); ++index) {
+    if (!sameQuad(held[heldBoth_[index]], holds[holdsBoth_[index]])) return;
+  }
+  plan.inPart = true;
+  if (!area.empty()) plan.redrawn = {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
 void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height) {

@@ -25,6 +25,13 @@ namespace pelundo::platform {
 /// picture is drawn again beginning with the same first quads, those are drawn into a picture of their own, the
 /// backdrop's, and from then on a kept picture drawn again begins as a copy of it: one screen in place of several.
 ///
+/// Even that copy is a screen of pixels, where what changed over the backdrop is a few small quads: in a battle, pieces
+/// of the captains' cards along the foot of the screen, which a unit's glow drifting near them sets aside. So a
+/// picture drawn again over the backdrop's that already holds the same quads over it as before, in the same order, but
+/// for some that came or went, is drawn again only within the box of those: the backdrop's picture is copied there,
+/// and the quads that it is to stand for are drawn over it within the box. Beyond it, the picture already shows what
+/// they would draw.
+///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
 class KeptFrame {
@@ -45,6 +52,10 @@ class KeptFrame {
     std::size_t backdrop = 0;
     /// Whether the backdrop's picture is to be drawn first, from those quads.
     bool drawsBackdrop = false;
+    /// When it keeps over the backdrop's picture: whether the kept picture is drawn again only within `redrawn`, for
+    /// beyond it the picture already shows what its quads draw. An empty area draws nothing.
+    bool inPart = false;
+    PixelRect redrawn;
   };
 
   /// Quads are kept only when they cover this many screens' worth of pixels. The copy costs a screen of pixels, but
@@ -72,6 +83,7 @@ class KeptFrame {
   void forget() {
     forgetKept();
     forgetBackdrop();
+    forgetDrawn();
   }
 
   /// Whether a kept picture may begin as a copy of the backdrop's: while it may not, that picture may go.
@@ -102,12 +114,15 @@ class KeptFrame {
   /// before them that was not chosen, telling `take` of each; gives the screens' worth of pixels that they cover.
   template <typename Joins, typename Take>
   double choose(Joins joins, Take take, std::vector<std::uint8_t>& chosen, int width, int height);
+  static Box boxOf(const DrawnQuad& drawn, int width, int height);
   /// Whether `box` overlaps that of a quad passed by so far, which is drawn after the copy.
   bool overlapsPassed(const Box& box) const;
   void pass(const Box& box);
   Plan keep(std::span<const Batch> batches, double screens, int width, int height);
   /// Where the picture kept anew begins: with the backdrop's picture as it is, drawn anew, or with black.
   void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
+  /// Whether the picture kept anew over the backdrop's may be drawn again in part, and where.
+  void planPart(Plan& plan, int width, int height);
   void forgetKept() {
     kept_.clear();
     read_.clear();
@@ -116,6 +131,10 @@ class KeptFrame {
     backdrop_.clear();
     backdropRead_.clear();
     backdropDrawn_ = false;
+  }
+  void forgetDrawn() {
+    drawn_.clear();
+    drawnRead_.clear();
   }
 
   /// Forgets the kept picture as it stops holding, remembering which quads it stood for until the frame is planned.
@@ -155,6 +174,14 @@ class KeptFrame {
   double backdropScreens_ = 0;
   int backdropWidth_ = 0, backdropHeight_ = 0;
   bool backdropDrawn_ = false;
+  /// The quads whose pixels the kept picture shows, whether or not it still stands for them, and the texels that they
+  /// read; none once those pixels are not known, as when one of those texels changes.
+  std::vector<DrawnQuad> drawn_;
+  std::vector<TexelsRead> drawnRead_;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
+  /// For telling apart the quads that a picture drawn again in part held and is to hold.
+  std::vector<std::uint64_t> heldHashes_, holdsHashes_;
+  std::vector<std::size_t> heldBoth_, holdsBoth_;
   Plan last_;
   int checkedFrames_ = 0;
   int differingFrames_ = 0;

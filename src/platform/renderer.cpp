@@ -262,10 +262,23 @@ bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch>
   if (!overBackdrop) {
     drawn = drawInto(keptPicture_, 0, quads, nullptr);
   } else if (!plan.drawsBackdrop || drawInto(backdropPicture_, 0, plan.backdrop, nullptr)) {
-    drawn = drawInto(keptPicture_, plan.backdrop, quads, backdropPicture_);
+    drawn = plan.inPart ? drawPart(vertices, batches, plan)
+                        : drawInto(keptPicture_, plan.backdrop, quads, backdropPicture_);
   }
   if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail("Cannot draw a frame");
   return drawn;
+}
+
+bool Renderer::drawPart(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan) {
+  const PixelRect& area = plan.redrawn;
+  if (area.width <= 0 || area.height <= 0) return true;
+  if (SDL_SetRenderTarget(renderer_.get(), keptPicture_) != 0) return false;
+  const SDL_Rect clip{area.x, area.y, area.width, area.height};
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  SDL_RenderCopy(renderer_.get(), backdropPicture_, &clip, &clip);
+  drawQuads(vertices, batches, plan.backdrop, vertices.size() / 4, Quads::Pictured);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  return true;
 }
 
 void Renderer::drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from,

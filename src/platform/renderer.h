@@ -59,6 +59,8 @@ class Renderer {
   /// drawing that first if need be; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
                 int width, int height);
+  /// Draws the kept picture again within the area that the plan gives, over the backdrop's picture copied there.
+  bool drawPart(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan);
   /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
   void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
                         int width, int height);

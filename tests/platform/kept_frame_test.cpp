@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -286,6 +287,71 @@ TEST(KeptFrame, ForgetsTheBackdropsPictureOnlyWhenTheTexelsOfItsQuadsChange) {
     EXPECT_EQ(plan.step, Step::Keep) << each.what;
     EXPECT_EQ(plan.backdrop, each.backdrop) << each.what;
     EXPECT_FALSE(plan.drawsBackdrop) << each.what;
+  }
+}
+
+// A picture drawn again over the backdrop's that holds what it held over it, in the same order, but for quads that came
+// or went, is drawn again only within their boxes, a pixel more on each side.
+TEST(KeptFrame, DrawsAPictureKeptAgainOverTheBackdropsOnlyWhereItsQuadsCameOrWent) {
+  // Drawn over the backdrop's picture, the picture stands for the second still quad, which may then move off.
+  const auto overBackdrop = [](KeptFrame& kept) {
+    withTwoStill(10, 0, 0).planIn(kept);
+    withTwoStill(20, 0, 0).planIn(kept);
+    EXPECT_TRUE(withTwoStill(30, 40, 0).planIn(kept).drawsBackdrop);
+  };
+  const auto sheet = [](Frame frame) {
+    frame.add(frame.atlas, kAtlasTexture, {{0, 50}, {kSide, kSide}}, 7, 100);
+    return frame;
+  };
+  const struct {
+    const char* what;
+    std::function<KeptFrame::Plan(KeptFrame&)> then;
+    bool inPart;
+    PixelRect redrawn;
+  } cases[] = {
+      {"a still quad gone",
+       [&](KeptFrame& kept) {
+         overBackdrop(kept);
+         return withTwoStill(34, 40, 40).planIn(kept);
+       },
+       true,
+       {79, 0, 12, 11}},
+      {"a still quad and a sheet come",
+       [&](KeptFrame& kept) {
+         overBackdrop(kept);
+         sheet(withTwoStill(32, 40, 0)).planIn(kept);
+         return sheet(withTwoStill(34, 40, 0)).planIn(kept);
+       },
+       true,
+       {0, 39, 100, 61}},
+      {"a still quad's texels changed",
+       [&](KeptFrame& kept) {
+         overBackdrop(kept);
+         kept.changed(kAtlasTexture, {32, 0, 8, 8});
+         return withTwoStill(34, 40, 0).planIn(kept);
+       },
+       false,
+       {}},
+      {"the still quads in another order",
+       [](KeptFrame& kept) {
+         const Rect first{{60, 80}, {70, 90}};
+         const Rect second{{20, 60}, {30, 70}};
+         withStill(10, {first, second}).planIn(kept);
+         withStill(20, {first, second}).planIn(kept);
+         EXPECT_TRUE(withStill(30, {second, first}).planIn(kept).drawsBackdrop);
+         return withStill(32, {first, second}).planIn(kept);
+       },
+       false,
+       {}},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    const KeptFrame::Plan plan = each.then(kept);
+    EXPECT_EQ(plan.step, Step::Keep) << each.what;
+    EXPECT_EQ(plan.backdrop, 2U) << each.what;
+    EXPECT_FALSE(plan.drawsBackdrop) << each.what;
+    EXPECT_EQ(plan.inPart, each.inPart) << each.what;
+    EXPECT_EQ(plan.redrawn, each.redrawn) << each.what;
   }
 }
 

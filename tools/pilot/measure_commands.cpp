@@ -469,6 +469,7 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
   // The frames that drew the kept picture anew, and how many of them began it as a copy of the backdrop's.
   std::vector<double> keptAnew;
   int overBackdrop = 0;
+  int inPart = 0;
   for (int frame = 0; frame < frames; ++frame) {
     if (drags) {
       pilot.send(platform::PointerEvent{platform::PointerPhase::Move, platform::Pointer::MouseLeft,
@@ -480,6 +481,7 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
     if (kept && kept->lastPlan().step == platform::KeptFrame::Step::Keep) {
       keptAnew.push_back(took.back());
       if (kept->lastPlan().backdrop > 0) ++overBackdrop;
+      if (kept->lastPlan().inPart) ++inPart;
     }
   }
   const DrawList& list = pilot.loop().lastDrawn();
@@ -515,7 +517,8 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
                 << " ms, the mean " << fixedText(mean, 1) << "; " << keptAnew.size() << " drew the kept picture anew";
     if (!keptAnew.empty()) {
       std::ranges::sort(keptAnew);
-      pilot.out() << ", " << overBackdrop << " of them over the backdrop's, the median of them "
+      pilot.out() << ", " << overBackdrop << " of them over the backdrop's, " << inPart
+                  << " of those drawn again only where their quads came or went, the median of them "
                   << fixedText(keptAnew[keptAnew.size() / 2], 1) << " ms";
     }
   }
@@ -535,6 +538,11 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
     if (kept->lastPlan().backdrop > 0) {
       pilot.out() << " over the backdrop's picture of its first " << kept->lastPlan().backdrop << " quads"
                   << (kept->lastPlan().drawsBackdrop ? ", drawn anew" : "");
+    }
+    if (kept->lastPlan().inPart) {
+      const platform::PixelRect& area = kept->lastPlan().redrawn;
+      pilot.out() << ", drawn again within " << area.width << " by " << area.height << " at " << area.x << ','
+                  << area.y;
     }
     pilot.out() << "; " << overQuads << " drawn over the copy, " << fixedText(over / pixels, 2) << " screens\n";
   }
