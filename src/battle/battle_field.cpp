@@ -1,5 +1,9 @@
 #include "battle/battle_field.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "app/constants/battle.h"
 #include "app/sound.h"
 #include "app/state/battle.h"
@@ -20,6 +24,8 @@ namespace pelundo {
 namespace {
 
 constexpr double kSoundGapSeconds = 0.08;
+/// The width of a column of the screen in which names are looked for: a name or a number spans a few.
+constexpr float kNameColumn = 32;
 
 /// Counts its node among the names in the tree while it is there.
 class NameInTree final : public Component {
@@ -57,14 +63,57 @@ void BattleField::closeField() {
 const std::vector<BattleField::NamePlate>& BattleField::shownNames() {
   if (std::exchange(shownNamesFrame_, stage().frameCount()) == stage().frameCount()) return shownNames_;
   shownNames_.clear();
+  for (std::vector<std::uint32_t>& column : nameColumns_) column.clear();
+  tallestName_ = 0;
   if (*namesInTree_ == 0) return shownNames_;
   for (const Handle<Rig>& rig : allRigList) {
     const Handle<Label>& name = rig->nameLab;
     if (!name || !name->activeAndEnabled() || name->text().empty()) continue;
-    shownNames_.push_back({rig.get(), name->node().toScreen().apply(name->textBox())});
+    const Rect box = name->node().toScreen().apply(name->textBox());
+    // A box that is not a number overlaps nothing, and would leave the names in no order.
+    if (std::isnan(box.min.x) || std::isnan(box.min.y) || std::isnan(box.max.x) || std::isnan(box.max.y)) continue;
+    shownNames_.push_back({rig.get(), box});
   }
   std::ranges::stable_sort(shownNames_, std::ranges::greater(), [](const NamePlate& plate) { return plate.box.max.y; });
+  nameColumns_.resize(static_cast<std::size_t>(std::max(1.0F, std::ceil(stage().screen().pixels.x / kNameColumn))));
+  for (std::size_t place = 0; place < shownNames_.size(); ++place) {
+    const Rect& box = shownNames_[place].box;
+    tallestName_ = std::max(tallestName_, box.max.y - box.min.y);
+    for (std::size_t column = columnOf(box.min.x); column <= columnOf(box.max.x); ++column) {
+      nameColumns_[column].push_back(static_cast<std::uint32_t>(place));
+    }
+  }
   return shownNames_;
+}
+
+std::size_t BattleField::columnOf(float x) const {
+  if (!(x > 0)) return 0;
+  return static_cast<std::size_t>(std::min(x / kNameColumn, static_cast<float>(nameColumns_.size() - 1)));
+}
+
+std::span<const std::uint32_t> BattleField::namesNear(const Rect& box, float margin) {
+  shownNames();
+  if (!(box.min.x <= box.max.x) || !(box.min.y <= box.max.y)) return {};
+  // The names lowest on the screen come first; those whose tops lie wholly below the box, it never meets as it rises,
+  // and a pixel more keeps rounding on the safe side.
+  const float below = box.max.y + margin + tallestName_ + 1;
+  const auto first = static_cast<std::uint32_t>(
+      std::ranges::partition_point(shownNames_, [&](const NamePlate& plate) { return plate.box.max.y >= below; }) -
+      shownNames_.begin());
+  const auto from = [&](const std::vector<std::uint32_t>& column) {
+    return std::span(std::ranges::lower_bound(column, first), column.end());
+  };
+  const std::size_t left = columnOf(box.min.x - margin);
+  const std::size_t right = columnOf(box.max.x + margin);
+  if (left == right) return from(nameColumns_[left]);
+  namesNear_.clear();
+  for (std::size_t column = left; column <= right; ++column) {
+    const std::span<const std::uint32_t> places = from(nameColumns_[column]);
+    merged_.clear();
+    std::ranges::set_union(namesNear_, places, std::back_inserter(merged_));
+    std::swap(namesNear_, merged_);
+  }
+  return namesNear_;
 }
 
 void BattleField::watchName(Node& name) { name.attach<NameInTree>(namesInTree_); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +76,9 @@ class BattleField {
   };
   /// The names shown over the units this frame, lowest on the screen first, which damage numbers keep clear of.
   const std::vector<NamePlate>& shownNames();
+  /// The places among `shownNames()`, lowest first, of the names that may come within `margin` of `box`, where it is
+  /// or anywhere straight above it: all that a rising number may meet. Good until it is asked again.
+  std::span<const std::uint32_t> namesNear(const Rect& box, float margin);
   /// Counts a unit's name while it is in the tree, so that a frame that shows no name need not look through the units.
   void watchName(Node& name);
 
@@ -92,10 +96,17 @@ class BattleField {
 
  private:
   void enlist(Rig& rig, const proto_battle_army_info& record);
+  /// The column of `nameColumns_` that `x` lies in; the first and the last reach on beyond the screen.
+  std::size_t columnOf(float x) const;
 
   std::unordered_map<int, Handle<Rig>> rigsById_;
   std::vector<NamePlate> shownNames_;
   std::int64_t shownNamesFrame_ = -1;
+  /// For each column of the screen, the places of the shown names that reach into it; and the height of the tallest.
+  /// With a name over every fleet, every number of every unit looked through all of them at every frame.
+  std::vector<std::vector<std::uint32_t>> nameColumns_;
+  float tallestName_ = 0;
+  std::vector<std::uint32_t> namesNear_, merged_;
   /// The units' names in the tree, shown or not; shared with what counts them, which may outlive the field.
   std::shared_ptr<int> namesInTree_ = std::make_shared<int>(0);
   std::vector<Handle<Rig>> moving_;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <vector>
+
 #include "app/constants/battle.h"
 #include "app/state/battle.h"
 #include "app/state/screen.h"
@@ -249,6 +254,59 @@ TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
     }
     EXPECT_GT(inSight, 60) << above;
     EXPECT_EQ(touching, 0) << above;
+  }
+}
+
+// A number looks only through the names that it may meet as it rises: those across its columns of the screen, but for
+// any whose tops lie below it, lowest first.
+TEST_F(FieldTest, ARisingNumberLooksThroughTheNamesAboveAndAcrossIt) {
+  std::vector<Handle<Rig>> captains;
+  for (const auto& [x, y] : {std::pair{-300, 300}, {-300, -300}, {300, 300}}) {
+    captains.push_back(field.addShip({.id = 4 + static_cast<int>(captains.size()), .x = x, .y = y}));
+    captains.back()->nameLab->setText("Lancer");
+    captains.back()->nameLab->setActive(true);
+  }
+  loop.runFrame();
+  const std::vector<BattleField::NamePlate>& names = field.shownNames();
+  ASSERT_EQ(names.size(), 3);
+  const auto boxOf = [&](std::size_t captain) {
+    return std::ranges::find(names, captains[captain].get(), &BattleField::NamePlate::rig)->box;
+  };
+  const Rect lower = boxOf(0).max.y > boxOf(1).max.y ? boxOf(0) : boxOf(1);
+  const Rect upper = boxOf(0).max.y > boxOf(1).max.y ? boxOf(1) : boxOf(0);
+  const Rect lone = boxOf(2);
+  ASSERT_GT(lone.min.x - lower.max.x, 100);
+  ASSERT_GT(lower.min.y - upper.max.y, 100);
+  const auto under = [](const Rect& box, float left, float right) {
+    return Rect{{left, box.max.y + 40}, {right, box.max.y + 60}};
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    Rect box;
+    std::size_t near;
+  } cases[] = {
+      {"beneath the two names of one column", under(lower, lower.min.x, lower.max.x), 2},
+      {"beneath the lone name", under(lone, lone.min.x, lone.max.x), 1},
+      {"beneath the lone name's right end", under(lone, lone.max.x - 4, lone.max.x + 10), 1},
+      {"across both columns", under(lower, lower.min.x, lone.max.x), 3},
+      {"between the columns", under(lower, lower.max.x + 40, lone.min.x - 40), 0},
+      {"over the upper name, above the lower", {upper.min, upper.max}, 1},
+      {"above them all", {{lower.min.x, upper.min.y - 60}, {lone.max.x, upper.min.y - 40}}, 0},
+      {"not a number", {{nan, 0}, {nan, 10}}, 0},
+  };
+  for (const auto& each : cases) {
+    // What a number there may meet: a name across it whose top lies above its foot.
+    std::vector<std::uint32_t> meets;
+    for (std::uint32_t place = 0; place < names.size(); ++place) {
+      const Rect& name = names[place].box;
+      if (name.min.x - 2 < each.box.max.x && each.box.min.x < name.max.x + 2 && name.min.y - 2 < each.box.max.y) {
+        meets.push_back(place);
+      }
+    }
+    const std::span<const std::uint32_t> near = field.namesNear(each.box, 2);
+    EXPECT_EQ(std::vector(near.begin(), near.end()), meets) << each.what;
+    EXPECT_EQ(meets.size(), each.near) << each.what;
   }
 }
 

@@ -154,11 +154,20 @@ void Rig::keepNumbersClearOfNames() {
   if (names.empty()) return;
   for (const Handle<RigCostHp>& each : shownNumbers_) {
     Rect box = each->screenBox();
-    for (const BattleField::NamePlate& name : names) {
+    // A number rises straight up the screen, so it meets none but the names near it; should it move sideways, it
+    // looks through all those after the one that moved it.
+    const Rect start = box;
+    const auto clearOf = [&](const BattleField::NamePlate& name) {
       const Rect clear = name.box.grown(kNameClearPixels);
-      if (name.rig == this || !box.overlaps(clear)) continue;
+      if (name.rig == this || !box.overlaps(clear)) return true;
       each->liftOnScreen(box.max.y - clear.min.y);
       box = each->screenBox();
+      return box.min.x == start.min.x && box.max.x == start.max.x;
+    };
+    for (const std::uint32_t place : field.namesNear(box, kNameClearPixels)) {
+      if (clearOf(names[place])) continue;
+      for (std::size_t after = place + 1; after < names.size(); ++after) clearOf(names[after]);
+      break;
     }
   }
 }
