@@ -361,9 +361,9 @@ TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
   }
 }
 
-// A commander brings into a raid room a fleet of his own power's worth, at most all of it: the same in the room as in
-// his city and his guild's power, where each brought the player's fleet made a little stronger or weaker, Dax Penrose
-// of 8,600 a fleet of some 40,000.
+// A commander brings into a raid room a fleet of 60 to 90% of his own power, the power of his city and his guild's,
+// where each brought the player's fleet made a little stronger or weaker, Dax Penrose of 8,600 a fleet of some 40,000
+// and Ione Tarn of 17,800 one of 36,442.
 TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
   constexpr int kInvasionIII = 23;
   const std::int64_t called[] = {100601, 100611};
@@ -387,8 +387,9 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
   for (const auto& [id, power] : powers) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(fleets.contains(id));
-    EXPECT_GT(fleets[id], power / 2);
-    EXPECT_LE(fleets[id], power);
+    // Each of its five ships at most loses a part of a point.
+    EXPECT_GE(fleets[id], power * 6 / 10 - 5);
+    EXPECT_LE(fleets[id], power * 9 / 10);
   }
 }
 
