@@ -167,6 +167,24 @@ TEST_F(MailboxTest, MailsLeaveOutWhatTheirListsHoldAbsent) {
   EXPECT_EQ(at("BattleReportListWin/mailBox/mailInfoBox/mailGoodsBox/mailGoodsGridBox/mailGoodsList")->childCount(), 1);
 }
 
+// The goods box shows only with a mail that holds goods: a notice, and a mail whose goods are all absent, show no
+// empty frame, where each showed one.
+TEST_F(MailboxTest, OnlyAMailWithGoodsShowsTheGoodsBox) {
+  const std::string box = "BattleReportListWin/mailBox/mailInfoBox/mailGoodsBox";
+  const auto metal = makeRef(proto_goods_info{.goods_sort_id = GoodsSort::Metal, .num = 2400});
+  const struct {
+    const char* title;
+    List<Ref<proto_goods_info>> goods;
+    bool isShown;
+  } cases[] = {{"Spoils", {metal}, true}, {"Notice", {}, false}, {"Lost cargo", {nullptr}, false}};
+  for (const auto& each : cases) {
+    receive(recv_get_mail_list{
+        .mail_list = {makeRef(proto_mail_info{.id = 1, .title = each.title, .goods_list = each.goods})}});
+    frames();
+    EXPECT_EQ(isShown(box), each.isShown) << each.title;
+  }
+}
+
 // A card's stars stay in the card's top right corner, 12 pixels for each, however many there are.
 TEST_F(MailboxTest, AShipCardKeepsItsRankStarsInsideIt) {
   List<Ref<proto_rig_info>> ships;

@@ -140,6 +140,8 @@ void BattleReportListWin::showMail(ItemBattleReportListWinMailList& item) {
   get<Button>("mailBox/mailInfoBox/pickBt")->setEnabled(!mail.is_receive);
   setText("mailBox/mailInfoBox/pickBt/btLab", Inter(mail.is_receive ? text::MailGoodsTaken : text::MailTakeGoods));
 
+  // A mail without goods shows no box for them.
+  setActive("mailBox/mailInfoBox/mailGoodsBox", hasGoods(mail));
   const auto goods = get("mailBox/mailInfoBox/mailGoodsBox/mailGoodsGridBox/mailGoodsList");
   goods->destroyChildren();
   for (const auto& entry : mail.goods_list) {
@@ -147,7 +149,7 @@ void BattleReportListWin::showMail(ItemBattleReportListWinMailList& item) {
     cell->get("itemGoods")->ensure<ItemGoods>()->initData(entry);
     cell->get("getImg")->setActive(mail.is_receive);
   }
-  get<ScrollView>("mailBox/mailInfoBox/mailGoodsBox/mailGoodsGridBox")->scrollToStart();
+  goods->get<ScrollView>()->scrollToStart();
 }
 
 void BattleReportListWin::receiveUnlessFull(const List<Ref<proto_goods_info>>& goods, Callback<> receive) {
