@@ -24,6 +24,8 @@
 #include "tables/equip_config.h"
 #include "tables/task_config.h"
 #include "texts/app/units.h"
+#include "texts/hud/goods.h"
+#include "texts/shop/promotion.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -92,9 +94,38 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
       {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
       {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1\u00A0ч"},
-      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1\u00A0мин 5 с|40/мин"},
+      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1\u00A0мин 5\u00A0с|40/мин"},
   };
   expectInEachLanguage(cases);
+}
+
+// The help on a captain's growth names the three figures that it raises as the captain's card names them, where the
+// English said "insight" for the figure that the card calls "Perception".
+TEST_F(Wording, TheGrowthHelpNamesTheFiguresAsTheCaptainsCardDoes) {
+  for (const char* language : {"en", "es", "fr", "pt", "cn", "tc", "jp", "kr"}) {
+    Common::languageKey = language;
+    loadTranslations();
+    const auto lower = [](std::string text) {
+      for (char& each : text) each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+      return text;
+    };
+    const std::string help = lower(Inter(text::CaptainGrowthHelp));
+    // The card's lines hold "Name: {n}" pairs; the ship type comes first and the growth itself last.
+    const std::string card = Inter(text::CaptainStats, "|", "|", "|", "|", "|");
+    std::vector<std::string> names;
+    // French sets its colon apart by a no-break space.
+    for (const std::string& part : split(replaceAll(card, "\n", "|"), '|')) {
+      std::string name = part;
+      for (const char* mark : {"\uFF1A", ":", "\u00A0", "\u202F"}) name = replaceAll(name, mark, "");
+      name = trimmed(name);
+      if (!name.empty()) names.push_back(lower(name));
+    }
+    ASSERT_EQ(names.size(), 5U) << language << ": " << card;
+    for (int each = 1; each <= 3; ++each)
+      EXPECT_NE(help.find(names[each]), std::string::npos) << language << ": " << names[each];
+  }
+  Common::languageKey = LanguageKey::en;
+  loadTranslations();
 }
 
 TEST_F(Wording, TheGameClockIsTheSameInEveryZone) {
