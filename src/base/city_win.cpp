@@ -104,6 +104,7 @@ void CityWin::started() {
   movePanel->setPosition(-kBaseCentre);
   groundShift = Vec2(0);
   namesStepped.clear();
+  reframe();
   keepGroundAboveFoot();
   addBuildings();
   addTowerSlots();
@@ -167,6 +168,7 @@ void CityWin::initData() {
   if (active() || Common::userId == 0) return;
   SoundAction::PlayMusic(kMusic);
   setActive(true);
+  reframe();
   newScaleSize = 1;
   applyZoom();
   IncClass::getFunList();

@@ -80,6 +80,8 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void followZoom();
   void applyZoom();
   void keepGroundAboveFoot();
+  /// The next frame weighs the ground's framing again.
+  void reframe() { framedFor = Vec2(0); }
   Vec2 groundShiftFor(float height) const;
   float sideShiftFor(float width, Vec2 shift) const;
   void keepNamesClearOfColumns(const SysWin& hud);
@@ -92,6 +94,10 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   bool isFirstLoad = true;
   /// How far the ground was moved for the screen's height beyond the design's, and so that no name is cut at its sides.
   Vec2 groundShift{0};
+  /// The screen's size that the ground was framed for. The framing stays while the player looks at the base, whatever
+  /// its names say as buildings rise or appear, and is weighed again only when the screen changes its size, once the
+  /// buildings' list is in as the base opens, and as it returns from another scene.
+  Vec2 framedFor{0};
   bool isChoosingButtons = false;
   /// The names moved aside from the HUD's columns, and by how far.
   struct SteppedName {

@@ -100,6 +100,13 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
                                            : std::min(aside, column.min.x - kGap - plate.max.x);
       }
     }
+    // An entrance's plate stays beneath its entrance: where clearing the column would carry its middle beyond the
+    // entrance's picture, it keeps its place under the column, as on ground that the player pans beneath the HUD.
+    if (aside != 0 && name->name() != "buildName") {
+      const Rect entrance = site->screenBox();
+      const float centre = plate.centre().x + aside;
+      if (centre < entrance.min.x || centre > entrance.max.x) aside = 0;
+    }
     const Vec2 step = aside == 0 ? Vec2(0) : site->fromScreen(site->toScreen().apply(home) + Vec2(aside, 0)) - home;
     if (stepped == namesStepped.end()) {
       if (aside == 0) continue;
@@ -117,8 +124,13 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
 // rows would cover its names or the screen's edge cut them. Before it does, the ground rises, so that its lowest names
 // stand above the rows at the foot and the ring's names stay above the screen, and it moves a little to the left, where
 // the names on its right would come under the HUD's column of buttons. A screen taller still shows the ring whole.
+// It is weighed again only at the moments that `framedFor` names, and never under the player's finger: a change of size
+// during a drag or a pinch waits for it to end.
 void CityWin::keepGroundAboveFoot() {
   const Vec2 screen = stage().screen().size;
+  if (screen == framedFor) return;
+  if (buildPanel->isDragging() || PinchZoom::isPinching()) return;
+  framedFor = screen;
   Vec2 shift = groundShiftFor(screen.y);
   shift.x += sideShiftFor(screen.x, shift);
   if (shift == groundShift) return;

@@ -148,6 +148,8 @@ void CityWin::mergeTowerKind(const Record& kind) {
 
 void CityWin::finishMerge() {
   if (std::exchange(isFirstLoad, false)) {
+    // Under the loading cover, the names now say what they will show.
+    reframe();
     if (auto* loading = shown<ILoadingWin>()) loading->readyCloseWin();
   }
   if (std::exchange(Common::isTipMinLvBuildButton, false)) pointAtLowestBuilding();

@@ -136,6 +136,41 @@ void uncut(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// Where each shown node at the path lies on the screen (a label: its text), in the order that they are found.
+std::vector<Rect> placesAt(const std::string& path) {
+  std::vector<Rect> places;
+  for (const Node* node : findNodes(path)) {
+    const Handle<Label> label = node->component<Label>();
+    places.push_back(label ? node->toScreen().apply(label->textBox()) : node->screenBox());
+  }
+  return places;
+}
+
+/// The first time that a path is named, notes where its shown nodes lie. Each time after, plays a second of frames and
+/// fails at the first that finds one of them moved from the noted place, as a view that slides by itself would.
+void still(Pilot& pilot, Arguments& arguments) {
+  static std::map<std::string, std::vector<Rect>> noted;
+  const std::string path = arguments.word();
+  const auto [first, isNew] = noted.try_emplace(path, placesAt(path));
+  if (first->second.empty()) fail(explainAbsence(path));
+  if (isNew) return;
+  const double end = stage().time() + 1;
+  while (stage().time() < end) {
+    pilot.runFrames(1);
+    const std::vector<Rect> now = placesAt(path);
+    if (now.size() != first->second.size()) {
+      fail(fmt::format("{} shows {} nodes, where it showed {}", path, now.size(), first->second.size()));
+    }
+    for (std::size_t each = 0; each < now.size(); ++each) {
+      const Vec2 moved = now[each].min - first->second[each].min;
+      if (moved != Vec2(0)) {
+        fail(fmt::format("{} moved by {:.0f},{:.0f} from {:.0f},{:.0f}", path, moved.x, moved.y,
+                         first->second[each].min.x, first->second[each].min.y));
+      }
+    }
+  }
+}
+
 /// Every shown node at the path is drawn whole: no panel that clips it, such as a sideways list's, cuts any of it off.
 void whole(Pilot& pilot, Arguments& arguments) {
   const std::string path = arguments.word();
@@ -437,7 +472,7 @@ std::span<const Command> checkCommands() {
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
       {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
-      {"alone", alone},       {"uncut", uncut},       {"full", full},
+      {"alone", alone},       {"uncut", uncut},       {"full", full},     {"still", still},
   };
   return kCommands;
 }
