@@ -7,6 +7,7 @@
 #include "app/constants/goods.h"
 #include "protocol/171_guild_gifts.h"
 #include "standin/guild_roster.h"
+#include "standin/rules/guild.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
 #include "tables/log_type_config.h"
@@ -125,13 +126,15 @@ void getGifts(Game& game, const send_get_guild_gift_info&) {
                                      .goods_list = gifts.unopened()});
 }
 
-/// One gift by its place in the bag, or all of them with 0; an expired one cannot be opened.
+/// One gift by its place in the bag, or all of them with 0; an expired one cannot be opened, nor any by a player of no
+/// guild, whose gifts would have no chest to fill.
 void openGift(Game& game, const send_receive_guild_gift& request) {
-  auto& gifts = game.state<Gifts>();
-  const auto unopened = gifts.unopened();
   const auto reply = [&](int result) {
     game.send(recv_receive_guild_gift{.result = result, .guild_gift_id = request.guild_gift_id});
   };
+  if (!isInGuild(game)) return reply(text::NotInGuild);
+  auto& gifts = game.state<Gifts>();
+  const auto unopened = gifts.unopened();
   List<Ref<proto_goods_info>> chosen = unopened;
   if (request.guild_gift_id != 0) {
     const auto one = unopened.find([&](const auto& each) { return each->user_bag_id == request.guild_gift_id; });
@@ -146,6 +149,7 @@ void openGift(Game& game, const send_receive_guild_gift& request) {
 }
 
 void claimChest(Game& game, const send_receive_guild_score_gift&) {
+  if (!isInGuild(game)) return game.send(recv_receive_guild_score_gift{.result = text::NotInGuild});
   auto& gifts = game.state<Gifts>();
   Chest& chest = gifts.chest();
   if (chest.claimed) return game.send(recv_receive_guild_score_gift{.result = text::GuildChestClaimed});

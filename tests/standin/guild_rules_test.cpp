@@ -22,6 +22,7 @@
 #include "protocol/128_map_info.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/164_manors.h"
+#include "protocol/171_guild_gifts.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
@@ -470,6 +471,30 @@ TEST_F(StandinTest, AGuildTakesNoNameOrCodeOfAnotherOfTheServer) {
   }
   ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
   EXPECT_EQ(newest[kCreate]["result"], 0);
+}
+
+// Out of a guild the guild's gifts stay shut and its chest unclaimed: they answer 2801 and the gifts are still in the
+// bag for the guild that he joins, where a direct request opened them all into a chest of guild 0.
+TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
+  ask(send_login{});
+  ask(send_get_guild_gift_info{});
+  const auto giftsOnJoining = newest[recv_get_guild_gift_info::kId]["goods_list"].size();
+  ask(send_quit_guild{});
+  ask(send_receive_guild_gift{.guild_gift_id = 0});
+  EXPECT_EQ(newest[recv_receive_guild_gift::kId]["result"], text::NotInGuild);
+  ask(send_receive_guild_score_gift{});
+  EXPECT_EQ(newest[recv_receive_guild_score_gift::kId]["result"], text::NotInGuild);
+
+  passSeconds(31);
+  ask(send_get_guild_list{});
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  ask(send_get_guild_gift_info{});
+  const WireJson& gifts = newest[recv_get_guild_gift_info::kId];
+  // The gift that expires within twenty seconds has gone meanwhile; the two others wait.
+  EXPECT_EQ(giftsOnJoining, 3U);
+  EXPECT_EQ(gifts["goods_list"].size(), 2U);
+  EXPECT_EQ(gifts["gift_score"], 200);
 }
 
 }  // namespace
