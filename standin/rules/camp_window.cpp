@@ -219,7 +219,9 @@ std::optional<int> membersPower(Game& game, std::int64_t guildId) {
     const proto_user_info& player = game.player().user;
     for (const auto& member : kept->member_list) {
       const Guildmate* mate = findGuildmate(guildId, member->user_id);
-      power += member->user_id == player.user_id ? player.fire_power : mate ? mate->power : 0;
+      power += member->user_id == player.user_id ? player.fire_power
+               : mate                            ? mate->power
+                                                 : acceptedPower(game, member->user_id);
     }
   } else if (guildId == kOpenGuildId) {
     for (const Guildmate& mate : kOpenGuildmates) power += mate.power;

@@ -2,6 +2,7 @@
 // post, as the server does; a refused change of post brings the member back as it was.
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -355,6 +356,9 @@ struct Guild {
   List<Ref<proto_guild_member_info>> members;
   List<Ref<proto_guild_app_info>> applications;
   int nextApplicant = 0;
+  /// The power of each commander whom a guild of the player accepted, as his application showed it. He keeps it in a
+  /// guild that the player has left.
+  std::map<std::int64_t, int> acceptedPower;
   /// Whether the player founded the guild, which has none of a roster's people.
   bool founded = false;
   /// The applicant who comes and the member who donates, while they are due.
@@ -401,6 +405,7 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
       .civilization_num = 14,
   });
   guild.members.push_back(joined);
+  guild.acceptedPower[joined->user_id] = application->power;
   guild.pushMembers({joined});
 }
 
@@ -561,6 +566,13 @@ const Rules kRules{getGuildInfo, getLeaderArea,   getApplications, answerApplica
 int& guildFunds(Game& game) { return game.state<Guild>().record->now_league_money; }
 
 bool isInGuild(Game& game) { return inGuild(game); }
+
+int acceptedPower(Game& game, std::int64_t id) {
+  if (!game.hasState<Guild>()) return 0;
+  const auto& accepted = game.state<Guild>().acceptedPower;
+  const auto found = accepted.find(id);
+  return found != accepted.end() ? found->second : 0;
+}
 
 bool holdsPower(Game& game, int power) { return hasPower(ownPost(game), power); }
 

@@ -17,6 +17,8 @@ namespace pelundo::standin {
 int& guildFunds(Game& game);
 /// Whether the player is in a guild.
 bool isInGuild(Game& game);
+/// The power of a commander whom the player's guild accepted, as his application showed it; 0 for anyone else.
+int acceptedPower(Game& game, std::int64_t id);
 /// Whether the player's post in the guild holds a power of `LeaguePower`.
 bool holdsPower(Game& game, int power);
 /// Sends the guild's record as the guild window shows it, after a change.

@@ -7,9 +7,9 @@
 #include "app/constants/goods.h"
 #include "protocol/171_guild_gifts.h"
 #include "standin/guild_roster.h"
-#include "standin/rules/guild.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/guild.h"
 #include "tables/log_type_config.h"
 #include "texts/results/guild.h"
 

@@ -21,8 +21,10 @@
 #include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
 #include "protocol/138_guild_agreements.h"
+#include "protocol/149_ranks.h"
 #include "protocol/164_manors.h"
 #include "protocol/171_guild_gifts.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
@@ -495,6 +497,33 @@ TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
   EXPECT_EQ(giftsOnJoining, 3U);
   EXPECT_EQ(gifts["goods_list"].size(), 2U);
   EXPECT_EQ(gifts["gift_score"], 200);
+}
+
+// A commander whom the guild accepts brings the power that his application showed: Corin Vale's 21,400 raises
+// Starward from 277,900 to 299,300 in the ranking and the camp window alike, where he joined with none.
+TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  const std::int64_t guildId = newest[recv_get_guild_info::kId]["user_guild_info"]["id"];
+  const auto powers = [&] {
+    std::pair<int, int> found{-1, -1};
+    ask(send_get_guild_rank_info{});
+    for (const WireJson& row : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
+      if (row["short_guild_info"]["guild_id"] == guildId) found.first = row["power"];
+    }
+    ask(send_get_world_camp_guild_list{});
+    for (const WireJson& row : newest[recv_get_world_camp_guild_list::kId]["guild_list"]) {
+      if (row["id"] == guildId) found.second = row["power"];
+    }
+    return found;
+  };
+  EXPECT_EQ(powers(), std::pair(277900, 277900));
+  ask(send_get_user_guild_app_list{});
+  const WireJson applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0];
+  ASSERT_EQ(applicant["power"], 21400);
+  ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
+  ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
+  EXPECT_EQ(powers(), std::pair(299300, 299300));
 }
 
 }  // namespace
