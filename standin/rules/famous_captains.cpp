@@ -1,5 +1,6 @@
 // The famous captains: challenging them, buying attempts, gifts, and recruiting them.
 
+#include "standin/rules/famous_captains.h"
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/139_famous_captains.h"
@@ -16,12 +17,10 @@ constexpr int kFullFriendliness = 100;
 constexpr int kFriendlinessPerBattle = 25;
 /// A battle is fought once, so each challenge has the next stage after this id.
 constexpr int kChallengeStages = 990100;
-/// Each captain's id, and how friendly he is at first.
-constexpr std::pair<int, int> kFamous[] = {{15, 100}, {14, 75}, {13, 40}, {12, 10}, {10, 0}};
 
 struct Legends {
   Legends() {
-    for (const auto& [id, friendliness] : kFamous) {
+    for (const auto& [id, friendliness] : kFamousCaptains) {
       const auto captain = makeCaptain(id, 1);
       captain->good_num = friendliness;
       captain->need_good_num = kFullFriendliness;

@@ -1,5 +1,6 @@
 // The recruitment board: three offers of captains, refreshed for free now and then, or for gems.
 
+#include <algorithm>
 #include <set>
 
 #include "app/constants/goods.h"
@@ -7,6 +8,7 @@
 #include "protocol/200_main.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
+#include "standin/rules/famous_captains.h"
 #include "tables/hero_config.h"
 #include "texts/results/base.h"
 
@@ -19,8 +21,8 @@ constexpr int kSecondsBetweenFreeRefreshes = 2 * 3600;
 constexpr int kCreditsPerRank = 15000;
 /// Offers that do not wait: how long each position's offer stays, 0 for one that waits.
 constexpr int kOfferSeconds[] = {0, 5400, 0};
-/// The famous captain whom the board points to.
-constexpr int kFamousCaptain = 12;
+/// The famous captain whom the board points to first.
+constexpr int kFirstPointedCaptain = 12;
 /// Refreshes since the last offer of a rare captain, and the most there can be before one comes.
 constexpr int kRefreshesSinceRare = 4;
 constexpr int kRefreshesUntilRare = 10;
@@ -28,6 +30,19 @@ constexpr int kRefreshesUntilRare = 10;
 /// Captains that the board offers, three at a time, in this order and then again from the start. A captain who serves
 /// the player is passed over: he has each captain once, as the shop and the famous captains have it.
 constexpr int kOfferedCaptains[] = {2, 10, 6, 3, 12, 14, 1, 5, 16, 6, 9, 2};
+
+/// The famous captain whom the board points to: Ravi Solen, and once he serves the player the next after him in the
+/// order of their window who does not; none once they all serve him.
+int pointedCaptain(const Player& player) {
+  constexpr std::size_t kCount = std::size(kFamousCaptains);
+  const std::size_t first = std::ranges::find(kFamousCaptains, kFirstPointedCaptain, &std::pair<int, int>::first) -
+                            std::begin(kFamousCaptains);
+  for (std::size_t step = 0; step < kCount; ++step) {
+    const int heroId = kFamousCaptains[(first + step) % kCount].first;
+    if (!player.hasCaptain(heroId)) return heroId;
+  }
+  return 0;
+}
 
 struct Board {
   explicit Board(Game& game) { deal(game.player()); }
@@ -86,7 +101,7 @@ void showBoard(Game& game, const send_hero_root_list&) {
       .max_num = kMostCaptains,
       .now_num = player.captains.size(),
       .need_money = kRefreshPrice,
-      .hero_famous_id = kFamousCaptain,
+      .hero_famous_id = pointedCaptain(player),
       .rank_now_num = board.refreshes,
       .rank_max_num = kRefreshesUntilRare,
   };

@@ -176,6 +176,22 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16}));
 }
 
+// The board points to a famous captain whom the player has yet to win over: Ravi Solen, and once he serves, the next
+// in the order of their window, none once all of them serve, where it kept pointing to Ravi Solen.
+TEST_F(StandinTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotServeThePlayer) {
+  const auto pointed = [&] {
+    ask(send_hero_root_list{});
+    return newest[recv_hero_root_list::kId]["hero_famous_id"].get<int>();
+  };
+  ask(send_login{});
+  EXPECT_EQ(pointed(), 12);
+  for (const auto& [wonOver, next] : {std::pair{12, 10}, {10, 15}, {15, 14}, {14, 13}, {13, 0}}) {
+    ask(send_recruito_famous{.hero_id = wonOver});
+    ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+    EXPECT_EQ(pointed(), next) << wonOver;
+  }
+}
+
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
   ask(send_login{});
   ask(send_get_gift_list{});
