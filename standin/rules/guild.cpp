@@ -171,8 +171,7 @@ struct Guild {
       record->now_active = kGuildActivity;
     }
     allow();
-    record->now_civilization_num = 96;
-    record->max_civilization_num = 100;
+    record->max_civilization_num = kGuildCivilizationLimit;
     record->donate_game_money = kDonationCost;
   }
 
@@ -191,7 +190,6 @@ struct Guild {
     allow();
     record->now_league_money = 0;
     record->now_active = 0;
-    record->now_civilization_num = 40;
     record->short_user_name = player.shortName();
     record->user_pic = player.user.user_pic;
     members.push_back(self());
@@ -291,7 +289,7 @@ struct Guild {
         .week_honor = 2680,
         .is_online = true,
         .planet_map_area_id = game.state<GuildPlanets>().governedArea(player.user.user_id),
-        .civilization_num = 40,
+        .civilization_num = player.user.exp,
         .map_area_id = player.user.my_area_id,
         .x = player.user.my_x,
         .y = player.user.my_y,
@@ -325,6 +323,7 @@ struct Guild {
     auto copy = makeRef(*record);
     copy->member_list = members;
     copy->now_num = static_cast<std::int16_t>(members.size());
+    copy->now_civilization_num = civilizationTaken();
     // The planets that the map gives the guild, after any that it has let go or been handed.
     copy->planet_num = static_cast<std::int16_t>(game.state<GuildPlanets>().heldBy(record->id).size());
     copy->now_post = static_cast<std::int8_t>(game.player().user.guild_post);
@@ -333,10 +332,17 @@ struct Guild {
     return copy;
   }
 
+  /// The civilization points that the guild's members take between them.
+  int civilizationTaken() const {
+    int taken = 0;
+    for (const auto& each : members) taken += each->civilization_num;
+    return taken;
+  }
+
   void pushMembers(const List<Ref<proto_guild_member_info>>& changed) {
     game.send(recv_ref_guild_member_list{.member_list = changed,
                                          .now_num = static_cast<std::int16_t>(members.size()),
-                                         .now_civilization_num = record->now_civilization_num,
+                                         .now_civilization_num = civilizationTaken(),
                                          .max_civilization_num = record->max_civilization_num});
   }
 
@@ -402,7 +408,7 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
       .user_pic = application->user_pic,
       .post = LeaguePost::Member,
       .is_online = true,
-      .civilization_num = 14,
+      .civilization_num = 280,
   });
   guild.members.push_back(joined);
   guild.acceptedPower[joined->user_id] = application->power;

@@ -29,8 +29,7 @@ struct GuildList {
       auto guild = userGuildOf(each);
       guild->info_des = each.note;
       guild->condition = static_cast<std::int8_t>(each.condition);
-      guild->now_civilization_num = 20000 - each.room;
-      guild->max_civilization_num = 20000;
+      showCivilization(*guild, each);
       guilds.push_back(guild);
     }
   }
@@ -95,10 +94,6 @@ void applyToGuild(Game& game, const send_app_join_guild& request) {
                                    .server_language = guild->short_guild_name->server_language,
                                    .world_camp_id = game.player().user.world_camp_id}),
         LeaguePost::Member);
-  // The player's civilization takes its share of the room that the list showed.
-  auto& record = guildRecord(game);
-  record.now_civilization_num = guild->now_civilization_num + game.player().user.exp;
-  record.max_civilization_num = guild->max_civilization_num;
   game.send(recv_app_join_guild{});
 }
 

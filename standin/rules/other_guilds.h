@@ -20,7 +20,9 @@ struct OtherGuild {
   const char* language;
   /// The camp of the camp war that it fights for; all of them are of the player's.
   int camp;
-  int icon, lv, condition, room;
+  int icon, lv, condition;
+  /// The civilization points left to take, of `kGuildCivilizationLimit`.
+  int room;
   /// How many commanders it has.
   int members;
   std::int64_t leaderId;
@@ -32,6 +34,9 @@ struct OtherGuild {
   /// Whether it recruits, and so stands in the guild list and among the guilds that may take a planet.
   bool listed;
 };
+
+/// The civilization points that any guild can take, among which each member takes his own.
+inline constexpr int kGuildCivilizationLimit = 20000;
 
 inline constexpr OtherGuild kOtherGuilds[] = {
     {100511, "Orion Vanguard", "ORV", "en", 1, 2, 5, 0, 11000, 18, 100811, "Hale Corwin", "E1HLC3390",
@@ -71,6 +76,12 @@ inline Ref<proto_short_guild_info> shortGuildOf(const OtherGuild& guild) {
 
 inline Ref<proto_short_user_name> leaderOf(const OtherGuild& guild) {
   return shortUserName(guild.leader, guild.leaderNickname);
+}
+
+/// The guild's civilization as a list of guilds shows it: the points taken and the points it can take.
+inline void showCivilization(proto_user_guild_info& shown, const OtherGuild& guild) {
+  shown.now_civilization_num = kGuildCivilizationLimit - guild.room;
+  shown.max_civilization_num = kGuildCivilizationLimit;
 }
 
 /// Absent for a guild that is none of them.

@@ -120,8 +120,7 @@ void listTransferGuilds(Game& game, const send_get_transfer_guild_list&) {
     if (!each.listed) continue;
     auto guild = userGuildOf(each);
     guild->planet_num = static_cast<std::int16_t>(planets(game).heldBy(each.id).size());
-    guild->now_civilization_num = 20000 - each.room;
-    guild->max_civilization_num = 20000;
+    showCivilization(*guild, each);
     reply.guild_list.push_back(guild);
   }
   game.send(reply);

@@ -1,5 +1,6 @@
 #include "standin_fixture.h"
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -438,6 +439,73 @@ TEST_F(StandinTest, AnotherGuildIsTheSameInEveryListThatNamesIt) {
     for (const auto& view : views) EXPECT_EQ(view, views.front()) << id;
   }
   EXPECT_GE(shared, 4);
+}
+
+// A guild's civilization is the sum of its members' rows, the player's row his own civilization, of the one limit
+// that the guild list shows: the player's own guild, one that he joins and one that he founds. The guild showed 96 of
+// 100, a founded one 40, and the player's row 40, beside a list of 9000 of 20000.
+TEST_F(StandinTest, AGuildsCivilizationIsTheSumOfItsMembersRows) {
+  constexpr std::int64_t kPlayer = 100101;
+  struct Case {
+    const char* guild;
+    std::function<void()> enter;
+    int members, taken;
+  };
+  const auto leave = [&] {
+    ask(send_quit_guild{});
+    passSeconds(31);
+  };
+  const Case cases[] = {
+      {"Starward",
+       [&] {
+         // 8860 for its fourteen and 6400 for the player; an applicant taken in brings his own, and the push counts
+         // him.
+         ask(send_get_user_guild_app_list{});
+         ask(send_update_user_guild_app{.user_guild_appid = newest[12205]["app_list"][0]["id"], .isok = true});
+         const WireJson& push = newest[recv_ref_guild_member_list::kId];
+         EXPECT_EQ(push["member_list"][0]["civilization_num"], 280);
+         EXPECT_EQ(push["now_civilization_num"], 15540);
+       },
+       16, 15540},
+      {"Orion Vanguard",
+       [&] {
+         leave();
+         ask(send_get_guild_list{});
+         int listed = 0;
+         for (const auto& each : newest[recv_get_guild_list::kId]["guild_list"]) {
+           if (each["id"] == kOpenGuildId) listed = each["now_civilization_num"];
+         }
+         EXPECT_EQ(listed, 9000) << "the room that the list shows, 11000, is what the roster leaves";
+         ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+         EXPECT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+       },
+       19, 15400},
+      {"Night Owls",
+       [&] {
+         leave();
+         ask(send_create_guild{.guild_name = "Night Owls", .guild_icon = 20, .nickname = "NOWL"});
+         EXPECT_EQ(newest[recv_create_guild::kId]["result"], 0);
+       },
+       1, 6400},
+  };
+  ask(send_login{});
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.guild);
+    each.enter();
+    ask(send_get_guild_info{});
+    const WireJson& guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+    ASSERT_EQ(guild["short_guild_name"]["guild_name"], each.guild);
+    ASSERT_EQ(guild["member_list"].size(), each.members);
+    int sum = 0, own = 0;
+    for (const WireJson& member : guild["member_list"]) {
+      sum += member["civilization_num"].get<int>();
+      if (member["user_id"] == kPlayer) own = member["civilization_num"];
+    }
+    EXPECT_EQ(own, 6400);
+    EXPECT_EQ(guild["now_civilization_num"], each.taken);
+    EXPECT_EQ(sum, each.taken);
+    EXPECT_EQ(guild["max_civilization_num"], 20000);
+  }
 }
 
 // A guild's name and code are its own among every guild of the server, be it recruiting or not, of the map or of
