@@ -114,13 +114,13 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
   drawFrom(vertices, batches, layers, plan.step == KeptFrame::Step::DrawAll ? Quads::All : Quads::Rest);
   if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty())) {
-    compareWithWhole(vertices, batches, layers, width, height);
+    compareWithWhole(vertices, batches, layers, plan, width, height);
   }
   letIdleLayersGo();
 }
 
 void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches,
-                                std::span<const Layer> layers, int width, int height) {
+                                std::span<const Layer> layers, const KeptFrame::Plan& plan, int width, int height) {
   const std::string failure = "Cannot compare a kept frame";
   const int pitch = width * static_cast<int>(sizeof(Pixel));
   Image shown(width, height);
@@ -128,20 +128,20 @@ void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<cons
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
-  SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
-  const auto scratch = sdl::own(
-      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), failure);
-  // Every layer's picture is drawn afresh, as a frame that kept none would draw it.
+  // Drawn whole where it was shown, for the screen fills the pixels of an edge that lies on the middle of a row
+  // otherwise than a picture does. Every layer's picture is drawn afresh, as a frame that kept none would draw it.
   drawLayerPictures(vertices, batches, layers, true, width, height);
-  if (SDL_SetRenderTarget(renderer_.get(), scratch.get()) != 0) sdl::fail(failure);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   drawFrom(vertices, batches, layers, Quads::All);
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
-  if (SDL_SetRenderTarget(renderer_.get(), target) != 0) sdl::fail(failure);
   kept_.checked(shown.pixels == whole.pixels);
+  // What the frame shows stays what it drew from the kept picture.
+  SDL_RenderClear(renderer_.get());
+  if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
+  drawFrom(vertices, batches, layers, plan.step == KeptFrame::Step::DrawAll ? Quads::All : Quads::Rest);
 }
 
 void Renderer::drawLayerPictures(std::span<const Vertex> vertices, std::span<const Batch> batches,

@@ -61,9 +61,10 @@ class Renderer {
                 int width, int height);
   /// Draws the kept picture again within the area that the plan gives, over the backdrop's picture copied there.
   bool drawPart(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan);
-  /// Draws the frame whole beside what it showed, and tells the kept frame whether the two are the same.
+  /// Draws the frame whole where it showed it, tells the kept frame whether the two are the same, and then shows again
+  /// what it showed.
   void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
-                        int width, int height);
+                        const KeptFrame::Plan& plan, int width, int height);
   /// Draws the pictures of the layers that the plans say must be drawn, or all of them. The quads of one whose picture
   /// could not be drawn are drawn faded one by one.
   void drawLayerPictures(std::span<const Vertex> vertices, std::span<const Batch> batches,

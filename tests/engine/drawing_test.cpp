@@ -623,6 +623,32 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
   }
 }
 
+// On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
+// a picture: a frame shown from the kept picture, with such a quad drawn over the copy, is the same as the frame drawn
+// whole on the screen, and the check compares it with that.
+TEST_F(Drawing, TheCheckOfAKeptFrameOnTheScreenComparesItWithTheFrameDrawnWholeThere) {
+  using Step = platform::KeptFrame::Step;
+  setenv("PELUNDO_KEEP_FRAMES", "check", 1);
+  platform::Display screen{{.width = kSide, .height = kSide, .offscreen = true}};
+  unsetenv("PELUNDO_KEEP_FRAMES");
+  const Picture& backdrop = flag(16);
+  const Picture& edged = resources::addPicture("kept_edged", Image(6, 6, Pixel{90, 30, 10, 140}));
+  const struct {
+    float moving;
+    Step step;
+  } frames[] = {{10, Step::DrawAll}, {20, Step::Keep}, {30, Step::Reuse}, {30, Step::Reuse}};
+  for (const auto& each : frames) {
+    list.clear();
+    list.picture(state, backdrop, whole);
+    list.picture({state.toScreen, 0.8F, state.clip}, edged, {{20, 30}, {50, 60}});
+    list.picture({state.toScreen, 0.7F, state.clip}, edged, {{each.moving, 70.5F}, {each.moving + 20, 90.5F}});
+    screen.show(list.vertices(), list.batches());
+    EXPECT_EQ(screen.kept().lastPlan().step, each.step) << each.moving;
+  }
+  EXPECT_EQ(screen.kept().checkedFrames(), 3);
+  EXPECT_EQ(screen.kept().differingFrames(), 0);
+}
+
 TEST_F(Drawing, AKeptFrameWhoseTexelsChangeIsDrawnAgain) {
   using Step = platform::KeptFrame::Step;
   platform::Texture texture(8, 8);
