@@ -145,12 +145,14 @@ class Shaper {
     return layout;
   }
 
-  /// Whether the text is written with blanks between its words: no letter of Chinese, Japanese or Korean, whose own
-  /// rules end their paragraphs.
+  /// Whether the text is written with blanks between its words: no letter of Chinese or Japanese, whose own rules end
+  /// their paragraphs. Hangul is written with blanks, as the alphabets are, and «있습니다.» alone on a line reads as a
+  /// stray there too.
   static bool isSpaced(std::string_view text) {
-    constexpr gunichar kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana, ideographs and Hangul come after
+    constexpr gunichar kFirstUnspacedScript = 0x2E80;  // CJK radicals, kana and ideographs come after
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-      if (g_utf8_get_char(at) >= kFirstUnspacedScript) return false;
+      const gunichar letter = g_utf8_get_char(at);
+      if (letter >= kFirstUnspacedScript && g_unichar_get_script(letter) != G_UNICODE_SCRIPT_HANGUL) return false;
     }
     return true;
   }
@@ -538,8 +540,8 @@ class Shaper {
       at = paragraphEnd < end ? paragraphEnd + 1 : end;
     }
     // A paragraph's last two words go down together where the last stood alone on a line and the two fit one: in the
-    // alphabets a line of one word reads as a stray, a number or a sentence's end cut off from it. A no-break space
-    // makes one word of what it joins, "5 días" and "Tâches :", so that no line begins after it.
+    // alphabets and in Hangul a line of one word reads as a stray, a number or a sentence's end cut off from it. A
+    // no-break space makes one word of what it joins, "5 días" and "Tâches :", so that no line begins after it.
     const auto isGap = [&](const char* at) { return isBlank(at) && !isNoBreakSpace(g_utf8_get_char(at)); };
     for (const char* at = begin; lastWordsKept_ && at < end;) {
       const char* paragraphEnd = at;

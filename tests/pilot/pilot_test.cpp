@@ -113,12 +113,13 @@ TEST_F(Piloting, AFailureSaysWhatWasThereInstead) {
 
   EXPECT_EQ(play("allow out of order\ntap brokenBt"), "");
 
-  // A word alone on a wrapped label's last line, in a language of blanks, Korean among them; Japanese has none. The
-  // last two words of English go down together where they fit a line, so here they do not.
+  // A word alone on the last line of a wrapped label's paragraph, in a language of blanks, Korean among them;
+  // Japanese has none. The last two words of a paragraph go down together where they fit a line, so here they do not.
   Label& note = *add(window, "noteLab", {0, -300}, {150, 200}).attach<Label>();
   note.setStyle({.wrap = true});
   for (const auto& [text, alone] : {std::pair{"Fight three arena battles unstoppably", "unstoppably"},
-                                    std::pair{"오늘 투기장 전투를 세 번 진행하세요", "진행하세요"},
+                                    std::pair{"Fight three arena battles unstoppably\nToday.", "unstoppably"},
+                                    std::pair{"오늘 투기장 전투를 세 번 연속으로 진행하세요", "진행하세요"},
                                     std::pair{"闘技場で今日三回戦いましょう", ""}}) {
     note.setText(text);
     loop.runFrame();

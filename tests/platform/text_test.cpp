@@ -232,6 +232,9 @@ TEST(Text, ATextBreaksByTheRulesOfItsLanguage) {
        {"Planets and the gates", "between them."}},
       {"Cinturão de Brasa (45,60)", "Cinturão de Brasa (", Portuguese, {"Cinturão", "de Brasa (45,60)"}},
       {"Награды за уровень флота", "Награды за уровень", Russian, {"Награды", "за уровень флота"}},
+      // So does Korean, written with blanks too; not where the two are wider than the line, as «신청합니다.» above.
+      {"3단계는 전체 함선을 알려 줍니다.", "3단계는 전체 함선을 알려", Korean, {"3단계는 전체 함선을", "알려 줍니다."}},
+      {"기지가 이제 {0}에 있습니다.", "기지가 이제 {0}에", Korean, {"기지가 이제", "{0}에 있습니다."}},
       // A no-break space holds the words on each side of it in one: a figure keeps its unit and a French colon its
       // word, where the two before the last no longer fit a line with it.
       {"5\u00a0días seguidos", "días seguidos", Spanish, {"5\u00a0días", "seguidos"}},

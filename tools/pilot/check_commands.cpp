@@ -326,21 +326,29 @@ bool holdsOneWord(std::string_view line) {
   return true;
 }
 
-/// No shown label at or below the path that wraps leaves one word alone on its last line, where a reader takes it for
-/// a stray: a number, a count such as "(1/3)" or the end of a sentence. A line that a line break begins is a
-/// paragraph of its own.
+/// No shown label at or below the path that wraps leaves one word alone on the last line of any of its paragraphs,
+/// where a reader takes it for a stray: a number, a count such as "(1/3)" or the end of a sentence. A line that a line
+/// break begins is a paragraph of its own.
 void alone(Pilot& pilot, Arguments& arguments) {
   awaitLabels(pilot, arguments.word(), [](const Label& label) {
     const auto& lines = label.shaped().lines;
-    if (lines.size() < 2) return std::string();
     const std::string text = label.plainText();
-    const auto& last = lines.back();
-    const bool wrapped = last.firstByte > 0 && last.endByte <= std::ssize(text) && text[last.firstByte - 1] != '\n';
-    if (!wrapped) return std::string();
-    const std::string_view line =
-        trimmedView(std::string_view(text).substr(last.firstByte, last.endByte - last.firstByte));
-    return !line.empty() && holdsOneWord(line) ? fmt::format("leaves \"{}\" alone on its last line", line)
-                                               : std::string();
+    const auto begins = [&](std::size_t index) {
+      const int first = lines[index].firstByte;
+      return first == 0 || first > std::ssize(text) || text[first - 1] == '\n';
+    };
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+      const auto& line = lines[index];
+      if (begins(index) || (index + 1 < lines.size() && !begins(index + 1)) || line.endByte > std::ssize(text)) {
+        continue;
+      }
+      const std::string_view words =
+          trimmedView(std::string_view(text).substr(line.firstByte, line.endByte - line.firstByte));
+      if (!words.empty() && holdsOneWord(words)) {
+        return fmt::format("leaves \"{}\" alone on a paragraph's last line", words);
+      }
+    }
+    return std::string();
   });
 }
 
