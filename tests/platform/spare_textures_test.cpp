@@ -48,6 +48,16 @@ TEST(SpareTextures, FreesTheOldestBeyondTheBudgetAndWhatIsLeftWithItself) {
 
 using Size = SpareTextures::Size;
 
+// Makes what the spares lack, as idle frames do, each given back as the next handle from 1; the sizes in turn.
+std::vector<Size> makeWhatIsLacking(SpareTextures& spares) {
+  std::vector<Size> made;
+  while (const auto size = spares.lacking()) {
+    made.push_back(*size);
+    spares.give(size->width, size->height, handle(static_cast<int>(made.size())));
+  }
+  return made;
+}
+
 TEST(SpareTextures, KeepsReadyTheSizesMadeMostOftenThenLatestAsFarAsTheBudgetGoes) {
   SpareTextures spares(1000, [](SpareTextures::Handle) {});
   EXPECT_EQ(spares.lacking(), std::nullopt) << "nothing was made yet";
@@ -59,12 +69,7 @@ TEST(SpareTextures, KeepsReadyTheSizesMadeMostOftenThenLatestAsFarAsTheBudgetGoe
   spares.missed(20, 20);  // 1,600: more than the budget, never kept ready
   // 400 + 480 + 100 = 980; the 200 of 10 by 5 would pass the budget.
   EXPECT_THAT(spares.ready(), ElementsAre(Size{10, 10}, Size{12, 10}, Size{5, 5}));
-  std::vector<Size> made;
-  while (const auto size = spares.lacking()) {
-    made.push_back(*size);
-    spares.give(size->width, size->height, handle(static_cast<int>(made.size())));
-  }
-  EXPECT_THAT(made, ElementsAre(Size{10, 10}, Size{12, 10}, Size{5, 5}));
+  EXPECT_THAT(makeWhatIsLacking(spares), ElementsAre(Size{10, 10}, Size{12, 10}, Size{5, 5}));
   EXPECT_EQ(spares.take(12, 10), handle(2));
   EXPECT_EQ(spares.lacking(), (Size{12, 10})) << "taken, so to be made again";
 }
@@ -96,12 +101,7 @@ TEST(SpareTextures, MakesAheadAsManyOfAnExpectedSizeAsAWindowTakesAtOnceAndKeeps
   spares.missed(12, 10);     // told already: not counted again among the missed
   // 960 + 100 of 1,100: the 400 of 10 by 10, missed most, no longer fits beside them.
   EXPECT_THAT(spares.ready(), ElementsAre(Size{12, 10}, Size{12, 10}, Size{5, 5}));
-  std::vector<Size> made;
-  while (const auto size = spares.lacking()) {
-    made.push_back(*size);
-    spares.give(size->width, size->height, handle(static_cast<int>(made.size())));
-  }
-  EXPECT_THAT(made, ElementsAre(Size{12, 10}, Size{12, 10}, Size{5, 5}));
+  EXPECT_THAT(makeWhatIsLacking(spares), ElementsAre(Size{12, 10}, Size{12, 10}, Size{5, 5}));
   spares.give(10, 10, handle(4));  // 1,460: it goes itself, and the two expected stay
   EXPECT_THAT(destroyed, ElementsAre(handle(4)));
   EXPECT_EQ(spares.take(12, 10), handle(1));
