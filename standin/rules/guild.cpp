@@ -79,6 +79,8 @@ constexpr Applicant kApplicants[] = {
 };
 /// Applicants there at the start; the next comes on a timer.
 constexpr int kFirstApplicants = 2;
+/// The civilization points that an accepted applicant takes of the guild's.
+constexpr int kApplicantCivilization = 280;
 
 bool hasPower(int post, int power) {
   const auto row = guild_post_config::findFirst([&](const auto& each) { return each.Id == post; });
@@ -208,10 +210,7 @@ struct Guild {
       const std::int64_t id = each.id;
       const int since = static_cast<int>(id % 7) * 3600 + 1200;
       const int post = leads && each.post == LeaguePost::Head ? LeaguePost::General : each.post;
-      // One who is online is where his city stands, when the map has one.
-      const MapObject city = game.state<World>().find(id);
-      const bool atCity = each.online && city && city->sort_id == MapItemSort::City;
-      members.push_back(makeRef<proto_guild_member_info>(proto_guild_member_info{
+      auto member = makeRef<proto_guild_member_info>(proto_guild_member_info{
           .user_id = id,
           .short_user_name = shortNameOf(each),
           .user_pic = each.pic,
@@ -222,16 +221,9 @@ struct Guild {
           .is_online = each.online,
           .planet_map_area_id = game.state<GuildPlanets>().governedArea(id),
           .civilization_num = each.civilization,
-          .map_area_id = atCity        ? city->map_area_id
-                         : each.online ? 2 + static_cast<int>(id % 3)
-                                       : 0,
-          .x = atCity        ? city->x
-               : each.online ? 8000 + static_cast<int>(id % 17) * 310
-                             : 0,
-          .y = atCity        ? city->y
-               : each.online ? 9000 + static_cast<int>(id % 13) * 270
-                             : 0,
-      }));
+      });
+      if (each.online) place(*member);
+      members.push_back(member);
       if (members.size() == 2) members.push_back(self());
     }
     record->donate_goods_list = {makeGoods(GoodsSort::LeagueHonor, 0, 100), makeGoods(GoodsSort::Item, 2, 1)};
@@ -245,6 +237,21 @@ struct Guild {
         log(now() - day - 600, kLogAppointed, {officer.name, postName(officer.post)}),
         log(now() - 2 * day, kLogDonated, {mates[2].name, toText(kDonationCost)}),
     };
+  }
+
+  /// One who is online is where his city stands, when the map has one, and else where the roster puts him.
+  void place(proto_guild_member_info& member) const {
+    const std::int64_t id = member.user_id;
+    const MapObject city = game.state<World>().find(id);
+    if (city && city->sort_id == MapItemSort::City) {
+      member.map_area_id = city->map_area_id;
+      member.x = city->x;
+      member.y = city->y;
+      return;
+    }
+    member.map_area_id = 2 + static_cast<int>(id % 3);
+    member.x = 8000 + static_cast<int>(id % 17) * 310;
+    member.y = 9000 + static_cast<int>(id % 13) * 270;
   }
 
   /// A member gives to the guild's funds: the guild push and the log follow.
@@ -318,8 +325,20 @@ struct Guild {
   /// The members that the server keeps for the player's guild, before he is added among them.
   std::span<const Guildmate> roster() const { return rosterOf(record->id); }
 
+  /// The player's row holds his civilization as his record has it now, not as it was when he entered the guild.
+  void followOwnRow() const {
+    if (const auto own = member(game.player().user.user_id)) own->civilization_num = game.player().user.exp;
+  }
+
+  /// The civilization points that the guild may still take in.
+  int roomLeft() const {
+    followOwnRow();
+    return record->max_civilization_num - civilizationTaken();
+  }
+
   /// The record as the player sees it now.
   Ref<proto_user_guild_info> shown() const {
+    followOwnRow();
     auto copy = makeRef(*record);
     copy->member_list = members;
     copy->now_num = static_cast<std::int16_t>(members.size());
@@ -340,6 +359,7 @@ struct Guild {
   }
 
   void pushMembers(const List<Ref<proto_guild_member_info>>& changed) {
+    followOwnRow();
     game.send(recv_ref_guild_member_list{.member_list = changed,
                                          .now_num = static_cast<std::int16_t>(members.size()),
                                          .now_civilization_num = civilizationTaken(),
@@ -399,6 +419,8 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
   const auto application =
       guild.applications.find([&](const auto& each) { return each->id == request.user_guild_appid; });
   if (!application) return reply(text::GuildMemberUnknown);
+  // A guild takes in no one for whose civilization it has no room; the application waits.
+  if (request.isok && guild.roomLeft() < kApplicantCivilization) return reply(text::GuildFull);
   guild.applications.remove(application);
   reply(0);
   if (!request.isok) return;
@@ -408,8 +430,9 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
       .user_pic = application->user_pic,
       .post = LeaguePost::Member,
       .is_online = true,
-      .civilization_num = 280,
+      .civilization_num = kApplicantCivilization,
   });
+  guild.place(*joined);
   guild.members.push_back(joined);
   guild.acceptedPower[joined->user_id] = application->power;
   guild.pushMembers({joined});
@@ -512,7 +535,8 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
       .x = member.x,
       .y = member.y,
       .lv = mate ? mate->lv / 4 : 1,
-      .power = mate ? mate->power : 0,
+      // One whom the guild accepted brings the power that his application showed.
+      .power = mate ? mate->power : acceptedPower(game, member.user_id),
       .short_guild_info = game.player().user.short_guild_info,
       .user_id = member.user_id,
   });

@@ -568,7 +568,8 @@ TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
 }
 
 // A commander whom the guild accepts brings the power that his application showed: Corin Vale's 21,400 raises
-// Starward from 277,900 to 299,300 in the ranking and the camp window alike, where he joined with none.
+// Starward from 277,900 to 299,300 in the ranking and the camp window alike, where he joined with none, and his city,
+// which showed power 0 and stood nowhere that a scout could find it, shows 21,400 to one.
 TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
   ask(send_login{});
   ask(send_get_guild_info{});
@@ -592,6 +593,53 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
   ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
   ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
   EXPECT_EQ(powers(), std::pair(299300, 299300));
+
+  const std::int64_t joined = newest[recv_ref_guild_member_list::kId]["member_list"][0]["user_id"];
+  ask(send_get_user_city_info{.user_id = joined});
+  const WireJson city = newest[recv_get_user_city_info::kId]["map_info"];
+  EXPECT_EQ(city["power"], 21400);
+  EXPECT_GT(city["map_area_id"], 0) << "online, he stands where the roster puts him";
+  ask(send_map_ui_probe{.id = joined, .map_sort_id = 1});
+  ASSERT_EQ(newest[recv_map_ui_probe::kId]["result"], 0);
+  ask(send_map_ui_probe_map_info{.id = joined, .map_sort_id = 1});
+  EXPECT_EQ(newest[recv_map_ui_probe_map_info::kId]["fire_power"], 21400);
+}
+
+// The player's row in the roster is his civilization now, and the guild takes in no applicant for whose 280 points
+// it has no room: "This guild is full.", the application still waiting. His row stayed at the 6,400 that he entered
+// with, and Starward took Corin Vale in at 19,760 of 20,000 to 20,040.
+TEST_F(StandinTest, AGuildTakesInNoApplicantForWhomItHasNoRoom) {
+  constexpr std::int64_t kPlayer = 100101;
+  ask(send_login{});
+  ask(send_get_guild_info{});
+  const auto ownRow = [&](const WireJson& guild) {
+    for (const WireJson& member : guild["member_list"]) {
+      if (member["user_id"] == kPlayer) return member["civilization_num"].get<int>();
+    }
+    return -1;
+  };
+  EXPECT_EQ(ownRow(newest[recv_get_guild_info::kId]["user_guild_info"]), 6400);
+  server.editPlayer(json(R"({"exp": 10900, "exp_max": 12000})"));
+  ask(send_get_guild_info{});
+  const WireJson guild = newest[recv_get_guild_info::kId]["user_guild_info"];
+  EXPECT_EQ(ownRow(guild), 10900);
+  EXPECT_EQ(guild["now_civilization_num"], 19760);
+
+  ask(send_get_user_guild_app_list{});
+  const std::int64_t applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0]["id"];
+  EXPECT_THAT(ask(send_update_user_guild_app{.user_guild_appid = applicant, .isok = true}), ElementsAre(12207));
+  EXPECT_EQ(newest[recv_update_user_guild_app::kId]["result"], text::GuildFull);
+  ask(send_get_user_guild_app_list{});
+  EXPECT_EQ(newest[recv_get_user_guild_app_list::kId]["app_list"].size(), 2U);
+
+  // Refusing one needs no room; with room made, the same applicant is taken in.
+  const std::int64_t other = newest[recv_get_user_guild_app_list::kId]["app_list"][1]["id"];
+  ask(send_update_user_guild_app{.user_guild_appid = other, .isok = false});
+  EXPECT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
+  server.editPlayer(json(R"({"exp": 10860})"));
+  ask(send_update_user_guild_app{.user_guild_appid = applicant, .isok = true});
+  EXPECT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
+  EXPECT_EQ(newest[recv_ref_guild_member_list::kId]["now_civilization_num"], 20000);
 }
 
 }  // namespace
