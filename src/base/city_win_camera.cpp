@@ -16,6 +16,7 @@
 #include "hud/sys_win.h"
 #include "protocol/proto_user_info.h"
 #include "ui/anchors.h"
+#include "ui/backing.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
@@ -42,6 +43,34 @@ Handle<Node> nameOnGround(const Node& site) {
   return {};
 }
 
+// The name's plate on screen, with the frame that its style draws around it, and its text, which may run out beyond.
+Rect plateOnScreen(const Node& name) {
+  const Handle<Backing> frame = name.component<Backing>();
+  Rect plate = name.toScreen().apply(frame ? frame->frame() : name.box());
+  if (const Handle<Label> text = name.component<Label>()) plate = plate.united(name.toScreen().apply(text->textBox()));
+  return plate;
+}
+
+// How far a plate that spans `from` to `to` on a screen `width` wide moves, the nearer way, to lie wholly on the screen
+// or wholly off it, a quarter of a pixel past the edge: 0 where it does already. The way onto the screen is taken only
+// where `mayShow` allows it.
+template <class MayShow>
+float wholeOrOff(float from, float to, float width, MayShow mayShow) {
+  constexpr float kPast = 0.25F;
+  float onto = 0;
+  float off = 0;
+  if (from < 0 && to > 0) {
+    onto = kPast - from;
+    off = -kPast - to;
+  } else if (from < width && to > width) {
+    onto = width - kPast - to;
+    off = width + kPast - from;
+  } else {
+    return 0;
+  }
+  return std::abs(onto) < std::abs(off) && mayShow(onto) ? onto : off;
+}
+
 }  // namespace
 
 void CityWin::onUpdate() {
@@ -61,7 +90,12 @@ void CityWin::onLateUpdate() {
 // The HUD's columns at the sides, which the ground runs on beneath: the notices at the left, with the red points that
 // stand out of their corners, and the buttons at the right. On a narrow screen the ground cannot clear both, and on a
 // long one the wormhole's entrance comes under the buttons, so a name that meets one of them steps aside beneath its
-// building or entrance, as far as it must and no farther, and goes back once the column has moved off it.
+// building or entrance, as far as it must and no farther, and goes back once the column has moved off it. A name that
+// the screen's edge cuts steps too, the nearer way, wholly onto the screen or wholly off it: the ground's framing is
+// weighed only at the moments that `framedFor` names, and a name that lengthens as its building rises, or the ground
+// that the player pans, would otherwise leave a few pixels of it at the edge. A name never steps so far that its middle
+// leaves its building's picture: where clearing a column would carry it farther, it keeps its place under the column,
+// as on ground that the player pans beneath the HUD, and where showing it whole would, it goes off the screen.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
@@ -77,35 +111,34 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   if (const Handle<Node> right = hud.find("AnchorRight")) {
     for (const Handle<Node>& column : right->children()) addShown(addShown, column);
   }
-  const float middle = stage().screen().pixels.x / 2;
+  const float width = stage().screen().pixels.x;
 
   for (const Handle<Node>& site : movePanel->children()) {
     const Handle<Node> name = nameOnGround(*site);
     if (!name) continue;
     auto stepped = std::ranges::find(namesStepped, name, &SteppedName::name);
     const Vec2 home = name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step);
-    // The name's plate and its text, which may run out beyond the plate.
-    Rect plate = name->screenBox();
-    if (const Handle<Label> text = name->component<Label>())
-      plate = plate.united(name->toScreen().apply(text->textBox()));
+    Rect plate = plateOnScreen(*name);
     if (stepped != namesStepped.end()) {
       const float back = (site->toScreen().apply(home) - site->toScreen().apply(name->position())).x;
       plate = {plate.min + Vec2(back, 0), plate.max + Vec2(back, 0)};
     }
     float aside = 0;
     if (name->activeInTree()) {
+      const Handle<Node> building = site->find("buildBt");
+      const Rect picture = (building ? building : site)->screenBox();
+      const auto staysOver = [&](float by) {
+        const float centre = plate.centre().x + by;
+        return centre >= picture.min.x && centre <= picture.max.x;
+      };
       for (const Rect& column : columns) {
         if (!plate.overlaps(column)) continue;
-        aside = column.centre().x < middle ? std::max(aside, column.max.x + kGap - plate.min.x)
-                                           : std::min(aside, column.min.x - kGap - plate.max.x);
+        aside = column.centre().x < width / 2 ? std::max(aside, column.max.x + kGap - plate.min.x)
+                                              : std::min(aside, column.min.x - kGap - plate.max.x);
       }
-    }
-    // An entrance's plate stays beneath its entrance: where clearing the column would carry its middle beyond the
-    // entrance's picture, it keeps its place under the column, as on ground that the player pans beneath the HUD.
-    if (aside != 0 && name->name() != "buildName") {
-      const Rect entrance = site->screenBox();
-      const float centre = plate.centre().x + aside;
-      if (centre < entrance.min.x || centre > entrance.max.x) aside = 0;
+      if (!staysOver(aside)) aside = 0;
+      aside += wholeOrOff(plate.min.x + aside, plate.max.x + aside, width,
+                          [&](float onto) { return staysOver(aside + onto); });
     }
     const Vec2 step = aside == 0 ? Vec2(0) : site->fromScreen(site->toScreen().apply(home) + Vec2(aside, 0)) - home;
     if (stepped == namesStepped.end()) {

@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "support/numbers.h"
 #include "support/strings.h"
+#include "ui/backing.h"
 #include "ui/screen_audit.h"
 #include "ui/widgets.h"
 
@@ -105,7 +106,8 @@ void apart(Pilot& pilot, Arguments& arguments) {
 /// Fails while a shown node at the path, or the text of a label, lies where `misplaced` says that it may not, given
 /// its box and the screen's.
 template <class Misplaced>
-void checkPlaces(Pilot& pilot, Arguments& arguments, std::string_view why, Misplaced misplaced) {
+void checkPlaces(Pilot& pilot, Arguments& arguments, std::string_view why, Misplaced misplaced,
+                 bool withPlate = false) {
   const std::string path = arguments.word();
   pilot.waitWhile([&] {
     const std::vector<Node*> nodes = findNodes(path);
@@ -113,7 +115,10 @@ void checkPlaces(Pilot& pilot, Arguments& arguments, std::string_view why, Mispl
     const Rect screen{Vec2{0}, stage().screen().pixels};
     for (const Node* node : nodes) {
       const Handle<Label> label = node->component<Label>();
-      const Rect box = label ? node->toScreen().apply(label->textBox()) : node->screenBox();
+      Rect box = label ? node->toScreen().apply(label->textBox()) : node->screenBox();
+      if (const Handle<Backing> plate = node->component<Backing>(); plate && withPlate) {
+        box = box.united(node->toScreen().apply(plate->frame()));
+      }
       if (misplaced(box, screen)) {
         return fmt::format("{} lies at {:.0f},{:.0f} to {:.0f},{:.0f}{}", nameOf(*node), box.min.x, box.min.y,
                            box.max.x, box.max.y, why);
@@ -128,12 +133,13 @@ void onscreen(Pilot& pilot, Arguments& arguments) {
   checkPlaces(pilot, arguments, "", [](const Rect& box, const Rect& screen) { return !screen.contains(box); });
 }
 
-/// No shown node at the path, or the text of a label, is cut by the screen's edge: each lies wholly on the screen or
-/// wholly off it, as a name on ground that runs on beyond the screen may.
+/// No shown node at the path, or the text of a label with the frame drawn behind it, is cut by the screen's edge: each
+/// lies wholly on the screen or wholly off it, as a name on ground that runs on beyond the screen may.
 void uncut(Pilot& pilot, Arguments& arguments) {
-  checkPlaces(pilot, arguments, ", across the screen's edge", [](const Rect& box, const Rect& screen) {
-    return !screen.contains(box) && !screen.intersected(box).empty();
-  });
+  checkPlaces(
+      pilot, arguments, ", across the screen's edge",
+      [](const Rect& box, const Rect& screen) { return !screen.contains(box) && !screen.intersected(box).empty(); },
+      true);
 }
 
 /// Where each shown node at the path lies on the screen (a label: its text), in the order that they are found.

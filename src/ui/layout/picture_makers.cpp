@@ -1,6 +1,7 @@
 #include "engine/draw_list.h"
 #include "engine/particles.h"
 #include "engine/resources.h"
+#include "ui/backing.h"
 #include "ui/button.h"
 #include "ui/layout/makers.h"
 #include "ui/motion.h"
@@ -12,20 +13,6 @@ namespace {
 
 using Fit = Sprite::Fit;
 using Sweep = Sprite::Sweep;
-
-/// A frame behind its node's own picture or text. Unlike a sibling it shows and hides with the node.
-class Backing final : public Copyable<Backing, Visual> {
- public:
-  Backing(const Picture& picture, float outset) : picture_(&picture), outset_(outset) {}
-
-  void draw(DrawList& list, const DrawState& state) override {
-    list.sliced(state, *picture_, node().box().grown(outset_), {color});
-  }
-
- private:
-  const Picture* picture_;
-  float outset_;
-};
 
 const Picture* pictureOf(const Settings& settings, std::string_view name) {
   if (!settings.has(name)) return nullptr;
