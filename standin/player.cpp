@@ -152,6 +152,10 @@ bool Player::hasCaptain(std::int64_t heroId) const {
   return captains.any([&](const auto& each) { return each->hero_id == heroId; });
 }
 
+int Player::ordinaryCaptains() const {
+  return captains.filter([](const auto& each) { return each->hero_rank != kFamousRank; }).size();
+}
+
 Ref<proto_rig_info> Player::addShip(int rigId, int equipLv) {
   auto added = makeShip(rigId, equipLv);
   added->user_rig_id = ++lastId;

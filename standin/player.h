@@ -21,6 +21,11 @@ Ref<proto_short_user_name> shortUserName(std::string_view name, std::string_view
 /// fleet coming home, or a raid that ended unwatched.
 int reasonOfFight(int battleType);
 
+/// The rank of the famous captains, who are won over and never bought.
+inline constexpr int kFamousRank = 6;
+/// How many captains may serve the player, the famous ones not counted.
+inline constexpr int kMostCaptains = 20;
+
 /// A count of one goods. Resources have the id 0.
 struct Amount {
   int sort = 0;
@@ -54,6 +59,8 @@ class Player {
   Ref<proto_hero_info> addCaptain(int heroId, int level = 1);
   /// Whether a captain of this row of the captain table serves the player.
   bool hasCaptain(std::int64_t heroId) const;
+  /// The captains who count toward `kMostCaptains`.
+  int ordinaryCaptains() const;
   Ref<proto_rig_info> addShip(int rigId, int equipLv = 1);
   /// Absent for an unknown id.
   Ref<proto_hero_info> captain(std::int64_t userHeroId) const;

@@ -14,7 +14,6 @@
 namespace pelundo::standin {
 namespace {
 
-constexpr int kMostCaptains = 20;
 constexpr int kWashItem = 21;
 constexpr int kWashBaseItems = 3;
 constexpr int kWashItemsPerLock = 2;

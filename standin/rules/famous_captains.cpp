@@ -66,6 +66,10 @@ void recruit(Game& game, const send_recruito_famous& request) {
   const auto captain = game.state<Legends>().captain(request.hero_id);
   if (!captain) return game.send(recv_recruito_famous{.result = text::FamousCaptainUnknown});
   if (serves(game, request.hero_id)) return game.send(recv_recruito_famous{.result = text::FamousCaptainOwned});
+  // He joins only once his friendship is full, as his row's recruit button shows.
+  if (captain->good_num < captain->need_good_num) {
+    return game.send(recv_recruito_famous{.result = text::FamousCaptainUnfriendly});
+  }
   captain->is_have = true;
   game.player().addCaptain(request.hero_id);
   game.send(recv_recruito_famous{.hero_id = request.hero_id});

@@ -15,7 +15,6 @@
 namespace pelundo::standin {
 namespace {
 
-constexpr int kMostCaptains = 20;
 constexpr int kRefreshPrice = 50;
 constexpr int kSecondsBetweenFreeRefreshes = 2 * 3600;
 constexpr int kCreditsPerRank = 15000;
@@ -28,8 +27,9 @@ constexpr int kRefreshesSinceRare = 4;
 constexpr int kRefreshesUntilRare = 10;
 
 /// Captains that the board offers, three at a time, in this order and then again from the start. A captain who serves
-/// the player is passed over: he has each captain once, as the shop and the famous captains have it.
-constexpr int kOfferedCaptains[] = {2, 10, 6, 3, 12, 14, 1, 5, 16, 6, 9, 2};
+/// the player is passed over: he has each captain once, as the shop and the famous captains have it. No famous captain
+/// is among them: those are won over, in their own window.
+constexpr int kOfferedCaptains[] = {2, 6, 3, 16, 1, 5, 9, 11, 4, 7, 8};
 
 /// The famous captain whom the board points to: Ravi Solen, and once he serves the player the next after him in the
 /// order of their window who does not; none once they all serve him.
@@ -99,7 +99,7 @@ void showBoard(Game& game, const send_hero_root_list&) {
       .goods_list = board.gifts,
       .ref_time = std::max(0, board.nextFreeRefresh - now()),
       .max_num = kMostCaptains,
-      .now_num = player.captains.size(),
+      .now_num = player.ordinaryCaptains(),
       .need_money = kRefreshPrice,
       .hero_famous_id = pointedCaptain(player),
       .rank_now_num = board.refreshes,
@@ -136,7 +136,9 @@ void recruit(Game& game, const send_recruit_hero& request) {
   Player& player = game.player();
   const auto offer = board.offers.find([&](const auto& each) { return each->user_hero_id == request.id; });
   if (!offer || !isOpen(board, player, offer)) return game.send(recv_recruit_hero{.result = text::CaptainUnavailable});
-  if (player.captains.size() >= kMostCaptains) return game.send(recv_recruit_hero{.result = text::CaptainQuartersFull});
+  if (player.ordinaryCaptains() >= kMostCaptains) {
+    return game.send(recv_recruit_hero{.result = text::CaptainQuartersFull});
+  }
   if (const int refusal = player.spend({{GoodsSort::GameMoney, 0, offer->game_money}})) {
     return game.send(recv_recruit_hero{.result = refusal});
   }

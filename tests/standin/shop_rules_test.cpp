@@ -38,6 +38,7 @@
 #include "protocol/185_battle_pass.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_team_atk.h"
+#include "standin/player.h"
 #include "tables/goods_sort_config.h"
 #include "tables/item_config.h"
 #include "tables/log_type_config.h"
@@ -51,6 +52,37 @@ namespace pelundo::standin {
 namespace {
 
 using testing::IsEmpty;
+
+/// With the famous captains, who join the player only once their friendship is full.
+class FamousCaptainsTest : public StandinTest {
+ protected:
+  static constexpr int kFullFriendship = 100;
+
+  /// The famous captains' list, as their window asks for it.
+  const WireJson& famousCaptains() {
+    ask(send_get_hero_famous_list{});
+    return newest[recv_get_hero_famous_list::kId];
+  }
+
+  int friendship(int heroId) {
+    for (const WireJson& each : famousCaptains()["hero_list"]) {
+      if (each["hero_id"] == heroId) return each["good_num"];
+    }
+    return -1;
+  }
+
+  /// Challenges the captain until his friendship is full, buying attempts as they run out, and recruits him.
+  void winOver(int heroId) {
+    while (friendship(heroId) < kFullFriendship) {
+      const WireJson& list = newest[recv_get_hero_famous_list::kId];
+      if (list["now_atk_num"] >= list["max_atk_num"]) ask(send_buy_atk_hero_famous{});
+      ask(send_team_atk_famous{.atk_info = makeRef(proto_team_atk{.one2 = heroId})});
+      ASSERT_EQ(newest[recv_team_atk_famous::kId]["result"], 0);
+    }
+    ask(send_recruito_famous{.hero_id = heroId});
+    ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+  }
+};
 
 // A captain is had once: no pack of the shop, the first top-up's among them, offers one that the player already has.
 TEST_F(StandinTest, NoPackOffersACaptainThePlayerHas) {
@@ -81,11 +113,41 @@ TEST_F(StandinTest, NoPackOffersACaptainThePlayerHas) {
   EXPECT_GE(captains, 4);
 }
 
+// A famous captain joins only once his friendship is full: Tomas Quill at 0 and Ravi Solen at 10 refuse and do not
+// serve, Cassius Dray at 100 joins, and so does Ravi Solen once four challenges have raised him to 100, where each
+// joined at any friendship. Every one of them is of the famous rank, where the table had them of ranks 4 and 5.
+TEST_F(FamousCaptainsTest, AFamousCaptainJoinsOnlyAtFullFriendship) {
+  constexpr int kTomasQuill = 10;
+  constexpr int kRaviSolen = 12;
+  constexpr int kCassiusDray = 15;
+  ask(send_login{});
+  for (const WireJson& each : famousCaptains()["hero_list"]) EXPECT_EQ(each["hero_rank"], kFamousRank);
+  const auto serves = [&](int heroId) {
+    ask(send_get_hero_list{});
+    const WireJson& roster = newest[recv_get_hero_list::kId]["hero_list"];
+    return std::ranges::any_of(roster, [&](const WireJson& each) { return each["hero_id"] == heroId; });
+  };
+  for (const auto& [captain, friendliness] : {std::pair{kTomasQuill, 0}, {kRaviSolen, 10}}) {
+    SCOPED_TRACE(captain);
+    EXPECT_EQ(friendship(captain), friendliness);
+    ask(send_recruito_famous{.hero_id = captain});
+    EXPECT_EQ(newest[recv_recruito_famous::kId]["result"], text::FamousCaptainUnfriendly);
+    EXPECT_FALSE(serves(captain));
+  }
+  ask(send_recruito_famous{.hero_id = kCassiusDray});
+  EXPECT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+  EXPECT_TRUE(serves(kCassiusDray));
+
+  winOver(kRaviSolen);
+  EXPECT_EQ(famousCaptains()["now_atk_num"], 4);
+  EXPECT_TRUE(serves(kRaviSolen));
+}
+
 // A captain whom the player can win as a famous captain or have from a pack comes to him once: once he serves him,
 // the packs that hold him are no longer offered nor sold, and the famous captain is his and cannot be recruited
 // again, where Ravi Solen and Orla Keene, won over, were still sold in packs 21 and 25, and a pack's captain could be
 // recruited a second time.
-TEST_F(StandinTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
+TEST_F(FamousCaptainsTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
   const auto offered = [&](int packId) {
     ask(send_get_gift_list{});
     const WireJson& list = newest[recv_get_gift_list::kId]["pay_list"];
@@ -99,8 +161,7 @@ TEST_F(StandinTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
   for (const auto& [captain, pack] : cases) {
     SCOPED_TRACE(captain);
     EXPECT_TRUE(offered(pack));
-    ask(send_recruito_famous{.hero_id = captain});
-    ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+    winOver(captain);
     EXPECT_FALSE(offered(pack));
     ask(send_pay_moeny{.pay_game_id = pack});
     EXPECT_EQ(newest[recv_pay_moeny::kId]["result"], text::FamousCaptainOwned);
@@ -130,7 +191,8 @@ TEST_F(StandinTest, ACaptainWhoServesThePlayerIsNeitherOfferedNorSoldAgain) {
 
 // The recruitment board has each captain once too: it deals only captains who do not serve the player, and an offer
 // whose captain comes to serve him in another way is gone from the board and cannot be taken, where its third and
-// fourth rounds offered Mara Voss, Suri Okane and Yuna Serrat, whom he had from the start.
+// fourth rounds offered Mara Voss, Suri Okane and Yuna Serrat, whom he had from the start. It sells no famous captain,
+// where it sold Tomas Quill, Ravi Solen and Orla Keene for credits.
 TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer) {
   const auto board = [&] {
     ask(send_hero_root_list{});
@@ -146,21 +208,22 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   };
   ask(send_login{});
   server.editPlayer(json(R"({"game_money": 2000000, "money": 5000})"));
-  EXPECT_EQ(board(), (std::vector<int>{2, 10, 6}));
+  EXPECT_EQ(board(), (std::vector<int>{2, 6, 3}));
 
-  // Tomas Quill, won over as a famous captain, leaves the board; his offer is refused.
-  constexpr int kTomasQuill = 10;
-  const std::int64_t quillsOffer = offerOf(kTomasQuill);
-  ask(send_recruito_famous{.hero_id = kTomasQuill});
-  ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
-  EXPECT_EQ(board(), (std::vector<int>{2, 6}));
-  ask(send_recruit_hero{.id = quillsOffer});
+  // Dmitri Halden, who comes with a pack, leaves the board; his offer is refused.
+  constexpr int kDmitriHalden = 6;
+  constexpr int kHaldensPack = 24;
+  const std::int64_t haldensOffer = offerOf(kDmitriHalden);
+  ask(send_pay_moeny{.pay_game_id = kHaldensPack});
+  ask(send_other_pay{.user_pay_id = newest[recv_pay_moeny::kId]["pay_id"]});
+  EXPECT_EQ(board(), (std::vector<int>{2, 3}));
+  ask(send_recruit_hero{.id = haldensOffer});
   EXPECT_EQ(newest[recv_recruit_hero::kId]["result"], text::CaptainUnavailable);
 
   // Each round, recruiting its first captain: none comes again, and the board runs out once the player has them all.
   ask(send_recruit_hero{.id = offerOf(2)});
   ASSERT_EQ(newest[recv_recruit_hero::kId]["result"], 0);
-  const std::vector<std::vector<int>> rounds = {{3, 12, 14}, {16, 6, 12}, {14, 6, 12}, {6, 12}, {12}, {}};
+  const std::vector<std::vector<int>> rounds = {{16, 3}, {3}, {}};
   for (const auto& expected : rounds) {
     ask(send_update_hero_root{});
     ASSERT_EQ(newest[recv_update_hero_root::kId]["result"], 0);
@@ -173,12 +236,12 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   ask(send_team_hero_list{});
   std::multiset<int> roster;
   for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) roster.insert(each["hero_id"].get<int>());
-  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16}));
+  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16}));
 }
 
 // The board points to a famous captain whom the player has yet to win over: Ravi Solen, and once he serves, the next
 // in the order of their window, none once all of them serve, where it kept pointing to Ravi Solen.
-TEST_F(StandinTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotServeThePlayer) {
+TEST_F(FamousCaptainsTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotServeThePlayer) {
   const auto pointed = [&] {
     ask(send_hero_root_list{});
     return newest[recv_hero_root_list::kId]["hero_famous_id"].get<int>();
@@ -186,10 +249,11 @@ TEST_F(StandinTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotServeTheP
   ask(send_login{});
   EXPECT_EQ(pointed(), 12);
   for (const auto& [wonOver, next] : {std::pair{12, 10}, {10, 15}, {15, 14}, {14, 13}, {13, 0}}) {
-    ask(send_recruito_famous{.hero_id = wonOver});
-    ASSERT_EQ(newest[recv_recruito_famous::kId]["result"], 0);
+    winOver(wonOver);
     EXPECT_EQ(pointed(), next) << wonOver;
   }
+  // The famous captains count apart: the board counts his seven others, not all twelve who serve him.
+  EXPECT_EQ(newest[recv_hero_root_list::kId]["now_num"], 7);
 }
 
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
