@@ -80,14 +80,14 @@ struct Spot {
 };
 
 /// The keep in the middle is reached from the inner ring, each inner post from two outer ones, and the outer posts
-/// from anywhere.
+/// from anywhere. The player stands where his fleets stand.
 const Spot kSpots[] = {
     {1, 6, {2, 3, 4, 5}, {}, 5000},
     {2, 2, {6, 7}, {}, 2400},
     {3, 3, {8, 9}, {}, 2400},
     {4, 2, {10, 11}, {}, 2400},
     {5, 3, {12, 13}, {}, 2400},
-    {6, kOwnGuild, {}, {100101, 100601}, 1000},
+    {6, kOwnGuild, {}, {100601}, 1000},
     {7, kOwnGuild, {}, {100603}, 1500},
     {8, kIronVeil, {}, {100201}, 1000},
     {9, kIronVeil, {}, {300102}, 1000},
@@ -208,6 +208,8 @@ struct FortWar {
   Jobs::Id rivalJob = 0;
   /// The player's fleets on each position, which the fleet list shows in the battle's state.
   std::map<int, List<Ref<March>>> fleetsAt;
+  /// By position, the garrison that a computer's guild keeps there, until another guild takes it.
+  std::map<int, int> garrisons;
 
   bool isRunning() const { return now() >= beginTime && now() < endTime; }
 
@@ -306,9 +308,38 @@ struct FortWars {
   FortWar index;
   FortWar guild;
 
-  /// What a commander's fleets at a position are worth; the player's stand at half of his whole fleet.
-  int powerOf(std::int64_t userId) const {
-    return userId == game.player().user.user_id ? game.player().user.fire_power / 2 : field.commander(userId).power;
+  /// What the ships of these captains are worth.
+  int shipsPower(const List<std::int64_t>& captainIds) const {
+    int power = 0;
+    for (const std::int64_t id : captainIds) {
+      const auto captain = game.player().captain(id);
+      const auto ship = captain ? game.player().ship(captain->user_rig_id) : nullptr;
+      if (ship) power += ship->power;
+    }
+    return power;
+  }
+
+  /// What a commander's fleets at a position are worth: the player's, those that he has sent there; another's, the
+  /// fleets that the records give him, as every window that names him shows his power.
+  int powerAt(const FortWar& war, int fortId, std::int64_t userId) const {
+    if (userId != game.player().user.user_id) return field.commander(userId).power;
+    int power = 0;
+    if (const auto found = war.fleetsAt.find(fortId); found != war.fleetsAt.end()) {
+      for (const Ref<March>& march : found->second) power += shipsPower(march->captainIds);
+    }
+    return power;
+  }
+
+  /// A position's power is that of its defenders: its garrison and the fleets that stand on it, not those of the
+  /// guild that attacks it.
+  void reckon(const FortWar& war, proto_battle_fort_info& fort) const {
+    const auto garrison = war.garrisons.find(fort.id);
+    int power = garrison != war.garrisons.end() ? garrison->second : 0;
+    for (const std::int64_t user : fort.user_id_list) {
+      const bool attacks = fort.atk_guild_id != 0 && field.guildOf(field.commander(user)) == fort.atk_guild_id;
+      if (!attacks) power += powerAt(war, fort.id, user);
+    }
+    fort.power = power;
   }
 
   /// The fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
@@ -324,8 +355,8 @@ struct FortWars {
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
       // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
-      fort->power = isKeep ? 64000 : spot.holder > 0 ? 22000 : 0;
-      for (const std::int64_t user : spot.users) fort->power += powerOf(user);
+      if (isKeep || spot.holder > 0) war.garrisons[fort->id] = isKeep ? 64000 : 22000;
+      reckon(war, *fort);
       fort->rig_list = {makeRef(proto_rig_num_info{
                             .num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
                         makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
@@ -403,6 +434,7 @@ struct FortWars {
     fort->battle_id = 0;
     fort->atk_guild_id = 0;
     if (isWon) {
+      war.garrisons.erase(fort->id);
       fort->short_guild_info = field.guildInfo(guildId);
       fort->server_id = field.serverOf(guildId);
       fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};
@@ -417,6 +449,7 @@ struct FortWars {
       }
     }
     if (userId == game.player().user.user_id) war.teams = std::max(0, war.teams - (isWon ? 0 : 1));
+    reckon(war, *fort);
     send(war, fort, 0);
     if (userId == game.player().user.user_id) sendTeams(war);
   }
@@ -453,18 +486,9 @@ struct FortWars {
     return 0;
   }
 
-  int powerOf(const proto_team_atk& order) const {
-    int power = 0;
-    for (const std::int64_t id : order.hero_id_list) {
-      const auto captain = game.player().captain(id);
-      const auto ship = captain ? game.player().ship(captain->user_rig_id) : nullptr;
-      if (ship) power += ship->power;
-    }
-    return power;
-  }
+  int powerOf(const proto_team_atk& order) const { return shipsPower(order.hero_id_list); }
 
-  /// 0 when the attack went out.
-  /// The fleet stands on the position in the battle's own fleet state until it loses there.
+  /// The fleet stands on the position in the battle's own fleet state until it loses there, and the player with it.
   void station(FortWar& war, int fortId, const Ref<March>& march) {
     const int state = war.isIndex ? ArmyState::BaseBattle : ArmyState::LeagueBaseBattle;
     march->fleet->state = state;
@@ -472,8 +496,13 @@ struct FortWars {
       if (const auto captain = game.player().captain(id)) captain->state = state;
     }
     war.fleetsAt[fortId].push_back(march);
+    const auto fort = war.fort(fortId);
+    const std::int64_t me = game.player().user.user_id;
+    if (!fort->user_id_list.contains(me)) fort->user_id_list.push_back(me);
+    reckon(war, *fort);
   }
 
+  /// 0 when the attack went out.
   int attack(FortWar& war, const Ref<proto_team_atk>& order) {
     const auto target = order ? war.fort(static_cast<int>(order->one2)) : nullptr;
     if (!target) return text::BadRequest;
@@ -481,8 +510,9 @@ struct FortWars {
     if (const int result = refusal(war, *target, power)) return result;
     if (war.isIndex) war.usedPower += power;
     ++war.teams;
-    if (const Ref<March> march = game.state<Marches>().fleetFor(*order)) station(war, target->id, march);
+    // Declared first, the attack's fleet is of the attackers', not of the position's power.
     declare(war, target, game.player().user.short_guild_info->guild_id, game.player().user.user_id);
+    if (const Ref<March> march = game.state<Marches>().fleetFor(*order)) station(war, target->id, march);
     sendTeams(war);
     return 0;
   }
@@ -499,11 +529,12 @@ struct FortWars {
         guilds.push_back(entry);
       }
       const bool isPlayer = userId == game.player().user.user_id;
+      // Each commander is of his guild's camp; one of another server, whose record names none, of none.
       entry->user_list.push_back(makeRef(proto_user_atk_info{.user_id = userId,
-                                                             .world_camp_id = 1,
+                                                             .world_camp_id = entry->short_guild_info->world_camp_id,
                                                              .short_user_name = field.nameOf(who),
                                                              .num = isPlayer ? std::max(1, war.teams) : 1,
-                                                             .power = powerOf(userId),
+                                                             .power = powerAt(war, fort.id, userId),
                                                              .index_fort_id = fort.id}));
     }
     return guilds;

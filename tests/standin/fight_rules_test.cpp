@@ -1194,5 +1194,53 @@ TEST_F(StandinTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
   EXPECT_EQ((*won)["short_guild_info"].value("guild_name", ""), "Orion Vanguard");
 }
 
+// Who stands on a fortress position is worth what his fleets there are worth, and is of his guild's camp: the
+// player's seated fleet its two ships' 24,540, Vega Solenne her 21,800 of the roster and the ranking, Kael Draven of
+// the Iron Veil's camp 3 and Soren Vyle of another server of none; a fleet that the player sends counts at its ships'
+// power among the attackers, not in the position's own. The player counted half of his 48,600 wherever he stood, and
+// every commander was of camp 1.
+TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
+  using Stands = std::tuple<std::int64_t, int, int>;  // commander, camp, power
+  const auto standing = [&](int fortId) {
+    ask(send_battle_fort_lib_get_user_list{.is_index = true, .battle_fort_id = fortId});
+    std::vector<Stands> found;
+    for (const WireJson& guild : newest[recv_battle_fort_lib_get_user_list::kId]["guild_list"]) {
+      for (const WireJson& user : guild["user_list"])
+        found.emplace_back(user["user_id"], user["world_camp_id"], user["power"]);
+    }
+    return found;
+  };
+  const auto powerOf = [&](int fortId) {
+    ask(send_get_battle_fort_list{.is_index = true});
+    for (const WireJson& fort : newest[recv_get_battle_fort_list::kId]["battle_fort_list"]) {
+      if (fort["id"] == fortId) return fort["power"].get<int>();
+    }
+    return -1;
+  };
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  EXPECT_EQ(powerOf(6), 46340);
+  EXPECT_THAT(standing(6), ElementsAre(Stands{100601, 1, 21800}, Stands{me, 1, 24540}));
+  EXPECT_THAT(standing(8), ElementsAre(Stands{100201, 3, 24100}));
+  EXPECT_THAT(standing(10), ElementsAre(Stands{400101, 0, 27300}));
+
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  int fleetPower = 0;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && captain["state"] == ArmyState::Free && fleet.size() < 2) {
+      fleet.push_back(captain["user_hero_id"]);
+      fleetPower += captain["user_rig_info"]["power"].get<int>();
+    }
+  }
+  passSeconds(21);
+  ask(send_team_atk_battle_fort{.is_index = true,
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 2})});
+  ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
+  EXPECT_EQ(powerOf(2), 22000) << "the garrison alone defends it";
+  EXPECT_THAT(standing(2), ElementsAre(Stands{me, 1, fleetPower}));
+  EXPECT_EQ(fleetPower, 10641);
+}
+
 }  // namespace
 }  // namespace pelundo::standin
