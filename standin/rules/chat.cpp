@@ -72,8 +72,16 @@ std::string nameOf(const Speaker& speaker) {
   return name.server_language == "en" ? name.user_name() : name.user_nickname();
 }
 
-Ref<proto_friend_info> friendOf(const Speaker& speaker, int time) {
-  const proto_short_user_info& user = *speaker->short_user_info;
+/// A commander of a roster that the server keeps speaks as of his guild as it stands now, not as it stood when he was
+/// first heard: after the player has renamed it, left it or joined it.
+const Speaker& asNow(Game& game, const Speaker& speaker) {
+  const std::int64_t id = speaker->short_user_info->user_id;
+  if (findRostered(id)) speaker->short_user_info->short_guild_info = guildOfPerson(game, id);
+  return speaker;
+}
+
+Ref<proto_friend_info> friendOf(Game& game, const Speaker& speaker, int time) {
+  const proto_short_user_info& user = *asNow(game, speaker)->short_user_info;
   return makeRef(proto_friend_info{.short_guild_info = user.short_guild_info.ref(),
                                    .short_user_name = user.short_user_name.ref(),
                                    .user_id = user.user_id,
@@ -168,7 +176,7 @@ struct Chat {
   Ref<proto_chat_info> line(int sort, const Speaker& speaker, std::string text, int time, int seed) {
     auto message = makeRef(proto_chat_info{.time = time, .chat_sort = sort});
     message->user_id = speaker->short_user_info->user_id;
-    message->user_info = speaker;
+    message->user_info = asNow(game, speaker);
     if (const auto at = text.find("{place}"); at != std::string::npos) {
       const int x = 46 + seed % 12;
       const int y = 44 + (seed * 7) % 10;
@@ -202,7 +210,7 @@ struct Chat {
     const Speaker& speaker = cast[index % cast.size()];
     auto message = makeRef(proto_chat_info{.chat_type = 1, .time = time, .chat_sort = sort});
     message->user_id = speaker->short_user_info->user_id;
-    message->user_info = speaker;
+    message->user_info = asNow(game, speaker);
     message->battle_id = kSharedBattles[index % 2];
     message->content = toText(message->battle_id);
     message->atk_battle_info = makeRef(proto_chat_battle_info{.short_guild_info = game.player().user.short_guild_info,
@@ -344,13 +352,13 @@ void listFriends(Game& game, const send_get_friend_list&) {
   int away = now() - kAwayHours * 3600;
   for (const std::int64_t id : user.friend_id_list) {
     if (const Speaker speaker = chat.findSpeaker(id)) {
-      auto record = friendOf(speaker, isOnline(id) ? --time : away -= 3600);
+      auto record = friendOf(game, speaker, isOnline(id) ? --time : away -= 3600);
       record->is_red = id == 100103 && chat.privates[id].empty();
       reply.friend_list.push_back(record);
     }
   }
   for (const std::int64_t id : user.back_id_list) {
-    if (const Speaker speaker = chat.findSpeaker(id)) reply.back_list.push_back(friendOf(speaker, time));
+    if (const Speaker speaker = chat.findSpeaker(id)) reply.back_list.push_back(friendOf(game, speaker, time));
   }
   game.send(reply);
 }
@@ -390,7 +398,7 @@ void searchPlayers(Game& game, const send_search_user_list& request) {
         toLowerAscii(name.user_nickname()).find(wanted) == std::string::npos) {
       continue;
     }
-    auto found = friendOf(speaker, now());
+    auto found = friendOf(game, speaker, now());
     found->is_my_friend = game.player().user.friend_id_list.contains(speaker->short_user_info->user_id);
     reply.user_list.push_back(found);
   }

@@ -8,13 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/constants/goods.h"
 #include "protocol/100_login.h"
 #include "protocol/114_mail.h"
+#include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/123_chat.h"
 #include "protocol/125_friends.h"
 #include "protocol/149_ranks.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/188_guild_join.h"
 #include "protocol/200_main.h"
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
@@ -366,6 +369,45 @@ TEST_F(StandinTest, EveryRankedGuildIsLedByACommanderWithAnId) {
   }
   EXPECT_EQ(ids.size(), leaders.size()) << "one id for each leader";
   for (const char* name : {"Wren Talli", "Seren Vayle", "Ilse Norrow"}) EXPECT_TRUE(leaders.contains(name)) << name;
+}
+
+// A guildmate whom the chat has heard speaks as of his guild as it stands now: Vega Marsh of Starward Reach after the
+// player renamed Starward, there still after he left it, and his guild's new line names it so, where both kept the
+// "Starward" of the first line heard.
+TEST_F(StandinTest, AChatSpeakerIsOfHisGuildAsItIsNow) {
+  constexpr std::int64_t kVegaMarsh = 100102;
+  const auto guildOfVega = [&] {
+    ask(send_search_user_list{.name = "Vega Marsh"});
+    for (const WireJson& each : newest[recv_search_user_list::kId]["user_list"]) {
+      if (each["user_id"] == kVegaMarsh) return each["short_guild_info"].value("guild_name", "");
+    }
+    return std::string("not found");
+  };
+  ask(send_login{});
+  ask(send_get_chat_list{});
+  EXPECT_EQ(guildOfVega(), "Starward");
+  server.editPlayer(json(R"({"guild_post": 3})"));
+  ask(send_buy_shop{.id = GoodsIdEum::ChangeLeagueName, .num = 1});
+  ask(send_update_guild_name{.guild_name = "Starward Reach", .guild_nickname = "STW", .icon_id = 20});
+  ASSERT_EQ(newest[recv_update_guild_name::kId]["result"], 0);
+  EXPECT_EQ(guildOfVega(), "Starward Reach");
+
+  // His next line in the guild's channel carries the new name.
+  std::string named;
+  for (int second = 0; second < 120 && named.empty(); ++second) {
+    passSeconds(1);
+    for (const WireJson& line : newest[recv_world_chat::kId]["content_list"]) {
+      if (line["chat_sort"] == 1 && line.value("user_id", 0LL) == kVegaMarsh) {
+        named = line["user_info"]["short_user_info"]["short_guild_info"].value("guild_name", "");
+      }
+    }
+    newest.erase(recv_world_chat::kId);
+  }
+  EXPECT_EQ(named, "Starward Reach");
+
+  server.editPlayer(json(R"({"guild_post": 2})"));
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  EXPECT_EQ(guildOfVega(), "Starward Reach");
 }
 
 }  // namespace
