@@ -93,9 +93,11 @@ void CityWin::onLateUpdate() {
 // building or entrance, as far as it must and no farther, and goes back once the column has moved off it. A name that
 // the screen's edge cuts steps too, the nearer way, wholly onto the screen or wholly off it: the ground's framing is
 // weighed only at the moments that `framedFor` names, and a name that lengthens as its building rises, or the ground
-// that the player pans, would otherwise leave a few pixels of it at the edge. A name never steps so far that its middle
-// leaves its building's picture: where clearing a column would carry it farther, it keeps its place under the column,
-// as on ground that the player pans beneath the HUD, and where showing it whole would, it goes off the screen.
+// that the player pans, would otherwise leave a few pixels of it at the edge. A building's name never steps so far that
+// its middle leaves the building's picture, nor an entrance's so far that none of its plate lies beneath the entrance's
+// box, which reaches well beyond its picture, as the wormhole's beside the column of buttons at 1624 px in a longer
+// language: where clearing a column would carry it farther, it keeps its place under the column, as on ground that the
+// player pans beneath the HUD, and where showing it whole would, it goes off the screen.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
@@ -128,6 +130,7 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       const Handle<Node> building = site->find("buildBt");
       const Rect picture = (building ? building : site)->screenBox();
       const auto staysOver = [&](float by) {
+        if (!building) return plate.max.x + by > picture.min.x && plate.min.x + by < picture.max.x;
         const float centre = plate.centre().x + by;
         return centre >= picture.min.x && centre <= picture.max.x;
       };
