@@ -165,9 +165,11 @@ class ContentBuildTest(unittest.TestCase):
         po = (
             'msgid "You own {0}.\\n"\n"Good!"\nmsgstr "是否申请加入公会{0}？\\n公会成员加入了"\n\n'
             'msgid "Go"\nmsgstr "加入"\nmsgid "Dart, Mk I"\nmsgstr "公会加入公"\n'
+            'msgid "Repaired over time"\nmsgstr "随时间修复，以下全部"\n'
         )
-        # The longest word that begins at a character comes first: "公会成员" before "公会", and "会成" never.
-        words = "公会\n加入\n公会成员\n会成\n申请"
+        # Two words that overlap are kept as one, where "随时" left "间" free to begin a line; a word within another
+        # changes nothing.
+        words = "公会\n加入\n公会成员\n会成\n申请\n随时\n时间\n以下\n全部\n部分\n修复"
         built, problems = build_with({CHINESE: po, CHINESE_WORDS: words})
         chinese = {key: wording for _, key, wording in built["font_cn_config"]}
         self.assertEqual(problems, [])
@@ -176,6 +178,7 @@ class ContentBuildTest(unittest.TestCase):
             "是否申\u2060请加\u2060入公\u2060会{0}？\\n公\u2060会\u2060成\u2060员加\u2060入了",
         )
         self.assertEqual((chinese["wording_Go"], chinese["wording_Dart, Mk I"]), ("加\u2060入", "公\u2060会加\u2060入公"))
+        self.assertEqual(chinese["wording_Repaired over time"], "随\u2060时\u2060间修\u2060复，以\u2060下全\u2060部")
         # English, and the languages without a list, are left as they are.
         self.assertEqual(built["font_tc_config"], built["font_en_config"])
 

@@ -281,20 +281,24 @@ def read_whole_words(root, language, problems):
 
 
 def whole_words_keeper(words):
-    """What gives a wording with a word joiner between the characters of each listed word in it, the longest that
-    begins at a character first: so that "加入公會" breaks only between "加入" and "公會"."""
-    longest = max(map(len, words), default=0)
+    """What gives a wording with a word joiner between the characters of each listed word in it. Two listed words that
+    overlap are kept as one, "随时" and "时间" as "随时间": a line that began after the first word's end would begin
+    inside the second."""
+    sizes = sorted({len(word) for word in words}, reverse=True)
 
     def keep(wording):
         kept, at = [], 0
-        for run in _HAN.finditer(wording) if longest else ():
+        for run in _HAN.finditer(wording) if sizes else ():
             kept.append(wording[at : run.start()])
-            letters, index = run.group(), 0
-            while index < len(letters):
-                sizes = range(min(longest, len(letters) - index), 1, -1)
-                size = next((n for n in sizes if letters[index : index + n] in words), 1)
-                kept.append(WORD_JOINER.join(letters[index : index + size]))
-                index += size
+            letters = run.group()
+            # Whether the letter at each place is joined to the one after it.
+            joined = [False] * len(letters)
+            for index in range(len(letters)):
+                for size in sizes:
+                    if index + size <= len(letters) and letters[index : index + size] in words:
+                        joined[index : index + size - 1] = [True] * (size - 1)
+                        break
+            kept.extend(letter + (WORD_JOINER if joined[index] else "") for index, letter in enumerate(letters))
             at = run.end()
         kept.append(wording[at:])
         return "".join(kept)
