@@ -111,13 +111,13 @@ class Shaper {
         layout = layOut(narrower);
       }
     }
-    // The last two letters of a katakana word wider than its line go down together, unless that costs the text a
-    // line: then the last letter begins a line with the words after it, as "スターゲー" and "ト輸送隊" do, where
+    // The last two letters of a katakana or Hangul word wider than its line go down together, unless that costs the
+    // text a line: then the last letter begins a line with the words after it, as "スターゲー" and "ト輸送隊" do, where
     // "スター", "ゲート" and "輸送隊" took three.
     if (!std::exchange(tailsWeighed_, true)) {
       int lines = pango_layout_get_line_count(layout);
       bool isLaidOut = true;
-      for (const int tail : katakanaTails_) {
+      for (const int tail : tails_) {
         droppedTails_.push_back(tail);
         layout = layOut(narrower);
         const int without = pango_layout_get_line_count(layout);
@@ -333,17 +333,34 @@ class Shaper {
       const char* const first = at;
       bool isKorean = false;
       for (; at < end && !g_unichar_isspace(g_utf8_get_char(at)); at = g_utf8_next_char(at)) {
-        isKorean = isKorean || g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+        isKorean = isKorean || isHangul(at);
       }
       if (!isKorean) continue;
       if (fits(first, at)) {
         keepTogether(first, at);
         continue;
       }
-      // Wider than the line: it begins on a line of its own, as much of it as fits there kept together, rather than
-      // leave a syllable or two of it after the word before.
+      // Wider than the line: its last two syllables go down together with the stops after them, as a katakana word's
+      // last two letters do, "삭제할" and "까요?" where "삭제할까" left "요?" alone, unless that costs the text a line.
+      const char* tail = at;
+      while (tail > first && g_unichar_ispunct(g_utf8_get_char(g_utf8_prev_char(tail)))) tail = g_utf8_prev_char(tail);
+      const char* const syllables = tail;
+      for (int syllable = 0; syllable < 2 && tail > first && isHangul(g_utf8_prev_char(tail)); ++syllable) {
+        tail = g_utf8_prev_char(tail);
+      }
+      const char* keptFrom = at;
+      if (tail > first && g_utf8_next_char(g_utf8_next_char(tail)) == syllables && fits(tail, at)) {
+        const int place = static_cast<int>(tail - begin);
+        if (!tailsWeighed_) tails_.push_back(place);
+        if (std::ranges::find(droppedTails_, place) == droppedTails_.end()) {
+          keepTogether(tail, at);
+          keptFrom = tail;
+        }
+      }
+      // It begins on a line of its own, as much of it before that tail as fits there kept together, rather than leave
+      // a syllable or two of it after the word before.
       const char* most = g_utf8_next_char(first);
-      while (most < at && fits(first, g_utf8_next_char(most))) most = g_utf8_next_char(most);
+      while (most < keptFrom && fits(first, g_utf8_next_char(most))) most = g_utf8_next_char(most);
       if (g_utf8_next_char(first) < most) keepTogether(first, most);
     }
     for (const char* at = begin; at < end;) {
@@ -368,8 +385,8 @@ class Shaper {
       }
       if (const char* const last = g_utf8_prev_char(at); last > first && fits(g_utf8_prev_char(last), at)) {
         const int tail = static_cast<int>(g_utf8_prev_char(last) - begin);
-        if (!tailsWeighed_) katakanaTails_.push_back(tail);
-        if (!std::ranges::binary_search(droppedTails_, tail)) keepTogether(g_utf8_prev_char(last), at);
+        if (!tailsWeighed_) tails_.push_back(tail);
+        if (std::ranges::find(droppedTails_, tail) == droppedTails_.end()) keepTogether(g_utf8_prev_char(last), at);
       }
     }
     // In Japanese, a word of kanji, katakana, figures or all of them goes down whole where it fits, with the hiragana
@@ -599,6 +616,8 @@ class Shaper {
     return (letter >= 0x30A1 && letter <= 0x30FA) || (letter >= 0x30FC && letter <= 0x30FF) ||
            (letter >= 0x31F0 && letter <= 0x31FF) || (letter >= 0xFF66 && letter <= 0xFF9F);
   }
+
+  static bool isHangul(const char* at) { return g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL; }
 
   /// Chinese characters with the iteration mark, as Japanese writes its words of them.
   static bool isKanji(gunichar letter) {
@@ -911,9 +930,9 @@ class Shaper {
   int missingAdvance_ = 0;
   /// The bytes where a particle that a line held alone begins: each goes down with the word after it.
   std::vector<int> leadingParticles_;
-  /// The bytes where the last two letters of each katakana word wider than its line begin, as the text was first laid
-  /// out, and those of them that go down apart, since keeping them together cost the text a line.
-  std::vector<int> katakanaTails_;
+  /// The bytes where the last two letters of each katakana or Hangul word wider than its line begin, as the text was
+  /// first laid out, and those of them that go down apart, since keeping them together cost the text a line.
+  std::vector<int> tails_;
   std::vector<int> droppedTails_;
   bool tailsWeighed_ = false;
   /// The bytes where each short preposition or article that may go down with the word after it begins, as the text

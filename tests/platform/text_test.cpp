@@ -123,9 +123,12 @@ TEST(Text, KoreanAndKatakanaBreakBetweenWordsAndChineseAndJapaneseBetweenCharact
       {"回収物は毎日漂ってきます。", "回収物は毎日漂っ", {"回収物は毎日", "漂ってきます。"}},
       {"パスワードが間違っています。", "違っています。", {"パスワードが間", "違っています。"}},
       // A Korean word wider than the line begins a line of its own, where "대기 초은" and "완료! 출" began it after
-      // the word before.
+      // the word before, and its last two syllables go down together, where "요." and "요?" stood alone.
       {"대기 초은하계탐사선단사령부", "대기 초은", {"대기", "초은하계", "탐사선단", "사령부"}},
-      {"준비 완료! 출격하세요.", "준비 완료", {"준비", "완료!", "출격하세", "요."}},
+      {"준비 완료! 출격하세요.", "준비 완료", {"준비", "완료!", "출격하", "세요."}},
+      {"이 친구를 삭제할까요?", "삭제할까", {"이", "친구를", "삭제할", "까요?"}},
+      // Unless that costs the text a line, as "세요." and "가나" would take two.
+      {"출격하세요. 가나", "출격하세", {"출격하세", "요. 가나"}},
       // One that ends its paragraph is measured to its end, not to the start of the next line.
       {"함대 함대 길드에 신청합니다.\n도전", "길드에 신청합니", {"함대 함대", "길드에", "신청합니다.", "도전"}},
   };
