@@ -4,6 +4,7 @@
 #include "protocol/103_buildings.h"
 #include "protocol/200_main.h"
 #include "standin/rules/main_tasks.h"
+#include "standin/world/world.h"
 #include "support/numbers.h"
 #include "tables/build_config.h"
 #include "tables/build_up_config.h"
@@ -185,6 +186,11 @@ List<Ref<proto_fun_info>> Base::functions() const {
   return functions;
 }
 
+int Base::coreLevel() const {
+  const Building core = buildings.find([](auto& each) { return each->build_sort_id == kCoreSort; });
+  return core ? core->lv : 1;
+}
+
 Base::Building Base::withBuildId(int buildId) const {
   return buildings.find([&](auto& each) { return each->build_id == buildId; });
 }
@@ -263,6 +269,7 @@ void Base::finishUpgrade(const Building& building) {
   }
   // A building asks by itself when its countdown ends. An armament has no countdown in the base.
   if (isArmament(*building)) publish(building);
+  if (building->build_sort_id == kCoreSort) game.state<World>().showMyCity();
 }
 
 void Base::openFunctionsOf(const proto_build_info& building) {

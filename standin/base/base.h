@@ -49,6 +49,8 @@ class Base {
   void collect(const Building& building);
   /// Each function, open once its building has reached the level that the table names.
   List<Ref<proto_fun_info>> functions() const;
+  /// The level of the command core, which the map shows as the base's own.
+  int coreLevel() const;
 
  private:
   /// Fills in what the tables say of a building of this `build_id` and `lv`.

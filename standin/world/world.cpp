@@ -4,6 +4,7 @@
 #include "app/constants/map.h"
 #include "protocol/proto_world_camp_fort_detailed_info.h"
 #include "protocol/proto_world_camp_fort_info.h"
+#include "standin/base/base.h"
 #include "standin/goods.h"
 #include "support/strings.h"
 #include "tables/map_area_config.h"
@@ -93,6 +94,9 @@ World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@m
     put(*object, Vec2(user.my_x, user.my_y));
     object->short_guild_info = user.short_guild_info;
     object->city_info->short_user_name = game.player().shortName();
+    // The map shows the base as it is: a new commander's of his first day, a veteran's as far as he has brought it.
+    object->lv = game.state<Base>().coreLevel();
+    object->power = user.fire_power;
   }
 }
 
@@ -186,6 +190,14 @@ MapObject World::find(std::int64_t id) {
 }
 
 MapObject World::myCity() { return find(game.player().user.my_area_id, game.player().user.user_id); }
+
+void World::showMyCity() {
+  const MapObject city = myCity();
+  if (!city) return;
+  city->lv = game.state<Base>().coreLevel();
+  city->power = game.player().user.fire_power;
+  publish(city);
+}
 
 void World::publish(const MapObject& object) {
   recv_map_ui_get_city_list& home = area(object->map_area_id);

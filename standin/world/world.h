@@ -25,6 +25,8 @@ class World {
   /// Looks in the areas made so far.
   MapObject find(std::int64_t id);
   MapObject myCity();
+  /// Gives the player's city on the map the level of his core and his power, and sends it.
+  void showMyCity();
 
   /// A new object of a `map_res_config` row, which is nowhere until it is published.
   MapObject make(int resId, int areaId, Vec2 place);
