@@ -1,7 +1,6 @@
 // The recruitment board: three offers of captains, refreshed for free now and then, or for gems.
 
 #include <algorithm>
-#include <set>
 
 #include "app/constants/goods.h"
 #include "protocol/118_recruitment.h"
@@ -22,9 +21,11 @@ constexpr int kCreditsPerRank = 15000;
 constexpr int kOfferSeconds[] = {0, 5400, 0};
 /// The famous captain whom the board points to first.
 constexpr int kFirstPointedCaptain = 12;
-/// Refreshes since the last offer of a rare captain, and the most there can be before one comes.
-constexpr int kRefreshesSinceRare = 4;
-constexpr int kRefreshesUntilRare = 10;
+/// A rare captain, of this rank or above, comes at the latest when the board has gathered the points for one: each
+/// refresh without him brings it a third nearer, and the board tells how many refreshes are left.
+constexpr int kFirstRareRank = 4;
+constexpr int kRarePointsPerRefresh = 3;
+constexpr int kRarePointsForRare = 3 * kRarePointsPerRefresh;
 
 /// Captains that the board offers, three at a time, in this order and then again from the start. A captain who serves
 /// the player is passed over: he has each captain once, as the shop and the famous captains have it. No famous captain
@@ -47,24 +48,29 @@ int pointedCaptain(const Player& player) {
 struct Board {
   explicit Board(Game& game) { deal(game.player()); }
 
-  /// The next three captains who do not serve the player; fewer, and empty cards, once he has nearly all of them.
+  /// The next three captains who do not serve the player; fewer, and empty cards, once he has nearly all of them. When
+  /// a rare captain is due and none came, the first who does not serve him takes the last card.
   void deal(const Player& player) {
     ++dealt;
     offers.clear();
     gifts.clear();
     expiries.clear();
-    std::set<int> dealtNow;
+    const auto isFree = [&](int heroId) {
+      return !player.hasCaptain(heroId) && !offers.any([&](const auto& each) { return each->hero_id == heroId; });
+    };
     for (std::size_t looked = 0; looked < std::size(kOfferedCaptains) && offers.size() < 3; ++looked) {
       const int heroId = kOfferedCaptains[next++ % std::size(kOfferedCaptains)];
-      if (player.hasCaptain(heroId) || !dealtNow.insert(heroId).second) continue;
-      const int posi = offers.size();
-      auto offer = makeCaptain(heroId, 1);
-      offer->user_hero_id = 90000 + 10 * dealt + posi;
-      offer->posi = posi;
-      offer->game_money = kCreditsPerRank * offer->hero_rank;
-      offers.push_back(offer);
-      expiries[posi] = kOfferSeconds[posi] > 0 ? now() + kOfferSeconds[posi] : 0;
+      if (isFree(heroId)) addOffer(heroId, offers.size());
     }
+    const auto isRare = [](const auto& each) { return each->hero_rank >= kFirstRareRank; };
+    const auto rare = std::ranges::find_if(kOfferedCaptains, [&](int heroId) {
+      return hero_config::find(heroId)->Rank >= kFirstRareRank && isFree(heroId);
+    });
+    if (rarePoints >= kRarePointsForRare && !offers.any(isRare) && rare != std::end(kOfferedCaptains)) {
+      if (offers.size() == 3) offers.removeAt(2);
+      addOffer(*rare, offers.size());
+    }
+    if (offers.any(isRare)) rarePoints = 0;
     // The middle offer brings two manuals; the last one, a gift for a famous captain.
     gifts.push_back(makeGoods(GoodsSort::Item, 6, 2));
     gifts.back()->position = 1;
@@ -72,11 +78,20 @@ struct Board {
     gifts.back()->position = 2;
   }
 
+  void addOffer(int heroId, int posi) {
+    const auto offer = makeCaptain(heroId, 1);
+    offer->user_hero_id = 90000 + 10 * dealt + posi;
+    offer->posi = posi;
+    offer->game_money = kCreditsPerRank * offer->hero_rank;
+    offers.push_back(offer);
+    expiries[posi] = kOfferSeconds[posi] > 0 ? now() + kOfferSeconds[posi] : 0;
+  }
+
   List<Ref<proto_hero_info>> offers;
   List<Ref<proto_goods_info>> gifts;
   std::map<int, int> expiries;
   int nextFreeRefresh = 0;
-  int refreshes = kRefreshesSinceRare;
+  int rarePoints = kRarePointsPerRefresh;
   int dealt = 0;
   /// Where in the order of captains the next deal starts.
   std::size_t next = 0;
@@ -102,8 +117,8 @@ void showBoard(Game& game, const send_hero_root_list&) {
       .now_num = player.ordinaryCaptains(),
       .need_money = kRefreshPrice,
       .hero_famous_id = pointedCaptain(player),
-      .rank_now_num = board.refreshes,
-      .rank_max_num = kRefreshesUntilRare,
+      .rank_now_num = board.rarePoints,
+      .rank_max_num = kRarePointsForRare,
   };
   for (const auto& offer : board.offers) {
     if (!isOpen(board, player, offer)) continue;
@@ -125,7 +140,7 @@ void refresh(Game& game, const send_update_hero_root&) {
   } else {
     board.nextFreeRefresh = now() + kSecondsBetweenFreeRefreshes;
   }
-  board.refreshes = std::min(board.refreshes + 1, kRefreshesUntilRare);
+  board.rarePoints = std::min(board.rarePoints + kRarePointsPerRefresh, kRarePointsForRare);
   board.deal(game.player());
   game.send(recv_update_hero_root{});
   showBoard(game, {});

@@ -239,6 +239,47 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16}));
 }
 
+// A rare captain comes within as many refreshes as the board tells: with every captain but Zhen Avalor free for it,
+// who comes every third or fourth deal, the board gathers a third of what it lacks each refresh without him and deals
+// him on the third, where it promised two and dealt him on the fourth, and promised none once it had counted ten.
+TEST_F(StandinTest, ARareCaptainComesWithinTheRefreshesThatTheBoardTells) {
+  constexpr int kZhenAvalor = 16;
+  ask(send_login{});
+  ask(send_get_hero_list{});
+  for (const WireJson& captain : newest[recv_get_hero_list::kId]["hero_list"]) {
+    ask(send_hero_out{.user_hero_id = captain["user_hero_id"]});
+    ASSERT_EQ(newest[recv_hero_out::kId]["result"], 0);
+  }
+  const auto promised = [&] {
+    const WireJson& board = newest[recv_hero_root_list::kId];
+    return (board["rank_max_num"].get<int>() - board["rank_now_num"].get<int>() + 2) / 3;
+  };
+  const auto hasRare = [&] {
+    const WireJson& offers = newest[recv_hero_root_list::kId]["hero_list"];
+    return std::ranges::any_of(offers, [](const WireJson& each) { return each["hero_id"] == kZhenAvalor; });
+  };
+  // Each board promises a rare captain by a refresh; the first with none there, by the soonest promise, fails.
+  ask(send_hero_root_list{});
+  int deadline = promised();
+  int rares = 0;
+  for (int round = 1; round <= 12; ++round) {
+    SCOPED_TRACE(round);
+    ask(send_update_hero_root{});
+    ASSERT_EQ(newest[recv_update_hero_root::kId]["result"], 0);
+    EXPECT_GE(promised(), 1);
+    if (hasRare()) {
+      ++rares;
+      deadline = round + promised();
+    } else {
+      EXPECT_LT(round, deadline);
+      deadline = std::min(deadline, round + promised());
+    }
+  }
+  // He comes in his turn in the first, fourth, eighth and twelfth refreshes, and in place of the last offer in the
+  // seventh and eleventh.
+  EXPECT_EQ(rares, 6);
+}
+
 // The board points to a famous captain whom the player has yet to win over: Ravi Solen, and once he serves, the next
 // in the order of their window, none once all of them serve, where it kept pointing to Ravi Solen.
 TEST_F(FamousCaptainsTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotServeThePlayer) {
