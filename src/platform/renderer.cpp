@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,11 @@ namespace {
 constexpr int kIndicesPerQuad = 6;
 /// A texture this large that had to be made is worth making ahead the next time: making one costs milliseconds.
 constexpr std::int64_t kWorthMakingAheadBytes = 1 << 20;
+/// The rasteriser reckons corners in steps of this much of a pixel.
+constexpr float kSubpixel = 1.0F / 256;
+/// A corner this near the middle of a row may be reckoned on it: half a step, and more for the rounding of a corner
+/// as it is projected on a screen some thousands of pixels high.
+constexpr float kNearMiddle = 0.75F * kSubpixel;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -66,9 +72,22 @@ PixelRect Renderer::output() const {
 void Renderer::show(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers) {
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   const PixelRect screen = output();
-  draw(vertices, batches, layers, screen.width, screen.height);
+  draw(offRowMiddles(vertices), batches, layers, screen.width, screen.height);
   SDL_RenderPresent(renderer_.get());
   if (finish_) finish_();
+}
+
+std::span<const Vertex> Renderer::offRowMiddles(std::span<const Vertex> vertices) {
+  const auto onMiddle = [](const Vertex& vertex) {
+    return std::abs(vertex.y - std::floor(vertex.y) - 0.5F) <= kNearMiddle;
+  };
+  const auto first = std::ranges::find_if(vertices, onMiddle);
+  if (first == vertices.end()) return vertices;
+  offMiddles_.assign(vertices.begin(), vertices.end());
+  for (auto vertex = offMiddles_.begin() + (first - vertices.begin()); vertex != offMiddles_.end(); ++vertex) {
+    if (onMiddle(*vertex)) vertex->y = std::floor(vertex->y) + 0.5F - kSubpixel;
+  }
+  return offMiddles_;
 }
 
 Image Renderer::capture(std::span<const Vertex> vertices, std::span<const Batch> batches, int width, int height,

@@ -51,6 +51,12 @@ class Renderer {
 
  private:
   SDL_Texture* make(int width, int height);
+  /// The screen's rows run the other way from a picture's, so a quad whose top or bottom edge lies on the middle of a
+  /// row fills that row on the one and not on the other, and a kept picture would show it otherwise than the screen
+  /// drawing the frame whole. So a frame for the screen has each corner that lies on a row's middle moved up by a step
+  /// of the rasteriser's, and both fill the row that a top edge lay on and not the one that a bottom edge lay on, as
+  /// the screen did. The corners as they are, or a copy with those moved.
+  std::span<const Vertex> offRowMiddles(std::span<const Vertex> vertices);
   void draw(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers, int width,
             int height);
   /// Makes `picture` a target of this size for quads copied over black, unless it is one; false when it cannot.
@@ -107,6 +113,7 @@ class Renderer {
   /// Whether each of the frame's layers has its picture drawn.
   std::vector<bool> layerDrawn_;
   std::vector<Vertex> faded_;
+  std::vector<Vertex> offMiddles_;
   void (*finish_)() = nullptr;
   /// After the renderer, so that its textures go first.
   std::shared_ptr<SpareTextures> spares_;

@@ -624,8 +624,9 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
 }
 
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
-// a picture: a frame shown from the kept picture, with such a quad drawn over the copy, is the same as the frame drawn
-// whole on the screen, and the check compares it with that.
+// a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
+// compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
+// and the picture must fill alike.
 TEST_F(Drawing, TheCheckOfAKeptFrameOnTheScreenComparesItWithTheFrameDrawnWholeThere) {
   using Step = platform::KeptFrame::Step;
   setenv("PELUNDO_KEEP_FRAMES", "check", 1);
@@ -636,14 +637,17 @@ TEST_F(Drawing, TheCheckOfAKeptFrameOnTheScreenComparesItWithTheFrameDrawnWholeT
   const struct {
     float moving;
     Step step;
-  } frames[] = {{10, Step::DrawAll}, {20, Step::Keep}, {30, Step::Reuse}, {30, Step::Reuse}};
+    std::size_t kept;
+  } frames[] = {{10, Step::DrawAll, 0}, {20, Step::Keep, 3}, {30, Step::Reuse, 3}, {30, Step::Reuse, 3}};
   for (const auto& each : frames) {
     list.clear();
     list.picture(state, backdrop, whole);
     list.picture({state.toScreen, 0.8F, state.clip}, edged, {{20, 30}, {50, 60}});
+    list.picture({state.toScreen, 0.9F, state.clip}, edged, {{60, 30.5F}, {80, 60.5F}});
     list.picture({state.toScreen, 0.7F, state.clip}, edged, {{each.moving, 70.5F}, {each.moving + 20, 90.5F}});
     screen.show(list.vertices(), list.batches());
     EXPECT_EQ(screen.kept().lastPlan().step, each.step) << each.moving;
+    EXPECT_EQ(screen.kept().lastPlan().quads, each.kept) << each.moving;
   }
   EXPECT_EQ(screen.kept().checkedFrames(), 3);
   EXPECT_EQ(screen.kept().differingFrames(), 0);
