@@ -15,10 +15,13 @@ namespace pelundo::standin {
 std::filesystem::path fixtureFolder();
 /// The folder standin/i18n of the source tree: the server's own wording in each language.
 std::filesystem::path wordingFolder();
+/// The folder assets/i18n of the source tree, whose languages without blanks list the words that no line may break.
+std::filesystem::path wholeWordsFolder();
 
 struct Options {
   std::filesystem::path fixtures = fixtureFolder();
   std::filesystem::path wording = wordingFolder();
+  std::filesystem::path wholeWords = wholeWordsFolder();
   /// 0 takes a free port.
   int webPort = 0;
   int gamePort = 0;

@@ -13,8 +13,10 @@ namespace pelundo::standin {
 /// msgid and msgstr pairs with the English wording as msgid; the content build checks that each is whole.
 class Wording {
  public:
-  /// Throws, naming the file and the line, on a line that it cannot read.
-  explicit Wording(const std::filesystem::path& folder);
+  /// Throws, naming the file and the line, on a line that it cannot read. `wholeWords` holds a folder of each language
+  /// with a words.txt, the words of a language without blanks that no line may break: the wording of that language
+  /// has a word joiner between their letters, as the client's own has, so that its lines break alike.
+  explicit Wording(const std::filesystem::path& folder, const std::filesystem::path& wholeWords = {});
 
   /// Whether the catalogs word anything in the language: English, their source, they never do.
   bool speaks(std::string_view language) const { return catalogs.contains(language); }

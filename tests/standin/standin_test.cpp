@@ -92,7 +92,9 @@ TEST_F(StandinTest, TheServerWordsItsOwnTextsInTheLanguageOfTheLogin) {
     const char* mail;
   } cases[] = {{"en", "Log-in week", "The fleet is yours to lead.\\nGood hunting out there."},
                {"fr", "Semaine de connexion", "La flotte est à vos ordres.\\nBonne chasse."},
-               {"jp", "ログイン週間", "艦隊の指揮はあなたに任されました。\\n宇宙での健闘を祈ります。"}};
+               {"jp", "ログイン週間", "艦隊の指揮はあなたに任されました。\\n宇宙での健闘を祈ります。"},
+               // Chinese keeps the words that the client's catalogs keep whole together by a word joiner, as they do.
+               {"cn", "七日登\u2060录", "舰\u2060队由你指\u2060挥。\\n祝你狩猎顺利。"}};
   for (const auto& each : cases) {
     ask(send_login{.language = each.language});
     ask(send_get_activity_type_list{});
