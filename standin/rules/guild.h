@@ -66,6 +66,9 @@ bool followGuild(Game& game, List<Ref<Row>>& rows) {
 /// The player has entered a guild: its record and roster, or, for a guild that the player has just founded, the
 /// player alone in it.
 void seedGuild(Game& game, bool isFounded);
+/// The requests for build help of the player's guild now: two are open from the log-in or the joining on, and the
+/// next comes a little later with the HUD's notice, whether or not the help window is ever opened.
+void openGuildHelp(Game& game);
 /// The player has left a guild, and may join or found another only after a while.
 void startJoinCoolDown(Game& game);
 /// The members of the player's guild, the player among them.

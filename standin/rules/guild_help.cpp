@@ -118,4 +118,7 @@ void closeHelp(Game&, const send_close_build_help&) {}
 const Rules kRules{getHelpList, helpAll, closeHelp};
 
 }  // namespace
+
+void openGuildHelp(Game& game) { game.state<BuildHelp>().open(); }
+
 }  // namespace pelundo::standin

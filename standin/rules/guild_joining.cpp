@@ -62,6 +62,7 @@ void enter(Game& game, const Ref<proto_short_guild_info>& guild, int post) {
   player.user.guild_post = post;
   seedGuild(game, post == LeaguePost::Head);
   game.send(recv_ref_proto_short_guild_info{.short_guild_info = guild, .guild_post = static_cast<std::int16_t>(post)});
+  openGuildHelp(game);
   // The first guild finishes the task of joining one.
   const auto task =
       player.user.special_task_list.find([](const auto& each) { return each->task_id == kJoinGuildTask; });

@@ -10,6 +10,7 @@
 #include "standin/role.h"
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic_map.h"
+#include "standin/rules/guild.h"
 #include "support/fault.h"
 #include "support/strings.h"
 #include "tables/unlock_fun_config.h"
@@ -82,6 +83,7 @@ void logIn(Game& game, const send_login& request) {
   sendBag(game, {});
   sendTime(game, {});
   game.send(recv_login{.is_user = true});
+  openGuildHelp(game);
 }
 
 /// The client counts a collection up by itself, and then asks for the true amount. It names the resource by its

@@ -1,5 +1,6 @@
 #include "standin_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,9 +22,11 @@
 #include "protocol/119_promotion.h"
 #include "protocol/122_guild.h"
 #include "protocol/128_map_info.h"
+#include "protocol/131_hud.h"
 #include "protocol/138_guild_agreements.h"
 #include "protocol/149_ranks.h"
 #include "protocol/164_manors.h"
+#include "protocol/170_guild_help.h"
 #include "protocol/171_guild_gifts.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/188_guild_join.h"
@@ -640,6 +643,29 @@ TEST_F(StandinTest, AGuildTakesInNoApplicantForWhomItHasNoRoom) {
   ask(send_update_user_guild_app{.user_guild_appid = applicant, .isok = true});
   EXPECT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
   EXPECT_EQ(newest[recv_ref_guild_member_list::kId]["now_civilization_num"], 20000);
+}
+
+// A guild's members ask for build help from the log-in and from the joining on: 25 seconds later the third asks and
+// the HUD is told, whether or not the help window has been opened, where both waited for its first opening.
+TEST_F(StandinTest, AGuildsHelpRequestsComeWithoutTheHelpWindow) {
+  const auto pushedAfter = [&](int seconds) {
+    const std::vector<int> came = passSeconds(seconds);
+    return std::ranges::count(came, recv_push_build_help::kId);
+  };
+  const auto requests = [&] {
+    ask(send_get_build_help_list{});
+    return newest[recv_get_build_help_list::kId]["build_list"].size();
+  };
+  ask(send_login{});
+  EXPECT_EQ(pushedAfter(24), 0);
+  EXPECT_EQ(pushedAfter(1), 1);
+  EXPECT_EQ(requests(), 3U);
+  ask(send_login{});
+  EXPECT_EQ(pushedAfter(30), 0) << "a second log-in asks nothing anew";
+
+  ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+  EXPECT_EQ(pushedAfter(25), 1);
+  EXPECT_EQ(requests(), 3U);
 }
 
 }  // namespace
