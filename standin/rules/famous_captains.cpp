@@ -51,11 +51,15 @@ void buyAttempt(Game& game, const send_buy_atk_hero_famous&) {
   game.send(recv_buy_atk_hero_famous{result, list.max_atk_num});
 }
 
+/// A challenge wins friendship, so none is fought, nor an attempt spent, for a captain who has no more to give.
 void challenge(Game& game, const send_team_atk_famous& request) {
   auto& legends = game.state<Legends>();
+  const auto captain = legends.captain(request.atk_info->one2);
+  if (!captain) return game.send(recv_team_atk_famous{text::FamousCaptainUnknown});
+  if (serves(game, captain->hero_id)) return game.send(recv_team_atk_famous{text::FamousCaptainOwned});
+  if (captain->good_num >= captain->need_good_num) return game.send(recv_team_atk_famous{text::FamousCaptainAtMax});
   if (legends.list.now_atk_num >= legends.list.max_atk_num)
     return game.send(recv_team_atk_famous{text::FamousCaptainNoChallenges});
-  const auto captain = legends.captain(request.atk_info->one2);
   captain->good_num = std::min(captain->good_num + kFriendlinessPerBattle, kFullFriendliness);
   ++legends.list.now_atk_num;
   game.send(recv_team_atk_famous{});

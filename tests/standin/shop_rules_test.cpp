@@ -143,6 +143,27 @@ TEST_F(FamousCaptainsTest, AFamousCaptainJoinsOnlyAtFullFriendship) {
   EXPECT_TRUE(serves(kRaviSolen));
 }
 
+// A challenge is fought only for a famous captain whose friendship can still grow: one unknown, one at full friendship
+// and one who serves the player are refused without spending an attempt, where the last two each spent one for
+// nothing and the first failed the stand-in.
+TEST_F(FamousCaptainsTest, AChallengeIsFoughtOnlyWhileFriendshipCanGrow) {
+  constexpr int kCassiusDray = 15;
+  constexpr int kRaviSolen = 12;
+  const auto challenge = [&](int heroId) {
+    ask(send_team_atk_famous{.atk_info = makeRef(proto_team_atk{.one2 = heroId})});
+    return newest[recv_team_atk_famous::kId]["result"].get<int>();
+  };
+  ask(send_login{});
+  EXPECT_EQ(challenge(1), text::FamousCaptainUnknown);
+  EXPECT_EQ(challenge(kCassiusDray), text::FamousCaptainAtMax);
+  winOver(kCassiusDray);
+  EXPECT_EQ(challenge(kCassiusDray), text::FamousCaptainOwned);
+  EXPECT_EQ(famousCaptains()["now_atk_num"], 0);
+  EXPECT_EQ(challenge(kRaviSolen), 0);
+  EXPECT_EQ(famousCaptains()["now_atk_num"], 1);
+  EXPECT_EQ(friendship(kRaviSolen), 35);
+}
+
 // A captain whom the player can win as a famous captain or have from a pack comes to him once: once he serves him,
 // the packs that hold him are no longer offered nor sold, and the famous captain is his and cannot be recruited
 // again, where Ravi Solen and Orla Keene, won over, were still sold in packs 21 and 25, and a pack's captain could be
