@@ -101,6 +101,7 @@ class MapItem final : public IMapItem {
   void showNames();
   void giveWay();
   bool passesUnderNames(const List<Rect>& boxes) const;
+  bool passesUnderHud(const List<Rect>& boxes) const;
   void showRelicRival();
   void showState();
   void showCountdown(int seconds);

@@ -20,11 +20,13 @@
 #include "engine/resources.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
+#include "hud/sys_win.h"
 #include "map/item/map_item.h"
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
 #include "protocol/200_main.h"
 #include "texts/map/scene.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/widget_tweens.h"
@@ -35,13 +37,30 @@ namespace {
 constexpr std::string_view kLastTimer = "lastTimer";
 constexpr float kBlinkSeconds = 0.5F;
 
-/// The names of the objects that stand still, as they lie on the screen in one frame, kept on the layer of the objects:
-/// every fleet under way looks at all of them, and each fleet that gathered them anew took a crowded map's frame from
-/// 0.2 to 5.6 ms.
-struct StillNames final : Component {
+/// Boxes on the screen as they lie in one frame, kept on the layer of the objects: every fleet under way looks at all
+/// of them, and each fleet that gathered the still names anew took a crowded map's frame from 0.2 to 5.6 ms.
+template <class Kind>
+struct FrameBoxes final : Component {
   std::int64_t frame = -1;
   std::vector<Rect> boxes;
 };
+/// The names of the objects that stand still.
+struct StillNames;
+/// The HUD's buttons.
+struct HudButtons;
+
+/// Whether one of the boxes overlaps one of the kind that `gather` adds to a list, once a frame, on the layer.
+template <class Kind, class Gather>
+bool meetsAny(const List<Rect>& boxes, Node& layer, Gather gather) {
+  FrameBoxes<Kind>& kept = *layer.ensure<FrameBoxes<Kind>>();
+  if (std::exchange(kept.frame, stage().frameCount()) != stage().frameCount()) {
+    kept.boxes.clear();
+    gather(kept.boxes);
+  }
+  return boxes.any([&](const Rect& box) {
+    return std::ranges::any_of(kept.boxes, [&](const Rect& theirs) { return box.overlaps(theirs); });
+  });
+}
 
 constexpr float kLabelsVanishAt = 2;
 constexpr float kPicturesVanishAt = 6;
@@ -118,7 +137,8 @@ List<Rect> MapItem::shownNameBoxes() const {
 }
 
 /// Names step out of sight where they would lie under others: under the action ring's buttons and the raised plate of
-/// the object that it is open over, and a fleet's under way beneath the names of the places that it passes.
+/// the object that it is open over, and a fleet's under way beneath the names of the places that it passes and the
+/// HUD's buttons, where it goes on by itself and would show a line or two between them.
 void MapItem::giveWay() {
   Node& names = mapItemLvBg->node();
   names.setAlpha(1);
@@ -129,7 +149,7 @@ void MapItem::giveWay() {
   if (mayLieUnderRing || isWalk) {
     const List<Rect> boxes = shownNameBoxes();
     if (mayLieUnderRing) isCovered = boxes.any([&](const Rect& box) { return ring->covers(box); });
-    if (!isCovered && isWalk) isCovered = passesUnderNames(boxes);
+    if (!isCovered && isWalk) isCovered = passesUnderNames(boxes) || passesUnderHud(boxes);
   }
   names.setAlpha(isCovered ? 0 : 1);
   names.setHittable(!isCovered);
@@ -138,17 +158,22 @@ void MapItem::giveWay() {
 bool MapItem::passesUnderNames(const List<Rect>& boxes) const {
   if (boxes.empty() || !Map::Instance || !Map::Instance->rigLayer) return false;
   Node& layer = *Map::Instance->rigLayer;
-  StillNames& still = *layer.ensure<StillNames>();
-  if (std::exchange(still.frame, stage().frameCount()) != stage().frameCount()) {
-    still.boxes.clear();
+  return meetsAny<StillNames>(boxes, layer, [&](std::vector<Rect>& still) {
     for (const Handle<Node>& child : layer.children()) {
       const Handle<MapItem> other = child->component<MapItem>();
       if (!other || other->isWalk || !other->dataVo) continue;
-      for (const Rect& box : other->shownNameBoxes()) still.boxes.push_back(box);
+      for (const Rect& box : other->shownNameBoxes()) still.push_back(box);
     }
-  }
-  return boxes.any([&](const Rect& box) {
-    return std::ranges::any_of(still.boxes, [&](const Rect& theirs) { return box.overlaps(theirs); });
+  });
+}
+
+bool MapItem::passesUnderHud(const List<Rect>& boxes) const {
+  const auto* hud = opened<SysWin>();
+  if (boxes.empty() || !hud || !Map::Instance || !Map::Instance->rigLayer) return false;
+  return meetsAny<HudButtons>(boxes, *Map::Instance->rigLayer, [&](std::vector<Rect>& buttons) {
+    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
+      if (button->node().activeInTree()) buttons.push_back(button->node().screenBox());
+    }
   });
 }
 
