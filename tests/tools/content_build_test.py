@@ -151,6 +151,13 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),
             (CHINESE_WORDS, "# 词\n加入\n公会\n加入", 4, '"加入" is already at assets/i18n/cn/words.txt:2'),
             (CHINESE_WORDS, "会", 1, "not a word of two Chinese characters"),
+            (
+                CHINESE,
+                'msgid "Gift level {0}"\nmsgstr "礼物等级 {0}"\nmsgid "Rank {0}"\nmsgstr "等级{0}"\n'
+                'msgid "Grade {0}"\nmsgstr "品阶等级 {0}"\nmsgid "{0} left"\nmsgstr "剩余{0}"\n',
+                3,
+                '"等级" stands a space apart from its figure at assets/i18n/cn/fleet.po:1',
+            ),
             (CHINESE_WORDS, "公会 成员", 1, "not a word of two Chinese characters"),
         ]
         for path, text, line, reason in cases:

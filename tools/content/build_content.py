@@ -14,6 +14,7 @@ from table_rows import read_rows
 from table_schema import read_schema
 from translations import (
     LANGUAGES,
+    check_captions,
     check_contexts,
     check_folders,
     check_plurals,
@@ -54,6 +55,7 @@ def build(root, problems, all_layouts=False):
     for language in LANGUAGES:
         catalog = read_catalog(root, language, problems)
         check_contexts(catalog, layout_wording, problems)
+        check_captions(catalog, problems)
         check_plurals(english, catalog, problems)
         check_whole(language, lacking(english, layout_wording, catalog), problems)
         whole_words = read_whole_words(root, language, problems)

@@ -331,6 +331,28 @@ def described(context, english):
 _KEY = re.compile(r"\w+_-?\d+")
 
 
+# A wording that is a Chinese word and its figure alone: a caption and its value, "声望 {0}", or a phrase that reads on
+# into its figure, "剩余{0}".
+_CAPTION = re.compile(r"([\u3400-\u4dbf\u4e00-\u9fff]+)( ?)\{\d+\}")
+
+
+def check_captions(catalog, problems):
+    """A Chinese word before its figure stands a space apart from it in every wording of a language, or in none:
+    "等级 {0}" as "礼物等级 {0}". The word is the caption's last two characters; where its wordings differ, those of
+    the fewer are refused."""
+    spaced = {}
+    for entry in catalog.values():
+        for form in entry.wording.split(PLURAL_SEPARATOR):
+            if caption := _CAPTION.fullmatch(form):
+                spaced.setdefault(caption[1][-2:], {" ": [], "": []})[caption[2]].append(entry.place)
+    for word, places in spaced.items():
+        if places[" "] and places[""]:
+            more, fewer = sorted(places, key=lambda space: len(places[space]), reverse=True)
+            shown = "a space apart from" if more else "against"
+            for place in places[fewer]:
+                problems.add(place, f'"{word}" stands {shown} its figure at {places[more][0]}, as a caption does')
+
+
 def check_contexts(catalog, layout_wording, problems):
     """Refuses a context that is neither a translation key nor that of a layout's wording: it would never be shown."""
     for (context, english), entry in catalog.items():
