@@ -146,6 +146,8 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "Go!"\nmsgstr "Va\u00a0!"\nmsgid "Ready?"\nmsgstr "Prêt ?"', 3, "no-break space"),
             (FRENCH, 'msgid "Lv.{0}"\nmsgstr "Niv.\u00a0{0}"\nmsgid "At Lv.{0}"\nmsgstr "Au niv. {0}"', 3, "abbreviation"),
             (FRENCH, 'msgid "For {0} hours."\nmsgstr "Pendant {0}\u00a0h, {0}\u00a0min ou {0} heures."', 1, "unit of time"),
+            # A day's letter too, but not the elided "d'" of a word after a figure.
+            (FRENCH, 'msgid "Shield (3 d) {0}"\nmsgstr "Bouclier (3 j)\u00a0: {0} d\'énergie"', 1, "unit of time"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),
