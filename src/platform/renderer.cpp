@@ -49,6 +49,7 @@ struct Texture::Uploaded {
 Renderer::Renderer(SDL_Window* window, bool waitForScreen)
     : renderer_(sdl::own(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                          "No graphics driver can draw the window")),
+      atHand_([](PictureAtHand::Handle picture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(picture)); }),
       spares_(std::make_shared<SpareTextures>(
           kSpareBytes, [](SpareTextures::Handle texture) { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); })) {
   if (waitForScreen) SDL_RenderSetVSync(renderer_.get(), 1);
@@ -124,8 +125,8 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     kept_.forget();
     plan = {};
   }
-  // A screen's worth of memory that no kept picture will begin with.
-  if (backdropPicture_ && !kept_.holdsBackdrop()) SDL_DestroyTexture(std::exchange(backdropPicture_, nullptr));
+  // A screen's worth of memory that no kept picture will begin with, at hand for the next picture of its size.
+  if (backdropPicture_ && !kept_.holdsBackdrop()) letGo(backdropPicture_);
   layers_.plan(vertices, batches, batchTextures_, layers, width, height, keepFrames_);
   drawLayerPictures(vertices, batches, layers, false, width, height);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -179,7 +180,7 @@ void Renderer::drawLayerPictures(std::span<const Vertex> vertices, std::span<con
       SDL_DestroyTexture(std::exchange(picture, nullptr));
     }
     if (!picture) {
-      picture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      picture = makeTarget(width, height);
       // Copied pixel for pixel, its colours premultiplied as every quad's are.
       if (picture) {
         SDL_SetTextureBlendMode(picture, premultipliedBlend());
@@ -239,7 +240,7 @@ void Renderer::drawFaded(std::span<const Vertex> vertices, std::span<const Batch
 void Renderer::letIdleLayersGo() {
   for (std::size_t slot = 0; slot < layerPictures_.size() && slot < layers_.slots(); ++slot) {
     if (layerPictures_[slot] && layers_.isIdle(slot)) {
-      SDL_DestroyTexture(std::exchange(layerPictures_[slot], nullptr));
+      letGo(layerPictures_[slot]);
       layers_.forget(slot);
     }
   }
@@ -250,12 +251,23 @@ bool Renderer::makePicture(SDL_Texture*& picture, int width, int height) {
   if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &pictureWidth, &pictureHeight);
   if (picture && pictureWidth == width && pictureHeight == height) return true;
   if (picture) SDL_DestroyTexture(std::exchange(picture, nullptr));
-  picture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  picture = makeTarget(width, height);
   if (!picture) return false;
   // Copied pixel for pixel over all that lies beneath it, which is only the black of a cleared frame.
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
   return true;
+}
+
+SDL_Texture* Renderer::makeTarget(int width, int height) {
+  if (auto* held = static_cast<SDL_Texture*>(atHand_.take(width, height))) return held;
+  return SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void Renderer::letGo(SDL_Texture*& picture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+  atHand_.give(std::exchange(picture, nullptr), width, height);
 }
 
 bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,

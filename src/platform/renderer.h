@@ -7,6 +7,7 @@
 
 #include "platform/kept_frame.h"
 #include "platform/kept_layers.h"
+#include "platform/picture_at_hand.h"
 #include "platform/spare_textures.h"
 #include "platform/texture.h"
 
@@ -61,6 +62,10 @@ class Renderer {
             int height);
   /// Makes `picture` a target of this size for quads copied over black, unless it is one; false when it cannot.
   bool makePicture(SDL_Texture*& picture, int width, int height);
+  /// A target of this size, the one at hand if it has that size; null when none can be made.
+  SDL_Texture* makeTarget(int width, int height);
+  /// Lets go of a target, to be at hand for the next of its size.
+  void letGo(SDL_Texture*& picture);
   /// Draws the quads that the kept picture is to stand for into it, over the backdrop's picture where the plan says,
   /// drawing that first if need be; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
@@ -115,6 +120,8 @@ class Renderer {
   std::vector<Vertex> faded_;
   std::vector<Vertex> offMiddles_;
   void (*finish_)() = nullptr;
+  /// After the renderer, so that it frees what it holds while the renderer lives.
+  PictureAtHand atHand_;
   /// After the renderer, so that its textures go first.
   std::shared_ptr<SpareTextures> spares_;
 };
