@@ -129,9 +129,14 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
   if (backdropPicture_ && !kept_.holdsBackdrop()) letGo(backdropPicture_);
   layers_.plan(vertices, batches, batchTextures_, layers, width, height, keepFrames_);
   drawLayerPictures(vertices, batches, layers, false, width, height);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
-  if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
+  // The kept picture, copied with no blending, sets every pixel: clearing them first would cost the rasteriser a
+  // screen of writes.
+  if (plan.step == KeptFrame::Step::DrawAll) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+  } else {
+    SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
+  }
   drawFrom(vertices, batches, layers, plan.step == KeptFrame::Step::DrawAll ? Quads::All : Quads::Rest);
   if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty())) {
     compareWithWhole(vertices, batches, layers, plan, width, height);
