@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/ink_map.h"
 #include "platform/sdl.h"
 
 namespace pelundo::platform {
@@ -35,6 +37,8 @@ struct Texture::Uploaded {
   int width = 0;
   int height = 0;
   std::uint64_t number = 0;
+  /// Where its pixels hold anything to draw, known only while a single picture fills it whole.
+  std::optional<InkMap> ink;
 
   ~Uploaded() {
     if (owner.expired()) return;
@@ -115,6 +119,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     upload(*batch.texture);
     batchTextures_.push_back(batch.texture->uploaded_->number);
   }
+  cutAny_ = false;
   KeptFrame::Plan plan;
   // A layer is shown at its own alpha, which changes from frame to frame: what the kept picture holds ends before it.
   if (keepFrames_) {
@@ -138,7 +143,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);
   }
   drawFrom(vertices, batches, layers, plan.step == KeptFrame::Step::DrawAll ? Quads::All : Quads::Rest);
-  if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty())) {
+  if (checkKept_ && (plan.step != KeptFrame::Step::DrawAll || !layers.empty() || cutAny_)) {
     compareWithWhole(vertices, batches, layers, plan, width, height);
   }
   letIdleLayersGo();
@@ -154,11 +159,14 @@ void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<cons
     sdl::fail(failure);
   }
   // Drawn whole where it was shown, for the screen fills the pixels of an edge that lies on the middle of a row
-  // otherwise than a picture does. Every layer's picture is drawn afresh, as a frame that kept none would draw it.
+  // otherwise than a picture does. Every layer's picture is drawn afresh, as a frame that kept none would draw it, and
+  // every quad whole, not only where its texture holds anything.
+  cutQuads_ = false;
   drawLayerPictures(vertices, batches, layers, true, width, height);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   drawFrom(vertices, batches, layers, Quads::All);
+  cutQuads_ = true;
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
@@ -342,9 +350,52 @@ void Renderer::drawQuads(std::span<const Vertex> vertices, std::span<const Batch
     SDL_Texture* texture = batch.texture->uploaded_->texture;
     // Blending an opaque quad leaves nothing of what lies beneath, and costs the rasteriser a read of every pixel.
     SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
-    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(drawn.data()),
-                       static_cast<int>(quads * 4), quadIndices_.data(), static_cast<int>(quads) * kIndicesPerQuad);
+    const auto drawRun = [&](std::size_t from, std::size_t to) {
+      if (from >= to) return;
+      SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(drawn.data() + from * 4),
+                         static_cast<int>((to - from) * 4), quadIndices_.data(),
+                         static_cast<int>(to - from) * kIndicesPerQuad);
+    };
+    const std::optional<InkMap>& ink = batch.texture->uploaded_->ink;
+    if (batch.opaque || !ink || !cutQuads_) {
+      drawRun(0, quads);
+      continue;
+    }
+    // A large quad of a texture that is mostly clear is drawn only where it holds anything, each area clipped: the
+    // same triangles, and so the same pixels there.
+    const Clip clip = currentClip();
+    std::size_t next = 0;
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+      const auto areas = ink->areas(&drawn[quad * 4], clip.area);
+      if (!areas) continue;
+      drawRun(next, quad);
+      next = quad + 1;
+      cutAny_ = true;
+      for (const PixelRect& area : *areas) {
+        const SDL_Rect within{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(renderer_.get(), &within);
+        drawRun(quad, quad + 1);
+      }
+      const SDL_Rect was{clip.area.x, clip.area.y, clip.area.width, clip.area.height};
+      SDL_RenderSetClipRect(renderer_.get(), clip.set ? &was : nullptr);
+    }
+    drawRun(next, quads);
   }
+}
+
+Renderer::Clip Renderer::currentClip() const {
+  SDL_Renderer* const renderer = renderer_.get();
+  Clip clip;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect area;
+    SDL_RenderGetClipRect(renderer, &area);
+    clip = {true, {area.x, area.y, area.w, area.h}};
+  } else if (SDL_Texture* const picture = SDL_GetRenderTarget(renderer)) {
+    SDL_QueryTexture(picture, nullptr, nullptr, &clip.area.width, &clip.area.height);
+  } else {
+    SDL_GetRendererOutputSize(renderer, &clip.area.width, &clip.area.height);
+  }
+  return clip;
 }
 
 bool Renderer::makeAhead() {
@@ -386,6 +437,8 @@ void Renderer::upload(Texture& texture) {
     kept_.changed(texture.uploaded_->number, patch.area);
     layers_.changed(texture.uploaded_->number, patch.area);
     const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
+    const bool fillsWhole = patch.area == PixelRect{0, 0, texture.width, texture.height};
+    texture.uploaded_->ink.reset();
     if (patch.source) {
       const Image& image = patch.source();
       const PixelRect& from = patch.from;
@@ -393,6 +446,7 @@ void Renderer::upload(Texture& texture) {
           from.x + from.width > image.width || from.y + from.height > image.height) {
         throw std::logic_error("A texture was promised pixels from outside an image");
       }
+      if (fillsWhole) texture.uploaded_->ink.emplace(image, from);
       SDL_UpdateTexture(texture.uploaded_->texture, &area, &image.at(from.x, from.y),
                         image.width * static_cast<int>(sizeof(Pixel)));
       continue;
@@ -401,6 +455,7 @@ void Renderer::upload(Texture& texture) {
     if (image.width != area.w || image.height != area.h) {
       throw std::logic_error("A texture was given other pixels than it was promised");
     }
+    if (fillsWhole) texture.uploaded_->ink.emplace(image);
     SDL_UpdateTexture(texture.uploaded_->texture, &area, image.pixels.data(),
                       image.width * static_cast<int>(sizeof(Pixel)));
   }

@@ -96,6 +96,12 @@ class Renderer {
                  Quads which = Quads::All);
   void upload(Texture& texture);
   void growIndices(std::size_t quads);
+  /// The area that drawing is clipped to, and whether a clip is set, or else the whole target.
+  struct Clip {
+    bool set = false;
+    PixelRect area;
+  };
+  Clip currentClip() const;
 
   std::shared_ptr<SDL_Renderer> renderer_;
   std::vector<int> quadIndices_;
@@ -108,6 +114,10 @@ class Renderer {
   bool keepFrames_ = true;
   /// When it is `check`, each frame that copies the kept picture is drawn whole as well, and the two compared.
   bool checkKept_ = false;
+  /// Whether a large quad of a mostly clear texture is drawn only where the texture holds anything; and whether the
+  /// frame drew one so, which `check` then compares with the frame drawn whole as well.
+  bool cutQuads_ = true;
+  bool cutAny_ = false;
   /// Destroyed with the renderer, as its other textures are.
   SDL_Texture* keptPicture_ = nullptr;
   /// The frame's first quads alone, which a kept picture drawn again begins with.

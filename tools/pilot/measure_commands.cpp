@@ -556,8 +556,9 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
     }
   }
   if (const platform::KeptFrame* kept = pilot.loop().lastKept(); kept && kept->checkedFrames() > 0) {
-    pilot.out() << "  of " << kept->checkedFrames() << " frames drawn from the kept picture and whole as well, "
-                << kept->differingFrames() << " differed\n";
+    pilot.out() << "  of " << kept->checkedFrames()
+                << " frames drawn from the kept picture or in parts and whole as well, " << kept->differingFrames()
+                << " differed\n";
   }
 }
 
