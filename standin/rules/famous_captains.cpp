@@ -51,12 +51,14 @@ void buyAttempt(Game& game, const send_buy_atk_hero_famous&) {
   game.send(recv_buy_atk_hero_famous{result, list.max_atk_num});
 }
 
-/// A challenge wins friendship, so none is fought, nor an attempt spent, for a captain who has no more to give.
+/// A challenge wins friendship, so none is fought, nor an attempt spent, for a captain who has no more to give, nor
+/// for one who does not know the player yet: a gift opens his door, as his locked row in the list shows.
 void challenge(Game& game, const send_team_atk_famous& request) {
   auto& legends = game.state<Legends>();
   const auto captain = legends.captain(request.atk_info->one2);
   if (!captain) return game.send(recv_team_atk_famous{text::FamousCaptainUnknown});
   if (serves(game, captain->hero_id)) return game.send(recv_team_atk_famous{text::FamousCaptainOwned});
+  if (captain->good_num < 1) return game.send(recv_team_atk_famous{text::FamousCaptainStranger});
   if (captain->good_num >= captain->need_good_num) return game.send(recv_team_atk_famous{text::FamousCaptainAtMax});
   if (legends.list.now_atk_num >= legends.list.max_atk_num)
     return game.send(recv_team_atk_famous{text::FamousCaptainNoChallenges});

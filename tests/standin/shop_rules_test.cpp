@@ -57,6 +57,8 @@ using testing::IsEmpty;
 class FamousCaptainsTest : public StandinTest {
  protected:
   static constexpr int kFullFriendship = 100;
+  /// The smallest gift for a famous captain, which the player has from the start.
+  static constexpr int kFirstGift = 40;
 
   /// The famous captains' list, as their window asks for it.
   const WireJson& famousCaptains() {
@@ -71,8 +73,13 @@ class FamousCaptainsTest : public StandinTest {
     return -1;
   }
 
-  /// Challenges the captain until his friendship is full, buying attempts as they run out, and recruits him.
+  /// Challenges the captain until his friendship is full, buying attempts as they run out, and recruits him. One who
+  /// does not know the player yet is first given a gift.
   void winOver(int heroId) {
+    if (friendship(heroId) == 0) {
+      ask(send_hero_famous_lib_send_item{.hero_id = heroId, .item_id = kFirstGift});
+      ASSERT_EQ(newest[recv_hero_famous_lib_send_item::kId]["result"], 0);
+    }
     while (friendship(heroId) < kFullFriendship) {
       const WireJson& list = newest[recv_get_hero_famous_list::kId];
       if (list["now_atk_num"] >= list["max_atk_num"]) ask(send_buy_atk_hero_famous{});
@@ -145,10 +152,12 @@ TEST_F(FamousCaptainsTest, AFamousCaptainJoinsOnlyAtFullFriendship) {
 
 // A challenge is fought only for a famous captain whose friendship can still grow: one unknown, one at full friendship
 // and one who serves the player are refused without spending an attempt, where the last two each spent one for
-// nothing and the first failed the stand-in.
+// nothing and the first failed the stand-in; and so is Tomas Quill at 0, whose row is locked, where his challenge
+// raised him to 25 and spent an attempt.
 TEST_F(FamousCaptainsTest, AChallengeIsFoughtOnlyWhileFriendshipCanGrow) {
   constexpr int kCassiusDray = 15;
   constexpr int kRaviSolen = 12;
+  constexpr int kTomasQuill = 10;
   const auto challenge = [&](int heroId) {
     ask(send_team_atk_famous{.atk_info = makeRef(proto_team_atk{.one2 = heroId})});
     return newest[recv_team_atk_famous::kId]["result"].get<int>();
@@ -158,6 +167,8 @@ TEST_F(FamousCaptainsTest, AChallengeIsFoughtOnlyWhileFriendshipCanGrow) {
   EXPECT_EQ(challenge(kCassiusDray), text::FamousCaptainAtMax);
   winOver(kCassiusDray);
   EXPECT_EQ(challenge(kCassiusDray), text::FamousCaptainOwned);
+  EXPECT_EQ(challenge(kTomasQuill), text::FamousCaptainStranger);
+  EXPECT_EQ(friendship(kTomasQuill), 0);
   EXPECT_EQ(famousCaptains()["now_atk_num"], 0);
   EXPECT_EQ(challenge(kRaviSolen), 0);
   EXPECT_EQ(famousCaptains()["now_atk_num"], 1);
