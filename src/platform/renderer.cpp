@@ -273,7 +273,12 @@ bool Renderer::makePicture(SDL_Texture*& picture, int width, int height) {
 }
 
 SDL_Texture* Renderer::makeTarget(int width, int height) {
-  if (auto* held = static_cast<SDL_Texture*>(atHand_.take(width, height))) return held;
+  if (auto* held = static_cast<SDL_Texture*>(atHand_.take(width, height))) {
+    // A layer's picture was copied at the layer's alpha: another use copies it at full strength.
+    SDL_SetTextureColorMod(held, 255, 255, 255);
+    SDL_SetTextureAlphaMod(held, SDL_ALPHA_OPAQUE);
+    return held;
+  }
   return SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
 }
 

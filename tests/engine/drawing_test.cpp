@@ -783,6 +783,32 @@ TEST_F(Drawing, AFadingLayersPictureIsDrawnAgainWhenTheTexelsThatItReadsChange) 
   }
 }
 
+// The picture that a faded layer let go of is shown at its layer's alpha. Taken up again as the kept picture, which
+// is copied to the frame, it shows what it holds at full strength.
+TEST_F(Drawing, APictureLetGoOfByAFadedLayerShowsAtFullStrengthAsTheKeptPicture) {
+  using platform::Batch;
+  using platform::KeptFrame;
+  using platform::Layer;
+  using platform::Texture;
+  using platform::Vertex;
+  static constexpr Pixel kDeep{200, 40, 40, 255};
+  Texture texture(4, 4);
+  texture.write({0, 0, 4, 4}, [] { return Image(4, 4, kDeep); });
+  const Pixel white{255, 255, 255, 255};
+  const std::vector<Vertex> vertices{
+      {0, 0, white, 0, 0}, {32, 0, white, 1, 0}, {32, 32, white, 1, 1}, {0, 32, white, 0, 1}};
+  const Batch batches[] = {{&texture, 0, 4}};
+  const Layer faded[] = {{.firstQuad = 0, .endQuad = 1, .alpha = 60}};
+  display.capture(vertices, batches, 32, 32, faded);
+  // Idle until the layer's picture is let go of.
+  for (int frame = 0; frame < platform::KeptLayers::kIdleFrames + 1; ++frame) display.capture({}, {}, 32, 32);
+  display.capture(vertices, batches, 32, 32);
+  for (const KeptFrame::Step step : {KeptFrame::Step::Keep, KeptFrame::Step::Reuse}) {
+    EXPECT_EQ(display.capture(vertices, batches, 32, 32).at(16, 16), kDeep);
+    EXPECT_EQ(display.kept().lastPlan().step, step);
+  }
+}
+
 TEST_F(Drawing, AFrameAfterTheDriverLostItsTargetsDrawsWhatItHadKeptAgain) {
   using platform::Batch;
   using platform::KeptFrame;
