@@ -10,13 +10,13 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 
 
-def changed_folders_function():
-    """The function as `check` defines it, to be run on its own."""
+def check_function(name):
+    """A function as `check` defines it, to be run on its own."""
     text = (ROOT / "check").read_text()
-    return re.search(r"^changed_folders\(\) \{\n.*?^\}\n", text, re.S | re.M).group(0)
+    return re.search(rf"^{name}\(\) \{{\n.*?^\}}\n", text, re.S | re.M).group(0)
 
 
-class ChangedFolders(unittest.TestCase):
+class SmallRepository(unittest.TestCase):
     def setUp(self):
         self.tree = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.tree)
@@ -29,14 +29,19 @@ class ChangedFolders(unittest.TestCase):
     def git(self, *arguments):
         subprocess.run(["git", "-c", "user.name=t", "-c", "user.email=t@t", *arguments], cwd=self.tree, check=True)
 
-    def write(self, part):
+    def write(self, part, text="x\n"):
         (self.tree / part).parent.mkdir(parents=True, exist_ok=True)
-        (self.tree / part).write_text("x\n")
+        (self.tree / part).write_text(text)
 
-    def folders(self):
-        run = subprocess.run(["bash", "-c", changed_folders_function() + "changed_folders"], cwd=self.tree,
-                             capture_output=True, text=True, check=True)
+    def run_function(self, name):
+        run = subprocess.run(["bash", "-c", check_function(name) + name], cwd=self.tree, capture_output=True,
+                             text=True, check=True)
         return run.stdout.split()
+
+
+class ChangedFolders(SmallRepository):
+    def folders(self):
+        return self.run_function("changed_folders")
 
     def test_each_change_names_the_folders_whose_tests_it_needs(self):
         cases = [
@@ -56,6 +61,37 @@ class ChangedFolders(unittest.TestCase):
                 self.git("clean", "-q", "-fd")
                 self.write(part)
                 self.assertEqual(self.folders(), folders)
+
+
+class StandinJourneys(SmallRepository):
+    """A stand-in change plays the journeys of other folders that read what it answers."""
+
+    def setUp(self):
+        super().setUp()
+        self.git("checkout", "-q", "main")
+        self.write("standin/rules/recruitment.cpp",
+                   "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{}); }\n")
+        self.write("standin/player.cpp", "int Player::ordinaryCaptains() const { return 7; }\n")
+        self.write("src/fleet/captains/employ_hero_win.cpp", "Net::send(send_hero_root_list{});\n")
+        self.write("src/hud/sys_win.cpp", "Net::on<recv_hero_root_list>(showDot);\n")
+        self.write("tests/journeys/fleet/recruitment.journey", "tap SysWin/heroBt\ntap EmployHeroWin/freeRefreshBt\n")
+        self.write("tests/journeys/stress/hostile_captains.journey", "push recv_hero_root_list {}\n")
+        for name in ("hud/buttons", "base/city", "map/view"):
+            self.write(f"tests/journeys/{name}.journey", "tap SysWin/mapBt\n")
+        self.git("add", "-A")
+        self.git("commit", "-q", "-m", "feature")
+        self.git("checkout", "-q", "work")
+        self.git("reset", "-q", "--hard", "main")
+
+    def test_a_rule_plays_the_journeys_of_its_messages_and_windows_but_not_of_the_hud(self):
+        self.write("standin/rules/recruitment.cpp",
+                   "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{7}); }\n")
+        self.assertEqual(self.run_function("standin_journeys"), ["fleet/recruitment", "stress/hostile_captains"])
+
+    def test_a_change_that_names_no_message_plays_none(self):
+        self.write("standin/player.cpp", "int Player::ordinaryCaptains() const { return 8; }\n")
+        self.write("src/fleet/captains/employ_hero_win.cpp", "Net::send(send_hero_root_list{1});\n")
+        self.assertEqual(self.run_function("standin_journeys"), [])
 
 
 if __name__ == "__main__":
