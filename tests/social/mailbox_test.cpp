@@ -251,5 +251,35 @@ TEST_F(MailboxTest, EachReportListAnswerReplacesTheRows) {
   EXPECT_THAT(textAt("BattleReportListWin/reportBox/reportInfoBox/nameLab"), testing::HasSubstr("7004"));
 }
 
+// A report's row and its panel give one age: a row listed an hour before the report is opened again shows the age that
+// the panel shows, in either tab.
+TEST_F(MailboxTest, AReportsRowAgesWithThePanelThatShowsIt) {
+  const int now = 1'800'000'000;
+  Common::userVo->system_time = now;
+  const auto report = [&](std::int64_t id) {
+    return List<Ref<proto_report_info>>{
+        makeRef(proto_report_info{.battle_id = id, .time = now - 7200, .is_read = true})};
+  };
+  struct Tab {
+    std::string button, box, list;
+  };
+  tap("BattleReportListWin/reportBt");
+  receive(recv_get_battle_report_list{report(7001)});
+  tap("BattleReportListWin/leagueReportBt");
+  receive(recv_guild_report_list{report(7101)});
+  Common::userVo->system_time = now + 3600;
+
+  for (const Tab& tab :
+       {Tab{"reportBt", "reportBox/reportInfoBox", "reportBox/reportListBox/reportListGridBox/reportList"},
+        Tab{"leagueReportBt", "leagueReportBox/leagueReportInfoBox",
+            "leagueReportBox/leagueReportListBox/leagueReportListGridBox/leagueReportList"}}) {
+    tap("BattleReportListWin/mailBt");
+    tap("BattleReportListWin/" + tab.button);
+    EXPECT_EQ(textAt("BattleReportListWin/" + tab.box + "/timeLab"), "3 h ago") << tab.button;
+    EXPECT_EQ(at<Node>("BattleReportListWin/" + tab.list)->child(0)->get<Label>("timeLab")->text(), "3 h ago")
+        << tab.button;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -32,6 +32,8 @@ class ItemBattleReportListWinReportList : public View {
   /// Opens the report in its tab's panel.
   void clickChoose();
   void choose(bool isChosen);
+  /// The report's age at this moment, which the list brings up to date whenever a report of its tab is shown.
+  void showAge();
 
   Ref<proto_report_info> dataVo;
   bool isWin = false;

@@ -147,7 +147,7 @@ void ItemBattleReportListWinReportList::initData(Ref<proto_report_info> report) 
   setText("battleInfoLab",
           IncClass::stringFormat(type->Type_Title(), IncClass::getParameterList(report->parameter_list)));
   setSprite("typeImg", type->Type_Icon);
-  setText("timeLab", ageOf(*report));
+  showAge();
   isWin = isWon(*report);
   setActive("winLab", isWin);
   setActive("lossLab", !isWin);
@@ -177,6 +177,8 @@ void ItemBattleReportListWinReportList::clickChoose() {
 }
 
 void ItemBattleReportListWinReportList::choose(bool isChosen) { setOn("", isChosen); }
+
+void ItemBattleReportListWinReportList::showAge() { setText("timeLab", ageOf(*dataVo)); }
 
 void BattleReportListWin::bindReportControls() {
   for (const auto panel : {kReportPanel, kLeaguePanel}) {
@@ -249,6 +251,7 @@ void BattleReportListWin::showMyBattleReportInfo(ItemBattleReportListWinReportLi
   panel->get("replayBt")->setActive(report.is_video);
   setText(concat(kReportPanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
   setText(concat(kReportPanel, "/timeLab"), ageOf(report));
+  for (const auto& row : reportVos) row->showAge();
   setText(concat(kReportPanel, "/nameLab"), Inter(text::ReportNumber, report.battle_id));
   IncClass::showResultStamp(*this, concat(kReportPanel, "/battleStateImg"), item.isWin);
 
@@ -281,6 +284,7 @@ void BattleReportListWin::showLeagueReportInfo(ItemBattleReportListWinReportList
   setText(concat(kLeaguePanel, "/battleTypeLab"), battle_type_config::GetObj(report.battle_type)->Name());
   setText(concat(kLeaguePanel, "/nameLab"), Inter(text::ReportNumber, report.battle_id));
   setText(concat(kLeaguePanel, "/timeLab"), ageOf(report));
+  for (const auto& row : leagueReportVos) row->showAge();
   IncClass::showResultStamp(*this, concat(kLeaguePanel, "/battleStateImg"), report.win_guild_id == ownGuildId());
 
   report.guild_list.sortBy([](const auto& side) { return side->short_guild_info->guild_id != ownGuildId(); });
