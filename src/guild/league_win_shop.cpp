@@ -111,6 +111,10 @@ void LeagueWin::showBuyInfo(ItemLeagueWinShopList& row) {
   setActive("shopBox/buyInfoBox/buyMoneyBt/exchangeLabel", isHonor);
   setActive("shopBox/buyInfoBox/buyMoneyBt/leagueMoneyIcon", !isHonor);
   setActive("shopBox/buyInfoBox/buyMoneyBt/buyLabel", !isHonor);
+  // The box is titled with the act that its button does: an exchange for honour, a purchase for the guild's funds.
+  setText("shopBox/buyInfoBox/titleLab",
+          get<Label>(isHonor ? "shopBox/buyInfoBox/buyMoneyBt/exchangeLabel" : "shopBox/buyInfoBox/buyMoneyBt/buyLabel")
+              ->text());
   setText("shopBox/buyInfoBox/buyMoneyBt/costMoney", entry.price);
   setText("shopBox/buyInfoBox/goodsExplain", Inter(text::ShopStockLeft, entry.num));
   setText("shopBox/buyInfoBox/goodsInfo", row.goodsVo->info);
