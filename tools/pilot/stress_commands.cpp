@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/back_key.h"
 #include "app/base_ui.h"
@@ -90,6 +91,17 @@ bool tapBeside(Pilot& pilot) {
   return false;
 }
 
+/// Takes the way past a wait that has given up, as the transfer's wait offers the login once its time is out. False
+/// when no wait offers one, or something stands in front of it.
+bool tapWayPastWait(Pilot& pilot) {
+  if (!Windows::isActive(WinName::ServerTransferWaitWin)) return false;
+  const std::vector<Node*> way = findNodes(concat(WinName::ServerTransferWaitWin, "/reLoginBt"));
+  const std::optional<Vec2> pixel = way.empty() ? std::nullopt : aimAt(*way.front()).pixel;
+  if (!pixel) return false;
+  stroke(pilot, *pixel, *pixel, 1);
+  return true;
+}
+
 /// Closes the box or window in front, as the close control that a player would tap. The desktop's Escape presses that
 /// control; a phone's back key asks to leave the game instead, so there the phone is a desktop for the moment.
 void closeFront(Pilot& pilot) {
@@ -146,13 +158,17 @@ void stroke(Pilot& pilot, Vec2 from, Vec2 to, int frames) {
   pilot.send(platform::PointerEvent{PointerPhase::Up, platform::Pointer::MouseLeft, to});
 }
 
-/// Closes what a player would close before going on, and waits out what closes by itself. A question may stand in
-/// front of a wait cover, as when reconnecting has failed, so the two alternate.
+/// Closes what a player would close before going on, and waits out what closes by itself, for as long as a player
+/// would wait for a cover to go. A question may stand in front of a wait cover, as when reconnecting has failed or the
+/// transfer's wait has timed out, so the two alternate, and a wait that has given up is left by the way it offers.
 void calm(Pilot& pilot) {
   constexpr int kMostActions = 60;
   constexpr int kFramesBetween = 40;
-  const double waitEnd = stage().time() + Pilot::kPatienceSeconds;
+  const double waitEnd = stage().time() + kLongestCoverSeconds;
   for (int actions = 0; actions < kMostActions;) {
+    // A message that sent the client back to the login may have it sign in to the phone's account again, and the
+    // player closes that sheet as the restless one does.
+    dismissSignIn();
     const bool isBusy =
         showsBox(stage().root()) || rowsOf<BaseUI>(*Main::Instance).any([](const Handle<BaseUI>& window) {
           return window->active() && !window->isClosing() && isFeatureWindow(*window);
@@ -160,7 +176,7 @@ void calm(Pilot& pilot) {
     if (isBusy) {
       closeFront(pilot);
       ++actions;
-    } else if (tapBeside(pilot)) {
+    } else if (tapBeside(pilot) || tapWayPastWait(pilot)) {
       ++actions;
     } else if (coverStillUp().empty() || stage().time() > waitEnd) {
       break;
