@@ -517,6 +517,12 @@ struct FortWars {
     return 0;
   }
 
+  /// The player's teams at a position: the fleets that he has there, and one while he stands on it without them.
+  static int teamsAt(const FortWar& war, int fortId) {
+    const auto found = war.fleetsAt.find(fortId);
+    return found != war.fleetsAt.end() ? std::max(1, static_cast<int>(found->second.size())) : 1;
+  }
+
   List<Ref<proto_guild_atk_info>> attackersOf(const FortWar& war, const proto_battle_fort_info& fort) const {
     List<Ref<proto_guild_atk_info>> guilds;
     for (const std::int64_t userId : fort.user_id_list) {
@@ -533,7 +539,7 @@ struct FortWars {
       entry->user_list.push_back(makeRef(proto_user_atk_info{.user_id = userId,
                                                              .world_camp_id = entry->short_guild_info->world_camp_id,
                                                              .short_user_name = field.nameOf(who),
-                                                             .num = isPlayer ? std::max(1, war.teams) : 1,
+                                                             .num = isPlayer ? teamsAt(war, fort.id) : 1,
                                                              .power = powerAt(war, fort.id, userId),
                                                              .index_fort_id = fort.id}));
     }

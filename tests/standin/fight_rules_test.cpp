@@ -1242,5 +1242,35 @@ TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
   EXPECT_EQ(fleetPower, 10641);
 }
 
+// A commander's teams at a fortress position are those that he has there: the player's seated fleet and the one that
+// he sends to the Iron Veil's post are one team each, where each counted his two.
+TEST_F(StandinTest, AFortressCommandersTeamsAreThoseThatHeHasThere) {
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  ask(send_get_battle_fort_list{.is_index = true});
+  ask(send_team_hero_list{});
+  List<std::int64_t> fleet;
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    if (captain["user_rig_id"] != 0 && captain["state"] == ArmyState::Free && fleet.size() < 2) {
+      fleet.push_back(captain["user_hero_id"]);
+    }
+  }
+  passSeconds(21);
+  ask(send_team_atk_battle_fort{.is_index = true,
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 2})});
+  ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
+  ASSERT_EQ(newest[recv_ref_team_num::kId]["now_num"], 2);
+  for (const int fortId : {6, 2}) {
+    ask(send_battle_fort_lib_get_user_list{.is_index = true, .battle_fort_id = fortId});
+    int teams = -1;
+    for (const WireJson& guild : newest[recv_battle_fort_lib_get_user_list::kId]["guild_list"]) {
+      for (const WireJson& user : guild["user_list"]) {
+        if (user["user_id"] == me) teams = user["num"];
+      }
+    }
+    EXPECT_EQ(teams, 1) << "at position " << fortId;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::standin
