@@ -319,6 +319,27 @@ struct FortWars {
     return power;
   }
 
+  /// The ships of the player's fleets at a position, by type.
+  List<Ref<proto_rig_num_info>> shipsAt(const FortWar& war, int fortId) const {
+    List<Ref<proto_rig_num_info>> ships;
+    const auto found = war.fleetsAt.find(fortId);
+    if (found == war.fleetsAt.end()) return ships;
+    for (const Ref<March>& march : found->second) {
+      for (const std::int64_t id : march->captainIds) {
+        const auto captain = game.player().captain(id);
+        const auto ship = captain ? game.player().ship(captain->user_rig_id) : nullptr;
+        if (!ship) continue;
+        auto entry = ships.find([&](const auto& each) { return each->rig_id == ship->rig_id; });
+        if (!entry) {
+          entry = makeRef(proto_rig_num_info{.rig_id = ship->rig_id, .rig_rank = ship->rig_rank});
+          ships.push_back(entry);
+        }
+        ++entry->num;
+      }
+    }
+    return ships;
+  }
+
   /// What a commander's fleets at a position are worth: the player's, those that he has sent there; another's, the
   /// fleets that the records give him, as every window that names him shows his power.
   int powerAt(const FortWar& war, int fortId, std::int64_t userId) const {
@@ -433,8 +454,14 @@ struct FortWars {
                    bool isWon) {
     fort->battle_id = 0;
     fort->atk_guild_id = 0;
+    const std::int64_t me = game.player().user.user_id;
+    // The player's fleets leave a position that he loses or that another guild takes from his.
+    const bool isLeft = isWon ? userId != me && guildId != field.playersGuild() : userId == me;
+    const int recalled = isLeft ? recallFleets(war, fort->id) : 0;
     if (isWon) {
+      // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there.
       war.garrisons.erase(fort->id);
+      fort->rig_list = userId == me ? shipsAt(war, fort->id) : List<Ref<proto_rig_num_info>>{};
       fort->short_guild_info = field.guildInfo(guildId);
       fort->server_id = field.serverOf(guildId);
       fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};
@@ -443,15 +470,24 @@ struct FortWars {
       war.money[userId] += kWonMoney;
     } else {
       fort->user_id_list.remove(userId);
-      if (userId == game.player().user.user_id) {
-        for (const Ref<March>& march : war.fleetsAt[fort->id]) game.state<Marches>().recall(march);
-        war.fleetsAt.erase(fort->id);
-      }
+      // An attack that sent no fleet was a team all the same.
+      if (userId == me && recalled == 0) war.teams = std::max(0, war.teams - 1);
     }
-    if (userId == game.player().user.user_id) war.teams = std::max(0, war.teams - (isWon ? 0 : 1));
     reckon(war, *fort);
     send(war, fort, 0);
-    if (userId == game.player().user.user_id) sendTeams(war);
+    if (userId == me || recalled > 0) sendTeams(war);
+  }
+
+  /// Sends the player's fleets at a position home; the number of them.
+  int recallFleets(FortWar& war, int fortId) {
+    const auto found = war.fleetsAt.find(fortId);
+    if (found == war.fleetsAt.end()) return 0;
+    const int count = static_cast<int>(found->second.size());
+    for (const Ref<March>& march : found->second) game.state<Marches>().recall(march);
+    war.fleetsAt.erase(found);
+    war.fort(fortId)->user_id_list.remove(game.player().user.user_id);
+    war.teams = std::max(0, war.teams - count);
+    return count;
   }
 
   void sendTeams(FortWar& war) {

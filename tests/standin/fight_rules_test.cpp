@@ -1139,11 +1139,36 @@ TEST_F(StandinTest, AFortressPositionIsWorthItsGarrisonAndTheFleetsOnIt) {
   for (const auto& [id, power] : figures) EXPECT_EQ(powers[id], power) << id;
 }
 
+/// The fortress as the player sees it: the fleets that he may send, and a position of its list.
+class FortressTest : public StandinTest {
+ protected:
+  /// Up to `most` free captains with ships, and what their ships are.
+  List<std::int64_t> freeFleet(int most, std::map<int, int>* ships = nullptr, int* power = nullptr) {
+    ask(send_team_hero_list{});
+    List<std::int64_t> fleet;
+    for (const WireJson& captain : newest[10600]["hero_list"]) {
+      if (captain["user_rig_id"] == 0 || captain["state"] != ArmyState::Free || fleet.size() >= most) continue;
+      fleet.push_back(captain["user_hero_id"]);
+      if (ships) ++(*ships)[captain["user_rig_info"]["rig_id"].get<int>()];
+      if (power) *power += captain["user_rig_info"]["power"].get<int>();
+    }
+    return fleet;
+  }
+
+  WireJson position(int id) {
+    ask(send_get_battle_fort_list{.is_index = true});
+    for (const WireJson& fort : newest[recv_get_battle_fort_list::kId]["battle_fort_list"]) {
+      if (fort["id"] == id) return fort;
+    }
+    return WireJson();
+  }
+};
+
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
 // position's fleets name him of Orion Vanguard and his honour its own, Starward going on with Vega Solenne, and a
 // position that he wins is Orion Vanguard's, where they named him of Starward, counted his 120 into its 360, and gave a
 // won position to a guild of no name.
-TEST_F(StandinTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
+TEST_F(FortressTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
   ask(send_get_battle_fort_list{.is_index = true});
@@ -1175,23 +1200,13 @@ TEST_F(StandinTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
   EXPECT_EQ(fleets,
             (std::map<std::string, std::vector<std::int64_t>>{{"Orion Vanguard", {me}}, {"Starward", {100601}}}));
 
-  ask(send_team_hero_list{});
-  List<std::int64_t> fleet;
-  for (const WireJson& captain : newest[10600]["hero_list"]) {
-    if (captain["user_rig_id"] != 0 && captain["state"] == ArmyState::Free && fleet.size() < 3) {
-      fleet.push_back(captain["user_hero_id"]);
-    }
-  }
   ask(send_team_atk_battle_fort{.is_index = true,
-                                .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 8})});
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = freeFleet(3), .one2 = 8})});
   ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
   passSeconds(45);
-  ask(send_get_battle_fort_list{.is_index = true});
-  const WireJson& forts = newest[recv_get_battle_fort_list::kId]["battle_fort_list"];
-  const auto won = std::ranges::find_if(forts, [](const WireJson& fort) { return fort["id"] == 8; });
-  ASSERT_NE(won, forts.end());
-  EXPECT_EQ((*won)["short_guild_info"]["guild_id"], kOpenGuildId);
-  EXPECT_EQ((*won)["short_guild_info"].value("guild_name", ""), "Orion Vanguard");
+  const WireJson won = position(8);
+  EXPECT_EQ(won["short_guild_info"]["guild_id"], kOpenGuildId);
+  EXPECT_EQ(won["short_guild_info"].value("guild_name", ""), "Orion Vanguard");
 }
 
 // Who stands on a fortress position is worth what his fleets there are worth, and is of his guild's camp: the
@@ -1244,17 +1259,11 @@ TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
 
 // A commander's teams at a fortress position are those that he has there: the player's seated fleet and the one that
 // he sends to the Iron Veil's post are one team each, where each counted his two.
-TEST_F(StandinTest, AFortressCommandersTeamsAreThoseThatHeHasThere) {
+TEST_F(FortressTest, AFortressCommandersTeamsAreThoseThatHeHasThere) {
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
   ask(send_get_battle_fort_list{.is_index = true});
-  ask(send_team_hero_list{});
-  List<std::int64_t> fleet;
-  for (const WireJson& captain : newest[10600]["hero_list"]) {
-    if (captain["user_rig_id"] != 0 && captain["state"] == ArmyState::Free && fleet.size() < 2) {
-      fleet.push_back(captain["user_hero_id"]);
-    }
-  }
+  const List<std::int64_t> fleet = freeFleet(2);
   passSeconds(21);
   ask(send_team_atk_battle_fort{.is_index = true,
                                 .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 2})});
@@ -1269,6 +1278,50 @@ TEST_F(StandinTest, AFortressCommandersTeamsAreThoseThatHeHasThere) {
       }
     }
     EXPECT_EQ(teams, 1) << "at position " << fortId;
+  }
+}
+
+// A fortress position that the player wins is defended by the ships of his fleet there, not by the garrison of the
+// guild that lost it: the Iron Veil's three and two ships stayed in its box at his fleet's power.
+TEST_F(FortressTest, AWonFortressPositionIsDefendedByTheWinnersFleet) {
+  ask(send_login{});
+  ask(send_get_battle_fort_list{.is_index = true});
+  std::map<int, int> shipsOfFleet;  // type, count
+  int fleetPower = 0;
+  const List<std::int64_t> fleet = freeFleet(2, &shipsOfFleet, &fleetPower);
+  passSeconds(21);
+  ask(send_team_atk_battle_fort{.is_index = true,
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 8})});
+  ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
+  passSeconds(45);
+  const WireJson won = position(8);
+  ASSERT_EQ(won["short_guild_info"]["guild_id"], newest[20001]["user_info"]["short_guild_info"]["guild_id"]);
+  std::map<int, int> defenders;
+  for (const WireJson& ships : won["rig_list"]) defenders[ships["rig_id"]] += ships["num"].get<int>();
+  EXPECT_EQ(defenders, (std::map<int, int>{{503, 1}, {602, 1}}));
+  EXPECT_EQ(defenders, shipsOfFleet);
+  EXPECT_EQ(won["power"], fleetPower);
+}
+
+// When a rival guild takes a position where the player's fleets stand, they go home and his teams with them: the seated
+// fleet stayed on the lost position in its battle state, and counted among his five teams.
+TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
+  ask(send_login{});
+  const std::int64_t me = newest[20001]["user_info"]["user_id"];
+  const std::int64_t ownGuild = newest[20001]["user_info"]["short_guild_info"]["guild_id"];
+  ask(send_get_battle_fort_list{.is_index = true});
+  ASSERT_EQ(newest[recv_get_battle_fort_list::kId]["now_num"], 1);
+  for (int seconds = 0; position(6)["short_guild_info"]["guild_id"] == ownGuild && seconds < 620; seconds += 5) {
+    passSeconds(5);
+  }
+  const WireJson lost = position(6);
+  ASSERT_NE(lost["short_guild_info"]["guild_id"], ownGuild) << "no rival took the position within the battle";
+  EXPECT_THAT(lost["user_id_list"].get<std::vector<std::int64_t>>(), testing::Not(testing::Contains(me)));
+  EXPECT_EQ(newest[recv_get_battle_fort_list::kId]["now_num"], 0);
+  EXPECT_EQ(newest[recv_ref_team_num::kId]["now_num"], 0);
+  ask(send_team_hero_list{});
+  for (const WireJson& captain : newest[10600]["hero_list"]) {
+    EXPECT_NE(captain["state"], ArmyState::BaseBattle) << captain["user_hero_id"];
   }
 }
 

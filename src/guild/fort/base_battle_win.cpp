@@ -238,6 +238,8 @@ void BaseBattleWin::showEnemyBox(FortPosition& row) {
   box->get<Label>("leagueMoneyNum")->setText(toText(row.gameMoney));
   box->get<Label>("firePowerLab")->setText(toText(row.dataVo->power));
   box->get<Label>("leagueName")->setText(holderName(*row.dataVo->short_guild_info));
+  // A position that the player's guild holds is not one to attack.
+  setActive("AnchorCenter/infoBox/warBt", !isMine(row));
   const Handle<Node> ships = box->get("enemyBox/enemyListBox/enemyGridBox/enemyList");
   ships->destroyChildren();
   for (const auto& each : row.rigList) addRow<ItemEnemyList>(*ships, each, true);

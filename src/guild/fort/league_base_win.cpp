@@ -153,6 +153,8 @@ void LeagueBaseWin::showEnemyBox(FortPosition& row) {
   const Handle<Node> box = get(kEnemyBox);
   box->get(kMembers)->destroyChildren();
   box->get<Label>("leagueMoneyNum")->setText(toText(row.gameMoney));
+  // A position that the player's guild holds is not one to attack.
+  setActive("AnchorCenter/enemyBox/warBt", !isMine(row));
   if (const auto name = box->find<Label>("leagueName"); name && row.dataVo) {
     name->setText(holderName(*row.dataVo->short_guild_info));
   }
