@@ -259,5 +259,31 @@ TEST_F(GoodsTest, ASingleUseLeadsToWhereTheGoodsIsSpent) {
   }
 }
 
+// The ways box is as tall as its rows, up to the height of its layout, and keeps the layout's margins: its rows start
+// below its heading and its plate ends a margin below them. It grows again for a goods with more ways, and shrinks
+// back.
+TEST_F(GoodsTest, TheWaysBoxIsAsTallAsItsRows) {
+  const std::string box = "ItemGoodsWin/goodsGridList/getWaysBox";
+  const auto top = [](const Node& node) { return std::min(node.screenBox().min.y, node.screenBox().max.y); };
+  const auto bottom = [](const Node& node) { return std::max(node.screenBox().min.y, node.screenBox().max.y); };
+  const std::string two = "90013,13|90019,18|";
+  struct Case {
+    std::string way;
+    float height;
+  };
+  for (const Case& shown : {Case{two, 144}, Case{two + two + two + two + two, 332}, Case{two, 144}}) {
+    IncClass::showItemInfo(makeRef(Goods{.goodsSortId = GoodsSort::Item, .name = "Speed-up", .way = shown.way}), true);
+    ItemGoodsWin::Instance->showGetWayBox();
+    frames(2);
+    const Node& plate = *at(box);
+    const Node& rows = *at(box + "/getWaysListBox/getWaysGridBox/getWaysList");
+    EXPECT_EQ(plate.size().y, shown.height) << shown.way;
+    EXPECT_EQ(top(*rows.child(0)) - top(plate), 64) << shown.way;
+    if (shown.height < 332) {
+      EXPECT_EQ(bottom(plate) - bottom(*rows.child(rows.childCount() - 1)), 24) << shown.way;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelundo

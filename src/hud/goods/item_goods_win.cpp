@@ -15,6 +15,7 @@
 #include "hud/goods/way_routes.h"
 #include "protocol/proto_hero_info.h"
 #include "texts/hud/goods.h"
+#include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
 
@@ -23,6 +24,10 @@ namespace {
 
 const List<int> kCountedSorts = {GoodsSort::Item,  GoodsSort::Material, GoodsSort::GameMoney,
                                  GoodsSort::Money, GoodsSort::Metal,    GoodsSort::Particle};
+
+constexpr std::string_view kWaysClip = "getWaysListBox";
+constexpr std::string_view kWaysView = "getWaysListBox/getWaysGridBox";
+constexpr std::string_view kWaysList = "getWaysListBox/getWaysGridBox/getWaysList";
 
 bool isEventToken(const Goods& goods) { return goods.materialSortId == MaterialSort::ActiveGift; }
 
@@ -50,6 +55,7 @@ class ItemGoodsWinGetWaysListBt final : public View {
 void ItemGoodsWin::created() {
   goodsInfoBox = get("goodsGridList/goodsInfoBox")->attach<View>();
   getWaysBox = get("goodsGridList/getWaysBox");
+  waysListHeight = getWaysBox->get(kWaysClip)->size().y;
   onClick(*clickBox, [this] { clickCloseWin(); });
   onClick(*goodsInfoBox->get("closeBt"), [this] { clickCloseWin(); });
   onClick(*goodsInfoBox->get("lookBt"), [this] { showGetWayBox(); });
@@ -94,8 +100,18 @@ void ItemGoodsWin::showGetWayBox() {
     return closeWin();
   }
   getWaysBox->setActive(true);
-  fillRows<ItemGoodsWinGetWaysListBt>(getWaysBox->get("getWaysListBox/getWaysGridBox/getWaysList"), ways);
-  getWaysBox->get<ScrollView>("getWaysListBox/getWaysGridBox")->scrollToStart();
+  fillRows<ItemGoodsWinGetWaysListBt>(getWaysBox->get(kWaysList), ways);
+  fitWaysBox();
+  getWaysBox->get<ScrollView>(kWaysView)->scrollToStart();
+}
+
+// The box's content follows its height, as the layout set it out: the rows stay below the heading, the margin below
+// them.
+void ItemGoodsWin::fitWaysBox() {
+  Node& clip = *getWaysBox->get(kWaysClip);
+  const auto rows = getWaysBox->get<Grid>(kWaysList)->bounds();
+  const float wanted = rows ? std::min(rows->height(), waysListHeight) : waysListHeight;
+  getWaysBox->setHeight(getWaysBox->size().y - (clip.size().y - wanted));
 }
 
 void ItemGoodsWin::gotoGet(const Way& way) {

@@ -19,9 +19,12 @@ class ItemGoodsWin final : public Window<ItemGoodsWin>, public IItemGoodsWin {
  private:
   void created() override;
   void showPicture();
+  /// Makes the ways box as tall as its rows, up to the height of its layout.
+  void fitWaysBox();
 
   Handle<View> goodsInfoBox;
   Handle<Node> getWaysBox;
+  float waysListHeight = 0;  ///< The height of the list's clip in the layout: the most that the rows are given.
   Ref<Goods> goodsVo;
   List<Way> ways;
 };
