@@ -217,11 +217,14 @@ TEST_F(RingTest, NamesStepOutOfSightWhereOthersWouldLieOverThem) {
   EXPECT_EQ(namesOf(kUserId), 1);
 
   // A rival's fleet under way just below the city, whose plate and state lie over the city's names, passes beneath
-  // them, and so it does beneath the HUD's buttons at the foot of the screen; clear of both, above the city, it shows
-  // its own again.
-  for (const auto& [up, shown] : {std::pair{-210.0F, 0.0F}, {-400.0F, 0.0F}, {250.0F, 1.0F}}) {
-    SCOPED_TRACE(up);
-    enter({of(object(7, ArmyTeam, {0, up}), kRival)});
+  // them, and so it does beneath the HUD's buttons at the foot of the screen, as a rival's city there does; clear of
+  // both, above the city, it shows its own again.
+  for (const auto& [sort, up, shown] : {std::tuple{ArmyTeam, -210.0F, 0.0F},
+                                        {ArmyTeam, -400.0F, 0.0F},
+                                        {City, -200.0F, 0.0F},
+                                        {ArmyTeam, 250.0F, 1.0F}}) {
+    SCOPED_TRACE(testing::Message() << sort << " at " << up);
+    enter({of(object(7, sort, {0, up}), kRival)});
     frames(2);
     EXPECT_EQ(namesOf(7), shown);
     EXPECT_EQ(namesOf(kUserId), 1);

@@ -101,7 +101,6 @@ class MapItem final : public IMapItem {
   void showNames();
   void giveWay();
   bool passesUnderNames(const List<Rect>& boxes) const;
-  bool passesUnderHud(const List<Rect>& boxes) const;
   void showRelicRival();
   void showState();
   void showCountdown(int seconds);

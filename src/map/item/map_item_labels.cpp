@@ -49,16 +49,33 @@ struct StillNames;
 /// The HUD's buttons.
 struct HudButtons;
 
-/// Whether one of the boxes overlaps one of the kind that `gather` adds to a list, once a frame, on the layer.
+/// The boxes of the kind that `gather` adds to a list, gathered once a frame and kept on the layer.
 template <class Kind, class Gather>
-bool meetsAny(const List<Rect>& boxes, Node& layer, Gather gather) {
+const std::vector<Rect>& frameBoxes(Node& layer, Gather gather) {
   FrameBoxes<Kind>& kept = *layer.ensure<FrameBoxes<Kind>>();
   if (std::exchange(kept.frame, stage().frameCount()) != stage().frameCount()) {
     kept.boxes.clear();
     gather(kept.boxes);
   }
+  return kept.boxes;
+}
+
+bool meetsAny(const List<Rect>& boxes, const std::vector<Rect>& theirs) {
   return boxes.any([&](const Rect& box) {
-    return std::ranges::any_of(kept.boxes, [&](const Rect& theirs) { return box.overlaps(theirs); });
+    return std::ranges::any_of(theirs, [&](const Rect& other) { return box.overlaps(other); });
+  });
+}
+
+/// The HUD's buttons shown over the map in this frame; none while the HUD is closed.
+const std::vector<Rect>& hudButtons() {
+  static const std::vector<Rect> kNone;
+  if (!Map::Instance || !Map::Instance->rigLayer) return kNone;
+  return frameBoxes<HudButtons>(*Map::Instance->rigLayer, [](std::vector<Rect>& buttons) {
+    const auto* hud = opened<SysWin>();
+    if (!hud) return;
+    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
+      if (button->node().activeInTree()) buttons.push_back(button->node().screenBox());
+    }
   });
 }
 
@@ -137,19 +154,21 @@ List<Rect> MapItem::shownNameBoxes() const {
 }
 
 /// Names step out of sight where they would lie under others: under the action ring's buttons and the raised plate of
-/// the object that it is open over, and a fleet's under way beneath the names of the places that it passes and the
-/// HUD's buttons, where it goes on by itself and would show a line or two between them.
+/// the object that it is open over, under the HUD's buttons, which would leave a line or two of them showing between
+/// the buttons, and a fleet's under way beneath the names of the places that it passes.
 void MapItem::giveWay() {
   Node& names = mapItemLvBg->node();
   names.setAlpha(1);
   const Handle<MapItemActBox> ring = Map::Instance ? Map::Instance->mapItemActBox : nullptr;
   const bool mayLieUnderRing = ring && ring->node().activeInTree() && !ring->isOn(*this);
+  const std::vector<Rect>& buttons = hudButtons();
   bool isCovered = false;
-  // Most objects stand still with no ring open: their names are not looked at on the screen.
-  if (mayLieUnderRing || isWalk) {
+  // Without the HUD and the ring, the names of the objects that stand still are not looked at on the screen.
+  if (mayLieUnderRing || isWalk || !buttons.empty()) {
     const List<Rect> boxes = shownNameBoxes();
     if (mayLieUnderRing) isCovered = boxes.any([&](const Rect& box) { return ring->covers(box); });
-    if (!isCovered && isWalk) isCovered = passesUnderNames(boxes) || passesUnderHud(boxes);
+    if (!isCovered) isCovered = meetsAny(boxes, buttons);
+    if (!isCovered && isWalk) isCovered = passesUnderNames(boxes);
   }
   names.setAlpha(isCovered ? 0 : 1);
   names.setHittable(!isCovered);
@@ -158,23 +177,13 @@ void MapItem::giveWay() {
 bool MapItem::passesUnderNames(const List<Rect>& boxes) const {
   if (boxes.empty() || !Map::Instance || !Map::Instance->rigLayer) return false;
   Node& layer = *Map::Instance->rigLayer;
-  return meetsAny<StillNames>(boxes, layer, [&](std::vector<Rect>& still) {
-    for (const Handle<Node>& child : layer.children()) {
-      const Handle<MapItem> other = child->component<MapItem>();
-      if (!other || other->isWalk || !other->dataVo) continue;
-      for (const Rect& box : other->shownNameBoxes()) still.push_back(box);
-    }
-  });
-}
-
-bool MapItem::passesUnderHud(const List<Rect>& boxes) const {
-  const auto* hud = opened<SysWin>();
-  if (boxes.empty() || !hud || !Map::Instance || !Map::Instance->rigLayer) return false;
-  return meetsAny<HudButtons>(boxes, *Map::Instance->rigLayer, [&](std::vector<Rect>& buttons) {
-    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
-      if (button->node().activeInTree()) buttons.push_back(button->node().screenBox());
-    }
-  });
+  return meetsAny(boxes, frameBoxes<StillNames>(layer, [&](std::vector<Rect>& still) {
+                    for (const Handle<Node>& child : layer.children()) {
+                      const Handle<MapItem> other = child->component<MapItem>();
+                      if (!other || other->isWalk || !other->dataVo) continue;
+                      for (const Rect& box : other->shownNameBoxes()) still.push_back(box);
+                    }
+                  }));
 }
 
 /// In the relic other guilds' fleets go by their guild and score, in red when they outrank the player's.
