@@ -1,6 +1,9 @@
 #include "app/view.h"
 
 #include "app/sound.h"
+#include "app/state/player.h"
+#include "app/time_formats.h"
+#include "protocol/proto_user_info.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -10,6 +13,17 @@ namespace pelundo {
 void View::setLabelText(std::string_view path, const std::string& text) { get<Label>(path)->setText(text); }
 
 void View::setSprite(std::string_view path, std::string_view pictureName) { get<Sprite>(path)->setSprite(pictureName); }
+
+void View::showAge(std::string_view path, std::int64_t time) {
+  const auto show = [label = get<Label>(path), time] {
+    label->setText(IncClass::secondToTimeInof(Common::userVo->system_time - time));
+  };
+  show();
+  // The age reads in whole minutes at the least, so a look each second shows it turn on the minute.
+  const std::string timer = concat("age ", path);
+  cancelTimer(timer);
+  every(timer, 1, 1, show);
+}
 
 void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFill(amount); }
 

@@ -406,6 +406,23 @@ TEST_F(CampKnockoutWinTest, ARecordDrawsItsTwoGuildsAndItsReplay) {
   EXPECT_TRUE(shown("AnchorCenter/battleRecordBox/noTips"));
 }
 
+// A record's age goes on with the game clock while the list stays open, where it kept the age it had when listed.
+TEST_F(CampKnockoutWinTest, ARecordsAgeGoesOnWhileTheListIsOpen) {
+  openAt(phase(18));
+  const auto listed = Common::userVo->system_time;
+  receive(recv_world_camp_report_list{{makeRef(proto_report_info{.battle_id = 961002, .time = listed - 7200})}});
+  const auto age = [&] {
+    return at(concat(kWin, "AnchorCenter/battleRecordBox/recordListBox/recordListGridBox/recordList"))
+        ->child(0)
+        ->get<Label>("timeLab")
+        ->text();
+  };
+  EXPECT_EQ(age(), Inter(361, 2));
+  Common::userVo->system_time = listed + 3600;
+  wait(1.5);
+  EXPECT_EQ(age(), Inter(361, 3));
+}
+
 // Records that the list holds absent are left out, and a side held absent leaves its box as it is; a list of absent
 // records alone has none to show.
 TEST_F(CampKnockoutWinTest, RecordsLeaveOutWhatTheyHoldAbsent) {

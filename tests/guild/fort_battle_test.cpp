@@ -485,6 +485,17 @@ TEST_F(FortBattleTest, AReportRowTellsWinsAndShowsTheOtherGuilds) {
   }
 }
 
+// A report's age goes on with the game clock while its row is shown: the hour of the listing is two a little later.
+TEST_F(FortBattleTest, AReportRowsAgeGoesOnWhileItIsShown) {
+  const auto listed = now();
+  const auto row = addRowFrom<ItemLeagueBattleList>("ItemLeagueBattleList", *Main::Instance);
+  row->initData(makeRef(proto_report_info{.battle_id = 42, .battle_type = 16, .time = listed - 3600}));
+  EXPECT_EQ(row->get<Label>("battleTime")->text(), "1 h ago");
+  Common::userVo->system_time = listed + 3600;
+  wait(1.5);
+  EXPECT_EQ(row->get<Label>("battleTime")->text(), "2 h ago");
+}
+
 // Guilds and members that the position's list holds absent are left out: the own guild's one member is shown.
 TEST_F(FortBattleTest, AMemberListLeavesOutWhatItHoldsAbsent) {
   openLeagueBase();

@@ -207,6 +207,25 @@ TEST_F(SupportTest, AnUnreadableListIsAskedForAgainOnlyAFewTimesAndAfterAPause) 
   EXPECT_EQ(webRequests("get_answer").size(), 4U);
 }
 
+// A question's age goes on with the game clock while the list is open.
+TEST_F(SupportTest, AQuestionsAgeGoesOnWhileTheListIsOpen) {
+  const auto listed = Common::userVo->system_time;
+  answerWeb("get_answer", concat(R"([{"id": 1, "title": "Gems", "message": "Where?", "time": )", listed - 3000,
+                                 R"(, "answer_list": []}])"));
+  open<SupportWin>();
+  wait(1);
+  const auto age = [&] {
+    return at<Node>("SupportWin/questionListBox/questionListGridBox/questionList")
+        ->child(0)
+        ->get<Label>("timeLab")
+        ->text();
+  };
+  EXPECT_EQ(age(), "50 min ago");
+  Common::userVo->system_time = listed + 1800;
+  wait(1.5);
+  EXPECT_EQ(age(), "1 h ago");
+}
+
 TEST_F(SupportTest, AQuestionIsPostedOnceAndKeptWhenItsAnswerMakesNoSense) {
   open<SupportWin>();
   EXPECT_EQ(countSent<send_back_problem>(), 1) << "also when the list could not be fetched";

@@ -224,6 +224,23 @@ TEST_F(UnderAttackTest, AttacksThatTheListHoldsAbsentAreLeftOut) {
   EXPECT_FALSE(isShown("UnderAttackWin/attackUserBg3"));
 }
 
+// The attacks' ages go on with the game clock while the window is open; the last row keeps the latest attack's.
+TEST_F(UnderAttackTest, TheAttacksAgesGoOnWhileTheWindowIsOpen) {
+  const auto listed = Common::userVo->system_time;
+  List<Ref<proto_user_atk_info>> attacks;
+  for (const int minutesAgo : {50, 40, 30, 20}) {
+    attacks.push_back(attack("Kael"));
+    attacks.back()->time = listed - minutesAgo * 60;
+  }
+  open<UnderAttackWin>().initData(makeRef(recv_get_user_atk_info{.report_list = attacks}));
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg3/attackTime"), "20 min ago");
+  Common::userVo->system_time = listed + 15 * 60;
+  wait(1.5);
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg1/attackTime"), "1 h ago");
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg2/attackTime"), "55 min ago");
+  EXPECT_EQ(textAt("UnderAttackWin/attackUserBg3/attackTime"), "35 min ago");
+}
+
 // Without a probe one is bought and used at once, the two requests back to back; too few gems only offer a recharge.
 TEST_F(PlayerCityTest, AProbeIsBoughtAndUsedAtOnceOrNotAtAll) {
   for (const auto& [money, sent] : {std::pair{0, std::vector<MessageId>{}}, {5000, {11901, 12801}}}) {

@@ -35,7 +35,7 @@ void CampKnockoutWin::getBattleReportList(const recv_world_camp_report_list& rep
 void ItemCampKnockoutWinRecordList::initData(const Ref<proto_report_info>& report) {
   dataVo = report;
   setActive("replayerBt", report->is_video);
-  setText("timeLab", IncClass::secondToTimeInof(Common::userVo->system_time - report->time));
+  showAge("timeLab", report->time);
   setText("numLab", Inter(text::ReportNumber, report->battle_id));
   if (report->guild_list.size() == 2) {
     const char* boxes[] = {"leftInfoBox", "rightInfoBox"};

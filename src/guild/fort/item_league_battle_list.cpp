@@ -42,7 +42,7 @@ void ItemLeagueBattleList::initData(const Ref<proto_report_info>& report) {
     row->get<Label>("enemyLeagueName")->setText(name);
   }
   others->get<Grid>()->reposition();
-  setText("battleTime", IncClass::secondToTimeInof(Common::userVo->system_time - report->time));
+  showAge("battleTime", report->time);
 }
 
 void ItemLeagueBattleList::viewBattle() {

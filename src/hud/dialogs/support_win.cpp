@@ -94,7 +94,7 @@ class ItemSupportWinQuestionList final : public View {
   void initData(const Question& question) {
     dataVo = question;
     setText("titleLab", question.title);
-    setText("timeLab", IncClass::secondToTimeInof(std::int64_t{Common::userVo->system_time} - question.time));
+    showAge("timeLab", question.time);
     setActive("replyImg", question.isReply());
   }
 

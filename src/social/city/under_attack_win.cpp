@@ -42,7 +42,7 @@ void UnderAttackWin::initData(Ref<recv_get_user_atk_info> attacks) {
     const std::string row = attackerRow(std::min(index + 1, kAttackerRows));
     setActive(row, true);
     setText(concat(row, "/attackUserName"), IncClass::getUserName(attack.short_user_name));
-    setText(concat(row, "/attackTime"), IncClass::secondToTimeInof(Common::userVo->system_time - attack.time));
+    showAge(concat(row, "/attackTime"), attack.time);
   }
 }
 
