@@ -76,6 +76,11 @@ class StandinJourneys(SmallRepository):
         self.write("src/hud/sys_win.cpp", "Net::on<recv_hero_root_list>(showDot);\n")
         self.write("tests/journeys/fleet/recruitment.journey", "tap SysWin/heroBt\ntap EmployHeroWin/freeRefreshBt\n")
         self.write("tests/journeys/stress/hostile_captains.journey", "push recv_hero_root_list {}\n")
+        # A large window's parts lie in files of their own beside it.
+        self.write("standin/rules/shop.cpp", "void buy(Game& game, const send_shop_buy&) { game.send(recv_shop_buy{}); }\n")
+        self.write("src/dispatch/war/war_win.cpp", "void WarWin::created() {}\n")
+        self.write("src/dispatch/war/war_win_cost.cpp", "Net::on<recv_shop_buy>(showCost);\n")
+        self.write("tests/journeys/dispatch/attack.journey", "tap WarWin/startBt\n")
         for name in ("hud/buttons", "base/city", "map/view"):
             self.write(f"tests/journeys/{name}.journey", "tap SysWin/mapBt\n")
         self.git("add", "-A")
@@ -87,6 +92,23 @@ class StandinJourneys(SmallRepository):
         self.write("standin/rules/recruitment.cpp",
                    "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{7}); }\n")
         self.assertEqual(self.run_function("standin_journeys"), ["fleet/recruitment", "stress/hostile_captains"])
+
+    def test_the_messages_of_a_file_before_its_change_and_the_windows_of_a_window_s_parts_count(self):
+        cases = [
+            ("a message read in a part of its window", "standin/rules/shop.cpp",
+             "void buy(Game& game, const send_shop_buy&) { game.send(recv_shop_buy{3}); }\n", ["dispatch/attack"]),
+            ("a rule file removed", "standin/rules/shop.cpp", None, ["dispatch/attack"]),
+            ("a message that the change no longer answers", "standin/rules/recruitment.cpp", "void showBoard() {}\n",
+             ["fleet/recruitment", "stress/hostile_captains"]),
+        ]
+        for what, part, text, journeys in cases:
+            with self.subTest(what):
+                self.git("reset", "-q", "--hard", "main")
+                if text is None:
+                    (self.tree / part).unlink()
+                else:
+                    self.write(part, text)
+                self.assertEqual(self.run_function("standin_journeys"), journeys)
 
     def test_a_change_that_names_no_message_plays_none(self):
         self.write("standin/player.cpp", "int Player::ordinaryCaptains() const { return 8; }\n")
