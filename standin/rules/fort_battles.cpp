@@ -65,6 +65,13 @@ struct Commander {
   int power;
 };
 
+/// The ships that defend a position as the map's records give them: the keep's, or else those of a commander's fleet.
+List<Ref<proto_rig_num_info>> recordedDefenders(bool isKeep) {
+  return {
+      makeRef(proto_rig_num_info{.num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
+      makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
+}
+
 /// A member of the player's guild, as its roster gives him.
 Commander member(std::int64_t id) {
   const Guildmate& mate = guildmate(id);
@@ -378,9 +385,7 @@ struct FortWars {
       // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
       if (isKeep || spot.holder > 0) war.garrisons[fort->id] = isKeep ? 64000 : 22000;
       reckon(war, *fort);
-      fort->rig_list = {makeRef(proto_rig_num_info{
-                            .num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
-                        makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
+      fort->rig_list = recordedDefenders(isKeep);
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
                           makeGoods(GoodsSort::Metal, 0, spot.money * 20),
                           makeGoods(GoodsSort::Money, 0, isKeep ? 300 : 50)};
@@ -459,9 +464,10 @@ struct FortWars {
     const bool isLeft = isWon ? userId != me && guildId != field.playersGuild() : userId == me;
     const int recalled = isLeft ? recallFleets(war, fort->id) : 0;
     if (isWon) {
-      // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there.
+      // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there, a
+      // rival's those that the records give him, as on the positions that his guild holds from the start.
       war.garrisons.erase(fort->id);
-      fort->rig_list = userId == me ? shipsAt(war, fort->id) : List<Ref<proto_rig_num_info>>{};
+      fort->rig_list = userId == me ? shipsAt(war, fort->id) : recordedDefenders(false);
       fort->short_guild_info = field.guildInfo(guildId);
       fort->server_id = field.serverOf(guildId);
       fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};

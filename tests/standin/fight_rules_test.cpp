@@ -1304,7 +1304,9 @@ TEST_F(FortressTest, AWonFortressPositionIsDefendedByTheWinnersFleet) {
 }
 
 // When a rival guild takes a position where the player's fleets stand, they go home and his teams with them: the seated
-// fleet stayed on the lost position in its battle state, and counted among his five teams.
+// fleet stayed on the lost position in its battle state, and counted among his five teams. The rival's fleet defends
+// it, three and two ships as on the Iron Veil's posts from the start, where its box listed none and the player's
+// attack met raiders that it did not show.
 TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
@@ -1317,6 +1319,9 @@ TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   const WireJson lost = position(6);
   ASSERT_NE(lost["short_guild_info"]["guild_id"], ownGuild) << "no rival took the position within the battle";
   EXPECT_THAT(lost["user_id_list"].get<std::vector<std::int64_t>>(), testing::Not(testing::Contains(me)));
+  std::map<int, int> defenders;  // type, count
+  for (const WireJson& ships : lost["rig_list"]) defenders[ships["rig_id"]] += ships["num"].get<int>();
+  EXPECT_EQ(defenders, (std::map<int, int>{{5103, 3}, {5303, 2}}));
   EXPECT_EQ(newest[recv_get_battle_fort_list::kId]["now_num"], 0);
   EXPECT_EQ(newest[recv_ref_team_num::kId]["now_num"], 0);
   ask(send_team_hero_list{});
