@@ -196,6 +196,12 @@ std::string holderNameOf(const proto_short_guild_info& holder) {
                                  : holder.guild_name();
 }
 
+/// What a computer's guild keeps on a position: the power and the ships of its defenders.
+struct Garrison {
+  int power;
+  List<Ref<proto_rig_num_info>> ships;
+};
+
 /// One of the two battles. The index event carries `is_index` in its pushes.
 struct FortWar {
   FortWar(const Field& field, bool isIndex) : field(field), isIndex(isIndex) {}
@@ -216,7 +222,7 @@ struct FortWar {
   /// The player's fleets on each position, which the fleet list shows in the battle's state.
   std::map<int, List<Ref<March>>> fleetsAt;
   /// By position, the garrison that a computer's guild keeps there, until another guild takes it.
-  std::map<int, int> garrisons;
+  std::map<int, Garrison> garrisons;
 
   bool isRunning() const { return now() >= beginTime && now() < endTime; }
 
@@ -358,16 +364,25 @@ struct FortWars {
     return power;
   }
 
-  /// A position's power is that of its defenders: its garrison and the fleets that stand on it, not those of the
-  /// guild that attacks it.
+  /// A position is defended by its garrison and the fleets that stand on it, not by those of the guild that attacks
+  /// it: its power is theirs, and its ships are the garrison's, those of the player's fleets there and the fleet that
+  /// the records give any other commander there, on a position held from the start as on one that was won.
   void reckon(const FortWar& war, proto_battle_fort_info& fort) const {
-    const auto garrison = war.garrisons.find(fort.id);
-    int power = garrison != war.garrisons.end() ? garrison->second : 0;
+    int power = 0;
+    List<Ref<proto_rig_num_info>> ships;
+    if (const auto garrison = war.garrisons.find(fort.id); garrison != war.garrisons.end()) {
+      power = garrison->second.power;
+      for (const auto& each : garrison->second.ships) ships.push_back(makeRef(proto_rig_num_info(*each)));
+    }
+    const std::int64_t me = game.player().user.user_id;
     for (const std::int64_t user : fort.user_id_list) {
       const bool attacks = fort.atk_guild_id != 0 && field.guildOf(field.commander(user)) == fort.atk_guild_id;
-      if (!attacks) power += powerAt(war, fort.id, user);
+      if (attacks) continue;
+      power += powerAt(war, fort.id, user);
+      for (const auto& each : user == me ? shipsAt(war, fort.id) : recordedDefenders(false)) ships.push_back(each);
     }
     fort.power = power;
+    fort.rig_list = ships;
   }
 
   /// The fortress ids carry the civilisation level; the guild's own map numbers its positions alone.
@@ -383,9 +398,10 @@ struct FortWars {
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
       // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
-      if (isKeep || spot.holder > 0) war.garrisons[fort->id] = isKeep ? 64000 : 22000;
+      if (isKeep || spot.holder > 0) {
+        war.garrisons[fort->id] = {isKeep ? 64000 : 22000, recordedDefenders(isKeep)};
+      }
       reckon(war, *fort);
-      fort->rig_list = recordedDefenders(isKeep);
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
                           makeGoods(GoodsSort::Metal, 0, spot.money * 20),
                           makeGoods(GoodsSort::Money, 0, isKeep ? 300 : 50)};
@@ -464,10 +480,8 @@ struct FortWars {
     const bool isLeft = isWon ? userId != me && guildId != field.playersGuild() : userId == me;
     const int recalled = isLeft ? recallFleets(war, fort->id) : 0;
     if (isWon) {
-      // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there, a
-      // rival's those that the records give him, as on the positions that his guild holds from the start.
+      // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there.
       war.garrisons.erase(fort->id);
-      fort->rig_list = userId == me ? shipsAt(war, fort->id) : recordedDefenders(false);
       fort->short_guild_info = field.guildInfo(guildId);
       fort->server_id = field.serverOf(guildId);
       fort->user_id_list = userId != 0 ? List<std::int64_t>{userId} : List<std::int64_t>{};

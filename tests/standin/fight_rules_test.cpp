@@ -1164,6 +1164,39 @@ class FortressTest : public StandinTest {
   }
 };
 
+// A fortress position lists as its defenders the garrison that a computer's guild keeps there and the ships of the
+// fleets on it: on his guild's post the player's seated fleet's two and Vega Solenne's three and two, on another post
+// of a guild of players its commander's three and two, where each of those listed a garrison's three and two alone.
+TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnIt) {
+  ask(send_login{});
+  std::map<int, int> seated;  // type, count
+  freeFleet(2, &seated);
+  ask(send_get_battle_fort_list{.is_index = true});
+  std::map<int, std::map<int, int>> defenders;  // position, type, count
+  for (const WireJson& fort : newest[recv_get_battle_fort_list::kId]["battle_fort_list"]) {
+    auto& ships = defenders[fort["id"]];
+    for (const WireJson& each : fort["rig_list"]) ships[each["rig_id"]] += each["num"].get<int>();
+  }
+  const std::map<int, int> keep{{5203, 4}, {5303, 3}};
+  const std::map<int, int> post{{5103, 3}, {5303, 2}};
+  EXPECT_EQ(seated, (std::map<int, int>{{803, 1}, {1103, 1}}));
+  std::map<int, int> withPost = seated;
+  withPost.insert(post.begin(), post.end());
+  EXPECT_EQ(defenders, (std::map<int, std::map<int, int>>{{1, keep},
+                                                          {2, post},
+                                                          {3, post},
+                                                          {4, post},
+                                                          {5, post},
+                                                          {6, withPost},
+                                                          {7, post},
+                                                          {8, post},
+                                                          {9, post},
+                                                          {10, post},
+                                                          {11, post},
+                                                          {12, post},
+                                                          {13, post}}));
+}
+
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
 // position's fleets name him of Orion Vanguard and his honour its own, Starward going on with Vega Solenne, and a
 // position that he wins is Orion Vanguard's, where they named him of Starward, counted his 120 into its 360, and gave a
