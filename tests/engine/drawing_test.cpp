@@ -31,6 +31,12 @@ class Drawing : public testing::Test {
  protected:
   Image capture() { return display.capture(list.vertices(), list.batches(), kSide, kSide, list.layers()); }
 
+  /// What `frame` shows drawn whole on a display of its own: an empty frame first leaves that display nothing to keep.
+  static Image drawnWhole(platform::Display& fresh, const DrawList& frame) {
+    fresh.capture({}, {}, kSide, kSide);
+    return fresh.capture(frame.vertices(), frame.batches(), kSide, kSide);
+  }
+
   /// Red above on the left, green above on the right, blue below.
   static const Picture& flag(int side = 20, Picture::Border border = {}) {
     Image image(side, side, kBlue);
@@ -533,7 +539,7 @@ TEST_F(Drawing, WhatStaysTheSameFromFrameToFrameIsDrawnOnceAndShowsTheSame) {
     into.picture({state.toScreen, 0.7F, state.clip}, mover, {{moving, 20}, {moving + 30.5F, 50.5F}});
   };
   platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList drawnWhole;
+  DrawList apart;
   const struct {
     float moving, glow;
     Step step;
@@ -550,10 +556,8 @@ TEST_F(Drawing, WhatStaysTheSameFromFrameToFrameIsDrawnOnceAndShowsTheSame) {
     frame(list, each.moving, each.glow);
     const Image shown = capture();
     EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving << ' ' << each.glow;
-    // An empty frame between leaves it nothing to keep.
-    fresh.capture({}, {}, kSide, kSide);
-    frame(drawnWhole, each.moving, each.glow);
-    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
+    frame(apart, each.moving, each.glow);
+    const Image expected = drawnWhole(fresh, apart);
     ASSERT_EQ(fresh.kept().lastPlan().step, Step::DrawAll);
     EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving << ' ' << each.glow;
   }
@@ -574,7 +578,7 @@ TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
     into.picture({state.toScreen, 0.8F, state.clip}, still, {{60.5F, 30}, {90, 70.5F}});
   };
   platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList drawnWhole;
+  DrawList apart;
   const struct {
     float moving;
     Step step;
@@ -585,10 +589,8 @@ TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
     const Image shown = capture();
     EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving;
     EXPECT_EQ(display.kept().lastPlan().quads, each.quads) << each.moving;
-    fresh.capture({}, {}, kSide, kSide);
-    frame(drawnWhole, each.moving);
-    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
-    EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving;
+    frame(apart, each.moving);
+    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
   }
 }
 
@@ -607,7 +609,7 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
     into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
   };
   platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList drawnWhole;
+  DrawList apart;
   const struct {
     float moving, first, second;
     std::size_t backdrop;
@@ -616,10 +618,8 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
     frame(list, each.moving, each.first, each.second);
     const Image shown = capture();
     EXPECT_EQ(display.kept().lastPlan().backdrop, each.backdrop) << each.moving;
-    fresh.capture({}, {}, kSide, kSide);
-    frame(drawnWhole, each.moving, each.first, each.second);
-    const Image expected = fresh.capture(drawnWhole.vertices(), drawnWhole.batches(), kSide, kSide);
-    EXPECT_TRUE(shown.pixels == expected.pixels) << each.moving;
+    frame(apart, each.moving, each.first, each.second);
+    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
   }
 }
 

@@ -69,18 +69,22 @@ class StandinJourneys(SmallRepository):
     def setUp(self):
         super().setUp()
         self.git("checkout", "-q", "main")
-        self.write("standin/rules/recruitment.cpp",
-                   "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{}); }\n")
-        self.write("standin/player.cpp", "int Player::ordinaryCaptains() const { return 7; }\n")
-        self.write("src/fleet/captains/employ_hero_win.cpp", "Net::send(send_hero_root_list{});\n")
-        self.write("src/hud/sys_win.cpp", "Net::on<recv_hero_root_list>(showDot);\n")
-        self.write("tests/journeys/fleet/recruitment.journey", "tap SysWin/heroBt\ntap EmployHeroWin/freeRefreshBt\n")
-        self.write("tests/journeys/stress/hostile_captains.journey", "push recv_hero_root_list {}\n")
-        # A large window's parts lie in files of their own beside it.
-        self.write("standin/rules/shop.cpp", "void buy(Game& game, const send_shop_buy&) { game.send(recv_shop_buy{}); }\n")
-        self.write("src/dispatch/war/war_win.cpp", "void WarWin::created() {}\n")
-        self.write("src/dispatch/war/war_win_cost.cpp", "Net::on<recv_shop_buy>(showCost);\n")
-        self.write("tests/journeys/dispatch/attack.journey", "tap WarWin/startBt\n")
+        files = {
+            "standin/rules/recruitment.cpp":
+                "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{}); }\n",
+            "standin/player.cpp": "int Player::ordinaryCaptains() const { return 7; }\n",
+            "src/fleet/captains/employ_hero_win.cpp": "Net::send(send_hero_root_list{});\n",
+            "src/hud/sys_win.cpp": "Net::on<recv_hero_root_list>(showDot);\n",
+            "tests/journeys/fleet/recruitment.journey": "tap SysWin/heroBt\ntap EmployHeroWin/freeRefreshBt\n",
+            "tests/journeys/stress/hostile_captains.journey": "push recv_hero_root_list {}\n",
+            # A large window's parts lie in files of their own beside it.
+            "standin/rules/shop.cpp": "void buy(Game& game, const send_shop_buy&) { game.send(recv_shop_buy{}); }\n",
+            "src/dispatch/war/war_win.cpp": "void WarWin::created() {}\n",
+            "src/dispatch/war/war_win_cost.cpp": "Net::on<recv_shop_buy>(showCost);\n",
+            "tests/journeys/dispatch/attack.journey": "tap WarWin/startBt\n",
+        }
+        for name, text in files.items():
+            self.write(name, text)
         for name in ("hud/buttons", "base/city", "map/view"):
             self.write(f"tests/journeys/{name}.journey", "tap SysWin/mapBt\n")
         self.git("add", "-A")
