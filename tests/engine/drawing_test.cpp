@@ -13,6 +13,7 @@
 #include "engine/worker.h"
 #include "platform/display.h"
 #include "platform/text.h"
+#include "support/files.h"
 
 namespace pelundo {
 namespace {
@@ -294,11 +295,13 @@ TEST_F(Drawing, TheFrameAfterStartingAfreshShowsEveryPictureEvenOneWhoseFileMust
       {"not waiting, showing more once the cutting began", false, 3, 6, 0},
   };
   int id = 400'000;
+  // A file of the test's own, which copies of the tests side by side would otherwise write over while it is read.
+  const TemporaryFolder folder;
+  const std::string file = (folder.path() / "green.png").string();
   for (const auto& way : ways) {
     const bool waits = way.waits;
     for (const auto& each : cases) {
       SCOPED_TRACE(std::string(each.name) + ", " + way.name);
-      const std::string file = testing::TempDir() + "/atlas_refill_green.png";
       Image(each.side, each.side, kGreen).savePng(file);
       const Picture onScreen{.name = "green",
                              .size = {static_cast<float>(each.side), static_cast<float>(each.side)},

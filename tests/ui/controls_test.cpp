@@ -1,10 +1,15 @@
 #include <cmath>
+#include <deque>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "engine/draw_list.h"
 #include "engine/picture_page.h"
 #include "engine/resources.h"
 #include "expected_faults.h"
 #include "platform/text_entry.h"
+#include "support/files.h"
 #include "widget_fixture.h"
 
 namespace pelundo {
@@ -313,34 +318,50 @@ TEST_F(Controls, ADisabledButtonGreysItsCaptionButNotAWarning) {
 // A frame that does not wait leaves out a picture whose page is still being read. A sprite that holds its picture
 // shows the one before meanwhile; one that does not shows nothing.
 TEST_F(Controls, ASpriteThatHoldsItsPictureShowsTheOneBeforeUntilTheNewOneIsRead) {
-  const std::string file = testing::TempDir() + "/held_tall.png";
+  // A file of the test's own: copies of the tests that run side by side would each write and read one shared path.
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "tall.png";
   platform::Image(20, 40, platform::Pixel{0, 255, 0, 255}).savePng(file);
   Sprite& sprite = add<Sprite>({100, 100});
   sprite.fit = Sprite::Fit::Contain;
   const Rect wide{{-50, -25}, {50, 25}};
   const Rect tall{{-25, -50}, {25, 50}};
+  std::deque<Picture> pictures;
   for (const bool holds : {false, true}) {
     SCOPED_TRACE(holds ? "holding" : "not holding");
     sprite.holdsPictureUntilReady = holds;
-    sprite.setPicture(&picture("wide"));
-    // Another picture of its own id, read from a file.
-    Picture next = resources::addPicture(holds ? "tall held" : "tall", platform::Image(20, 40));
-    next.page = std::make_shared<PicturePage>(file, 20, 40);
+    // The file is read beside the frames, and a busy machine may finish it before the frame that started it looks:
+    // that frame rightly shows the new picture. A fresh page of its own id is tried until one is seen being read.
+    bool seenReading = false;
+    for (int attempt = 0; attempt < 20 && !seenReading; ++attempt) {
+      sprite.setPicture(&picture("wide"));
+      Picture& next = pictures.emplace_back(
+          resources::addPicture(fmt::format("tall {} {}", holds, attempt), platform::Image(20, 40)));
+      next.page = std::make_shared<PicturePage>(file, 20, 40);
 
-    DrawList list;
-    list.setWaitsForPictures(false);
-    const auto frame = [&] {
-      list.clear();
-      stage.draw(list);
-      return boundsOf(list);
-    };
-    EXPECT_EQ(frame(), wide);
-    sprite.setPicture(&next);
-    EXPECT_EQ(frame(), holds ? std::optional(wide) : std::nullopt) << "while the new picture is read";
-    next.page->pixels();
-    EXPECT_EQ(frame(), tall);
-    EXPECT_EQ(frame(), tall);
+      DrawList list;
+      list.setWaitsForPictures(false);
+      const auto frame = [&] {
+        list.clear();
+        stage.draw(list);
+        return boundsOf(list);
+      };
+      EXPECT_EQ(frame(), wide);
+      sprite.setPicture(&next);
+      const std::optional<Rect> reading = frame();
+      seenReading = list.picturesLeftOut() > 0;
+      if (seenReading) {
+        EXPECT_EQ(reading, holds ? std::optional(wide) : std::nullopt) << "while the new picture is read";
+      } else {
+        EXPECT_EQ(reading, tall) << "read before the frame looked";
+      }
+      next.page->pixels();
+      EXPECT_EQ(frame(), tall);
+      EXPECT_EQ(frame(), tall);
+    }
+    EXPECT_TRUE(seenReading);
   }
+  sprite.setPicture(nullptr);
 }
 
 TEST_F(Controls, ACountEndsOnItsExactNumber) {
