@@ -92,9 +92,11 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
       {"en", [] { return showLevel(12) + "|" + showCount(3) + "|" + showPerSecond("12.5"); }, "Lv.12|x3|12.5/s"},
       {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
-      // A count-down writes its days as the clock beside it does, in every language: the figure and its unit as one.
-      {"es", [] { return secondToDayTime(172798); }, "1d 23:59:58"},
-      {"fr", [] { return secondToDayTime(172798); }, "1j 23:59:58"},
+      // A count-down writes its days as the language writes a day elsewhere, as a row's age does.
+      {"es", [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); },
+       "1\u00A0d 23:59:58|hace 3\u00A0d"},
+      {"fr", [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); },
+       "1\u00A0j 23:59:58|il y a 3\u00A0j"},
       {"pt", [] { return secondToDayTime(172800); }, "2d 00:00:00"},
       {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
       {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1\u00A0ч"},
