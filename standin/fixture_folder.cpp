@@ -6,6 +6,4 @@ std::filesystem::path fixtureFolder() { return PELUNDO_FIXTURE_FOLDER; }
 
 std::filesystem::path wordingFolder() { return PELUNDO_WORDING_FOLDER; }
 
-std::filesystem::path wholeWordsFolder() { return PELUNDO_WHOLE_WORDS_FOLDER; }
-
 }  // namespace pelundo::standin

@@ -43,9 +43,7 @@ std::string toLine(const WireJson& json) { return json.dump(-1, ' ', false, Wire
 
 struct Standin::Parts {
   explicit Parts(const Options& options)
-      : fixtures(options.fixtures),
-        wording(options.wording, options.wholeWords),
-        link(options.gamePort, options.nextGamePort) {
+      : fixtures(options.fixtures), wording(options.wording), link(options.gamePort, options.nextGamePort) {
     game.port = link.port();
     game.nextPort = link.nextPort();
     web.emplace(options.webPort,

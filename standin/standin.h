@@ -13,15 +13,12 @@ namespace pelundo::standin {
 
 /// The folder standin/fixtures of the source tree.
 std::filesystem::path fixtureFolder();
-/// The folder standin/i18n of the source tree: the server's own wording in each language.
+/// The server's own wording in each language, as the content build writes it from standin/i18n.
 std::filesystem::path wordingFolder();
-/// The folder assets/i18n of the source tree, whose languages without blanks list the words that no line may break.
-std::filesystem::path wholeWordsFolder();
 
 struct Options {
   std::filesystem::path fixtures = fixtureFolder();
   std::filesystem::path wording = wordingFolder();
-  std::filesystem::path wholeWords = wholeWordsFolder();
   /// 0 takes a free port.
   int webPort = 0;
   int gamePort = 0;

@@ -9,14 +9,13 @@
 namespace pelundo::standin {
 
 /// The server's own wording in the player's language: what it names and says itself (an activity, a system mail, a
-/// notice), as opposed to what players typed and the names they chose. One catalog per language, each a list of
-/// msgid and msgstr pairs with the English wording as msgid; the content build checks that each is whole.
+/// notice), as opposed to what players typed and the names they chose. The content build checks its catalogs, one per
+/// language with the English wording as msgid, and writes each as a JSON object of translations by English wording,
+/// whose words that no line may break in a language without blanks are kept together as the client's own are.
 class Wording {
  public:
-  /// Throws, naming the file and the line, on a line that it cannot read. `wholeWords` holds a folder of each language
-  /// with a words.txt, the words of a language without blanks that no line may break: the wording of that language
-  /// has a word joiner between their letters, as the client's own has, so that its lines break alike.
-  explicit Wording(const std::filesystem::path& folder, const std::filesystem::path& wholeWords = {});
+  /// From the folder of one such file per language; throws, naming the file, on one that it cannot read.
+  explicit Wording(const std::filesystem::path& folder);
 
   /// Whether the catalogs word anything in the language: English, their source, they never do.
   bool speaks(std::string_view language) const { return catalogs.contains(language); }

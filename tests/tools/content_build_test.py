@@ -9,7 +9,7 @@ from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
-from build_content import build
+from build_content import STANDIN_WORDING, build
 from translations import LANGUAGES
 from common import Problems, write_files
 from untranslated import catalog_to_fill
@@ -194,8 +194,13 @@ class ContentBuildTest(unittest.TestCase):
     def test_the_stand_in_words_its_own_texts_in_every_language(self):
         rule = 'send({.title = "Welcome"});\n'
         whole = {f"standin/i18n/{code}.po": f'msgid "Welcome"\nmsgstr "W-{code}"\n' for code in LANGUAGES[1:]}
-        _, problems = build_with(whole | {"standin/rules/mail.cpp": rule})
+        # Its Chinese keeps the client's whole words together as the client's own translations do, overlaps as one.
+        chinese = {"standin/i18n/cn.po": 'msgid "Welcome"\nmsgstr "加入公会随时间"\n', CHINESE_WORDS: "公会\n随时\n时间"}
+        built, problems = build_with(whole | chinese | {"standin/rules/mail.cpp": rule})
         self.assertEqual(problems, [])
+        self.assertEqual(built[STANDIN_WORDING]["cn"], {"Welcome": "加入公\u2060会随\u2060时\u2060间"})
+        self.assertEqual(built[STANDIN_WORDING]["fr"], {"Welcome": "W-fr"})
+        self.assertNotIn("en", built[STANDIN_WORDING])
         cases = [
             ({"standin/i18n/kr.po": ""}, "kr.po: 1 of the stand-in's wordings have no translation: \"Welcome\" (standin/i18n/cn.po:1)"),
             ({"standin/i18n/jp.po": 'msgid "Welcome"\nmsgstr "{0}"'}, "jp.po:1: the placeholders"),

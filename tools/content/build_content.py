@@ -9,7 +9,7 @@ from asset_names import AssetNames
 from common import ROOT, Problems, content_lines, write_files
 from interface_texts import check_unique, read_texts
 from references import References, check_tables
-from standin_wording import check_standin_wording
+from standin_wording import standin_wording
 from table_rows import read_rows
 from table_schema import read_schema
 from translations import (
@@ -38,8 +38,12 @@ def word_lists(root):
     return {path.stem: sorted((word for _, word in content_lines(root, path)), key=len, reverse=True) for path in paths}
 
 
+# Where `build` gives the stand-in's wording, which is no table of the client's.
+STANDIN_WORDING = "standin wording"
+
+
 def build(root, problems, all_layouts=False):
-    """The cells of every table text by its name."""
+    """The cells of every table text by its name, and under STANDIN_WORDING the stand-in's wording by language."""
     tables = read_schema(root, problems)
     texts = read_texts(root, problems)
     check_unique(texts, problems)
@@ -52,30 +56,35 @@ def build(root, problems, all_layouts=False):
     built = {name: [stored_cells(table, row) for row in rows[name]] for name, table in tables.items()}
     check_folders(root, problems)
     built["language_config"] = [[text.id, "", text.name] for text in sorted(texts)]
+    whole_words = {}
     for language in LANGUAGES:
         catalog = read_catalog(root, language, problems)
         check_contexts(catalog, layout_wording, problems)
         check_captions(catalog, problems)
         check_plurals(english, catalog, problems)
         check_whole(language, lacking(english, layout_wording, catalog), problems)
-        whole_words = read_whole_words(root, language, problems)
-        built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording, whole_words)
+        whole_words[language] = read_whole_words(root, language, problems)
+        built[f"font_{language}_config"] = translation_rows(english, catalog, layout_wording, whole_words[language])
     built["font_config"] = built["font_en_config"]
-    check_standin_wording(root, problems)
+    built[STANDIN_WORDING] = standin_wording(root, problems, whole_words)
     return built | word_lists(root)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path, nargs="?", help="the folder to fill; without it, only check")
+    parser.add_argument("--standin", type=Path, help="the folder to fill with the stand-in's wording")
     parser.add_argument("--all-layouts", action="store_true", help="also refuse a template that has no layout")
     options = parser.parse_args()
     problems = Problems()
     built = build(ROOT, problems, options.all_layouts)
     problems.exit_if_any()
+    encode = json.JSONEncoder(ensure_ascii=False, separators=(",", ":")).encode
+    standin = built.pop(STANDIN_WORDING)
     if options.output:
-        encode = json.JSONEncoder(ensure_ascii=False, separators=(",", ":")).encode
         write_files(options.output, {f"{name}.json": encode(cells) for name, cells in built.items()})
+    if options.standin:
+        write_files(options.standin, {f"{language}.json": encode(words) for language, words in standin.items()})
 
 
 if __name__ == "__main__":
