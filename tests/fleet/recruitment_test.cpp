@@ -1,5 +1,6 @@
 #include "captain_record.h"
 
+#include "app/colors.h"
 #include "app/contracts/base.h"
 #include "app/names/fleet.h"
 #include "app/state/navigation.h"
@@ -10,6 +11,7 @@
 #include "protocol/118_recruitment.h"
 #include "texts/fleet/captains.h"
 #include "texts/results/base.h"
+#include "ui/label.h"
 
 namespace pelundo {
 namespace {
@@ -103,6 +105,28 @@ TEST_F(RecruitmentTest, ARareOfferIsNotRefreshedAwayUnasked) {
   tap(kBoard + "freeRefreshBt");
   EXPECT_NE(question().find(Inter(text::AskRefreshRareOffer)), std::string::npos);
   EXPECT_FALSE(takeSent<send_update_hero_root>());
+}
+
+/// The count and the cap read as one figure, as the captain window writes it: the cap's slash starts where the count
+/// ends, whatever their lengths, and only the count turns red over the cap.
+TEST_F(RecruitmentTest, TheCaptainCountAndItsCapReadAsOneFigure) {
+  const std::string box = "EmployHeroWin/AnchorBottomLeft/employNumBox/";
+  const auto textOf = [this](const std::string& path) {
+    const Handle<Label> label = at(path)->component<Label>();
+    return label->node().toScreen().apply(label->textBox());
+  };
+  struct Case {
+    int now;
+    int max;
+  };
+  for (const Case shown : {Case{7, 20}, Case{19, 120}, Case{21, 20}}) {
+    openBoard({.max_num = shown.max, .now_num = shown.now});
+    EXPECT_EQ(textAt(box + "nowNumLab") + textAt(box + "maxNumLab"), concat(shown.now, "/", shown.max));
+    EXPECT_EQ(textOf(box + "maxNumLab").min.x - textOf(box + "nowNumLab").max.x, 0) << shown.now;
+    EXPECT_EQ(at(box + "nowNumLab")->component<Label>()->color == ColorType::RedColor, shown.max < shown.now);
+    Windows::close(WinName::EmployHeroWin);
+    wait(0.5);
+  }
 }
 
 /// A refused refresh brings no offers, so the buttons must answer again.
