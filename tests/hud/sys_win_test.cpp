@@ -220,7 +220,9 @@ TEST_F(HudTest, TheMainTaskTipsLargeStepsAndIsClaimedWhenFinished) {
     receive(recv_task_navigate_list{.task_list = {makeRef(task)}});
     return !takeTip().empty();
   };
-  for (const auto& [progress, isTipped] : {std::pair{3, false}, {4, true}, {5, false}, {6, true}, {20, true}}) {
+  // The second 3 is the same task asked for again on arriving on the map: no progress, no tip.
+  for (const auto& [progress, isTipped] :
+       {std::pair{3, false}, {3, false}, {4, true}, {5, false}, {6, true}, {20, true}}) {
     EXPECT_EQ(show(progress), isTipped) << progress;
   }
   tap(*control("taskInfoLab"));

@@ -55,10 +55,14 @@ void ItemMainTask::initData(Ref<proto_task_info> task) {
   setActive("effImg", task->is_finish || (livesInStartingArea() && !isInTutorial()));
 
   const std::string line = IncClass::getTaskProgressTitle(task);
-  if (isTip && !isFinished) tipProgress(line);
+  // The HUD asks for the task again on each arrival and reconnection: the same count again is no progress to tip.
+  const bool hasMoved = task->task_id != shownTaskId || task->now_num != shownNum;
+  if (isTip && !isFinished && hasMoved) tipProgress(line);
   setText("", line);
   isTip = true;
   isFinished = task->is_finish;
+  shownTaskId = task->task_id;
+  shownNum = task->now_num;
 }
 
 void ItemMainTask::tipProgress(const std::string& line) {

@@ -31,6 +31,9 @@ class ItemMainTask final : public View {
   bool isFinished = false;
   /// The progress that was last tipped.
   int preNum = 0;
+  /// The task and its count that the line showed last.
+  int shownTaskId = 0;
+  int shownNum = 0;
   /// Steps for which unfinished tasks have been shown.
   int timeNum = 0;
 };
