@@ -10,10 +10,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 
 
-def check_function(name):
-    """A function as `check` defines it, to be run on its own."""
+def check_functions():
+    """The functions that `check` defines, to be run without its commands."""
     text = (ROOT / "check").read_text()
-    return re.search(rf"^{name}\(\) \{{\n.*?^\}}\n", text, re.S | re.M).group(0)
+    return "".join(match.group(0) for match in re.finditer(r"^[a-z_]+\(\) \{\n.*?^\}\n", text, re.S | re.M))
 
 
 class SmallRepository(unittest.TestCase):
@@ -33,8 +33,18 @@ class SmallRepository(unittest.TestCase):
         (self.tree / part).parent.mkdir(parents=True, exist_ok=True)
         (self.tree / part).write_text(text)
 
+    def commit_on_main(self, files):
+        """Makes main hold these files, and the branch start from it."""
+        self.git("checkout", "-q", "main")
+        for name, text in files.items():
+            self.write(name, text)
+        self.git("add", "-A")
+        self.git("commit", "-q", "-m", "feature")
+        self.git("checkout", "-q", "work")
+        self.git("reset", "-q", "--hard", "main")
+
     def run_function(self, name):
-        run = subprocess.run(["bash", "-c", check_function(name) + name], cwd=self.tree, capture_output=True,
+        run = subprocess.run(["bash", "-c", check_functions() + name], cwd=self.tree, capture_output=True,
                              text=True, check=True)
         return run.stdout.split()
 
@@ -68,7 +78,6 @@ class StandinJourneys(SmallRepository):
 
     def setUp(self):
         super().setUp()
-        self.git("checkout", "-q", "main")
         files = {
             "standin/rules/recruitment.cpp":
                 "void showBoard(Game& game, const send_hero_root_list&) { game.send(recv_hero_root_list{}); }\n",
@@ -83,14 +92,9 @@ class StandinJourneys(SmallRepository):
             "src/dispatch/war/war_win_cost.cpp": "Net::on<recv_shop_buy>(showCost);\n",
             "tests/journeys/dispatch/attack.journey": "tap WarWin/startBt\n",
         }
-        for name, text in files.items():
-            self.write(name, text)
         for name in ("hud/buttons", "base/city", "map/view"):
-            self.write(f"tests/journeys/{name}.journey", "tap SysWin/mapBt\n")
-        self.git("add", "-A")
-        self.git("commit", "-q", "-m", "feature")
-        self.git("checkout", "-q", "work")
-        self.git("reset", "-q", "--hard", "main")
+            files[f"tests/journeys/{name}.journey"] = "tap SysWin/mapBt\n"
+        self.commit_on_main(files)
 
     def test_a_rule_plays_the_journeys_of_its_messages_and_windows_but_not_of_the_hud(self):
         self.write("standin/rules/recruitment.cpp",
@@ -118,6 +122,69 @@ class StandinJourneys(SmallRepository):
         self.write("standin/player.cpp", "int Player::ordinaryCaptains() const { return 8; }\n")
         self.write("src/fleet/captains/employ_hero_win.cpp", "Net::send(send_hero_root_list{1});\n")
         self.assertEqual(self.run_function("standin_journeys"), [])
+
+
+class SharedParts(SmallRepository):
+    """A change of the stand-in's shared parts plays the journeys of the rules that call what it changed, and a change
+    of a window's helper those of the windows that include it."""
+
+    def setUp(self):
+        super().setUp()
+        files = {
+            "standin/player.h": "class Player {\n  int ordinaryCaptains() const;\n  int roomForCaptains() const;\n};\n",
+            "standin/player.cpp": "int Player::ordinaryCaptains() const {\n  return 7;\n}\n\n"
+                                  "int Player::roomForCaptains() const {\n  return 20 - ordinaryCaptains();\n}\n\n"
+                                  "void Player::gain(int number) {\n  stock += number;\n}\n",
+            "standin/rules/captains.cpp":
+                "void hire(Game& game, const send_hero_employ&) {\n  if (game.player.ordinaryCaptains() < 20) "
+                "game.send(recv_hero_employ{});\n}\n",
+            "standin/rules/tavern.cpp":
+                "void show(Game& game, const send_tavern_info&) {\n  game.send(recv_tavern_info{player.roomForCaptains()});\n}\n",
+            "standin/wording.cpp": "const std::string* Wording::find(std::string_view english) const {\n  return nullptr;\n}\n",
+            "tests/journeys/languages.txt": "# Played in every language.\nfleet/hiring\n",
+            "tests/journeys/fleet/hiring.journey": "push recv_hero_employ {}\n",
+            "tests/journeys/fleet/tavern.journey": "push recv_tavern_info {}\n",
+            # The ways to get goods serve a window directly and another through a helper of its own.
+            "src/hud/goods/ways.h": "struct Way {};\n",
+            "src/hud/goods/ways.cpp": '#include "hud/goods/ways.h"\nint waysOf() { return 1; }\n',
+            "src/hud/goods/item_goods_win.h": '#include "hud/goods/ways.h"\n',
+            "src/base/shortage.h": '#include "hud/goods/ways.h"\n',
+            "src/base/buy_win.cpp": '#include "base/shortage.h"\n',
+            "src/social/mailbox/report_tabs.cpp": '#include "app/windows.h"\n#include "social/mailbox/battle_report_list_win.h"\n',
+            "tests/journeys/hud/goods.journey": "tap ItemGoodsWin/wayBt\n",
+            "tests/journeys/base/buy.journey": "tap BuyWin/okBt\n",
+            "tests/journeys/social/reports.journey": "tap BattleReportListWin/tab2\n",
+        }
+        # Half the rules take goods, which says nothing of which feature a change of the taking touches.
+        for name in ("shop", "market", "forge", "lab"):
+            files[f"standin/rules/{name}.cpp"] = (
+                f"void buy(Game& game, const send_{name}_buy&) {{\n  game.player.gain(1);\n  game.send(recv_{name}_buy{{}});\n}}\n"
+            )
+            files[f"tests/journeys/shop/{name}.journey"] = f"push recv_{name}_buy {{}}\n"
+        self.commit_on_main(files)
+
+    def journeys(self, part, old, new):
+        self.git("reset", "-q", "--hard", "main")
+        self.write(part, (self.tree / part).read_text().replace(old, new))
+        return self.run_function("standin_journeys") + self.run_function("helper_journeys")
+
+    def test_a_change_plays_the_journeys_of_what_calls_it(self):
+        cases = [
+            ("a function that a rule calls, and one of its own file that calls it", "standin/player.cpp",
+             "return 7;", "return 8;", ["fleet/hiring", "fleet/tavern"]),
+            ("a function that one rule calls", "standin/player.cpp", "return 20 -", "return 21 -", ["fleet/tavern"]),
+            ("a function's declaration", "standin/player.h", "int roomForCaptains() const;",
+             "[[nodiscard]] int roomForCaptains() const;", ["fleet/tavern"]),
+            ("a function that half the rules call", "standin/player.cpp", "stock += number;", "stock -= number;", []),
+            ("the stand-in's wording, in Chinese", "standin/wording.cpp", "nullptr", "&english", ["fleet/hiring@cn"]),
+            ("a helper of a window and of a helper", "src/hud/goods/ways.cpp", "return 1;", "return 2;",
+             ["base/buy", "hud/goods"]),
+            ("a window's helper with no header of its own", "src/social/mailbox/report_tabs.cpp", "app/windows.h",
+             "app/colors.h", ["social/reports"]),
+        ]
+        for what, part, old, new, journeys in cases:
+            with self.subTest(what):
+                self.assertEqual(self.journeys(part, old, new), journeys)
 
 
 if __name__ == "__main__":
