@@ -43,11 +43,15 @@ constexpr std::string_view kRecruitLabel =
 constexpr std::string_view kAnybodyBt = "memberApplyListBox/recruitInfoBox/anybodyBt";
 constexpr std::string_view kExamineBt = "memberApplyListBox/recruitInfoBox/examineBt";
 
+/// Written in the colour of the figures beside it, until it nears its cap.
+constexpr std::string_view kCivilizationLabel = "AnchorLeft/mainInfoBox/infoList/infoBox4/civilizationNumLab";
+
 bool hasPower(int power) { return IncClass::checkLeaguePower(userVo->guild_post, power, false); }
 
 }  // namespace
 
 void LeagueWin::created() {
+  plainCivilizationColor = get<Label>(kCivilizationLabel)->color;
   for (const auto post : guild_post_config::GetList()) {
     get(concat("memberBox/jobSetBox/jobChooseBox/setBt_", post->Id))->attach<ItemLeagueWinSetJobBt>();
   }
@@ -272,11 +276,11 @@ void LeagueWin::showCivilization() {
   const auto& record = *myLeagueInfoVo;
   const int now = record.now_civilization_num;
   const int max = record.max_civilization_num;
-  auto label = get<Label>("AnchorLeft/mainInfoBox/infoList/infoBox4/civilizationNumLab");
+  auto label = get<Label>(kCivilizationLabel);
   label->setText(concat(now, "/", max));
   const bool isFull = now >= max;
   const bool isNearlyFull = max > 0 && static_cast<float>(now) / static_cast<float>(max) > 0.95F;
-  label->setColor(isFull ? ColorType::RedColor : isNearlyFull ? ColorType::YellowColor : ColorType::NoColor);
+  label->setColor(isFull ? ColorType::RedColor : isNearlyFull ? ColorType::YellowColor : plainCivilizationColor);
 }
 
 /// An editor that is open keeps what is being typed; a closed one takes the record's text, as do the labels.

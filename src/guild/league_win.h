@@ -93,6 +93,8 @@ class LeagueWin final : public Window<LeagueWin>, public ILeagueWin {
   /// The notice shows its translation.
   bool _isTrans = false;
   int leaderMapAreaId = 0;
+  /// The civilization figure's colour below its warnings: the layout's, as the funds beside it have.
+  Color plainCivilizationColor;
   /// The player's post as the last refresh left it.
   int seenPost = 0;
   /// The texts that the notice and recruit editors were last filled from, to tell whether the player changed them.

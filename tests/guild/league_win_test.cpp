@@ -1,4 +1,5 @@
 #include "guild/league_win.h"
+#include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
 #include "app/fun_id.h"
@@ -88,6 +89,26 @@ TEST_F(LeagueWinTest, AClosedContestLeavesNoHoleAmongTheButtons) {
   EXPECT_EQ(place("baseBattleBt"), contest);
   // The contest's row asks for its condition to be told as the window opens.
   EXPECT_EQ(tip(), "Requires Command Core at level 5.");
+}
+
+// The civilization figure is written as the funds beside it are, until it nears its cap, and so again after.
+TEST_F(LeagueWinTest, TheCivilizationFigureTakesTheFundsColourUntilItNearsItsCap) {
+  openAs(LeaguePost::Member);
+  const std::string box = "LeagueWin/AnchorLeft/mainInfoBox/infoList/";
+  const Color funds = at<Label>(box + "infoBox2/moneyLab")->color;
+  struct Case {
+    int now;
+    Color color;
+  };
+  for (const Case shown :
+       {Case{50, funds}, Case{96, ColorType::YellowColor}, Case{100, ColorType::RedColor}, Case{95, funds}}) {
+    myLeague().now_civilization_num = shown.now;
+    myLeague().max_civilization_num = 100;
+    fundsPush();
+    EXPECT_EQ(textAt(box + "infoBox4/civilizationNumLab"), concat(shown.now, "/100"));
+    EXPECT_EQ(at<Label>(box + "infoBox4/civilizationNumLab")->color, shown.color) << shown.now;
+  }
+  EXPECT_NE(funds, ColorType::NoColor);
 }
 
 TEST_F(LeagueWinTest, AReplyWithoutTheGuildsRecordLeavesTheWindowAsItWas) {
