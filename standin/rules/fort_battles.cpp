@@ -19,6 +19,7 @@
 #include "standin/rules.h"
 #include "standin/world/marches.h"
 #include "tables/guild_config.h"
+#include "tables/rig_config.h"
 #include "texts/results/general.h"
 #include "texts/results/guild.h"
 
@@ -65,11 +66,45 @@ struct Commander {
   int power;
 };
 
-/// The ships that defend a position as the map's records give them: the keep's, or else those of a commander's fleet.
-List<Ref<proto_rig_num_info>> recordedDefenders(bool isKeep) {
+/// The raiders that a computer's guild keeps on a position: the keep's, or else those of an outer or inner post.
+List<Ref<proto_rig_num_info>> garrisonShips(bool isKeep) {
   return {
       makeRef(proto_rig_num_info{.num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
       makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
+}
+
+/// The fleet that a commander other than the player keeps on his post, ship by ship, worth the power that the rankings,
+/// the guild window and the fortress's own lists give him. Each ship is of the classes and the rank that a scout of his
+/// city finds there: a member of the player's guild has his whole power on his post, all five of his city's ships;
+/// Kael Draven two of his five, 24,100 of his 52,300. Those of no city on this server fly ships near their power.
+struct PostedFleet {
+  std::int64_t userId;
+  std::initializer_list<int> rigIds;
+};
+
+constexpr PostedFleet kPostedFleets[] = {
+    {100601, {1003, 1503, 403, 903, 1403}},  // Vega Solenne, 21,800
+    {100603, {1203, 103, 603, 1103, 1603}},  // Ilsa Reyes, 16,400
+    {100201, {1504, 404}},                   // Kael Draven, 24,100
+    {300102, {1103, 503}},                   // Mae Sutter, 13,900
+    {400101, {1404, 804}},                   // Soren Vyle, 27,300
+    {400102, {1203, 603, 203}},              // Ana Brisk, 15,200
+};
+
+/// The ships of a commander's fleet on his post, by type. Fails for one who keeps none.
+List<Ref<proto_rig_num_info>> postedShips(std::int64_t userId) {
+  const auto fleet = std::ranges::find(kPostedFleets, userId, &PostedFleet::userId);
+  if (fleet == std::end(kPostedFleets)) fail(concat("the commander ", userId, " keeps no fleet on a fortress post"));
+  List<Ref<proto_rig_num_info>> ships;
+  for (const int rigId : fleet->rigIds) {
+    auto entry = ships.find([&](const auto& each) { return each->rig_id == rigId; });
+    if (!entry) {
+      entry = makeRef(proto_rig_num_info{.rig_id = rigId, .rig_rank = rig_config::GetObj(rigId)->Rank});
+      ships.push_back(entry);
+    }
+    ++entry->num;
+  }
+  return ships;
 }
 
 /// A member of the player's guild, as its roster gives him.
@@ -365,21 +400,32 @@ struct FortWars {
   }
 
   /// A position is defended by its garrison and the fleets that stand on it, not by those of the guild that attacks
-  /// it: its power is theirs, and its ships are the garrison's, those of the player's fleets there and the fleet that
-  /// the records give any other commander there, on a position held from the start as on one that was won.
+  /// it: its power is theirs, and its ships are the garrison's, those of the player's fleets there and those of the
+  /// fleet that any other commander keeps on his post, on a position held from the start as on one that was won.
   void reckon(const FortWar& war, proto_battle_fort_info& fort) const {
     int power = 0;
     List<Ref<proto_rig_num_info>> ships;
+    // Ships of one type are one entry of the list, whoever's fleets they fly in.
+    const auto add = [&](const List<Ref<proto_rig_num_info>>& more) {
+      for (const auto& each : more) {
+        const auto same = ships.find([&](const auto& listed) { return listed->rig_id == each->rig_id; });
+        if (same) {
+          same->num += each->num;
+        } else {
+          ships.push_back(makeRef(proto_rig_num_info(*each)));
+        }
+      }
+    };
     if (const auto garrison = war.garrisons.find(fort.id); garrison != war.garrisons.end()) {
       power = garrison->second.power;
-      for (const auto& each : garrison->second.ships) ships.push_back(makeRef(proto_rig_num_info(*each)));
+      add(garrison->second.ships);
     }
     const std::int64_t me = game.player().user.user_id;
     for (const std::int64_t user : fort.user_id_list) {
       const bool attacks = fort.atk_guild_id != 0 && field.guildOf(field.commander(user)) == fort.atk_guild_id;
       if (attacks) continue;
       power += powerAt(war, fort.id, user);
-      for (const auto& each : user == me ? shipsAt(war, fort.id) : recordedDefenders(false)) ships.push_back(each);
+      add(user == me ? shipsAt(war, fort.id) : postedShips(user));
     }
     fort.power = power;
     fort.rig_list = ships;
@@ -399,7 +445,7 @@ struct FortWars {
       const bool isKeep = spot.fronts.size() > 2;
       // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
       if (isKeep || spot.holder > 0) {
-        war.garrisons[fort->id] = {isKeep ? 64000 : 22000, recordedDefenders(isKeep)};
+        war.garrisons[fort->id] = {isKeep ? 64000 : 22000, garrisonShips(isKeep)};
       }
       reckon(war, *fort);
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
@@ -465,6 +511,8 @@ struct FortWars {
                                 .is_index = war.isIndex},
                       .captainIds = captainIds,
                       .defenders = defenders,
+                      // A position without a garrison is held by commanders, whose escorts fly their own classes.
+                      .isEnemyAPlayer = !war.garrisons.contains(fort->id),
                       .unwatchedSeconds = kFightSeconds,
                       .enemyName = holderNameOf(*fort->short_guild_info),
                       .enemyPower = fort->power,

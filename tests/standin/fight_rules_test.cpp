@@ -1165,36 +1165,93 @@ class FortressTest : public StandinTest {
 };
 
 // A fortress position lists as its defenders the garrison that a computer's guild keeps there and the ships of the
-// fleets on it: on his guild's post the player's seated fleet's two and Vega Solenne's three and two, on another post
-// of a guild of players its commander's three and two, where each of those listed a garrison's three and two alone.
-TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnIt) {
+// fleets on it, at their power: on his guild's post the player's seated fleet's two beside Vega Solenne's five, her
+// 21,800 of the ranking, and on every other post of a guild of players its commander's own fleet, where each
+// commander's fleet was three raiders and two dreadnoughts at any power, and Vega's listed 5103 and 5303 beside 803.
+TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnItAtTheirPower) {
+  using Ships = std::map<int, int>;  // type, count
   ask(send_login{});
-  std::map<int, int> seated;  // type, count
-  freeFleet(2, &seated);
+  Ships seated;
+  int seatedPower = 0;
+  freeFleet(2, &seated, &seatedPower);
+  ASSERT_EQ(seated, (Ships{{803, 1}, {1103, 1}}));
   ask(send_get_battle_fort_list{.is_index = true});
-  std::map<int, std::map<int, int>> defenders;  // position, type, count
+  std::map<int, std::pair<Ships, int>> defenders;  // position, its ships and power
   for (const WireJson& fort : newest[recv_get_battle_fort_list::kId]["battle_fort_list"]) {
-    auto& ships = defenders[fort["id"]];
+    auto& [ships, power] = defenders[fort["id"]];
     for (const WireJson& each : fort["rig_list"]) ships[each["rig_id"]] += each["num"].get<int>();
+    power = fort["power"];
   }
-  const std::map<int, int> keep{{5203, 4}, {5303, 3}};
-  const std::map<int, int> post{{5103, 3}, {5303, 2}};
-  EXPECT_EQ(seated, (std::map<int, int>{{803, 1}, {1103, 1}}));
-  std::map<int, int> withPost = seated;
-  withPost.insert(post.begin(), post.end());
-  EXPECT_EQ(defenders, (std::map<int, std::map<int, int>>{{1, keep},
-                                                          {2, post},
-                                                          {3, post},
-                                                          {4, post},
-                                                          {5, post},
-                                                          {6, withPost},
-                                                          {7, post},
-                                                          {8, post},
-                                                          {9, post},
-                                                          {10, post},
-                                                          {11, post},
-                                                          {12, post},
-                                                          {13, post}}));
+  const Ships keep{{5203, 4}, {5303, 3}};
+  const Ships garrison{{5103, 3}, {5303, 2}};
+  const std::map<int, std::pair<Ships, int>> expected{
+      {1, {keep, 64000}},
+      {2, {garrison, 22000}},
+      {3, {garrison, 22000}},
+      {4, {garrison, 22000}},
+      {5, {garrison, 22000}},
+      {6, {{{803, 1}, {1103, 1}, {1003, 1}, {1503, 1}, {403, 1}, {903, 1}, {1403, 1}}, 21800 + seatedPower}},
+      {7, {{{1203, 1}, {103, 1}, {603, 1}, {1103, 1}, {1603, 1}}, 16400}},
+      {8, {{{1504, 1}, {404, 1}}, 24100}},
+      {9, {{{1103, 1}, {503, 1}}, 13900}},
+      {10, {{{1404, 1}, {804, 1}}, 27300}},
+      {11, {garrison, 22000}},
+      {12, {{{1203, 1}, {603, 1}, {203, 1}}, 15200}},
+      {13, {garrison, 22000}},
+  };
+  EXPECT_EQ(defenders, expected);
+}
+
+// A commander's fleet on his post is of the ships that a scout of his city finds, and the fight there meets the ships
+// that the position lists: Vega Solenne's five are her city's five, Kael Draven's two are two of his city's, and the
+// player's attack on Kael's post meets those two, where it met three raiders and two dreadnoughts.
+TEST_F(FortressTest, AFortressPostIsDefendedByTheShipsOfItsCommandersCity) {
+  using Ships = std::multiset<int>;
+  const auto listed = [&](int fortId) {
+    Ships ships;
+    const WireJson fort = position(fortId);
+    for (const WireJson& each : fort["rig_list"]) {
+      for (int count = 0; count < each["num"].get<int>(); ++count) ships.insert(each["rig_id"].get<int>());
+    }
+    return ships;
+  };
+  const auto cityShips = [&](std::int64_t cityId) {
+    ask(send_map_ui_probe_map_info{.id = cityId, .map_sort_id = 1});
+    Ships ships;
+    for (const WireJson& ship : newest[recv_map_ui_probe_map_info::kId]["user_list"][0]["hero_list"]) {
+      ships.insert(ship["rig_id"].get<int>());
+    }
+    return ships;
+  };
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_get_user_city_info{.user_id = 100601});
+  const std::int64_t vegasCity = newest[recv_get_user_city_info::kId]["map_info"]["id"];
+  Ships vegasPost = listed(6);
+  for (const int seated : {803, 1103}) {
+    const auto found = vegasPost.find(seated);
+    ASSERT_NE(found, vegasPost.end()) << "the player's seated fleet has no " << seated;
+    vegasPost.erase(found);
+  }
+  EXPECT_EQ(vegasPost, cityShips(vegasCity));
+  const Ships kaelsPost = listed(8);
+  const Ships kaelsCity = cityShips(100201);
+  EXPECT_EQ(kaelsPost, (Ships{1504, 404}));
+  EXPECT_TRUE(std::ranges::includes(kaelsCity, kaelsPost)) << "his city has no such ships";
+
+  passSeconds(21);
+  ask(send_team_atk_battle_fort{.is_index = true,
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = freeFleet(3), .one2 = 8})});
+  ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
+  passSeconds(13);
+  const std::int64_t battleId = position(8)["battle_id"];
+  ASSERT_GT(battleId, 0);
+  ask(send_get_battle_info{.battle_id = battleId});
+  Ships met;
+  for (const WireJson& ship : newest[recv_get_battle_info::kId]["battle_info"]["army_list"]) {
+    if (ship.value("is_hero", false) && ship["camps"] == 2) met.insert(ship["rig_id"].get<int>());
+  }
+  EXPECT_EQ(met, kaelsPost);
 }
 
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
@@ -1338,8 +1395,8 @@ TEST_F(FortressTest, AWonFortressPositionIsDefendedByTheWinnersFleet) {
 
 // When a rival guild takes a position where the player's fleets stand, they go home and his teams with them: the seated
 // fleet stayed on the lost position in its battle state, and counted among his five teams. The rival's fleet defends
-// it, three and two ships as on the Iron Veil's posts from the start, where its box listed none and the player's
-// attack met raiders that it did not show.
+// it, the ships of his own post from the start, where its box listed none and the player's attack met raiders that it
+// did not show.
 TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
@@ -1352,9 +1409,15 @@ TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   const WireJson lost = position(6);
   ASSERT_NE(lost["short_guild_info"]["guild_id"], ownGuild) << "no rival took the position within the battle";
   EXPECT_THAT(lost["user_id_list"].get<std::vector<std::int64_t>>(), testing::Not(testing::Contains(me)));
+  // Kael Draven's fleet, or Soren Vyle's, as on their own posts from the start.
+  const std::map<std::int64_t, std::map<int, int>> fleets{{100201, {{1504, 1}, {404, 1}}},
+                                                          {400101, {{1404, 1}, {804, 1}}}};
+  ASSERT_EQ(lost["user_id_list"].size(), 1U);
+  const std::int64_t rival = lost["user_id_list"][0];
+  ASSERT_TRUE(fleets.contains(rival)) << rival;
   std::map<int, int> defenders;  // type, count
   for (const WireJson& ships : lost["rig_list"]) defenders[ships["rig_id"]] += ships["num"].get<int>();
-  EXPECT_EQ(defenders, (std::map<int, int>{{5103, 3}, {5303, 2}}));
+  EXPECT_EQ(defenders, fleets.at(rival));
   EXPECT_EQ(newest[recv_get_battle_fort_list::kId]["now_num"], 0);
   EXPECT_EQ(newest[recv_ref_team_num::kId]["now_num"], 0);
   ask(send_team_hero_list{});
