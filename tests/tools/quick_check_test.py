@@ -147,9 +147,13 @@ class SharedParts(SmallRepository):
             # The ways to get goods serve a window directly and another through a helper of its own.
             "src/hud/goods/ways.h": "struct Way {};\n",
             "src/hud/goods/ways.cpp": '#include "hud/goods/ways.h"\nint waysOf() { return 1; }\n',
-            "src/hud/goods/item_goods_win.h": '#include "hud/goods/ways.h"\n',
+            "src/hud/goods/item_goods_win.h": '#include "hud/goods/ways.h"\n#include "ui/button.h"\n',
             "src/base/shortage.h": '#include "hud/goods/ways.h"\n',
-            "src/base/buy_win.cpp": '#include "base/shortage.h"\n',
+            "src/base/buy_win.cpp": '#include "base/shortage.h"\n#include "ui/button.h"\n',
+            # A helper of most windows is a part of every feature.
+            "src/ui/button.h": "struct Button {};\n",
+            "src/ui/button.cpp": '#include "ui/button.h"\nint spread() { return 1; }\n',
+            "src/social/mailbox/battle_report_list_win.h": '#include "ui/button.h"\n',
             "src/social/mailbox/report_tabs.cpp": '#include "app/windows.h"\n#include "social/mailbox/battle_report_list_win.h"\n',
             "tests/journeys/hud/goods.journey": "tap ItemGoodsWin/wayBt\n",
             "tests/journeys/base/buy.journey": "tap BuyWin/okBt\n",
@@ -181,6 +185,7 @@ class SharedParts(SmallRepository):
              ["base/buy", "hud/goods"]),
             ("a window's helper with no header of its own", "src/social/mailbox/report_tabs.cpp", "app/windows.h",
              "app/colors.h", ["social/reports"]),
+            ("a helper whose windows a third of the journeys name", "src/ui/button.cpp", "return 1;", "return 2;", []),
         ]
         for what, part, old, new, journeys in cases:
             with self.subTest(what):
