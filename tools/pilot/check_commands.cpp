@@ -80,6 +80,15 @@ void disabled(Pilot& pilot, Arguments& arguments) {
   awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "is enabled" : ""; });
 }
 
+/// What of the node the player sees: of a picture, the part that it draws, not the clear margin that its fit leaves in
+/// its box, as around a building on the base's ground; within the panels that clip it.
+Rect seenPartOf(const Node& node) {
+  const Handle<Sprite> sprite = node.component<Sprite>();
+  const Rect seen = seenBoxOf(node);
+  if (!sprite || !sprite->picture()) return seen;
+  return node.toScreen().apply(sprite->drawnBox()).intersected(seen);
+}
+
 /// No shown node at one path covers one at the other on screen, where a panel that clips them leaves them in sight.
 /// One path given twice checks the nodes that it finds against each other, as the names on the base's ground.
 void apart(Pilot& pilot, Arguments& arguments) {
@@ -92,7 +101,7 @@ void apart(Pilot& pilot, Arguments& arguments) {
     for (const Node* one : ones) {
       for (const Node* other : others) {
         if (other == one) continue;
-        const Rect shared = seenBoxOf(*one).intersected(seenBoxOf(*other));
+        const Rect shared = seenPartOf(*one).intersected(seenPartOf(*other));
         if (!shared.empty()) {
           return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*one), nameOf(*other), shared.width(),
                              shared.height());
