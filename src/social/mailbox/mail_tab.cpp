@@ -19,6 +19,7 @@
 #include "tables/mail_config.h"
 #include "texts/social/mailbox.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/scroll_view.h"
 
 namespace pelundo {
@@ -28,6 +29,7 @@ constexpr int kMaxMailNum = 50;
 constexpr float kFullishShare = 0.8F;
 constexpr std::string_view kMailList = "mailBox/mailListBox/mailGridBox/mailList";
 constexpr std::string_view kInfoBox = "mailBox/mailInfoBox";
+constexpr std::string_view kTimeLeftTimer = "mail time left";
 
 bool hasGoods(const proto_mail_info& mail) { return !mail.goods_list.empty(); }
 bool hasGoodsToTake(const proto_mail_info& mail) { return hasGoods(mail) && !mail.is_receive; }
@@ -133,8 +135,13 @@ void BattleReportListWin::showMail(ItemBattleReportListWinMailList& item) {
   setActive(kInfoBox, true);
   setText("mailBox/mailInfoBox/mailTitle", item.title);
   setText("mailBox/mailInfoBox/mailNoteBox/mailNoteGridBox/mailInfo", replaceAll(item.info, "\\n", "\n"));
-  setText("mailBox/mailInfoBox/mailTime",
-          Inter(text::MailDeletedIn, IncClass::secondToDayTime(mail.delete_time - Common::userVo->system_time)));
+  // The time left, written to the second, counts down on the game clock for as long as the mail stays shown.
+  const auto showTimeLeft = [label = get<Label>("mailBox/mailInfoBox/mailTime"), deleteTime = mail.delete_time] {
+    label->setText(Inter(text::MailDeletedIn, IncClass::secondToDayTime(deleteTime - Common::userVo->system_time)));
+  };
+  showTimeLeft();
+  cancelTimer(kTimeLeftTimer);
+  every(kTimeLeftTimer, 1, 1, showTimeLeft);
   setActive("mailBox/mailInfoBox/deleteBt", !hasGoodsToTake(mail));
   setActive("mailBox/mailInfoBox/pickBt", hasGoodsToTake(mail));
   get<Button>("mailBox/mailInfoBox/pickBt")->setEnabled(!mail.is_receive);
