@@ -29,8 +29,17 @@ constexpr int kRarePointsForRare = 3 * kRarePointsPerRefresh;
 
 /// Captains that the board offers, three at a time, in this order and then again from the start. A captain who serves
 /// the player is passed over: he has each captain once, as the shop and the famous captains have it. No famous captain
-/// is among them: those are won over, in their own window.
-constexpr int kOfferedCaptains[] = {2, 6, 3, 16, 1, 5, 9, 11, 4, 7, 8};
+/// is among them: those are won over, in their own window. Zhen Avalor, Selka Varn, Teodor Kasz and Amara Quell are
+/// its rare ones.
+constexpr int kOfferedCaptains[] = {2, 6, 3, 16, 1, 5, 9, 11, 4, 7, 8, 17, 18, 19};
+
+bool isRare(int heroId) { return hero_config::find(heroId)->Rank >= kFirstRareRank; }
+
+/// Whether a rare captain is left whom the board may still deal: one who does not serve the player.
+bool isRareLeft(const Player& player) {
+  return std::ranges::any_of(kOfferedCaptains,
+                             [&](int heroId) { return isRare(heroId) && !player.hasCaptain(heroId); });
+}
 
 /// The famous captain whom the board points to: Ravi Solen, and once he serves the player the next after him in the
 /// order of their window who does not; none once they all serve him.
@@ -62,15 +71,14 @@ struct Board {
       const int heroId = kOfferedCaptains[next++ % std::size(kOfferedCaptains)];
       if (isFree(heroId)) addOffer(heroId, offers.size());
     }
-    const auto isRare = [](const auto& each) { return each->hero_rank >= kFirstRareRank; };
-    const auto rare = std::ranges::find_if(kOfferedCaptains, [&](int heroId) {
-      return hero_config::find(heroId)->Rank >= kFirstRareRank && isFree(heroId);
-    });
-    if (rarePoints >= kRarePointsForRare && !offers.any(isRare) && rare != std::end(kOfferedCaptains)) {
+    const auto isRareOffer = [](const auto& each) { return each->hero_rank >= kFirstRareRank; };
+    const auto rare =
+        std::ranges::find_if(kOfferedCaptains, [&](int heroId) { return isRare(heroId) && isFree(heroId); });
+    if (rarePoints >= kRarePointsForRare && !offers.any(isRareOffer) && rare != std::end(kOfferedCaptains)) {
       if (offers.size() == 3) offers.removeAt(2);
       addOffer(*rare, offers.size());
     }
-    if (offers.any(isRare)) rarePoints = 0;
+    if (offers.any(isRareOffer)) rarePoints = 0;
     // The middle offer brings two manuals; the last one, a gift for a famous captain.
     gifts.push_back(makeGoods(GoodsSort::Item, 6, 2));
     gifts.back()->position = 1;
@@ -117,9 +125,12 @@ void showBoard(Game& game, const send_hero_root_list&) {
       .now_num = player.ordinaryCaptains(),
       .need_money = kRefreshPrice,
       .hero_famous_id = pointedCaptain(player),
-      .rank_now_num = board.rarePoints,
-      .rank_max_num = kRarePointsForRare,
   };
+  // Once every rare captain serves the player, the board counts toward none and promises nothing.
+  if (isRareLeft(player)) {
+    reply.rank_now_num = board.rarePoints;
+    reply.rank_max_num = kRarePointsForRare;
+  }
   for (const auto& offer : board.offers) {
     if (!isOpen(board, player, offer)) continue;
     const int expiry = board.expiries[offer->posi];

@@ -107,6 +107,30 @@ TEST_F(RecruitmentTest, ARareOfferIsNotRefreshedAwayUnasked) {
   EXPECT_FALSE(takeSent<send_update_hero_root>());
 }
 
+/// The board promises a rare captain within the refreshes left to its count while a refresh is timed, and nothing once
+/// it keeps no count, every rare captain serving the player, where it promised one "within 0 refreshes" for good.
+TEST_F(RecruitmentTest, TheBoardPromisesARareCaptainOnlyWhileItCountsTowardOne) {
+  struct Case {
+    int refTime;
+    int now;
+    int max;
+    const char* promise;  // empty when none is shown
+  };
+  for (const Case shown : {Case{600, 3, 9, "A rare captain is sure to turn up within 2 refreshes."},
+                           Case{600, 6, 9, "A rare captain is sure to turn up within 1 refresh."}, Case{0, 3, 9, ""},
+                           Case{600, 0, 0, ""}}) {
+    openBoard(
+        {.ref_time = shown.refTime, .max_num = 20, .now_num = 3, .rank_now_num = shown.now, .rank_max_num = shown.max});
+    const std::string promise = shown.promise;
+    EXPECT_EQ(isShown(kBoard + "tipsLab"), !promise.empty()) << shown.now << "/" << shown.max;
+    if (!promise.empty()) {
+      EXPECT_EQ(textAt(kBoard + "tipsLab"), promise);
+    }
+    Windows::close(WinName::EmployHeroWin);
+    wait(0.5);
+  }
+}
+
 /// The count and the cap read as one figure, as the captain window writes it: the cap's slash starts where the count
 /// ends, whatever their lengths, and only the count turns red over the cap.
 TEST_F(RecruitmentTest, TheCaptainCountAndItsCapReadAsOneFigure) {

@@ -255,7 +255,7 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   // Each round, recruiting its first captain: none comes again, and the board runs out once the player has them all.
   ask(send_recruit_hero{.id = offerOf(2)});
   ASSERT_EQ(newest[recv_recruit_hero::kId]["result"], 0);
-  const std::vector<std::vector<int>> rounds = {{16, 3}, {3}, {}};
+  const std::vector<std::vector<int>> rounds = {{16, 17, 18}, {19, 3, 17}, {18, 3, 17}, {3, 17}, {17}, {}, {}};
   for (const auto& expected : rounds) {
     ask(send_update_hero_root{});
     ASSERT_EQ(newest[recv_update_hero_root::kId]["result"], 0);
@@ -268,14 +268,13 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   ask(send_team_hero_list{});
   std::multiset<int> roster;
   for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) roster.insert(each["hero_id"].get<int>());
-  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16}));
+  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 17, 18, 19}));
 }
 
-// A rare captain comes within as many refreshes as the board tells: with every captain but Zhen Avalor free for it,
-// who comes every third or fourth deal, the board gathers a third of what it lacks each refresh without him and deals
-// him on the third, where it promised two and dealt him on the fourth, and promised none once it had counted ten.
+// A rare captain comes within as many refreshes as the board tells: with every captain free for it and the rare ones
+// among them in their turns, the board gathers a third of what it lacks each refresh without one and deals one on the
+// third, where it promised two and dealt one on the fourth, and promised none once it had counted ten.
 TEST_F(StandinTest, ARareCaptainComesWithinTheRefreshesThatTheBoardTells) {
-  constexpr int kZhenAvalor = 16;
   ask(send_login{});
   ask(send_get_hero_list{});
   for (const WireJson& captain : newest[recv_get_hero_list::kId]["hero_list"]) {
@@ -288,7 +287,7 @@ TEST_F(StandinTest, ARareCaptainComesWithinTheRefreshesThatTheBoardTells) {
   };
   const auto hasRare = [&] {
     const WireJson& offers = newest[recv_hero_root_list::kId]["hero_list"];
-    return std::ranges::any_of(offers, [](const WireJson& each) { return each["hero_id"] == kZhenAvalor; });
+    return std::ranges::any_of(offers, [](const WireJson& each) { return each["hero_rank"] >= 4; });
   };
   // Each board promises a rare captain by a refresh; the first with none there, by the soonest promise, fails.
   ask(send_hero_root_list{});
@@ -307,9 +306,52 @@ TEST_F(StandinTest, ARareCaptainComesWithinTheRefreshesThatTheBoardTells) {
       deadline = std::min(deadline, round + promised());
     }
   }
-  // He comes in his turn in the first, fourth, eighth and twelfth refreshes, and in place of the last offer in the
-  // seventh and eleventh.
-  EXPECT_EQ(rares, 6);
+  // Seven of the twelve boards hold one, in its turn or in place of the last offer.
+  EXPECT_EQ(rares, 7);
+}
+
+// The board keeps its promise until every rare captain serves the player: recruiting each as he comes, Zhen Avalor,
+// Selka Varn, Teodor Kasz and Amara Quell each come within the refreshes that it told, and then it promises nothing,
+// where, once Zhen Avalor served, it promised one "within 0 refreshes" for good and dealt none.
+TEST_F(StandinTest, TheRecruitmentBoardKeepsItsPromiseUntilEveryRareCaptainServes) {
+  ask(send_login{});
+  server.editPlayer(json(R"({"game_money": 5000000, "money": 50000})"));
+  const auto board = [&]() -> const WireJson& { return newest[recv_hero_root_list::kId]; };
+  const auto promised = [&] {
+    return (board()["rank_max_num"].get<int>() - board()["rank_now_num"].get<int>() + 2) / 3;
+  };
+  ask(send_hero_root_list{});
+  int deadline = promised();
+  std::vector<int> recruited;
+  for (int round = 1; round <= 40 && recruited.size() < 4; ++round) {
+    SCOPED_TRACE(round);
+    ask(send_update_hero_root{});
+    ASSERT_EQ(newest[recv_update_hero_root::kId]["result"], 0);
+    std::vector<std::int64_t> rareOffers;
+    for (const WireJson& offer : board()["hero_list"]) {
+      if (offer["hero_rank"] >= 4) {
+        rareOffers.push_back(offer["user_hero_id"]);
+        recruited.push_back(offer["hero_id"]);
+      }
+    }
+    if (rareOffers.empty()) {
+      EXPECT_LT(round, deadline) << "no rare captain within the refreshes promised";
+      deadline = std::min(deadline, round + promised());
+      continue;
+    }
+    for (const std::int64_t offer : rareOffers) {
+      ask(send_recruit_hero{.id = offer});
+      ASSERT_EQ(newest[recv_recruit_hero::kId]["result"], 0);
+    }
+    ask(send_hero_root_list{});
+    if (recruited.size() < 4) {
+      EXPECT_GE(promised(), 1);
+      deadline = round + promised();
+    }
+  }
+  EXPECT_EQ(recruited, (std::vector<int>{16, 17, 18, 19}));
+  EXPECT_EQ(board()["rank_max_num"], 0);
+  EXPECT_EQ(board()["rank_now_num"], 0);
 }
 
 // The board points to a famous captain whom the player has yet to win over: Ravi Solen, and once he serves, the next

@@ -170,7 +170,8 @@ void EmployHeroWin::getHeroInfo(const recv_hero_root_list& reply) {
   showRefreshButtons();
   const double refreshesLeft = reply.rank_max_num - reply.rank_now_num;
   setText(concat(kBottom, "tipsLab"), Inter(text::RareCaptainWithin, ceilToInt(refreshesLeft / 3)));
-  setActive(concat(kBottom, "tipsLab"), refreshTimeNum > 0);
+  // A board that keeps no count toward a rare captain, with every one of them serving, promises none.
+  setActive(concat(kBottom, "tipsLab"), refreshTimeNum > 0 && reply.rank_max_num > 0);
   cancelTimer(kRefreshTimer);
   every(kRefreshTimer, 0, 1, [this] { refreshTimer(); });
   refreshData();
