@@ -50,6 +50,7 @@ constexpr LevelAllowance kLevels[] = {
 const LevelAllowance& allowanceOf(int level) {
   return kLevels[std::clamp(level, 1, static_cast<int>(std::size(kLevels))) - 1];
 }
+/// The market area, where an offline leader, whom the roster places nowhere, is taken to be.
 constexpr int kLeaderArea = 3;
 /// The station that a seasoned commander's city shows on the map.
 constexpr int kMemberCityRes = 2;
@@ -401,8 +402,11 @@ void getGuildInfo(Game& game, const send_get_guild_info&) {
   game.send(recv_get_guild_info{.user_guild_info = game.state<Guild>().shown()});
 }
 
+/// The leader's city is where the roster places him.
 void getLeaderArea(Game& game, const send_get_guild_head_area_info&) {
-  game.send(recv_get_guild_head_area_info{.map_area_id = kLeaderArea});
+  const auto leader = game.state<Guild>().members.find([](const auto& each) { return each->post == LeaguePost::Head; });
+  const int area = leader && leader->map_area_id > 0 ? leader->map_area_id : kLeaderArea;
+  game.send(recv_get_guild_head_area_info{.map_area_id = area});
 }
 
 void getApplications(Game& game, const send_get_user_guild_app_list&) {
