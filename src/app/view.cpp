@@ -1,5 +1,7 @@
 #include "app/view.h"
 
+#include <algorithm>
+
 #include "app/sound.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
@@ -14,9 +16,10 @@ void View::setLabelText(std::string_view path, const std::string& text) { get<La
 
 void View::setSprite(std::string_view path, std::string_view pictureName) { get<Sprite>(path)->setSprite(pictureName); }
 
-void View::showAge(std::string_view path, std::int64_t time) {
-  const auto show = [label = get<Label>(path), time] {
-    label->setText(IncClass::secondToTimeInof(Common::userVo->system_time - time));
+void View::showAge(std::string_view path, std::int64_t time, std::int64_t mostSeconds) {
+  const auto show = [label = get<Label>(path), time, mostSeconds] {
+    const std::int64_t age = Common::userVo->system_time - time;
+    label->setText(IncClass::secondToTimeInof(mostSeconds > 0 ? std::min(age, mostSeconds) : age));
   };
   show();
   // The age reads in whole minutes at the least, so a look each second shows it turn on the minute.

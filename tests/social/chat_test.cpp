@@ -415,6 +415,49 @@ TEST_F(ChatTest, TwoRegionsShowNoAgeAboveADay) {
   }
 }
 
+// The ages of the lines go on with the game clock while the chat stays open, the world's and the private ones; on the
+// builds of two regions they still stop at a day.
+TEST_F(ChatTest, TheAgesOfTheLinesGoOnWhileTheChatIsOpen) {
+  struct Case {
+    const char* appKey;
+    int age;
+    std::string before;
+    std::string after;
+  };
+  for (const Case& shown :
+       {Case{"Pelundo_PC", 7200, "2 h ago", "3 h ago"}, Case{"Pelundo_1", 84000, "23 h ago", "1 d ago"},
+        Case{"Pelundo_1", 86400, "1 d ago", "1 d ago"}}) {
+    SCOPED_TRACE(concat(shown.appKey, " ", shown.age));
+    Common::AppKeyId = shown.appKey;
+    Common::userVo->system_time = 2000;
+    openChat();
+    receive(recv_world_chat{.content_list = {line(0, kVega, "old news", 2000 - shown.age)}});
+    const auto age = [this] { return at(concat(kRows, kWorld))->child(0)->get<Label>("timeLab")->text(); };
+    EXPECT_EQ(age(), shown.before);
+    Common::userVo->system_time += 3600;
+    wait(1.5);
+    EXPECT_EQ(age(), shown.after);
+    ChatWin::Instance->node().destroy();
+    frames(1);
+  }
+
+  Common::myFriendVos = {kVega};
+  openChat();
+  tap("ChatWin/chatBox/AnchorTopLeft/friendBt");
+  ASSERT_TRUE(takeSent<send_get_friend_list>());
+  receive(recv_get_friend_list{.friend_list = {makeRef(proto_friend_info{.user_id = kVega, .time = 5})}});
+  takeSent<send_get_private_chat_info>();
+  receive(recv_get_private_chat_info{});
+  const int now = Common::userVo->system_time;
+  receive(recv_ref_private_chat_info{
+      .chat_info = makeRef(proto_private_chat_info{.time = now - 120, .content = "hello", .user_id = kVega})});
+  const auto privateAge = [this] { return at(concat(kRows, kPrivate))->child(0)->get<Label>("timeLab")->text(); };
+  EXPECT_EQ(privateAge(), "2 min ago");
+  Common::userVo->system_time += 3600;
+  wait(1.5);
+  EXPECT_EQ(privateAge(), "1 h ago");
+}
+
 // The shared reports' history comes whole, even when the player leaves the tab while it loads; a share pushed while
 // another tab shows is not listed.
 TEST_F(ChatTest, TheReportsHistoryComesWholeAfterALeaveMidWay) {

@@ -16,7 +16,6 @@
 #include "app/state/navigation.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
-#include "app/time_formats.h"
 #include "app/tips.h"
 #include "app/translation.h"
 #include "app/windows.h"
@@ -151,7 +150,7 @@ void BaseChat::drawCommon(const std::string& nameLine, bool showsBadge) {
   if (userName) userName->setText(nameLine);
   if (vipImg && showsBadge) vipImg->setSprite(IncClass::getVipIcon(_vipLv));
   if (chatTxt) chatTxt->setText(drawn.text);
-  if (timeLab) timeLab->setText(_time);
+  if (timeLab) showAge("timeLab", _timestamp, _mostAge);
   _yChatInfo = drawn.text;
   if (transBt) {
     showCachedTranslation();
@@ -260,7 +259,7 @@ void BaseChat::initData(const Ref<proto_private_chat_info>& message) {
   if (userName) userName->setText(escapeMarkup(_name));
   if (vipImg) vipImg->setSprite(IncClass::getVipIcon(_vipLv));
   if (headImg) headImg->setSprite(_userHeadPic);
-  if (timeLab) timeLab->setText(IncClass::secondToTimeInof(Common::userVo->system_time - message->time));
+  if (timeLab) showAge("timeLab", message->time);
   if (chatTxt) chatTxt->setText(drawn.text);
   _yChatInfo = drawn.text;
   if (transBt) {

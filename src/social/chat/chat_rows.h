@@ -28,8 +28,9 @@ class BaseChat : public View {
   int _type = 0;
   std::int64_t _userId = 0;
   std::string _userHeadPic;
-  std::string _time;
+  /// When the message was written, on the server's clock; its age reads as `_mostAge` at the most when that is above 0.
   int _timestamp = 0;
+  int _mostAge = 0;
   /// Other players' own words, before any mark-up of ours.
   std::string _info;
   std::string _name;

@@ -15,7 +15,6 @@
 #include "app/state/chat.h"
 #include "app/state/player.h"
 #include "app/text_utils.h"
-#include "app/time_formats.h"
 #include "app/tips.h"
 #include "config/texts.h"
 #include "config/word_filter.h"
@@ -122,7 +121,7 @@ bool isExpiredFortNotice(const proto_chat_info& message, int age) {
 }
 
 /// What the row shows of the message and its sender, and of both sides of a shared report.
-void takeMessage(BaseChat& row, const proto_chat_info& message, int age) {
+void takeMessage(BaseChat& row, const proto_chat_info& message) {
   const proto_chat_user_info& sender = *message.user_info;
   const proto_short_user_info& user = *sender.short_user_info;
   const bool isShare = message.battle_id >= 1;
@@ -136,7 +135,8 @@ void takeMessage(BaseChat& row, const proto_chat_info& message, int age) {
   row._name = IncClass::getUserName(user.short_user_name);
   const bool capsAge =
       AppKey::Pelundo_CN.contains(Common::AppKeyId) || AppKey::Pelundo_Inter.contains(Common::AppKeyId);
-  row._time = IncClass::secondToTimeInof(capsAge && age > kOneDay ? kOneDay : age);
+  row._timestamp = message.time;
+  row._mostAge = capsAge ? kOneDay : 0;
   row._leagueName = IncClass::getGuildName(user.short_guild_info);
   row._leagueIconId = user.short_guild_info->guild_icon_id;
   row._userHeadPic = user.user_pic;
@@ -318,7 +318,7 @@ Handle<BaseChat> ChatWin::addChatItem(const Ref<proto_chat_info>& message, bool 
   Handle<BaseChat> row = attachRow(*node, rowName);
   node->setWidth(rows.list->parent()->size().x - kRowMargin);
   if (!isRefresh) node->setSiblingIndex(rows.historyRows++);
-  takeMessage(*row, *message, age);
+  takeMessage(*row, *message);
   row->initData(message);
   if (!chatItemVos.contains(row)) chatItemVos.push_back(row);
 
