@@ -1,3 +1,4 @@
+#include "texts/social/mailbox.h"
 #include "app/constants/goods.h"
 #include "app/rows.h"
 #include "app/state/player.h"
@@ -279,6 +280,27 @@ TEST_F(MailboxTest, AReportsRowAgesWithThePanelThatShowsIt) {
     EXPECT_EQ(at<Node>("BattleReportListWin/" + tab.list)->child(0)->get<Label>("timeLab")->text(), "3 h ago")
         << tab.button;
   }
+}
+
+// While the box stays open a mail's age in the list goes on with the game clock, and the time before the open mail is
+// deleted counts down, where both kept what they read when the list came.
+TEST_F(MailboxTest, AMailsAgeAndItsTimeLeftGoOnWhileTheBoxIsOpen) {
+  const int now = 1'800'000'000;
+  Common::userVo->system_time = now;
+  receive(recv_get_mail_list{.mail_list = {makeRef(proto_mail_info{
+                                 .id = 1, .title = "Notice", .time = now - 7200, .delete_time = now + 7290})}});
+  frames();
+  const auto age = [this] {
+    return at("BattleReportListWin/mailBox/mailListBox/mailGridBox/mailList")->child(0)->get<Label>("mailTime")->text();
+  };
+  const std::string left = "BattleReportListWin/mailBox/mailInfoBox/mailTime";
+  EXPECT_EQ(age(), "2 h ago");
+  EXPECT_EQ(textAt(left), Inter(text::MailDeletedIn, "02:01:30"));
+  Common::userVo->system_time = now + 3600;
+  wait(1.5);
+  EXPECT_EQ(age(), "3 h ago");
+  // The game clock has gone on by the second of the wait, too.
+  EXPECT_EQ(textAt(left), Inter(text::MailDeletedIn, "01:01:29"));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void ItemBattleReportListWinMailList::initData(Ref<proto_mail_info> mail) {
     }
   }
   setSprite("typeImg", icon);
-  setText("mailTime", IncClass::secondToTimeInof(Common::userVo->system_time - mail->time));
+  showAge("mailTime", mail->time);
   setText("mailTitle", title);
 }
 
