@@ -88,16 +88,23 @@ TEST_F(Wording, Durations) {
 }
 
 TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
+  const auto days = [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); };
+  const auto seconds = [] { return secondToTime3(65) + "|" + secondToOneTime(59); };
   const InLanguage cases[] = {
       {"en", [] { return showLevel(12) + "|" + showCount(3) + "|" + showPerSecond("12.5"); }, "Lv.12|x3|12.5/s"},
       {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
       {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
-      // A count-down writes its days as the language writes a day elsewhere, as a row's age does.
-      {"es", [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); },
-       "1\u00A0d 23:59:58|hace 3\u00A0d"},
-      {"fr", [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); },
-       "1\u00A0j 23:59:58|il y a 3\u00A0j"},
-      {"pt", [] { return secondToDayTime(172800); }, "2d 00:00:00"},
+      // A count-down writes its days, hours, minutes and seconds as the language writes them elsewhere, as a row's
+      // age does, each figure kept to its unit.
+      {"es", days, "1\u00A0d 23:59:58|hace 3\u00A0d"},
+      {"fr", days, "1\u00A0j 23:59:58|il y a 3\u00A0j"},
+      {"pt", [] { return secondToDayTime(172800) + "|" + secondToTimeInof(3 * 86400); },
+       "2\u00A0d 00:00:00|há 3\u00A0d"},
+      {"pt", [] { return secondToOneTime(7200) + "|" + secondToOneTime(300) + "|" + secondToTimeHourMinute(300); },
+       "2\u00A0h|5\u00A0min|5\u00A0min"},
+      {"es", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
+      {"fr", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
+      {"pt", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
       {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
       {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1\u00A0ч"},
       {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1\u00A0мин 5\u00A0с|40/мин"},

@@ -48,6 +48,7 @@ GAME = {
 }
 MORE_SHIPS = "assets/tables/base/ship_config.csv"
 FRENCH = "assets/i18n/fr/fleet.po"
+RUSSIAN = "assets/i18n/ru/fleet.po"
 # A French catalog that comes before FRENCH, and a folder and a file of languages that the game does not have.
 EARLIER_FRENCH = {"assets/i18n/fr/base.po": 'msgid "a"\nmsgstr "b"\n', "assets/i18n/fr/glossary.md": "a: b"}
 GERMAN, FRENCH_NOTES = "assets/i18n/de/fleet.po", "assets/i18n/fr/notes.txt"
@@ -148,6 +149,9 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "For {0} hours."\nmsgstr "Pendant {0}\u00a0h, {0}\u00a0min ou {0} heures."', 1, "unit of time"),
             # A day's letter too, but not the elided "d'" of a word after a figure.
             (FRENCH, 'msgid "Shield (3 d) {0}"\nmsgstr "Bouclier (3 j)\u00a0: {0} d\'énergie"', 1, "unit of time"),
+            # A second's letter too, in Latin and in Cyrillic, but not a word that begins with it.
+            (FRENCH, 'msgid "In {0} s"\nmsgstr "Dans {0} s, {0} secteurs"', 1, "unit of time"),
+            (RUSSIAN, 'msgid "In {0} s"\nmsgstr "Через {0} с, {0} сектора"', 1, "unit of time"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),

@@ -156,9 +156,9 @@ LOOSE_LEVEL = re.compile(r"(?<!\w)(?:[LNn]v|[Nn]iv|[Nn]ív|[Уу]р)\. (?=\{\d+\
 # A plain space between a figure and the unit of time after it, where a line may end with "24" and the next begin with
 # "horas".
 LOOSE_TIME = re.compile(
-    r"(?:\{\d+\}|\d) (?=(?:h|min|sec|horas?|minutos?|segundos?|d|d[ií]as?|semanas?|anos|años|heures?|minutes?|"
-    r"secondes?|jours?|j|semaines?|ans|ч|д|час|часа|часов|мин|минут[аыу]?|сек|секунд[аыу]?|день|дня|дней|сутки|суток|"
-    r"недел[иьюя]|лет)(?![\w'’]))",
+    r"(?:\{\d+\}|\d) (?=(?:s|h|min|sec|horas?|minutos?|segundos?|d|d[ií]as?|semanas?|anos|años|heures?|minutes?|"
+    r"secondes?|jours?|j|semaines?|ans|с|ч|д|час|часа|часов|мин|минут[аыу]?|сек|секунд[аыу]?|день|дня|дней|сутки|"
+    r"суток|недел[иьюя]|лет)(?![\w'’]))",
     re.IGNORECASE,
 )
 
