@@ -3,6 +3,7 @@
 #include "engine/main_loop.h"
 #include "engine/panel.h"
 #include "engine/resources.h"
+#include "platform/ink_map.h"
 #include "platform/text.h"
 #include "support/random.h"
 #include "ui/label.h"
@@ -87,6 +88,20 @@ void ShapeANewLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(ShapeANewLabel)->Unit(benchmark::kMicrosecond);
+
+/// The map of where a star field of 1,024 by 1,024 holds anything, worked out as the picture is uploaded: some 540
+/// stars of three by three texels, about 4,900 texels in a million, and the rest clear.
+void InkMapOfAStarField(benchmark::State& state) {
+  constexpr int kSide = 1024;
+  platform::Image stars(kSide, kSide);
+  Random random(7);
+  for (int star = 0; star < 540; ++star) {
+    const int x = random.range(0, kSide - 3), y = random.range(0, kSide - 3);
+    for (int texel = 0; texel < 9; ++texel) stars.at(x + texel % 3, y + texel / 3) = {200, 210, 255, 255};
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(platform::InkMap(stars));
+}
+BENCHMARK(InkMapOfAStarField)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelundo

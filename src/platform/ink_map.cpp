@@ -1,13 +1,33 @@
 #include "platform/ink_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace pelundo::platform {
 namespace {
 
 /// How far beyond its cell a texel may be read for a pixel whose centre lies within the cell.
 constexpr int kReach = 2;
+
+/// The bytes of a texel.
+constexpr int kBytes = static_cast<int>(sizeof(Pixel));
+
+/// Whether any of `count` bytes is not zero: a texel is clear when all four of its channels are.
+bool anyInk(const std::uint8_t* bytes, int count) {
+  // A whole row of a cell, read as words.
+  if (count == InkMap::kCell * kBytes) {
+    std::array<std::uint64_t, InkMap::kCell * kBytes / sizeof(std::uint64_t)> words;
+    std::memcpy(words.data(), bytes, sizeof(words));
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : words) any |= word;
+    return any != 0;
+  }
+  std::uint8_t any = 0;
+  for (int at = 0; at < count; ++at) any |= bytes[at];
+  return any != 0;
+}
 
 /// A run of the target's columns, or rows, whose pixel centres lie over one column, or row, of cells.
 struct Span {
@@ -43,23 +63,49 @@ InkMap::InkMap(const Image& pixels, const PixelRect& from)
       columns_((from.width + kCell - 1) / kCell),
       rows_((from.height + kCell - 1) / kCell),
       inked_(static_cast<std::size_t>(columns_) * rows_, 0) {
-  const auto inkedWithin = [&](int left, int top, int right, int bottom) {
-    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
-      const Pixel* row = &pixels.at(from.x, from.y + y);
-      for (int x = std::max(left, 0); x < std::min(right, width_); ++x) {
-        const Pixel& texel = row[x];
-        if ((texel.r | texel.g | texel.b | texel.a) != 0) return true;
+  // One pass over the texels, a cell's width of a row at a time, for most of a star field is clear. A texel inks its
+  // own cell and, within two texels of an edge of it, the cell beyond that edge. Texels that could ink only cells inked
+  // already, as nearly all of an opaque picture's, are not read.
+  static_assert(kReach < kCell);
+  const auto at = [&](int column, int row) -> std::uint8_t& {
+    return inked_[static_cast<std::size_t>(row * columns_ + column)];
+  };
+  std::vector<std::uint8_t> across(static_cast<std::size_t>(columns_)), wanted(across.size());
+  for (int y = 0; y < height_; ++y) {
+    const int cellRow = y / kCell, within = y % kCell;
+    const bool up = within < kReach && cellRow > 0, down = within >= kCell - kReach && cellRow + 1 < rows_;
+    const std::uint8_t* own = &at(0, cellRow);
+    const std::uint8_t* above = up ? &at(0, cellRow - 1) : own;
+    const std::uint8_t* below = down ? &at(0, cellRow + 1) : own;
+    std::uint8_t wantsAny = 0;
+    for (std::size_t column = 0; column < wanted.size(); ++column) {
+      wanted[column] = (own[column] & above[column] & below[column]) ^ 1;
+      wantsAny |= wanted[column];
+    }
+    if (wantsAny == 0) continue;
+    const auto* row = reinterpret_cast<const std::uint8_t*>(&pixels.at(from.x, from.y + y));
+    std::ranges::fill(across, 0);
+    for (int column = 0; column < columns_; ++column) {
+      const int left = column * kCell, width = std::min(kCell, width_ - left);
+      const std::uint8_t* cell = row + left * kBytes;
+      if (wanted[static_cast<std::size_t>(column)] != 0) {
+        if (!anyInk(cell, width * kBytes)) continue;
+        across[static_cast<std::size_t>(column)] = 1;
+      }
+      if (column > 0 && wanted[static_cast<std::size_t>(column - 1)] != 0 &&
+          anyInk(cell, std::min(kReach, width) * kBytes)) {
+        across[static_cast<std::size_t>(column - 1)] = 1;
+      }
+      if (column + 1 < columns_ && wanted[static_cast<std::size_t>(column + 1)] != 0 &&
+          anyInk(cell + (kCell - kReach) * kBytes, kReach * kBytes)) {
+        across[static_cast<std::size_t>(column + 1)] = 1;
       }
     }
-    return false;
-  };
-  for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
-      inked_[static_cast<std::size_t>(row * columns_ + column)] =
-          inkedWithin(column * kCell - kReach, row * kCell - kReach, (column + 1) * kCell + kReach,
-                      (row + 1) * kCell + kReach)
-              ? 1
-              : 0;
+      if (across[static_cast<std::size_t>(column)] == 0) continue;
+      at(column, cellRow) = 1;
+      if (up) at(column, cellRow - 1) = 1;
+      if (down) at(column, cellRow + 1) = 1;
     }
   }
 }

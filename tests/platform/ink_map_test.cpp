@@ -52,6 +52,74 @@ bool readsInk(const Image& image, const Quad& quad, int x, int y) {
   return false;
 }
 
+/// Whether a texel within two texels of the cell, within `from`, is not clear: what `InkMap::inked` is to say.
+bool inkedNear(const Image& image, const PixelRect& from, int column, int row) {
+  for (int y = std::max(row * InkMap::kCell - 2, 0); y < std::min((row + 1) * InkMap::kCell + 2, from.height); ++y) {
+    for (int x = std::max(column * InkMap::kCell - 2, 0); x < std::min((column + 1) * InkMap::kCell + 2, from.width);
+         ++x) {
+      const Pixel& texel = image.at(from.x + x, from.y + y);
+      if ((texel.r | texel.g | texel.b | texel.a) != 0) return true;
+    }
+  }
+  return false;
+}
+
+/// The cells that the map gets wrong, as "column, row" each.
+std::string wrongCells(const Image& image, const PixelRect& from) {
+  const InkMap ink(image, from);
+  std::string wrong;
+  for (int row = 0; row * InkMap::kCell < from.height; ++row) {
+    for (int column = 0; column * InkMap::kCell < from.width; ++column) {
+      if (ink.inked(column, row) != inkedNear(image, from, column, row)) {
+        wrong += std::to_string(column) + ", " + std::to_string(row) + "; ";
+      }
+    }
+  }
+  return wrong;
+}
+
+TEST(InkMap, InksEveryCellWithinTwoTexelsOfAnythingDrawn) {
+  // Pictures whose last cells are cut short, alone in the whole texture or in a part of a larger one whose texels
+  // outside it count for nothing.
+  struct Case {
+    std::string what;
+    int width, height;
+    PixelRect from;
+  };
+  const std::vector<Case> cases = {
+      {"the whole texture", 37, 35, {0, 0, 37, 35}},
+      {"a part of a larger one", 60, 50, {5, 3, 37, 35}},
+  };
+  // A star alone on each side of each edge of a cell, and just outside the picture.
+  const std::vector<int> across = {-1, 0, 1, 2, 3, 13, 14, 15, 16, 17, 18, 29, 30, 31, 32, 33, 34, 36, 37};
+  const std::vector<int> down = {-1, 0, 1, 2, 13, 14, 15, 16, 17, 18, 31, 32, 33, 34, 35};
+  for (const Case& each : cases) {
+    for (const int x : across) {
+      for (const int y : down) {
+        Image image(each.width, each.height);
+        const int atX = each.from.x + x, atY = each.from.y + y;
+        if (atX < 0 || atY < 0 || atX >= each.width || atY >= each.height) continue;
+        image.at(atX, atY) = {0, 0, 0, 1};
+        EXPECT_EQ(wrongCells(image, each.from), "") << each.what << ", a star at " << x << ", " << y;
+      }
+    }
+  }
+
+  // Mostly inked: a disc with clear corners, as a planet is, and bands of ink with stars between them, some of them
+  // just below a band that inks a whole row of cells.
+  Image disc(90, 90), bands(90, 90);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      if ((x - 44) * (x - 44) + (y - 46) * (y - 46) < 40 * 40) disc.at(x, y) = {9, 9, 9, 255};
+      if (y % 32 < 14 || (x % 29 == 0 && y % 32 == 15) || (x % 23 == 7 && y % 32 == 24)) bands.at(x, y) = {0, 0, 0, 1};
+    }
+  }
+  for (const auto& [what, image] : {std::pair{"a disc", &disc}, std::pair{"bands", &bands}}) {
+    EXPECT_EQ(wrongCells(*image, {0, 0, 90, 90}), "") << what;
+    EXPECT_EQ(wrongCells(*image, {3, 5, 71, 83}), "") << what << ", in part";
+  }
+}
+
 TEST(InkMap, DrawsEveryPixelThatReadsInkOnceAndSparesTheRest) {
   const Image image = starField();
   const InkMap ink(image);

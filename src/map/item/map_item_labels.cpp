@@ -25,6 +25,7 @@
 #include "map/map.h"
 #include "map/ring/map_item_act_box.h"
 #include "protocol/200_main.h"
+#include "support/screen_boxes.h"
 #include "texts/map/scene.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -42,39 +43,34 @@ constexpr float kBlinkSeconds = 0.5F;
 template <class Kind>
 struct FrameBoxes final : Component {
   std::int64_t frame = -1;
-  std::vector<Rect> boxes;
+  ScreenBoxes boxes;
 };
 /// The names of the objects that stand still.
 struct StillNames;
 /// The HUD's buttons.
 struct HudButtons;
 
-/// The boxes of the kind that `gather` adds to a list, gathered once a frame and kept on the layer.
+/// The boxes of the kind that `gather` adds, gathered once a frame and kept on the layer.
 template <class Kind, class Gather>
-const std::vector<Rect>& frameBoxes(Node& layer, Gather gather) {
+const ScreenBoxes& frameBoxes(Node& layer, Gather gather) {
   FrameBoxes<Kind>& kept = *layer.ensure<FrameBoxes<Kind>>();
   if (std::exchange(kept.frame, stage().frameCount()) != stage().frameCount()) {
     kept.boxes.clear();
     gather(kept.boxes);
+    kept.boxes.index(stage().screen().pixels.x);
   }
   return kept.boxes;
 }
 
-bool meetsAny(const List<Rect>& boxes, const std::vector<Rect>& theirs) {
-  return boxes.any([&](const Rect& box) {
-    return std::ranges::any_of(theirs, [&](const Rect& other) { return box.overlaps(other); });
-  });
-}
-
 /// The HUD's buttons shown over the map in this frame; none while the HUD is closed.
-const std::vector<Rect>& hudButtons() {
-  static const std::vector<Rect> kNone;
+const ScreenBoxes& hudButtons() {
+  static const ScreenBoxes kNone;
   if (!Map::Instance || !Map::Instance->rigLayer) return kNone;
-  return frameBoxes<HudButtons>(*Map::Instance->rigLayer, [](std::vector<Rect>& buttons) {
+  return frameBoxes<HudButtons>(*Map::Instance->rigLayer, [](ScreenBoxes& buttons) {
     const auto* hud = opened<SysWin>();
     if (!hud) return;
     for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
-      if (button->node().activeInTree()) buttons.push_back(button->node().screenBox());
+      if (button->node().activeInTree()) buttons.add(button->node().screenBox());
     }
   });
 }
@@ -145,10 +141,15 @@ List<Rect> MapItem::shownNameBoxes() const {
   List<Rect> boxes;
   const Node& names = mapItemLvBg->node();
   if (!names.activeInTree() || names.alpha() <= 0) return boxes;
+  // The parts are plain labels and pictures, shown by their names' camera: each lies on the screen as its own walk up
+  // to the camera would place it, which each name took anew at every frame.
+  const Affine toScreen = Stage::current().worldToScreen(names.camera().get());
+  const Affine namesToWorld = names.toWorld();
   for (const Handle<Node>& part : names.children()) {
     if (!part->activeInTree()) continue;
     const Handle<Label> words = part->component<Label>();
-    boxes.push_back(words ? part->toScreen().apply(words->textBox()) : part->screenBox());
+    const Affine partToScreen = toScreen * (namesToWorld * part->toParent());
+    boxes.push_back(partToScreen.apply(words ? words->textBox() : part->box()));
   }
   return boxes;
 }
@@ -161,13 +162,13 @@ void MapItem::giveWay() {
   names.setAlpha(1);
   const Handle<MapItemActBox> ring = Map::Instance ? Map::Instance->mapItemActBox : nullptr;
   const bool mayLieUnderRing = ring && ring->node().activeInTree() && !ring->isOn(*this);
-  const std::vector<Rect>& buttons = hudButtons();
+  const ScreenBoxes& buttons = hudButtons();
   bool isCovered = false;
   // Without the HUD and the ring, the names of the objects that stand still are not looked at on the screen.
   if (mayLieUnderRing || isWalk || !buttons.empty()) {
     const List<Rect> boxes = shownNameBoxes();
     if (mayLieUnderRing) isCovered = boxes.any([&](const Rect& box) { return ring->covers(box); });
-    if (!isCovered) isCovered = meetsAny(boxes, buttons);
+    if (!isCovered) isCovered = buttons.meetsAny(boxes);
     if (!isCovered && isWalk) isCovered = passesUnderNames(boxes);
   }
   names.setAlpha(isCovered ? 0 : 1);
@@ -177,13 +178,14 @@ void MapItem::giveWay() {
 bool MapItem::passesUnderNames(const List<Rect>& boxes) const {
   if (boxes.empty() || !Map::Instance || !Map::Instance->rigLayer) return false;
   Node& layer = *Map::Instance->rigLayer;
-  return meetsAny(boxes, frameBoxes<StillNames>(layer, [&](std::vector<Rect>& still) {
-                    for (const Handle<Node>& child : layer.children()) {
-                      const Handle<MapItem> other = child->component<MapItem>();
-                      if (!other || other->isWalk || !other->dataVo) continue;
-                      for (const Rect& box : other->shownNameBoxes()) still.push_back(box);
-                    }
-                  }));
+  const ScreenBoxes& still = frameBoxes<StillNames>(layer, [&](ScreenBoxes& gathered) {
+    for (const Handle<Node>& child : layer.children()) {
+      const Handle<MapItem> other = child->component<MapItem>();
+      if (!other || other->isWalk || !other->dataVo) continue;
+      for (const Rect& box : other->shownNameBoxes()) gathered.add(box);
+    }
+  });
+  return still.meetsAny(boxes);
 }
 
 /// In the relic other guilds' fleets go by their guild and score, in red when they outrank the player's.
