@@ -169,6 +169,21 @@ TEST_F(GoodsTest, ACaptainWithoutARecordShowsOnlyTheShipType) {
   EXPECT_EQ(textAt("ItemGoodsWin/goodsGridList/goodsInfoBox/infoListBox/infoGridBox/goodsInfo"), captain->rigTypeName);
 }
 
+// The time that a goods has left counts down while its details stay open, and its clock and text go when it expires.
+TEST_F(GoodsTest, TheTimeLeftOfAGoodsCountsDownUntilItExpires) {
+  const int now = Common::userVo->system_time;
+  IncClass::showItemInfo(makeRef(Goods{.goodsSortId = GoodsSort::Item, .delTime = now + 3, .name = "Shield"}), false);
+  const std::string box = "ItemGoodsWin/goodsGridList/goodsInfoBox/";
+  EXPECT_EQ(textAt(box + "timeLab"), Inter(text::ExpiresIn, "00:00:03"));
+  EXPECT_TRUE(isShown(box + "timeImg"));
+  // The game clock goes on by itself.
+  wait(1);
+  EXPECT_EQ(textAt(box + "timeLab"), Inter(text::ExpiresIn, "00:00:02"));
+  wait(2);
+  EXPECT_FALSE(isShown(box + "timeLab"));
+  EXPECT_FALSE(isShown(box + "timeImg"));
+}
+
 TEST_F(GoodsTest, TheResourceTipGreysALockedWayUntilItOpens) {
   const auto trading = [this] { return at("GetResTipsWin/wayListBox/wayCutBox/wayList")->child(1); };
   setOpen(FunId::isOpenTrading, false);

@@ -101,7 +101,7 @@ void BagWin::showItemInfo() {
   box.setText("AnchorTopRight/itemGoods/goodsNum", Inter(text::OwnedCount, goods->nowNum));
   box.setText("AnchorTopRight/nameLab", goods->name);
   box.setText("infoListBox/infoGridBox/goodsInfo", goods->info);
-  showExpiry(box.get<Label>("timeLab"), *goods);
+  showExpiry(box, "timeLab", *goods);
 
   const bool isUsable = goods->useType == UseType::Single || goods->useType == UseType::ByAmount;
   const bool takesAmount = goods->useType == UseType::ByAmount && goods->nowNum > 1;

@@ -67,7 +67,7 @@ void ItemGoodsWin::show(Ref<Goods> goods) {
   View& box = *goodsInfoBox;
   box.setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
   box.setText("infoListBox/infoGridBox/goodsInfo", descriptionOf(*goodsVo));
-  box.setActive("timeImg", showExpiry(box.get<Label>("timeLab"), *goodsVo));
+  showExpiry(box, "timeLab", *goodsVo, "timeImg");
   box.setText("goodsNum", Inter(text::OwnedTotal, goodsVo->nowNum));
   box.setActive("goodsNum", kCountedSorts.contains(goodsVo->goodsSortId));
   box.setActive("lookBt", false);
