@@ -1,6 +1,8 @@
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/rows.h"
+#include "engine/draw_order.h"
+#include "engine/stage.h"
 #include "guild/feature.h"
 #include "guild/fort/base_battle_win.h"
 #include "guild/fort/fort_zoom.h"
@@ -270,6 +272,37 @@ TEST_F(FortBattleTest, ANoticeCentresTheMapOnItsPosition) {
   const Vec2 panel = at("BaseBattleWin/AnchorCenter/positionBox/movePanel")->position();
   EXPECT_NEAR(panel.x, -row.x, 0.5F);
   EXPECT_NEAR(panel.y, -row.y, 0.5F);
+}
+
+// An attack announces itself on its post for a second: over the post's picture, beneath its number, and beneath the
+// window's bar, which the map passes under.
+TEST_F(FortBattleTest, AnAttacksTipLiesOnItsPostBeneathItsNumberAndTheBarForASecond) {
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {fort(8, kOwnGuild)}, .begin_time = now() - 5, .end_time = now() + 600});
+  receive(recv_battle_fort_lib_ref_battle_fort_info{.atk_guild_id = kRival, .battle_fort_info = fort(8, kOwnGuild)});
+  frames();
+  const Node& row = position(map, 8).node();
+  const Handle<Node> tip = row.find("ItemBaseBattleWinEnemyTips");
+  ASSERT_TRUE(tip);
+  std::vector<const Node*> drawn;
+  DrawOrder order;
+  for (const Placed& placed : order.arrange(stage(), DrawOrder::Purpose::Drawing)) drawn.push_back(placed.node);
+  const auto turn = [&](const Node& node) { return std::ranges::find(drawn, &node) - drawn.begin(); };
+  const Node& ring = *tip->children().front();
+  const Node& number = *row.find("nameLab");
+  const Node& title = *at("BaseBattleWin/titleLab");
+  ASSERT_LT(turn(number), std::ssize(drawn));
+  ASSERT_LT(turn(title), std::ssize(drawn));
+  EXPECT_LT(turn(row), turn(ring));
+  EXPECT_LT(turn(ring), turn(number));
+  EXPECT_LT(turn(ring), turn(title));
+
+  wait(0.9);
+  EXPECT_TRUE(row.find("ItemBaseBattleWinEnemyTips"));
+  wait(0.2);
+  EXPECT_FALSE(row.find("ItemBaseBattleWinEnemyTips"));
 }
 
 // The rank buttons show the player's own place: "-" without an entry in a list, hidden after a push that lacks it,

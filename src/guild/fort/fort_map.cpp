@@ -152,6 +152,8 @@ void FortMap::showInfo(FortPosition& row) {
 void FortMap::showAttackTip(FortPosition& row, bool isOwnAttack) {
   const Handle<Node> tip =
       addTemplate(isOwnAttack ? "ItemBaseBattleWinReinforceTips" : "ItemBaseBattleWinEnemyTips", row.node());
+  // Drawn first among the row's children: over the post's picture, beneath its marks, names and countdown.
+  tip->setSiblingIndex(0);
   tip->destroyAfter(kAttackTipSeconds);
   SoundAction::PlayUISound("makeShip");
 }
