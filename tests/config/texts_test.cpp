@@ -206,26 +206,47 @@ std::string withSmallInitial(std::string text) {
 // One thing has one name in every window: a wording that holds a term holds its translation whole, where «Búsqueda»
 // stood for «Puntos de búsqueda» and «Potencia» for «Potencia de fuego».
 TEST_F(TextsTest, AWordingThatHoldsATermHoldsItsTranslation) {
-  const std::pair<const char*, std::vector<const char*>> terms[] = {
+  const std::tuple<const char*, const char*, std::vector<const char*>> terms[] = {
       {"Firepower",
+       "",
        {"Firepower +{0}", "Firepower {0}", "Firepower at most", "Firepower needed", "Firepower of your fleet"}},
-      {"Wanted Points", {"Wanted points: {0}", "Wanted points {0}, uses left {1}", "Your wanted points"}},
-      {"Command", {"Ship type: {0}\nCommand: {1}    Control: {2}\nPerception: {3}    Growth: {4}"}},
+      {"Wanted Points", "", {"Wanted points: {0}", "Wanted points {0}, uses left {1}", "Your wanted points"}},
+      {"Command", "", {"Ship type: {0}\nCommand: {1}    Control: {2}\nPerception: {3}    Growth: {4}"}},
       {"Expedition",
+       "",
        {"Expedition fleet returned", "Your fleet is back from its expedition and waits at the base for orders."}},
+      // The raid rooms' column and the arena's and a new room's ship ranks, where Chinese read «品階» beside
+      // «戰艦星級».
+      {"Ranks", "ship", {"Ship ranks"}},
   };
   for (const char* code : {"cn", "tc", "jp", "kr", "ru", "es", "pt", "fr"}) {
     SCOPED_TRACE(code);
     Common::languageKey = code;
     loadTranslations();
-    for (const auto& [term, wordings] : terms) {
-      const std::string name = translateWording(term);
+    for (const auto& [term, context, wordings] : terms) {
+      const std::string name = translateWording(term, context);
       for (const char* wording : wordings) {
         const std::string shown = translateWording(wording);
         EXPECT_TRUE(shown.find(name) != std::string::npos || shown.find(withSmallInitial(name)) != std::string::npos)
             << shown << " lacks " << name;
       }
     }
+  }
+}
+
+// A word must not name another thing: a ship's film is a show of its flight, where Simplified Chinese read «掠袭», a
+// raid, and Japanese «一撃離脱», a hit-and-run; a guild's room counts civilization, where Chinese read «空位», free
+// seats, and Japanese «空き» above figures like 11000.
+TEST_F(TextsTest, AChineseOrJapaneseWordNamesWhatItsWindowShows) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"tc", "Fly-by", "飛行展示"}, {"cn", "Fly-by", "飞行展示"}, {"jp", "Fly-by", "飛行展示"},
+      {"tc", "Room", "可容文明"},   {"cn", "Room", "可容文明"},   {"jp", "Room", "文明枠"},
+  };
+  for (const auto& [code, english, expected] : cases) {
+    SCOPED_TRACE(code);
+    Common::languageKey = code;
+    loadTranslations();
+    EXPECT_EQ(replaceAll(translateWording(english), "\u2060", ""), expected);  // without the word joiners
   }
 }
 
