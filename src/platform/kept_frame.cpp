@@ -206,9 +206,10 @@ KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, 
 }
 
 void KeptFrame::planPart(Plan& plan, int width, int height) {
-  // The picture shows the backdrop's, copied or drawn the same from black, with the quads that it held over it.
+  // The picture shows the backdrop's, copied or drawn the same from black, with the quads that it held over it; or,
+  // when it is drawn from black, all that it held over black.
   const std::size_t first = plan.backdrop;
-  if (first == 0 || plan.drawsBackdrop || width != drawnWidth_ || height != drawnHeight_ || drawn_.size() < first ||
+  if (plan.drawsBackdrop || drawn_.empty() || width != drawnWidth_ || height != drawnHeight_ || drawn_.size() < first ||
       !std::equal(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first), drawn_.begin(), sameQuad)) {
     return;
   }
@@ -243,6 +244,11 @@ void KeptFrame::planPart(Plan& plan, int width, int height) {
   for (std::size_t index = 0; index < heldBoth_.size(); ++index) {
     if (!sameQuad(held[heldBoth_[index]], holds[holdsBoth_[index]])) return;
   }
+  // Over black, a box of most of the screen costs the rasteriser more than clearing the whole picture and drawing it.
+  const double boxScreens = area.empty() ? 0
+                                         : static_cast<double>(area.right - area.left) * (area.bottom - area.top) /
+                                               (static_cast<double>(width) * height);
+  if (first == 0 && boxScreens > kMostInPartOverBlack) return;
   plan.inPart = true;
   if (!area.empty()) plan.redrawn = {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }

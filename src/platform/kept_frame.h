@@ -30,7 +30,9 @@ namespace pelundo::platform {
 /// picture drawn again over the backdrop's that already holds the same quads over it as before, in the same order, but
 /// for some that came or went, is drawn again only within the box of those: the backdrop's picture is copied there,
 /// and the quads that it is to stand for are drawn over it within the box. Beyond it, the picture already shows what
-/// they would draw.
+/// they would draw. A picture drawn again from black, as while a window fades in over the base and a line of the chat
+/// changes beneath it, is drawn again the same way over black within the box: a few lines of text in place of the
+/// base's three and a half screens.
 ///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
@@ -52,8 +54,9 @@ class KeptFrame {
     std::size_t backdrop = 0;
     /// Whether the backdrop's picture is to be drawn first, from those quads.
     bool drawsBackdrop = false;
-    /// When it keeps over the backdrop's picture: whether the kept picture is drawn again only within `redrawn`, for
-    /// beyond it the picture already shows what its quads draw. An empty area draws nothing.
+    /// When it keeps: whether the kept picture is drawn again only within `redrawn`, over the backdrop's picture
+    /// copied there or over black, for beyond it the picture already shows what its quads draw. An empty area draws
+    /// nothing.
     bool inPart = false;
     PixelRect redrawn;
   };
@@ -68,6 +71,9 @@ class KeptFrame {
   static constexpr double kWorthBackdrop = 1.5;
   /// A kept picture is drawn again to stand for more of the frame once that more covers this many screens.
   static constexpr double kWorthKeepingMore = 0.5;
+  /// A picture drawn again from black is drawn again in part only within a box of at most this many screens: the
+  /// rasteriser clears a whole picture for less than it fills a box, and the box's quads then cost nearly as much.
+  static constexpr double kMostInPartOverBlack = 0.5;
 
   /// The pixels of `area` in the texture numbered `texture` have changed, so that a kept picture drawn from any of
   /// them no longer stands for its quads.

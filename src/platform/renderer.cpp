@@ -309,7 +309,7 @@ bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch>
   const std::size_t quads = vertices.size() / 4;
   bool drawn = false;
   if (!overBackdrop) {
-    drawn = drawInto(keptPicture_, 0, quads, nullptr);
+    drawn = plan.inPart ? drawPart(vertices, batches, plan) : drawInto(keptPicture_, 0, quads, nullptr);
   } else if (!plan.drawsBackdrop || drawInto(backdropPicture_, 0, plan.backdrop, nullptr)) {
     drawn = plan.inPart ? drawPart(vertices, batches, plan)
                         : drawInto(keptPicture_, plan.backdrop, quads, backdropPicture_);
@@ -324,7 +324,14 @@ bool Renderer::drawPart(std::span<const Vertex> vertices, std::span<const Batch>
   if (SDL_SetRenderTarget(renderer_.get(), keptPicture_) != 0) return false;
   const SDL_Rect clip{area.x, area.y, area.width, area.height};
   SDL_RenderSetClipRect(renderer_.get(), &clip);
-  SDL_RenderCopy(renderer_.get(), backdropPicture_, &clip, &clip);
+  if (plan.backdrop > 0) {
+    SDL_RenderCopy(renderer_.get(), backdropPicture_, &clip, &clip);
+  } else {
+    // Clearing would clear the whole picture, whatever the clip.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer_.get(), &clip);
+  }
   drawQuads(vertices, batches, plan.backdrop, vertices.size() / 4, Quads::Pictured);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   return true;

@@ -70,7 +70,8 @@ class Renderer {
   /// drawing that first if need be; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,
                 int width, int height);
-  /// Draws the kept picture again within the area that the plan gives, over the backdrop's picture copied there.
+  /// Draws the kept picture again within the area that the plan gives, over the backdrop's picture copied there or
+  /// over black.
   bool drawPart(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan);
   /// Draws the frame whole where it showed it, tells the kept frame whether the two are the same, and then shows again
   /// what it showed.

@@ -626,6 +626,39 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
   }
 }
 
+// A kept picture drawn again from black, with no backdrop's picture to begin with, only within the box of the quads
+// that came or went, shows what drawing every frame whole shows: beyond the box it keeps what it drew before.
+TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoes) {
+  // A translucent sheet over the canvas, a screen, too little for a backdrop's picture of its own, a quad that moves,
+  // and two small ones that move off and back in turn.
+  const auto frame = [&](DrawList& into, float moving, float first, float second) {
+    const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
+    into.clear();
+    into.fill(at(0.8F), whole, {Color::rgb(0x204080)});
+    into.fill(at(0.6F), {{moving, 10}, {moving + 10, 20}}, {Color::rgb(0x00FF00)});
+    into.fill(at(0.7F), {{60, first}, {70, first + 10}}, {Color::rgb(0xFF0000)});
+    into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
+  };
+  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+  DrawList apart;
+  using Step = platform::KeptFrame::Step;
+  const struct {
+    float moving, first, second;
+    Step step;
+    bool inPart;
+  } frames[] = {{10, 0, 0, Step::DrawAll, false}, {20, 0, 0, Step::Keep, false},  {30, 40, 0, Step::Keep, true},
+                {32, 40, 0, Step::Reuse, false},  {34, 40, 40, Step::Keep, true}, {36, 0, 40, Step::Reuse, false}};
+  for (const auto& each : frames) {
+    frame(list, each.moving, each.first, each.second);
+    const Image shown = capture();
+    EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving;
+    EXPECT_EQ(display.kept().lastPlan().backdrop, 0U) << each.moving;
+    EXPECT_EQ(display.kept().lastPlan().inPart, each.inPart) << each.moving;
+    frame(apart, each.moving, each.first, each.second);
+    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
+  }
+}
+
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
 // a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
 // compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen

@@ -355,5 +355,43 @@ TEST(KeptFrame, DrawsAPictureKeptAgainOverTheBackdropsOnlyWhereItsQuadsCameOrWen
   }
 }
 
+// While a window fades in, no backdrop's picture is held, and a picture drawn again from black that holds what it held
+// but for quads that came or went is drawn again over black within their boxes, unless those cover over half the
+// screen, where clearing the picture whole costs less.
+TEST(KeptFrame, DrawsAPictureKeptAgainFromBlackOnlyWhereItsQuadsCameOrWentWithinHalfTheScreen) {
+  const auto fading = [](const Frame& frame, KeptFrame& kept) {
+    return kept.plan(frame.vertices, frame.batches, frame.textures, kSide, kSide, frame.vertices.size() / 4);
+  };
+  const struct {
+    const char* what;
+    Frame then;
+    std::function<void(KeptFrame&)> before;
+    bool inPart;
+    PixelRect redrawn;
+  } cases[] = {
+      {"a still quad gone", withTwoStill(30, 40, 0), {}, true, {59, 0, 12, 11}},
+      {"both still quads gone", withTwoStill(30, 40, 40), {}, true, {59, 0, 32, 11}},
+      {"the glow changed, a whole screen", withTwoStill(30, 0, 0, 111), {}, false, {}},
+      {"a still quad's texels changed",
+       withTwoStill(30, 40, 0),
+       [](KeptFrame& kept) {
+         kept.changed(kAtlasTexture, {32, 0, 8, 8});
+       },
+       false,
+       {}},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    fading(withTwoStill(10, 0, 0), kept);
+    ASSERT_EQ(fading(withTwoStill(20, 0, 0), kept).step, Step::Keep) << each.what;
+    if (each.before) each.before(kept);
+    const KeptFrame::Plan plan = fading(each.then, kept);
+    EXPECT_EQ(plan.step, Step::Keep) << each.what;
+    EXPECT_EQ(plan.backdrop, 0U) << each.what;
+    EXPECT_EQ(plan.inPart, each.inPart) << each.what;
+    EXPECT_EQ(plan.redrawn, each.redrawn) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::platform

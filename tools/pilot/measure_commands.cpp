@@ -34,6 +34,9 @@ constexpr int kBaselineFrames = 30;
 constexpr int kMostWarmUpFrames = 600;
 /// A frame of the main thread that a player sees as a hitch: longer than a frame at 60 a second.
 constexpr double kHitchMilliseconds = 16;
+/// A frame on the clock, the software rasteriser's drawing waited for, that is long even there: most such frames over
+/// the base take 5 to 12 ms.
+constexpr double kLongFrameMilliseconds = 25;
 
 /// The processor time of this thread alone, so that the stand-in's work and the driver's helpers are left out.
 double threadMilliseconds() {
@@ -314,8 +317,8 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
                 << std::lround(peak.held.used) << '/' << std::lround(peak.held.free) << '/'
                 << std::lround(peak.held.atlas) << '/' << std::lround(peak.held.decoded) << '\n';
   }
-  pilot.out() << "on the clock in each round, the median frame, the longest, the longest after a closing, and those "
-                 "that took back a settled screen, in ms:\n";
+  pilot.out() << "on the clock in each round, the median frame, how many were long, the longest, the longest after a "
+                 "closing, and those that took back a settled screen, in ms:\n";
   const auto described = [](const FrameWatch::Wait& wait) {
     return concat(fixedText(wait.milliseconds, 1), " in frame ", std::to_string(wait.frame), " of ", wait.doing,
                   wait.tookBack ? ", taking back a settled screen" : "");
@@ -324,7 +327,12 @@ void timeWindows(Pilot& pilot, Arguments& arguments) {
     FrameWatch::Waits& each = waits[round];
     std::ranges::sort(each.milliseconds);
     const double median = each.milliseconds.empty() ? 0 : each.milliseconds[each.milliseconds.size() / 2];
-    pilot.out() << "  " << round + 1 << ": " << fixedText(median, 1) << " of " << each.milliseconds.size() << "; "
+    const auto over = [&](double milliseconds) {
+      return std::ranges::count_if(each.milliseconds, [&](double took) { return took > milliseconds; });
+    };
+    pilot.out() << "  " << round + 1 << ": " << fixedText(median, 1) << " of " << each.milliseconds.size() << ", "
+                << over(kLongFrameMilliseconds) << " over " << fixedText(kLongFrameMilliseconds, 0) << " ms and "
+                << over(2 * kLongFrameMilliseconds) << " over " << fixedText(2 * kLongFrameMilliseconds, 0) << "; "
                 << described(each.longest) << "; " << described(each.longestClosing) << "; taking back:";
     for (const FrameWatch::Wait& back : each.tookBack) {
       pilot.out() << ' ' << fixedText(back.milliseconds, 1) << " (frame " << back.frame << " of " << back.doing << ", "
@@ -518,7 +526,7 @@ void drawCost(Pilot& pilot, Arguments& arguments) {
     if (!keptAnew.empty()) {
       std::ranges::sort(keptAnew);
       pilot.out() << ", " << overBackdrop << " of them over the backdrop's, " << inPart
-                  << " of those drawn again only where their quads came or went, the median of them "
+                  << " of them drawn again only where their quads came or went, the median of them "
                   << fixedText(keptAnew[keptAnew.size() / 2], 1) << " ms";
     }
   }
