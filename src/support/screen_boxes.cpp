@@ -8,11 +8,14 @@ namespace pelundo {
 void ScreenBoxes::clear() {
   boxes_.clear();
   for (std::vector<std::uint32_t>& column : columns_) column.clear();
+  indexed_ = 0;
 }
 
 void ScreenBoxes::index(float width) {
+  for (std::vector<std::uint32_t>& column : columns_) column.clear();
   columns_.resize(static_cast<std::size_t>(std::max(1.0F, std::ceil(width / kColumn))));
-  for (std::size_t place = 0; place < boxes_.size(); ++place) {
+  indexed_ = boxes_.size();
+  for (std::size_t place = 0; place < indexed_; ++place) {
     const auto [first, last] = columnsOf(boxes_[place]);
     for (std::size_t column = first; column <= last; ++column) {
       columns_[column].push_back(static_cast<std::uint32_t>(place));
@@ -23,13 +26,16 @@ void ScreenBoxes::index(float width) {
 bool ScreenBoxes::meetsAny(const List<Rect>& boxes) const {
   if (boxes_.empty()) return false;
   return boxes.any([&](const Rect& box) {
-    const auto [first, last] = columnsOf(box);
-    for (std::size_t column = first; column <= last; ++column) {
-      for (const std::uint32_t place : columns_[column]) {
-        if (box.overlaps(boxes_[place])) return true;
+    if (indexed_ > 0) {
+      const auto [first, last] = columnsOf(box);
+      for (std::size_t column = first; column <= last; ++column) {
+        for (const std::uint32_t place : columns_[column]) {
+          if (box.overlaps(boxes_[place])) return true;
+        }
       }
     }
-    return false;
+    return std::any_of(boxes_.begin() + static_cast<std::ptrdiff_t>(indexed_), boxes_.end(),
+                       [&](const Rect& theirs) { return box.overlaps(theirs); });
   });
 }
 

@@ -19,7 +19,7 @@ class ScreenBoxes {
   void add(const Rect& box) { boxes_.push_back(box); }
   /// Puts each box in the columns that it spans over a screen `width` pixels across, once all are added.
   void index(float width);
-  /// Whether one of `boxes` overlaps one of these.
+  /// Whether one of `boxes` overlaps one of these. Boxes added since the last `index()` are each looked at.
   bool meetsAny(const List<Rect>& boxes) const;
 
  private:
@@ -31,6 +31,8 @@ class ScreenBoxes {
 
   std::vector<Rect> boxes_;
   std::vector<std::vector<std::uint32_t>> columns_;
+  /// How many of the boxes, from the first, the columns hold.
+  std::size_t indexed_ = 0;
 };
 
 }  // namespace pelundo

@@ -47,5 +47,27 @@ TEST(ScreenBoxes, FindsEveryOverlapThroughTheColumnsThatBothSpan) {
   EXPECT_TRUE(theirs.meetsAny({{{130, 12}, {131, 13}}}));
 }
 
+TEST(ScreenBoxes, AnswersFromEveryBoxAddedWhetherOrNotItIsInItsColumnsYet) {
+  // Boxes asked about before they are put in columns, or added after: each path answers as a plain search would.
+  const List<Rect> overFirst = {{{20, 15}, {30, 20}}}, overLater = {{{130, 12}, {131, 13}}};
+
+  ScreenBoxes never;
+  never.add({{10, 10}, {50, 30}});
+  EXPECT_TRUE(never.meetsAny(overFirst)) << "never put in columns";
+
+  ScreenBoxes again;
+  again.add({{200, 10}, {250, 30}});
+  again.index(300);
+  again.clear();
+  again.add({{10, 10}, {50, 30}});
+  EXPECT_TRUE(again.meetsAny(overFirst)) << "gathered anew, not yet in columns";
+
+  again.index(300);
+  again.add({{120, 10}, {140, 30}});
+  EXPECT_TRUE(again.meetsAny(overLater)) << "added after the others were put in columns";
+  EXPECT_TRUE(again.meetsAny(overFirst));
+  EXPECT_FALSE(again.meetsAny({{{60, 50}, {110, 90}}}));
+}
+
 }  // namespace
 }  // namespace pelundo
