@@ -135,10 +135,6 @@ TEST_F(RecruitmentTest, TheBoardPromisesARareCaptainOnlyWhileItCountsTowardOne) 
 /// ends, whatever their lengths, and only the count turns red over the cap.
 TEST_F(RecruitmentTest, TheCaptainCountAndItsCapReadAsOneFigure) {
   const std::string box = "EmployHeroWin/AnchorBottomLeft/employNumBox/";
-  const auto textOf = [this](const std::string& path) {
-    const Handle<Label> label = at(path)->component<Label>();
-    return label->node().toScreen().apply(label->textBox());
-  };
   struct Case {
     int now;
     int max;
@@ -146,7 +142,7 @@ TEST_F(RecruitmentTest, TheCaptainCountAndItsCapReadAsOneFigure) {
   for (const Case shown : {Case{7, 20}, Case{19, 120}, Case{21, 20}}) {
     openBoard({.max_num = shown.max, .now_num = shown.now});
     EXPECT_EQ(textAt(box + "nowNumLab") + textAt(box + "maxNumLab"), concat(shown.now, "/", shown.max));
-    EXPECT_EQ(textOf(box + "maxNumLab").min.x - textOf(box + "nowNumLab").max.x, 0) << shown.now;
+    EXPECT_EQ(writtenAt(box + "maxNumLab").min.x - writtenAt(box + "nowNumLab").max.x, 0) << shown.now;
     EXPECT_EQ(at(box + "nowNumLab")->component<Label>()->color == ColorType::RedColor, shown.max < shown.now);
     Windows::close(WinName::EmployHeroWin);
     wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "app/constants/goods.h"
 #include "app/item_goods.h"
+#include "app/names/fleet.h"
 #include "app/rows.h"
 #include "app/state/data.h"
 #include "app/state/player.h"
@@ -243,6 +244,24 @@ TEST_F(SpecialMakeTest, ThePointsFlyInByHundredsAndTheLastLandingShowsTheTrueFig
   wait(0.25);
   EXPECT_TRUE(window.moVieList.empty());
   EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1410");
+}
+
+/// The points and the goal read as one figure: the goal's slash starts where the points end, whatever their lengths.
+TEST_F(SpecialMakeTest, ThePointsAndTheGoalReadAsOneFigure) {
+  const std::string box = concat(kWin, "useMoneyBox/progressBarBox/");
+  const auto gems = sort(5, {.max_num = 1000, .add_num = 1});
+  struct Case {
+    int now;
+    int goal;
+  };
+  for (const Case shown : {Case{1240, 2000}, Case{7, 120000}, Case{0, 5}}) {
+    openWith(Workshop{{ship(14, shown.now, shown.goal, {gems})}, {gems}}.reply());
+    tap(concat(kWin, "rigInfoBox/unlockBox/useMoneyBt"));
+    EXPECT_EQ(textAt(box + "numLab") + textAt(box + "maxNumLab"), concat(shown.now, "/", shown.goal));
+    EXPECT_EQ(writtenAt(box + "maxNumLab").min.x - writtenAt(box + "numLab").max.x, 0) << shown.now;
+    Windows::close(WinName::SpecialMakeWin);
+    wait(0.5);
+  }
 }
 
 // A wild count near the largest whole number stops there as the points land, where adding each icon's hundred

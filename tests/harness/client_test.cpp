@@ -165,6 +165,11 @@ bool ClientTest::isShown(std::string_view path) const {
 
 std::string ClientTest::textAt(std::string_view path) const { return at<Label>(path)->text(); }
 
+Rect ClientTest::writtenAt(std::string_view path) const {
+  const Handle<Label> label = at<Label>(path);
+  return label->node().toScreen().apply(label->textBox());
+}
+
 std::string ClientTest::textsIn(std::string_view path) const {
   List<std::string> texts;
   if (const auto node = Main::Instance->find(path)) {

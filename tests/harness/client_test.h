@@ -108,6 +108,8 @@ class ClientTest : public testing::Test {
   /// It exists, and neither it nor anything above it is hidden.
   bool isShown(std::string_view path) const;
   std::string textAt(std::string_view path) const;
+  /// Where the label's text is written on the screen, its ink rather than its box.
+  Rect writtenAt(std::string_view path) const;
   /// The texts of all shown labels at and below `path`, a line each.
   std::string textsIn(std::string_view path) const;
   /// The floating tip's text, and the open question's; empty when there is none.
