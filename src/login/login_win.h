@@ -100,6 +100,7 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   void showServerBox0(const Region& region);
   void hideRoleBoxes();
   void showRoleBox(Node& userBox, const ServerVo& server, const List<Ref<RoleVo>>& roles);
+  void showOpening(Node& userBox, const ServerVo& server);
 
   // Entering the game
   bool showAndCheckVerUpdate();
@@ -117,6 +118,7 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   bool isSdkLogin = false;
   bool isOpenUpdateDownload = false;
   int domainIndex = 0;
+  double serverListTime = 0;  ///< When the server list came, on the stage's clock; its servers' times are of then.
 
   std::string phoneStr;
   bool isSendPhoneCodeYet = false;

@@ -1,5 +1,8 @@
 // The login window's server box: the regions, their servers, and the account's roles on the chosen one.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/rows.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
@@ -7,6 +10,7 @@
 #include "app/store.h"
 #include "app/time_formats.h"
 #include "app/tips.h"
+#include "engine/stage.h"
 #include "login/login_win.h"
 #include "login/regions.h"
 #include "texts/login/login.h"
@@ -203,10 +207,26 @@ void LoginWin::showRoleBox(Node& userBox, const ServerVo& server, const List<Ref
     part->get<Label>("serverNameLab")->setText(server.name);
     showAreaIn(part);
   }
-  userBox.get<Label>("shutdownBox/tipsLab")
-      ->setText(Inter(text::ServerOpensIn, IncClass::secondToDayTime(server.begin_time - server.now_time)));
+  showOpening(userBox, server);
   fillRows<ItemLoginWinRoleList>(userBox.get(kRoleList), roles);
   userBox.setActive(true);
+}
+
+/// The time until a closed server opens counts down each second while its box stays open, from the server's clock as
+/// the list gave it and the time since the list came, and stops at nothing left.
+void LoginWin::showOpening(Node& userBox, const ServerVo& server) {
+  static constexpr std::string_view kTimer = "opening";
+  cancelTimer(kTimer);
+  if (server.state != ServerVo::kNotOpen) return;
+  const auto show = [this, label = userBox.get<Label>("shutdownBox/tipsLab"), opensAt = server.begin_time,
+                     listNow = server.now_time] {
+    const int sinceList = static_cast<int>(std::floor(stage().time() - serverListTime));
+    const int left = std::max(0, opensAt - listNow - sinceList);
+    label->setText(Inter(text::ServerOpensIn, IncClass::secondToDayTime(left)));
+    if (left == 0) cancelTimer(kTimer);
+  };
+  show();
+  every(kTimer, 1, 1, show);
 }
 
 void LoginWin::chooseRole(ItemLoginWinRoleList& row) {

@@ -12,6 +12,7 @@
 #include "app/state/web.h"
 #include "app/tips.h"
 #include "config/language.h"
+#include "engine/stage.h"
 #include "login/bridges/sdk_q.h"
 #include "login/login_win.h"
 #include "login/regions.h"
@@ -147,6 +148,7 @@ void LoginWin::acceptAccount(const LoginVo& reply) {
   saveAccount(reply);
   isOpenUpdateDownload = reply.is_update == 1;
   keepServers(reply);
+  serverListTime = stage().time();
   markRegionsWithRoles();
   showChooseServerBox();
   startAutoLoginTimer();
