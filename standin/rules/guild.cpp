@@ -402,9 +402,9 @@ void getGuildInfo(Game& game, const send_get_guild_info&) {
   game.send(recv_get_guild_info{.user_guild_info = game.state<Guild>().shown()});
 }
 
-/// The leader's city is where the roster places him.
+/// The leader's city is where the roster places him. Asking makes no guild for a player of none.
 void getLeaderArea(Game& game, const send_get_guild_head_area_info&) {
-  const auto leader = game.state<Guild>().members.find([](const auto& each) { return each->post == LeaguePost::Head; });
+  const auto leader = inGuild(game) ? guildHead(game) : nullptr;
   const int area = leader && leader->map_area_id > 0 ? leader->map_area_id : kLeaderArea;
   game.send(recv_get_guild_head_area_info{.map_area_id = area});
 }

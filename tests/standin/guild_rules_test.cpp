@@ -668,5 +668,26 @@ TEST_F(StandinTest, AGuildsHelpRequestsComeWithoutTheHelpWindow) {
   EXPECT_EQ(requests(), 3U);
 }
 
+// The leader's area is where the roster shows him, Hale Corwin's 4 once the player has joined his guild. A player of
+// no guild who asks is told the market's 3, and no guild of the roster grows up around him, where asking seeded one
+// whose leader's area he was told and whose donor pushed its record to him.
+TEST_F(StandinTest, TheLeadersAreaIsWhereTheRosterShowsHim) {
+  const auto leadersArea = [&] {
+    ask(send_get_guild_head_area_info{});
+    return newest[recv_get_guild_head_area_info::kId]["map_area_id"].get<int>();
+  };
+  server.editPlayer(json(R"({"short_guild_info": {"guild_id": 0}})"));
+  ask(send_login{});
+  EXPECT_EQ(leadersArea(), 3);
+  const std::vector<int> came = passSeconds(60);
+  EXPECT_THAT(came, testing::Not(testing::Contains(recv_ref_guild_info::kId)));
+
+  ask(send_get_guild_list{});
+  ask(send_app_join_guild{.user_guild_id = kOpenGuildId});
+  ASSERT_EQ(newest[recv_app_join_guild::kId]["result"], 0);
+  EXPECT_EQ(leadersArea(), 4);
+}
+
 }  // namespace
+
 }  // namespace pelundo::standin
