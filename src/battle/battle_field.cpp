@@ -116,6 +116,33 @@ std::span<const std::uint32_t> BattleField::namesNear(const Rect& box, float mar
   return namesNear_;
 }
 
+bool BattleField::nameMeets(const Rect& box, float margin, const Rig* rig) {
+  shownNames();
+  if (!(box.min.x <= box.max.x) || !(box.min.y <= box.max.y)) return true;
+  // Lowest first: from the first name whose top may reach the box's foot to the last whose foot lies below its top,
+  // each a pixel wider for rounding.
+  const float below = box.max.y + margin + tallestName_ + 1;
+  const float above = box.min.y - margin - 1;
+  const auto bounded = [&](float limit, bool inclusive) {
+    return static_cast<std::uint32_t>(std::ranges::partition_point(shownNames_,
+                                                                   [&](const NamePlate& plate) {
+                                                                     return inclusive ? plate.box.max.y >= limit
+                                                                                      : plate.box.max.y > limit;
+                                                                   }) -
+                                      shownNames_.begin());
+  };
+  const std::uint32_t first = bounded(below, true);
+  const std::uint32_t end = bounded(above, false);
+  for (std::size_t column = columnOf(box.min.x - margin); column <= columnOf(box.max.x + margin); ++column) {
+    const std::vector<std::uint32_t>& places = nameColumns_[column];
+    for (auto place = std::ranges::lower_bound(places, first); place != places.end() && *place < end; ++place) {
+      const NamePlate& name = shownNames_[*place];
+      if (name.rig != rig && box.overlaps(name.box.grown(margin))) return true;
+    }
+  }
+  return false;
+}
+
 void BattleField::watchName(Node& name) { name.attach<NameInTree>(namesInTree_); }
 
 void BattleField::moveRigs() {

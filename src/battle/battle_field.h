@@ -79,6 +79,9 @@ class BattleField {
   /// The places among `shownNames()`, lowest first, of the names that may come within `margin` of `box`, where it is
   /// or anywhere straight above it: all that a rising number may meet. Good until it is asked again.
   std::span<const std::uint32_t> namesNear(const Rect& box, float margin);
+  /// Whether a shown name other than `rig`'s comes within `margin` of `box` where it is now, looking only through the
+  /// names at its height across its columns. A box that is not a number may meet anything.
+  bool nameMeets(const Rect& box, float margin, const Rig* rig);
   /// Counts a unit's name while it is in the tree, so that a frame that shows no name need not look through the units.
   void watchName(Node& name);
 

@@ -257,9 +257,13 @@ TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
   }
 }
 
-// A number looks only through the names that it may meet as it rises: those across its columns of the screen, but for
-// any whose tops lie below it, lowest first.
-TEST_F(FieldTest, ARisingNumberLooksThroughTheNamesAboveAndAcrossIt) {
+/// Three captains' names: two in one column of the screen, one over the other, and one alone beside the upper.
+struct ThreeNames {
+  Rect lower, upper, lone;
+  const Rig* lowerRig;
+};
+
+ThreeNames showThreeNames(PracticeField& field, MainLoop& loop) {
   std::vector<Handle<Rig>> captains;
   for (const auto& [x, y] : {std::pair{-300, 300}, {-300, -300}, {300, 300}}) {
     captains.push_back(field.addShip({.id = 4 + static_cast<int>(captains.size()), .x = x, .y = y}));
@@ -268,13 +272,22 @@ TEST_F(FieldTest, ARisingNumberLooksThroughTheNamesAboveAndAcrossIt) {
   }
   loop.runFrame();
   const std::vector<BattleField::NamePlate>& names = field.shownNames();
-  ASSERT_EQ(names.size(), 3);
+  EXPECT_EQ(names.size(), 3);
   const auto boxOf = [&](std::size_t captain) {
     return std::ranges::find(names, captains[captain].get(), &BattleField::NamePlate::rig)->box;
   };
-  const Rect lower = boxOf(0).max.y > boxOf(1).max.y ? boxOf(0) : boxOf(1);
-  const Rect upper = boxOf(0).max.y > boxOf(1).max.y ? boxOf(1) : boxOf(0);
-  const Rect lone = boxOf(2);
+  const bool firstLower = boxOf(0).max.y > boxOf(1).max.y;
+  return {.lower = boxOf(firstLower ? 0 : 1),
+          .upper = boxOf(firstLower ? 1 : 0),
+          .lone = boxOf(2),
+          .lowerRig = captains[firstLower ? 0 : 1].get()};
+}
+
+// A number looks only through the names that it may meet as it rises: those across its columns of the screen, but for
+// any whose tops lie below it, lowest first.
+TEST_F(FieldTest, ARisingNumberLooksThroughTheNamesAboveAndAcrossIt) {
+  const auto [lower, upper, lone, lowerRig] = showThreeNames(field, loop);
+  const std::vector<BattleField::NamePlate>& names = field.shownNames();
   ASSERT_GT(lone.min.x - lower.max.x, 100);
   ASSERT_GT(lower.min.y - upper.max.y, 100);
   const auto under = [](const Rect& box, float left, float right) {
@@ -307,6 +320,37 @@ TEST_F(FieldTest, ARisingNumberLooksThroughTheNamesAboveAndAcrossIt) {
     const std::span<const std::uint32_t> near = field.namesNear(each.box, 2);
     EXPECT_EQ(std::vector(near.begin(), near.end()), meets) << each.what;
     EXPECT_EQ(meets.size(), each.near) << each.what;
+  }
+}
+
+// Most numbers stand clear of every name, and a look at the names at their height tells so without their exact box.
+TEST_F(FieldTest, ANameMeetsABoxOnlyWithinItsMarginAtTheBoxsHeight) {
+  const auto [lower, upper, lone, lowerRig] = showThreeNames(field, loop);
+  ASSERT_GT(lone.min.x - lower.max.x, 100);
+  ASSERT_GT(lone.min.x - upper.max.x, 100);
+  const auto row = [](const Rect& name, float left, float right, float top, float bottom) {
+    return Rect{{left, name.min.y + top}, {right, name.min.y + bottom}};
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    Rect box;
+    const Rig* rig;
+    bool meets;
+  } cases[] = {
+      {"across the name", row(lower, lower.min.x + 4, lower.min.x + 30, 2, 12), nullptr, true},
+      {"its own name", row(lower, lower.min.x + 4, lower.min.x + 30, 2, 12), lowerRig, false},
+      {"a pixel below it, within the margin", row(lower, lower.min.x, lower.max.x, lower.height() + 1, 60), nullptr,
+       true},
+      {"three pixels below it", row(lower, lower.min.x, lower.max.x, lower.height() + 3, 60), nullptr, false},
+      {"a pixel above it", row(lower, lower.min.x, lower.max.x, -40, -1), nullptr, true},
+      {"three pixels above it", row(lower, lower.min.x, lower.max.x, -40, -3), nullptr, false},
+      {"beside it", row(lower, lower.max.x + 3, lower.max.x + 40, 0, lower.height()), nullptr, false},
+      {"from beside it to the lone name's end", row(lone, lower.max.x + 3, lone.min.x + 1, 0, 10), nullptr, true},
+      {"not a number", {{nan, 0}, {nan, 10}}, nullptr, true},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(field.nameMeets(each.box, 2, each.rig), each.meets) << each.what;
   }
 }
 

@@ -33,6 +33,8 @@ void RigCostHp::initData(int amount) {
   const char* color = preShowHp_ > 0 ? ColorType::Green : isOwnSide_ ? ColorType::Red : nullptr;
   label().setText(color ? colored(color, number) : number);
   textHeight_ = label().textSize().y;
+  textBox_ = text().toParent().apply(label().textBox());
+  boxLift_ = lift_;
 }
 
 void RigCostHp::placeText(Vec2 place) {
@@ -61,6 +63,17 @@ void RigCostHp::liftOnScreen(float pixels) {
   if (!textPlace_) textPlace_ = text().position();
   lift_ += pixels * perPixel;
   text().setPosition(*textPlace_ + Vec2{0, lift_});
+}
+
+std::optional<Rect> RigCostHp::boundOnScreen(const Node& unit, const Affine& unitToScreen) const {
+  if (!underUnit_) {
+    underUnit_ = node().parent().get() == &unit && text().parent().get() == &node() &&
+                 text().camera().get() == unit.camera().get();
+  }
+  if (!*underUnit_ || textHeight_ == 0) return std::nullopt;
+  const Rect box{textBox_.min + Vec2{0, lift_ - boxLift_}, textBox_.max + Vec2{0, lift_ - boxLift_}};
+  // The same transforms multiplied in another order differ in their last bits: a pixel holds that many times over.
+  return (unitToScreen * node().toParent()).apply(box).grown(1);
 }
 
 Node& RigCostHp::text() const {

@@ -35,6 +35,10 @@ class RigCostHp final : public Component {
   Rect screenBox() const;
   /// Raises its text by so many pixels of the screen, as it stands now.
   void liftOnScreen(float pixels);
+  /// A box on the screen that holds `screenBox()` to within a pixel, worked out from `unitToScreen`, the transform of
+  /// `unit` to the screen, and from what the number keeps of its text, so that it reads neither the text's node nor its
+  /// label. None for a number that does not lie straight under `unit`, or whose text does not take its view.
+  std::optional<Rect> boundOnScreen(const Node& unit, const Affine& unitToScreen) const;
 
  private:
   void setInit();
@@ -56,6 +60,11 @@ class RigCostHp final : public Component {
   mutable std::optional<Vec2> textPlace_;
   float lift_ = 0;
   float textHeight_ = 0;
+  /// Its text's box in the number's space as the text last changed, at the lift it had then.
+  Rect textBox_;
+  float boxLift_ = 0;
+  /// Whether its text lies straight under it and both lie under the unit in the unit's view, told once.
+  mutable std::optional<bool> underUnit_;
   /// The text and its label, found once: a battle asks for them of every number in the air at every frame.
   mutable Handle<Node> text_;
   mutable Handle<Label> label_;

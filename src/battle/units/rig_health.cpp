@@ -152,7 +152,12 @@ void Rig::keepNumbersClearOfNames() {
   // The names come lowest first, so a number lifted over one meets the next above it in turn.
   const std::vector<BattleField::NamePlate>& names = field.shownNames();
   if (names.empty()) return;
+  // Most numbers stand clear of every name: a bound worked out from the unit's view tells them, where the exact box
+  // reads the text's node, its ancestors and its label, objects that nothing else read in this frame.
+  const Affine unitToScreen = node().toScreen();
   for (const Handle<RigCostHp>& each : shownNumbers_) {
+    const std::optional<Rect> bound = each->boundOnScreen(node(), unitToScreen);
+    if (bound && !field.nameMeets(*bound, kNameClearPixels, this)) continue;
     Rect box = each->screenBox();
     // A number rises straight up the screen, so it meets none but the names near it; should it move sideways, it
     // looks through all those after the one that moved it.
