@@ -14,6 +14,7 @@
 #include "standin/world/marches.h"
 #include "support/strings.h"
 #include "tables/map_res_config.h"
+#include "tables/new_guide_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -28,6 +29,9 @@ constexpr int kAutoBattleOrder = 1;
 constexpr int kMoveOrder = 5;
 /// The tutorial group that the player plays on the map; its fight is the tutorial's own kind.
 constexpr int kMapTutorial = 1;
+/// A tutorial fight does not end before the player's row that waits for his finger has stood this long: only the
+/// battle's end moves such a row on, and a player who took his time on the way there would have had it for a moment.
+constexpr double kFingerRowSeconds = 15;
 /// How much stronger than a matching side the defenders of a recorded fight are when the record has them win.
 constexpr float kWinningDefenders = 2.5F;
 
@@ -44,6 +48,8 @@ struct Fight {
   Jobs::Id nextRound = 0;
   bool isWatched = false;
   bool isSettled = false;
+  /// How long the player's row that waits for his finger has stood while it was fought.
+  double fingerRowSeconds = 0;
   /// A battle fought before the stand-in began, played from its recording: its report stays the one it had.
   bool isRecording = false;
   /// The sides that it was fought between, when it was not the player's own.
@@ -202,12 +208,27 @@ void finish(Game& game, Fight& fight) {
   if (!fight.isSettled) settle(game, fight);
 }
 
+/// Whether the player's place in the tutorial is a row of its battle that waits for him to press and hold.
+bool waitsForTheFinger(Game& game, const Fight& fight) {
+  if (fight.skirmish.video().battle_info->battle_type != BattleType::Server_NewGuide) return false;
+  const proto_user_info& user = game.player().user;
+  const auto row = new_guide_config::findFirst(
+      [&](const auto& each) { return each.NewGuideSortId == user.new_step_sortid && each.Step == user.new_step; });
+  return row && row->IsPress;
+}
+
 void playAfter(Game& game, const Ref<Fight>& fight, double seconds) {
   game.jobs.cancel(fight->nextRound);
   fight->nextRound = game.jobs.after(seconds, [&game, fight] {
     if (const auto wave = fight->skirmish.beginRound()) game.send(*wave);
     game.send(*fight->skirmish.playRound());
-    fight->skirmish.isOver() ? settle(game, *fight) : playAfter(game, fight, Skirmish::kRoundSeconds);
+    const bool isFingerRow = waitsForTheFinger(game, *fight);
+    if (isFingerRow) fight->fingerRowSeconds += Skirmish::kRoundSeconds;
+    if (!fight->skirmish.isOver()) return playAfter(game, fight, Skirmish::kRoundSeconds);
+    if (!isFingerRow || fight->fingerRowSeconds >= kFingerRowSeconds) return settle(game, *fight);
+    fight->nextRound = game.jobs.after(kFingerRowSeconds - fight->fingerRowSeconds, [&game, fight] {
+      if (!fight->isSettled) settle(game, *fight);
+    });
   });
 }
 
