@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
@@ -136,33 +137,55 @@ std::vector<NoticePlace> placesFor(const Rect& standing) {
 }
 
 /// With no notice standing, the list goes where the first notices hide nothing of the window that the player is busy
-/// with, such as the tabs along its side, nor the floating tip.
-void placeNoticeList() {
+/// with, such as the tabs along its side, nor the floating tip. The notices keep to the list's left, so the box may be
+/// as narrow as the first of them, `width` in design pixels (the whole list's when none is given). Answers whether
+/// the place that it found covers something.
+bool placeNoticeList(std::optional<float> width = {}) {
   Node& list = *Main::Instance->tipsGoodsList;
-  if (!list.children().empty()) return;
   if (!list.component<NoticeListHome>()) list.attach<NoticeListHome>(list.position());
   const Vec2 home = list.component<NoticeListHome>()->at;
   list.setPosition(home);
   const Rect listBox = list.screenBox();
   const std::vector<NoticePlace> places =
-      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale}, listBox.max});
-  if (places.empty()) return;
+      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale},
+                 {width ? std::min(listBox.max.x, listBox.min.x + *width * stage().screen().scale) : listBox.max.x,
+                  listBox.max.y}});
+  if (places.empty()) return true;
   std::vector<Rect> boxes;
   for (const NoticePlace& place : places) boxes.push_back(place.box);
   std::vector<InPlay> keepClear = inPlay(stage(), *list.parent()->parent());
   if (const Handle<Node> tip = Main::Instance->node().find("WordTipWin/AnchorTop/plate")) {
     keepClear.push_back({tip->screenBox(), kNoticeWeight});
   }
-  const Vec2 shift = places[clearestPlace(boxes, keepClear)].shift;
+  const std::size_t chosen = clearestPlace(boxes, keepClear);
+  const Vec2 shift = places[chosen].shift;
   const Node& parent = *list.parent();
   list.setPosition(home + parent.fromScreen(listBox.min + shift) - parent.fromScreen(listBox.min));
+  return coverOf(boxes[chosen], keepClear) > 0;
+}
+
+/// A notice wider than the first that placed the list moves the list left as far as it would pass the screen's edge.
+void keepOnScreen(float width) {
+  Node& list = *Main::Instance->tipsGoodsList;
+  const Rect listBox = list.screenBox();
+  const float over = listBox.min.x + width * stage().screen().scale - stage().screen().pixels.x;
+  if (over <= 0) return;
+  const Node& parent = *list.parent();
+  list.setPosition(list.position() + parent.fromScreen(listBox.min - Vec2{over, 0}) - parent.fromScreen(listBox.min));
 }
 
 template <class Kind, class Content>
 void showNotice(std::string_view templateName, std::string_view sound, const Content& content) {
   SoundAction::PlayUISound(sound);
-  placeNoticeList();
+  // Where the whole list finds no clear room, a first notice narrower than the list may yet find less to cover.
+  const bool first = Main::Instance->tipsGoodsList->children().empty();
+  const bool covers = first && placeNoticeList();
   const auto notice = addRowFrom<Kind>(templateName, Main::Instance->tipsGoodsList, content);
+  if (covers) {
+    placeNoticeList(notice->node().size().x);
+  } else if (!first) {
+    keepOnScreen(notice->node().size().x);
+  }
   Notice::makeRoom(notice->node().size().y);
 }
 
