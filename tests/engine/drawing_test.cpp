@@ -38,6 +38,30 @@ class Drawing : public testing::Test {
     return fresh.capture(frame.vertices(), frame.batches(), kSide, kSide);
   }
 
+  /// A quad that moves along a row, and two small ones that move off and back in turn (at 0 they stand in the first
+  /// rows, at 40 below them), drawn over whatever `into` holds.
+  void addMovers(DrawList& into, float moving, float first, float second) const {
+    const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
+    into.fill(at(0.6F), {{moving, 10}, {moving + 10, 20}}, {Color::rgb(0x00FF00)});
+    into.fill(at(0.7F), {{60, first}, {70, first + 10}}, {Color::rgb(0xFF0000)});
+    into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
+  }
+
+  /// Shows each row's frame, drawn by `draw`, through the kept frame, hands its plan to `plan`, and compares what it
+  /// showed with the same frame drawn whole.
+  template <class Rows, class Draw, class Plan>
+  void showsAsDrawingWhole(const Rows& rows, Draw draw, Plan plan) {
+    platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+    DrawList apart;
+    for (const auto& each : rows) {
+      draw(list, each);
+      const Image shown = capture();
+      plan(display.kept().lastPlan(), each);
+      draw(apart, each);
+      EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
+    }
+  }
+
   /// Red above on the left, green above on the right, blue below.
   static const Picture& flag(int side = 20, Picture::Border border = {}) {
     Image image(side, side, kBlue);
@@ -602,28 +626,19 @@ TEST_F(Drawing, AStillPictureAfterAMovingOneShowsAsDrawingEveryFrameWholeDoes) {
 TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDoes) {
   // A backdrop and a glow over the canvas, both translucent, so that drawing either twice shows, a quad that moves, and
   // two small ones that move off in turn: once each has, the picture of the backdrop and the glow alone holds.
-  const auto frame = [&](DrawList& into, float moving, float first, float second) {
-    const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
-    into.clear();
-    into.fill(at(0.9F), whole, {Color::rgb(0x204080)});
-    into.fill(at(0.45F), whole, {Color::rgb(0xC08020)});
-    into.fill(at(0.6F), {{moving, 10}, {moving + 10, 20}}, {Color::rgb(0x00FF00)});
-    into.fill(at(0.7F), {{60, first}, {70, first + 10}}, {Color::rgb(0xFF0000)});
-    into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
-  };
-  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList apart;
   const struct {
     float moving, first, second;
     std::size_t backdrop;
   } frames[] = {{10, 0, 0, 0}, {20, 0, 0, 0}, {30, 40, 0, 2}, {32, 40, 0, 0}, {34, 40, 40, 2}, {36, 0, 40, 0}};
-  for (const auto& each : frames) {
-    frame(list, each.moving, each.first, each.second);
-    const Image shown = capture();
-    EXPECT_EQ(display.kept().lastPlan().backdrop, each.backdrop) << each.moving;
-    frame(apart, each.moving, each.first, each.second);
-    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
-  }
+  showsAsDrawingWhole(
+      frames,
+      [&](DrawList& into, const auto& each) {
+        into.clear();
+        into.fill({state.toScreen, 0.9F, state.clip}, whole, {Color::rgb(0x204080)});
+        into.fill({state.toScreen, 0.45F, state.clip}, whole, {Color::rgb(0xC08020)});
+        addMovers(into, each.moving, each.first, each.second);
+      },
+      [](const auto& plan, const auto& each) { EXPECT_EQ(plan.backdrop, each.backdrop) << each.moving; });
 }
 
 // A kept picture drawn again from black, with no backdrop's picture to begin with, only within the box of the quads
@@ -631,16 +646,6 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
 TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoes) {
   // A translucent sheet over the canvas, a screen, too little for a backdrop's picture of its own, a quad that moves,
   // and two small ones that move off and back in turn.
-  const auto frame = [&](DrawList& into, float moving, float first, float second) {
-    const auto at = [&](float alpha) { return DrawState{state.toScreen, alpha, state.clip}; };
-    into.clear();
-    into.fill(at(0.8F), whole, {Color::rgb(0x204080)});
-    into.fill(at(0.6F), {{moving, 10}, {moving + 10, 20}}, {Color::rgb(0x00FF00)});
-    into.fill(at(0.7F), {{60, first}, {70, first + 10}}, {Color::rgb(0xFF0000)});
-    into.fill(at(0.7F), {{80, second}, {90, second + 10}}, {Color::rgb(0x0000FF), Blend::Additive});
-  };
-  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList apart;
   using Step = platform::KeptFrame::Step;
   const struct {
     float moving, first, second;
@@ -648,15 +653,18 @@ TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoe
     bool inPart;
   } frames[] = {{10, 0, 0, Step::DrawAll, false}, {20, 0, 0, Step::Keep, false},  {30, 40, 0, Step::Keep, true},
                 {32, 40, 0, Step::Reuse, false},  {34, 40, 40, Step::Keep, true}, {36, 0, 40, Step::Reuse, false}};
-  for (const auto& each : frames) {
-    frame(list, each.moving, each.first, each.second);
-    const Image shown = capture();
-    EXPECT_EQ(display.kept().lastPlan().step, each.step) << each.moving;
-    EXPECT_EQ(display.kept().lastPlan().backdrop, 0U) << each.moving;
-    EXPECT_EQ(display.kept().lastPlan().inPart, each.inPart) << each.moving;
-    frame(apart, each.moving, each.first, each.second);
-    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.moving;
-  }
+  showsAsDrawingWhole(
+      frames,
+      [&](DrawList& into, const auto& each) {
+        into.clear();
+        into.fill({state.toScreen, 0.8F, state.clip}, whole, {Color::rgb(0x204080)});
+        addMovers(into, each.moving, each.first, each.second);
+      },
+      [](const auto& plan, const auto& each) {
+        EXPECT_EQ(plan.step, each.step) << each.moving;
+        EXPECT_EQ(plan.backdrop, 0U) << each.moving;
+        EXPECT_EQ(plan.inPart, each.inPart) << each.moving;
+      });
 }
 
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
