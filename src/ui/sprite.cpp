@@ -1,5 +1,6 @@
 #include "ui/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -122,13 +123,31 @@ void Sprite::setState(LookState state) {
   setSprite(look);
 }
 
-Rect Sprite::drawnBox() const {
+Rect Sprite::drawnBox() const { return drawnBoxOf(picture_); }
+
+Rect Sprite::drawnBoxOfLooks() const {
+  Rect drawn = drawnBox();
+  if (!picture_) return drawn;
+  const auto add = [&](const Picture* picture) {
+    if (picture) drawn = drawn.united(drawnBoxOf(picture));
+  };
+  std::array<std::string_view, 4> names{spriteName()};
+  std::ranges::copy(looks_, names.begin() + 1);
+  for (const std::string_view name : names) {
+    if (name.empty()) continue;
+    if (name != spriteName()) add(resources::findPicture(name));
+    for (const Look look : {Look::Hover, Look::Pressed, Look::Disabled}) add(variantOf(std::string(name), look));
+  }
+  return drawn;
+}
+
+Rect Sprite::drawnBoxOf(const Picture* picture) const {
   const Rect box = node().box();
-  if (!picture_ || box.empty() || fit == Fit::Tile || fit == Fit::Cover || picture_->hasBorder()) return box;
-  Rect part = opaquePart(*picture_);
+  if (!picture || box.empty() || fit == Fit::Tile || fit == Fit::Cover || picture->hasBorder()) return box;
+  Rect part = opaquePart(*picture);
   if (flipX) part = {{1 - part.max.x, part.min.y}, {1 - part.min.x, part.max.y}};
   if (flipY) part = {{part.min.x, 1 - part.max.y}, {part.max.x, 1 - part.min.y}};
-  return pieceOf(fit == Fit::Contain ? contained(box, picture_->size) : box, part);
+  return pieceOf(fit == Fit::Contain ? contained(box, picture->size) : box, part);
 }
 
 void Sprite::useNativeSize() {

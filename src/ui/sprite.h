@@ -35,6 +35,9 @@ class Sprite final : public Copyable<Sprite, Widget> {
   /// The part of the node's box in which the picture draws what can be seen: its opaque part, where its fit and flips
   /// put it. A sliced, tiled or covering picture, and a sprite without one, fill their whole box.
   Rect drawnBox() const;
+  /// As `drawnBox`, for all of its looks together: the pictures of being off, on and locked, and the hover, pressed
+  /// and disabled pictures of each where the art has them. A pressed look may draw wider than the normal one.
+  Rect drawnBoxOfLooks() const;
   /// Gives the node the picture's own size.
   void useNativeSize();
 
@@ -70,6 +73,7 @@ class Sprite final : public Copyable<Sprite, Widget> {
 
  private:
   void drawPicture(DrawList& list, const DrawState& state, const Picture* picture, const Paint& paint) const;
+  Rect drawnBoxOf(const Picture* picture) const;
 
   /// The name that `setSprite` was given. A picture set as it is names itself, so that an animation that sets one at
   /// every frame writes no string.

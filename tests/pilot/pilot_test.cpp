@@ -1,10 +1,12 @@
 #include "pilot/pilot.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
 
 #include "engine/component.h"
+#include "engine/resources.h"
 #include "net/net.h"
 #include "pilot/commands.h"
 #include "platform/device.h"
@@ -132,6 +134,68 @@ TEST_F(Piloting, AFailureSaysWhatWasThereInstead) {
   }
   status.setText("Level {0}");
   EXPECT_THAT(play("shot TestWin"), HasSubstr("never filled in"));
+}
+
+/// A picture of 40 by 40 pixels, opaque only in its middle 20 by 20, or wholly.
+const Picture& pictureOpaqueIn(const std::string& name, bool whole) {
+  platform::Image image(40, 40);
+  for (int row = whole ? 0 : 10; row < (whole ? 40 : 30); ++row) {
+    for (int column = whole ? 0 : 10; column < (whole ? 40 : 30); ++column)
+      image.at(column, row) = {255, 255, 255, 255};
+  }
+  return resources::addPicture(name, std::move(image));
+}
+
+// A building of 100 by 100 draws only its middle 50 by 50; a dock of 60 by 60 beside it lies in the clear margin of
+// its box, 25 of the dock's pixels across. What the building holds and the looks that it may take count with it.
+TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
+  pictureOpaqueIn("apart_building", false);
+  pictureOpaqueIn("apart_door", false);
+  pictureOpaqueIn("apart_door_pressed", true);
+  pictureOpaqueIn("apart_lamp", false);
+  pictureOpaqueIn("apart_lamp_lit", true);
+  pictureOpaqueIn("apart_badge", true);
+  const auto addCase = [&](const std::string& name, const std::string& picture) -> Node& {
+    Node& holder = add(window, name, {0, -150}, {});
+    Node& building = add(holder, "building", {}, {100, 100});
+    building.attach<Sprite>()->setSprite(picture);
+    add(holder, "dock", {55, 0}, {60, 60});
+    return building;
+  };
+  addCase("margin", "apart_building");
+  // A caption whose node is a mere point: its text is what is seen.
+  Label& caption = *add(addCase("caption", "apart_building"), "nameLab", {40, 0}, {2, 2}).attach<Label>();
+  caption.setText("D");
+  add(addCase("badge", "apart_building"), "badge", {40, 0}, {20, 20}).attach<Sprite>()->setSprite("apart_badge");
+  Node& unseen = addCase("unseen", "apart_building");
+  add(unseen, "nameLab", {40, 0}).attach<Label>()->setText("D");
+  unseen.get("nameLab")->setActive(false);
+  add(unseen, "badge", {40, 0}, {20, 20}).attach<Sprite>()->setSprite("apart_badge");
+  unseen.get("badge")->setAlpha(0);
+  // The building's own badge draws only its middle, which stays clear of the dock.
+  add(addCase("thinBadge", "apart_building"), "badge", {20, 0}, {20, 20}).attach<Sprite>()->setSprite("apart_building");
+  addCase("door", "apart_door").attach<Button>();
+  addCase("lamp", "apart_lamp").component<Sprite>()->setLooks("apart_lamp", "apart_lamp_lit", "");
+  loop.runFrame();
+
+  const Vec2 text = caption.textSize();
+  const std::pair<std::string, std::string> cases[] = {
+      {"margin", ""},
+      {"caption", fmt::format("caption/building/nameLab covers TestWin/caption/dock by {:.0f}x{:.0f}", text.x, text.y)},
+      {"badge", "badge/building/badge covers TestWin/badge/dock by 20x20"},
+      {"unseen", ""},
+      {"thinBadge", ""},
+      {"door", "door/building covers TestWin/door/dock by 25x60"},
+      {"lamp", "lamp/building covers TestWin/lamp/dock by 25x60"},
+  };
+  for (const auto& [name, failure] : cases) {
+    const std::string script = concat("apart TestWin/", name, "/building TestWin/", name, "/dock");
+    if (failure.empty()) {
+      EXPECT_EQ(play(script), "") << name;
+    } else {
+      EXPECT_THAT(play(script), HasSubstr(failure)) << name;
+    }
+  }
 }
 
 /// Takes what has come from the server once a frame, as the client's main object does.

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "app/base_ui.h"
 #include "app/registry.h"
@@ -80,13 +83,50 @@ void disabled(Pilot& pilot, Arguments& arguments) {
   awaitOne(pilot, arguments.word(), [](Node& node) { return node.responsive ? "is enabled" : ""; });
 }
 
-/// What of the node the player sees: of a picture, the part that it draws, not the clear margin that its fit leaves in
-/// its box, as around a building on the base's ground; within the panels that clip it.
-Rect seenPartOf(const Node& node) {
+/// What a panel that clips the node leaves of a part of the screen.
+Rect clippedFor(const Node& node, Rect part) {
+  for (const Node* above = &node; above; above = above->parent().get()) {
+    if (const Handle<Panel> panel = above->component<Panel>(); panel && panel->clips) {
+      part = part.intersected(above->screenBox());
+    }
+  }
+  return part;
+}
+
+/// Where a widget of the node draws, in its own space: a label its text and the plate behind it, a picture the larger
+/// of its looks without the clear margin that its fit leaves in its box, as around a building on the base's ground.
+std::optional<Rect> drawnPartOf(const Node& node) {
+  if (const Handle<Label> label = node.component<Label>(); label && !label->plainText().empty()) {
+    const Handle<Backing> plate = node.component<Backing>();
+    return plate ? label->textBox().united(plate->frame()) : label->textBox();
+  }
+  if (const Handle<Sprite> sprite = node.component<Sprite>(); sprite && (sprite->picture() || sprite->solid)) {
+    return sprite->drawnBoxOfLooks();
+  }
+  if (node.component<Input>()) return node.box();
+  return std::nullopt;
+}
+
+/// The parts of the screen in which the player sees the node: its box, or of a picture the part that its looks draw,
+/// and where each shown node below it draws, such as the caption of a button or an icon in its picture's clear margin.
+std::vector<std::pair<const Node*, Rect>> seenPartsOf(const Node& node) {
+  std::vector<std::pair<const Node*, Rect>> parts;
+  const auto add = [&](const Node& each, const Rect& part) {
+    const Rect seen = clippedFor(each, each.toScreen().apply(part));
+    if (!seen.empty()) parts.emplace_back(&each, seen);
+  };
   const Handle<Sprite> sprite = node.component<Sprite>();
-  const Rect seen = seenBoxOf(node);
-  if (!sprite || !sprite->picture()) return seen;
-  return node.toScreen().apply(sprite->drawnBox()).intersected(seen);
+  add(node, sprite && sprite->picture() ? sprite->drawnBoxOfLooks() : node.box());
+  const std::function<void(const Node&)> addBelow = [&](const Node& above) {
+    for (int index = 0; index < above.childCount(); ++index) {
+      const Node& child = *above.child(index);
+      if (!child.active() || child.alpha() <= 0) continue;
+      if (const std::optional<Rect> drawn = drawnPartOf(child)) add(child, *drawn);
+      addBelow(child);
+    }
+  };
+  addBelow(node);
+  return parts;
 }
 
 /// No shown node at one path covers one at the other on screen, where a panel that clips them leaves them in sight.
@@ -98,13 +138,20 @@ void apart(Pilot& pilot, Arguments& arguments) {
     const std::vector<Node*> ones = findNodes(first);
     const std::vector<Node*> others = findNodes(second);
     if (ones.empty() || others.empty()) return explainAbsence(ones.empty() ? first : second);
+    std::vector<std::vector<std::pair<const Node*, Rect>>> otherParts;
+    for (const Node* other : others) otherParts.push_back(seenPartsOf(*other));
     for (const Node* one : ones) {
-      for (const Node* other : others) {
-        if (other == one) continue;
-        const Rect shared = seenPartOf(*one).intersected(seenPartOf(*other));
-        if (!shared.empty()) {
-          return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*one), nameOf(*other), shared.width(),
-                             shared.height());
+      const std::vector<std::pair<const Node*, Rect>> oneParts = seenPartsOf(*one);
+      for (std::size_t index = 0; index < others.size(); ++index) {
+        if (others[index] == one) continue;
+        for (const auto& [part, place] : oneParts) {
+          for (const auto& [otherPart, otherPlace] : otherParts[index]) {
+            const Rect shared = place.intersected(otherPlace);
+            if (!shared.empty()) {
+              return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*part), nameOf(*otherPart), shared.width(),
+                                 shared.height());
+            }
+          }
         }
       }
     }
