@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/colors.h"
@@ -43,12 +44,59 @@ Handle<Node> nameOnGround(const Node& site) {
   return {};
 }
 
-// The name's plate on screen, with the frame that its style draws around it, and its text, which may run out beyond.
-Rect plateOnScreen(const Node& name) {
+// What hangs by a building's name and goes where it goes: the red point at its corner, and the bar of a damaged
+// building's hit points just above it, with its repair button.
+std::vector<Handle<Node>> companionsOf(const Node& site) {
+  std::vector<Handle<Node>> companions;
+  for (const std::string_view path : {"redPoint", "hpBarImg"}) {
+    if (Handle<Node> node = site.find(path)) companions.push_back(std::move(node));
+  }
+  return companions;
+}
+
+// The part of the screen that a shown node and the shown nodes below it take.
+Rect shownOnScreen(const Node& node) {
+  Rect box = node.screenBox();
+  for (const Handle<Node>& child : node.children()) {
+    if (child->active()) box = box.united(shownOnScreen(*child));
+  }
+  return box;
+}
+
+// The name's plate on screen, with the frame that its style draws around it, its text, which may run out beyond, and
+// what is shown of its companions.
+Rect plateOnScreen(const Node& name, const std::vector<Handle<Node>>& companions) {
   const Handle<Backing> frame = name.component<Backing>();
   Rect plate = name.toScreen().apply(frame ? frame->frame() : name.box());
   if (const Handle<Label> text = name.component<Label>()) plate = plate.united(name.toScreen().apply(text->textBox()));
+  for (const Handle<Node>& companion : companions) {
+    if (companion->activeInTree()) plate = plate.united(shownOnScreen(*companion));
+  }
   return plate;
+}
+
+// Where each shown name's plate lies on the ground's screen, so that none steps onto another's.
+std::vector<std::pair<Handle<Node>, Rect>> namePlates(const Node& ground) {
+  std::vector<std::pair<Handle<Node>, Rect>> plates;
+  for (const Handle<Node>& site : ground.children()) {
+    const Handle<Node> name = nameOnGround(*site);
+    if (name && name->activeInTree()) plates.emplace_back(name, plateOnScreen(*name, companionsOf(*site)));
+  }
+  return plates;
+}
+
+// How much of a step `aside` the name's plate takes before it comes within `gap` of another name's: none where it
+// would meet one at once.
+float shortOfOthers(const std::vector<std::pair<Handle<Node>, Rect>>& plates, const Handle<Node>& name,
+                    const Rect& plate, float aside, float gap) {
+  float free = aside;
+  for (const auto& [other, otherPlate] : plates) {
+    const Rect moved{plate.min + Vec2(free, 0), plate.max + Vec2(free, 0)};
+    if (other == name || !moved.overlaps(otherPlate)) continue;
+    free = aside < 0 ? std::max(free, otherPlate.max.x + gap - plate.min.x)
+                     : std::min(free, otherPlate.min.x - gap - plate.max.x);
+  }
+  return free * aside > 0 ? free : 0;
 }
 
 // How far a plate that spans `from` to `to` on a screen `width` wide moves, the nearer way, to lie wholly on the screen
@@ -97,7 +145,10 @@ void CityWin::onLateUpdate() {
 // its middle leaves the building's picture, nor an entrance's so far that none of its plate lies beneath the entrance's
 // box, which reaches well beyond its picture, as the wormhole's beside the column of buttons at 1624 px in a longer
 // language: where clearing a column would carry it farther, it keeps its place under the column, as on ground that the
-// player pans beneath the HUD, and where showing it whole would, it goes off the screen.
+// player pans beneath the HUD, and where showing it whole would, it goes off the screen. Nor does a name step onto
+// another's: it stops short of it, as a longer language's name beside the Command Core zoomed out. The red point and a
+// damaged building's bar of hit points, with its repair button, step with the name, and are weighed with it, so that
+// the button is tapped whole or lies off the screen with the name.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
@@ -115,12 +166,15 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   }
   const float width = stage().screen().pixels.x;
 
+  std::vector<std::pair<Handle<Node>, Rect>> plates = namePlates(*movePanel);
+
   for (const Handle<Node>& site : movePanel->children()) {
     const Handle<Node> name = nameOnGround(*site);
     if (!name) continue;
+    const std::vector<Handle<Node>> companions = companionsOf(*site);
     auto stepped = std::ranges::find(namesStepped, name, &SteppedName::name);
     const Vec2 home = name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step);
-    Rect plate = plateOnScreen(*name);
+    Rect plate = plateOnScreen(*name, companions);
     if (stepped != namesStepped.end()) {
       const float back = (site->toScreen().apply(home) - site->toScreen().apply(name->position())).x;
       plate = {plate.min + Vec2(back, 0), plate.max + Vec2(back, 0)};
@@ -139,6 +193,7 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
         aside = column.centre().x < width / 2 ? std::max(aside, column.max.x + kGap - plate.min.x)
                                               : std::min(aside, column.min.x - kGap - plate.max.x);
       }
+      if (aside != 0) aside = shortOfOthers(plates, name, plate, aside, kGap);
       if (!staysOver(aside)) aside = 0;
       aside += wholeOrOff(plate.min.x + aside, plate.max.x + aside, width,
                           [&](float onto) { return staysOver(aside + onto); });
@@ -150,7 +205,13 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
     }
     if (step == stepped->step) continue;
     name->setPosition(home + step);
+    for (const Handle<Node>& companion : companions)
+      companion->setPosition(companion->position() + step - stepped->step);
     stepped->step = step;
+    if (const auto mine = std::ranges::find(plates, name, &std::pair<Handle<Node>, Rect>::first);
+        mine != plates.end()) {
+      mine->second = plateOnScreen(*name, companions);
+    }
   }
 }
 

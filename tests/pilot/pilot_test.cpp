@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "support/files.h"
 #include "support/random.h"
+#include "ui/backing.h"
 #include "ui/widgets.h"
 
 namespace pelundo::pilot {
@@ -176,6 +177,15 @@ TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
   add(addCase("thinBadge", "apart_building"), "badge", {20, 0}, {20, 20}).attach<Sprite>()->setSprite("apart_building");
   addCase("door", "apart_door").attach<Button>();
   addCase("lamp", "apart_lamp").component<Sprite>()->setLooks("apart_lamp", "apart_lamp_lit", "");
+  // A label named by the path is seen by its text and the plate behind it, not by its box: a plate that reaches 3 px
+  // onto the dock, and a box that runs onto it with its short text far from it.
+  const auto addSign = [&](const std::string& name, float x, Vec2 size, float outset) {
+    Node& sign = add(*addCase(name, "apart_building").parent(), "sign", {x, 0}, size);
+    sign.attach<Label>()->setText("D");
+    if (outset > 0) sign.attach<Backing>(pictureOpaqueIn("apart_plate", true), outset);
+  };
+  addSign("plate", -10, {60, 20}, 8);
+  addSign("wideBox", -30, {140, 20}, 0);
   loop.runFrame();
 
   const Vec2 text = caption.textSize();
@@ -188,14 +198,22 @@ TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
       {"door", "door/building covers TestWin/door/dock by 25x60"},
       {"lamp", "lamp/building covers TestWin/lamp/dock by 25x60"},
   };
-  for (const auto& [name, failure] : cases) {
-    const std::string script = concat("apart TestWin/", name, "/building TestWin/", name, "/dock");
-    if (failure.empty()) {
-      EXPECT_EQ(play(script), "") << name;
-    } else {
-      EXPECT_THAT(play(script), HasSubstr(failure)) << name;
+  const std::pair<std::string, std::string> signs[] = {
+      {"plate", "plate/sign covers TestWin/plate/dock by 3x36"},
+      {"wideBox", ""},
+  };
+  const auto check = [&](const auto& table, const std::string& part) {
+    for (const auto& [name, failure] : table) {
+      const std::string script = concat("apart TestWin/", name, "/", part, " TestWin/", name, "/dock");
+      if (failure.empty()) {
+        EXPECT_EQ(play(script), "") << name;
+      } else {
+        EXPECT_THAT(play(script), HasSubstr(failure)) << name;
+      }
     }
-  }
+  };
+  check(cases, "building");
+  check(signs, "sign");
 }
 
 /// Takes what has come from the server once a frame, as the client's main object does.

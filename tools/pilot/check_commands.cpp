@@ -107,16 +107,16 @@ std::optional<Rect> drawnPartOf(const Node& node) {
   return std::nullopt;
 }
 
-/// The parts of the screen in which the player sees the node: its box, or of a picture the part that its looks draw,
-/// and where each shown node below it draws, such as the caption of a button or an icon in its picture's clear margin.
+/// The parts of the screen in which the player sees the node: where it draws, as a label its text and plate, a picture
+/// the part that its looks draw, and else its box; and where each shown node below it draws, such as the caption of a
+/// button or an icon in its picture's clear margin.
 std::vector<std::pair<const Node*, Rect>> seenPartsOf(const Node& node) {
   std::vector<std::pair<const Node*, Rect>> parts;
   const auto add = [&](const Node& each, const Rect& part) {
     const Rect seen = clippedFor(each, each.toScreen().apply(part));
     if (!seen.empty()) parts.emplace_back(&each, seen);
   };
-  const Handle<Sprite> sprite = node.component<Sprite>();
-  add(node, sprite && sprite->picture() ? sprite->drawnBoxOfLooks() : node.box());
+  add(node, drawnPartOf(node).value_or(node.box()));
   const std::function<void(const Node&)> addBelow = [&](const Node& above) {
     for (int index = 0; index < above.childCount(); ++index) {
       const Node& child = *above.child(index);
