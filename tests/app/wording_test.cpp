@@ -112,6 +112,39 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
   expectInEachLanguage(cases);
 }
 
+// Every text that the client makes of a figure and a unit, in the nine languages: where a language sets them apart it
+// does so by a no-break space, which no line breaks at; where it writes them together no space stands between; and
+// English keeps the short forms of its count-downs.
+TEST_F(Wording, EachLanguageSetsAFigureAndItsUnitAsItWritesThem) {
+  const auto all = [] {
+    return concat(secondToDayTime(90061), "|", secondToTime3(65), "|", secondToOneTime(7200), "|", secondToOneTime(300),
+                  "|", secondToOneTime(59), "|", minuteToTime(90), "|", secondToTimeHourMinute(300), "|",
+                  secondToTimeInof(3 * 86400), "|", secondToTimeInof(7200), "|",
+                  Inter(text::SecondsSpaced, showDecimal(1.5F, 1)), "|", showPerSecond(showDecimal(12.5F, 1)), "|",
+                  showPercent(6.0F, 1));
+  };
+  const InLanguage cases[] = {
+      {"en", all, "1d 01:01:01|1m5s|2h|5m|59s|1 h 30 min|5 min|3 d ago|2 h ago|1.5 s|12.5/s|6.0%"},
+      {"cn", all, "1天 01:01:01|1分5秒|2小时|5分钟|59秒|1小时30分|5分钟|3天前|2小时前|1.5秒|12.5/秒|6.0%"},
+      {"tc", all, "1天 01:01:01|1分5秒|2小時|5分|59秒|1小時30分|5分鐘|3天前|2小時前|1.5秒|12.5/秒|6.0%"},
+      {"jp", all, "1日 01:01:01|1分5秒|2時間|5分|59秒|1時間30分|5分|3日前|2時間前|1.5秒|12.5/秒|6.0%"},
+      {"kr", all, "1일 01:01:01|1분 5초|2시간|5분|59초|1시간 30분|5분|3일 전|2시간 전|1.5초|12.5/초|6.0%"},
+      {"ru", all,
+       "1\u00A0д 01:01:01|1\u00A0мин 5\u00A0с|2\u00A0ч|5\u00A0мин|59\u00A0с|1\u00A0ч 30\u00A0мин"
+       "|5\u00A0мин|3\u00A0д назад|2\u00A0ч назад|1,5\u00A0с|12,5/с|6,0%"},
+      {"es", all,
+       "1\u00A0d 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
+       "|5\u00A0min|hace 3\u00A0d|hace 2\u00A0h|1,5\u00A0s|12,5/s|6,0%"},
+      {"pt", all,
+       "1\u00A0d 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
+       "|5\u00A0min|há 3\u00A0d|há 2\u00A0h|1,5\u00A0s|12,5/s|6,0%"},
+      {"fr", all,
+       "1\u00A0j 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
+       "|5\u00A0min|il y a 3\u00A0j|il y a 2\u00A0h|1,5\u00A0s|12,5/s|6,0\u202F%"},
+  };
+  expectInEachLanguage(cases);
+}
+
 // The help on a captain's growth names the three figures that it raises as the captain's card names them, where the
 // English said "insight" for the figure that the card calls "Perception".
 TEST_F(Wording, TheGrowthHelpNamesTheFiguresAsTheCaptainsCardDoes) {

@@ -53,6 +53,7 @@ RUSSIAN = "assets/i18n/ru/fleet.po"
 EARLIER_FRENCH = {"assets/i18n/fr/base.po": 'msgid "a"\nmsgstr "b"\n', "assets/i18n/fr/glossary.md": "a: b"}
 GERMAN, FRENCH_NOTES = "assets/i18n/de/fleet.po", "assets/i18n/fr/notes.txt"
 CHINESE, CHINESE_WORDS = "assets/i18n/cn/fleet.po", "assets/i18n/cn/words.txt"
+KOREAN = "assets/i18n/kr/fleet.po"
 
 
 def build_with(changes):
@@ -152,6 +153,13 @@ class ContentBuildTest(unittest.TestCase):
             # A second's letter too, in Latin and in Cyrillic, but not a word that begins with it.
             (FRENCH, 'msgid "In {0} s"\nmsgstr "Dans {0} s, {0} secteurs"', 1, "unit of time"),
             (RUSSIAN, 'msgid "In {0} s"\nmsgstr "Через {0} с, {0} сектора"', 1, "unit of time"),
+            # A figure against its unit where the language sets them apart, a number with its decimals among them, but
+            # not one within a word, nor a letter that goes on into a word; and in a language that writes them together,
+            # a figure set apart from its unit, but not from a word that begins as a unit does.
+            (RUSSIAN, 'msgid "{0} km"\nmsgstr "{0}км, x2с, 3\u00a0д и 3сектора"', 1, "no-break space apart from its unit"),
+            (FRENCH, 'msgid "{0} d"\nmsgstr "Dans {0}\u00a0j ou 1,5j"', 1, "no-break space apart from its unit"),
+            (KOREAN, 'msgid "In {0} min"\nmsgstr "{0} 분 후, {0} 일반"', 1, "written against its unit"),
+            (CHINESE, 'msgid "In {0} min"\nmsgstr "{0}分钟后，5 天"', 1, "written against its unit"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),

@@ -161,6 +161,20 @@ LOOSE_TIME = re.compile(
     r"суток|недел[иьюя]|лет)(?![\w'’]))",
     re.IGNORECASE,
 )
+# The languages that set a unit apart from its figure, by a no-break space ("5\u00a0km", "3\u00a0d"), and those that
+# write the two together ("5天", "3분"). English keeps the short forms of its count-downs, "1d 01:01:01" and "59m".
+SPACED_UNIT_LANGUAGES = {"es", "fr", "pt", "ru"}
+JOINED_UNIT_LANGUAGES = {"cn", "tc", "jp", "kr"}
+# A figure written against the short unit after it: "5km", "{0}d", "1,5s", "3ч". A figure within a word ("x2s") is no
+# figure of its own, and a letter that goes on into a word is no unit ("3sectores").
+TIGHT_UNIT = re.compile(
+    r"(?:\{\d+\}|(?<![\w.,])\d+(?:[.,]\d+)?)(?:s|h|min|d|j|km|m|ms|KB|MB|GB|с|ч|мин|д|км|сек)(?![\w'’])"
+)
+# A figure set a space apart from a unit that its language writes against it: "5 天", "{0} 分钟", "3 분". A Korean
+# unit is one where no syllable follows it ("{0} 일반" names no day).
+LOOSE_UNIT = re.compile(
+    r"(?:\{\d+\}|\d)[ \u00a0](?:秒|分|小时|小時|時間|天|日|周|週|公里|km|(?:초|분|시간|일|주)(?![\uac00-\ud7a3]))"
+)
 
 
 def read_catalog(root, language, problems, paths=None):
@@ -195,6 +209,10 @@ def read_catalog(root, language, problems, paths=None):
                 problems.add(place, "a level keeps its figure by a no-break space after its abbreviation")
             elif any(LOOSE_TIME.search(form) for form in forms):
                 problems.add(place, "a figure keeps its unit of time by a no-break space")
+            elif language in SPACED_UNIT_LANGUAGES and any(TIGHT_UNIT.search(form) for form in forms):
+                problems.add(place, "a figure stands a no-break space apart from its unit")
+            elif language in JOINED_UNIT_LANGUAGES and any(LOOSE_UNIT.search(form) for form in forms):
+                problems.add(place, "a figure is written against its unit, with no space")
             catalog[key] = Entry(PLURAL_SEPARATOR.join(forms), place, fields.get("msgid_plural"))
     return catalog
 
