@@ -24,6 +24,8 @@
 #include "tables/equip_config.h"
 #include "tables/task_config.h"
 #include "texts/app/units.h"
+#include "texts/dispatch/fleet_list.h"
+#include "texts/guild/join_league_win.h"
 #include "texts/hud/goods.h"
 #include "texts/shop/promotion.h"
 #include "ui/button.h"
@@ -141,6 +143,30 @@ TEST_F(Wording, EachLanguageSetsAFigureAndItsUnitAsItWritesThem) {
       {"fr", all,
        "1\u00A0j 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
        "|5\u00A0min|il y a 3\u00A0j|il y a 2\u00A0h|1,5\u00A0s|12,5/s|6,0\u202F%"},
+  };
+  expectInEachLanguage(cases);
+}
+
+// A fortress's state while it is built reads as building work, not as something on the rise; a freighter or a fleet
+// sent out is dispatched, where the plain "Send" of a message reads as transmitting («发送», «送信») or teleporting
+// («傳送»); and the guild's refusal names its room as the guild list's column does («可容文明», not «文明度»).
+TEST_F(Wording, FortressStatesSendingShipsAndTheGuildsRoomReadAsMeant) {
+  const auto words = [] {
+    return concat(split(Inter(text::FortressStates), '|')[1], "|", translateWording("Send", "dispatch"), "|",
+                  translateWording("Send"));
+  };
+  const InLanguage cases[] = {
+      {"en", words, "Rising|Send|Send"},
+      {"cn", words, "建造中|派遣|发送"},
+      {"tc", words, "建造中|派遣|傳送"},
+      {"jp", words, "建設中|派遣|送信"},
+      {"kr", words, "건설 중|파견|보내기"},
+      {"ru", words, "Строится|Отправить|Отправить"},
+      {"es", words, "En construcción|Enviar|Enviar"},
+      {"pt", words, "Em construção|Enviar|Enviar"},
+      {"fr", words, "En construction|Envoyer|Envoyer"},
+      {"cn", [] { return Inter(text::GuildNoRoom, 3); }, "该公会的可容文明不足3。"},
+      {"tc", [] { return Inter(text::GuildNoRoom, 3); }, "該公會的可容文明不足3。"},
   };
   expectInEachLanguage(cases);
 }
