@@ -237,18 +237,22 @@ TEST_F(NewGuideWinTest, ARowThatCameByItselfIgnoresATapMeantForTheRowBefore) {
     // The marks are on their control from the next frame.
     wait(0.05);
   };
-  // The row that came by itself stays at a tap at once, and goes on at one 0.3 s later.
-  const auto tapsTwice = [&](const char* path, int cameStep) {
+  // The row that came by itself stays at a tap at once and at one 0.6 s after it came, as late as a player taps the
+  // row that he saw go, and goes on at one past the second after it came.
+  const auto tapsThrice = [&](const char* path, int cameStep) {
     untilItMovesOn();
     ASSERT_EQ(shownStep(), cameStep);
     tap(path);
     EXPECT_EQ(shownStep(), cameStep);
-    wait(0.3);
+    wait(0.55);
+    tap(path);
+    EXPECT_EQ(shownStep(), cameStep);
+    wait(0.5);
     tap(path);
     EXPECT_EQ(shownStep(), cameStep + 1);
   };
-  tapsTwice("NewGuideWin/clickFrame", 2);
-  tapsTwice("NewGuideWin/clickBox", 4);
+  tapsThrice("NewGuideWin/clickFrame", 2);
+  tapsThrice("NewGuideWin/clickBox", 4);
 }
 
 // The first words come while the loading screen still covers the map: their count starts once it has gone.

@@ -45,8 +45,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
  private:
   static constexpr int kAutoSeconds = 10;
   /// How long a row that came by itself ignores the player's presses: one made then was meant for the row before,
-  /// which went while the finger was on its way, and nobody reads a row and answers it so quickly.
-  static constexpr double kUnreadSeconds = 0.3;
+  /// which went while the finger was on its way (a player who sees a row click itself for him taps it some 0.6 s
+  /// later), and nobody reads a row and answers it so quickly.
+  static constexpr double kUnreadSeconds = 1;
   enum class Loop { None, Click, Highlight };
 
   void created() override;
