@@ -10,6 +10,7 @@
 #include "texts/app/questions.h"
 #include "ui/input.h"
 #include "ui/screen_audit.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -151,6 +152,48 @@ TEST_F(DialogsTest, ALongQuestionScrollsAndAFloatingTipLetsTapsThrough) {
             at("ConfirmWin/clickBox"));
   tap("ConfirmWin/confirmBt");
   EXPECT_THAT(answers, ElementsAre("yes"));
+}
+
+// A short tip stands on a plate that fits its words, so that it finds room between the pieces of a window beneath, as
+// the posts of a map, which the whole plate would lie over wherever it stood near the top; a long one keeps the whole
+// plate and wraps.
+TEST_F(DialogsTest, AShortTipFitsItsPlateBetweenThePiecesBeneath) {
+  templates::add(R"(
+    <Layouts>
+      <Window name="TipTestPostsWin">
+        <Pressable name="leftPost" image="ui_card" size="120 360" place="top" at="-220 -100"/>
+        <Pressable name="rightPost" image="ui_card" size="120 360" place="top" at="220 -100"/>
+      </Window>
+    </Layouts>)",
+                 "tip_posts_test.xml");
+  const Handle<Node> made = templates::make("TipTestPostsWin", Main::Instance->node());
+  frames();
+  const auto plate = [this] { return at("WordTipWin/AnchorTop/plate")->screenBox(); };
+  IncClass::tipTextWin("Slot 1 leads the fleet.");
+  wait(0.4);
+  const Rect words =
+      at("WordTipWin/AnchorTop/tipInfo")->toScreen().apply(at<Label>("WordTipWin/AnchorTop/tipInfo")->textBox());
+  EXPECT_TRUE(plate().contains(words));
+  // The narrowest plate: its words and 40 px on each side would take 270.
+  EXPECT_EQ(plate().width(), 280);
+  for (const char* post : {"leftPost", "rightPost"}) {
+    EXPECT_FALSE(plate().overlaps(made->get(post)->screenBox())) << post;
+  }
+  EXPECT_EQ(plate().min.y, 132);
+
+  // A text that follows while the tip is up fits the plate again, to its whole width and back.
+  std::string longWords;
+  for (int count = 0; count < 12; ++count) longWords += "more words ";
+  IncClass::tipTextWin(longWords);
+  wait(0.4);
+  EXPECT_EQ(plate().width(), 600);
+  EXPECT_EQ(at("WordTipWin/AnchorTop/tipInfo")->size().x, 568);
+  EXPECT_GT(at<Label>("WordTipWin/AnchorTop/tipInfo")->textBox().height(), 30);
+  IncClass::tipTextWin("Slot 2 leads the fleet.");
+  wait(0.4);
+  EXPECT_EQ(plate().width(), 280);
+  EXPECT_EQ(at("WordTipWin/AnchorTop/tipInfo")->size().x, 248);
+  made->destroy();
 }
 
 }  // namespace

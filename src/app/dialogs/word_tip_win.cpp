@@ -1,11 +1,13 @@
 #include "app/dialogs/word_tip_win.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/main.h"
 #include "engine/stage.h"
 #include "ui/anchors.h"
 #include "ui/clear_place.h"
+#include "ui/label.h"
 #include "ui/motion.h"
 
 namespace pelundo {
@@ -20,6 +22,10 @@ constexpr float kTickSeconds = kTickMilliseconds / 1000.0F;
 constexpr int kMostDown = 120;
 constexpr float kTopEdge = 8;
 constexpr int kStepDown = 8;
+/// The room that the plate leaves on each side of its words, and its narrowest width, in design pixels: a short text
+/// stands on a plate that fits it, which leaves more of the window beneath in sight and fits between its pieces.
+constexpr float kPlateSideRoom = 40;
+constexpr float kNarrowestPlate = 280;
 /// How often the tip looks whether what it stands over has changed, as a reply fills the window beneath.
 constexpr float kLookAgainSeconds = 0.1F;
 constexpr char kLookAgainTimer[] = "lookAgain";
@@ -37,6 +43,7 @@ void WordTipWin::reShow(const std::string& text) { present(text, kLaterTextMilli
 void WordTipWin::present(const std::string& text, int milliseconds) {
   millisecondsLeft = milliseconds;
   setText("AnchorTop/tipInfo", text);
+  fitPlate();
   // The first text is placed once the tip has the scale of the windows at the map's zoom.
   if (isStarted) standClear();
   get<Motion>("AnchorTop")->restart();
@@ -61,6 +68,17 @@ void WordTipWin::lookAgain() {
   const bool isSettled = beneath == beneathAtLastLook;
   beneathAtLastLook = std::move(beneath);
   if (isSettled && coverOf(plate, keepClear) > coveredWhenPlaced + 1) standClear();
+}
+
+void WordTipWin::fitPlate() {
+  Node& plate = get("AnchorTop/plate");
+  Label& words = *get<Label>("AnchorTop/tipInfo");
+  // The text keeps the margins that the layout gives it within the plate.
+  if (!margins) margins = plate.size().x - words.node().size().x;
+  if (!fullWidth) fullWidth = plate.size().x;
+  const float width = std::clamp(words.measure().x + 2 * kPlateSideRoom, kNarrowestPlate, *fullWidth);
+  plate.setSize(Vec2(width, plate.size().y));
+  words.node().setSize(Vec2(width - *margins, words.node().size().y));
 }
 
 // Measured at the size that its appearance grows to.

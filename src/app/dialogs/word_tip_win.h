@@ -21,6 +21,8 @@ class WordTipWin final : public Window<WordTipWin> {
  private:
   void started() override;
   void present(const std::string& text, int milliseconds);
+  /// Narrows the plate to the text, up to the layout's width, beyond which the text wraps.
+  void fitPlate();
   void standClear();
   void lookAgain();
   Rect plateAtFullSize();
@@ -28,6 +30,9 @@ class WordTipWin final : public Window<WordTipWin> {
   Task countDown();
 
   int millisecondsLeft = 0;
+  /// The plate's width as the layout gives it, and what the text leaves of it.
+  std::optional<float> fullWidth;
+  std::optional<float> margins;
   /// Where the layout puts the tip.
   std::optional<Vec2> home;
   bool isStarted = false;
