@@ -255,6 +255,38 @@ TEST_F(NewGuideWinTest, ARowThatCameByItselfIgnoresATapMeantForTheRowBefore) {
   tapsThrice("NewGuideWin/clickBox", 4);
 }
 
+// The count to moving on stands only on a row that something moves on at 0; a row that marks an area or tells
+// without a catcher waits for what the player does elsewhere, and shows no count that runs out to nothing.
+TEST_F(NewGuideWinTest, OnlyARowThatMovesOnByItselfShowsItsCount) {
+  control("box", {100, 50}, {200, 100}).setOnClick({probe, [] {}});
+  const struct {
+    const char* kind;
+    bool hasControl, isButton, isArea, isMustClick, counts;
+  } rows[] = {
+      {"a text with a catcher", false, false, false, true, true},
+      {"a text without one", false, false, false, false, false},
+      {"a lit control", true, false, false, false, true},
+      {"a marked area", true, false, true, false, false},
+      {"a control to click", true, true, false, true, true},
+  };
+  for (const auto& each : rows) {
+    SCOPED_TRACE(each.kind);
+    new_guide_config& first = row(1);
+    first.WinName = each.hasControl ? "ProbeWin" : "";
+    first.ControlName = each.hasControl ? "box" : "";
+    first.IsButton = each.isButton;
+    first.IsArea = each.isArea;
+    first.IsMustClick = each.isMustClick;
+    start();
+    EXPECT_EQ(isShown("NewGuideWin/newGuideBg/retimeLab"), each.counts);
+    EXPECT_EQ(isShown("NewGuideWin/newGuideBg/retimeIcon"), each.counts);
+    wait(11);
+    EXPECT_EQ(shownStep(), each.counts ? 2 : 1);
+    guide().endTutorial();
+    wait(0.1);
+  }
+}
+
 // The first words come while the loading screen still covers the map: their count starts once it has gone.
 TEST_F(NewGuideWinTest, TheCountWaitsForTheLoadingScreen) {
   row(1).IsMustClick = true;

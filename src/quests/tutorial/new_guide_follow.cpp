@@ -63,6 +63,7 @@ void NewGuideWin::follow() {
   if (!newGuideConfigVo) return;
   if (loop_ == Loop::Click) followClick();
   if (loop_ == Loop::Highlight) followHighlight();
+  showCount();
 }
 
 void NewGuideWin::followClick() {

@@ -168,9 +168,6 @@ void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFir
   if (!newGuideConfigVo) return endTutorial();
   const new_guide_config& row = *newGuideConfigVo;
   _autoTimeNum = kAutoSeconds;
-  // A press row waits for the player and never moves on by itself: it shows no count to moving on, nor its clock.
-  setActive("newGuideBg/retimeIcon", !row.IsPress);
-  retimeLab->node().setActive(!row.IsPress);
   exitBt->setActive(row.NewGuideSortId > 2);
   Common::userVo->new_step = nextStep;
 
@@ -194,7 +191,22 @@ void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFir
   clickBox->setActive(false);
 
   const bool isShown = row.IsButton || row.IsPress ? pointAtControl(row) : highlightControl(row);
+  showCount();
   if (isShown) report(nowStep, stepSort);
+}
+
+bool NewGuideWin::movesOnByItself() const {
+  // A press row's control stays held until the finger lets go, which no countdown does; the catcher passes over a
+  // click row; and a row that marks an area, or tells without a catcher, waits for what the player does elsewhere.
+  if (!newGuideConfigVo || newGuideConfigVo->IsPress) return false;
+  return clickFrame->activeInTree() || (clickBox->activeInTree() && !isClick);
+}
+
+void NewGuideWin::showCount() {
+  // The count to moving on, and its clock, stand only where something happens at 0.
+  const bool isCounting = movesOnByItself();
+  setActive("newGuideBg/retimeIcon", isCounting);
+  retimeLab->node().setActive(isCounting);
 }
 
 bool NewGuideWin::pointAtControl(const new_guide_config& row) {
@@ -376,12 +388,11 @@ void NewGuideWin::clickCloseWin(bool down) {
 
 void NewGuideWin::autoTimer() {
   if (Common::IsTest) return;
-  // A press row's control stays held until the finger lets go, which no countdown does (a skill's tip would stand
-  // open for good), and such a row does not move on by itself anyway: it waits for the player, with no count.
-  const bool isPressRow = newGuideConfigVo && newGuideConfigVo->IsPress;
-  // While a window covers the marks, or their control is away, and while the loading screen hides the whole row, it
-  // keeps its whole count: the player has the time to read it once it is in sight, before it moves on by itself.
-  if (isPressRow || (loop_ != Loop::None && !isShowNewGuide) || Windows::isActive(WinName::LoadingWin)) {
+  // A row that nothing moves on at 0 keeps its count, which it does not show: a press row's control, say, stays held
+  // until the finger lets go, which no countdown does (a skill's tip would stand open for good). While a window covers
+  // the marks, or their control is away, and while the loading screen hides the whole row, it keeps its whole count:
+  // the player has the time to read it once it is in sight, before it moves on by itself.
+  if (!movesOnByItself() || (loop_ != Loop::None && !isShowNewGuide) || Windows::isActive(WinName::LoadingWin)) {
     _autoTimeNum = kAutoSeconds;
   } else if (_autoTimeNum-- <= 0) {
     _autoTimeNum = kAutoSeconds;
@@ -393,6 +404,7 @@ void NewGuideWin::autoTimer() {
     unreadUntil_ = stage().time() + kUnreadSeconds;
   }
   retimeLab->setText(toText(_autoTimeNum));
+  showCount();
 }
 
 bool NewGuideWin::isUnread(bool down) {

@@ -81,6 +81,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void checkIsMoveTargetPlaceTimer();
   void exitNewGuideWin();
   void hideMarks();
+  /// At the end of its count the row moves on: its frame clicks or lights its control, or its catcher is tapped.
+  bool movesOnByItself() const;
+  void showCount();
   /// The player's press, true, or its release, false, is one that the row on screen ignores: the press came before
   /// the row could be read, and so does its release.
   bool isUnread(bool down);
