@@ -243,6 +243,14 @@ Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
   return ship;
 }
 
+int tablePower(int rigId) { return makeShip(rigId)->power; }
+
+int tablePower(const List<int>& rigIds) {
+  int power = 0;
+  for (const int rigId : rigIds) power += tablePower(rigId);
+  return power;
+}
+
 Ref<proto_magic_info> makeCore(int magicId, int level) {
   auto core = makeRef(proto_magic_info{
       .magic_id = magicId,

@@ -33,10 +33,11 @@ class Game {
 
   Player& player() { return state<Player>(); }
 
-  /// Whether a feature's state has been made.
+  /// Whether a feature's state has been made: one still being made, whose making has led here, has not.
   template <class State>
   bool hasState() const {
-    return states.contains(typeid(State));
+    const auto found = states.find(typeid(State));
+    return found != states.end() && found->second;
   }
   /// A feature's own state: made at its first use, from the game if it has such a constructor.
   template <class State>

@@ -10,6 +10,11 @@ Ref<proto_goods_info> makeGoods(int goodsSort, int goodsId, int num);
 
 /// A whole, unowned ship of this `rig_config` row, with the equipment of its class at `equipLv` or its last level.
 Ref<proto_rig_info> makeShip(int rigId, int equipLv = 1);
+/// What a whole ship of this row is worth as the tables make it, with its equipment at the first level: the power of a
+/// ship of a computer's or of another commander's, in every window that lists it.
+int tablePower(int rigId);
+/// The sum of `tablePower` over these ships, one entry for each.
+int tablePower(const List<int>& rigIds);
 /// What raising a module by one level costs.
 void priceNextLevel(proto_goods_info& fitted);
 /// Works a ship's values out again from its row, equipment and core, and mends its hull.

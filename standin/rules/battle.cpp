@@ -240,7 +240,7 @@ int battleTypeOf(Game& game, const proto_map_info& target) {
 
 /// The commander who holds a city or a fleet of the map, as the map names him, with the flagships that a scout of it
 /// sees, each with its captain. Absent for an object of no commander's.
-Ref<RecordedSide> commanderOf(const proto_map_info& target) {
+Ref<RecordedSide> commanderOf(Game& game, const proto_map_info& target) {
   if (target.user_id <= 0) return nullptr;
   auto side = makeRef(RecordedSide{.userId = target.user_id, .guild = target.short_guild_info});
   if (target.city_info) {
@@ -250,7 +250,7 @@ Ref<RecordedSide> commanderOf(const proto_map_info& target) {
     side->name = target.team_info->short_user_name;
     side->pic = target.team_info->user_pic;
   }
-  for (const auto& ship : guardsOf(target)) {
+  for (const auto& ship : guardsOf(game, target)) {
     const auto captain = ship->hero_info ? makeRef(*ship->hero_info) : makeRef<proto_hero_info>();
     captain->user_rig_info = ship;
     side->fleet.push_back(captain);
@@ -262,12 +262,12 @@ Ref<RecordedSide> commanderOf(const proto_map_info& target) {
 void beginMarchFight(Game& game, const Ref<March>& march) {
   const proto_map_info& target = *march->target;
   List<int> guards;
-  for (const auto& ship : guardsOf(target)) guards.push_back(ship->rig_id);
+  for (const auto& ship : guardsOf(game, target)) guards.push_back(ship->rig_id);
   proto_battle_info stage{.battle_id = march->battleId,
                           .map_area_id = target.map_area_id,
                           .battle_type = battleTypeOf(game, target),
                           .map_battle_id = static_cast<int>(target.id % kBackgrounds) + 1};
-  const Ref<RecordedSide> commander = commanderOf(target);
+  const Ref<RecordedSide> commander = commanderOf(game, target);
   if (commander) {
     stage.camps_list = {campOf(Skirmish::kAttackers, playerSide(game.player())),
                         campOf(Skirmish::kDefenders, *commander)};

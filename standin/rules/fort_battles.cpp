@@ -5,10 +5,12 @@
 // on timers.
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
+#include "app/constants/map.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/152_fortress_battle.h"
 #include "protocol/174_fortress_power.h"
@@ -18,6 +20,7 @@
 #include "standin/guild_roster.h"
 #include "standin/rules.h"
 #include "standin/world/marches.h"
+#include "standin/world/world.h"
 #include "tables/guild_config.h"
 #include "tables/rig_config.h"
 #include "texts/results/general.h"
@@ -52,6 +55,10 @@ constexpr std::int64_t kOwnGuild = -1;
 constexpr std::int64_t kIronVeil = -2;
 constexpr std::int64_t kNightfall = -3;
 
+/// The commanders of the two rival guilds who attack.
+constexpr std::int64_t kKaelDraven = 100201;
+constexpr std::int64_t kSorenVyle = 400101;
+
 /// One guild of players: the player's and the Iron Veil are those of the map, Nightfall is of another server.
 struct Side {
   Ref<proto_short_guild_info> guild;
@@ -63,40 +70,47 @@ struct Commander {
   /// The player's is his own, as he names himself now.
   Ref<proto_short_user_name> name;
   std::int64_t side;
-  int power;
 };
 
-/// The raiders that a computer's guild keeps on a position: the keep's, or else those of an outer or inner post.
-List<Ref<proto_rig_num_info>> garrisonShips(bool isKeep) {
-  return {
-      makeRef(proto_rig_num_info{.num = isKeep ? 4 : 3, .rig_id = isKeep ? 5203 : 5103, .rig_rank = isKeep ? 4 : 3}),
-      makeRef(proto_rig_num_info{.num = isKeep ? 3 : 2, .rig_id = 5303, .rig_rank = 3})};
+/// The raiders that a computer's guild keeps on a position, one entry for each ship: the keep's, with a dreadnought
+/// among them, or else those of an outer or inner post.
+List<int> garrisonShips(bool isKeep) {
+  if (isKeep) return {5203, 5203, 5203, 5203, 5303};
+  return {5103, 5103, 5103, 5203, 5203};
 }
 
-/// The fleet that a commander other than the player keeps on his post, ship by ship, worth the power that the rankings,
-/// the guild window and the fortress's own lists give him. Each ship is of the classes and the rank that a scout of his
-/// city finds there: a member of the player's guild has his whole power on his post, all five of his city's ships;
-/// Kael Draven two of his five, 24,100 of his 52,300. Those of no city on this server fly ships near their power.
-struct PostedFleet {
+/// The fleets of a commander other than the player: the one that he keeps on his post, and the one that he attacks
+/// with. Each ship of one who has a city is of the classes and the rank that a scout of it finds there, and is not at
+/// home while it is away: Kael Draven keeps two of his city's five on his post and sends a third to attack, one
+/// attack at a time. One of another server flies ships of his own, and has a fleet of those classes for every attack.
+struct RivalFleets {
   std::int64_t userId;
-  std::initializer_list<int> rigIds;
+  std::initializer_list<int> post;
+  /// Empty for one who does not attack.
+  std::initializer_list<int> sortie;
+  bool hasCity;
 };
 
-constexpr PostedFleet kPostedFleets[] = {
-    {100601, {1003, 1503, 403, 903, 1403}},  // Vega Solenne, 21,800
-    {100603, {1203, 103, 603, 1103, 1603}},  // Ilsa Reyes, 16,400
-    {100201, {1504, 404}},                   // Kael Draven, 24,100
-    {300102, {1103, 503}},                   // Mae Sutter, 13,900
-    {400101, {1404, 804}},                   // Soren Vyle, 27,300
-    {400102, {1203, 603, 203}},              // Ana Brisk, 15,200
+constexpr RivalFleets kRivalFleets[] = {
+    {100601, {1403}, {}, true},                 // Vega Solenne, one of her city's five
+    {100603, {1103}, {}, true},                 // Ilsa Reyes, one of her city's five
+    {100201, {1504, 404}, {1004}, true},        // Kael Draven, three of his city's five
+    {300102, {1103, 503}, {}, false},           // Mae Sutter
+    {400101, {1404, 804}, {1204, 604}, false},  // Soren Vyle, of another server
+    {400102, {1203, 603, 203}, {}, false},      // Ana Brisk, of another server
 };
 
-/// The ships of a commander's fleet on his post, by type. Fails for one who keeps none.
-List<Ref<proto_rig_num_info>> postedShips(std::int64_t userId) {
-  const auto fleet = std::ranges::find(kPostedFleets, userId, &PostedFleet::userId);
-  if (fleet == std::end(kPostedFleets)) fail(concat("the commander ", userId, " keeps no fleet on a fortress post"));
+/// Fails for a commander who keeps no fleet on a fortress post.
+const RivalFleets& fleetsOf(std::int64_t userId) {
+  const auto fleets = std::ranges::find(kRivalFleets, userId, &RivalFleets::userId);
+  if (fleets == std::end(kRivalFleets)) fail(concat("the commander ", userId, " keeps no fleet on a fortress post"));
+  return *fleets;
+}
+
+/// Ships one entry each, as a position lists them: by type.
+List<Ref<proto_rig_num_info>> byType(const List<int>& rigIds) {
   List<Ref<proto_rig_num_info>> ships;
-  for (const int rigId : fleet->rigIds) {
+  for (const int rigId : rigIds) {
     auto entry = ships.find([&](const auto& each) { return each->rig_id == rigId; });
     if (!entry) {
       entry = makeRef(proto_rig_num_info{.rig_id = rigId, .rig_rank = rig_config::GetObj(rigId)->Rank});
@@ -110,7 +124,7 @@ List<Ref<proto_rig_num_info>> postedShips(std::int64_t userId) {
 /// A member of the player's guild, as its roster gives him.
 Commander member(std::int64_t id) {
   const Guildmate& mate = guildmate(id);
-  return {mate.id, shortNameOf(mate), kOwnGuild, mate.power};
+  return {mate.id, shortNameOf(mate), kOwnGuild};
 }
 
 struct Spot {
@@ -148,10 +162,9 @@ struct Field {
               {game.named<proto_short_guild_info>("@map_foe_guild")},
               {game.named<proto_short_guild_info>("@fort_nightfall"), kNightfallServer}},
         // The player first. Their fleets stand on the positions named in the map above.
-        commanders{{game.player().user.user_id, nullptr, kOwnGuild, 0}, member(100601), member(100603)} {
+        commanders{{game.player().user.user_id, nullptr, kOwnGuild}, member(100601), member(100603)} {
     for (const auto& each : game.namedList<proto_guild_rank_info>("@fort_commanders")) {
-      commanders.push_back(
-          {each->user_id, each->short_user_name, placeOf(each->short_guild_info->guild_id), each->power});
+      commanders.push_back({each->user_id, each->short_user_name, placeOf(each->short_guild_info->guild_id)});
     }
   }
 
@@ -231,12 +244,6 @@ std::string holderNameOf(const proto_short_guild_info& holder) {
                                  : holder.guild_name();
 }
 
-/// What a computer's guild keeps on a position: the power and the ships of its defenders.
-struct Garrison {
-  int power;
-  List<Ref<proto_rig_num_info>> ships;
-};
-
 /// One of the two battles. The index event carries `is_index` in its pushes.
 struct FortWar {
   FortWar(const Field& field, bool isIndex) : field(field), isIndex(isIndex) {}
@@ -256,8 +263,10 @@ struct FortWar {
   Jobs::Id rivalJob = 0;
   /// The player's fleets on each position, which the fleet list shows in the battle's state.
   std::map<int, List<Ref<March>>> fleetsAt;
-  /// By position, the garrison that a computer's guild keeps there, until another guild takes it.
-  std::map<int, Garrison> garrisons;
+  /// By position, the ships of the garrison that a computer's guild keeps there, until another guild takes it.
+  std::map<int, List<int>> garrisons;
+  /// By position and commander, the ships of the fleet that a commander other than the player has there.
+  std::map<int, std::map<std::int64_t, List<int>>> posted;
 
   bool isRunning() const { return now() >= beginTime && now() < endTime; }
 
@@ -274,7 +283,8 @@ struct FortWar {
     });
   }
 
-  List<Ref<proto_guild_rank_info>> userRanks() const {
+  /// The commanders by their honour, each worth what `powerOf` gives him.
+  List<Ref<proto_guild_rank_info>> userRanks(const std::function<int(std::int64_t)>& powerOf) const {
     List<Ref<proto_guild_rank_info>> ranks;
     for (const Commander& each : field.commanders) {
       const std::int64_t guild = field.guildOf(each);
@@ -282,7 +292,7 @@ struct FortWar {
           makeRef(proto_guild_rank_info{.short_guild_info = field.guildInfo(guild),
                                         .short_user_name = field.nameOf(each),
                                         .user_id = each.userId,
-                                        .power = each.power,
+                                        .power = powerOf(each.userId),
                                         .game_money = money.contains(each.userId) ? money.at(each.userId) : 0,
                                         .guild_honor = honorOf(each.userId),
                                         .server_id = field.serverOf(guild)}));
@@ -356,6 +366,69 @@ struct FortWars {
   FortWar index;
   FortWar guild;
 
+  /// Where a commander's fleets that attack have gone, by commander: to a position that each attacks or has won, until
+  /// it loses there.
+  struct Sortie {
+    const FortWar* war;
+    int fortId;
+  };
+  std::multimap<std::int64_t, Sortie> sorties;
+
+  /// The commander's fleet that attacks the position or holds it since it won it.
+  auto sortieAt(const FortWar& war, int fortId, std::int64_t userId) const {
+    const auto [first, last] = sorties.equal_range(userId);
+    const auto found = std::find_if(
+        first, last, [&](const auto& each) { return each.second.war == &war && each.second.fortId == fortId; });
+    return found != last ? found : sorties.end();
+  }
+
+  /// One who has a city on this server attacks while his fleet that attacks is at home.
+  bool canAttack(std::int64_t userId) const { return !fleetsOf(userId).hasCity || !sorties.contains(userId); }
+
+  List<Ref<proto_guild_rank_info>> userRanks(const FortWar& war) const {
+    return war.userRanks([&](std::int64_t userId) {
+      int power = 0;
+      for (const auto& fort : war.forts) power += powerAt(war, fort->id, userId);
+      return power;
+    });
+  }
+
+  /// The ships of a commander other than the player that the battles keep from his city, one entry each: those on his
+  /// posts and his fleets that attack. A fleet that stands on a position of both maps is one fleet, and stands on those
+  /// of a battle that has begun; before either has, on his post.
+  List<int> shipsAway(std::int64_t userId) const {
+    if (index.beginTime == 0 && guild.beginTime == 0) return fleetsOf(userId).post;
+    std::map<int, int> most;  // type, count
+    for (const FortWar* war : {&index, &guild}) {
+      if (war->beginTime == 0) continue;
+      std::map<int, int> here;
+      for (const auto& [fortId, fleets] : war->posted) {
+        if (const auto fleet = fleets.find(userId); fleet != fleets.end()) {
+          for (const int rigId : fleet->second) ++here[rigId];
+        }
+      }
+      for (const auto& [rigId, count] : here) most[rigId] = std::max(most[rigId], count);
+    }
+    List<int> away;
+    for (const auto& [rigId, count] : most) {
+      for (int each = 0; each < count; ++each) away.push_back(rigId);
+    }
+    for (auto [out, last] = sorties.equal_range(userId); out != last; ++out) {
+      for (const int rigId : fleetsOf(userId).sortie) away.push_back(rigId);
+    }
+    return away;
+  }
+
+  /// A commander's city shows the fleet at home once his ships have come or gone.
+  void restCity(std::int64_t userId) {
+    World& world = game.state<World>();
+    const MapObject city = world.find(userId);
+    if (!city || city->sort_id != MapItemSort::City) return;
+    const int before = city->power;
+    world.restCity(*city);
+    if (city->power != before) world.publish(city);
+  }
+
   /// What the ships of these captains are worth.
   int shipsPower(const List<std::int64_t>& captainIds) const {
     int power = 0;
@@ -388,10 +461,20 @@ struct FortWars {
     return ships;
   }
 
-  /// What a commander's fleets at a position are worth: the player's, those that he has sent there; another's, the
-  /// fleets that the records give him, as every window that names him shows his power.
+  /// The ships that a commander other than the player has at a position: the fleet that stands there, or else the one
+  /// that attacks it.
+  List<int> rivalShipsAt(const FortWar& war, int fortId, std::int64_t userId) const {
+    if (const auto here = war.posted.find(fortId); here != war.posted.end()) {
+      if (const auto fleet = here->second.find(userId); fleet != here->second.end()) return fleet->second;
+    }
+    if (sortieAt(war, fortId, userId) != sorties.end()) return fleetsOf(userId).sortie;
+    return {};
+  }
+
+  /// What a commander's fleets at a position are worth: the player's, those that he has sent there; another's, his
+  /// ships there at their tables' powers.
   int powerAt(const FortWar& war, int fortId, std::int64_t userId) const {
-    if (userId != game.player().user.user_id) return field.commander(userId).power;
+    if (userId != game.player().user.user_id) return tablePower(rivalShipsAt(war, fortId, userId));
     int power = 0;
     if (const auto found = war.fleetsAt.find(fortId); found != war.fleetsAt.end()) {
       for (const Ref<March>& march : found->second) power += shipsPower(march->captainIds);
@@ -417,15 +500,15 @@ struct FortWars {
       }
     };
     if (const auto garrison = war.garrisons.find(fort.id); garrison != war.garrisons.end()) {
-      power = garrison->second.power;
-      add(garrison->second.ships);
+      power = tablePower(garrison->second);
+      add(byType(garrison->second));
     }
     const std::int64_t me = game.player().user.user_id;
     for (const std::int64_t user : fort.user_id_list) {
       const bool attacks = fort.atk_guild_id != 0 && field.guildOf(field.commander(user)) == fort.atk_guild_id;
       if (attacks) continue;
       power += powerAt(war, fort.id, user);
-      add(user == me ? shipsAt(war, fort.id) : postedShips(user));
+      add(user == me ? shipsAt(war, fort.id) : byType(rivalShipsAt(war, fort.id, user)));
     }
     fort.power = power;
     fort.rig_list = ships;
@@ -438,14 +521,17 @@ struct FortWars {
       auto fort = makeRef<proto_battle_fort_info>();
       fort->id = level * 1000 + spot.number;
       for (const int front : spot.fronts) fort->list_front_id.push_back(level * 1000 + front);
-      for (const std::int64_t user : spot.users) fort->user_id_list.push_back(user);
+      for (const std::int64_t user : spot.users) {
+        fort->user_id_list.push_back(user);
+        war.posted[fort->id][user] = fleetsOf(user).post;
+      }
       fort->short_guild_info = field.guildInfo(field.guildId(spot.holder));
       fort->server_id = field.serverOf(spot.holder);
       fort->game_money = spot.money;
       const bool isKeep = spot.fronts.size() > 2;
       // A computer's guild keeps a garrison; a guild of players holds a position by its fleets alone.
       if (isKeep || spot.holder > 0) {
-        war.garrisons[fort->id] = {isKeep ? 64000 : 22000, garrisonShips(isKeep)};
+        war.garrisons[fort->id] = garrisonShips(isKeep);
       }
       reckon(war, *fort);
       fort->goods_list = {makeGoods(GoodsSort::GameMoney, 0, spot.money * 10),
@@ -462,10 +548,10 @@ struct FortWars {
                                                                  .atk_guild_id = attackerGuild,
                                                                  .battle_fort_info = fort,
                                                                  .guild_rank_list = war.guildRanks(),
-                                                                 .user_rank_list = war.userRanks()});
+                                                                 .user_rank_list = userRanks(war)});
     }
     game.send(recv_ref_guild_battle_fort_info{
-        .atk_user_id = attackerUser, .battle_fort_info = fort, .user_rank_list = war.userRanks()});
+        .atk_user_id = attackerUser, .battle_fort_info = fort, .user_rank_list = userRanks(war)});
   }
 
   void start(FortWar& war) {
@@ -473,12 +559,20 @@ struct FortWars {
     war.beginTime = now() + kLeadSeconds;
     war.endTime = war.beginTime + kRunSeconds;
     war.rivalJob = game.jobs.after(kLeadSeconds + kRivalEverySeconds, [this, &war] { rivalAttack(war); });
+    // The commanders' fleets take their posts on its map.
+    for (const RivalFleets& each : kRivalFleets) {
+      if (each.hasCity) restCity(each.userId);
+    }
   }
 
   /// Declares the attack, then fights when the open countdown ends.
   void declare(FortWar& war, const Ref<proto_battle_fort_info>& fort, std::int64_t guildId, std::int64_t userId) {
     fort->atk_guild_id = guildId;
     fort->open_last_time = now() + kOpenSeconds;
+    if (userId != 0 && userId != game.player().user.user_id) {
+      if (sortieAt(war, fort->id, userId) == sorties.end()) sorties.insert({userId, {&war, fort->id}});
+      restCity(userId);
+    }
     if (userId != 0 && !fort->user_id_list.contains(userId)) fort->user_id_list.push_back(userId);
     send(war, fort, guildId, userId);
     game.jobs.after(kOpenSeconds, [this, &war, fort, guildId, userId] { fight(war, fort, guildId, userId); });
@@ -514,8 +608,8 @@ struct FortWars {
                       // A position without a garrison is held by commanders, whose escorts fly their own classes.
                       .isEnemyAPlayer = !war.garrisons.contains(fort->id),
                       .unwatchedSeconds = kFightSeconds,
+                      // Each ship keeps its table's power, and the report's add up to the position's.
                       .enemyName = holderNameOf(*fort->short_guild_info),
-                      .enemyPower = fort->power,
                       .onEnd = settle});
   }
 
@@ -527,6 +621,19 @@ struct FortWars {
     // The player's fleets leave a position that he loses or that another guild takes from his.
     const bool isLeft = isWon ? userId != me && guildId != field.playersGuild() : userId == me;
     const int recalled = isLeft ? recallFleets(war, fort->id) : 0;
+    // A rival's fleet goes home from a position that he loses, or from one that he attacked in vain.
+    List<std::int64_t> homeward;
+    if (isWon) {
+      for (const std::int64_t user : fort->user_id_list) {
+        if (user != userId) homeward.push_back(user);
+      }
+    } else if (userId != me) {
+      homeward.push_back(userId);
+    }
+    for (const std::int64_t user : homeward) {
+      if (const auto here = war.posted.find(fort->id); here != war.posted.end()) here->second.erase(user);
+      if (const auto out = sortieAt(war, fort->id, user); out != sorties.end()) sorties.erase(out);
+    }
     if (isWon) {
       // The garrison leaves with the guild that lost the position: its defenders are now the winner's fleets there.
       war.garrisons.erase(fort->id);
@@ -544,6 +651,7 @@ struct FortWars {
     reckon(war, *fort);
     send(war, fort, 0);
     if (userId == me || recalled > 0) sendTeams(war);
+    for (const std::int64_t user : homeward) restCity(user);
   }
 
   /// Sends the player's fleets at a position home; the number of them.
@@ -563,16 +671,23 @@ struct FortWars {
     game.send(recv_ref_guild_battle_fort_team_num{.now_num = war.teams});
   }
 
-  /// Iron Veil and Nightfall take turns at a position within their reach.
+  /// Iron Veil and Nightfall take turns at a position within their reach, each with a fleet that attacks: Kael Draven
+  /// has none to send while his holds a position that it won, or attacks one.
   void rivalAttack(FortWar& war) {
     if (!war.isRunning()) return;
-    const Commander& rival = field.commander((war.lastBattle - kFirstBattle) % 2 == 0 ? 100201 : 400101);
-    const std::int64_t rivalGuild = field.guildId(rival.side);
-    const auto targets = war.forts.filter([&](const auto& each) {
-      return each->short_guild_info->guild_id != rivalGuild && each->battle_id <= 0 && each->open_last_time <= now() &&
-             each->enter_last_time <= now() && war.isInReach(*each, rivalGuild);
-    });
-    if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rivalGuild, rival.userId);
+    const bool isKaelsTurn = (war.lastBattle - kFirstBattle) % 2 == 0;
+    const std::int64_t first = isKaelsTurn ? kKaelDraven : kSorenVyle;
+    const std::int64_t second = isKaelsTurn ? kSorenVyle : kKaelDraven;
+    const std::int64_t chosen = canAttack(first) ? first : canAttack(second) ? second : 0;
+    if (chosen != 0) {
+      const Commander& rival = field.commander(chosen);
+      const std::int64_t rivalGuild = field.guildId(rival.side);
+      const auto targets = war.forts.filter([&](const auto& each) {
+        return each->short_guild_info->guild_id != rivalGuild && each->battle_id <= 0 &&
+               each->open_last_time <= now() && each->enter_last_time <= now() && war.isInReach(*each, rivalGuild);
+      });
+      if (!targets.empty()) declare(war, targets[game.random.range(0, targets.size() - 1)], rivalGuild, rival.userId);
+    }
     war.rivalJob = game.jobs.after(kRivalEverySeconds, [this, &war] { rivalAttack(war); });
   }
 
@@ -653,6 +768,14 @@ struct FortWars {
 
 FortWars& wars(Game& game) { return game.state<FortWars>(); }
 
+/// Before the battles begin, each commander's fleet stands on his post.
+List<int> shipsAway(Game& game, std::int64_t userId) {
+  if (std::ranges::find(kRivalFleets, userId, &RivalFleets::userId) == std::end(kRivalFleets)) return {};
+  return game.hasState<FortWars>() ? wars(game).shipsAway(userId) : fleetsOf(userId).post;
+}
+
+[[maybe_unused]] const auto kShipsAway = World::shipsAway = shipsAway;
+
 // The fortress event
 
 void listForts(Game& game, const send_get_battle_fort_list&) {
@@ -666,7 +789,7 @@ void listForts(Game& game, const send_get_battle_fort_list&) {
                                       .min_rank = 2,
                                       .max_rank = 6,
                                       .guild_rank_list = war.guildRanks(),
-                                      .user_rank_list = war.userRanks()});
+                                      .user_rank_list = wars(game).userRanks(war)});
 }
 
 void listFortUsers(Game& game, const send_battle_fort_lib_get_user_list& request) {
@@ -710,7 +833,7 @@ void listGuildForts(Game& game, const send_get_guild_battle_fort_list&) {
                                             .end_time = war.endTime,
                                             .max_num = kMostTeams,
                                             .now_num = war.teams,
-                                            .user_rank_list = war.userRanks()});
+                                            .user_rank_list = wars(game).userRanks(war)});
 }
 
 void listGuildFortUsers(Game& game, const send_guild_battle_fort_lib_get_user_list& request) {

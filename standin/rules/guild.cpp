@@ -547,6 +547,7 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
   city->city_info = makeRef<proto_map_city_info>();
   city->city_info->user_pic = member.user_pic;
   city->city_info->short_user_name = member.short_user_name;
+  world.restCity(*city);
   if (member.map_area_id > 0) world.publish(city);
   return city;
 }

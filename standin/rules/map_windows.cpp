@@ -41,7 +41,7 @@ Ref<proto_rig_info> withRepairCost(Player& player, const Ref<proto_rig_info>& sh
 
 List<Ref<proto_rig_info>> shipsOf(Game& game, const proto_map_info& object) {
   const Ref<March> march = game.state<Marches>().find(object.id);
-  if (!march) return guardsOf(object);
+  if (!march) return guardsOf(game, object);
   List<Ref<proto_rig_info>> ships;
   Player& player = game.player();
   for (const std::int64_t captainId : march->captainIds) {
@@ -135,7 +135,8 @@ List<Ref<proto_user_build_convey_info>> rivalStation(const proto_map_info& city)
 
 void scoutCity(Game& game, const proto_map_info& city, recv_map_ui_probe_map_info& report) {
   const proto_user_info& player = game.player().user;
-  proto_index_fort_team_info team{.hero_list = guardsOf(city), .user_id = city.user_id};
+  // Ships that the commander keeps on a fortress post, or has sent out, are not at home.
+  proto_index_fort_team_info team{.hero_list = guardsOf(game, city), .user_id = city.user_id};
   team.user_pic = city.city_info->user_pic;
   report.user_list = {makeRef(team)};
   if (isOwnCity(game, city)) {

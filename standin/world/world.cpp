@@ -57,9 +57,21 @@ void applyRow(proto_map_info& object) {
   }
 }
 
-}  // namespace
+/// A commander's city of the map.
+bool isCommandersCity(const proto_map_info& object) {
+  return object.sort_id == MapItemSort::City && object.user_id > 0 && !object.team_info;
+}
 
-List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
+/// The ships of the list that are away, each taken out once.
+List<Ref<proto_rig_info>> leftAtHome(List<Ref<proto_rig_info>> guards, const List<int>& away) {
+  for (const int rigId : away) {
+    const int index = guards.findIndex([&](const auto& ship) { return ship->rig_id == rigId; });
+    if (index >= 0) guards.removeAt(index);
+  }
+  return guards;
+}
+
+List<Ref<proto_rig_info>> allGuardsOf(const proto_map_info& object) {
   List<Ref<proto_rig_info>> guards;
   if (object.team_info) {
     for (const auto& place : object.team_info->rig_list) {
@@ -81,14 +93,44 @@ List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
       guards.push_back(makeShip(100 * (kFirstRaiderClass + index % kRaiderClasses) + rank));
     }
   }
+  return guards;
+}
+
+List<int> awayOf(Game& game, const proto_map_info& object) {
+  return isCommandersCity(object) && World::shipsAway ? World::shipsAway(game, object.user_id) : List<int>{};
+}
+
+}  // namespace
+
+List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
+  auto guards = allGuardsOf(object);
   if (object.power > 0) sharePower(guards, object.power);
   return guards;
+}
+
+List<Ref<proto_rig_info>> guardsOf(Game& game, const proto_map_info& object) {
+  auto guards = leftAtHome(allGuardsOf(object), awayOf(game, object));
+  if (object.power > 0) sharePower(guards, object.power);
+  return guards;
+}
+
+void World::restCity(proto_map_info& city) {
+  if (!isCommandersCity(city)) return;
+  const int whole = wholePowers.try_emplace(city.user_id, city.power).first->second;
+  const auto all = allGuardsOf(city);
+  const auto home = leftAtHome(all, awayOf(game, city));
+  int away = 0;
+  for (const auto& ship : all) {
+    if (!home.contains(ship)) away += tablePower(ship->rig_id);
+  }
+  city.power = std::max(0, whole - away);
 }
 
 World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@map_objects")) {
   const proto_user_info& user = game.player().user;
   for (const MapObject& object : placed) {
     applyRow(*object);
+    if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) restCity(*object);
     if (object->sort_id != MapItemSort::City || object->user_id != user.user_id) continue;
     object->map_area_id = user.my_area_id;
     put(*object, Vec2(user.my_x, user.my_y));

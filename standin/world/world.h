@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "protocol/200_main.h"
@@ -40,6 +41,13 @@ class World {
   static Vec2 whereIs(const proto_map_info& object);
   static void put(proto_map_info& object, Vec2 place);
 
+  /// The ships of a commander that stand elsewhere than in his city, one entry each: those that the fortress battles
+  /// keep on his posts or have sent out. The fortress sets it.
+  static inline std::function<List<int>(Game&, std::int64_t userId)> shipsAway;
+  /// Gives a commander's city the power of the fleet at home: what he has in all, less the ships that he has away at
+  /// their tables' powers. Once his ships move, then `publish` it.
+  void restCity(proto_map_info& city);
+
   /// The area that the client last asked for.
   int shownAreaId = 0;
 
@@ -53,11 +61,15 @@ class World {
   std::map<int, recv_map_ui_get_city_list> areas;
   List<MapObject> placed;
   std::int64_t lastId = 2'000'000;
+  /// By commander, the power of all his ships, as his city was first placed with it.
+  std::map<std::int64_t, int> wholePowers;
 };
 
 /// The flagships that an attack on the object meets, as a scout sees them: a fleet's own, none at a box, else raiders
 /// of the object's level. No more than a battle has room for, and with powers that add up to the object's.
 List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object);
+/// The same, where a commander's city keeps at home only the ships that he has not sent away.
+List<Ref<proto_rig_info>> guardsOf(Game& game, const proto_map_info& object);
 
 /// Writes a journey that starts now into a `proto_map_team_info` or a `proto_map_city_info`, and gives its seconds.
 template <class Info>

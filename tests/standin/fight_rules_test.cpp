@@ -379,10 +379,11 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
     for (const WireJson& captain : user["hero_list"]) power += captain["user_rig_info"]["power"].get<int>();
     fleets[user["user_id"]] = power;
   }
-  // The guild's, and Kael Draven and Ione Tarn of other guilds, who come in by themselves, by their cities on the map.
+  // The guild's, and Kael Draven and Ione Tarn of other guilds, who come in by themselves, by their cities on the map:
+  // Kael's without the two ships of his fortress post.
   const std::pair<std::int64_t, int> powers[] = {{called[0], guildmate(called[0]).power},
                                                  {called[1], guildmate(called[1]).power},
-                                                 {100201, 52300},
+                                                 {100201, 27212},
                                                  {100202, 17800}};
   for (const auto& [id, power] : powers) {
     SCOPED_TRACE(id);
@@ -552,7 +553,9 @@ TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
     int power;
     int ships;
   };
-  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 52300, 5},
+  // Kael Draven's city keeps three of his five ships at home, and 27,212 of his 52,300: the other two stand on his
+  // fortress post.
+  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 27212, 3},
                         {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 9400, 3}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
@@ -1113,9 +1116,11 @@ TEST_F(StandinTest, ARaidOfSixCaptainsIsFoughtByAllSix) {
   EXPECT_EQ(flagships, (std::map<int, int>{{1, 6}, {2, 5}}));
 }
 
-// A fortress position is worth its garrison and the fleets that stand on it, as the list of those fleets gives them: a
-// computer's position its 22,000, the keep its 64,000, and one that a guild of players holds its commanders' fleets
-// alone, where each of those came with a computer's garrison of 22,000 more, Kael Draven's post at 46,100.
+// A fortress position is worth its garrison and the fleets that stand on it, as the list of those fleets gives them,
+// each ship at its table's power: a computer's position its five raiders' 19,750, the keep with its dreadnought
+// 100,850, and one that a guild of players holds its commanders' fleets alone, Kael Draven's two ships 25,088. A
+// computer's position was given 22,000 and the keep 64,000 where one dreadnought of theirs alone is worth 74,850, and
+// Kael's post 24,100.
 TEST_F(StandinTest, AFortressPositionIsWorthItsGarrisonAndTheFleetsOnIt) {
   ask(send_login{});
   ask(send_get_battle_fort_list{.is_index = true});
@@ -1134,8 +1139,8 @@ TEST_F(StandinTest, AFortressPositionIsWorthItsGarrisonAndTheFleetsOnIt) {
     EXPECT_GT(fleets, 0) << id;
     EXPECT_EQ(powers[id], fleets) << id;
   }
-  const std::pair<int, int> figures[] = {{1, 64000}, {2, 22000},  {5, 22000},  {8, 24100},
-                                         {9, 13900}, {10, 27300}, {11, 22000}, {12, 15200}};
+  const std::pair<int, int> figures[] = {{1, 100850}, {2, 19750},  {5, 19750},  {8, 25088},
+                                         {9, 14700},  {10, 28485}, {11, 19750}, {12, 15300}};
   for (const auto& [id, power] : figures) EXPECT_EQ(powers[id], power) << id;
 }
 
@@ -1165,9 +1170,10 @@ class FortressTest : public StandinTest {
 };
 
 // A fortress position lists as its defenders the garrison that a computer's guild keeps there and the ships of the
-// fleets on it, at their power: on his guild's post the player's seated fleet's two beside Vega Solenne's five, her
-// 21,800 of the ranking, and on every other post of a guild of players its commander's own fleet, where each
-// commander's fleet was three raiders and two dreadnoughts at any power, and Vega's listed 5103 and 5303 beside 803.
+// fleets on it, at their power, which is what the ship table gives each ship of a garrison or of another commander's:
+// on his guild's post the player's seated fleet's two beside the ship that Vega Solenne keeps there, and on every other
+// post of a guild of players its commander's own fleet. A garrison was given 22,000 and the keep 64,000 where their
+// dreadnoughts alone were worth 149,700 and 224,550, and Vega's five ships 21,800 where the table makes them 51,001.
 TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnItAtTheirPower) {
   using Ships = std::map<int, int>;  // type, count
   ask(send_login{});
@@ -1182,30 +1188,39 @@ TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnIt
     for (const WireJson& each : fort["rig_list"]) ships[each["rig_id"]] += each["num"].get<int>();
     power = fort["power"];
   }
-  const Ships keep{{5203, 4}, {5303, 3}};
-  const Ships garrison{{5103, 3}, {5303, 2}};
+  const Ships keep{{5203, 4}, {5303, 1}};
+  const Ships garrison{{5103, 3}, {5203, 2}};
   const std::map<int, std::pair<Ships, int>> expected{
-      {1, {keep, 64000}},
-      {2, {garrison, 22000}},
-      {3, {garrison, 22000}},
-      {4, {garrison, 22000}},
-      {5, {garrison, 22000}},
-      {6, {{{803, 1}, {1103, 1}, {1003, 1}, {1503, 1}, {403, 1}, {903, 1}, {1403, 1}}, 21800 + seatedPower}},
-      {7, {{{1203, 1}, {103, 1}, {603, 1}, {1103, 1}, {1603, 1}}, 16400}},
-      {8, {{{1504, 1}, {404, 1}}, 24100}},
-      {9, {{{1103, 1}, {503, 1}}, 13900}},
-      {10, {{{1404, 1}, {804, 1}}, 27300}},
-      {11, {garrison, 22000}},
-      {12, {{{1203, 1}, {603, 1}, {203, 1}}, 15200}},
-      {13, {garrison, 22000}},
+      {1, {keep, 100850}},
+      {2, {garrison, 19750}},
+      {3, {garrison, 19750}},
+      {4, {garrison, 19750}},
+      {5, {garrison, 19750}},
+      {6, {{{803, 1}, {1103, 1}, {1403, 1}}, 14221 + seatedPower}},
+      {7, {{{1103, 1}}, 10030}},
+      {8, {{{1504, 1}, {404, 1}}, 25088}},
+      {9, {{{1103, 1}, {503, 1}}, 14700}},
+      {10, {{{1404, 1}, {804, 1}}, 28485}},
+      {11, {garrison, 19750}},
+      {12, {{{1203, 1}, {603, 1}, {203, 1}}, 15300}},
+      {13, {garrison, 19750}},
   };
   EXPECT_EQ(defenders, expected);
+  // Every figure but the player's is the sum of its ships' as the ship table gives them.
+  for (const auto& [id, listed] : expected) {
+    if (id == 6) continue;
+    int power = 0;
+    for (const auto& [rigId, count] : listed.first) power += count * makeShip(rigId)->power;
+    EXPECT_EQ(power, listed.second) << id;
+  }
 }
 
-// A commander's fleet on his post is of the ships that a scout of his city finds, and the fight there meets the ships
-// that the position lists: Vega Solenne's five are her city's five, Kael Draven's two are two of his city's, and the
-// player's attack on Kael's post meets those two, where it met three raiders and two dreadnoughts.
-TEST_F(FortressTest, AFortressPostIsDefendedByTheShipsOfItsCommandersCity) {
+// A commander's ship is in one place: on his fortress post, or at home in his city, where a scout finds those left and
+// their power. Vega Solenne keeps one of her city's five on her post and Kael Draven two of his, the city shows the
+// rest at what is left of the commander's power, the player's attack on Kael's post meets those two and its report
+// gives them at the post's power, and once the post is lost they are at home again, all five at his 52,300. Kael's city
+// showed all five while two of them stood on the post, and Vega's her five while all of them did.
+TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   using Ships = std::multiset<int>;
   const auto listed = [&](int fortId) {
     Ships ships;
@@ -1213,45 +1228,72 @@ TEST_F(FortressTest, AFortressPostIsDefendedByTheShipsOfItsCommandersCity) {
     for (const WireJson& each : fort["rig_list"]) {
       for (int count = 0; count < each["num"].get<int>(); ++count) ships.insert(each["rig_id"].get<int>());
     }
-    return ships;
+    return std::pair(ships, fort["power"].get<int>());
   };
-  const auto cityShips = [&](std::int64_t cityId) {
+  // The ships that a scout of the city finds, and the power that he gives them, which is theirs.
+  const auto atHome = [&](std::int64_t cityId) {
     ask(send_map_ui_probe_map_info{.id = cityId, .map_sort_id = 1});
+    const WireJson& report = newest[recv_map_ui_probe_map_info::kId];
     Ships ships;
-    for (const WireJson& ship : newest[recv_map_ui_probe_map_info::kId]["user_list"][0]["hero_list"]) {
+    int power = 0;
+    for (const WireJson& ship : report["user_list"][0]["hero_list"]) {
       ships.insert(ship["rig_id"].get<int>());
+      power += ship["power"].get<int>();
     }
-    return ships;
+    EXPECT_EQ(report["fire_power"], power) << cityId;
+    return std::pair(ships, power);
   };
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   ask(send_get_user_city_info{.user_id = 100601});
   const std::int64_t vegasCity = newest[recv_get_user_city_info::kId]["map_info"]["id"];
-  Ships vegasPost = listed(6);
-  for (const int seated : {803, 1103}) {
-    const auto found = vegasPost.find(seated);
-    ASSERT_NE(found, vegasPost.end()) << "the player's seated fleet has no " << seated;
-    vegasPost.erase(found);
+  struct Case {
+    int post;
+    std::int64_t city;
+    Ships onPost;
+    int postPower;
+    Ships home;
+    int homePower;
+  };
+  const Case cases[] = {
+      // Vega Solenne's post holds the player's seated fleet too.
+      {6, vegasCity, {803, 1103, 1403}, 14221, {1003, 1503, 403, 903}, 21800 - 14221},
+      {8, 100201, {1504, 404}, 25088, {1004, 904, 1404}, 52300 - 25088},
+  };
+  int seatedPower = 0;
+  freeFleet(2, nullptr, &seatedPower);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.post);
+    const auto [onPost, postPower] = listed(each.post);
+    EXPECT_EQ(onPost, each.onPost);
+    EXPECT_EQ(postPower, each.postPower + (each.post == 6 ? seatedPower : 0));
+    const auto [home, homePower] = atHome(each.city);
+    EXPECT_EQ(home, each.home);
+    EXPECT_EQ(homePower, each.homePower);
+    // The map gives the city the same power as the scout, and the attack's window shows it.
+    ask(send_map_ui_get_city_list{.map_area_id = 2});
+    for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+      if (object["id"] == each.city) EXPECT_EQ(object["power"], each.homePower);
+    }
   }
-  EXPECT_EQ(vegasPost, cityShips(vegasCity));
-  const Ships kaelsPost = listed(8);
-  const Ships kaelsCity = cityShips(100201);
-  EXPECT_EQ(kaelsPost, (Ships{1504, 404}));
-  EXPECT_TRUE(std::ranges::includes(kaelsCity, kaelsPost)) << "his city has no such ships";
 
   passSeconds(21);
   ask(send_team_atk_battle_fort{.is_index = true,
-                                .atk_info = makeRef(proto_team_atk{.hero_id_list = freeFleet(3), .one2 = 8})});
+                                .atk_info = makeRef(proto_team_atk{.hero_id_list = freeFleet(2), .one2 = 8})});
   ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
-  passSeconds(13);
-  const std::int64_t battleId = position(8)["battle_id"];
-  ASSERT_GT(battleId, 0);
-  ask(send_get_battle_info{.battle_id = battleId});
+  passSeconds(45);
+  ASSERT_EQ(position(8)["short_guild_info"]["guild_id"], newest[20001]["user_info"]["short_guild_info"]["guild_id"]);
+  ask(send_get_battle_report_list{});
   Ships met;
-  for (const WireJson& ship : newest[recv_get_battle_info::kId]["battle_info"]["army_list"]) {
-    if (ship.value("is_hero", false) && ship["camps"] == 2) met.insert(ship["rig_id"].get<int>());
+  int metPower = 0;
+  for (const WireJson& ship : newest[recv_get_battle_report_list::kId]["report_list"][0]["user_list"][1]["rig_list"]) {
+    met.insert(ship["rig_id"].get<int>());
+    metPower += ship["power"].get<int>();
   }
-  EXPECT_EQ(met, kaelsPost);
+  EXPECT_EQ(met, (Ships{1504, 404}));
+  EXPECT_EQ(metPower, 25088);
+  // The post's two are at home again.
+  EXPECT_EQ(atHome(100201), std::pair(Ships{1004, 1504, 404, 904, 1404}, 52300));
 }
 
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
@@ -1300,10 +1342,10 @@ TEST_F(FortressTest, AFortressCountsThePlayerInTheGuildThatHeHasJoined) {
 }
 
 // Who stands on a fortress position is worth what his fleets there are worth, and is of his guild's camp: the
-// player's seated fleet its two ships' 24,540, Vega Solenne her 21,800 of the roster and the ranking, Kael Draven of
-// the Iron Veil's camp 3 and Soren Vyle of another server of none; a fleet that the player sends counts at its ships'
-// power among the attackers, not in the position's own. The player counted half of his 48,600 wherever he stood, and
-// every commander was of camp 1.
+// player's seated fleet its two ships' 24,540, Vega Solenne the one ship of hers there, Kael Draven of the Iron Veil's
+// camp 3 and Soren Vyle of another server of none; a fleet that the player sends counts at its ships' power among the
+// attackers, not in the position's own. The player counted half of his 48,600 wherever he stood, and every commander
+// was of camp 1.
 TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
   using Stands = std::tuple<std::int64_t, int, int>;  // commander, camp, power
   const auto standing = [&](int fortId) {
@@ -1324,10 +1366,10 @@ TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
   };
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
-  EXPECT_EQ(powerOf(6), 46340);
-  EXPECT_THAT(standing(6), ElementsAre(Stands{100601, 1, 21800}, Stands{me, 1, 24540}));
-  EXPECT_THAT(standing(8), ElementsAre(Stands{100201, 3, 24100}));
-  EXPECT_THAT(standing(10), ElementsAre(Stands{400101, 0, 27300}));
+  EXPECT_EQ(powerOf(6), 38761);
+  EXPECT_THAT(standing(6), ElementsAre(Stands{100601, 1, 14221}, Stands{me, 1, 24540}));
+  EXPECT_THAT(standing(8), ElementsAre(Stands{100201, 3, 25088}));
+  EXPECT_THAT(standing(10), ElementsAre(Stands{400101, 0, 28485}));
 
   ask(send_team_hero_list{});
   List<std::int64_t> fleet;
@@ -1342,7 +1384,7 @@ TEST_F(StandinTest, AFortressCommanderIsWorthHisFleetsThereAndOfHisGuildsCamp) {
   ask(send_team_atk_battle_fort{.is_index = true,
                                 .atk_info = makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = 2})});
   ASSERT_EQ(newest[recv_team_atk_battle_fort::kId]["result"], 0);
-  EXPECT_EQ(powerOf(2), 22000) << "the garrison alone defends it";
+  EXPECT_EQ(powerOf(2), 19750) << "the garrison alone defends it";
   EXPECT_THAT(standing(2), ElementsAre(Stands{me, 1, fleetPower}));
   EXPECT_EQ(fleetPower, 10641);
 }
@@ -1394,9 +1436,8 @@ TEST_F(FortressTest, AWonFortressPositionIsDefendedByTheWinnersFleet) {
 }
 
 // When a rival guild takes a position where the player's fleets stand, they go home and his teams with them: the seated
-// fleet stayed on the lost position in its battle state, and counted among his five teams. The rival's fleet defends
-// it, the ships of his own post from the start, where its box listed none and the player's attack met raiders that it
-// did not show.
+// fleet stayed on the lost position in its battle state, and counted among his five teams. The rival's fleet that
+// attacked defends it, where the won position listed the ships of his own post, one fleet in two places.
 TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   ask(send_login{});
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
@@ -1409,9 +1450,8 @@ TEST_F(FortressTest, ALostFortressPositionSendsThePlayersFleetsHome) {
   const WireJson lost = position(6);
   ASSERT_NE(lost["short_guild_info"]["guild_id"], ownGuild) << "no rival took the position within the battle";
   EXPECT_THAT(lost["user_id_list"].get<std::vector<std::int64_t>>(), testing::Not(testing::Contains(me)));
-  // Kael Draven's fleet, or Soren Vyle's, as on their own posts from the start.
-  const std::map<std::int64_t, std::map<int, int>> fleets{{100201, {{1504, 1}, {404, 1}}},
-                                                          {400101, {{1404, 1}, {804, 1}}}};
+  // Kael Draven's fleet that attacks, or Soren Vyle's, and not that of his own post.
+  const std::map<std::int64_t, std::map<int, int>> fleets{{100201, {{1004, 1}}}, {400101, {{1204, 1}, {604, 1}}}};
   ASSERT_EQ(lost["user_id_list"].size(), 1U);
   const std::int64_t rival = lost["user_id_list"][0];
   ASSERT_TRUE(fleets.contains(rival)) << rival;
