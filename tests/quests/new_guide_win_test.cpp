@@ -170,10 +170,17 @@ TEST_F(NewGuideWinTest, APressStepHandsBothPressAndReleaseToItsTarget) {
   pointAt(1, "lever");
   row(1).IsPress = true;
   row(1).IsMustClick = true;
+  row(1).TipName = "arrowDown";
   start();
   Node& frame = *at("NewGuideWin/clickFrame");
+  // While the finger holds the control, its arrow leaves what the control shows above it.
+  EXPECT_TRUE(isShown("NewGuideWin/arrowDownBox"));
   frame.press(true);
+  wait(0.05);
+  EXPECT_FALSE(isShown("NewGuideWin/arrowDownBox"));
   frame.press(false);
+  wait(0.05);
+  EXPECT_TRUE(isShown("NewGuideWin/arrowDownBox"));
   EXPECT_EQ(presses, (std::vector<bool>{true, false}));
   // Neither the frame nor the catcher moves a press step on.
   at("NewGuideWin/clickBox")->press(true);

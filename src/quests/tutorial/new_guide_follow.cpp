@@ -155,7 +155,7 @@ void NewGuideWin::placeArrow(Vec2 size) {
       {"arrowRight", Vec2(x - w / 2, y)},
   };
   for (std::size_t index = 0; index < arrows.size(); ++index) {
-    const bool isChosen = places[index].first == name;
+    const bool isChosen = places[index].first == name && !isHeld_;
     arrows[index]->setActive(isChosen);
     if (isChosen) arrows[index]->setPosition(places[index].second);
   }

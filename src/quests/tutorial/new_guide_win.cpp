@@ -164,6 +164,7 @@ void NewGuideWin::battleEnded() {
 
 void NewGuideWin::doNewGuide(int stepSort, int nowStep, int nextStep, bool isFirst) {
   stopFollow();
+  isHeld_ = false;
   newGuideConfigVo = findRow(stepSort, nowStep);
   if (!newGuideConfigVo) return endTutorial();
   const new_guide_config& row = *newGuideConfigVo;
@@ -371,6 +372,7 @@ void NewGuideWin::doSomething(bool down) {
     if (!down || !funBt->hasClickHandler()) return;
     if (clickedCleanly(*funBt)) getNextStep();
   } else if (row.IsPress) {
+    isHeld_ = down;
     funBt->press(down);
   } else if (down) {
     getNextStep();

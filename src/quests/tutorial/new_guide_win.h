@@ -123,6 +123,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// Until when the row that came by itself ignores presses, by the stage's clock.
   double unreadUntil_ = 0;
   bool ignoresRelease_ = false;
+  /// The finger holds a press row's control: its arrow goes, off what the control shows while it is held, as a
+  /// skill's tip above its button.
+  bool isHeld_ = false;
   /// The text box and the speaker's portrait as the layout draws them; a row may make the box narrower.
   Vec2 fullBox_{0};
   Vec2 fullPortrait_{0};
