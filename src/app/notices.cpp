@@ -1,8 +1,10 @@
 #include "app/notices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
@@ -27,24 +29,58 @@ constexpr float kQueuePauseSeconds = 0.3F;
 constexpr float kListPauseSeconds = 0.6F;
 constexpr float kBannerSeconds = 1.5F;
 constexpr int kRareCaptainRank = 3;
+/// The height of a notice's cell in the list, in design pixels.
+constexpr float kNoticeHeight = 52;
 /// The room that the first notices take at the bottom of their list, in design pixels: three of them.
-constexpr float kStandingHeight = 3 * 52;
+constexpr float kStandingHeight = 3 * kNoticeHeight;
 /// The steps, in design pixels, in which the list looks for a clear place.
-constexpr Vec2 kNoticeStep{40, 52};
+constexpr Vec2 kNoticeStep{40, kNoticeHeight};
 constexpr int kMostUpOrDown = 3;
 
-/// Where the layout puts the list of notices.
+/// Where the layout puts the list of notices, and how many may stand in it at once where it stands now.
 struct NoticeListHome final : Component {
   explicit NoticeListHome(Vec2 at) : at(at) {}
   Vec2 at;
+  int fits = 1;
 };
 
-/// A notice that stands in the main object's list for a moment, then leaves it and floats away.
+/// What the notices keep clear of: what the player is busy with in the uppermost window beneath them, those standing in
+/// the list and those rising alike, and the floating tip.
+std::vector<InPlay> keptClear() {
+  const Node* const notices[] = {Main::Instance->tipsGoodsList->parent()->parent().get(),
+                                 Main::Instance->movieLayer.get()};
+  std::vector<InPlay> keepClear = inPlay(stage(), notices);
+  if (const Handle<Node> tip = Main::Instance->node().find("WordTipWin/AnchorTop/plate")) {
+    keepClear.push_back({tip->screenBox(), kNoticeWeight});
+  }
+  return keepClear;
+}
+
+/// How far, in screen pixels, a box may go up before it meets the first thing in play above it that lies across its
+/// width. What it lies over already, as the plate beneath the list, does not stop it.
+float clearRoomAbove(const Rect& box, std::span<const InPlay> keepClear) {
+  float ceiling = -std::numeric_limits<float>::infinity();
+  for (const InPlay& each : keepClear) {
+    const bool across = each.box.min.x < box.max.x && each.box.max.x > box.min.x;
+    if (across && each.box.max.y <= box.min.y) ceiling = std::max(ceiling, each.box.max.y);
+  }
+  return box.min.y - ceiling;
+}
+
+/// A notice that stands in the main object's list for a moment, then leaves it and floats away, no higher than what
+/// lies above it in play, so that it passes over no button or text that the player may be aiming at.
 class Notice : public View {
  public:
-  /// A new notice pushes the list up, so those that have left it make room too.
+  /// A new notice pushes the list up, so those that have left it make room too; one that has no room left to give
+  /// goes at once, as it would have faded before long.
   static void makeRoom(float height) {
-    for (const auto& rising : rowsOf<Notice>(Main::Instance->movieLayer)) rising->moveUp(height);
+    for (const auto& rising : rowsOf<Notice>(Main::Instance->movieLayer)) {
+      if (rising->node().position().y + height > rising->highest) {
+        rising->node().destroy();
+      } else {
+        rising->moveUp(height);
+      }
+    }
   }
 
  protected:
@@ -63,6 +99,7 @@ class Notice : public View {
   /// The plate stays solid, so that nothing behind shows through; what is on it fades.
   void leaveList() {
     node().setParent(Main::Instance->movieLayer, Node::Keep::WorldPlace);
+    highest = node().position().y + roomToRise();
     for (const Handle<Node>& part : node().children()) {
       if (part->name() != kPlate) tween::fade(*part, kLastAlpha, kRiseSeconds);
     }
@@ -71,7 +108,19 @@ class Notice : public View {
   }
 
   void onUpdate() override {
-    if (isRising) moveUp(std::min(riseDistance / kRiseSeconds * stage().frameSeconds(), roomAbove()));
+    if (isRising) {
+      moveUp(std::min({riseDistance / kRiseSeconds * stage().frameSeconds(), roomAbove(),
+                       std::max(highest - node().position().y, 0.0F)}));
+    }
+  }
+
+  /// How far the notice may rise, in its parent's units.
+  float roomToRise() const {
+    const Rect box = node().screenBox();
+    const float room = clearRoomAbove(box, keptClear());
+    if (std::isinf(room)) return room;
+    const Node& layer = *node().parent();
+    return layer.fromScreen({box.centre().x, box.min.y - room}).y - layer.fromScreen({box.centre().x, box.min.y}).y;
   }
 
   /// Goods rise faster than help, so one that comes up under another waits there rather than covering it.
@@ -89,6 +138,8 @@ class Notice : public View {
 
   float riseDistance;
   bool isRising = false;
+  /// The highest that the notice's middle may come once it has left the list, in its parent's units.
+  float highest = std::numeric_limits<float>::infinity();
 };
 
 /// The notice of goods gained.
@@ -153,15 +204,28 @@ bool placeNoticeList(std::optional<float> width = {}) {
   if (places.empty()) return true;
   std::vector<Rect> boxes;
   for (const NoticePlace& place : places) boxes.push_back(place.box);
-  std::vector<InPlay> keepClear = inPlay(stage(), *list.parent()->parent());
-  if (const Handle<Node> tip = Main::Instance->node().find("WordTipWin/AnchorTop/plate")) {
-    keepClear.push_back({tip->screenBox(), kNoticeWeight});
-  }
+  const std::vector<InPlay> keepClear = keptClear();
   const std::size_t chosen = clearestPlace(boxes, keepClear);
   const Vec2 shift = places[chosen].shift;
   const Node& parent = *list.parent();
   list.setPosition(home + parent.fromScreen(listBox.min + shift) - parent.fromScreen(listBox.min));
   return coverOf(boxes[chosen], keepClear) > 0;
+}
+
+/// Once the list has its place, as many notices may stand in it as the room beneath what lies above them holds, and at
+/// least one; those that come while it is full wait their turn, so that the list never grows over a button.
+void countWhatFits() {
+  Node& list = *Main::Instance->tipsGoodsList;
+  const float cell = kNoticeHeight * stage().screen().scale;
+  const Rect listBox = list.screenBox();
+  const Rect standing{{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale}, listBox.max};
+  const float room = std::min(standing.height() + clearRoomAbove(standing, keptClear()), listBox.height());
+  list.component<NoticeListHome>()->fits = std::max(1, static_cast<int>(room / cell));
+}
+
+bool noticeHasRoom() {
+  const Node& list = *Main::Instance->tipsGoodsList;
+  return list.children().empty() || list.children().size() < list.component<NoticeListHome>()->fits;
 }
 
 /// A notice wider than the first that placed the list moves the list left as far as it would pass the screen's edge.
@@ -186,6 +250,7 @@ void showNotice(std::string_view templateName, std::string_view sound, const Con
   } else if (!first) {
     keepOnScreen(notice->node().size().x);
   }
+  if (first) countWhatFits();
   Notice::makeRoom(notice->node().size().y);
 }
 
@@ -204,8 +269,8 @@ T takeFirst(List<T>& queue) {
 
 void announceQueued() {
   Main& main = Main::Instance;
-  if (!main.getGoodsMovieList.empty()) IncClass::getItemMovie(takeFirst(main.getGoodsMovieList));
-  if (!main.leagueHelpList.empty()) {
+  if (!main.getGoodsMovieList.empty() && noticeHasRoom()) IncClass::getItemMovie(takeFirst(main.getGoodsMovieList));
+  if (!main.leagueHelpList.empty() && noticeHasRoom()) {
     showNotice<ItemLeagueHelp>("ItemLeagueHelp", SoundName::FinishRepair, takeFirst(main.leagueHelpList));
   }
 }
@@ -247,6 +312,7 @@ void showPowerGain(int gain) {
 
 void IncClass::getItemMovie(Ref<Goods> goods) {
   if (goods->goodsSortId == GoodsSort::Hero && goods->rank >= kRareCaptainRank) return presentCaptain(goods);
+  if (!noticeHasRoom()) return Main::Instance->getGoodsMovieList.push_back(goods);
   if (goods->num == 0) {
     goods->num = 1;
     logWarning("Goods were received with a count of 0");

@@ -1,5 +1,6 @@
 #include "ui/clear_place.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -57,7 +58,7 @@ std::size_t leastCovering(std::span<const Rect> places, CostOf costOf) {
 
 }  // namespace
 
-std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
+std::vector<InPlay> inPlay(Stage& stage, std::span<const Node* const> besides) {
   const Rect screen{Vec2{0}, stage.screen().pixels};
   std::vector<InPlay> found;
   const Node* foundIn = nullptr;
@@ -71,7 +72,8 @@ std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
   };
   DrawOrder order;
   for (const Placed& placed : order.arrange(stage, DrawOrder::Purpose::Drawing)) {
-    if (placed.state.alpha < kReadableAlpha || isWithin(*placed.node, besides)) continue;
+    const auto isBeside = [&](const Node* each) { return isWithin(*placed.node, *each); };
+    if (placed.state.alpha < kReadableAlpha || std::ranges::any_of(besides, isBeside)) continue;
     const Rect seen = placed.state.toScreen.apply(placed.node->box()).intersected(placed.state.clip);
     const Handle<Sprite> sprite = placed.node->component<Sprite>();
     const bool shows = sprite && (sprite->solid || sprite->picture() || placed.node->hittable()) && !sprite->floating;

@@ -21,10 +21,14 @@ inline constexpr float kNoticeWeight = 64;
 inline constexpr float kReadWeight = 8;
 
 /// What the player may be reading or about to tap: the text, the headings above all, and the pictures, plates and
-/// controls, of the uppermost window that shows any, outside `besides` (the notice that looks for a place). What lies
+/// controls, of the uppermost window that shows any, outside `besides` (the notices that look for a place). What lies
 /// behind a shade that takes the whole screen's taps is out of play, and so is what is fading and what drifts over
 /// others on purpose, as another notice or a name on the map.
-std::vector<InPlay> inPlay(Stage& stage, const Node& besides);
+std::vector<InPlay> inPlay(Stage& stage, std::span<const Node* const> besides);
+inline std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
+  const Node* const only[] = {&besides};
+  return inPlay(stage, only);
+}
 
 /// What a box at a place costs: the pixels of what is in play beneath it, each by its weight.
 float coverOf(const Rect& place, std::span<const InPlay> inPlay);
