@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/colors.h"
 #include "app/sound.h"
 #include "app/state/player.h"
 #include "app/time_formats.h"
@@ -16,17 +17,19 @@ void View::setLabelText(std::string_view path, const std::string& text) { get<La
 
 void View::setSprite(std::string_view path, std::string_view pictureName) { get<Sprite>(path)->setSprite(pictureName); }
 
-void View::showAge(std::string_view path, std::int64_t time, std::int64_t mostSeconds) {
-  const auto show = [label = get<Label>(path), time, mostSeconds] {
+void View::showAge(std::string_view path, std::int64_t time, std::int64_t mostSeconds, std::string_view colour) {
+  const auto show = [label = get<Label>(path), time, mostSeconds, colour = std::string(colour)] {
     const std::int64_t age = Common::userVo->system_time - time;
-    label->setText(IncClass::secondToTimeInof(mostSeconds > 0 ? std::min(age, mostSeconds) : age));
+    const std::string text = IncClass::secondToTimeInof(mostSeconds > 0 ? std::min(age, mostSeconds) : age);
+    label->setText(colour.empty() ? text : colored(colour, text));
   };
   show();
   // The age reads in whole minutes at the least, so a look each second shows it turn on the minute.
-  const std::string timer = concat("age ", path);
-  cancelTimer(timer);
-  every(timer, 1, 1, show);
+  stopAge(path);
+  every(concat("age ", path), 1, 1, show);
 }
+
+void View::stopAge(std::string_view path) { cancelTimer(concat("age ", path)); }
 
 void View::setFill(std::string_view path, float amount) { get<Sprite>(path)->setFill(amount); }
 

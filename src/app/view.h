@@ -22,8 +22,11 @@ class View : public Component {
   void setSprite(std::string_view path, std::string_view pictureName);
   /// Writes the age of the moment `time` (the server's seconds) into the label at `path`, and keeps it true on the
   /// game clock for as long as this view lasts, so that a list left open does not show the age it had when it was
-  /// filled. With `mostSeconds` above 0 the age reads as that at the most.
-  void showAge(std::string_view path, std::int64_t time, std::int64_t mostSeconds = 0);
+  /// filled. With `mostSeconds` above 0 the age reads as that at the most; with a colour code (`ColorType`), in that
+  /// colour.
+  void showAge(std::string_view path, std::int64_t time, std::int64_t mostSeconds = 0, std::string_view colour = {});
+  /// Leaves the label at `path` to other text: its age no longer moves.
+  void stopAge(std::string_view path);
   /// How much of the bar at `path` shows, from 0 to 1.
   void setFill(std::string_view path, float amount);
   /// Shows the on or off look that the layout gives the sprite or button at `path` (its `on` picture).

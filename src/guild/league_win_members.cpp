@@ -293,10 +293,14 @@ void ItemLeagueWinMemberList::initData(Ref<proto_guild_member_info> member) {
   setText("nameLab", IncClass::getUserName(data.short_user_name));
   setText("weekHonorNumLab", data.week_honor);
   setText("civilizationNumLab", data.civilization_num);
-  const std::string offline =
-      hasPower(LeaguePower::Fired) ? IncClass::secondToTimeInof(data.login_time) : Inter(text::MemberOffline);
+  // The time offline, which only those who may remove a member see, goes on with the game clock while the list stays
+  // open, as the chat's ages do.
+  if (!data.is_online && hasPower(LeaguePower::Fired)) {
+    return showAge("stateLab", userVo->system_time - data.login_time, 0, ColorType::BigWhiteGray);
+  }
+  stopAge("stateLab");
   setText("stateLab", data.is_online ? colored(ColorType::Green, Inter(text::MemberOnline))
-                                     : colored(ColorType::BigWhiteGray, offline));
+                                     : colored(ColorType::BigWhiteGray, Inter(text::MemberOffline)));
 }
 
 void ItemLeagueWinMemberList::gotoMap() {

@@ -214,6 +214,36 @@ TEST_F(LeagueWinTest, AMemberRowOffersWhatThePostAllows) {
   }
 }
 
+// The time that a member has been away goes on with the game clock while the list stays open, in its grey, for those
+// who may remove him; once he is back online it no longer moves. Without that power the row only says he is away.
+TEST_F(LeagueWinTest, AMembersTimeOfflineGoesOnWhileTheListIsOpen) {
+  const auto state = [this] { return rowPart(kOther, "stateLab").get<Label>(); };
+  openAs(LeaguePost::Head);
+  myLeague().member_list[1]->login_time = 7200;
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  EXPECT_EQ(state()->text(), "[AEAEAE]2 h ago[-]");
+  Common::userVo->system_time += 3600;
+  wait(1.5);
+  EXPECT_EQ(state()->text(), "[AEAEAE]3 h ago[-]");
+
+  auto back = member(kOther, LeaguePost::Member);
+  back->is_online = true;
+  receive(recv_ref_guild_member_list{.member_list = {member(Common::userId, LeaguePost::Head), back}});
+  frames(2);
+  Common::userVo->system_time += 3600;
+  wait(1.5);
+  EXPECT_EQ(state()->plainText(), "Online");
+  at("LeagueWin")->destroy();
+  frames();
+
+  openAs(LeaguePost::Member);
+  myLeague().member_list[1]->login_time = 7200;
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  EXPECT_EQ(state()->text(), "[AEAEAE]Offline[-]");
+}
+
 TEST_F(LeagueWinTest, ADemotionWithTheAppointingBoxOpenRefusesTheNextPress) {
   openAs(LeaguePost::Cabinet);
   tap("LeagueWin/AnchorRight/funList/memberBt");
