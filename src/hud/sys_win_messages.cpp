@@ -59,9 +59,10 @@ constexpr int kRaidStateRetrySeconds = 5;
 constexpr IdList<MessageId, 3> kHeardWhileHidden{recv_task_navigate_list::kId, recv_pay_moeny::kId,
                                                  recv_ref_index_room::kId};
 
-Handle<Node> addPushRow(Grid& list, std::string_view templateName, std::string_view key) {
+Handle<Node> addPushRow(Grid& list, PushStack& stack, std::string_view templateName, std::string_view key) {
   const Handle<Node> row = addTemplate(templateName, list);
   row->setName(std::string(key));
+  stack.admit(*row);
   return row;
 }
 
@@ -69,7 +70,7 @@ Handle<Node> addPushRow(Grid& list, std::string_view templateName, std::string_v
 template <class Row>
 Handle<Row> ensurePushRow(Grid& list, PushStack& stack, std::string_view key) {
   const Handle<Row> standing = list.find<Row>(key);
-  if (!standing) return addPushRow(list, className<Row>(), key)->template attach<Row>();
+  if (!standing) return addPushRow(list, stack, className<Row>(), key)->template attach<Row>();
   stack.bringForward(standing->node());
   return standing;
 }
@@ -200,7 +201,7 @@ void SysWin::pushAddFriend(const recv_friend_ask& reply) {
   for (const auto& ask : asks) {
     const std::string key = concat(kFriendRowPrefix, ask->user_id);
     if (pushMessageList->find(key)) continue;
-    const Handle<Node> row = addPushRow(pushMessageList, "ItemSysWinPushApplyFriend", key);
+    const Handle<Node> row = addPushRow(pushMessageList, *pushStack, "ItemSysWinPushApplyFriend", key);
     const Handle<ItemData> asker = row->attach<ItemData>();
     describeAsker(asker, *ask);
     row->get<Label>("nameLab")->setText(asker->userName);
@@ -214,7 +215,7 @@ void SysWin::pushJoinGuild(const recv_guild_ask& push) {
   const std::string key = concat(kGuildRowPrefix, push.user_ask_info->short_guild_info->guild_id);
   if (pushMessageList->find(key)) return;
   const proto_user_guild_info& guild = *push.guild_info;
-  const Handle<Node> row = addPushRow(pushMessageList, "ItemSysWinPushInviteLeague", key);
+  const Handle<Node> row = addPushRow(pushMessageList, *pushStack, "ItemSysWinPushInviteLeague", key);
   const Handle<ItemData> invitation = row->attach<ItemData>();
   invitation->userName = IncClass::getUserName(push.user_ask_info->short_user_name);
   invitation->leagueId = guild.id;
@@ -225,7 +226,7 @@ void SysWin::pushJoinGuild(const recv_guild_ask& push) {
 void SysWin::pushLeagueHelp() {
   SoundAction::PlayUISound(SoundName::Sound_Tip);
   if (pushMessageList->find(kGuildHelpRow)) return;
-  onTap(*addPushRow(pushMessageList, "ItemSysWinPushLeagueHelp", kGuildHelpRow), [this] {
+  onTap(*addPushRow(pushMessageList, *pushStack, "ItemSysWinPushLeagueHelp", kGuildHelpRow), [this] {
     Net::send(send_build_help{});
     removeLeagueHelpRow();
   });

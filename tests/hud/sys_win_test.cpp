@@ -156,8 +156,8 @@ TEST_F(HudTest, ANewerWarningProlongsItsRow) {
   EXPECT_EQ(takeCalls(), Calls{"BattleWarningWin.initData"});
 }
 
-// A warning renewed while newer rows keep it behind the column's counter comes forward and shows; the oldest friend
-// request waits behind the counter in its place.
+// A warning renewed while newer rows keep it behind the column's counter comes forward and shows at the column's top,
+// in the cell of the newest friend request, which waits behind the counter in its place; the rows beneath keep theirs.
 TEST_F(HudTest, ARenewedWarningComesOutFromBehindTheNewerRows) {
   registerFake<WinName::BattleWarningWin, BattleWarningFake>();
   hud().pushBattleWarning(makeRef<recv_battle_open>());
@@ -168,11 +168,16 @@ TEST_F(HudTest, ARenewedWarningComesOutFromBehindTheNewerRows) {
   const auto shows = [](std::string_view key) { return hud().pushMessageList->find(key)->active(); };
   ASSERT_FALSE(shows("pushBattleWarning"));
   ASSERT_TRUE(shows("pushFriend8"));
+  const auto placeOf = [](std::string_view key) { return hud().pushMessageList->find(key)->screenBox(); };
+  const Rect top = placeOf("pushFriend8");
+  const Rect beneath = placeOf("pushFriend2");
 
   hud().pushBattleWarning(makeRef<recv_battle_open>());
   frames();
   EXPECT_TRUE(shows("pushBattleWarning"));
-  EXPECT_TRUE(shows("pushFriend8"));
+  EXPECT_EQ(placeOf("pushBattleWarning"), top);
+  EXPECT_FALSE(shows("pushFriend8"));
+  EXPECT_EQ(placeOf("pushFriend2"), beneath);
   EXPECT_FALSE(shows("pushFriend1"));
   tap(*control("pushBattleWarning"));
   EXPECT_EQ(takeCalls(), Calls{"BattleWarningWin.initData"});

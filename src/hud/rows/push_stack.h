@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 
 namespace pelundo {
@@ -7,26 +9,33 @@ namespace pelundo {
 class Grid;
 class Label;
 
-/// Keeps the push rows in the one column that the HUD has room for, beside the base's nameplates. While more rows stand
-/// than the column holds, the newest show and the older wait, hidden, behind a counter in the column's top cell; a tap
-/// on the counter turns to the older ones, and a row that comes turns back to the newest. The repair button keeps its
-/// place and takes a cell while it shows.
+/// Keeps the push rows in the one column that the HUD has room for, beside the base's nameplates. The column fills from
+/// its foot, and a row that comes shows at its top, beneath the repair button, so that the rows shown keep their cells
+/// and a tap aimed at one never meets another. While more rows stand than the column holds, some wait, hidden, behind a
+/// counter in the column's top cell, and a tap on the counter turns to the older ones; where the column is full, the
+/// newest of those shown before goes behind the counter to make room for one that comes.
 class PushStack final : public Component {
  public:
   PushStack(Handle<Node> repair, Handle<Node> counter) : repair_(std::move(repair)), counter_(std::move(counter)) {}
 
-  /// Shows the next rows, older ones first, and the newest again after the oldest.
-  void turn() { ++page_; }
-  /// Moves a standing row that a push renews to the newest place and turns to the newest, so that it shows.
+  /// Puts a row that comes at the column's top.
+  void admit(Node& row);
+  /// Shows the rows older than those shown, and the newest again after the oldest.
+  void turn();
+  /// Brings a hidden row that a push renews to the newest place, so that it shows; a shown one stays where it is.
   void bringForward(Node& row);
 
  private:
   void onUpdate() override;
+  std::vector<Node*> rows() const;
+  /// How many rows the column shows, with the counter's cell taken while some wait.
+  int cellsFor(int count) const;
 
   Handle<Node> repair_;
   Handle<Node> counter_;
-  int page_ = 0;
-  std::size_t rowsSeen_ = 0;
+  /// The rows shown, and every row seen so far, so that those that come are told apart.
+  std::vector<Handle<Node>> shown_;
+  std::vector<Handle<Node>> seen_;
 };
 
 }  // namespace pelundo
