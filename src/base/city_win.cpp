@@ -174,6 +174,7 @@ void CityWin::initData() {
   IncClass::getFunList();
   resumeExpedition();
   refreshData();
+  tellHeldAttacks();
 }
 
 void CityWin::refreshData() {

@@ -1,5 +1,7 @@
 // How the server's records reach the buildings, and the windows that are open over them.
 
+#include <utility>
+
 #include "app/constants/goods.h"
 #include "app/contracts/base.h"
 #include "app/contracts/login.h"
@@ -21,6 +23,7 @@
 #include "platform/preferences.h"
 #include "protocol/103_buildings.h"
 #include "protocol/present.h"
+#include "support/numbers.h"
 
 namespace pelundo {
 namespace {
@@ -86,7 +89,13 @@ void reportAttacks(Ref<recv_get_user_atk_info> attacks) {
 }  // namespace
 
 void CityWin::requestData(const ServerData& frame) {
-  if (!active()) return;
+  // A raid pushed while the player is on the map or in a battle waits for him in the base.
+  if (!active()) {
+    if (frame.HeadData == recv_get_user_atk_info::kId) {
+      handle(frame, [this](Ref<recv_get_user_atk_info> push) { holdAttacks(std::move(push)); });
+    }
+    return;
+  }
   handle(
       frame,
       [this](const recv_get_build_list& reply) {
@@ -97,6 +106,25 @@ void CityWin::requestData(const ServerData& frame) {
       [this](const recv_build_up& reply) { startUpgrade(reply); },
       [this](const recv_ref_wreckage_list& push) { showWreckage(push.wreckage_list); },
       [](Ref<recv_get_user_atk_info> reply) { reportAttacks(reply); });
+}
+
+void CityWin::holdAttacks(Ref<recv_get_user_atk_info> push) {
+  if (!untoldAttacks) {
+    untoldAttacks = std::move(push);
+    return;
+  }
+  // Told as one notice: every raid since the player left, and all that they carried off.
+  recv_get_user_atk_info& held = *untoldAttacks;
+  held.report_list.append(push->report_list);
+  const auto add = [](std::int32_t& sum, std::int32_t more) { sum = clampToInt(std::int64_t{sum} + more); };
+  add(held.particle_num, push->particle_num);
+  add(held.metal_num, push->metal_num);
+  add(held.game_money_num, push->game_money_num);
+  held.is_repair = held.is_repair || push->is_repair;
+}
+
+void CityWin::tellHeldAttacks() {
+  if (untoldAttacks) reportAttacks(std::exchange(untoldAttacks, {}));
 }
 
 void CityWin::mergeBuildList(const List<Record>& list) {

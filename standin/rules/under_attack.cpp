@@ -1,5 +1,6 @@
 // Raids on the player's base. The base asks at its start and after each reconnect; the server answers only when the
-// base was attacked since its last answer, since every answer tells the player so.
+// base was attacked since its last answer, since every answer tells the player so. A raid is pushed as it happens, the
+// same answer, which the base tells at once or, while the player is away from it, when he comes back.
 
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -96,8 +97,18 @@ struct Raids {
       const Stock found{.particle = player.particle, .metal = player.metal, .gameMoney = player.game_money};
       for (int each = 0; each < raiders; ++each)
         attack(game.random.range(0, std::ssize(kRaiders)), 60 * each, found, share, raiders);
+      tell();
       every();
     });
+  }
+
+  /// What the base has not yet heard; nothing once it has heard of every raid.
+  void tell() {
+    if (attacks.empty()) return;
+    game.send(recv_get_user_atk_info{.report_list = std::exchange(attacks, {}),
+                                     .particle_num = std::exchange(particle, 0),
+                                     .metal_num = std::exchange(metal, 0),
+                                     .game_money_num = std::exchange(gameMoney, 0)});
   }
 
   Game& game;
@@ -108,14 +119,7 @@ struct Raids {
   int raidCount = 0;
 };
 
-void reportRaids(Game& game, const send_get_user_atk_info&) {
-  Raids& raids = game.state<Raids>();
-  if (raids.attacks.empty()) return;
-  game.send(recv_get_user_atk_info{.report_list = std::exchange(raids.attacks, {}),
-                                   .particle_num = std::exchange(raids.particle, 0),
-                                   .metal_num = std::exchange(raids.metal, 0),
-                                   .game_money_num = std::exchange(raids.gameMoney, 0)});
-}
+void reportRaids(Game& game, const send_get_user_atk_info&) { game.state<Raids>().tell(); }
 
 const Rules kRules{reportRaids};
 

@@ -796,15 +796,18 @@ TEST_F(StandinTest, AnArenaRankListNamesEachPlayerOnceInOrderOfCups) {
   EXPECT_EQ(cups, myScore + 2 * 35) << "the tenth is two ranks above the player";
 }
 
-// The base hears of raids only once there have been some, and then once; each raid is a report in the mailbox.
+// The base hears of raids only once there have been some, and then once, pushed as they happen; each raid is a report
+// in the mailbox.
 TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
   ask(send_login{});
   EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+  std::vector<int> pushed;
   for (int minute = 0; minute < 21; ++minute) {
     clock.advance(60);
-    arrivals();
+    const std::vector<int> now = arrivals();
+    pushed.insert(pushed.end(), now.begin(), now.end());
   }
-  ASSERT_THAT(ask(send_get_user_atk_info{}), testing::Contains(10308));
+  ASSERT_EQ(std::ranges::count(pushed, 10308), 1);
   const WireJson told = newest[10308];
   ASSERT_GE(told["report_list"].size(), 1U);
   EXPECT_LE(told["report_list"].size(), 5U);
