@@ -16,7 +16,8 @@ void SkyBox::draw(DrawList& list, const DrawState& state) {
   const Vec2 screen = stage().screen().size;
   const Vec2 toCover = screen / picture_->size;
   const Vec2 size = picture_->size * std::max(toCover.x, toCover.y) * kOverscan;
-  const Vec2 drift = (size - screen) * 0.5F * Vec2{-directionOf(rotation.y).y, directionOf(rotation.x).y};
+  const Vec2 drift = hold_.follow((size - screen) * 0.5F * Vec2{-directionOf(rotation.y).y, directionOf(rotation.x).y},
+                                  state.toScreen);
   list.picture(state, *picture_, Rect::around(drift, size), {.color = color});
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/drift_hold.h"
 #include "engine/visual.h"
 
 namespace pelundo {
@@ -22,6 +23,8 @@ class SkyBox final : public Visual {
   void onCreate() override { setPicture("sky_base"); }
 
   const Picture* picture_ = nullptr;
+  /// The map turns it by about a two-hundredth of a pixel for each pixel that the player drags.
+  DriftHold hold_;
 };
 
 }  // namespace pelundo

@@ -183,7 +183,14 @@ void Map::checkMapMove() {
   const Vec2 position = glm::clamp(mainLayer->position(), -areaSize(), Vec2{0});
   mainLayer->setPosition(position);
   Main::Instance->skyBox->rotation = Vec2{position.y, -position.x} / Common::mapSize / kUnitsPerSkyDegree;
-  for (const auto& [name, speed] : kBackdrops) bgLayer->get(name)->setPosition(position * speed);
+  static_assert(kBackdrops.size() == std::tuple_size_v<decltype(backdropHolds_)>);
+  // Held only while the player drags: a screenshot taken as the view glides to a place shows them where they stood.
+  if (!scroll_->isDragging()) backdropHolds_ = {};
+  const Affine toScreen = bgLayer->toScreen();
+  for (std::size_t index = 0; index < kBackdrops.size(); ++index) {
+    const auto& [name, speed] = kBackdrops[index];
+    bgLayer->get(name)->setPosition(backdropHolds_[index].follow(position * speed, toScreen));
+  }
 }
 
 void Map::nowDis() {

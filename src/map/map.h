@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "app/contracts/map.h"
 #include "app/window.h"
+#include "engine/drift_hold.h"
 #include "ui/pinch_zoom.h"
 
 namespace pelundo {
@@ -85,6 +88,8 @@ class Map final : public PlainWindow<Map>, public IMap {
 
   Handle<ScrollView> scroll_;
   Handle<Node> bgLayer;
+  /// Where each of its three pictures stands while the player drags the view.
+  std::array<DriftHold, 3> backdropHolds_;
   Handle<Node> dragLayer;
   PinchZoom zoom_{PinchZoom::Measure::ViewSize, kLeastZoom, kMostZoom};
   Vec2 lastCulledAt_ = kNowhere;
