@@ -236,6 +236,13 @@ void DrawList::sliced(const DrawState& state, const Picture& picture, const Rect
   const bool opaque = isOpaque(picture, color);
   const Strips across(box.min.x, box.max.x, picture.border.left, picture.border.right, picture.size.x);
   const Strips up(box.min.y, box.max.y, picture.border.bottom, picture.border.top, picture.size.y);
+  // The nine pieces of a plain picture cover the box in one colour, and so does its middle stretched over all of it:
+  // one quad where a health bar took nine, with the same pixels. Turned, the pieces' seams leave a pixel out here and
+  // there along a lane of the route map, which one quad would fill, so they stay.
+  if (picture.plain && isUpright(state.toScreen)) {
+    const Rect middle{{across.picture[1], up.picture[1]}, {across.picture[2], up.picture[2]}};
+    return builder_->addBox(state, partOf(cell, middle), box, color, Edges::Snapped, opaque);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{across.box[column], up.box[row]}, {across.box[column + 1], up.box[row + 1]}};

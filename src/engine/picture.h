@@ -30,6 +30,8 @@ struct Picture {
   platform::PixelRect area{};
   /// Numbers all pictures densely.
   int id = 0;
+  /// Every texel is opaque white, so that any part of it, stretched or sliced, draws as a plain fill of its colour.
+  bool plain = false;
 
   bool hasBorder() const { return border.left + border.top + border.right + border.bottom > 0; }
 };

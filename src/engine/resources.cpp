@@ -94,7 +94,8 @@ class Library {
                   .size = {size[0], size[1]},
                   .border = {border[0], border[1], border[2], border[3]},
                   .page = ownPages.at(entry.at("page")),
-                  .area = {rect[0], rect[1], rect[2], rect[3]}});
+                  .area = {rect[0], rect[1], rect[2], rect[3]},
+                  .plain = entry.value("plain", false)});
     }
   }
 
@@ -167,7 +168,10 @@ const Picture& addPicture(std::string name, platform::Image image, Picture::Bord
   Picture made{.name = std::move(name),
                .size = Vec2(image.width, image.height),
                .border = border,
-               .area = {0, 0, image.width, image.height}};
+               .area = {0, 0, image.width, image.height},
+               .plain = std::ranges::all_of(image.pixels, [](const platform::Pixel& pixel) {
+                 return pixel == platform::Pixel{255, 255, 255, 255};
+               })};
   made.page = std::make_shared<PicturePage>(std::move(image));
   return library().add(std::move(made));
 }

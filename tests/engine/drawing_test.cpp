@@ -146,6 +146,46 @@ TEST_F(Drawing, ASlicedPictureKeepsItsBorderAndShrinksItOnlyWhenItMust) {
   EXPECT_EQ(shot.at(8, 86), kBlack);
 }
 
+// A plain white picture, as a health bar's, is one quad wherever it is sliced upright, and shows what its nine pieces
+// showed.
+TEST_F(Drawing, APlainPictureSlicedUprightIsOneQuadThatShowsWhatItsNinePiecesShow) {
+  const Picture::Border border{.left = 4, .top = 4, .right = 4, .bottom = 4};
+  const Picture& plain = resources::addPicture("plain_white", Image(16, 16, {255, 255, 255, 255}), border);
+  Image offWhite(16, 16, {255, 255, 255, 255});
+  offWhite.at(0, 0) = {255, 255, 255, 254};
+  const Picture& apart = resources::addPicture("apart_white", std::move(offWhite), border);
+  ASSERT_TRUE(plain.plain);
+  ASSERT_FALSE(apart.plain);
+  const struct {
+    std::string_view what;
+    Affine place;
+    Rect box;
+    Paint paint;
+    bool isOne;
+  } cases[] = {
+      {"upright, its edges between pixels", {}, {{10.4F, 20.6F}, {84.3F, 31.2F}}, {Color::rgb(0x4BE08B)}, true},
+      {"narrower than its borders", {}, {{30, 40}, {35.5F, 70}}, {Color::rgb(0xFF5A64)}, true},
+      {"translucent", {}, {{5, 5}, {95, 15}}, {Color::rgb(0x050A14).faded(0.8F)}, true},
+      {"additive", {}, {{20, 50}, {70, 90}}, {Color::rgb(0x3FD0FF), Blend::Additive}, true},
+      {"mirrored", Affine::from({50, 50}, 0, {-1, 1}), Rect::around({0, 0}, {60, 12}), {Color::rgb(0xE6F1FF)}, true},
+      {"turned", Affine::from({50, 50}, 30, {1, 1}), Rect::around({0, 0}, {60, 12}), {Color::rgb(0xFFB63D)}, false},
+  };
+  for (const auto& each : cases) {
+    const DrawState placed{state.toScreen * each.place, 1, state.clip};
+    const auto shows = [&](const Picture& picture) {
+      list.clear();
+      list.fill(state, whole, {Color::rgb(0x16294A)});
+      list.sliced(placed, picture, each.box, each.paint);
+      return std::pair(list.vertices().size() / 4, capture());
+    };
+    const auto [nine, ninePieces] = shows(apart);
+    const auto [one, onePiece] = shows(plain);
+    EXPECT_GT(nine, 2) << each.what;
+    EXPECT_EQ(one, each.isOne ? 2 : nine) << each.what;
+    EXPECT_TRUE(onePiece.pixels == ninePieces.pixels) << each.what;
+  }
+}
+
 TEST_F(Drawing, AFinePatternDrawnSmallIsAveragedNotSampled) {
   Image stripes(160, 160, kBlack);
   for (int y = 0; y < 160; ++y) {

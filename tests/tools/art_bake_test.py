@@ -36,8 +36,9 @@ class Bake(unittest.TestCase):
     def test_index_holds_what_the_list_declares(self):
         index = self.index("Tab_{0..1} plate size=40x20 cut=$1 border=6", "Tab alias of=tab", "tab alias of=Tab_1",
                            "Poster disc size=30 scale=1 large", "Boom explosion size=8 frames=2 fps=10",
-                           "Bang alias of=Boom")
+                           "Bang alias of=Boom", "Bar wash size=8 stops=white,white border=2 plain")
         tab, poster = index["pictures"]["Tab_1"], index["pictures"]["Poster"]
+        self.assertEqual((index["pictures"]["Bar"].get("plain"), tab.get("plain")), (True, None))
         self.assertEqual((tab["rect"][2:], tab["size"], tab["border"]), ([80, 40], [40, 20], [6] * 4))
         self.assertEqual((poster["rect"][2:], index["pages"][poster["page"]]["large"]), ([30, 30], True))
         self.assertEqual(index["aliases"], {"Tab": "Tab_1", "tab": "Tab_1", "Boom": "Boom_0", "Bang": "Boom_0"})
@@ -69,7 +70,8 @@ class Bake(unittest.TestCase):
         for line, reason in (("A plate cut=3", "already declared"), ("B nothing", "no generator"),
                              ("B plate hue=3", "no parameter hue"), ("B icon glyph=not_a_glyph", "no glyph"),
                              ("B plate edge=pinkish", "not a colour"), ("B alias of=C", "no picture C"),
-                             ("B alias of=B", "back to itself"), ("B plate border=1,2", "border"), ("B", "expected")):
+                             ("B alias of=B", "back to itself"), ("B plate border=1,2", "border"), ("B", "expected"),
+                             ("B wash stops=white,C4CCD8 plain", "opaque white in every pixel")):
             with self.subTest(line):
                 done = self.bake("A plate", line)
                 self.assertNotEqual(done.returncode, 0)

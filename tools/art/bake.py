@@ -8,7 +8,9 @@ import os
 import pathlib
 import re
 import shutil
+import struct
 import sys
+import zlib
 
 sys.dont_write_bytecode = True
 
@@ -37,6 +39,44 @@ def draw_all(studio, pictures):
     return contents
 
 
+def png_pixels(file):
+    """The RGBA bytes of each row of a PNG of 8 bits a channel, not interlaced, as the painter and rsvg write them."""
+    data = file.read_bytes()
+    chunks, place = {}, 8
+    while place < len(data):
+        length, kind = struct.unpack(">I4s", data[place:place + 8])
+        chunks[kind] = chunks.get(kind, b"") + data[place + 8:place + 8 + length]
+        place += 12 + length
+    width, height, depth, colour, _, _, interlaced = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    if depth != 8 or colour not in (2, 6) or interlaced:
+        raise ValueError(f"{file}: a PNG of another kind")
+    step = 4 if colour == 6 else 3
+    raw, stride, rows, above = zlib.decompress(chunks[b"IDAT"]), width * step, [], bytearray(width * step)
+    for row in range(height):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left, up, corner = line[i - step] if i >= step else 0, above[i], above[i - step] if i >= step else 0
+            guess = left + up - corner
+            nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))[2]
+            line[i] = (line[i] + (0, left, up, (left + up) // 2, nearest)[kind]) & 255
+        rows.append(bytes(line) if step == 4 else b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
+        above = line
+    return rows
+
+
+def plain_pictures(studio, pictures, contents):
+    """The names of the pictures marked plain, each found opaque white in every pixel as drawn."""
+    plain = set()
+    for picture in pictures:
+        if "plain" not in picture.entry.options:
+            continue
+        if any(set(row) != {255} for row in png_pixels(studio.file(contents[picture.name]))):
+            raise picture.entry.error("a plain picture is opaque white in every pixel")
+        plain.add(picture.name)
+    return plain
+
+
 def folder_of(picture, lists):
     return picture.entry.source.relative_to(lists).parts[0].removesuffix(".art")
 
@@ -57,7 +97,7 @@ def border_of(entry):
     return {"border": sides * 4 if len(sides) == 1 else sides}
 
 
-def lay_out(pictures, contents, lists):
+def lay_out(pictures, contents, lists, plain=frozenset()):
     """The index's pages and pictures, and the (size, cells) that each page is assembled from."""
 
     def page_group(picture):
@@ -71,7 +111,8 @@ def lay_out(pictures, contents, lists):
             for picture in (member for member in members if contents[member.name] in page.places):
                 placed[picture.name] = {
                     "page": len(pages), "rect": [*page.places[contents[picture.name]], *picture.pixels],
-                    "size": picture.size, **border_of(picture.entry)
+                    "size": picture.size, **border_of(picture.entry),
+                    **({"plain": True} if picture.name in plain else {})
                 }
             pages.append({"file": f"{stem}-{number}.png", "width": page.width, "height": page.height, "large": large})
             plans.append(((page.width, page.height), [(content, *place) for content, place in page.places.items()]))
@@ -107,7 +148,8 @@ def bake(lists, out, studio):
     entries = catalog.read(lists)
     sequences, aliases = sequences_and_aliases(entries)
     pictures = all_pictures(entries)
-    pages, placed, plans = lay_out(pictures, draw_all(studio, pictures), lists)
+    contents = draw_all(studio, pictures)
+    pages, placed, plans = lay_out(pictures, contents, lists, plain_pictures(studio, pictures, contents))
     in_parallel(studio.assemble, [plan for plan in plans if not studio.page_file(*plan).exists()])
 
     out.mkdir(parents=True, exist_ok=True)

@@ -15,7 +15,7 @@ import generators  # noqa: F401 (registers them)
 from drawing import GENERATORS, Paint, Svg
 
 HERE = pathlib.Path(__file__).resolve().parent
-COMMON_OPTIONS = {"size", "border", "large", "scale", "frames", "fps"}
+COMMON_OPTIONS = {"size", "border", "large", "scale", "frames", "fps", "plain"}
 
 
 def digest(*parts):
