@@ -205,6 +205,8 @@ void sharePower(const List<Ref<proto_rig_info>>& ships, int total) {
   if (ships.empty()) return;
   double own = 0;
   for (const auto& ship : ships) own += ship->power;
+  // Ships already worth the total keep their own powers, which a share's rounding could take a point from.
+  if (own == total) return;
   int left = total;
   for (int index = 0; index + 1 < ships.size(); ++index) {
     const double share = own > 0 ? ships[index]->power / own : 1.0 / ships.size();

@@ -36,7 +36,7 @@ struct Raider {
 
 /// The commanders whose cities stand near the base, and two from further off whose bases a wormhole reaches.
 constexpr Raider kRaiders[] = {
-    {"Kael Draven", 100201, "10005", 3, 52300}, {"Ione Tarn", 100202, "10008", 2, 17800},
+    {"Kael Draven", 100201, "10005", 3, 65419}, {"Ione Tarn", 100202, "10008", 2, 17800},
     {"Oren Kask", 100203, "10007", 0, 31200},   {"Marek Solis", 100301, "10004", 3, 44100},
     {"Lia Corran", 100302, "10009", 4, 38800},
 };

@@ -29,7 +29,9 @@
 #include "protocol/156_invasion.h"
 #include "protocol/158_chess.h"
 #include "protocol/180_arena.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/182_wormhole.h"
+#include "protocol/183_wanted.h"
 #include "protocol/186_raid_hall.h"
 #include "protocol/187_raid_room.h"
 #include "protocol/188_guild_join.h"
@@ -383,7 +385,7 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
   // Kael's without the two ships of his fortress post.
   const std::pair<std::int64_t, int> powers[] = {{called[0], guildmate(called[0]).power},
                                                  {called[1], guildmate(called[1]).power},
-                                                 {100201, 27212},
+                                                 {100201, 40331},
                                                  {100202, 17800}};
   for (const auto& [id, power] : powers) {
     SCOPED_TRACE(id);
@@ -553,9 +555,9 @@ TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
     int power;
     int ships;
   };
-  // Kael Draven's city keeps three of his five ships at home, and 27,212 of his 52,300: the other two stand on his
+  // Kael Draven's city keeps three of his five ships at home, and 40,331 of his 65,419: the other two stand on his
   // fortress post.
-  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 27212, 3},
+  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 40331, 3},
                         {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 9400, 3}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
@@ -1221,8 +1223,10 @@ TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnIt
 // A commander's ship is in one place: on his fortress post, or at home in his city, where a scout finds those left and
 // their power. Vega Solenne keeps one of her city's five on her post and Kael Draven two of his, the city shows the
 // rest at what is left of the commander's power, the player's attack on Kael's post meets those two and its report
-// gives them at the post's power, and once the post is lost they are at home again, all five at his 52,300. Kael's city
-// showed all five while two of them stood on the post, and Vega's her five while all of them did.
+// gives them at the post's power, and once the post is lost they are at home again, all five at his 65,419. Kael's city
+// showed all five while two of them stood on the post, and Vega's her five while all of them did. A ship is worth what
+// the ship table gives it wherever it stands, and a commander all of his: Vega's 1403 was 14,221 on her post and a
+// share of her 21,800 at home, and the lists that give Kael's power said 52,300 where his five ships make 65,419.
 TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   using Ships = std::multiset<int>;
   const auto listed = [&](int fortId) {
@@ -1242,6 +1246,7 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
     for (const WireJson& ship : report["user_list"][0]["hero_list"]) {
       ships.insert(ship["rig_id"].get<int>());
       power += ship["power"].get<int>();
+      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << cityId << " " << ship["rig_id"];
     }
     EXPECT_EQ(report["fire_power"], power) << cityId;
     return std::pair(ships, power);
@@ -1260,8 +1265,8 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   };
   const Case cases[] = {
       // Vega Solenne's post holds the player's seated fleet too.
-      {6, vegasCity, {803, 1103, 1403}, 14221, {1003, 1503, 403, 903}, 21800 - 14221},
-      {8, 100201, {1504, 404}, 25088, {1004, 904, 1404}, 52300 - 25088},
+      {6, vegasCity, {803, 1103, 1403}, 14221, {1003, 1503, 403, 903}, 51001 - 14221},
+      {8, 100201, {1504, 404}, 25088, {1004, 904, 1404}, 65419 - 25088},
   };
   int seatedPower = 0;
   freeFleet(2, nullptr, &seatedPower);
@@ -1296,7 +1301,27 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   EXPECT_EQ(met, (Ships{1504, 404}));
   EXPECT_EQ(metPower, 25088);
   // The post's two are at home again.
-  EXPECT_EQ(atHome(100201), std::pair(Ships{1004, 1504, 404, 904, 1404}, 52300));
+  EXPECT_EQ(atHome(100201), std::pair(Ships{1004, 1504, 404, 904, 1404}, 65419));
+
+  // The lists that name a commander give the power of all his ships, wherever they stand: the camp's bounties, the
+  // wanted list and the map's battles.
+  const auto kaelIn = [](const WireJson& records) {
+    for (const WireJson& each : records) {
+      const WireJson& user = each.contains("user_info") ? each["user_info"] : each;
+      if (user["user_id"] == 100201) return user.value("power", user.value("user_power", 0));
+    }
+    return 0;
+  };
+  ask(send_get_world_camp_user_reward{});
+  EXPECT_EQ(kaelIn(newest[recv_get_world_camp_user_reward::kId]["user_list"]), 65419);
+  ask(send_get_wanted_user_list{});
+  EXPECT_EQ(kaelIn(newest[recv_get_wanted_user_list::kId]["user_list"]), 65419);
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+    if (object["id"] == 300008) {
+      EXPECT_EQ(kaelIn(object["battle_info"]["battle_user_list"]), 65419);
+    }
+  }
 }
 
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a

@@ -571,7 +571,7 @@ TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
 }
 
 // A commander whom the guild accepts brings the power that his application showed: Corin Vale's 21,400 raises
-// Starward from 277,900 to 299,300 in the ranking and the camp window alike, where he joined with none, and his city,
+// Starward from 331,960 to 353,360 in the ranking and the camp window alike, where he joined with none, and his city,
 // which showed power 0 and stood nowhere that a scout could find it, shows 21,400 to one.
 TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
   ask(send_login{});
@@ -589,13 +589,13 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
     }
     return found;
   };
-  EXPECT_EQ(powers(), std::pair(277900, 277900));
+  EXPECT_EQ(powers(), std::pair(331960, 331960));
   ask(send_get_user_guild_app_list{});
   const WireJson applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0];
   ASSERT_EQ(applicant["power"], 21400);
   ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
   ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
-  EXPECT_EQ(powers(), std::pair(299300, 299300));
+  EXPECT_EQ(powers(), std::pair(353360, 353360));
 
   const std::int64_t joined = newest[recv_ref_guild_member_list::kId]["member_list"][0]["user_id"];
   ask(send_get_user_city_info{.user_id = joined});

@@ -205,12 +205,12 @@ TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
   }
   EXPECT_EQ(names.size(), rows.size()) << "no made-up guild takes a known one's name";
   for (const std::int64_t id : known) EXPECT_TRUE(byId.contains(id)) << id << " is not ranked";
-  // The Void Lanterns lead the server, and the player's guild is ninth, by its power in the camp window.
+  // The Void Lanterns lead the server, and the player's guild is eighth, by its power in the camp window.
   EXPECT_EQ(rows[0]["short_guild_info"]["guild_id"], 100515);
   EXPECT_EQ(rows[0]["power"], 618900);
   const WireJson& own = byId[guild["id"]];
-  EXPECT_EQ(own["rank"], 9);
-  EXPECT_EQ(own["power"], 277900);
+  EXPECT_EQ(own["rank"], 8);
+  EXPECT_EQ(own["power"], 331960);
   EXPECT_EQ(own["power"], campPower[guild["id"]]);
   EXPECT_EQ(own["lv"], guild["lv"]);
   EXPECT_EQ(own["user_num"], guild["now_num"]);
@@ -274,7 +274,7 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
 // below guilds of levels 7 to 9.
 TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
   constexpr std::int64_t kStarward = 100501;
-  constexpr int kOthersPower = 229300;  // Starward's fourteen commanders of the roster
+  constexpr int kOthersPower = 283360;  // Starward's fourteen commanders of the roster
   ask(send_login{});
   ask(send_get_guild_info{});
   int rosterPower = 0;
@@ -325,7 +325,7 @@ TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
   const struct {
     int power;
     int rank;
-  } cases[] = {{48600, 39}, {200000, 1}, {1250, 50}};
+  } cases[] = {{48600, 40}, {200000, 1}, {1250, 50}};
   ask(send_login{});
   for (const auto& [power, rank] : cases) {
     SCOPED_TRACE(power);
