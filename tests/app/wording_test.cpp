@@ -21,6 +21,7 @@
 #include "protocol/proto_equip_info.h"
 #include "protocol/proto_magic_base_info.h"
 #include "protocol/proto_user_info.h"
+#include "tables/battle_type_config.h"
 #include "tables/equip_config.h"
 #include "tables/task_config.h"
 #include "texts/app/units.h"
@@ -167,6 +168,28 @@ TEST_F(Wording, FortressStatesSendingShipsAndTheGuildsRoomReadAsMeant) {
       {"fr", words, "En construction|Envoyer|Envoyer"},
       {"cn", [] { return Inter(text::GuildNoRoom, 3); }, "该公会的可容文明不足3。"},
       {"tc", [] { return Inter(text::GuildNoRoom, 3); }, "該公會的可容文明不足3。"},
+  };
+  expectInEachLanguage(cases);
+}
+
+// A fleet at the guild's fort battle is in the state that names the fort as its battle reports do, in the fleet list
+// and the list of battles under way, where it named the guild's fortress («ギルド要塞», «Крепость гильдии»), the
+// cross-server battle's.
+TEST_F(Wording, AFleetAtTheGuildsFortBattleNamesTheFortAsItsReportsDo) {
+  const auto words = [] {
+    return concat(getTeamState(ArmyState::LeagueBaseBattle), "|",
+                  battle_type_config::GetObj(BattleType::Server_LeagueBase)->Name());
+  };
+  const InLanguage cases[] = {
+      {"en", words, "Guild fort|Guild Fort"},
+      {"cn", words, "公会要塞|公会要塞"},
+      {"tc", words, "公會要塞|公會要塞"},
+      {"jp", words, "ギルド砦|ギルド砦"},
+      {"kr", words, "길드 요새|길드 요새"},
+      {"ru", words, "Форт гильдии|Форт гильдии"},
+      {"es", words, "Fuerte del gremio|Fuerte del gremio"},
+      {"pt", words, "Forte da guilda|Forte da guilda"},
+      {"fr", words, "Fort de guilde|Fort de guilde"},
   };
   expectInEachLanguage(cases);
 }
