@@ -159,7 +159,17 @@ class ContentBuildTest(unittest.TestCase):
             (RUSSIAN, 'msgid "{0} km"\nmsgstr "{0}км, x2с, 3\u00a0д и 3сектора"', 1, "no-break space apart from its unit"),
             (FRENCH, 'msgid "{0} d"\nmsgstr "Dans {0}\u00a0j ou 1,5j"', 1, "no-break space apart from its unit"),
             (KOREAN, 'msgid "In {0} min"\nmsgstr "{0} 분 후, {0} 일반"', 1, "written against its unit"),
-            (CHINESE, 'msgid "In {0} min"\nmsgstr "{0}分钟后，5 天"', 1, "written against its unit"),
+            # A placeholder may be a name, set apart from a word that begins with a unit's character as from any other
+            # («{0} 邀请你», «{0} 分享了»), but not from a unit that ends a word or goes on as time does («{0} 天后»).
+            (
+                CHINESE,
+                'msgid "In {0} min"\nmsgstr "{0}分钟后，5 天"\nmsgid "{0} shared a report"\nmsgstr "{0} 分享了一场战报"\n'
+                'msgid "Logs of {0}"\nmsgstr "{0} 日志，{0} 天赋，{0} 周围"',
+                1,
+                "written against its unit",
+            ),
+            (CHINESE, 'msgid "In {0} d"\nmsgstr "{0} 天后，{0} 秒，{0}分钟"', 1, "written against its unit"),
+            (CHINESE, 'msgid "In {0} d"\nmsgstr "{0} 分钟后"', 1, "written against its unit"),
             (FRENCH, 'msgid ""\nmsgstr ""\n"Language: de\\n"', 1, "names the language de"),
             (GERMAN, 'msgid "c"\nmsgstr "d"', None, "not a folder of a language"),
             (FRENCH_NOTES, "c: d", None, "holds only .po catalogs"),

@@ -171,9 +171,14 @@ TIGHT_UNIT = re.compile(
     r"(?:\{\d+\}|(?<![\w.,])\d+(?:[.,]\d+)?)(?:s|h|min|d|j|km|m|ms|KB|MB|GB|с|ч|мин|д|км|сек)(?![\w'’])"
 )
 # A figure set a space apart from a unit that its language writes against it: "5 天", "{0} 分钟", "3 분". A Korean
-# unit is one where no syllable follows it ("{0} 일반" names no day).
+# unit is one where no syllable follows it ("{0} 일반" names no day). A placeholder may hold a name, which a space may
+# part from the word after it ("{0} 分享了", "{0} 日志"): there a unit of one character is one that ends the word or
+# goes on as a span of time does ("{0} 天后", "{0} 日間", "{0} 秒で").
+_KOREAN_UNIT = r"(?:초|분|시간|일|주)(?![\uac00-\ud7a3])"
+_HAN_UNIT_AFTER_NAME = r"(?:分钟|分鐘|秒钟|秒鐘|小时|小時|時間|公里|(?:秒|分|天|日|周|週)(?![\u4e00-\u9fff](?<![后後前内內间間以目])))"
 LOOSE_UNIT = re.compile(
-    r"(?:\{\d+\}|\d)[ \u00a0](?:秒|分|小时|小時|時間|天|日|周|週|公里|km|(?:초|분|시간|일|주)(?![\uac00-\ud7a3]))"
+    rf"\d[ \u00a0](?:秒|分|小时|小時|時間|天|日|周|週|公里|km|{_KOREAN_UNIT})"
+    rf"|\{{\d+\}}[ \u00a0](?:{_HAN_UNIT_AFTER_NAME}|km|{_KOREAN_UNIT})"
 )
 
 
