@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/ink_map.h"
+#include "platform/picture_blitter.h"
 #include "platform/sdl.h"
 
 namespace pelundo::platform {
@@ -66,7 +67,10 @@ Renderer::Renderer(SDL_Window* window, bool waitForScreen)
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   }
+  blitter_ = PictureBlitter::make(renderer_.get());
 }
+
+Renderer::~Renderer() = default;
 
 PixelRect Renderer::output() const {
   PixelRect area;
@@ -298,7 +302,7 @@ bool Renderer::drawKept(std::span<const Vertex> vertices, std::span<const Batch>
   const auto drawInto = [&](SDL_Texture* picture, std::size_t from, std::size_t to, SDL_Texture* beneath) {
     if (SDL_SetRenderTarget(renderer_.get(), picture) != 0) return false;
     if (beneath) {
-      SDL_RenderCopy(renderer_.get(), beneath, nullptr, nullptr);
+      copyPicture(beneath, picture, {0, 0, width, height});
     } else {
       SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
       SDL_RenderClear(renderer_.get());
@@ -325,7 +329,7 @@ bool Renderer::drawPart(std::span<const Vertex> vertices, std::span<const Batch>
   const SDL_Rect clip{area.x, area.y, area.width, area.height};
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   if (plan.backdrop > 0) {
-    SDL_RenderCopy(renderer_.get(), backdropPicture_, &clip, &clip);
+    copyPicture(backdropPicture_, keptPicture_, area);
   } else {
     // Clearing would clear the whole picture, whatever the clip.
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -335,6 +339,13 @@ bool Renderer::drawPart(std::span<const Vertex> vertices, std::span<const Batch>
   drawQuads(vertices, batches, plan.backdrop, vertices.size() / 4, Quads::Pictured);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   return true;
+}
+
+void Renderer::copyPicture(SDL_Texture* from, SDL_Texture* to, const PixelRect& area) {
+  if (blitter_ && blitter_->copy(from, to, area.x, area.y, area.width, area.height)) return;
+  // Both have no blending and the nearest texel, so that a quad copies them pixel for pixel too.
+  const SDL_Rect within{area.x, area.y, area.width, area.height};
+  SDL_RenderCopy(renderer_.get(), from, &within, &within);
 }
 
 void Renderer::drawQuads(std::span<const Vertex> vertices, std::span<const Batch> batches, std::size_t from,

@@ -17,6 +17,8 @@ struct SDL_Window;
 
 namespace pelundo::platform {
 
+class PictureBlitter;
+
 /// Draws batches into a window, and fetches the pixels of each texture when it is first needed.
 class Renderer {
  public:
@@ -28,6 +30,9 @@ class Renderer {
 
   /// With `waitForScreen`, frames are shown between two refreshes of the screen, and so never tear.
   Renderer(SDL_Window* window, bool waitForScreen);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   PixelRect output() const;
   /// Shows the quads of each of `layers` as one sheet, at the layer's alpha.
@@ -73,6 +78,9 @@ class Renderer {
   /// Draws the kept picture again within the area that the plan gives, over the backdrop's picture copied there or
   /// over black.
   bool drawPart(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan);
+  /// Copies `area` of one target picture into the same place of another of its size and format, the one that is drawn
+  /// into now, pixel for pixel.
+  void copyPicture(SDL_Texture* from, SDL_Texture* to, const PixelRect& area);
   /// Draws the frame whole where it showed it, tells the kept frame whether the two are the same, and then shows again
   /// what it showed.
   void compareWithWhole(std::span<const Vertex> vertices, std::span<const Batch> batches, std::span<const Layer> layers,
@@ -131,6 +139,8 @@ class Renderer {
   std::vector<Vertex> faded_;
   std::vector<Vertex> offMiddles_;
   void (*finish_)() = nullptr;
+  /// Copies between pictures inside the driver, where one is there; see `copyPicture`.
+  std::unique_ptr<PictureBlitter> blitter_;
   /// After the renderer, so that it frees what it holds while the renderer lives.
   PictureAtHand atHand_;
   /// After the renderer, so that its textures go first.

@@ -681,6 +681,31 @@ TEST_F(Drawing, APictureKeptAgainOverItsBackdropsShowsAsDrawingEveryFrameWholeDo
       [](const auto& plan, const auto& each) { EXPECT_EQ(plan.backdrop, each.backdrop) << each.moving; });
 }
 
+// A kept picture begins as a copy of its backdrop's, whole or within the box of the quads that came or went, and the
+// copy keeps each pixel where it was: over a backdrop whose rows and columns all differ, it shows what drawing every
+// frame whole shows.
+TEST_F(Drawing, APictureCopiedFromItsBackdropsKeepsEveryPixelInPlace) {
+  const Picture& backdrop = flag(16);
+  const struct {
+    float moving, first, second;
+    std::size_t backdrop;
+    bool inPart;
+  } frames[] = {{10, 0, 0, 0, false},  {20, 0, 0, 0, false},  {30, 40, 0, 2, false},
+                {32, 40, 0, 0, false}, {34, 40, 40, 2, true}, {36, 0, 40, 0, false}};
+  showsAsDrawingWhole(
+      frames,
+      [&](DrawList& into, const auto& each) {
+        into.clear();
+        into.picture({state.toScreen, 0.9F, state.clip}, backdrop, whole);
+        into.fill({state.toScreen, 0.45F, state.clip}, {{0, 0}, {kSide, 70}}, {Color::rgb(0xC08020)});
+        addMovers(into, each.moving, each.first, each.second);
+      },
+      [](const auto& plan, const auto& each) {
+        EXPECT_EQ(plan.backdrop, each.backdrop) << each.moving;
+        EXPECT_EQ(plan.inPart, each.inPart) << each.moving;
+      });
+}
+
 // A kept picture drawn again from black, with no backdrop's picture to begin with, only within the box of the quads
 // that came or went, shows what drawing every frame whole shows: beyond the box it keeps what it drew before.
 TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoes) {
