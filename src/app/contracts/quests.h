@@ -5,8 +5,11 @@
 
 #include "app/contract.h"
 #include "config/table_row.h"
+#include "support/handle.h"
 
 namespace pelundo {
+
+class Node;
 
 namespace WinName {
 inline constexpr std::string_view NewGuideWin = "NewGuideWin";
@@ -24,6 +27,8 @@ struct INewGuideWin : Contract {
   /// The tutorial's battle is over: the rows set in it that the player did not reach are passed over, and the next
   /// row shows.
   virtual void battleEnded() = 0;
+  /// The ring in the battle that a ship of the player's is to reach, while it waits for one.
+  virtual Handle<Node> moveMarker() const { return nullptr; }
 
   RowRef<new_guide_config> newGuideConfigVo;  ///< The step that it shows.
 };

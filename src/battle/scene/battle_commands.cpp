@@ -1,6 +1,7 @@
 // The player's orders. They are drawn and sent here; what the ships then do comes back as action records.
 
 #include "app/constants/battle.h"
+#include "app/contracts/quests.h"
 #include "app/hints.h"
 #include "app/prefs_name.h"
 #include "app/state/player.h"
@@ -84,6 +85,13 @@ List<Handle<Rig>> Battle::livingCaptains() const {
 void Battle::onMapClick() {
   if (isReplay()) return;
   const Vec2 point = camera->mapPointAt(stage().input().pointer().position);
+  // The tutorial's ring takes a tap anywhere on what it draws, and sends the ships to its middle: the ship counts as
+  // arrived only well inside its band, and a captain's ship that happens to be within it would take the tap instead.
+  const auto* guide = opened<INewGuideWin>();
+  if (const Handle<Node> ring = guide ? guide->moveMarker() : nullptr;
+      ring && ring->parent() == rigLayer && glm::distance(ring->position(), point) <= ring->size().x / 2) {
+    return moveChosenTo(ring->position());
+  }
   const Handle<Rig> picked = allRigList.find([&](const Handle<Rig>& rig) {
     return rig && (rig->isHero || rig->isBuild) && glm::distance(rig->position(), point) < kPickRadius;
   });

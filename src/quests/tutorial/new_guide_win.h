@@ -23,6 +23,7 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   NewGuideWin();
 
   bool isGuiding() const override;
+  Handle<Node> moveMarker() const override { return battlePlaceMovie; }
   /// Shows the row that the progress names. While a row is shown the progress already names the one after it, so a
   /// call then moves on.
   void sendGetNextSetp() override;
