@@ -267,6 +267,8 @@ struct FortWar {
   std::map<int, List<int>> garrisons;
   /// By position and commander, the ships of the fleet that a commander other than the player has there.
   std::map<int, std::map<std::int64_t, List<int>>> posted;
+  /// The commanders' ranking as the battle ended, with the powers that they had on its map then.
+  List<Ref<proto_guild_rank_info>> finalUserRanks;
 
   bool isRunning() const { return now() >= beginTime && now() < endTime; }
 
@@ -386,6 +388,7 @@ struct FortWars {
   bool canAttack(std::int64_t userId) const { return !fleetsOf(userId).hasCity || !sorties.contains(userId); }
 
   List<Ref<proto_guild_rank_info>> userRanks(const FortWar& war) const {
+    if (!war.finalUserRanks.empty()) return war.finalUserRanks;
     return war.userRanks([&](std::int64_t userId) {
       int power = 0;
       for (const auto& fort : war.forts) power += powerAt(war, fort->id, userId);
@@ -559,7 +562,28 @@ struct FortWars {
     war.beginTime = now() + kLeadSeconds;
     war.endTime = war.beginTime + kRunSeconds;
     war.rivalJob = game.jobs.after(kLeadSeconds + kRivalEverySeconds, [this, &war] { rivalAttack(war); });
+    game.jobs.after(kLeadSeconds + kRunSeconds, [this, &war] { finish(war); });
     // The commanders' fleets take their posts on its map.
+    for (const RivalFleets& each : kRivalFleets) {
+      if (each.hasCity) restCity(each.userId);
+    }
+  }
+
+  /// Once the battle ends, every fleet on its map goes home: the player's, and those of the other commanders on their
+  /// posts or out attacking. Its positions keep their holders and garrisons, and its ranking the powers of its end.
+  void finish(FortWar& war) {
+    war.finalUserRanks = userRanks(war);
+    List<int> stood;
+    for (const auto& [fortId, fleets] : war.fleetsAt) stood.push_back(fortId);
+    for (const int fortId : stood) recallFleets(war, fortId);
+    war.posted.clear();
+    std::erase_if(sorties, [&](const auto& each) { return each.second.war == &war; });
+    for (const auto& fort : war.forts) {
+      fort->user_id_list.clear();
+      reckon(war, *fort);
+      send(war, fort, 0);
+    }
+    if (!stood.empty()) sendTeams(war);
     for (const RivalFleets& each : kRivalFleets) {
       if (each.hasCity) restCity(each.userId);
     }

@@ -1324,6 +1324,45 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   }
 }
 
+// When the fortress battle ends its fleets go home: the player's seated fleet is free again, no position lists a
+// commander's ships, Kael Draven's and Vega Solenne's cities hold all five of theirs, and the ranking keeps the powers
+// that the commanders had at the end. The fleets stood on their posts and the player's in the fortress's state for
+// good, Kael's city short of his post's 25,088.
+TEST_F(FortressTest, TheFortressBattlesEndSendsItsFleetsHome) {
+  const auto cityPower = [&](std::int64_t cityId) {
+    ask(send_map_ui_probe_map_info{.id = cityId, .map_sort_id = 1});
+    return newest[recv_map_ui_probe_map_info::kId]["fire_power"].get<int>();
+  };
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_get_user_city_info{.user_id = 100601});
+  const std::int64_t vegasCity = newest[recv_get_user_city_info::kId]["map_info"]["id"];
+  ask(send_get_battle_fort_list{.is_index = true});
+  const int seated = static_cast<int>(freeFleet(5).size());
+  passSeconds(20 + 600 - 1);
+  ask(send_get_battle_fort_list{.is_index = true});
+  std::map<std::int64_t, int> ranked;
+  for (const WireJson& each : newest[recv_get_battle_fort_list::kId]["user_rank_list"]) {
+    ranked[each["user_id"]] = each["power"];
+  }
+  EXPECT_TRUE(std::ranges::any_of(ranked, [](const auto& each) { return each.second > 0; }));
+  EXPECT_LT(cityPower(100201) + cityPower(vegasCity), 65419 + 51001);
+
+  passSeconds(2);
+  EXPECT_EQ(freeFleet(5).size(), seated + 2);
+  ask(send_get_battle_fort_list{.is_index = true});
+  const WireJson& list = newest[recv_get_battle_fort_list::kId];
+  for (const WireJson& fort : list["battle_fort_list"]) {
+    EXPECT_TRUE(fort.value("user_id_list", WireJson::array()).empty()) << fort["id"];
+  }
+  EXPECT_EQ(position(8).value("power", 0), 0);
+  for (const WireJson& each : list["user_rank_list"]) {
+    EXPECT_EQ(each["power"], ranked[each["user_id"]]) << each["user_id"];
+  }
+  EXPECT_EQ(cityPower(100201), 65419);
+  EXPECT_EQ(cityPower(vegasCity), 51001);
+}
+
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a
 // position's fleets name him of Orion Vanguard and his honour its own, Starward going on with Vega Solenne, and a
 // position that he wins is Orion Vanguard's, where they named him of Starward, counted his 120 into its 360, and gave a
