@@ -13,6 +13,7 @@
 #include "quests/tutorial/new_guide_win.h"
 #include "tables/new_guide_config.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
 
@@ -42,6 +43,38 @@ Vec2 scaleBetween(const Node& overlay, const Node& target) {
   const Vec2 origin = overlay.fromNode(target);
   return {glm::length(overlay.fromNode(target, {1, 0}) - origin),
           glm::length(overlay.fromNode(target, {0, 1}) - origin)};
+}
+
+/// The base's nameplates, which an arrow on one of its buildings keeps clear of.
+constexpr char kBaseNameplate[] = "buildName";
+/// How far an arrow moves in at a time, in the overlay's pixels, while it seeks room beside the nameplates.
+constexpr int kArrowStep = 2;
+
+/// The screen that an arrow's glow and glyph take, as far as their bounce carries them: it swings between its place
+/// and a fifth farther out, so the reach runs that fifth either way.
+Rect reachOf(const Node& arrow) {
+  Rect reach{Vec2{0}, Vec2{0}};
+  bool isFirst = true;
+  for (const Handle<Node>& swinging : arrow.children()) {
+    const Vec2 travel = glm::abs(arrow.toScreen().applyToVector(swinging->position())) / 5.0F;
+    for (const Handle<Node>& part : swinging->children()) {
+      const Rect box = part->screenBox();
+      const Rect swept{box.min - travel, box.max + travel};
+      reach = isFirst ? swept : reach.united(swept);
+      isFirst = false;
+    }
+  }
+  return reach;
+}
+
+/// Whether a shown nameplate of the place lies under the reach.
+bool coversANameplate(const Node& place, const Rect& reach) {
+  for (const Handle<Label>& label : place.componentsBelow<Label>()) {
+    const Node& plate = label->node();
+    if (plate.name() != kBaseNameplate || !plate.activeInTree()) continue;
+    if (plate.toScreen().apply(label->textBox()).overlaps(reach)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -157,8 +190,25 @@ void NewGuideWin::placeArrow(Vec2 size) {
   for (std::size_t index = 0; index < arrows.size(); ++index) {
     const bool isChosen = places[index].first == name && !isHeld_;
     arrows[index]->setActive(isChosen);
-    if (isChosen) arrows[index]->setPosition(places[index].second);
+    if (isChosen) placeClearOfNames(*arrows[index], places[index].second, Vec2(x, y));
   }
+}
+
+/// On the base the arrow stands at the edge of its building, unless it would lie over a nameplate there, as over a
+/// building's above the core's tall antenna: then it moves in towards the building's middle, as little as clears it,
+/// and stays at the edge if no place up to the middle does.
+void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle) {
+  arrow.setPosition(edge);
+  const WindowBase* base = newGuideConfigVo->WinName == WinName::CityWin ? Windows::find(WinName::CityWin) : nullptr;
+  if (!base) return;
+  const Vec2 inwards = middle - edge;
+  const int steps = static_cast<int>(glm::length(inwards)) / kArrowStep;
+  for (int step = 0; step <= steps; ++step) {
+    const Vec2 place = steps ? edge + inwards * (float(step) / float(steps)) : edge;
+    arrow.setPosition(place);
+    if (!coversANameplate(base->node(), reachOf(arrow))) return;
+  }
+  arrow.setPosition(edge);
 }
 
 }  // namespace pelundo

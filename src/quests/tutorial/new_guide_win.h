@@ -11,6 +11,7 @@
 namespace pelundo {
 
 class Label;
+class Node;
 
 /// The tutorial's overlay, over every scene and window but under the questions. It walks through the rows of one
 /// group of new_guide_config: a text with a portrait, a frame and an arrow on a control of another window, and then a
@@ -99,6 +100,7 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void placeFrameOn(const Node& target, const Rect& box);
   void placeArea(const Node& target);
   void placeArrow(Vec2 size);
+  void placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle);
 
   Handle<Node> clickBox;
   Handle<Node> clickFrame;
