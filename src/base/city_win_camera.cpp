@@ -119,6 +119,23 @@ float wholeOrOff(float from, float to, float width, MayShow mayShow) {
   return std::abs(onto) < std::abs(off) && mayShow(onto) ? onto : off;
 }
 
+// How far a plate rises, upward on the screen, to stand `gap` above every row of buttons that it meets: 0 where it
+// meets none. A row that it clears by rising is weighed again, since it may then meet the row above.
+float riseAboveRows(const std::vector<Rect>& rows, Rect plate, float gap) {
+  float rise = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Rect& row : rows) {
+      if (!plate.overlaps(row)) continue;
+      const float by = row.min.y - gap - plate.max.y;
+      rise += by;
+      plate = {plate.min + Vec2(0, by), plate.max + Vec2(0, by)};
+      moved = true;
+    }
+  }
+  return rise;
+}
+
 }  // namespace
 
 void CityWin::onUpdate() {
@@ -148,10 +165,12 @@ void CityWin::onLateUpdate() {
 // player pans beneath the HUD, and where showing it whole would, it goes off the screen. Nor does a name step onto
 // another's: it stops short of it, as a longer language's name beside the Command Core zoomed out. The red point and a
 // damaged building's bar of hit points, with its repair button, step with the name, and are weighed with it, so that
-// the button is tapped whole or lies off the screen with the name.
+// the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot
+// would cover, as on ground that a glide to a building has left low, rises above them while its middle stays over its
+// building's picture, and an empty site's above its build button too.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
-  for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight"}) {
+  for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight", "AnchorBottomRight"}) {
     if (const Handle<ScreenAnchor> anchor = hud.find<ScreenAnchor>(corner)) anchor->follow();
   }
   std::vector<Rect> columns;
@@ -164,6 +183,16 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   if (const Handle<Node> right = hud.find("AnchorRight")) {
     for (const Handle<Node>& column : right->children()) addShown(addShown, column);
   }
+  // The rows of feature buttons at the foot, which a name that meets them rises above.
+  std::vector<Rect> rows;
+  const auto addRow = [&rows](const Handle<Node>& row) {
+    if (!row || !row->activeInTree()) return;
+    for (const Handle<Node>& button : row->children()) {
+      if (button->activeInTree()) rows.push_back(button->screenBox());
+    }
+  };
+  addRow(hud.functionSecondList);
+  addRow(hud.find("AnchorBottomRight/functionFirstList"));
   const float width = stage().screen().pixels.x;
 
   std::vector<std::pair<Handle<Node>, Rect>> plates = namePlates(*movePanel);
@@ -176,10 +205,11 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
     const Vec2 home = name->position() - (stepped == namesStepped.end() ? Vec2(0) : stepped->step);
     Rect plate = plateOnScreen(*name, companions);
     if (stepped != namesStepped.end()) {
-      const float back = (site->toScreen().apply(home) - site->toScreen().apply(name->position())).x;
-      plate = {plate.min + Vec2(back, 0), plate.max + Vec2(back, 0)};
+      const Vec2 back = site->toScreen().apply(home) - site->toScreen().apply(name->position());
+      plate = {plate.min + back, plate.max + back};
     }
     float aside = 0;
+    float rise = 0;
     if (name->activeInTree()) {
       const Handle<Node> building = site->find("buildBt");
       const Rect picture = (building ? building : site)->screenBox();
@@ -197,10 +227,26 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       if (!staysOver(aside)) aside = 0;
       aside += wholeOrOff(plate.min.x + aside, plate.max.x + aside, width,
                           [&](float onto) { return staysOver(aside + onto); });
+      // A name that rises onto the button that builds or unlocks a site yet empty, above it, rises above that too.
+      std::vector<Rect> over = rows;
+      if (!rows.empty()) {
+        for (const std::string_view button : {"unlockBt", "lockBt"}) {
+          const Handle<Node> shown = site->find(button);
+          if (shown && shown->activeInTree()) over.push_back(shown->screenBox());
+        }
+      }
+      const Rect beside{plate.min + Vec2(aside, 0), plate.max + Vec2(aside, 0)};
+      if (std::ranges::any_of(rows, [&](const Rect& row) { return beside.overlaps(row); }))
+        rise = riseAboveRows(over, beside, kGap);
+      if (building) {
+        const float middle = plate.centre().y + rise;
+        if (middle < picture.min.y || middle > picture.max.y) rise = 0;
+      }
     }
-    const Vec2 step = aside == 0 ? Vec2(0) : site->fromScreen(site->toScreen().apply(home) + Vec2(aside, 0)) - home;
+    const Vec2 by(aside, rise);
+    const Vec2 step = by == Vec2(0) ? Vec2(0) : site->fromScreen(site->toScreen().apply(home) + by) - home;
     if (stepped == namesStepped.end()) {
-      if (aside == 0) continue;
+      if (by == Vec2(0)) continue;
       stepped = namesStepped.insert(namesStepped.end(), {name, Vec2(0)});
     }
     if (step == stepped->step) continue;
