@@ -4,6 +4,7 @@
 
 #include "app/constants/goods.h"
 #include "protocol/116_repair.h"
+#include "standin/base/base.h"
 #include "standin/rules.h"
 #include "support/numbers.h"
 #include "tables/log_type_config.h"
@@ -22,6 +23,8 @@ constexpr int kBayGems = 120;
 constexpr int kBayPermits = 2;
 constexpr int kQuickFinishes = 5;
 constexpr int kQuickFinishesRenewIn = 4 * 3600;
+/// The base's Repair Dock, whose bays these are.
+constexpr int kDockBuildId = 6;
 
 struct Dock {
   int bays = 2;
@@ -35,6 +38,14 @@ struct Dock {
 
 int damageOf(const proto_rig_info& ship) { return ship.base_info->max_hp - ship.now_hp; }
 
+/// A dock that the base has not built yet repairs nothing: its bays open with the building.
+bool isBuilt(Game& game) {
+  const auto dock = game.state<Base>().withBuildId(kDockBuildId);
+  return dock && dock->lv > 0;
+}
+
+int baysOf(Game& game, const Dock& dock) { return isBuilt(game) ? dock.bays : 0; }
+
 void startRepair(Game& game, Dock& dock, const Ref<proto_rig_info>& ship, double seconds);
 
 /// The dock as the session finds it: one bay already busy with the worst damaged ship, half done.
@@ -44,7 +55,8 @@ Dock& dockOf(Game& game) {
   dock.renewAt = now() + kQuickFinishesRenewIn;
   auto damaged = game.player().ships.filter([](const auto& ship) { return damageOf(*ship) > 0; });
   damaged.sortBy([](const auto& ship) { return -damageOf(*ship); });
-  if (!damaged.empty()) startRepair(game, dock, damaged.front(), ratio(damageOf(*damaged.front()), 2 * kHullPerSecond));
+  if (!damaged.empty() && isBuilt(game))
+    startRepair(game, dock, damaged.front(), ratio(damageOf(*damaged.front()), 2 * kHullPerSecond));
   return dock;
 }
 
@@ -87,7 +99,7 @@ void fillBays(Game& game, Dock& dock) {
       [&](const auto& ship) { return damageOf(*ship) > 0 && !dock.repairs.contains(ship->user_rig_id); });
   waiting.sortBy([](const auto& ship) { return -damageOf(*ship); });
   for (const auto& ship : waiting) {
-    if (static_cast<int>(dock.repairs.size()) >= dock.bays) return;
+    if (static_cast<int>(dock.repairs.size()) >= baysOf(game, dock)) return;
     if (game.player().spend({{GoodsSort::Metal, 0, damageOf(*ship)}}) == 0) startRepair(game, dock, ship);
   }
 }
@@ -99,7 +111,7 @@ void sendDock(Game& game, const send_get_repair_rig_list& = {}) {
     dock.renewAt = now() + kQuickFinishesRenewIn;
   }
   fillBays(game, dock);
-  recv_get_repair_rig_list reply{.max_num = dock.bays,
+  recv_get_repair_rig_list reply{.max_num = baysOf(game, dock),
                                  .need_item_num = kBayPermits,
                                  .now_times = dock.quickFinishes,
                                  .max_times = kQuickFinishes,
@@ -119,7 +131,7 @@ void repair(Game& game, const send_repair_rig& request) {
   Dock& dock = dockOf(game);
   const auto ship = game.player().ship(request.user_rig_id);
   const bool mayStart = ship && damageOf(*ship) > 0 && !dock.repairs.contains(ship->user_rig_id) &&
-                        static_cast<int>(dock.repairs.size()) < dock.bays;
+                        static_cast<int>(dock.repairs.size()) < baysOf(game, dock);
   if (mayStart && game.player().spend({{GoodsSort::Metal, 0, damageOf(*ship)}}) == 0) startRepair(game, dock, ship);
   sendDock(game);
 }
@@ -160,12 +172,13 @@ void switchAutomatic(Game& game, const send_auto_repair& request) {
   Dock& dock = dockOf(game);
   dock.isAuto = request.is_repair;
   game.send(recv_auto_repair{.is_repair = dock.isAuto});
-  if (dock.isAuto && static_cast<int>(dock.repairs.size()) < dock.bays) sendDock(game);
+  if (dock.isAuto && static_cast<int>(dock.repairs.size()) < baysOf(game, dock)) sendDock(game);
 }
 
 void addBay(Game& game, const send_etie_repair_rig_line& request) {
   Dock& dock = dockOf(game);
-  if (dock.bays >= kMostBays) return game.send(recv_etie_repair_rig_line{.result = text::DockLevelTooLow});
+  if (!isBuilt(game) || dock.bays >= kMostBays)
+    return game.send(recv_etie_repair_rig_line{.result = text::DockLevelTooLow});
   Player& player = game.player();
   int result = 0;
   if (request.is_money) {

@@ -16,6 +16,7 @@
 #include "protocol/100_login.h"
 #include "protocol/103_buildings.h"
 #include "protocol/114_mail.h"
+#include "protocol/116_repair.h"
 #include "protocol/131_hud.h"
 #include "protocol/140_interior.h"
 #include "protocol/144_activities.h"
@@ -30,6 +31,7 @@
 #include "support/clock.h"
 #include "support/fault.h"
 #include "support/files.h"
+#include "texts/results/base.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -314,6 +316,44 @@ TEST_F(StandinTest, ANewPlayersMineTaskCountsTheMinesLevel) {
     clock.advance(60);
     arrivals();
   }
+}
+
+// The repair dock's bays are those of the base's Repair Dock. A new player's base, whose dock is still to build, has
+// none: it repairs none of its damaged ships, asked or by itself, nor adds a bay, where it showed a ship under repair
+// beside the dock's "Build".
+TEST_F(StandinTest, ARepairDockThatIsNotBuiltRepairsNothing) {
+  constexpr int kDock = 6;
+  server.editPlayer(json(R"({"new_step": 1, "new_step_sortid": 1, "metal": 900000, "money": 5000})"));
+  ask(send_login{});
+  ask(send_get_build_list{});
+  int level = -1;
+  for (const WireJson& building : newest[recv_get_build_list::kId]["build_list"]) {
+    if (building["build_id"] == kDock) level = building.value("lv", 0);
+  }
+  EXPECT_EQ(level, 0);
+
+  const auto underRepair = [&] {
+    int count = 0;
+    for (const WireJson& ship : newest[recv_get_repair_rig_list::kId]["rig_list"]) {
+      count += ship["repair_info"].value("is_repair", false) ? 1 : 0;
+    }
+    return count;
+  };
+  ask(send_get_repair_rig_list{});
+  const WireJson dock = newest[recv_get_repair_rig_list::kId];
+  ASSERT_GT(dock["rig_list"].size(), 1U);
+  EXPECT_EQ(dock.value("max_num", 0), 0);
+  EXPECT_EQ(underRepair(), 0);
+
+  ask(send_repair_rig{.user_rig_id = dock["rig_list"][0]["user_rig_id"]});
+  EXPECT_EQ(underRepair(), 0);
+  ask(send_auto_repair{.is_repair = true});
+  ask(send_get_repair_rig_list{});
+  EXPECT_EQ(underRepair(), 0);
+  ask(send_etie_repair_rig_line{.is_money = true});
+  EXPECT_EQ(newest[recv_etie_repair_rig_line::kId]["result"], text::DockLevelTooLow);
+  ask(send_get_repair_rig_list{});
+  EXPECT_EQ(newest[recv_get_repair_rig_list::kId].value("max_num", 0), 0);
 }
 
 // A formation or a position that does not exist is answered without a formation, and a place that names no position
