@@ -32,6 +32,9 @@ const Route kRoutesById[] = {
     {proto_head_config::recv_get_use_icon_list, {"LeagueInfoChangeWin"}},
     // The answer to placing a guild building comes after its window has closed: the main object tells it.
     {proto_head_config::recv_make_planet_build, {}},
+    // Helping every member may be asked from the HUD's row with the guild's help window closed: the main object tips a
+    // refusal, as the window would.
+    {proto_head_config::recv_build_help, {}},
     // The three lotteries share a group, and each may be open over another: each takes its own replies.
     {proto_head_config::recv_lottery_prize, {"BoxWin"}},
     {proto_head_config::recv_get_score_goos_list, {"BoxWin"}},
