@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <ranges>
 
@@ -249,6 +250,25 @@ TEST_F(Resources, APageIsKnownOpaqueOnceDecodedAndNotBefore) {
   platform::Image holed(8, 8, {9, 9, 9, 255});
   holed.at(7, 7).a = 254;
   EXPECT_FALSE(resources::addPicture("test_holed", std::move(holed)).page->isOpaque());
+}
+
+// Asked before its page is decoded, a picture's opaque part and middle are those of its pixels: the answer is kept, so
+// one taken from pixels not yet there would stay wrong.
+TEST_F(Resources, APicturesOpaquePartAndMiddleAreThoseOfItsPixelsThoughAskedBeforeDecoding) {
+  // Clear but for a square of four pixels in the first picture, the lower right of them four-fifths opaque.
+  std::vector<platform::Pixel> pixels(8 * 4, {0, 0, 0, 0});
+  for (const int at : {9, 10, 17}) pixels[at] = {9, 9, 9, 255};
+  pixels[18] = {9, 9, 9, 204};
+  png_image png{.version = PNG_IMAGE_VERSION, .width = 8, .height = 4, .format = PNG_FORMAT_RGBA};
+  ASSERT_TRUE(png_image_write_to_file(&png, (folder.path() / "page.png").c_str(), 0, pixels.data(), 0, nullptr));
+  addArt(kIndex);
+  const Picture& picture = *resources::picture("test_blink_0");
+  ASSERT_FALSE(picture.page->isStarted());
+  EXPECT_EQ(opaquePart(picture), (Rect{{0.25F, 0.25F}, {0.75F, 0.75F}}));
+  EXPECT_FLOAT_EQ(middleOpacity(picture), 0.8F);
+  const Picture& clear = *resources::picture("test_blink_1");
+  EXPECT_EQ(opaquePart(clear), kWholePicture);
+  EXPECT_FLOAT_EQ(middleOpacity(clear), 0);
 }
 
 TEST_F(Resources, ALoadCallsBackLaterUnlessItsRequesterHasGone) {
