@@ -28,6 +28,8 @@ class Game {
   /// The port of the next civilization's server, and whether the player is connected there.
   int nextPort = 0;
   bool isAtNextServer = false;
+  /// Whether a client is connected, so that a push reaches it: what nobody would hear waits for it to ask.
+  bool isConnected = true;
   /// The player's language, as the client names it at each login: the server words its own texts in it.
   std::string language = "en";
 

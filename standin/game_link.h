@@ -18,6 +18,7 @@ class GameLink {
   int nextPort() const { return nextListeningPort; }
   /// Whether the connection came through the next civilization's port.
   bool isAtNext() const { return connection.isAtNext; }
+  bool isConnected() const { return static_cast<bool>(connection.socket); }
   void setReachable(bool reachable);
 
   /// The frames that one wait of at most `waitSeconds` brings.

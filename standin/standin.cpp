@@ -104,6 +104,7 @@ void Standin::serve(double waitSeconds) {
   const std::vector<ServerData> frames = parts->link.receive(waitSeconds);
   const std::lock_guard lock(parts->mutex);
   parts->game.isAtNextServer = parts->link.isAtNext();
+  parts->game.isConnected = parts->link.isConnected();
   parts->game.runDueJobs();
   for (const ServerData& frame : frames) {
     guard("stand-in", [&] { parts->answerFrame(frame); });

@@ -97,7 +97,8 @@ struct Raids {
       const Stock found{.particle = player.particle, .metal = player.metal, .gameMoney = player.game_money};
       for (int each = 0; each < raiders; ++each)
         attack(game.random.range(0, std::ssize(kRaiders)), 60 * each, found, share, raiders);
-      tell();
+      // Offline, the player hears of it when the base asks again, as it does after each reconnect.
+      if (game.isConnected) tell();
       every();
     });
   }

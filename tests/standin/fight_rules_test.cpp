@@ -827,6 +827,25 @@ TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
   EXPECT_EQ(latest["user_list"][1]["user_pic"], told["report_list"].back()["user_pic"]);
 }
 
+// A raid while the player is offline is kept for the base, which asks once he is back, rather than pushed to nobody.
+TEST_F(StandinTest, ARaidWhileOfflineIsToldOnceThePlayerIsBack) {
+  ask(send_login{});
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+  server.drop();
+  server.setReachable(false);
+  arrivals();
+  for (int minute = 0; minute < 21; ++minute) {
+    clock.advance(60);
+    arrivals();
+  }
+  server.setReachable(true);
+  ASSERT_TRUE(Net::reconnect());
+  ASSERT_THAT(ask(send_get_user_atk_info{}), testing::Contains(10308));
+  EXPECT_GE(newest[10308]["report_list"].size(), 1U);
+  EXPECT_GT(newest[10308]["metal_num"], 0);
+  EXPECT_THAT(ask(send_get_user_atk_info{}), testing::Not(testing::Contains(10308)));
+}
+
 // Each probe of a rival's city raises the level by one, to three; the third is only renewed, and for gems.
 TEST_F(StandinTest, ProbesRaiseTheLevelOfACityToThree) {
   constexpr std::int64_t kRivalCity = 100201;
