@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "app/constants/goods.h"
 #include "standin/goods.h"
@@ -245,7 +247,17 @@ Ref<proto_rig_info> makeShip(int rigId, int equipLv) {
   return ship;
 }
 
-int tablePower(int rigId) { return makeShip(rigId)->power; }
+int tablePower(int rigId) {
+  // Working a power out builds the whole ship, and a fortress's list asks it of every ship on every post; the tables
+  // hold still while the stand-in runs, so each kind is worked out once. The web server's threads may ask too.
+  static std::mutex guard;
+  static std::unordered_map<int, int> known;
+  const std::scoped_lock lock(guard);
+  if (const auto found = known.find(rigId); found != known.end()) return found->second;
+  const int power = makeShip(rigId)->power;
+  known.emplace(rigId, power);
+  return power;
+}
 
 int tablePower(const List<int>& rigIds) {
   int power = 0;
