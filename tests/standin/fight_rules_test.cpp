@@ -1300,7 +1300,9 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
     // The map gives the city the same power as the scout, and the attack's window shows it.
     ask(send_map_ui_get_city_list{.map_area_id = 2});
     for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
-      if (object["id"] == each.city) EXPECT_EQ(object["power"], each.homePower);
+      if (object["id"] == each.city) {
+        EXPECT_EQ(object["power"], each.homePower);
+      }
     }
   }
 
