@@ -38,6 +38,15 @@ namespace {
 using namespace IncClass;
 using Wording = HelperTest;
 
+/// The texts, each as it is shown, one after another between bars, as a case's expected text writes them.
+template <class... Texts>
+std::string barred(const Texts&... texts) {
+  std::string all;
+  bool first = true;
+  ((all += first ? "" : "|", all += std::string_view(texts), first = false), ...);
+  return all;
+}
+
 /// What `show` gives in `language`.
 struct InLanguage {
   const char* language;
@@ -91,26 +100,26 @@ TEST_F(Wording, Durations) {
 }
 
 TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
-  const auto days = [] { return secondToDayTime(172798) + "|" + secondToTimeInof(3 * 86400); };
-  const auto seconds = [] { return secondToTime3(65) + "|" + secondToOneTime(59); };
+  const auto days = [] { return barred(secondToDayTime(172798), secondToTimeInof(3 * 86400)); };
+  const auto seconds = [] { return barred(secondToTime3(65), secondToOneTime(59)); };
   const InLanguage cases[] = {
-      {"en", [] { return showLevel(12) + "|" + showCount(3) + "|" + showPerSecond("12.5"); }, "Lv.12|x3|12.5/s"},
-      {"en", [] { return secondToDayTime(90061) + "|" + showPerMinute("40"); }, "1d 01:01:01|40/min"},
-      {"cn", [] { return showLevel(12) + "|" + secondToDayTime(90061); }, "12级|1天 01:01:01"},
+      {"en", [] { return barred(showLevel(12), showCount(3), showPerSecond("12.5")); }, "Lv.12|x3|12.5/s"},
+      {"en", [] { return barred(secondToDayTime(90061), showPerMinute("40")); }, "1d 01:01:01|40/min"},
+      {"cn", [] { return barred(showLevel(12), secondToDayTime(90061)); }, "12级|1天 01:01:01"},
       // A count-down writes its days, hours, minutes and seconds as the language writes them elsewhere, as a row's
       // age does, each figure kept to its unit.
       {"es", days, "1\u00A0d 23:59:58|hace 3\u00A0d"},
       {"fr", days, "1\u00A0j 23:59:58|il y a 3\u00A0j"},
-      {"pt", [] { return secondToDayTime(172800) + "|" + secondToTimeInof(3 * 86400); },
+      {"pt", [] { return barred(secondToDayTime(172800), secondToTimeInof(3 * 86400)); },
        "2\u00A0d 00:00:00|há 3\u00A0d"},
-      {"pt", [] { return secondToOneTime(7200) + "|" + secondToOneTime(300) + "|" + secondToTimeHourMinute(300); },
+      {"pt", [] { return barred(secondToOneTime(7200), secondToOneTime(300), secondToTimeHourMinute(300)); },
        "2\u00A0h|5\u00A0min|5\u00A0min"},
       {"es", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
       {"fr", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
       {"pt", seconds, "1\u00A0min 5\u00A0s|59\u00A0s"},
-      {"cn", [] { return secondToTime3(65) + "|" + showPerSecond("12.5"); }, "1分5秒|12.5/秒"},
-      {"ru", [] { return showLevel(12) + "|" + secondToOneTime(3600); }, "Ур.\u00A012|1\u00A0ч"},
-      {"ru", [] { return secondToTime3(65) + "|" + showPerMinute("40"); }, "1\u00A0мин 5\u00A0с|40/мин"},
+      {"cn", [] { return barred(secondToTime3(65), showPerSecond("12.5")); }, "1分5秒|12.5/秒"},
+      {"ru", [] { return barred(showLevel(12), secondToOneTime(3600)); }, "Ур.\u00A012|1\u00A0ч"},
+      {"ru", [] { return barred(secondToTime3(65), showPerMinute("40")); }, "1\u00A0мин 5\u00A0с|40/мин"},
   };
   expectInEachLanguage(cases);
 }
@@ -120,11 +129,10 @@ TEST_F(Wording, UnitsAndLevelsComeInEachLanguagesOwnOrder) {
 // English keeps the short forms of its count-downs.
 TEST_F(Wording, EachLanguageSetsAFigureAndItsUnitAsItWritesThem) {
   const auto all = [] {
-    return concat(secondToDayTime(90061), "|", secondToTime3(65), "|", secondToOneTime(7200), "|", secondToOneTime(300),
-                  "|", secondToOneTime(59), "|", minuteToTime(90), "|", secondToTimeHourMinute(300), "|",
-                  secondToTimeInof(3 * 86400), "|", secondToTimeInof(7200), "|",
-                  Inter(text::SecondsSpaced, showDecimal(1.5F, 1)), "|", showPerSecond(showDecimal(12.5F, 1)), "|",
-                  showPercent(6.0F, 1));
+    return barred(secondToDayTime(90061), secondToTime3(65), secondToOneTime(7200), secondToOneTime(300),
+                  secondToOneTime(59), minuteToTime(90), secondToTimeHourMinute(300), secondToTimeInof(3 * 86400),
+                  secondToTimeInof(7200), Inter(text::SecondsSpaced, showDecimal(1.5F, 1)),
+                  showPerSecond(showDecimal(12.5F, 1)), showPercent(6.0F, 1));
   };
   const InLanguage cases[] = {
       {"en", all, "1d 01:01:01|1m5s|2h|5m|59s|1 h 30 min|5 min|3 d ago|2 h ago|1.5 s|12.5/s|6.0%"},
@@ -153,7 +161,7 @@ TEST_F(Wording, EachLanguageSetsAFigureAndItsUnitAsItWritesThem) {
 // («傳送»); and the guild's refusal names its room as the guild list's column does («可容文明», not «文明度»).
 TEST_F(Wording, FortressStatesSendingShipsAndTheGuildsRoomReadAsMeant) {
   const auto words = [] {
-    return concat(split(Inter(text::FortressStates), '|')[1], "|", translateWording("Send", "dispatch"), "|",
+    return barred(split(Inter(text::FortressStates), '|')[1], translateWording("Send", "dispatch"),
                   translateWording("Send"));
   };
   const InLanguage cases[] = {
@@ -177,7 +185,7 @@ TEST_F(Wording, FortressStatesSendingShipsAndTheGuildsRoomReadAsMeant) {
 // cross-server battle's.
 TEST_F(Wording, AFleetAtTheGuildsFortBattleNamesTheFortAsItsReportsDo) {
   const auto words = [] {
-    return concat(getTeamState(ArmyState::LeagueBaseBattle), "|",
+    return barred(getTeamState(ArmyState::LeagueBaseBattle),
                   battle_type_config::GetObj(BattleType::Server_LeagueBase)->Name());
   };
   const InLanguage cases[] = {
@@ -243,9 +251,9 @@ TEST_F(Wording, ShortAmounts) {
 // 99,999,999 (which single precision holds as 100,000,000) ten thousand of the ten-thousand unit.
 TEST_F(Wording, ShortAmountsAtTheEdgesOfTheirUnitsInEachLanguage) {
   const auto edges = [] {
-    return concat(conversionResNum(9'999), "|", conversionResNum(999'949), "|", conversionResNum(999'950), "|",
-                  conversionResNum(1'000'000), "|", conversionResNum(99'990'000), "|", conversionResNum(99'999'999),
-                  "|", conversionResNum(100'000'000));
+    return barred(conversionResNum(9'999), conversionResNum(999'949), conversionResNum(999'950),
+                  conversionResNum(1'000'000), conversionResNum(99'990'000), conversionResNum(99'999'999),
+                  conversionResNum(100'000'000));
   };
   const InLanguage cases[] = {
       {"en", edges, "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
@@ -264,10 +272,10 @@ TEST_F(Wording, ShortAmountsAtTheEdgesOfTheirUnitsInEachLanguage) {
 
 // U+202F and U+00A0: the narrow and the ordinary space that does not break.
 TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
-  const auto shortAmounts = [] { return conversionResNum(186'400) + "|" + conversionResNum(1'234'567); };
-  const auto fractions = [] { return showPro(1, 8, 1) + "|" + showDecimal(2.675, 2) + "|" + showNumber(0.1F * 100); };
-  const auto separators = [] { return showGrouped(1'234'567) + "|" + showGrouped(-123'456) + "|" + showGrouped(999); };
-  const auto rate = [] { return showPerSecond(showDecimal(12.46F, 1)) + "|" + showPercent(6.0F, 1); };
+  const auto shortAmounts = [] { return barred(conversionResNum(186'400), conversionResNum(1'234'567)); };
+  const auto fractions = [] { return barred(showPro(1, 8, 1), showDecimal(2.675, 2), showNumber(0.1F * 100)); };
+  const auto separators = [] { return barred(showGrouped(1'234'567), showGrouped(-123'456), showGrouped(999)); };
+  const auto rate = [] { return barred(showPerSecond(showDecimal(12.46F, 1)), showPercent(6.0F, 1)); };
   const InLanguage cases[] = {
       {"en", shortAmounts, "186.4K|1.2M"},
       {"en", fractions, "12.5%|2.68|10"},
@@ -288,8 +296,8 @@ TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
       {"tc", shortAmounts, "186.4K|1.2M"},
       {"tc", fractions, "12.5%|2.68|10"},
       {"kr", shortAmounts, "18.6만|123.5만"},
-      {"kr", [] { return conversionResNum(123'456'789) + "|" + showGrouped(1'234'567); }, "1.2억|1,234,567"},
-      {"jp", [] { return conversionResNum(123'456'789) + "|" + showPro(1, 3, 2); }, "1.2億|33.33%"},
+      {"kr", [] { return barred(conversionResNum(123'456'789), showGrouped(1'234'567)); }, "1.2억|1,234,567"},
+      {"jp", [] { return barred(conversionResNum(123'456'789), showPro(1, 3, 2)); }, "1.2億|33.33%"},
       {"cn", rate, "12.5/秒|6.0%"},
   };
   expectInEachLanguage(cases);
@@ -299,9 +307,9 @@ TEST_F(Wording, NumbersTakeTheMarksOfEachLanguage) {
 // span under an hour still names its hours, "0小时30分". Traditional Chinese counts in thousands, as English does.
 TEST_F(Wording, WholeUnitsAndShortSpansKeepTheirForm) {
   const auto amounts = [] {
-    return concat(conversionResNum(200'000), "|", conversionResNum(205'000), "|", conversionResNum(310'000'000));
+    return barred(conversionResNum(200'000), conversionResNum(205'000), conversionResNum(310'000'000));
   };
-  const auto spans = [] { return minuteToTime(30) + "|" + minuteToTime(90); };
+  const auto spans = [] { return barred(minuteToTime(30), minuteToTime(90)); };
   const InLanguage cases[] = {
       {"cn", amounts, "20.0万|20.5万|3.1亿"},  {"cn", spans, "0小时30分|1小时30分"},
       {"jp", amounts, "20.0万|20.5万|3.1億"},  {"jp", spans, "0時間30分|1時間30分"},
