@@ -81,13 +81,14 @@ const List<int> kSortsWithAnyTarget = {1,  2,  3,  7,  8,  10, 11, 12, 14, 15, 2
 List<std::string> targetArguments(const TargetWording& wording, const proto_task_info& task) {
   const std::string name = wording.nameOf(task.tool_id);
   if (wording.count == Count::Omitted || (wording.count == Count::UnlessOne && task.need_num == 1)) return {name};
-  return {name, wording.count == Count::AsLevel ? IncClass::showLevel(task.need_num) : toText(task.need_num)};
+  return {name, wording.count == Count::AsLevel ? IncClass::showLevel(task.need_num) : showGrouped(task.need_num)};
 }
 
 /// Nothing when the wording stands as it is.
 std::optional<List<std::string>> argumentsOf(const proto_task_info& task) {
   const int sort = task.task_sort_id;
-  const std::string count = toText(task.need_num);
+  // The goal is written in full, with the language's thousands apart, where a short amount would round it.
+  const std::string count = showGrouped(task.need_num);
   if (task.tool_id == 0 && kSortsWithAnyTarget.contains(sort)) return List<std::string>{Inter(text::AnyTarget), count};
   if (task.tool_id == 0 || kCountingSorts.contains(sort)) return List<std::string>{count};
   for (const TargetWording& wording : kTargetWordings) {
@@ -108,7 +109,7 @@ std::string getTaskProgressTitle(const Ref<proto_task_info>& task) {
 
 std::string getTaskProgressTitle(const Ref<proto_task_info>& task, const task_config& row) {
   // The count keeps to the last word of the title, so that a line never holds it alone.
-  return concat(getTaskTitle(task, row), "\u00A0(", task->now_num, "/", task->need_num, ")");
+  return concat(getTaskTitle(task, row), "\u00A0(", showGrouped(task->now_num), "/", showGrouped(task->need_num), ")");
 }
 
 std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& row) {

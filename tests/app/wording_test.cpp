@@ -418,6 +418,30 @@ TEST_F(Wording, TaskTitlesNameTheirTargetsBySort) {
   }
 }
 
+// A goal and its progress are written in full, with each language's thousands apart, as amounts are elsewhere.
+TEST_F(Wording, TaskGoalsWriteTheirFiguresInEachLanguage) {
+  const auto powerGoal = [] {
+    const auto task = makeRef<proto_task_info>();
+    task->task_id = 3001;
+    task->task_sort_id = 53;
+    task->now_num = 48'600;
+    task->need_num = 200'000;
+    return getTaskProgressTitle(task);
+  };
+  const InLanguage cases[] = {
+      {"en", powerGoal, "Reach 200,000 power\u00A0(48,600/200,000)"},
+      {"fr", powerGoal, "Atteindre 200\u202F000 de puissance\u00A0(48\u202F600/200\u202F000)"},
+      {"es", powerGoal, "Alcanzar 200.000 de poder\u00A0(48.600/200.000)"},
+      {"pt", powerGoal, "Alcançar 200.000 de poder\u00A0(48.600/200.000)"},
+      {"ru", powerGoal, "Наберите мощь 200\u00A0000\u00A0(48\u00A0600/200\u00A0000)"},
+      {"cn", powerGoal, "战力达到200,000\u00A0(48,600/200,000)"},
+      {"tc", powerGoal, "戰力達到200,000\u00A0(48,600/200,000)"},
+      {"jp", powerGoal, "戦力200,000に到達する\u00A0(48,600/200,000)"},
+      {"kr", powerGoal, "전투력 200,000 달성\u00A0(48,600/200,000)"},
+  };
+  expectInEachLanguage(cases);
+}
+
 TEST_F(Wording, RankColoursAndStars) {
   EXPECT_EQ(rankColor("a", 6) + rankColor("b", 7) + rankColor("c", 1), "[FF9F15]a[-][C4C4C4]b[-][C4C4C4]c[-]");
   EXPECT_EQ(getAttribRankColor("", 1, 4), "[5FC3F8][-]");
