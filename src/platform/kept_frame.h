@@ -137,8 +137,6 @@ class KeptFrame {
     backdrop_.clear();
     backdropRead_.clear();
     backdropDrawn_ = false;
-    leading_.clear();
-    leadingRead_.clear();
   }
   void forgetDrawn() {
     drawn_.clear();
@@ -176,17 +174,12 @@ class KeptFrame {
   std::vector<std::uint64_t> letGo_;
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
-  /// The quads of the backdrop's picture, once `backdropDrawn_`.
+  /// The first quads of the last picture kept, those of the backdrop's picture once `backdropDrawn_`.
   std::vector<DrawnQuad> backdrop_;
   std::vector<TexelsRead> backdropRead_;
   double backdropScreens_ = 0;
   int backdropWidth_ = 0, backdropHeight_ = 0;
   bool backdropDrawn_ = false;
-  /// The first quads of the last picture kept, before any that it drew over the copy, and the texels that they read.
-  std::vector<DrawnQuad> leading_;
-  std::vector<TexelsRead> leadingRead_;
-  double leadingScreens_ = 0;
-  int leadingWidth_ = 0, leadingHeight_ = 0;
   /// The quads whose pixels the kept picture shows, whether or not it still stands for them, and the texels that they
   /// read; none once those pixels are not known, as when one of those texels changes.
   std::vector<DrawnQuad> drawn_;

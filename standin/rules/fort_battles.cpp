@@ -79,32 +79,66 @@ List<int> garrisonShips(bool isKeep) {
   return {5103, 5103, 5103, 5203, 5203};
 }
 
-/// The fleets of a commander other than the player: the one that he keeps on his post, and the one that he attacks
-/// with. Each ship of one who has a city is of the classes and the rank that a scout of it finds there, and is not at
-/// home while it is away: Kael Draven keeps two of his city's five on his post and sends a third to attack, one
-/// attack at a time. One of another server flies ships of his own, and has a fleet of those classes for every attack.
-struct RivalFleets {
+/// A commander other than the player who keeps fleets on the fortress posts. Each ship of one who has a city is of the
+/// classes and the rank that a scout of it finds there, and is not at home while it is away. Kael Draven sends a fleet
+/// of his city to attack, one attack at a time; one of another server flies ships of his own, and has a fleet of
+/// those classes for every attack.
+struct Rival {
   std::int64_t userId;
-  std::initializer_list<int> post;
   /// Empty for one who does not attack.
   std::initializer_list<int> sortie;
   bool hasCity;
 };
 
-constexpr RivalFleets kRivalFleets[] = {
-    {100601, {1403}, {}, true},                 // Vega Solenne, one of her city's five
-    {100603, {1103}, {}, true},                 // Ilsa Reyes, one of her city's five
-    {100201, {1504, 404}, {1004}, true},        // Kael Draven, three of his city's five
-    {300102, {1103, 503}, {}, false},           // Mae Sutter
-    {400101, {1404, 804}, {1204, 604}, false},  // Soren Vyle, of another server
-    {400102, {1203, 603, 203}, {}, false},      // Ana Brisk, of another server
+constexpr Rival kRivals[] = {
+    {100601, {}, true},            // Vega Solenne
+    {100603, {}, true},            // Ilsa Reyes
+    {100201, {1004}, true},        // Kael Draven
+    {300102, {}, false},           // Mae Sutter
+    {400101, {1204, 604}, false},  // Soren Vyle, of another server
+    {400102, {}, false},           // Ana Brisk, of another server
 };
 
 /// Fails for a commander who keeps no fleet on a fortress post.
-const RivalFleets& fleetsOf(std::int64_t userId) {
-  const auto fleets = std::ranges::find(kRivalFleets, userId, &RivalFleets::userId);
-  if (fleets == std::end(kRivalFleets)) fail(concat("the commander ", userId, " keeps no fleet on a fortress post"));
-  return *fleets;
+const Rival& rivalOf(std::int64_t userId) {
+  const auto found = std::ranges::find(kRivals, userId, &Rival::userId);
+  if (found == std::end(kRivals)) fail(concat("the commander ", userId, " keeps no fleet on a fortress post"));
+  return *found;
+}
+
+/// The fleets that stand on the posts of both battles' maps from the start, each on one post of one map: a fleet
+/// stands in one place, so one who holds a post on both keeps a fleet of other ships on each.
+struct PostFleet {
+  bool isIndex;
+  int spot;
+  std::int64_t userId;
+  std::initializer_list<int> ships;
+};
+
+constexpr PostFleet kPostFleets[] = {
+    // Two of Vega Solenne's city's five, two of Ilsa Reyes's and three of Kael Draven's.
+    {true, 6, 100601, {1403}},
+    {false, 6, 100601, {903}},
+    {true, 7, 100603, {1103}},
+    {false, 7, 100603, {603}},
+    {true, 8, 100201, {1504, 404}},
+    {false, 8, 100201, {904}},
+    // Mae Sutter, Soren Vyle and Ana Brisk.
+    {true, 9, 300102, {1103, 503}},
+    {false, 9, 300102, {1003}},
+    {true, 10, 400101, {1404, 804}},
+    {false, 10, 400101, {1304, 404}},
+    {true, 12, 400102, {1203, 603, 203}},
+    {false, 12, 400102, {1103, 303}},
+};
+
+/// The ships of every fleet that the commander keeps on a post of either map from the start.
+List<int> postShipsOf(std::int64_t userId) {
+  List<int> ships;
+  for (const PostFleet& each : kPostFleets) {
+    if (each.userId == userId) ships.append(List<int>(each.ships));
+  }
+  return ships;
 }
 
 /// Ships one entry each, as a position lists them: by type.
@@ -131,27 +165,28 @@ struct Spot {
   int number;
   std::int64_t holder;
   std::initializer_list<int> fronts;
-  std::initializer_list<std::int64_t> users;
   int money;
 };
 
 /// The keep in the middle is reached from the inner ring, each inner post from two outer ones, and the outer posts
-/// from anywhere. The player stands where his fleets stand.
+/// from anywhere. The player stands where his fleets stand, and the other commanders where their fleets do.
+// clang-format off
 const Spot kSpots[] = {
-    {1, 6, {2, 3, 4, 5}, {}, 5000},
-    {2, 2, {6, 7}, {}, 2400},
-    {3, 3, {8, 9}, {}, 2400},
-    {4, 2, {10, 11}, {}, 2400},
-    {5, 3, {12, 13}, {}, 2400},
-    {6, kOwnGuild, {}, {100601}, 1000},
-    {7, kOwnGuild, {}, {100603}, 1500},
-    {8, kIronVeil, {}, {100201}, 1000},
-    {9, kIronVeil, {}, {300102}, 1000},
-    {10, kNightfall, {}, {400101}, 1000},
-    {11, 1, {}, {}, 800},
-    {12, kNightfall, {}, {400102}, 1000},
-    {13, 1, {}, {}, 800},
+    {1, 6, {2, 3, 4, 5}, 5000},
+    {2, 2, {6, 7}, 2400},
+    {3, 3, {8, 9}, 2400},
+    {4, 2, {10, 11}, 2400},
+    {5, 3, {12, 13}, 2400},
+    {6, kOwnGuild, {}, 1000},
+    {7, kOwnGuild, {}, 1500},
+    {8, kIronVeil, {}, 1000},
+    {9, kIronVeil, {}, 1000},
+    {10, kNightfall, {}, 1000},
+    {11, 1, {}, 800},
+    {12, kNightfall, {}, 1000},
+    {13, 1, {}, 800},
 };
+// clang-format on
 
 /// Who takes part, as every window of the battles names them: the guilds and commanders of the map, with the records
 /// that the map and the guild window give them, and those of the other server.
@@ -385,7 +420,7 @@ struct FortWars {
   }
 
   /// One who has a city on this server attacks while his fleet that attacks is at home.
-  bool canAttack(std::int64_t userId) const { return !fleetsOf(userId).hasCity || !sorties.contains(userId); }
+  bool canAttack(std::int64_t userId) const { return !rivalOf(userId).hasCity || !sorties.contains(userId); }
 
   List<Ref<proto_guild_rank_info>> userRanks(const FortWar& war) const {
     if (!war.finalUserRanks.empty()) return war.finalUserRanks;
@@ -397,40 +432,22 @@ struct FortWars {
   }
 
   /// The ships of a commander other than the player that the battles keep from his city, one entry each: those on his
-  /// posts and his fleets that attack. A fleet that stands on a position of both maps is one fleet, and stands on those
-  /// of a battle that has begun; before either has, on his post.
+  /// posts of both maps and his fleets that attack.
   List<int> shipsAway(std::int64_t userId) const {
-    if (index.beginTime == 0 && guild.beginTime == 0) return fleetsOf(userId).post;
-    std::map<int, int> most;  // type, count
-    for (const FortWar* war : {&index, &guild}) {
-      if (war->beginTime == 0) continue;
-      std::map<int, int> here;
-      for (const auto& [fortId, fleets] : war->posted) {
-        if (const auto fleet = fleets.find(userId); fleet != fleets.end()) {
-          for (const int rigId : fleet->second) ++here[rigId];
-        }
-      }
-      for (const auto& [rigId, count] : here) most[rigId] = std::max(most[rigId], count);
-    }
     List<int> away;
-    for (const auto& [rigId, count] : most) {
-      for (int each = 0; each < count; ++each) away.push_back(rigId);
+    for (const FortWar* war : {&index, &guild}) {
+      for (const auto& [fortId, fleets] : war->posted) {
+        if (const auto fleet = fleets.find(userId); fleet != fleets.end()) away.append(fleet->second);
+      }
     }
     for (auto [out, last] = sorties.equal_range(userId); out != last; ++out) {
-      for (const int rigId : fleetsOf(userId).sortie) away.push_back(rigId);
+      away.append(List<int>(rivalOf(userId).sortie));
     }
     return away;
   }
 
   /// A commander's city shows the fleet at home once his ships have come or gone.
-  void restCity(std::int64_t userId) {
-    World& world = game.state<World>();
-    const MapObject city = world.find(userId);
-    if (!city || city->sort_id != MapItemSort::City) return;
-    const int before = city->power;
-    world.restCity(*city);
-    if (city->power != before) world.publish(city);
-  }
+  void restCity(std::int64_t userId) { game.state<World>().showCityOf(userId); }
 
   /// What the ships of these captains are worth.
   int shipsPower(const List<std::int64_t>& captainIds) const {
@@ -470,7 +487,7 @@ struct FortWars {
     if (const auto here = war.posted.find(fortId); here != war.posted.end()) {
       if (const auto fleet = here->second.find(userId); fleet != here->second.end()) return fleet->second;
     }
-    if (sortieAt(war, fortId, userId) != sorties.end()) return fleetsOf(userId).sortie;
+    if (sortieAt(war, fortId, userId) != sorties.end()) return rivalOf(userId).sortie;
     return {};
   }
 
@@ -524,9 +541,10 @@ struct FortWars {
       auto fort = makeRef<proto_battle_fort_info>();
       fort->id = level * 1000 + spot.number;
       for (const int front : spot.fronts) fort->list_front_id.push_back(level * 1000 + front);
-      for (const std::int64_t user : spot.users) {
-        fort->user_id_list.push_back(user);
-        war.posted[fort->id][user] = fleetsOf(user).post;
+      for (const PostFleet& fleet : kPostFleets) {
+        if (fleet.isIndex != war.isIndex || fleet.spot != spot.number) continue;
+        fort->user_id_list.push_back(fleet.userId);
+        war.posted[fort->id][fleet.userId] = fleet.ships;
       }
       fort->short_guild_info = field.guildInfo(field.guildId(spot.holder));
       fort->server_id = field.serverOf(spot.holder);
@@ -564,7 +582,7 @@ struct FortWars {
     war.rivalJob = game.jobs.after(kLeadSeconds + kRivalEverySeconds, [this, &war] { rivalAttack(war); });
     game.jobs.after(kLeadSeconds + kRunSeconds, [this, &war] { finish(war); });
     // The commanders' fleets take their posts on its map.
-    for (const RivalFleets& each : kRivalFleets) {
+    for (const Rival& each : kRivals) {
       if (each.hasCity) restCity(each.userId);
     }
   }
@@ -584,7 +602,7 @@ struct FortWars {
       send(war, fort, 0);
     }
     if (!stood.empty()) sendTeams(war);
-    for (const RivalFleets& each : kRivalFleets) {
+    for (const Rival& each : kRivals) {
       if (each.hasCity) restCity(each.userId);
     }
   }
@@ -792,13 +810,13 @@ struct FortWars {
 
 FortWars& wars(Game& game) { return game.state<FortWars>(); }
 
-/// Before the battles begin, each commander's fleet stands on his post.
+/// Before the battles begin, each commander's fleets stand on their posts.
 List<int> shipsAway(Game& game, std::int64_t userId) {
-  if (std::ranges::find(kRivalFleets, userId, &RivalFleets::userId) == std::end(kRivalFleets)) return {};
-  return game.hasState<FortWars>() ? wars(game).shipsAway(userId) : fleetsOf(userId).post;
+  if (std::ranges::find(kRivals, userId, &Rival::userId) == std::end(kRivals)) return {};
+  return game.hasState<FortWars>() ? wars(game).shipsAway(userId) : postShipsOf(userId);
 }
 
-[[maybe_unused]] const auto kShipsAway = World::shipsAway = shipsAway;
+[[maybe_unused]] const bool kShipsAway = (World::addShipsAway(shipsAway), true);
 
 // The fortress event
 

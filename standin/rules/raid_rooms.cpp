@@ -130,22 +130,56 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   return fleet;
 }
 
-/// A commander's power as his city counts it: a roster's as the roster gives him, anyone else's as his city on the map
-/// does; 0 for one whom neither knows.
+/// A commander's power as every list that names him gives it: a roster's as the roster gives him, anyone else's as
+/// the map counts his ships; 0 for one whom neither knows.
 int powerOf(Game& game, std::int64_t id) {
   if (const Guildmate* mate = findRostered(id)) return mate->power;
-  const MapObject city = game.state<World>().find(id);
-  return city && city->sort_id == MapItemSort::City ? city->power : 0;
+  return game.state<World>().powerOf(id);
 }
 
-/// A fleet like the player's, made stronger or weaker by who brings it, so that no two members show the same power: a
-/// commander whose power is known brings 60 to 90% of it, anyone else the player's fleet's 70 to 120%.
-List<Ref<proto_hero_info>> fleetOfMember(Game& game, const proto_room_user_info& member) {
-  double strength = 0.7 + 0.1 * static_cast<double>(member.user_id % 6);
-  if (const int power = powerOf(game, member.user_id); power > 0) {
+/// The ships of the fleets that the room's commanders of the map bring from their cities, one entry each; none of the
+/// player's, whose fleet is his own.
+List<int> shipsInTheRoom(Game& game, std::int64_t userId) {
+  List<int> ships;
+  const Ref<RaidRoom>& room = raids(game).room;
+  if (!room || userId == game.player().user.user_id) return ships;
+  for (const User& each : room->users) {
+    if (each->user_id != userId) continue;
+    for (const auto& captain : each->hero_list) {
+      if (captain->user_rig_info) ships.push_back(captain->user_rig_info->rig_id);
+    }
+  }
+  return ships;
+}
+
+[[maybe_unused]] const bool kShipsInTheRoom = (World::addShipsAway(shipsInTheRoom), true);
+
+/// The fleet that a member brings. A commander whose city stands on the map brings his own ships that are at home, up
+/// to a fleet, but the first, which holds the city; they are not at home while the room holds them, and each is worth
+/// what the ship table gives it. Anyone else brings a fleet like the player's, made stronger or weaker by who he is,
+/// so that no two members show the same power: one whose power is known brings 60 to 90% of it, anyone else the
+/// player's fleet's 70 to 120%.
+List<Ref<proto_hero_info>> fleetOfMember(Game& game, const User& member) {
+  World& world = game.state<World>();
+  if (const MapObject city = world.placedCityOf(member->user_id)) {
+    // The ships that he has brought already are his to bring again.
+    member->hero_list.clear();
+    const List<int> home = world.homeShips(*city);
+    List<Ref<proto_hero_info>> fleet;
+    for (int index = 1; index < home.size() && fleet.size() < kCaptainsInAFleet; ++index) {
+      auto captain = makeCaptain(home[index] / 100);
+      captain->user_hero_id = member->user_id * 10 + index;
+      captain->user_rig_info = makeShip(home[index]);
+      captain->user_rig_info->user_rig_id = captain->user_rig_id = captain->user_hero_id;
+      fleet.push_back(captain);
+    }
+    return fleet;
+  }
+  double strength = 0.7 + 0.1 * static_cast<double>(member->user_id % 6);
+  if (const int power = powerOf(game, member->user_id); power > 0) {
     std::int64_t players = 0;
     for (const auto& captain : fleetOf(game)) players += captain->user_rig_info ? captain->user_rig_info->power : 0;
-    const double share = 0.6 + 0.05 * static_cast<double>(member.user_id % 7);
+    const double share = 0.6 + 0.05 * static_cast<double>(member->user_id % 7);
     strength = players > 0 ? share * power / static_cast<double>(players) : 0;
   }
   List<Ref<proto_hero_info>> fleet;
@@ -158,6 +192,17 @@ List<Ref<proto_hero_info>> fleetOfMember(Game& game, const proto_room_user_info&
     fleet.push_back(own);
   }
   return fleet;
+}
+
+/// Sends home the fleets that the room's commanders of the map brought, once it holds them no more.
+void sendHome(Game& game, const List<User>& users) {
+  for (const User& each : users) game.state<World>().showCityOf(each->user_id);
+}
+
+/// The room holds the member's new fleet; his city shows what it left at home.
+void bringFleet(Game& game, const User& member) {
+  member->hero_list = fleetOfMember(game, member);
+  game.state<World>().showCityOf(member->user_id);
 }
 
 User me(Game& game) {
@@ -189,7 +234,7 @@ bool isPlayerHost(Game& game, const RaidRoom& room) { return myEntry(game, room)
 void settleIn(Game& game, const Ref<RaidRoom>& room, const User& user) {
   game.jobs.after(kReadySeconds, [&game, room, user] {
     if (raids(game).room != room || !room->users.contains(user)) return;
-    user->hero_list = fleetOfMember(game, *user);
+    bringFleet(game, user);
     user->is_ok = true;
     pushUsers(game, {user});
   });
@@ -277,10 +322,12 @@ Ref<RaidRoom> seatIn(Game& game, std::int64_t id, const Ref<proto_index_fb_info>
   if (host) {
     host->is_room_host = true;
     host->is_ok = true;
-    host->hero_list = fleetOfMember(game, *host);
     room->users.push_back(host);
   }
+  const List<User> left = raids(game).room ? raids(game).room->users : List<User>{};
   raids(game).room = room;
+  sendHome(game, left);
+  if (host) bringFleet(game, host);
   return room;
 }
 
@@ -383,9 +430,9 @@ int joinHeld(Game& game, const Ref<proto_room_info>& held, int pwd) {
     const User member = game.named<proto_room_user_info>(name);
     if (seats(room, member->user_id)) continue;
     member->posi = freeSeat(*room);
-    member->hero_list = fleetOfMember(game, *member);
     member->is_ok = true;
     room->users.push_back(member);
+    bringFleet(game, member);
   }
   const User player = me(game);
   player->posi = freeSeat(*room);
@@ -489,7 +536,9 @@ void openBattle(Game& game, const Ref<RaidRoom>& room) {
     return startMystery(game, room->battleId, room->level->id, room->users,
                         [&game, roomId, kind](Ref<recv_get_index_fb_over_info> report) {
                           raids(game).report = std::move(report);
+                          const List<User> left = raids(game).room ? raids(game).room->users : List<User>{};
                           raids(game).room = nullptr;
+                          sendHome(game, left);
                           game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
                         });
   }
@@ -546,6 +595,7 @@ void openBattle(Game& game, const Ref<RaidRoom>& room) {
                       }
                       raids(game).report = report;
                       raids(game).room = nullptr;
+                      sendHome(game, room->users);
                       game.send(recv_index_fb_state{.room_id = roomId, .fb_type_id = kind, .is_open = false});
                     }});
 }
@@ -581,6 +631,7 @@ void kick(Game& game, const send_room_kick_member& request) {
   const User gone = room->users.find([&](const User& each) { return each->user_id == request.user_id; });
   if (!gone || gone->is_room_host) return game.send(recv_room_kick_member{.result = text::BadRequest});
   room->users.removeIf([&](const User& each) { return each == gone; });
+  sendHome(game, {gone});
   game.send(recv_room_kick_member{});
   pushUsers(game, {makeRef(proto_room_user_info{.posi = gone->posi})});
 }
@@ -612,6 +663,7 @@ void leave(Game& game, const send_room_out_member& request) {
   game.send(recv_room_out_member{});
   if (!room || request.is_trusteeship) return;
   raids(game).room = nullptr;
+  sendHome(game, room->users);
 }
 
 void callForMembers(Game& game, const send_room_team_chat&) {

@@ -9,6 +9,7 @@
 #include "standin/goods.h"
 #include "standin/reports.h"
 #include "standin/rules.h"
+#include "standin/world/world.h"
 #include "tables/log_type_config.h"
 
 namespace pelundo::standin {
@@ -31,13 +32,14 @@ struct Raider {
   std::int64_t userId;
   const char* pic;
   int camp;
+  /// 0 for one whose city stands on the map, who is worth his ships as the map counts them.
   int power;
 };
 
 /// The commanders whose cities stand near the base, and two from further off whose bases a wormhole reaches.
 constexpr Raider kRaiders[] = {
-    {"Kael Draven", 100201, "10005", 3, 65419}, {"Ione Tarn", 100202, "10008", 2, 17800},
-    {"Oren Kask", 100203, "10007", 0, 31200},   {"Marek Solis", 100301, "10004", 3, 44100},
+    {"Kael Draven", 100201, "10005", 3, 0},    {"Ione Tarn", 100202, "10008", 2, 0},
+    {"Oren Kask", 100203, "10007", 0, 0},      {"Marek Solis", 100301, "10004", 3, 44100},
     {"Lia Corran", 100302, "10009", 4, 38800},
 };
 
@@ -54,6 +56,7 @@ struct Raids {
   /// One raider of a visit of `raiders`, which carries off `share` hundredths of each stock it found in all.
   void attack(int raider, int secondsAgo, const Stock& found, int share, int raiders) {
     const Raider& who = kRaiders[raider];
+    const int power = who.power > 0 ? who.power : game.state<World>().powerOf(who.userId);
     auto name = shortUserName(who.name);
     attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
                                                   .world_camp_id = who.camp,
@@ -61,10 +64,10 @@ struct Raids {
                                                   .user_pic = who.pic,
                                                   .time = now() - secondsAgo,
                                                   .num = 1,
-                                                  .power = who.power}));
+                                                  .power = power}));
     BattleOutcome defence{.battleId = kFirstRaidBattle + ++raidCount,
                           .battleType = BattleType::Server_MapCity,
-                          .enemyPower = who.power,
+                          .enemyPower = power,
                           .enemyName = who.name,
                           .enemyUserId = who.userId,
                           .enemyPic = who.pic};

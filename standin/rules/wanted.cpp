@@ -1,10 +1,12 @@
-// Wanted points: a few pay-offs a day, each for gems, and the way into exile.
+// Wanted points: a few pay-offs a day, each for gems, and the way into exile; the wanted and the camp's bounties.
 
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
+#include "protocol/181_world_camps.h"
 #include "protocol/183_wanted.h"
 #include "protocol/proto_counter_info.h"
 #include "protocol/proto_user_wanted_info.h"
+#include "protocol/proto_world_camp_user_info.h"
 #include "standin/rules.h"
 #include "standin/world/world.h"
 #include "tables/map_area_config.h"
@@ -52,9 +54,23 @@ void payOff(Game& game, const send_del_wanted_num&) {
   game.send(recv_del_wanted_num{.counter_info = state.offer->counter_info});
 }
 
+/// Each commander of the map is worth his ships, as the map counts them, in every list that names him.
+void countShips(Game& game, const List<Ref<proto_user_wanted_info>>& users) {
+  for (const auto& each : users) {
+    if (const int power = game.state<World>().powerOf(each->user_id)) each->power = power;
+  }
+}
+
+void listBounties(Game& game, const send_get_world_camp_user_reward&) {
+  auto& reply = game.kept<recv_get_world_camp_user_reward>();
+  for (const auto& each : reply.user_list) countShips(game, {each->user_info});
+  game.send(reply);
+}
+
 void wantedList(Game& game, const send_get_wanted_user_list& request) {
   recv_get_wanted_user_list reply{
       .user_list = game.namedList<proto_user_wanted_info>(request.is_index ? "@exile_list" : "@wanted_list")};
+  countShips(game, reply.user_list);
   const proto_user_info& user = game.player().user;
   const bool isExiled = map_area_config::GetObj(user.my_area_id)->Area_Sort == AreaSort::Exile;
   if (user.wanted_num > 0 && isExiled == request.is_index) {
@@ -84,7 +100,7 @@ void goIntoExile(Game& game, const send_delivery_area&) {
   game.send(recv_delivery_area{});
 }
 
-const Rules kRules{wantedInfo, payOff, wantedList, goIntoExile};
+const Rules kRules{wantedInfo, payOff, wantedList, listBounties, goIntoExile};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -2,6 +2,8 @@
 
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "protocol/proto_map_battle_info.h"
+#include "protocol/proto_user_ask_info.h"
 #include "protocol/proto_world_camp_fort_detailed_info.h"
 #include "protocol/proto_world_camp_fort_info.h"
 #include "standin/base/base.h"
@@ -79,13 +81,11 @@ List<Ref<proto_rig_info>> allGuardsOf(const proto_map_info& object) {
       guards.push_back(makeShip(place->rig_id));
       guards.back()->hero_info = makeCaptain(place->posi);
     }
-  } else if (object.sort_id == MapItemSort::City && object.user_id > 0) {
-    // A commander's city is held by a fleet of his own, its kinds different from one commander to the next.
-    const int rank = std::clamp(1 + object.lv / 3, 1, 4);
-    for (int index = 0; index < kCommanderShips; ++index) {
-      const int kind = 1 + static_cast<int>((object.user_id + 5 * index) % kPlayerClasses);
-      guards.push_back(makeShip(100 * kind + rank));
-      guards.back()->hero_info = makeCaptain(kind);
+  } else if (isCommandersCity(object)) {
+    // A commander's city is held by a fleet of his own, each ship under a captain of its class.
+    for (const int rigId : World::cityShips(object)) {
+      guards.push_back(makeShip(rigId));
+      guards.back()->hero_info = makeCaptain(rigId / 100);
     }
   } else if (object.sort_id != MapItemSort::Box) {
     const int rank = std::clamp(1 + object.lv / 3, 1, 4);
@@ -96,8 +96,11 @@ List<Ref<proto_rig_info>> allGuardsOf(const proto_map_info& object) {
   return guards;
 }
 
-List<int> awayOf(Game& game, const proto_map_info& object) {
-  return isCommandersCity(object) && World::shipsAway ? World::shipsAway(game, object.user_id) : List<int>{};
+/// The ships of a fleet of the map, one entry each.
+List<int> shipsOf(const proto_map_info& fleet) {
+  List<int> ships;
+  for (const auto& place : fleet.team_info->rig_list) ships.push_back(place->rig_id);
+  return ships;
 }
 
 }  // namespace
@@ -109,28 +112,104 @@ List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object) {
 }
 
 List<Ref<proto_rig_info>> guardsOf(Game& game, const proto_map_info& object) {
-  auto guards = leftAtHome(allGuardsOf(object), awayOf(game, object));
+  if (!isCommandersCity(object)) return guardsOf(object);
+  auto guards = leftAtHome(allGuardsOf(object), game.state<World>().shipsAway(object));
   if (object.power > 0) sharePower(guards, object.power);
   return guards;
 }
 
-void World::restCity(proto_map_info& city) {
-  if (!isCommandersCity(city)) return;
-  const int whole = wholePowers.try_emplace(city.user_id, city.power).first->second;
-  const auto all = allGuardsOf(city);
-  const auto home = leftAtHome(all, awayOf(game, city));
-  int away = 0;
-  for (const auto& ship : all) {
-    if (!home.contains(ship)) away += tablePower(ship->rig_id);
+std::vector<World::ShipsAway>& World::awaySources() {
+  static std::vector<ShipsAway> sources;
+  return sources;
+}
+
+List<int> World::cityShips(const proto_map_info& city) {
+  List<int> ships;
+  if (!isCommandersCity(city)) return ships;
+  // His classes differ from one commander to the next.
+  const int rank = std::clamp(1 + city.lv / 3, 1, 4);
+  for (int index = 0; index < kCommanderShips; ++index) {
+    ships.push_back(100 * (1 + static_cast<int>((city.user_id + 5 * index) % kPlayerClasses)) + rank);
   }
-  city.power = std::max(0, whole - away);
+  return ships;
+}
+
+List<int> World::shipsAway(const proto_map_info& city) {
+  List<int> away;
+  if (!isCommandersCity(city)) return away;
+  for (const auto& source : awaySources()) away.append(source(game, city.user_id));
+  return away;
+}
+
+List<int> World::homeShips(const proto_map_info& city) {
+  List<int> home = cityShips(city);
+  for (const int rigId : shipsAway(city)) {
+    if (const int index = home.findIndex([&](int each) { return each == rigId; }); index >= 0) home.removeAt(index);
+  }
+  return home;
+}
+
+List<MapObject> World::fleetsOf(const proto_map_info& city) const {
+  return placed.filter([&](const MapObject& each) {
+    return each->team_info && each->user_id == city.user_id && each->map_area_id == city.map_area_id;
+  });
+}
+
+MapObject World::placedCityOf(std::int64_t userId) {
+  if (userId == game.player().user.user_id) return nullptr;
+  return placed.find([&](const MapObject& each) { return each->user_id == userId && isCommandersCity(*each); });
+}
+
+MapObject World::cityOf(std::int64_t userId) {
+  if (const MapObject city = placedCityOf(userId)) return city;
+  const MapObject found = find(userId);
+  return found && isCommandersCity(*found) ? found : nullptr;
+}
+
+int World::powerOf(std::int64_t userId) {
+  const MapObject city = cityOf(userId);
+  if (!city || userId == game.player().user.user_id) return 0;
+  if (const auto given = givenPowers.find(userId); given != givenPowers.end()) return given->second;
+  int power = tablePower(cityShips(*city));
+  for (const MapObject& fleet : fleetsOf(*city)) power += tablePower(shipsOf(*fleet));
+  return power;
+}
+
+void World::restCity(proto_map_info& city) {
+  // The player's city is worth his own power.
+  if (!isCommandersCity(city) || city.user_id == game.player().user.user_id) return;
+  if (placedCityOf(city.user_id)) {
+    city.power = tablePower(homeShips(city));
+    return;
+  }
+  // A city made for a commander of a roster is worth what the roster gives him, less his ships away.
+  const int whole = givenPowers.try_emplace(city.user_id, city.power).first->second;
+  city.power = std::max(0, whole - tablePower(shipsAway(city)));
+}
+
+void World::showCityOf(std::int64_t userId) {
+  const MapObject city = find(userId);
+  if (!city || !isCommandersCity(*city)) return;
+  const int before = city->power;
+  restCity(*city);
+  if (city->power != before) publish(city);
 }
 
 World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@map_objects")) {
   const proto_user_info& user = game.player().user;
+  for (const MapObject& object : placed) applyRow(*object);
   for (const MapObject& object : placed) {
-    applyRow(*object);
-    if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) restCity(*object);
+    if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) {
+      restCity(*object);
+      // His fleets out are worth their ships.
+      for (const MapObject& fleet : fleetsOf(*object)) fleet->power = tablePower(shipsOf(*fleet));
+    }
+    // The map's battles give each commander of the map the power of all his ships.
+    if (object->battle_info.peek()) {
+      for (const auto& fighter : object->battle_info->battle_user_list) {
+        if (placedCityOf(fighter->user_id)) fighter->user_power = powerOf(fighter->user_id);
+      }
+    }
     if (object->sort_id != MapItemSort::City || object->user_id != user.user_id) continue;
     object->map_area_id = user.my_area_id;
     put(*object, Vec2(user.my_x, user.my_y));

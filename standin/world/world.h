@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "protocol/200_main.h"
 #include "standin/game.h"
@@ -41,11 +42,29 @@ class World {
   static Vec2 whereIs(const proto_map_info& object);
   static void put(proto_map_info& object, Vec2 place);
 
-  /// The ships of a commander that stand elsewhere than in his city, one entry each: those that the fortress battles
-  /// keep on his posts or have sent out. The fortress sets it.
-  static inline std::function<List<int>(Game&, std::int64_t userId)> shipsAway;
-  /// Gives a commander's city the power of the fleet at home: what he has in all, less the ships that he has away at
-  /// their tables' powers. Once his ships move, then `publish` it.
+  /// Gives, one entry each, the ships of a commander's city that stand elsewhere: `addShipsAway` takes one such source
+  /// from each rule that sends them out (the fortress battles, for his posts and attacks; the raid room, for the fleet
+  /// that he brings), and a ship is in one place at a time.
+  using ShipsAway = std::function<List<int>(Game&, std::int64_t userId)>;
+  static void addShipsAway(ShipsAway source) { awaySources().push_back(std::move(source)); }
+
+  /// The ships of a commander's city, one entry each, at home or not: five of his own classes, at the rank of the
+  /// city's level. Empty for any other object.
+  static List<int> cityShips(const proto_map_info& city);
+  /// The city of a commander that the fixtures place on the map, whose ships are at their tables' powers; absent for
+  /// anyone else.
+  MapObject placedCityOf(std::int64_t userId);
+  /// Those of them that stand elsewhere now, and those at home.
+  List<int> shipsAway(const proto_map_info& city);
+  List<int> homeShips(const proto_map_info& city);
+  /// What a commander other than the player is worth in every list that names him: all of his ships at their tables'
+  /// powers, those of his city and those of his fleets that stand in its system. 0 for one whose city is not known.
+  int powerOf(std::int64_t userId);
+  /// Gives a commander's city the power of the ships at home, and pushes it once that has changed.
+  void showCityOf(std::int64_t userId);
+  /// Gives a commander's city the power of the ships at home. Once his ships move, then `publish` it. A city that the
+  /// fixtures place holds its ships at their tables' powers; one made later for a member of a guild's roster is worth
+  /// what the roster gives him, and his ships away at theirs are not at home.
   void restCity(proto_map_info& city);
 
   /// The area that the client last asked for.
@@ -57,12 +76,18 @@ class World {
   void addGates(recv_map_ui_get_city_list& area);
   void scatter(recv_map_ui_get_city_list& area);
 
+  static std::vector<ShipsAway>& awaySources();
+  /// The commander's city, among those placed first, or else among those made since.
+  MapObject cityOf(std::int64_t userId);
+  /// His fleets that stand in his city's system, which the fixtures place there.
+  List<MapObject> fleetsOf(const proto_map_info& city) const;
+
   Game& game;
   std::map<int, recv_map_ui_get_city_list> areas;
   List<MapObject> placed;
   std::int64_t lastId = 2'000'000;
-  /// By commander, the power of all his ships, as his city was first placed with it.
-  std::map<std::int64_t, int> wholePowers;
+  /// By commander of a city made later, the power of all his ships, as his city was first placed with it.
+  std::map<std::int64_t, int> givenPowers;
 };
 
 /// The flagships that an attack on the object meets, as a scout sees them: a fleet's own, none at a box, else raiders

@@ -28,6 +28,7 @@
 #include "protocol/152_fortress_battle.h"
 #include "protocol/156_invasion.h"
 #include "protocol/158_chess.h"
+#include "protocol/175_guild_fort.h"
 #include "protocol/180_arena.h"
 #include "protocol/181_world_camps.h"
 #include "protocol/182_wormhole.h"
@@ -363,9 +364,9 @@ TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
   }
 }
 
-// A commander brings into a raid room a fleet of 60 to 90% of his own power, the power of his city and his guild's,
-// where each brought the player's fleet made a little stronger or weaker, Dax Penrose of 8,600 a fleet of some 40,000
-// and Ione Tarn of 17,800 one of 36,442.
+// A member of the guild brings into a raid room a fleet of 60 to 90% of his own power, the power of his city and his
+// guild's, where each brought the player's fleet made a little stronger or weaker, Dax Penrose of 8,600 a fleet of some
+// 40,000.
 TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
   constexpr int kInvasionIII = 23;
   const std::int64_t called[] = {100601, 100611};
@@ -381,12 +382,8 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
     for (const WireJson& captain : user["hero_list"]) power += captain["user_rig_info"]["power"].get<int>();
     fleets[user["user_id"]] = power;
   }
-  // The guild's, and Kael Draven and Ione Tarn of other guilds, who come in by themselves, by their cities on the map:
-  // Kael's without the two ships of his fortress post.
   const std::pair<std::int64_t, int> powers[] = {{called[0], guildmate(called[0]).power},
-                                                 {called[1], guildmate(called[1]).power},
-                                                 {100201, 40331},
-                                                 {100202, 17800}};
+                                                 {called[1], guildmate(called[1]).power}};
   for (const auto& [id, power] : powers) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(fleets.contains(id));
@@ -394,6 +391,140 @@ TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
     EXPECT_GE(fleets[id], power * 6 / 10 - 5);
     EXPECT_LE(fleets[id], power * 9 / 10);
   }
+}
+
+class MapCommanderTest : public StandinTest {
+ protected:
+  /// The ships that a scout of a commander's city finds there, each worth what the ship table gives it, and their
+  /// power.
+  std::pair<std::multiset<int>, int> scoutedCity(std::int64_t cityId) {
+    ask(send_map_ui_probe_map_info{.id = cityId, .map_sort_id = 1});
+    const WireJson& report = newest[recv_map_ui_probe_map_info::kId];
+    std::multiset<int> ships;
+    for (const WireJson& ship : report["user_list"][0]["hero_list"]) {
+      ships.insert(ship["rig_id"].get<int>());
+      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << cityId << " " << ship["rig_id"];
+    }
+    return {ships, report["fire_power"].get<int>()};
+  }
+};
+
+// A commander whose city stands on the map brings into a raid room ships of his own that were at home, all but the
+// first, each at its table's power, and his city is without them while the room holds them and has them back once it
+// holds them no more. Kael Draven brought a copy of the player's fleet at 30,246 while his city counted every one of
+// his ships at home, and Ione Tarn one at 36,442.
+TEST_F(MapCommanderTest, ACommanderOfTheMapBringsShipsOfHisCityIntoARaidRoom) {
+  using Ships = std::multiset<int>;
+  constexpr int kInvasionIII = 23;
+  struct Case {
+    std::int64_t id;
+    Ships home;
+    int homePower;
+    Ships brought;
+    int broughtPower;
+  };
+  // Kael keeps three of his five on his fortress posts.
+  const Case cases[] = {{100201, {1004, 1404}, 29373, {1404}, 18415},
+                        {100202, {1102, 1602, 502, 1002, 1502}, 43580, {1602, 502, 1002, 1502}, 35590}};
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  for (const Case& each : cases) {
+    EXPECT_EQ(scoutedCity(each.id), std::pair(each.home, each.homePower));
+  }
+  ask(send_create_room{.fb_id = kInvasionIII});
+  const std::int64_t room = newest[recv_create_room::kId]["room_id"];
+  passSeconds(12);
+  ask(send_get_room_info_list{.room_id = room});
+  const WireJson users = newest[recv_get_room_info_list::kId]["user_list"];
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Ships brought;
+    int power = 0;
+    for (const WireJson& user : users) {
+      if (user["user_id"] != each.id) continue;
+      for (const WireJson& captain : user["hero_list"]) {
+        // A card shows a ship only under a captain who names it.
+        EXPECT_NE(captain.value("user_rig_id", 0), 0);
+        brought.insert(captain["user_rig_info"]["rig_id"].get<int>());
+        power += captain["user_rig_info"]["power"].get<int>();
+      }
+    }
+    EXPECT_EQ(brought, each.brought);
+    EXPECT_EQ(power, each.broughtPower);
+    // What he left at home, which the map shows too.
+    Ships left = each.home;
+    for (const int ship : each.brought) left.erase(left.find(ship));
+    EXPECT_EQ(scoutedCity(each.id), std::pair(left, each.homePower - each.broughtPower));
+    ask(send_map_ui_get_city_list{.map_area_id = 2});
+    for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+      if (object["id"] == each.id) {
+        EXPECT_EQ(object["power"], each.homePower - each.broughtPower);
+      }
+    }
+  }
+  ask(send_room_out_member{.room_id = room});
+  for (const Case& each : cases) {
+    EXPECT_EQ(scoutedCity(each.id), std::pair(each.home, each.homePower));
+  }
+}
+
+// A commander whose city stands on the map is worth all of his ships at their tables' powers, those at home and those
+// of his fleet out on the map, in every window that names him: the scout of his city and the map, his fleet's record,
+// the bounties, the wanted lists and the guild's roster. Vega Marsh's, Ione Tarn's and Oren Kask's cities shared out
+// the 50,100, 17,800 and 31,200 that the lists gave them over five ships of other powers, and their fleets out were
+// 6,200 and 9,400 whatever their ships.
+TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNamesHim) {
+  struct Case {
+    std::int64_t id;
+    int cityPower;
+    std::int64_t fleetId;
+    int fleetPower;
+    int power;
+  };
+  const Case cases[] = {
+      {100102, 30009, 300022, 19288, 49297}, {100202, 43580, 300023, 10218, 53798}, {100203, 41259, 0, 0, 41259}};
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  const WireJson area = newest[recv_map_ui_get_city_list::kId]["map_list"];
+  std::map<std::int64_t, int> listed;
+  const auto note = [&](const WireJson& users) {
+    for (const WireJson& each : users) {
+      const WireJson& user = each.contains("user_info") ? each["user_info"] : each;
+      listed[user["user_id"]] = user["power"];
+    }
+  };
+  ask(send_get_world_camp_user_reward{});
+  note(newest[recv_get_world_camp_user_reward::kId]["user_list"]);
+  ask(send_get_wanted_user_list{});
+  note(newest[recv_get_wanted_user_list::kId]["user_list"]);
+  ask(send_get_wanted_user_list{.is_index = true});
+  note(newest[recv_get_wanted_user_list::kId]["user_list"]);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    EXPECT_EQ(scoutedCity(each.id).second, each.cityPower);
+    for (const WireJson& object : area) {
+      if (object["id"] == each.id) {
+        EXPECT_EQ(object["power"], each.cityPower);
+      }
+      if (object["id"] == each.fleetId) {
+        EXPECT_EQ(object["power"], each.fleetPower);
+      }
+    }
+    EXPECT_EQ(each.cityPower + each.fleetPower, each.power);
+    if (const Guildmate* mate = findRostered(each.id)) {
+      EXPECT_EQ(mate->power, each.power);
+    } else {
+      EXPECT_EQ(listed[each.id], each.power);
+    }
+  }
+  // The fleet's scout finds its own ships, at their tables' powers.
+  ask(send_map_ui_probe_map_info{.id = 300023});
+  int fleetShips = 0;
+  for (const WireJson& ship : newest[recv_map_ui_probe_map_info::kId]["user_list"][0]["hero_list"]) {
+    EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>()));
+    fleetShips += ship["power"].get<int>();
+  }
+  EXPECT_EQ(fleetShips, 10218);
 }
 
 // A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the
@@ -557,8 +688,10 @@ TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
   };
   // Kael Draven's city keeps three of his five ships at home, and 40,331 of his 65,419: the other two stand on his
   // fortress post.
-  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 40331, 3},
-                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 9400, 3}};
+  // Kael's city keeps two of his five at home, the rest standing on his fortress posts; Ione Tarn's fleet on the map is
+  // two ships of her classes, worth what the ship table gives them.
+  const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 29373, 2},
+                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 10218, 2}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   ask(send_team_hero_list{});
@@ -1239,18 +1372,27 @@ TEST_F(FortressTest, AFortressPositionListsItsGarrisonAndTheShipsOfTheFleetsOnIt
   }
 }
 
-// A commander's ship is in one place: on his fortress post, or at home in his city, where a scout finds those left and
-// their power. Vega Solenne keeps one of her city's five on her post and Kael Draven two of his, the city shows the
-// rest at what is left of the commander's power, the player's attack on Kael's post meets those two and its report
-// gives them at the post's power, and once the post is lost they are at home again, all five at his 65,419. Kael's city
-// showed all five while two of them stood on the post, and Vega's her five while all of them did. A ship is worth what
-// the ship table gives it wherever it stands, and a commander all of his: Vega's 1403 was 14,221 on her post and a
-// share of her 21,800 at home, and the lists that give Kael's power said 52,300 where his five ships make 65,419.
+// A commander's ship is in one place: on a fortress post of one of the two maps, or at home in his city, where a scout
+// finds those left and their power. Vega Solenne keeps one of her city's five on her post of each map and Kael Draven
+// two of his on the fortress's and a third on the guild's, the city shows the rest at their tables' powers, the
+// player's attack on Kael's post meets those two and its report gives them at the post's power, and once the post is
+// lost they are at home again, his guild map's still on its post. Both maps seeded one fleet of each on the same post,
+// Kael's 1504 and 404 stood on two posts at once, and the city counted them away once. The lists that give Kael's power
+// give all of his ships: his city's five and the three of his fleet out on the map.
 TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   using Ships = std::multiset<int>;
-  const auto listed = [&](int fortId) {
+  // A position of the fortress's map, or of the guild's.
+  const auto listed = [&](int fortId, bool isIndex) {
+    WireJson fort;
+    if (isIndex) {
+      fort = position(fortId);
+    } else {
+      ask(send_get_guild_battle_fort_list{});
+      for (const WireJson& each : newest[recv_get_guild_battle_fort_list::kId]["battle_fort_list"]) {
+        if (each["id"] == fortId) fort = each;
+      }
+    }
     Ships ships;
-    const WireJson fort = position(fortId);
     for (const WireJson& each : fort["rig_list"]) {
       for (int count = 0; count < each["num"].get<int>(); ++count) ships.insert(each["rig_id"].get<int>());
     }
@@ -1279,21 +1421,24 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
     std::int64_t city;
     Ships onPost;
     int postPower;
+    Ships onGuildPost;
+    int guildPostPower;
     Ships home;
     int homePower;
   };
   const Case cases[] = {
-      // Vega Solenne's post holds the player's seated fleet too.
-      {6, vegasCity, {803, 1103, 1403}, 14221, {1003, 1503, 403, 903}, 51001 - 14221},
-      {8, 100201, {1504, 404}, 25088, {1004, 904, 1404}, 65419 - 25088},
+      // Vega Solenne's post of the fortress holds the player's seated fleet too.
+      {6, vegasCity, {803, 1103, 1403}, 14221, {903}, 8520, {1003, 1503, 403}, 28260},
+      {8, 100201, {1504, 404}, 25088, {904}, 10958, {1004, 1404}, 29373},
   };
   int seatedPower = 0;
   freeFleet(2, nullptr, &seatedPower);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.post);
-    const auto [onPost, postPower] = listed(each.post);
+    const auto [onPost, postPower] = listed(each.post, true);
     EXPECT_EQ(onPost, each.onPost);
     EXPECT_EQ(postPower, each.postPower + (each.post == 6 ? seatedPower : 0));
+    EXPECT_EQ(listed(each.post, false), std::pair(each.onGuildPost, each.guildPostPower));
     const auto [home, homePower] = atHome(each.city);
     EXPECT_EQ(home, each.home);
     EXPECT_EQ(homePower, each.homePower);
@@ -1321,11 +1466,13 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
   }
   EXPECT_EQ(met, (Ships{1504, 404}));
   EXPECT_EQ(metPower, 25088);
-  // The post's two are at home again.
-  EXPECT_EQ(atHome(100201), std::pair(Ships{1004, 1504, 404, 904, 1404}, 65419));
+  // The post's two are at home again; the guild map's post keeps its one, and his fleet that attacks on that map,
+  // whose battle began when its list was asked, took another.
+  EXPECT_EQ(atHome(100201), std::pair(Ships{1504, 404, 1404}, 43503));
 
   // The lists that name a commander give the power of all his ships, wherever they stand: the camp's bounties, the
-  // wanted list and the map's battles.
+  // wanted list and the map's battles, what his city, his guild map's post, his attack there and his fleet out on the
+  // map hold.
   const auto kaelIn = [](const WireJson& records) {
     for (const WireJson& each : records) {
       const WireJson& user = each.contains("user_info") ? each["user_info"] : each;
@@ -1333,22 +1480,26 @@ TEST_F(FortressTest, AFortressPostsShipsAreNotAtHomeInTheCommandersCity) {
     }
     return 0;
   };
-  ask(send_get_world_camp_user_reward{});
-  EXPECT_EQ(kaelIn(newest[recv_get_world_camp_user_reward::kId]["user_list"]), 65419);
-  ask(send_get_wanted_user_list{});
-  EXPECT_EQ(kaelIn(newest[recv_get_wanted_user_list::kId]["user_list"]), 65419);
+  int fleetOut = 0;
+  int battling = 0;
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
-    if (object["id"] == 300008) {
-      EXPECT_EQ(kaelIn(object["battle_info"]["battle_user_list"]), 65419);
-    }
+    if (object["id"] == 300021) fleetOut = object["power"];
+    if (object["id"] == 300008) battling = kaelIn(object["battle_info"]["battle_user_list"]);
   }
+  EXPECT_EQ(fleetOut, 19790);
+  EXPECT_EQ(43503 + 10958 + 10958 + fleetOut, 85209);
+  EXPECT_EQ(battling, 85209);
+  ask(send_get_world_camp_user_reward{});
+  EXPECT_EQ(kaelIn(newest[recv_get_world_camp_user_reward::kId]["user_list"]), 85209);
+  ask(send_get_wanted_user_list{});
+  EXPECT_EQ(kaelIn(newest[recv_get_wanted_user_list::kId]["user_list"]), 85209);
 }
 
 // When the fortress battle ends its fleets go home: the player's seated fleet is free again, no position lists a
-// commander's ships, Kael Draven's and Vega Solenne's cities hold all five of theirs, and the ranking keeps the powers
-// that the commanders had at the end. The fleets stood on their posts and the player's in the fortress's state for
-// good, Kael's city short of his post's 25,088.
+// commander's ships, Kael Draven's and Vega Solenne's cities hold all of theirs but the fleets on the guild's map, and
+// the ranking keeps the powers that the commanders had at the end. The fleets stood on their posts and the player's in
+// the fortress's state for good, Kael's city short of his post's 25,088.
 TEST_F(FortressTest, TheFortressBattlesEndSendsItsFleetsHome) {
   const auto cityPower = [&](std::int64_t cityId) {
     ask(send_map_ui_probe_map_info{.id = cityId, .map_sort_id = 1});
@@ -1367,7 +1518,7 @@ TEST_F(FortressTest, TheFortressBattlesEndSendsItsFleetsHome) {
     ranked[each["user_id"]] = each["power"];
   }
   EXPECT_TRUE(std::ranges::any_of(ranked, [](const auto& each) { return each.second > 0; }));
-  EXPECT_LT(cityPower(100201) + cityPower(vegasCity), 65419 + 51001);
+  EXPECT_LT(cityPower(100201) + cityPower(vegasCity), 54461 + 42481);
 
   passSeconds(2);
   EXPECT_EQ(freeFleet(5).size(), seated + 2);
@@ -1380,8 +1531,9 @@ TEST_F(FortressTest, TheFortressBattlesEndSendsItsFleetsHome) {
   for (const WireJson& each : list["user_rank_list"]) {
     EXPECT_EQ(each["power"], ranked[each["user_id"]]) << each["user_id"];
   }
-  EXPECT_EQ(cityPower(100201), 65419);
-  EXPECT_EQ(cityPower(vegasCity), 51001);
+  // All of theirs but those on the guild's map, whose battle goes on.
+  EXPECT_EQ(cityPower(100201), 65419 - 10958);
+  EXPECT_EQ(cityPower(vegasCity), 51001 - 8520);
 }
 
 // The fortress counts the player in the guild that he has joined since its battles began: its rankings and a

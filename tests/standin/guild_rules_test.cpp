@@ -589,13 +589,13 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
     }
     return found;
   };
-  EXPECT_EQ(powers(), std::pair(331960, 331960));
+  EXPECT_EQ(powers(), std::pair(331157, 331157));
   ask(send_get_user_guild_app_list{});
   const WireJson applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0];
   ASSERT_EQ(applicant["power"], 21400);
   ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
   ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
-  EXPECT_EQ(powers(), std::pair(353360, 353360));
+  EXPECT_EQ(powers(), std::pair(352557, 352557));
 
   const std::int64_t joined = newest[recv_ref_guild_member_list::kId]["member_list"][0]["user_id"];
   ask(send_get_user_city_info{.user_id = joined});
