@@ -22,7 +22,13 @@ void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
                                 std::span<const std::uint64_t> textures, int width, int height, std::size_t keepsUpTo) {
   // While a window fades in, its layer's picture holds a screen's worth of memory more, and the backdrop's goes.
-  if (keepsUpTo != SIZE_MAX) forgetBackdrop();
+  const bool fading = keepsUpTo != SIZE_MAX;
+  if (fading) forgetBackdrop();
+  // As the window settles, the picture kept beneath it may be set aside, and the window's picture drawn into the one
+  // that its layer let go of.
+  const bool settles = faded_ && !fading && !kept_.empty() && width == keptWidth_ && height == keptHeight_;
+  faded_ = fading;
+  settling_ = settles;
   collectQuads(vertices, batches, textures, 0, SIZE_MAX, now_);
   hashes_.clear();
   boxes_.clear();
@@ -41,6 +47,9 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
         [&](std::size_t) { ++next; }, pictured_, width, height);
     keptHolds = next == kept_.size();
   }
+  // What was kept beneath a window, drawn again as it was.
+  const bool asideHeld = !keptHolds && aside_ && asideHolds(keepsUpTo, width, height);
+  if (settles) setAside();
   if (!keptHolds) letGo();
 
   // What the frame before drew too, in any place among its quads.
@@ -51,9 +60,16 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
                [&](std::size_t quad) { *beforeSlot(hashes_[quad]) = kTakenSlot; }, stable_, width, height);
   }
 
+  // Taken back once the window has gone, where little that stands still is drawn over it: beneath a dialog whose
+  // panel changes, the picture kept anew begins with it.
+  const bool takesBack = asideHeld && stableScreens < backdropScreens_ + kWorthKeepingMore;
+  if (takesBack) takeBack();
+
   Plan plan;
-  if (keptHolds && stableScreens < keptScreens_ + kWorthKeepingMore) {
-    plan = {Step::Reuse, kept_.size()};
+  if (takesBack || (keptHolds && stableScreens < keptScreens_ + kWorthKeepingMore)) {
+    // A picture that still holds stays where it is, not set aside.
+    if (settles) forgetBackdrop();
+    plan = {.step = Step::Reuse, .quads = kept_.size(), .takesBack = takesBack};
   } else if (stableScreens >= kWorthKeeping) {
     // A picture that stopped holding is drawn again for those of its quads that stand still, without the others that
     // have stood still since, unless they cover enough to be worth it: quads that change every few frames in turn, as
@@ -74,6 +90,9 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   } else {
     pictured_.assign(now_.size(), 0);
   }
+  plan.setsAside = settles && aside_;
+  // The picture set aside takes with it the pixels that the kept picture showed.
+  if (plan.setsAside && plan.step != Step::Keep) forgetDrawn();
   letGo_.clear();
 
   std::size_t slots = 64;
@@ -88,6 +107,40 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   beforeHeight_ = height;
   last_ = plan;
   return plan;
+}
+
+void KeptFrame::setAside() {
+  backdrop_ = kept_;
+  backdropRead_ = read_;
+  backdropScreens_ = keptScreens_;
+  backdropWidth_ = keptWidth_;
+  backdropHeight_ = keptHeight_;
+  backdropDrawn_ = true;
+  aside_ = true;
+}
+
+bool KeptFrame::asideHolds(std::size_t keepsUpTo, int width, int height) {
+  if (width != backdropWidth_ || height != backdropHeight_) return false;
+  std::size_t next = 0;
+  choose(
+      [&](std::size_t quad) {
+        return quad < keepsUpTo && next < backdrop_.size() && sameQuad(now_[quad], backdrop_[next]);
+      },
+      [&](std::size_t) { ++next; }, pictured_, width, height);
+  return next == backdrop_.size();
+}
+
+void KeptFrame::takeBack() {
+  kept_ = std::move(backdrop_);
+  read_ = std::move(backdropRead_);
+  keptScreens_ = backdropScreens_;
+  keptWidth_ = backdropWidth_;
+  keptHeight_ = backdropHeight_;
+  drawn_ = kept_;
+  drawnRead_ = read_;
+  drawnWidth_ = keptWidth_;
+  drawnHeight_ = keptHeight_;
+  forgetBackdrop();
 }
 
 void KeptFrame::letGo() {
@@ -208,8 +261,10 @@ KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, 
 void KeptFrame::planPart(Plan& plan, int width, int height) {
   // The picture shows the backdrop's, copied or drawn the same from black, with the quads that it held over it; or,
   // when it is drawn from black, all that it held over black.
+  // Set aside, the picture kept anew is drawn into another, whose pixels are not known.
   const std::size_t first = plan.backdrop;
-  if (plan.drawsBackdrop || drawn_.empty() || width != drawnWidth_ || height != drawnHeight_ || drawn_.size() < first ||
+  if (settling_ || plan.drawsBackdrop || drawn_.empty() || width != drawnWidth_ || height != drawnHeight_ ||
+      drawn_.size() < first ||
       !std::equal(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first), drawn_.begin(), sameQuad)) {
     return;
   }
@@ -261,6 +316,12 @@ void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int wid
   const bool holds = !backdrop_.empty() && backdrop_.size() <= leading && width == backdropWidth_ &&
                      height == backdropHeight_ &&
                      std::equal(backdrop_.begin(), backdrop_.end(), now_.begin(), sameQuad);
+  // A picture set aside serves as the backdrop's while the frame begins with what it stands for, as beneath a dialog,
+  // and is kept for taking back whether or not it does.
+  if (aside_) {
+    if (holds) plan.backdrop = backdrop_.size();
+    return;
+  }
   if (holds && backdropDrawn_ && screens < backdropScreens_ + kWorthKeepingMore) {
     plan.backdrop = backdrop_.size();
     return;

@@ -34,6 +34,13 @@ namespace pelundo::platform {
 /// changes beneath it, is drawn again the same way over black within the box: a few lines of text in place of the
 /// base's three and a half screens.
 ///
+/// A window that settles over the base breaks the picture kept beneath it while it faded in, and one that covers the
+/// screen leaves every quad of the base out; closing it, the base's picture had to be drawn anew, its three and a half
+/// screens. So the picture kept beneath a window that fades in is set aside, in the place of the backdrop's, as the
+/// window settles, and the picture kept anew is drawn into another: over a copy of it, where the base comes first, as
+/// beneath a dialog. Once the frame draws all that it stood for again, as when the window has closed, it is taken back
+/// as the kept picture, and the window's goes.
+///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
 class KeptFrame {
@@ -59,6 +66,11 @@ class KeptFrame {
     /// nothing.
     bool inPart = false;
     PixelRect redrawn;
+    /// Whether the kept picture is set aside as the backdrop's, before the frame is drawn, and the one kept anew is
+    /// drawn into another.
+    bool setsAside = false;
+    /// Whether the picture set aside is the kept picture again, before the frame is drawn, and the one kept goes.
+    bool takesBack = false;
   };
 
   /// Quads are kept only when they cover this many screens' worth of pixels. The copy costs a screen of pixels, but
@@ -92,7 +104,8 @@ class KeptFrame {
     forgetDrawn();
   }
 
-  /// Whether a kept picture may begin as a copy of the backdrop's: while it may not, that picture may go.
+  /// Whether a kept picture may begin as a copy of the backdrop's, or the backdrop's is a picture set aside: while
+  /// neither, that picture may go.
   bool holdsBackdrop() const { return backdropDrawn_; }
 
   /// Counts a frame drawn from the kept picture that was drawn whole as well, and whether the two were the same.
@@ -129,6 +142,12 @@ class KeptFrame {
   void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
   /// Whether the picture kept anew over the backdrop's may be drawn again in part, and where.
   void planPart(Plan& plan, int width, int height);
+  /// Sets the kept picture aside as the backdrop's, for the frames after a window that settles over it.
+  void setAside();
+  /// Whether the picture set aside stands for quads that this frame draws again, marking them in `pictured_`.
+  bool asideHolds(std::size_t keepsUpTo, int width, int height);
+  /// Makes the picture set aside the kept picture again.
+  void takeBack();
   void forgetKept() {
     kept_.clear();
     read_.clear();
@@ -137,6 +156,7 @@ class KeptFrame {
     backdrop_.clear();
     backdropRead_.clear();
     backdropDrawn_ = false;
+    aside_ = false;
   }
   void forgetDrawn() {
     drawn_.clear();
@@ -180,6 +200,13 @@ class KeptFrame {
   double backdropScreens_ = 0;
   int backdropWidth_ = 0, backdropHeight_ = 0;
   bool backdropDrawn_ = false;
+  /// Whether the backdrop's picture is a kept picture set aside, which is never drawn again: it stands for
+  /// `backdrop_`, whether or not the frame begins with them.
+  bool aside_ = false;
+  /// Whether the last frame had a layer fading in, and whether this one is the first after it, which sets aside the
+  /// picture kept beneath it.
+  bool faded_ = false;
+  bool settling_ = false;
   /// The quads whose pixels the kept picture shows, whether or not it still stands for them, and the texels that they
   /// read; none once those pixels are not known, as when one of those texels changes.
   std::vector<DrawnQuad> drawn_;

@@ -130,6 +130,8 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
     plan = kept_.plan(vertices, batches, batchTextures_, width, height,
                       layers.empty() ? SIZE_MAX : layers.front().firstQuad);
   }
+  if (plan.takesBack) std::swap(keptPicture_, backdropPicture_);
+  if (plan.setsAside) setAside();
   if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan, width, height)) {
     kept_.forget();
     plan = {};
@@ -284,6 +286,18 @@ SDL_Texture* Renderer::makeTarget(int width, int height) {
     return held;
   }
   return SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void Renderer::setAside() {
+  if (backdropPicture_) letGo(backdropPicture_);
+  backdropPicture_ = std::exchange(keptPicture_, nullptr);
+  // The window has settled, and its layer's picture is the one at hand for the picture kept anew.
+  for (std::size_t slot = 0; slot < layerPictures_.size() && slot < layers_.slots(); ++slot) {
+    if (!layerPictures_[slot]) continue;
+    letGo(layerPictures_[slot]);
+    layers_.forget(slot);
+    return;
+  }
 }
 
 void Renderer::letGo(SDL_Texture*& picture) {

@@ -736,6 +736,46 @@ TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoe
 // a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
 // compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
 // and the picture must fill alike.
+// A window fades in over a still base, settles and closes, one that dims the base and one that hides it: the settled
+// window, drawn over the base's picture set aside or from black, and the base after it, that picture taken back,
+// show what drawing each frame whole shows.
+TEST_F(Drawing, ABasesPictureSetAsideBeneathAWindowShowsAsDrawingEveryFrameWholeDoes) {
+  const Picture& backdrop = flag(16);
+  enum class Shows { Base, Fading, Window };
+  const auto frame = [&](DrawList& into, Shows shows, bool covers) {
+    into.clear();
+    into.picture({state.toScreen, 0.9F, state.clip}, backdrop, whole);
+    into.fill({state.toScreen, 0.45F, state.clip}, {{0, 0}, {kSide, 70}}, {Color::rgb(0xC08020)});
+    if (shows == Shows::Base) return;
+    if (shows == Shows::Fading) into.beginLayer(0.4F);
+    into.fill({state.toScreen, covers ? 1 : 0.5F, state.clip}, whole, {Color::rgb(0x102040)});
+    into.fill({state.toScreen, 0.8F, state.clip}, {{20.5F, 20}, {80, 80.5F}}, {Color::rgb(0x3FD0FF)});
+    if (shows == Shows::Fading) into.endLayer();
+    into.dropHidden({kSide, kSide});
+  };
+  const struct {
+    Shows shows;
+    bool setsAside, takesBack;
+  } frames[] = {{Shows::Base, false, false},   {Shows::Base, false, false},  {Shows::Fading, false, false},
+                {Shows::Fading, false, false}, {Shows::Window, true, false}, {Shows::Window, false, false},
+                {Shows::Base, false, true},    {Shows::Base, false, false}};
+  for (const bool covers : {false, true}) {
+    platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+    DrawList apart;
+    for (const auto& each : frames) {
+      frame(list, each.shows, covers);
+      if (each.shows == Shows::Window) EXPECT_EQ(list.vertices().size() / 4, covers ? 2U : 4U) << "the base hidden";
+      const Image shown = capture();
+      const auto plan = display.kept().lastPlan();
+      EXPECT_EQ(plan.setsAside, each.setsAside) << covers;
+      EXPECT_EQ(plan.takesBack, each.takesBack) << covers;
+      if (each.shows == Shows::Fading) continue;
+      frame(apart, each.shows, covers);
+      EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << covers << ' ' << static_cast<int>(each.shows);
+    }
+  }
+}
+
 TEST_F(Drawing, TheCheckOfAKeptFrameOnTheScreenComparesItWithTheFrameDrawnWholeThere) {
   using Step = platform::KeptFrame::Step;
   setenv("PELUNDO_KEEP_FRAMES", "check", 1);

@@ -393,5 +393,94 @@ TEST(KeptFrame, DrawsAPictureKeptAgainFromBlackOnlyWhereItsQuadsCameOrWentWithin
   }
 }
 
+// A window fading in over the base is drawn after the kept picture, its quads from the sixth on. As it settles, the
+// picture kept beneath it is set aside, and the picture kept anew begins as a copy of it where the base comes first, as
+// beneath a dialog; once the window has closed and the base is as it was, the picture set aside is taken back.
+TEST(KeptFrame, SetsAsideThePictureBeneathAWindowAsItSettlesAndTakesItBackAsItCloses) {
+  constexpr std::size_t kBase = 5;
+  const auto base = [] { return withTwoStill(10, 0, 0); };
+  // A dialog dims the base and shows a panel over it; a window that covers the screen hides the base, which the
+  // settled frame leaves out.
+  const auto dialog = [](Frame& frame) {
+    frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide}}, 5, 120);
+    frame.add(frame.atlas, kAtlasTexture, {{20, 20}, {80, 80}}, 6, 200);
+  };
+  const auto cover = [](Frame& frame) {
+    frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}}, 1);
+    frame.add(frame.atlas, kAtlasTexture, {{20, 20}, {80, 80}}, 6, 200);
+  };
+  const auto fading = [](const Frame& frame, KeptFrame& kept, std::size_t from) {
+    return kept.plan(frame.vertices, frame.batches, frame.textures, kSide, kSide, from);
+  };
+  // A second window fades in over the settled one, and settles.
+  const auto another = [&](const Frame& settled) {
+    return [&, settled](KeptFrame& kept) {
+      Frame over = settled;
+      over.add(over.atlas, kAtlasTexture, {{30, 30}, {70, 70}}, 7, 200);
+      EXPECT_EQ(fading(over, kept, over.vertices.size() / 4 - 1).step, Step::Reuse);
+      over.planIn(kept);
+    };
+  };
+  Frame dialogSettled = base();
+  dialog(dialogSettled);
+  Frame changedPanel = dialogSettled;
+  changedPanel.vertices.back().color.a = 201;
+  const struct {
+    const char* what;
+    std::function<void(Frame&)> window;
+    bool covers;
+    /// The quads of the settled window's picture, and how many of them it copies from the picture set aside.
+    std::size_t settledQuads, settledBackdrop;
+    /// Done while the window is settled, before it closes.
+    std::function<void(KeptFrame&)> meanwhile;
+    Frame closed;
+    bool takesBack;
+  } cases[] = {
+      {"a dialog", dialog, false, 7, kBase, {}, base(), true},
+      {"a window over the screen", cover, true, 2, 0, {}, base(), true},
+      {"a dialog whose panel changes", dialog, false, 7, kBase,
+       [&](KeptFrame& kept) {
+         const auto plan = changedPanel.planIn(kept);
+         EXPECT_EQ(plan.step, Step::Keep);
+         EXPECT_EQ(plan.backdrop, kBase) << "drawn again over the picture set aside";
+         EXPECT_FALSE(plan.setsAside);
+       },
+       base(), true},
+      {"the glow's texels changed", cover, true, 2, 0,
+       [](KeptFrame& kept) {
+         kept.changed(kAtlasTexture, {8, 0, 8, 8});
+       },
+       base(), false},
+      {"a still quad of the base moved off", cover, true, 2, 0, {}, withTwoStill(10, 40, 0), false},
+      {"another window over it", dialog, false, 7, kBase, another(dialogSettled), base(), false},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    base().planIn(kept);
+    ASSERT_EQ(base().planIn(kept).step, Step::Keep) << each.what;
+    Frame opening = base();
+    each.window(opening);
+    Frame settled = each.covers ? Frame{} : base();
+    each.window(settled);
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto plan = fading(opening, kept, kBase);
+      EXPECT_EQ(plan.step, Step::Reuse) << each.what;
+      EXPECT_FALSE(plan.setsAside || plan.takesBack) << each.what;
+    }
+    const auto settles = settled.planIn(kept);
+    EXPECT_EQ(settles.step, Step::Keep) << each.what;
+    EXPECT_TRUE(settles.setsAside) << each.what;
+    EXPECT_EQ(settles.quads, each.settledQuads) << each.what;
+    EXPECT_EQ(settles.backdrop, each.settledBackdrop) << each.what;
+    EXPECT_FALSE(settles.drawsBackdrop || settles.inPart) << each.what;
+    EXPECT_EQ(settled.planIn(kept).step, Step::Reuse) << each.what;
+    if (each.meanwhile) each.meanwhile(kept);
+    const auto closes = each.closed.planIn(kept);
+    EXPECT_EQ(closes.takesBack, each.takesBack) << each.what;
+    if (each.takesBack) expectPlan(closes, Step::Reuse, kBase, each.what);
+    EXPECT_FALSE(each.closed.planIn(kept).takesBack) << each.what << ", the frame after";
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::platform

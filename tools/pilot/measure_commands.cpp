@@ -239,21 +239,33 @@ double idleFrameMilliseconds(Pilot& pilot) {
 }
 
 /// Opens one window and closes it again, as many times as asked, over the scene that is showing, and prints what each
-/// opening took. Between two openings, frames pass for `wait` seconds, as they would for a player.
+/// opening took, and the longest frame on the clock while it opened and stood open and while it closed. Between two
+/// openings, frames pass for `wait` seconds, as they would for a player; a window stays open for `open` seconds, so
+/// that it may settle before it closes.
 void timeWindow(Pilot& pilot, Arguments& arguments) {
   const std::string name = arguments.word();
   const int times = arguments.empty() ? 1 : parseInt(arguments.word());
   const double wait = arguments.empty() ? 0 : parseDouble(arguments.word());
+  const double open = arguments.empty() ? 0 : parseDouble(arguments.word());
   if (!findWindowFactory(name)) fail(concat("no feature registers the window ", name));
   const std::string scene = stage().scenes().currentName();
   const auto present = openWindowNodes();
   const double idleFrame = idleFrameMilliseconds(pilot);
+  FrameWatch watch(pilot);
+  const auto framesFor = [](double seconds) { return static_cast<int>(std::lround(seconds / Stage::kStepSeconds)); };
   for (int time = 1; time <= times; ++time) {
-    const Opening opening = timeOpening(pilot, name, idleFrame);
+    const Opening opening = timeOpening(pilot, name, idleFrame, &watch);
+    pilot.runFrames(framesFor(open));
+    const double opened = watch.takeWaits().longest.milliseconds;
+    watch.begin("closing " + name);
     closeWindowsSince(pilot, present, scene);
+    const double closed = watch.takeWaits().longest.milliseconds;
     pilot.out() << name << ", opening " << time << ": " << fixedText(opening.milliseconds, 1) << " ms, longest frame "
-                << fixedText(opening.longestFrame, 1) << " ms\n";
-    pilot.runFrames(static_cast<int>(std::lround(wait / Stage::kStepSeconds)));
+                << fixedText(opening.longestFrame, 1) << " ms; on the clock, the longest frame while it opened "
+                << fixedText(opened, 1) << " ms and while it closed " << fixedText(closed, 1) << " ms\n";
+    watch.begin("waiting");
+    pilot.runFrames(framesFor(wait));
+    watch.takeWaits();
   }
 }
 
