@@ -2,6 +2,7 @@
 #include "app/fun_id.h"
 #include "app/goods.h"
 #include "app/names/base.h"
+#include "app/navigation.h"
 #include "app/prefs_name.h"
 #include "app/state/base.h"
 #include "app/state/data.h"
@@ -24,6 +25,7 @@
 #include "texts/app/attributes.h"
 #include "texts/results/base.h"
 #include "ui/label.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/widgets.h"
 
@@ -213,6 +215,27 @@ TEST_F(CityTest, ZoomKeepsTheMiddleOfTheViewAndItsLimits) {
   frames(2);
   EXPECT_FLOAT_EQ(city.movePanel->scale().x, 0.6F);
   EXPECT_LT(glm::distance(middle(), before), 0.1F);
+}
+
+TEST_F(CityTest, TheGlideToABuildingCentresItHoweverTheGroundWasPannedOrZoomed) {
+  CityWin& city = *CityWin::Instance;
+  const auto offMiddle = [&](std::string_view name) {
+    return glm::distance(build(name).node().toScreen().origin, city.node().toScreen().origin);
+  };
+  for (const float zoom : {1.0F, 0.7F}) {
+    SCOPED_TRACE(zoom);
+    city.newScaleSize = zoom;
+    frames(2);
+    city.buildPanel->setPosition({340, -120});
+    for (const std::string_view name : {"metalBox", "warBox", "fortress7"}) {
+      SCOPED_TRACE(name);
+      IncClass::gotoCityBuildPosition(build(name));
+      EXPECT_EQ(city.buildPanel->momentum, 0);
+      wait(1);
+      EXPECT_LT(offMiddle(name), 0.5F);
+      EXPECT_EQ(city.buildPanel->momentum, ScrollView::kUsualMomentum);
+    }
+  }
 }
 
 TEST_F(CityTest, TheCivilizationsCapAndTheTopLevelEachSayWhyThereIsNoUpgrade) {
