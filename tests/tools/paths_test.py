@@ -108,10 +108,15 @@ FILES = {
         shot BagWin-sold
         shot BagWin-ru
         shot BagWin-fr-sale
+        shot BagWin_sorted-1024x768
         """,
     "tests/journeys/languages.txt": """
         # The journeys that play in every language.
         hud/bag_wording
+        """,
+    "tests/journeys/sizes.txt": """
+        # The journeys that play at other sizes too.
+        hud/bag 1024x768 1624x750
         """,
     "tests/journeys/without_shots.txt": """
         # The windows that no shot can show.
@@ -194,12 +199,15 @@ class PathsTest(unittest.TestCase):
         self.assertFault("tests/journeys/without_shots.txt:4", "BagWin has a shot now; take it off the list")
 
     def test_no_two_shots_share_a_file(self):
-        # A journey of every language writes its BagWin as BagWin-ru.png too; BagWin-fr-sale is a name of its own.
+        # A journey of every language writes its BagWin as BagWin-ru.png too; BagWin-fr-sale is a name of its own. One
+        # played at other sizes writes its shots again with each size after the name.
         self.assertFault("tests/journeys/hud/bag_sold.journey:4", "shot BagWin-sold writes BagWin-sold.png, which "
                          "tests/journeys/hud/bag_sold.journey:3 writes too")
         self.assertFault("tests/journeys/hud/bag_wording.journey:3", "shot BagWin writes BagWin-ru.png, which "
                          "tests/journeys/hud/bag_sold.journey:5 writes too")
-        self.assertEqual(len([fault for fault in self.faults if "writes too" in fault]), 2, "\n".join(self.faults))
+        self.assertFault("tests/journeys/hud/bag_sold.journey:7", "shot BagWin_sorted-1024x768 writes "
+                         "BagWin_sorted-1024x768.png, which tests/journeys/hud/bag.journey:3 writes too")
+        self.assertEqual(len([fault for fault in self.faults if "writes too" in fault]), 3, "\n".join(self.faults))
 
 
 if __name__ == "__main__":

@@ -11,7 +11,8 @@ classes, their registration and the layouts.
 - Once the tree has journeys, every window class has a shot named after it in one (`shot BagWin`, `shot BagWin-sold`
   or `shot BagWin_sold`), unless `tests/journeys/without_shots.txt` lists it with the reason that none can show it.
 - No two shots have one name, so that none overwrites another: a journey of `tests/journeys/languages.txt` writes
-  its shots once in each language, with the language after the name.
+  its shots once in each language, with the language after the name, and one of `tests/journeys/sizes.txt` again
+  at each of its sizes, with the size after the name.
 """
 
 import difflib
@@ -30,6 +31,7 @@ SHOT = re.compile(r"^\s*shot\s+([^\s\-_]+)", re.M)
 WHOLE_SHOT = re.compile(r"^[ \t]*shot[ \t]+(\S+)", re.M)
 WITHOUT_SHOTS = "tests/journeys/without_shots.txt"
 IN_EVERY_LANGUAGE = "tests/journeys/languages.txt"
+AT_OTHER_SIZES = "tests/journeys/sizes.txt"
 
 
 def check(root, layouts, scan):
@@ -174,16 +176,16 @@ def shots(root, windows, place):
 def shared_shots(root):
     """The shots that two journeys, or two lines of one, write under one file name: the later overwrites the other."""
     journeys = root / "tests/journeys"
-    listing = root / IN_EVERY_LANGUAGE
-    every_language = {line.strip() for line in (listing.read_text().splitlines() if listing.exists() else [])
-                      if line.strip() and not line.startswith("#")}
+    every_language = {line[0] for line in listed(root / IN_EVERY_LANGUAGE)}
+    other_sizes = {line[0]: line[1:] for line in listed(root / AT_OTHER_SIZES)}
     first = {}
     faults = []
     for path in sorted(journeys.rglob("*.journey")):
         journey = path.relative_to(root)
         text = path.read_text()
-        suffixes = [f"-{language}" for language in LANGUAGES] if path.relative_to(journeys).with_suffix("").as_posix() \
-            in every_language else [""]
+        name = path.relative_to(journeys).with_suffix("").as_posix()
+        suffixes = [f"-{language}" for language in LANGUAGES] if name in every_language else [""]
+        suffixes += [f"-{size}" for size in other_sizes.get(name, [])]
         for m in WHOLE_SHOT.finditer(text):
             here = f"{journey}:{text.count(chr(10), 0, m.start()) + 1}"
             for file_name in (m.group(1) + suffix for suffix in suffixes):
@@ -194,6 +196,12 @@ def shared_shots(root):
                               f"too; name each shot after what it shows")
                 break
     return faults
+
+
+def listed(listing):
+    """The words of each line of a list of journeys, without its comments; none when there is no list."""
+    lines = listing.read_text().splitlines() if listing.exists() else []
+    return [line.split() for line in lines if line.strip() and not line.startswith("#")]
 
 
 def nearest(name, names):

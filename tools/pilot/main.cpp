@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::uint64_t kSeed = 1;
 
+constexpr char kUsualSize[] = "1334x750";
+
 struct Options {
   ClientOptions client;
   std::string platform = "desktop";
-  std::string size = "1334x750";
+  std::string size = kUsualSize;
   std::filesystem::path shots;
   std::string language;
   bool keepGoing = false;
@@ -55,6 +57,8 @@ bool fly(Options options) {
     pilot.shotSuffix = "-" + options.language;
     pilot.perform("language " + options.language);
   }
+  // A script played at another size than usual writes its shots beside those of the usual size.
+  if (options.size != kUsualSize) pilot.shotSuffix += "-" + options.size;
   platform::setBrowser([&pilot](const std::string& url) {
     pilot.openedUrls.push_back(url);
     return true;

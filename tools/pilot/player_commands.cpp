@@ -106,6 +106,19 @@ void strike(Pilot& pilot, platform::KeyEvent event) {
 
 void tap(Pilot& pilot, Arguments& arguments) { pressFor(pilot, awaitPressPoint(pilot, arguments), kTapSeconds); }
 
+// A tap on a mark that the ground beneath takes, wherever the camera shows it.
+void tapThrough(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  Aim aim;
+  pilot.waitWhile([&] {
+    const std::vector<Node*> nodes = findNodes(path);
+    if (nodes.empty()) return explainAbsence(path);
+    aim = aimThrough(*nodes.front());
+    return aim.obstacle.empty() ? std::string() : concat(nameOf(*nodes.front()), " ", aim.obstacle);
+  });
+  pressFor(pilot, *aim.pixel, kTapSeconds);
+}
+
 void hold(Pilot& pilot, Arguments& arguments) {
   const Vec2 pixel = awaitPressPoint(pilot, arguments);
   pressFor(pilot, pixel, arguments.number());
@@ -191,8 +204,19 @@ void size(Pilot& pilot, Arguments& arguments) { pilot.send(platform::ResizeEvent
 
 std::span<const Command> playerCommands() {
   static constexpr Command kCommands[] = {
-      {"tap", tap},     {"hold", hold},   {"drag", drag}, {"press", press}, {"move", move}, {"release", release},
-      {"wheel", wheel}, {"pinch", pinch}, {"type", type}, {"key", key},     {"wait", wait}, {"size", size},
+      {"tap", tap},
+      {"hold", hold},
+      {"drag", drag},
+      {"press", press},
+      {"move", move},
+      {"release", release},
+      {"wheel", wheel},
+      {"pinch", pinch},
+      {"type", type},
+      {"key", key},
+      {"wait", wait},
+      {"size", size},
+      {"tap-through", tapThrough},
   };
   return kCommands;
 }

@@ -250,4 +250,13 @@ Aim aimAt(Node& node) {
   return {.obstacle = hit ? "is covered by " + nameOf(*hit) : "is cut off by a panel"};
 }
 
+Aim aimThrough(Node& node) {
+  const Vec2 pixel = placeOf(node).centre();
+  if (!Rect{Vec2{0}, stage().screen().pixels}.contains(pixel)) return {.obstacle = "lies off the screen"};
+  const Handle<Node> hit = stage().hitTest(pixel);
+  if (!hit) return {.obstacle = "has nothing beneath it that takes a tap"};
+  if (&windowOf(*hit) != &windowOf(node)) return {.obstacle = "is covered by " + nameOf(*hit)};
+  return hit->responsive ? Aim{pixel} : Aim{.obstacle = concat("lies on ", nameOf(*hit), ", which is disabled")};
+}
+
 }  // namespace pelundo::pilot

@@ -44,5 +44,8 @@ struct Aim {
   std::string obstacle;
 };
 Aim aimAt(Node& node);
+/// The middle of a node that takes no press itself, such as a mark drawn on a ground, where a press reaches what lies
+/// beneath it in its own window; a cover of another window is in the way.
+Aim aimThrough(Node& node);
 
 }  // namespace pelundo::pilot
