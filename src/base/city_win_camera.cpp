@@ -193,6 +193,10 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   };
   addRow(hud.functionSecondList);
   addRow(hud.find("AnchorBottomRight/functionFirstList"));
+  // The toggle beside the upper row stays where it was when it hides the row, and a name rises above it alone.
+  if (const Handle<Node> toggle = hud.find("AnchorBottomRight/moreBt"); toggle && toggle->activeInTree()) {
+    rows.push_back(toggle->screenBox());
+  }
   const float width = stage().screen().pixels.x;
 
   std::vector<std::pair<Handle<Node>, Rect>> plates = namePlates(*movePanel);
