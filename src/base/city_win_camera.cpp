@@ -167,7 +167,8 @@ void CityWin::onLateUpdate() {
 // damaged building's bar of hit points, with its repair button, step with the name, and are weighed with it, so that
 // the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot
 // would cover, as on ground that a glide to a building has left low, rises above them while its middle stays over its
-// building's picture, and an empty site's above its build button too.
+// building's picture, and an empty site's above its build button too; so does one under the fan of a chosen building's
+// buttons.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight", "AnchorBottomRight"}) {
@@ -197,6 +198,9 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   if (const Handle<Node> toggle = hud.find("AnchorBottomRight/moreBt"); toggle && toggle->activeInTree()) {
     rows.push_back(toggle->screenBox());
   }
+  // The buttons that fan out under a chosen building would lie over its name and its neighbours': they rise above
+  // them too, onto their buildings, and come down again once the fan is put away.
+  addRow(movePanel->find("buildButtonList/buildButtonGrid"));
   const float width = stage().screen().pixels.x;
 
   std::vector<std::pair<Handle<Node>, Rect>> plates = namePlates(*movePanel);
