@@ -56,7 +56,13 @@ struct Raids {
   /// One raider of a visit of `raiders`, which carries off `share` hundredths of each stock it found in all.
   void attack(int raider, int secondsAgo, const Stock& found, int share, int raiders) {
     const Raider& who = kRaiders[raider];
-    const int power = who.power > 0 ? who.power : game.state<World>().powerOf(who.userId);
+    World& world = game.state<World>();
+    const MapObject city = world.placedCityOf(who.userId);
+    // One whose city stands on the map raids with the ships that he has at home, each worth its table's power, and
+    // stays at home while he has none there.
+    const List<int> fleet = city ? world.homeShips(*city) : List<int>{};
+    if (city && fleet.empty()) return;
+    const int power = city ? world.powerOf(who.userId) : who.power;
     auto name = shortUserName(who.name);
     attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
                                                   .world_camp_id = who.camp,
@@ -87,8 +93,13 @@ struct Raids {
       if (defence.captainIds.size() < kDefenders && captain->user_rig_id > 0)
         defence.captainIds.push_back(captain->user_hero_id);
     }
-    for (int ship = 0; ship < kRaiderShips; ++ship)
-      defence.enemyRigIds.push_back(100 * (1 + (raider + 3 * ship) % kPlayerClasses) + 3);
+    if (city) {
+      defence.enemyRigIds = fleet;
+      defence.enemyPower = 0;
+    } else {
+      for (int ship = 0; ship < kRaiderShips; ++ship)
+        defence.enemyRigIds.push_back(100 * (1 + (raider + 3 * ship) % kPlayerClasses) + 3);
+    }
     storeReport(game, defence);
   }
 

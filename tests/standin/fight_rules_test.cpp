@@ -960,6 +960,44 @@ TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
   EXPECT_EQ(latest["user_list"][1]["user_pic"], told["report_list"].back()["user_pic"]);
 }
 
+// A commander whose city stands on the map raids the base with the ships that a scout finds at home there, each at
+// its table's power, and the notice gives him the power of all his ships, as every list does: Kael Draven's raid
+// brought four ships of no class of his sharing out the 85,209 of all of his.
+TEST_F(MapCommanderTest, ACommanderOfTheMapRaidsWithHisShipsAtHome) {
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_get_user_atk_info{});
+  std::map<std::int64_t, int> noticed;
+  for (int minute = 0; minute < 60; ++minute) {
+    clock.advance(60);
+    if (std::ranges::count(arrivals(), 10308) == 0) continue;
+    for (const WireJson& each : newest[10308]["report_list"]) noticed[each["user_id"]] = each["power"];
+  }
+  ask(send_get_battle_report_list{});
+  const WireJson reports = newest[11400]["report_list"];
+  const std::map<std::int64_t, int> powers = {{100201, 85209}, {100202, 53798}, {100203, 41259}};
+  int seen = 0;
+  for (const WireJson& report : reports) {
+    const WireJson& raider = report["user_list"][1];
+    if (report["battle_type"] != BattleType::Server_MapCity || !powers.contains(raider["user_id"])) continue;
+    SCOPED_TRACE(raider["user_id"].dump());
+    ++seen;
+    std::multiset<int> ships;
+    int power = 0;
+    for (const WireJson& ship : raider["rig_list"]) {
+      ships.insert(ship["rig_id"].get<int>());
+      power += ship["power"].get<int>();
+    }
+    EXPECT_EQ(std::pair(ships, power), scoutedCity(raider["user_id"]));
+  }
+  EXPECT_GT(seen, 0);
+  for (const auto& [id, power] : noticed) {
+    if (powers.contains(id)) {
+      EXPECT_EQ(power, powers.at(id)) << id;
+    }
+  }
+}
+
 // A raid while the player is offline is kept for the base, which asks once he is back, rather than pushed to nobody.
 TEST_F(StandinTest, ARaidWhileOfflineIsToldOnceThePlayerIsBack) {
   ask(send_login{});
