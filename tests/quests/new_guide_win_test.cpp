@@ -6,6 +6,7 @@
 #include "app/prefs_name.h"
 #include "app/state/build.h"
 #include "app/state/player.h"
+#include "engine/stage.h"
 #include "harness/fake_features.h"
 #include "platform/preferences.h"
 #include "protocol/129_tutorial.h"
@@ -128,6 +129,44 @@ TEST_F(NewGuideWinTest, TheFrameAndArrowFollowTheirTarget) {
   EXPECT_FALSE(isShown("NewGuideWin/clickFrame"));
   EXPECT_FALSE(guide().isShowNewGuide);
   EXPECT_FALSE(isShown("NewGuideWin/arrowUpBox"));
+}
+
+/// Where a shown node and the shown nodes below it lie on screen.
+Rect seenOnScreen(const Node& node) {
+  Rect seen = node.screenBox();
+  for (const Handle<Node>& child : node.children()) {
+    if (child->active()) seen = seen.united(seenOnScreen(*child));
+  }
+  return seen;
+}
+
+// The text box stands where its row puts it, unless the frame or the arrow of the row would lie under it there: then
+// it goes where they stay in sight, wholly on the screen, and back to its place once they have left it.
+TEST_F(NewGuideWinTest, TheTextBoxLeavesTheFrameAndTheArrowInSight) {
+  Node& target = control("box", {300, 200}, {120, 60});
+  pointAt(1, "box");
+  row(1).IsButton = true;
+  row(1).TipName = "arrowDown";
+  row(1).WinY = -200;
+  start();
+  Node& text = *at("NewGuideWin/newGuideBg");
+  EXPECT_EQ(text.position(), Vec2(0, -200));
+
+  const Rect screen{Vec2{0}, stage().screen().pixels};
+  // Under the middle of the box, under the speaker at its left, under its right end and under it at the screen's foot.
+  for (const Vec2 place : {Vec2(0, -200), Vec2(-330, -150), Vec2(400, -260), Vec2(0, -340)}) {
+    SCOPED_TRACE(testing::Message() << place.x << "," << place.y);
+    target.setPosition(place);
+    wait(0.05);
+    const Rect box = text.screenBox().united(at("NewGuideWin/newGuideBg/npcImg_0")->screenBox());
+    EXPECT_FALSE(box.overlaps(at("NewGuideWin/clickFrame")->screenBox()));
+    EXPECT_FALSE(box.overlaps(seenOnScreen(*at("NewGuideWin/arrowDownBox"))));
+    EXPECT_TRUE(screen.contains(box));
+    EXPECT_TRUE(isShown("NewGuideWin/newGuideBg"));
+  }
+  target.setPosition({300, 200});
+  wait(0.05);
+  EXPECT_EQ(text.position(), Vec2(0, -200));
 }
 
 TEST_F(NewGuideWinTest, ATargetThatDrawsNothingIsPointedAtItsMiddle) {

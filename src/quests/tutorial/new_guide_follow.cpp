@@ -50,9 +50,21 @@ constexpr char kBaseNameplate[] = "buildName";
 /// How far an arrow moves in at a time, in the overlay's pixels, while it seeks room beside the nameplates.
 constexpr int kArrowStep = 2;
 
+/// Whether a shown nameplate of the place lies under the reach.
+bool coversANameplate(const Node& place, const Rect& reach) {
+  for (const Handle<Label>& label : place.componentsBelow<Label>()) {
+    const Node& plate = label->node();
+    if (plate.name() != kBaseNameplate || !plate.activeInTree()) continue;
+    if (plate.toScreen().apply(label->textBox()).overlaps(reach)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 /// The screen that an arrow's glow and glyph take, as far as their bounce carries them: it swings between its place
 /// and a fifth farther out, so the reach runs that fifth either way.
-Rect reachOf(const Node& arrow) {
+Rect NewGuideWin::reachOf(const Node& arrow) {
   Rect reach{Vec2{0}, Vec2{0}};
   bool isFirst = true;
   for (const Handle<Node>& swinging : arrow.children()) {
@@ -66,18 +78,6 @@ Rect reachOf(const Node& arrow) {
   }
   return reach;
 }
-
-/// Whether a shown nameplate of the place lies under the reach.
-bool coversANameplate(const Node& place, const Rect& reach) {
-  for (const Handle<Label>& label : place.componentsBelow<Label>()) {
-    const Node& plate = label->node();
-    if (plate.name() != kBaseNameplate || !plate.activeInTree()) continue;
-    if (plate.toScreen().apply(label->textBox()).overlaps(reach)) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void NewGuideWin::startFollow(Loop loop, bool hasSize, Handle<Node> target) {
   loop_ = loop;
@@ -118,6 +118,7 @@ void NewGuideWin::followClick() {
   const Rect drawn = drawnBoxOf(*followed_);
   placeFrameOn(*followed_, drawn);
   placeArrow(hasFollowedSize_ ? drawn.size() * scaleBetween(node(), *followed_) : Vec2{0});
+  placeTextBox();
 }
 
 void NewGuideWin::followHighlight() {
@@ -129,11 +130,15 @@ void NewGuideWin::followHighlight() {
   newGuideActImg1->setActive(!row.ShowPic.empty());
   clickFrame->setActive(!row.IsArea);
   tipMovie->setActive(row.IsArea);
-  if (row.IsArea) return placeArea(*followed_);
-  // A target that draws nothing has no size to point at: the arrow then points at its middle.
-  const Rect drawn = drawnBoxOf(*followed_);
-  placeFrameOn(*followed_, drawn);
-  placeArrow(followed_->component<Widget>() ? drawn.size() * scaleBetween(node(), *followed_) : Vec2{0});
+  if (row.IsArea) {
+    placeArea(*followed_);
+  } else {
+    // A target that draws nothing has no size to point at: the arrow then points at its middle.
+    const Rect drawn = drawnBoxOf(*followed_);
+    placeFrameOn(*followed_, drawn);
+    placeArrow(followed_->component<Widget>() ? drawn.size() * scaleBetween(node(), *followed_) : Vec2{0});
+  }
+  placeTextBox();
 }
 
 /// The base, the HUD and the map lie under every window: a window other than their companions covers their marks.

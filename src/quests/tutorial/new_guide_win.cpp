@@ -42,8 +42,6 @@ constexpr float kMarkerReach = 80;
 constexpr char kAutoTimer[] = "auto";
 constexpr char kRetryTimer[] = "reload";
 constexpr char kMarkerTimer[] = "marker";
-/// Where the animated picture stands from the text box's left edge and middle: behind the speaker's head.
-constexpr Vec2 kHaloOffset{100, 80};
 constexpr std::array<std::string_view, 3> kPortraits{"npcImg_0", "npcImg_1", "npcImg_2"};
 /// The portrait's distance from the text box's left edge, and the text's from the portrait.
 constexpr float kPortraitInset = 8;
@@ -308,11 +306,10 @@ void NewGuideWin::goToPlace(const new_guide_config& row) {
 
 void NewGuideWin::showTextBox(const new_guide_config& row) {
   newGuideBg->setActive(hasText(row));
-  newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
   const float width = row.BoxWidth > 0 ? std::min(float(row.BoxWidth), fullBox_.x) : fullBox_.x;
   fitTextBox(width);
-  newGuideActImg1->setPosition(newGuideBg->position() + Vec2(-width / 2, 0) + kHaloOffset);
   newGuideInfo->setText(row.StoryInfo());
+  placeTextBox();
 }
 
 void NewGuideWin::fitTextBox(float width) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/contracts/quests.h"
 #include "app/window.h"
@@ -73,6 +74,16 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// The text box, when the row has a text.
   void showTextBox(const new_guide_config& row);
   void fitTextBox(float width);
+
+  // new_guide_box.cpp
+  /// Puts the text box at its row's place, or, where it would lie there over the row's marks, where they show.
+  void placeTextBox();
+  /// The plate and the speaker who rises above it, about the box's place.
+  Rect textBoxExtent() const;
+  /// Where the animated picture stands from the middle of the text box.
+  Vec2 haloOffset() const;
+  /// The frame, the area frame, the arrow's reach, the tapping hand and the move marker that show, in the overlay.
+  std::vector<Rect> marksInView() const;
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
 
@@ -101,6 +112,8 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void placeArea(const Node& target);
   void placeArrow(Vec2 size);
   void placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle);
+  /// The screen that an arrow's glow and glyph take, as far as their bounce carries them.
+  static Rect reachOf(const Node& arrow);
 
   Handle<Node> clickBox;
   Handle<Node> clickFrame;
