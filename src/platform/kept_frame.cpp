@@ -16,6 +16,10 @@ constexpr int kCellSide = 64;
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
   if (reaches(read_, texture, area)) letGo();
   if (reaches(backdropRead_, texture, area)) forgetBackdrop();
+  if (reaches(leadingRead_, texture, area)) {
+    leading_.clear();
+    leadingRead_.clear();
+  }
   if (reaches(drawnRead_, texture, area)) forgetDrawn();
 }
 
@@ -313,29 +317,51 @@ void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int wid
   double covered = 0;
   for (; leading < now_.size() && pictured_[leading]; ++leading) covered += areaOf(now_[leading].corners);
   const double screens = covered / (static_cast<double>(width) * height);
-  const bool holds = !backdrop_.empty() && backdrop_.size() <= leading && width == backdropWidth_ &&
-                     height == backdropHeight_ &&
-                     std::equal(backdrop_.begin(), backdrop_.end(), now_.begin(), sameQuad);
+  const auto begin = [&](std::span<const DrawnQuad> quads, int quadsWidth, int quadsHeight) {
+    return !quads.empty() && quads.size() <= leading && width == quadsWidth && height == quadsHeight &&
+           std::equal(quads.begin(), quads.end(), now_.begin(), sameQuad);
+  };
+  // Whether this picture begins with the quads that the last one began with, and how many they were.
+  const bool twice = begin(leading_, leadingWidth_, leadingHeight_);
+  const std::size_t before = leading_.size();
+  const double beforeScreens = leadingScreens_;
+  leading_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(leading));
+  collectTexelsRead(batches, leading_, 0, leadingRead_);
+  leadingScreens_ = screens;
+  leadingWidth_ = width;
+  leadingHeight_ = height;
+
+  // The backdrop's picture serves until the quads after it that begin the picture cover half a screen more, and have
+  // begun two pictures in a row: those that changed just before, as the map's dust does once it has drifted half a
+  // pixel, would break a larger backdrop's picture at their next change.
+  const bool holds = backdropDrawn_ && begin(backdrop_, backdropWidth_, backdropHeight_);
   // A picture set aside serves as the backdrop's while the frame begins with what it stands for, as beneath a dialog,
   // and is kept for taking back whether or not it does.
   if (aside_) {
     if (holds) plan.backdrop = backdrop_.size();
     return;
   }
-  if (holds && backdropDrawn_ && screens < backdropScreens_ + kWorthKeepingMore) {
+  if (holds && (screens < backdropScreens_ + kWorthKeepingMore || (twice && before == backdrop_.size()))) {
     plan.backdrop = backdrop_.size();
     return;
   }
   // A backdrop's picture costs a copy more in the frames that draw it, and it pays only in those that draw the kept
-  // picture again: it is drawn once a second picture begins with the same quads, and only under others.
-  const bool drawsAnew = holds && screens >= kWorthBackdrop && leading < kept_.size();
-  backdrop_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(leading));
+  // picture again: it is drawn once a second picture begins with the same quads, and only under others. It holds what
+  // both began with where that is worth a backdrop alone, and else all that this one begins with.
+  const std::size_t first = !twice ? 0 : beforeScreens >= kWorthBackdrop ? before : leading;
+  const double firstScreens = first == before ? beforeScreens : screens;
+  backdropDrawn_ = twice && firstScreens >= kWorthBackdrop && first < kept_.size();
+  if (!backdropDrawn_) {
+    backdrop_.clear();
+    backdropRead_.clear();
+    return;
+  }
+  backdrop_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first));
   collectTexelsRead(batches, backdrop_, 0, backdropRead_);
-  backdropScreens_ = screens;
+  backdropScreens_ = firstScreens;
   backdropWidth_ = width;
   backdropHeight_ = height;
-  backdropDrawn_ = drawsAnew;
-  if (drawsAnew) plan = {.step = Step::Keep, .quads = plan.quads, .backdrop = leading, .drawsBackdrop = true};
+  plan = {.step = Step::Keep, .quads = plan.quads, .backdrop = first, .drawsBackdrop = true};
 }
 
 }  // namespace pelundo::platform

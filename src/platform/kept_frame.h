@@ -157,6 +157,8 @@ class KeptFrame {
     backdropRead_.clear();
     backdropDrawn_ = false;
     aside_ = false;
+    leading_.clear();
+    leadingRead_.clear();
   }
   void forgetDrawn() {
     drawn_.clear();
@@ -194,7 +196,7 @@ class KeptFrame {
   std::vector<std::uint64_t> letGo_;
   double keptScreens_ = 0;
   int keptWidth_ = 0, keptHeight_ = 0;
-  /// The first quads of the last picture kept, those of the backdrop's picture once `backdropDrawn_`.
+  /// The quads of the backdrop's picture once `backdropDrawn_`: its first quads, or the kept picture set aside.
   std::vector<DrawnQuad> backdrop_;
   std::vector<TexelsRead> backdropRead_;
   double backdropScreens_ = 0;
@@ -207,6 +209,11 @@ class KeptFrame {
   /// picture kept beneath it.
   bool faded_ = false;
   bool settling_ = false;
+  /// The first quads of the last picture kept, before any that it drew over the copy, and the texels that they read.
+  std::vector<DrawnQuad> leading_;
+  std::vector<TexelsRead> leadingRead_;
+  double leadingScreens_ = 0;
+  int leadingWidth_ = 0, leadingHeight_ = 0;
   /// The quads whose pixels the kept picture shows, whether or not it still stands for them, and the texels that they
   /// read; none once those pixels are not known, as when one of those texels changes.
   std::vector<DrawnQuad> drawn_;

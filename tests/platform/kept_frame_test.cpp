@@ -268,6 +268,46 @@ TEST(KeptFrame, DrawsAPictureKeptAgainOverACopyOfItsFirstQuadsOnceTwoPicturesBeg
   expectBackdrop(withTwoStill(46, 0, 0, 111).planIn(kept, kSide + 1), Step::DrawAll, 0, false, "another size");
 }
 
+// A slow drag of the map: the sky and the far stars stand still, the dust over them stands for a few frames and then a
+// pixel further on, and the areas over that move in every frame.
+TEST(KeptFrame, LeavesOutOfTheBackdropsPictureAQuadThatChangedJustBefore) {
+  const auto drag = [](float dust, float areas) {
+    Frame frame;
+    frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+    frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide}}, 1, 112);
+    frame.add(frame.atlas, kAtlasTexture, {{dust, 0}, {dust + kSide, kSide}}, 3, 40);
+    frame.add(frame.atlas, kAtlasTexture, {{areas, 10}, {areas + 20, 30}}, 2);
+    return frame;
+  };
+  const struct {
+    const char* what;
+    float dust, areas;
+    Step step;
+    std::size_t quads, backdrop;
+    bool drawsBackdrop;
+  } frames[] = {
+      {"the first frame", 0, 10, Step::DrawAll, 0, 0, false},
+      {"the sky, the stars and the dust, from black", 0, 12, Step::Keep, 3, 0, false},
+      {"which holds", 0, 14, Step::Reuse, 3, 0, false},
+      {"the dust moved: the sky and the stars, from black", 1, 16, Step::Keep, 2, 0, false},
+      {"the dust stands: a second picture begins with them", 1, 18, Step::Keep, 3, 2, true},
+      {"which holds again", 1, 20, Step::Reuse, 3, 0, false},
+      {"the dust moved again: the backdrop's picture alone", 2, 22, Step::Keep, 2, 2, false},
+      {"and with the dust over it", 2, 24, Step::Keep, 3, 2, false},
+      {"the dust moved once more", 3, 26, Step::Keep, 2, 2, false},
+      {"with it over the backdrop's", 3, 28, Step::Keep, 3, 2, false},
+  };
+  KeptFrame kept;
+  for (const auto& each : frames) {
+    const KeptFrame::Plan plan = drag(each.dust, each.areas).planIn(kept);
+    EXPECT_EQ(plan.step, each.step) << each.what;
+    EXPECT_EQ(plan.quads, each.quads) << each.what;
+    EXPECT_EQ(plan.backdrop, each.backdrop) << each.what;
+    EXPECT_EQ(plan.drawsBackdrop, each.drawsBackdrop) << each.what;
+  }
+  EXPECT_TRUE(kept.holdsBackdrop());
+}
+
 TEST(KeptFrame, ForgetsTheBackdropsPictureOnlyWhenTheTexelsOfItsQuadsChange) {
   const struct {
     const char* what;
