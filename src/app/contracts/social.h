@@ -24,7 +24,7 @@ struct IApplyFriendWin : Contract {
   virtual void initData(const ItemData& asker) = 0;
 };
 
-/// The attacks on the base while the player was away.
+/// The attacks on the base that the player has not yet been told of.
 struct IUnderAttackWin : Contract {
   static constexpr auto window = WinName::UnderAttackWin;
   virtual void initData(Ref<recv_get_user_atk_info> attacks) = 0;

@@ -5,7 +5,7 @@
 
 namespace pelundo {
 
-/// What the raids on the base cost while the player was away, and who came: the first two attackers and the last.
+/// What the raids on the base cost, and who came: the first two attackers and the last.
 class UnderAttackWin final : public Window<UnderAttackWin>, public IUnderAttackWin {
  public:
   void initData(Ref<recv_get_user_atk_info> attacks) override;
