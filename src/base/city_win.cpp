@@ -113,6 +113,7 @@ void CityWin::started() {
 
   refreshData();
   Net::send(send_get_user_atk_info{});
+  tellHeldAttacks();
   if (!Common::mapDataVo) IncClass::getMapResList();
   IncClass::refreshRedPoint();
   IncClass::getFunList();

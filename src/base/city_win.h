@@ -15,7 +15,6 @@ class SysWin;
 struct proto_build_info;
 struct proto_wreckage_info;
 struct recv_build_up;
-struct recv_get_user_atk_info;
 
 /// The root of the scene "City". It brings up the base and the HUD, which both outlive it.
 class CityModule final : public PlainWindow<CityModule> {
@@ -63,9 +62,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void finishMerge();
   void startUpgrade(const recv_build_up& reply);
   void showWreckage(const List<Ref<proto_wreckage_info>>& pieces);
-  /// Keeps a raid that is pushed while the base is hidden, with any kept before it.
-  void holdAttacks(Ref<recv_get_user_atk_info> push);
-  /// The raids kept while the player was away, told now that he is back.
+  /// The raids kept while the base was hidden or closed, told now that it shows.
   void tellHeldAttacks();
 
   // city_win_buttons.cpp
@@ -111,8 +108,6 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
     Vec2 step{0};
   };
   std::vector<SteppedName> namesStepped;
-  /// The raids pushed while the base was hidden, absent when none are.
-  Ref<recv_get_user_atk_info> untoldAttacks;
 };
 
 /// The point of the ground that is in the middle of the screen when the base first opens.

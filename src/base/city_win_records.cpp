@@ -19,6 +19,7 @@
 #include "base/build.h"
 #include "base/city_win.h"
 #include "base/item_wreckage.h"
+#include "base/untold_attacks.h"
 #include "base/windows/speed_up_wins.h"
 #include "platform/preferences.h"
 #include "protocol/103_buildings.h"
@@ -92,7 +93,7 @@ void CityWin::requestData(const ServerData& frame) {
   // A raid pushed while the player is on the map or in a battle waits for him in the base.
   if (!active()) {
     if (frame.HeadData == recv_get_user_atk_info::kId) {
-      handle(frame, [this](Ref<recv_get_user_atk_info> push) { holdAttacks(std::move(push)); });
+      handle(frame, [](Ref<recv_get_user_atk_info> push) { UntoldAttacks::hold(std::move(push)); });
     }
     return;
   }
@@ -108,23 +109,8 @@ void CityWin::requestData(const ServerData& frame) {
       [](Ref<recv_get_user_atk_info> reply) { reportAttacks(reply); });
 }
 
-void CityWin::holdAttacks(Ref<recv_get_user_atk_info> push) {
-  if (!untoldAttacks) {
-    untoldAttacks = std::move(push);
-    return;
-  }
-  // Told as one notice: every raid since the player left, and all that they carried off.
-  recv_get_user_atk_info& held = *untoldAttacks;
-  held.report_list.append(push->report_list);
-  const auto add = [](std::int32_t& sum, std::int32_t more) { sum = clampToInt(std::int64_t{sum} + more); };
-  add(held.particle_num, push->particle_num);
-  add(held.metal_num, push->metal_num);
-  add(held.game_money_num, push->game_money_num);
-  held.is_repair = held.is_repair || push->is_repair;
-}
-
 void CityWin::tellHeldAttacks() {
-  if (untoldAttacks) reportAttacks(std::exchange(untoldAttacks, {}));
+  if (auto held = UntoldAttacks::take()) reportAttacks(std::move(held));
 }
 
 void CityWin::mergeBuildList(const List<Record>& list) {

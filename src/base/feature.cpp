@@ -1,6 +1,7 @@
 #include "base/feature.h"
 
 #include "app/names/app.h"
+#include "app/pushes.h"
 #include "app/registry.h"
 #include "app/state/base.h"
 #include "base/build.h"
@@ -10,9 +11,11 @@
 #include "base/science/science_civilized_win.h"
 #include "base/towers/module_win.h"
 #include "base/towers/tower_wins.h"
+#include "base/untold_attacks.h"
 #include "base/windows/build_info_win.h"
 #include "base/windows/build_list_win.h"
 #include "base/windows/speed_up_wins.h"
+#include "protocol/103_buildings.h"
 
 namespace pelundo {
 namespace {
@@ -39,6 +42,8 @@ void registerBase() {
   registerWindows<ScienceCivilizedWin, BattleScienceWin, InteriorWin>();
   registerWindows<SpaceTowerChooseWin, SpaceTowerInfoWin, SpaceTowerUpgradeWin, ModuleWin>();
   provide<IBuilds>(std::make_unique<Builds>());
+  // A raid told before the base has opened, as on the way in from the login, waits for it.
+  onPush([](Ref<recv_get_user_atk_info> push) { UntoldAttacks::hold(std::move(push)); });
 }
 
 }  // namespace pelundo

@@ -49,6 +49,8 @@ const Route kRoutesById[] = {
     {proto_head_config::recv_receive_pond_goods, {"EtherGiftWin"}},
     // The fleets for a portal: the building list that opened it may not have finished closing.
     {proto_head_config::recv_get_planet_team_list, {"ManorPortalWin"}},
+    // A raid on the base may come before the base has opened: the main object keeps it for the base.
+    {proto_head_config::recv_get_user_atk_info, {"CityWin", Net::kMainObject}},
 };
 
 const Route kRoutesByGroup[] = {
@@ -158,7 +160,7 @@ std::vector<std::string_view> chooseReceivers(MessageId id, const std::function<
   const bool isShared = std::ranges::count(kSharedGroups, id / kIdsPerGroup) > 0;
   std::vector<std::string_view> receivers;
   for (const std::string_view window : candidates) {
-    if (!isOpen(window)) continue;
+    if (window != Net::kMainObject && !isOpen(window)) continue;
     receivers.push_back(window);
     if (!isShared) break;
   }

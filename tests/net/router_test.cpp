@@ -37,6 +37,8 @@ TEST(Router, ChoosesTheFirstOpenWindowOfTheIdOrItsGroup) {
       {10914, {"EtherGiftWin", "BoxWin"}, "BoxWin"},
       {19499, {"BossCrossSysWin"}, "BossCrossSysWin"},
       {17000, {"LeagueHelpWin"}, "LeagueHelpWin"},
+      {10308, {"CityWin", "SysWin"}, "CityWin"},
+      {10308, {"SysWin"}, "Main"},
       {17001, {}, "Main"},
       {17001, {"LeagueHelpWin"}, "Main"},
       {0, {}, "Main"},
