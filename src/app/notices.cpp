@@ -36,6 +36,9 @@ constexpr float kStandingHeight = 3 * kNoticeHeight;
 /// The steps, in design pixels, in which the list looks for a clear place.
 constexpr Vec2 kNoticeStep{40, kNoticeHeight};
 constexpr int kMostUpOrDown = 3;
+/// How far, in design pixels, the list moves from its place in steps so that its notices meet the edge of a card that
+/// they lie across, rather than leave or cover a sliver of it.
+constexpr float kMostNudge = 16;
 
 /// Where the layout puts the list of notices, and how many may stand in it at once where it stands now.
 struct NoticeListHome final : Component {
@@ -65,6 +68,23 @@ float clearRoomAbove(const Rect& box, std::span<const InPlay> keepClear) {
     if (across && each.box.max.y <= box.min.y) ceiling = std::max(ceiling, each.box.max.y);
   }
   return box.min.y - ceiling;
+}
+
+/// What the notices keep clear of in this frame, measured once however many of them rise.
+struct KeptClearThisFrame final : Component {
+  std::int64_t frame = -1;
+  std::vector<InPlay> boxes;
+};
+
+std::span<const InPlay> keptClearThisFrame() {
+  Node& layer = *Main::Instance->movieLayer;
+  if (!layer.component<KeptClearThisFrame>()) layer.attach<KeptClearThisFrame>();
+  KeptClearThisFrame& kept = *layer.component<KeptClearThisFrame>();
+  if (kept.frame != stage().frameCount()) {
+    kept.boxes = keptClear();
+    kept.frame = stage().frameCount();
+  }
+  return kept.boxes;
 }
 
 /// A notice that stands in the main object's list for a moment, then leaves it and floats away, no higher than what
@@ -99,7 +119,7 @@ class Notice : public View {
   /// The plate stays solid, so that nothing behind shows through; what is on it fades.
   void leaveList() {
     node().setParent(Main::Instance->movieLayer, Node::Keep::WorldPlace);
-    highest = node().position().y + roomToRise();
+    highest = node().position().y + roomToRise(keptClear());
     for (const Handle<Node>& part : node().children()) {
       if (part->name() != kPlate) tween::fade(*part, kLastAlpha, kRiseSeconds);
     }
@@ -109,15 +129,17 @@ class Notice : public View {
 
   void onUpdate() override {
     if (isRising) {
+      // The window beneath may have changed since the notice left the list: what stands above it now stops it too.
+      highest = std::min(highest, node().position().y + roomToRise(keptClearThisFrame()));
       moveUp(std::min({riseDistance / kRiseSeconds * stage().frameSeconds(), roomAbove(),
                        std::max(highest - node().position().y, 0.0F)}));
     }
   }
 
   /// How far the notice may rise, in its parent's units.
-  float roomToRise() const {
+  float roomToRise(std::span<const InPlay> keepClear) const {
     const Rect box = node().screenBox();
-    const float room = clearRoomAbove(box, keptClear());
+    const float room = clearRoomAbove(box, keepClear);
     if (std::isinf(room)) return room;
     const Node& layer = *node().parent();
     return layer.fromScreen({box.centre().x, box.min.y - room}).y - layer.fromScreen({box.centre().x, box.min.y}).y;
@@ -196,36 +218,45 @@ bool placeNoticeList(std::optional<float> width = {}) {
   if (!list.component<NoticeListHome>()) list.attach<NoticeListHome>(list.position());
   const Vec2 home = list.component<NoticeListHome>()->at;
   list.setPosition(home);
+  const float scale = stage().screen().scale;
   const Rect listBox = list.screenBox();
   const std::vector<NoticePlace> places =
-      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale},
-                 {width ? std::min(listBox.max.x, listBox.min.x + *width * stage().screen().scale) : listBox.max.x,
-                  listBox.max.y}});
+      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * scale},
+                 {width ? std::min(listBox.max.x, listBox.min.x + *width * scale) : listBox.max.x, listBox.max.y}});
   if (places.empty()) return true;
   std::vector<Rect> boxes;
   for (const NoticePlace& place : places) boxes.push_back(place.box);
   const std::vector<InPlay> keepClear = keptClear();
   const std::size_t chosen = clearestPlace(boxes, keepClear);
-  const Vec2 shift = places[chosen].shift;
+  const Rect& box = boxes[chosen];
+  const bool covers = coverOf(box, keepClear) > 0;
+  Vec2 shift = places[chosen].shift;
+  if (covers) {
+    const Rect firstCell{{box.min.x, box.max.y - kNoticeHeight * scale}, box.max};
+    shift += nudgeToEdges(box, firstCell, keepClear, kMostNudge * scale, {Vec2{0}, stage().screen().pixels});
+  }
   const Node& parent = *list.parent();
   list.setPosition(home + parent.fromScreen(listBox.min + shift) - parent.fromScreen(listBox.min));
-  return coverOf(boxes[chosen], keepClear) > 0;
+  return covers;
 }
 
-/// Once the list has its place, as many notices may stand in it as the room beneath what lies above them holds, and at
-/// least one; those that come while it is full wait their turn, so that the list never grows over a button.
+/// As many notices may stand in the list as the room beneath what lies above the first of them holds, and at least
+/// one; those that come while it is full wait their turn, so that the list never grows over a button. The room is
+/// measured again as each comes and as each waits, since the window beneath may have changed since the first.
 void countWhatFits() {
   Node& list = *Main::Instance->tipsGoodsList;
   const float cell = kNoticeHeight * stage().screen().scale;
   const Rect listBox = list.screenBox();
-  const Rect standing{{listBox.min.x, listBox.max.y - kStandingHeight * stage().screen().scale}, listBox.max};
-  const float room = std::min(standing.height() + clearRoomAbove(standing, keptClear()), listBox.height());
+  const Rect first{{listBox.min.x, listBox.max.y - cell}, listBox.max};
+  const float room = std::min(cell + clearRoomAbove(first, keptClear()), listBox.height());
   list.component<NoticeListHome>()->fits = std::max(1, static_cast<int>(room / cell));
 }
 
 bool noticeHasRoom() {
   const Node& list = *Main::Instance->tipsGoodsList;
-  return list.children().empty() || list.children().size() < list.component<NoticeListHome>()->fits;
+  if (list.children().empty()) return true;
+  countWhatFits();
+  return list.children().size() < list.component<NoticeListHome>()->fits;
 }
 
 /// A notice wider than the first that placed the list moves the list left as far as it would pass the screen's edge.
@@ -250,7 +281,7 @@ void showNotice(std::string_view templateName, std::string_view sound, const Con
   } else if (!first) {
     keepOnScreen(notice->node().size().x);
   }
-  if (first) countWhatFits();
+  countWhatFits();
   Notice::makeRoom(notice->node().size().y);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/clear_place.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/draw_order.h"
 #include "engine/stage.h"
@@ -15,9 +17,8 @@ namespace {
 
 /// Fainter things are fading away or in, and nobody reads them yet.
 constexpr float kReadableAlpha = 0.3F;
-/// What covering a pixel costs: of a picture or plate, of a control, of text or a bar that shows a figure, of a title
-/// or heading.
-constexpr float kPictureWeight = 1;
+/// What covering a pixel costs: of a picture or plate (kPictureWeight), of a control, of text or a bar that shows a
+/// figure, of a title or heading.
 constexpr float kControlWeight = 4;
 constexpr float kTextWeight = kReadWeight;
 constexpr float kHeadingWeight = 32;
@@ -107,6 +108,32 @@ std::size_t clearestToRead(std::span<const Rect> places, std::span<const InPlay>
   return leastCovering(places, [&](const Rect& place) {
     return std::pair{readCoverOf(place, inPlay), coverOf(place, inPlay)};
   });
+}
+
+Vec2 nudgeToEdges(const Rect& box, const Rect& bottom, std::span<const InPlay> inPlay, float most, const Rect& bounds) {
+  Vec2 nudge{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const Rect& judged = axis == 0 ? box : bottom;
+    for (std::size_t index = 0; index < inPlay.size(); ++index) {
+      const InPlay& picture = inPlay[index];
+      if (picture.weight > kPictureWeight || !picture.box.overlaps(box)) continue;
+      std::vector<InPlay> others(inPlay.begin(), inPlay.end());
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(index));
+      for (const bool isLow : {true, false}) {
+        const float edge = isLow ? picture.box.min[axis] : picture.box.max[axis];
+        // A backdrop's edge is the screen's, which nothing lies across.
+        if (edge <= bounds.min[axis] || edge >= bounds.max[axis]) continue;
+        const float gap = edge - (isLow ? box.min[axis] : box.max[axis]);
+        if (gap == 0 || std::abs(gap) > most || (nudge[axis] != 0 && std::abs(gap) >= std::abs(nudge[axis]))) continue;
+        Vec2 move{0};
+        move[axis] = gap;
+        const Rect moved{box.min + move, box.max + move};
+        const Rect judgedMoved{judged.min + move, judged.max + move};
+        if (bounds.contains(moved) && coverOf(judgedMoved, others) <= coverOf(judged, others)) nudge[axis] = gap;
+      }
+    }
+  }
+  return nudge;
 }
 
 }  // namespace pelundo

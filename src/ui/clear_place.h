@@ -17,6 +17,8 @@ struct InPlay {
 };
 /// The weight of another notice, which one notice never covers where it can help it.
 inline constexpr float kNoticeWeight = 64;
+/// The weight of a picture or a plate that takes no taps, the lightest that is in play.
+inline constexpr float kPictureWeight = 1;
 /// What weighs this or more is read: text, the bar that shows a figure, another notice.
 inline constexpr float kReadWeight = 8;
 
@@ -41,5 +43,11 @@ std::size_t clearestPlace(std::span<const Rect> places, std::span<const InPlay> 
 /// Of the places offered, those that cover the least of what is read, and of them the one that covers the least in all:
 /// however many pictures and controls it hides, a place that leaves a text or a figure's bar free is worth more.
 std::size_t clearestToRead(std::span<const Rect> places, std::span<const InPlay> inPlay);
+
+/// The move, of at most `most` pixels on each axis, that makes the box's sides meet those of the pictures in play that
+/// it lies across, where one lies a sliver inside or outside it: a notice over a card covers its edge or keeps to it,
+/// and leaves no strip of it beside itself. A move that would cover more of anything else, or leave `bounds`, is not
+/// made. The upright move is judged by `bottom`, the part of the box that stands whatever may fit above it.
+Vec2 nudgeToEdges(const Rect& box, const Rect& bottom, std::span<const InPlay> inPlay, float most, const Rect& bounds);
 
 }  // namespace pelundo

@@ -50,5 +50,42 @@ TEST_F(ClearPlace, ANoticeLeavesABarThatShowsAFigureFreeBeforeAPicture) {
   EXPECT_EQ(clearestToRead(places, found()), 1U);
 }
 
+// Notices that must lie across a card meet its edges: over the recruitment board's fourth card, with its button above
+// them and the backdrop behind, they move 8 px left to cover its left edge and 13 px up to keep within its foot, where
+// they left a strip of its edge beside them and hung below it. A move that would bring the first notice over more of
+// anything else, or off the screen, is not made; nor is one of more than the sliver.
+TEST(NudgeToEdges, MeetsTheEdgesOfTheCardThatItLiesAcross) {
+  const Rect screen{{0, 0}, {1334, 750}};
+  const InPlay backdrop{screen, kPictureWeight};
+  const InPlay card{{{1032, 80}, {1272, 646}}, kPictureWeight};
+  const InPlay button{{{1048, 447}, {1256, 499}}, 4};
+  const Rect box{{1040, 503}, {1328, 659}};
+  const struct {
+    const char* what;
+    std::vector<InPlay> inPlay;
+    Rect box;
+    Vec2 nudge;
+  } cases[] = {
+      {"over the card's foot", {backdrop, card, button}, box, {-8, -13}},
+      {"a control just above the card's foot", {backdrop, card, button, {{{1048, 596}, {1256, 604}}, 4}}, box, {-8, 0}},
+      {"the card 20 px further left", {backdrop, {{{1020, 80}, {1260, 646}}, kPictureWeight}}, box, {0, -13}},
+      {"a box at the screen's edge",
+       {backdrop, {{{1032, 80}, {1340, 646}}, kPictureWeight}},
+       {{1046, 503}, {1334, 659}},
+       {-14, -13}},
+      {"a card whose near edge would take the box off the screen",
+       {backdrop, {{{1050, 80}, {1333, 646}}, kPictureWeight}},
+       {{1040, 503}, {1330, 659}},
+       {3, -13}},
+      {"only the backdrop", {backdrop}, box, {0, 0}},
+  };
+  for (const auto& test : cases) {
+    const Rect first{{test.box.min.x, test.box.max.y - 52}, test.box.max};
+    const Vec2 nudge = nudgeToEdges(test.box, first, test.inPlay, 16, screen);
+    EXPECT_EQ(nudge.x, test.nudge.x) << test.what;
+    EXPECT_EQ(nudge.y, test.nudge.y) << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo
