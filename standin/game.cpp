@@ -41,6 +41,8 @@ void Game::send(const ClassInfo& info, const void* reply) {
 }
 
 void Game::sendChanges() {
+  // What changed while nobody was connected, as what a raid carried off, waits for the client to come back.
+  if (!isConnected) return;
   const auto held = states.find(typeid(Player));
   if (held == states.end() || !held->second) return;
   for (const Message& push : player().takeChanges()) write(*push.classInfo(), push.data());
