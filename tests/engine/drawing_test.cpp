@@ -764,7 +764,9 @@ TEST_F(Drawing, ABasesPictureSetAsideBeneathAWindowShowsAsDrawingEveryFrameWhole
     DrawList apart;
     for (const auto& each : frames) {
       frame(list, each.shows, covers);
-      if (each.shows == Shows::Window) EXPECT_EQ(list.vertices().size() / 4, covers ? 2U : 4U) << "the base hidden";
+      if (each.shows == Shows::Window) {
+        EXPECT_EQ(list.vertices().size() / 4, covers ? 2U : 4U) << "the base hidden";
+      }
       const Image shown = capture();
       const auto plan = display.kept().lastPlan();
       EXPECT_EQ(plan.setsAside, each.setsAside) << covers;
