@@ -21,6 +21,7 @@
 #include "standin/battle/fights.h"
 #include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/world/world.h"
 #include "tables/arena_service_config.h"
 #include "tables/log_type_config.h"
 #include "texts/results/general.h"
@@ -69,14 +70,25 @@ int lineUpPower(const Player& me, const List<std::int64_t>& lineUp) {
   return power;
 }
 
-/// A rival's line-up: five ships of its own choice of classes.
-List<Ref<proto_hero_info>> rivalFleet(const proto_room_user_info& foe) {
+/// The five ships of a rival's line-up. A commander whose city stands on the map defends with his city's own, as a
+/// scout of it finds them, wherever they stand now; anyone else with ships of the ladder's choice of classes.
+List<int> rivalShips(Game& game, const proto_room_user_info& foe) {
+  if (const MapObject city = game.state<World>().placedCityOf(foe.user_id)) return World::cityShips(*city);
   List<int> classes;
   for (int n = 0; n < kLineUp; ++n) classes.push_back(kRivalClasses[(foe.user_id + n) % kRivalClasses.size()]);
-  return fleetOfClasses(classes);
+  return classes;
 }
 
-int rivalPower(const proto_room_user_info& foe) { return kRivalPower + kRivalPowerStep * (foe.user_id % 5); }
+List<Ref<proto_hero_info>> rivalFleet(Game& game, const proto_room_user_info& foe) {
+  return fleetOfClasses(rivalShips(game, foe));
+}
+
+/// What a rival's line-up is worth: a commander of the map's, what the ship table gives his ships; anyone else's, a
+/// step for each of the ladder's players.
+int rivalPower(Game& game, const proto_room_user_info& foe) {
+  if (game.state<World>().placedCityOf(foe.user_id)) return tablePower(rivalShips(game, foe));
+  return kRivalPower + kRivalPowerStep * static_cast<int>(foe.user_id % 5);
+}
 
 /// A fight of the ladder, from one side to the other; the player fought with the line-up.
 struct Bout {
@@ -87,7 +99,8 @@ struct Bout {
 };
 
 /// Its entry in the log: the attacker on the left, the defender on the right.
-Ref<proto_arena_log_info> logOf(const Player& me, const List<std::int64_t>& lineUp, const Bout& bout, int time) {
+Ref<proto_arena_log_info> logOf(Game& game, const List<std::int64_t>& lineUp, const Bout& bout, int time) {
+  const Player& me = game.player();
   auto log = makeRef(proto_arena_log_info{.battle_id = bout.battle, .time = time, .is_video = true});
   const auto side = [&](bool isMe, auto& name, auto& pic, int& server, int& power, auto& guild) {
     if (isMe) {
@@ -100,7 +113,7 @@ Ref<proto_arena_log_info> logOf(const Player& me, const List<std::int64_t>& line
       guild = bout.foe.short_guild_info;
     }
     server = isMe ? 0 : bout.foe.server_id;
-    power = isMe ? lineUpPower(me, lineUp) : rivalPower(bout.foe);
+    power = isMe ? lineUpPower(me, lineUp) : rivalPower(game, bout.foe);
   };
   const bool isMine = bout.isMineTheAttack;
   side(isMine, log->atk_user_short_name, log->pic, log->server_id, log->power, log->atk_short_guild_info);
@@ -111,7 +124,8 @@ Ref<proto_arena_log_info> logOf(const Player& me, const List<std::int64_t>& line
 int battleTypeOf(int ladder) { return ladder == 1 ? BattleType::Server_Arena : BattleType::Server_RealTimeArena; }
 
 /// What a replay of a fight of the log plays: the line-up against the rival's, as the log tells it.
-FightRecord recordOf(const Player& me, const List<std::int64_t>& lineUp, const Bout& bout, bool isAttackerWin) {
+FightRecord recordOf(Game& game, const List<std::int64_t>& lineUp, const Bout& bout, bool isAttackerWin) {
+  const Player& me = game.player();
   RecordedSide mine{.userId = me.user.user_id,
                     .name = me.shortName(),
                     .pic = me.user.user_pic,
@@ -124,8 +138,8 @@ FightRecord recordOf(const Player& me, const List<std::int64_t>& lineUp, const B
                       .name = bout.foe.short_user_name,
                       .pic = bout.foe.user_pic,
                       .guild = bout.foe.short_guild_info,
-                      .fleet = rivalFleet(bout.foe),
-                      .power = rivalPower(bout.foe)};
+                      .fleet = rivalFleet(game, bout.foe),
+                      .power = rivalPower(game, bout.foe)};
   FightRecord record{.stage = {.battle_id = bout.battle, .battle_type = battleTypeOf(bout.type), .map_battle_id = 2},
                      .isAttackerWin = isAttackerWin};
   record.attacker = bout.isMineTheAttack ? mine : theirs;
@@ -142,7 +156,6 @@ struct Arena {
       if (ladders[0].lineUp.size() < kLineUp && captain->user_rig_id != 0)
         ladders[0].lineUp.push_back(captain->user_hero_id);
     }
-    const Player& me = game.player();
     struct Past {
       const char* foe;
       bool isMineTheAttack;
@@ -161,13 +174,13 @@ struct Arena {
     for (const Past& past : kPast) {
       const auto foe = game.named<proto_room_user_info>(past.foe);
       const Bout bout{.foe = *foe, .isMineTheAttack = past.isMineTheAttack, .battle = ++battle};
-      auto log = logOf(me, ladders[0].lineUp, bout, now() - past.hoursAgo * 3600);
+      auto log = logOf(game, ladders[0].lineUp, bout, now() - past.hoursAgo * 3600);
       // The result is told from the attacker's side.
       log->is_win = past.isMineTheAttack == past.isWin;
       log->is_draw = past.isDraw;
       log->is_video = past.isVideo;
       ladders[0].logs.push_back(log);
-      if (past.isVideo) keepRecord(game, recordOf(me, ladders[0].lineUp, bout, log->is_win));
+      if (past.isVideo) keepRecord(game, recordOf(game, ladders[0].lineUp, bout, log->is_win));
     }
     seasonBegin = now() - kSeasonBeganAgo;
     seasonEnd = now() + kSeasonLeft;
@@ -275,21 +288,20 @@ void fight(Game& game, int type, const Ref<proto_room_user_info>& foe) {
   ++ladder.num;
   game.send(myState(game, type));
   List<int> defenders;
-  for (const auto& captain : rivalFleet(*foe)) defenders.push_back(captain->user_rig_info->rig_id);
+  for (const auto& captain : rivalFleet(game, *foe)) defenders.push_back(captain->user_rig_info->rig_id);
   beginFight(game, {.stage = {.battle_id = battle, .battle_type = battleTypeOf(type), .map_battle_id = 2},
                     .captainIds = ladder.lineUp,
                     .defenders = defenders,
                     .isEnemyAPlayer = true,
                     .unwatchedSeconds = 30,
                     .enemyName = foe->short_user_name->user_name(),
-                    .enemyPower = rivalPower(*foe),
+                    .enemyPower = rivalPower(game, *foe),
                     .onEnd = [&game, type, foe, battle](bool isWin) {
                       Ladder& held = *ladderOf(game, type);
                       held.runningBattle = 0;
                       held.rank = std::max(1, held.rank + (isWin ? -3 : 2));
                       held.score += isWin ? 15 : -15;
-                      auto log =
-                          logOf(game.player(), held.lineUp, {.foe = *foe, .battle = battle, .type = type}, now());
+                      auto log = logOf(game, held.lineUp, {.foe = *foe, .battle = battle, .type = type}, now());
                       log->is_win = isWin;
                       held.logs.push_back(log);
                     }});

@@ -912,6 +912,34 @@ TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
   EXPECT_EQ(replayed, 3) << "of the four fights, the draw has no recording";
 }
 
+// A commander whose city stands on the map defends in the arena with his city's five ships, each at its table's
+// power, and the log gives his line-up their power, as the replay's report does: Kael Draven fought with five ships
+// of the ladder's classes, of no rank of his, at a made-up 27,700.
+TEST_F(MapCommanderTest, ACommanderOfTheMapFightsInTheArenaWithHisCitysShips) {
+  ask(send_login{});
+  ask(send_get_my_arena_log_list{.type = 1});
+  WireJson kaels;
+  for (const WireJson& log : newest[18004]["log_list"]) {
+    if (log["atk_user_short_name"].dump().find("Kael Draven") != std::string::npos) kaels = log;
+  }
+  ASSERT_FALSE(kaels.is_null());
+  ask(send_get_battle_video{.battle_id = kaels["battle_id"]});
+  ask(send_get_video_report{.battle_id = kaels["battle_id"]});
+  std::multiset<int> ships;
+  int power = 0;
+  for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+    if (side["user_camps"] != 1) continue;
+    for (const WireJson& ship : side["rig_list"]) {
+      ships.insert(ship["rig_id"].get<int>());
+      power += ship["power"].get<int>();
+      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+    }
+  }
+  EXPECT_EQ(ships, (std::multiset<int>{404, 904, 1004, 1404, 1504}));
+  EXPECT_EQ(power, 65419);
+  EXPECT_EQ(kaels["power"], 65419);
+}
+
 // A division's rank list names each player once, and its cups fall by rank past the player's own.
 TEST_F(StandinTest, AnArenaRankListNamesEachPlayerOnceInOrderOfCups) {
   ask(send_login{});
