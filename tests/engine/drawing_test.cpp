@@ -732,10 +732,6 @@ TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoe
       });
 }
 
-// On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
-// a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
-// compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
-// and the picture must fill alike.
 // A window fades in over a still base, settles and closes, one that dims the base and one that hides it: the settled
 // window, drawn over the base's picture set aside or from black, and the base after it, that picture taken back,
 // show what drawing each frame whole shows.
@@ -778,6 +774,10 @@ TEST_F(Drawing, ABasesPictureSetAsideBeneathAWindowShowsAsDrawingEveryFrameWhole
   }
 }
 
+// On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
+// a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
+// compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
+// and the picture must fill alike.
 TEST_F(Drawing, TheCheckOfAKeptFrameOnTheScreenComparesItWithTheFrameDrawnWholeThere) {
   using Step = platform::KeptFrame::Step;
   setenv("PELUNDO_KEEP_FRAMES", "check", 1);
