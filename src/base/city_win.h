@@ -49,6 +49,8 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   // city_win.cpp
   void created() override;
   void started() override;
+  /// The raids kept for this base go with it, as when the player goes back to the login.
+  void destroyed() override;
   void addBuildings();
   void addTowerSlots();
   void addWreckageSlots();

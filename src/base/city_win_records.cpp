@@ -113,6 +113,8 @@ void CityWin::tellHeldAttacks() {
   if (auto held = UntoldAttacks::take()) reportAttacks(std::move(held));
 }
 
+void CityWin::destroyed() { UntoldAttacks::take(); }
+
 void CityWin::mergeBuildList(const List<Record>& list) {
   // Buildings that the list holds absent are left out, and so are a tower kind's absent places.
   const List<Record> records = present(list);
