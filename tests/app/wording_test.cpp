@@ -409,6 +409,8 @@ TEST_F(Wording, TaskTitlesNameTheirTargetsBySort) {
     return getTaskTitle(task, twoBlanks);
   };
   EXPECT_EQ(title(11, 3, 2), "Build ships: Cruiser x2");
+  // A target's count is written in full with the thousands apart, as a goal without a target is.
+  EXPECT_EQ(title(11, 3, 2500), "Build ships: Cruiser x2,500");
   EXPECT_EQ(title(12, 5, 2), "Build ships: 5 x2");
   EXPECT_EQ(title(11, 0, 2), "Build ships: any kind x2");
   EXPECT_THAT(title(29, 1, 4), testing::EndsWith("xLv.4"));
