@@ -12,6 +12,7 @@
 #include "app/contracts/hud.h"
 #include "app/contracts/login.h"
 #include "app/contracts/modes.h"
+#include "app/contracts/quests.h"
 #include "app/main.h"
 #include "app/names/app.h"
 #include "app/names/login.h"
@@ -89,6 +90,17 @@ bool tapBeside(Pilot& pilot) {
     }
   }
   return false;
+}
+
+/// Taps what the tutorial marks, as the player does to go on: a row that points at a control lets nothing else through,
+/// and a tap beside it counts for nothing. False when the tutorial marks nothing.
+bool tapGuideMark(Pilot& pilot) {
+  const std::vector<Node*> marks = findNodes(concat(WinName::NewGuideWin, "/clickFrame"));
+  if (marks.empty() || !marks.front()->activeInTree()) return false;
+  const std::optional<Vec2> pixel = aimAt(*marks.front()).pixel;
+  if (!pixel) return false;
+  stroke(pilot, *pixel, *pixel, 1);
+  return true;
 }
 
 /// Takes the way past a wait that has given up, as the transfer's wait offers the login once its time is out. False
@@ -176,7 +188,7 @@ void calm(Pilot& pilot) {
     if (isBusy) {
       closeFront(pilot);
       ++actions;
-    } else if (tapBeside(pilot) || tapWayPastWait(pilot)) {
+    } else if (tapGuideMark(pilot) || tapBeside(pilot) || tapWayPastWait(pilot)) {
       ++actions;
     } else if (coverStillUp().empty() || stage().time() > waitEnd) {
       break;
