@@ -49,6 +49,7 @@ GAME = {
 MORE_SHIPS = "assets/tables/base/ship_config.csv"
 FRENCH = "assets/i18n/fr/fleet.po"
 RUSSIAN = "assets/i18n/ru/fleet.po"
+PORTUGUESE = "assets/i18n/pt/fleet.po"
 # A French catalog that comes before FRENCH, and a folder and a file of languages that the game does not have.
 EARLIER_FRENCH = {"assets/i18n/fr/base.po": 'msgid "a"\nmsgstr "b"\n', "assets/i18n/fr/glossary.md": "a: b"}
 GERMAN, FRENCH_NOTES = "assets/i18n/de/fleet.po", "assets/i18n/fr/notes.txt"
@@ -147,6 +148,19 @@ class ContentBuildTest(unittest.TestCase):
             (FRENCH, 'msgid "{0} is over."\nmsgstr "« {0}\u00a0» est terminé."', 1, "no-break space"),
             (FRENCH, 'msgid "Go!"\nmsgstr "Va\u00a0!"\nmsgid "Ready?"\nmsgstr "Prêt ?"', 3, "no-break space"),
             (FRENCH, 'msgid "Lv.{0}"\nmsgstr "Niv.\u00a0{0}"\nmsgid "At Lv.{0}"\nmsgstr "Au niv. {0}"', 3, "abbreviation"),
+            # A level reads as it does in every window of its language, capital or not, spaced or not.
+            (
+                PORTUGUESE,
+                'msgid "Lv.{0}"\nmsgstr "Nv.{0}"\nmsgid "Raise to Lv.{0}"\nmsgstr "Melhorar até o nv.\u00a0{0}"',
+                3,
+                "a level reads «Nv.7», as in every window, not «nv.\u00a07»",
+            ),
+            (
+                FRENCH,
+                'msgid "Lv.{0}"\nmsgstr "Niv.\u00a0{0}"\nmsgid "At Lv.{0}"\nmsgstr "Au niv.\u00a0{0}, au Nv.\u00a0{0}"',
+                3,
+                "not «Nv.\u00a07»",
+            ),
             (FRENCH, 'msgid "For {0} hours."\nmsgstr "Pendant {0}\u00a0h, {0}\u00a0min ou {0} heures."', 1, "unit of time"),
             # A day's letter too, but not the elided "d'" of a word after a figure.
             (FRENCH, 'msgid "Shield (3 d) {0}"\nmsgstr "Bouclier (3 j)\u00a0: {0} d\'énergie"', 1, "unit of time"),

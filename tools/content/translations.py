@@ -153,6 +153,15 @@ FRENCH_LOOSE_SPACE = re.compile(r" [:;!?»]|« ")
 # A plain space between a level's abbreviation and its figure, where a line may end with the one and begin with the
 # other: "Nv." and "8".
 LOOSE_LEVEL = re.compile(r"(?<!\w)(?:[LNn]v|[Nn]iv|[Nn]ív|[Уу]р)\. (?=\{\d+\}|\d)")
+# A level's abbreviation before its figure, as each language writes it in every window: a name's tag «Nv.7» and a
+# task's «Melhorar o Núcleo até o Nv.7» alike. French and Russian begin a sentence with the capital.
+LEVEL_ABBREVIATION = re.compile(r"(?<!\w)(?:[LNn]v|[Nn]iv|[Nn]ív|[Уу]р)\.[ \u00a0]*(?=\{\d+\}|\d)")
+LEVEL_FORMS = {
+    "es": ("Nv.\u00a0",),
+    "fr": ("Niv.\u00a0", "niv.\u00a0"),
+    "pt": ("Nv.",),
+    "ru": ("Ур.\u00a0", "ур.\u00a0"),
+}
 # A plain space between a figure and the unit of time after it, where a line may end with "24" and the next begin with
 # "horas".
 LOOSE_TIME = re.compile(
@@ -180,6 +189,11 @@ LOOSE_UNIT = re.compile(
     rf"\d[ \u00a0](?:秒|分|小时|小時|時間|天|日|周|週|公里|km|{_KOREAN_UNIT})"
     rf"|\{{\d+\}}[ \u00a0](?:{_HAN_UNIT_AFTER_NAME}|km|{_KOREAN_UNIT})"
 )
+
+
+def _odd_level(forms, written):
+    """The first abbreviation of a level among `forms` that is not written as `written` allows, or None."""
+    return next((found for form in forms for found in LEVEL_ABBREVIATION.findall(form) if found not in written), None)
 
 
 def read_catalog(root, language, problems, paths=None):
@@ -212,6 +226,12 @@ def read_catalog(root, language, problems, paths=None):
                 )
             elif any(LOOSE_LEVEL.search(form) for form in forms):
                 problems.add(place, "a level keeps its figure by a no-break space after its abbreviation")
+            elif (
+                language in LEVEL_FORMS
+                and (odd := _odd_level(forms, LEVEL_FORMS[language]))
+            ):
+                written = " or ".join(f"«{form}7»" for form in LEVEL_FORMS[language])
+                problems.add(place, f"a level reads {written}, as in every window, not «{odd}7»")
             elif any(LOOSE_TIME.search(form) for form in forms):
                 problems.add(place, "a figure keeps its unit of time by a no-break space")
             elif language in SPACED_UNIT_LANGUAGES and any(TIGHT_UNIT.search(form) for form in forms):
