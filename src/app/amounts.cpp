@@ -86,6 +86,10 @@ std::string showGrouped(std::int64_t value) {
   return text;
 }
 
+std::string showGroupedOf(std::int64_t part, std::int64_t whole) {
+  return showGrouped(part) + "/" + showGrouped(whole);
+}
+
 std::string showPercent(std::string_view number) { return std::string(number) + std::string(numberForm().percent); }
 
 std::string showLevel(std::int64_t level) { return Inter(text::LevelNumber, level); }

@@ -23,6 +23,8 @@ std::string showNumber(float value);
 std::string showNumber(double value);
 /// A whole number with its thousands apart: "12,000", "12 000", "12.000".
 std::string showGrouped(std::int64_t value);
+/// How far a count has come towards its whole, both written in full: "84,200/150,000".
+std::string showGroupedOf(std::int64_t part, std::int64_t whole);
 /// A number already written out, as a percentage: "12.5%", "12,5 %".
 std::string showPercent(std::string_view number);
 /// A share already multiplied by 100, with exactly `decimals` decimals, as a percentage.

@@ -109,7 +109,7 @@ std::string getTaskProgressTitle(const Ref<proto_task_info>& task) {
 
 std::string getTaskProgressTitle(const Ref<proto_task_info>& task, const task_config& row) {
   // The count keeps to the last word of the title, so that a line never holds it alone.
-  return concat(getTaskTitle(task, row), "\u00A0(", showGrouped(task->now_num), "/", showGrouped(task->need_num), ")");
+  return concat(getTaskTitle(task, row), "\u00A0(", showGroupedOf(task->now_num, task->need_num), ")");
 }
 
 std::string getTaskTitle(const Ref<proto_task_info>& task, const task_config& row) {

@@ -253,9 +253,10 @@ void LeagueWin::refreshData() {
   showCivilization();
   setText("AnchorLeft/mainInfoBox/lvNumLab", IncClass::showLevel(record.lv));
   setText("AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab",
-          concat(record.now_league_money, "/", record.max_league_money));
-  setText("AnchorLeft/mainInfoBox/expLab", record.need_active < 1 ? Inter(text::GuildLevelTop, record.lv)
-                                                                  : concat(record.now_active, "/", record.need_active));
+          IncClass::showGroupedOf(record.now_league_money, record.max_league_money));
+  setText("AnchorLeft/mainInfoBox/expLab", record.need_active < 1
+                                               ? Inter(text::GuildLevelTop, record.lv)
+                                               : IncClass::showGroupedOf(record.now_active, record.need_active));
   setSprite("AnchorLeft/mainInfoBox/iconImg", concat("league", record.icon_id));
   if (const auto camp = world_camp_config::GetObj(userVo->world_camp_id)) {
     setSprite("AnchorLeft/mainInfoBox/campImg", camp->CampBigImg);
@@ -277,7 +278,7 @@ void LeagueWin::showCivilization() {
   const int now = record.now_civilization_num;
   const int max = record.max_civilization_num;
   auto label = get<Label>(kCivilizationLabel);
-  label->setText(concat(now, "/", max));
+  label->setText(IncClass::showGroupedOf(now, max));
   const bool isFull = now >= max;
   const bool isNearlyFull = max > 0 && static_cast<float>(now) / static_cast<float>(max) > 0.95F;
   label->setColor(isFull ? ColorType::RedColor : isNearlyFull ? ColorType::YellowColor : plainCivilizationColor);

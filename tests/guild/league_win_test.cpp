@@ -91,6 +91,19 @@ TEST_F(LeagueWinTest, AClosedContestLeavesNoHoleAmongTheButtons) {
   EXPECT_EQ(tip(), "Requires Command Core at level 5.");
 }
 
+// The funds and the activity are written in full with their thousands apart, as the client's amounts are elsewhere.
+TEST_F(LeagueWinTest, TheFundsAndTheActivityKeepTheirThousandsApart) {
+  openAs(LeaguePost::Member);
+  receive(recv_ref_guild_info{.user_guild_info = makeRef(proto_user_guild_info{
+                                  .now_league_money = 84'200,
+                                  .max_league_money = 150'000,
+                                  .need_active = 20'000,
+                                  .now_active = 8'900,
+                              })});
+  EXPECT_EQ(textAt("LeagueWin/AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab"), "84,200/150,000");
+  EXPECT_EQ(textAt("LeagueWin/AnchorLeft/mainInfoBox/expLab"), "8,900/20,000");
+}
+
 // The civilization figure is written as the funds beside it are, until it nears its cap, and so again after.
 TEST_F(LeagueWinTest, TheCivilizationFigureTakesTheFundsColourUntilItNearsItsCap) {
   openAs(LeaguePost::Member);
