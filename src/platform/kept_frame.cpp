@@ -14,13 +14,10 @@ constexpr int kCellSide = 64;
 }  // namespace
 
 void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
-  if (reaches(read_, texture, area)) letGo();
-  if (reaches(backdropRead_, texture, area)) forgetBackdrop();
-  if (reaches(leadingRead_, texture, area)) {
-    leading_.clear();
-    leadingRead_.clear();
-  }
-  if (reaches(drawnRead_, texture, area)) forgetDrawn();
+  if (reaches(kept_.read, texture, area)) letGo();
+  if (reaches(backdrop_.read, texture, area)) forgetBackdrop();
+  if (reaches(leading_.read, texture, area)) leading_.clear();
+  if (reaches(drawn_.read, texture, area)) forgetDrawn();
 }
 
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
@@ -30,7 +27,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   if (fading) forgetBackdrop();
   // As the window settles, the picture kept beneath it may be set aside, and the window's picture drawn into the one
   // that its layer let go of.
-  const bool settles = faded_ && !fading && !kept_.empty() && width == keptWidth_ && height == keptHeight_;
+  const bool settles = faded_ && !fading && !kept_.quads.empty() && width == kept_.width && height == kept_.height;
   faded_ = fading;
   settling_ = settles;
   collectQuads(vertices, batches, textures, 0, SIZE_MAX, now_);
@@ -43,13 +40,15 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
 
   // The kept picture holds while every quad that it stands for is drawn again, in the same order, and nothing drawn
   // over the copy comes before one of them where it touches it.
-  bool keptHolds = !kept_.empty() && width == keptWidth_ && height == keptHeight_;
+  bool keptHolds = !kept_.quads.empty() && width == kept_.width && height == kept_.height;
   if (keptHolds) {
     std::size_t next = 0;
     choose(
-        [&](std::size_t quad) { return quad < keepsUpTo && next < kept_.size() && sameQuad(now_[quad], kept_[next]); },
+        [&](std::size_t quad) {
+          return quad < keepsUpTo && next < kept_.quads.size() && sameQuad(now_[quad], kept_.quads[next]);
+        },
         [&](std::size_t) { ++next; }, pictured_, width, height);
-    keptHolds = next == kept_.size();
+    keptHolds = next == kept_.quads.size();
   }
   // What was kept beneath a window, drawn again as it was.
   const bool asideHeld = !keptHolds && aside_ && asideHolds(keepsUpTo, width, height);
@@ -66,14 +65,14 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
 
   // Taken back once the window has gone, where little that stands still is drawn over it: beneath a dialog whose
   // panel changes, the picture kept anew begins with it.
-  const bool takesBack = asideHeld && stableScreens < backdropScreens_ + kWorthKeepingMore;
+  const bool takesBack = asideHeld && stableScreens < backdrop_.screens + kWorthKeepingMore;
   if (takesBack) takeBack();
 
   Plan plan;
-  if (takesBack || (keptHolds && stableScreens < keptScreens_ + kWorthKeepingMore)) {
+  if (takesBack || (keptHolds && stableScreens < kept_.screens + kWorthKeepingMore)) {
     // A picture that still holds stays where it is, not set aside.
     if (settles) forgetBackdrop();
-    plan = {.step = Step::Reuse, .quads = kept_.size(), .takesBack = takesBack};
+    plan = {.step = Step::Reuse, .quads = kept_.quads.size(), .takesBack = takesBack};
   } else if (stableScreens >= kWorthKeeping) {
     // A picture that stopped holding is drawn again for those of its quads that stand still, without the others that
     // have stood still since, unless they cover enough to be worth it: quads that change every few frames in turn, as
@@ -115,40 +114,29 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
 
 void KeptFrame::setAside() {
   backdrop_ = kept_;
-  backdropRead_ = read_;
-  backdropScreens_ = keptScreens_;
-  backdropWidth_ = keptWidth_;
-  backdropHeight_ = keptHeight_;
   backdropDrawn_ = true;
   aside_ = true;
 }
 
 bool KeptFrame::asideHolds(std::size_t keepsUpTo, int width, int height) {
-  if (width != backdropWidth_ || height != backdropHeight_) return false;
+  if (width != backdrop_.width || height != backdrop_.height) return false;
   std::size_t next = 0;
   choose(
       [&](std::size_t quad) {
-        return quad < keepsUpTo && next < backdrop_.size() && sameQuad(now_[quad], backdrop_[next]);
+        return quad < keepsUpTo && next < backdrop_.quads.size() && sameQuad(now_[quad], backdrop_.quads[next]);
       },
       [&](std::size_t) { ++next; }, pictured_, width, height);
-  return next == backdrop_.size();
+  return next == backdrop_.quads.size();
 }
 
 void KeptFrame::takeBack() {
   kept_ = std::move(backdrop_);
-  read_ = std::move(backdropRead_);
-  keptScreens_ = backdropScreens_;
-  keptWidth_ = backdropWidth_;
-  keptHeight_ = backdropHeight_;
   drawn_ = kept_;
-  drawnRead_ = read_;
-  drawnWidth_ = keptWidth_;
-  drawnHeight_ = keptHeight_;
   forgetBackdrop();
 }
 
 void KeptFrame::letGo() {
-  for (const DrawnQuad& quad : kept_) letGo_.push_back(hashOf(quad));
+  for (const DrawnQuad& quad : kept_.quads) letGo_.push_back(hashOf(quad));
   forgetKept();
 }
 
@@ -241,24 +229,20 @@ void KeptFrame::pass(const Box& box) {
 
 KeptFrame::Plan KeptFrame::keep(std::span<const Batch> batches, double screens, int width, int height) {
   kept_.clear();
-  read_.clear();
   for (const Batch& batch : batches) {
     for (std::size_t quad = batch.firstVertex / 4; quad < (batch.firstVertex + batch.vertexCount) / 4; ++quad) {
       if (!pictured_[quad]) continue;
-      kept_.push_back(now_[quad]);
-      read_.push_back(texelsRead(now_[quad], *batch.texture));
+      kept_.quads.push_back(now_[quad]);
+      kept_.read.push_back(texelsRead(now_[quad], *batch.texture));
     }
   }
-  keptScreens_ = screens;
-  keptWidth_ = width;
-  keptHeight_ = height;
-  Plan plan{Step::Keep, kept_.size()};
+  kept_.screens = screens;
+  kept_.width = width;
+  kept_.height = height;
+  Plan plan{Step::Keep, kept_.quads.size()};
   planBackdrop(batches, plan, width, height);
   planPart(plan, width, height);
   drawn_ = kept_;
-  drawnRead_ = read_;
-  drawnWidth_ = width;
-  drawnHeight_ = height;
   return plan;
 }
 
@@ -267,13 +251,13 @@ void KeptFrame::planPart(Plan& plan, int width, int height) {
   // when it is drawn from black, all that it held over black.
   // Set aside, the picture kept anew is drawn into another, whose pixels are not known.
   const std::size_t first = plan.backdrop;
-  if (settling_ || plan.drawsBackdrop || drawn_.empty() || width != drawnWidth_ || height != drawnHeight_ ||
-      drawn_.size() < first ||
-      !std::equal(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first), drawn_.begin(), sameQuad)) {
+  if (settling_ || plan.drawsBackdrop || drawn_.quads.empty() || width != drawn_.width || height != drawn_.height ||
+      drawn_.quads.size() < first ||
+      !std::equal(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first), drawn_.quads.begin(), sameQuad)) {
     return;
   }
-  const std::span<const DrawnQuad> held = std::span(drawn_).subspan(first);
-  const std::span<const DrawnQuad> holds = std::span(kept_).subspan(first);
+  const std::span<const DrawnQuad> held = std::span(drawn_.quads).subspan(first);
+  const std::span<const DrawnQuad> holds = std::span(kept_.quads).subspan(first);
   const auto sortedHashes = [](std::span<const DrawnQuad> quads, std::vector<std::uint64_t>& hashes) {
     hashes.clear();
     for (const DrawnQuad& quad : quads) hashes.push_back(hashOf(quad));
@@ -312,37 +296,43 @@ void KeptFrame::planPart(Plan& plan, int width, int height) {
   if (!area.empty()) plan.redrawn = {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+void KeptFrame::holdFirst(Picture& picture, std::span<const Batch> batches, std::size_t count, double screens,
+                          int width, int height) {
+  picture.quads.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(count));
+  collectTexelsRead(batches, picture.quads, 0, picture.read);
+  picture.screens = screens;
+  picture.width = width;
+  picture.height = height;
+}
+
 void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height) {
   std::size_t leading = 0;
   double covered = 0;
   for (; leading < now_.size() && pictured_[leading]; ++leading) covered += areaOf(now_[leading].corners);
   const double screens = covered / (static_cast<double>(width) * height);
-  const auto begin = [&](std::span<const DrawnQuad> quads, int quadsWidth, int quadsHeight) {
-    return !quads.empty() && quads.size() <= leading && width == quadsWidth && height == quadsHeight &&
+  const auto begin = [&](const Picture& picture) {
+    const std::vector<DrawnQuad>& quads = picture.quads;
+    return !quads.empty() && quads.size() <= leading && width == picture.width && height == picture.height &&
            std::equal(quads.begin(), quads.end(), now_.begin(), sameQuad);
   };
   // Whether this picture begins with the quads that the last one began with, and how many they were.
-  const bool twice = begin(leading_, leadingWidth_, leadingHeight_);
-  const std::size_t before = leading_.size();
-  const double beforeScreens = leadingScreens_;
-  leading_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(leading));
-  collectTexelsRead(batches, leading_, 0, leadingRead_);
-  leadingScreens_ = screens;
-  leadingWidth_ = width;
-  leadingHeight_ = height;
+  const bool twice = begin(leading_);
+  const std::size_t before = leading_.quads.size();
+  const double beforeScreens = leading_.screens;
+  holdFirst(leading_, batches, leading, screens, width, height);
 
   // The backdrop's picture serves until the quads after it that begin the picture cover half a screen more, and have
   // begun two pictures in a row: those that changed just before, as the map's dust does once it has drifted half a
   // pixel, would break a larger backdrop's picture at their next change.
-  const bool holds = backdropDrawn_ && begin(backdrop_, backdropWidth_, backdropHeight_);
+  const bool holds = backdropDrawn_ && begin(backdrop_);
   // A picture set aside serves as the backdrop's while the frame begins with what it stands for, as beneath a dialog,
   // and is kept for taking back whether or not it does.
   if (aside_) {
-    if (holds) plan.backdrop = backdrop_.size();
+    if (holds) plan.backdrop = backdrop_.quads.size();
     return;
   }
-  if (holds && (screens < backdropScreens_ + kWorthKeepingMore || (twice && before == backdrop_.size()))) {
-    plan.backdrop = backdrop_.size();
+  if (holds && (screens < backdrop_.screens + kWorthKeepingMore || (twice && before == backdrop_.quads.size()))) {
+    plan.backdrop = backdrop_.quads.size();
     return;
   }
   // A backdrop's picture costs a copy more in the frames that draw it, and it pays only in those that draw the kept
@@ -350,17 +340,12 @@ void KeptFrame::planBackdrop(std::span<const Batch> batches, Plan& plan, int wid
   // both began with where that is worth a backdrop alone, and else all that this one begins with.
   const std::size_t first = !twice ? 0 : beforeScreens >= kWorthBackdrop ? before : leading;
   const double firstScreens = first == before ? beforeScreens : screens;
-  backdropDrawn_ = twice && firstScreens >= kWorthBackdrop && first < kept_.size();
+  backdropDrawn_ = twice && firstScreens >= kWorthBackdrop && first < kept_.quads.size();
   if (!backdropDrawn_) {
     backdrop_.clear();
-    backdropRead_.clear();
     return;
   }
-  backdrop_.assign(now_.begin(), now_.begin() + static_cast<std::ptrdiff_t>(first));
-  collectTexelsRead(batches, backdrop_, 0, backdropRead_);
-  backdropScreens_ = firstScreens;
-  backdropWidth_ = width;
-  backdropHeight_ = height;
+  holdFirst(backdrop_, batches, first, firstScreens, width, height);
   plan = {.step = Step::Keep, .quads = plan.quads, .backdrop = first, .drawsBackdrop = true};
 }
 

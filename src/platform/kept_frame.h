@@ -118,11 +118,24 @@ class KeptFrame {
 
   /// The last frame's plan, and the screens' worth of pixels that its kept quads cover.
   Plan lastPlan() const { return last_; }
-  double lastKeptScreens() const { return last_.step == Step::DrawAll ? 0 : keptScreens_; }
+  double lastKeptScreens() const { return last_.step == Step::DrawAll ? 0 : kept_.screens; }
   /// For each quad of the last frame, whether the kept picture stands for it; none is when it draws all.
   std::span<const std::uint8_t> pictured() const { return pictured_; }
 
  private:
+  /// Quads drawn into a picture of the screen's size, in their order, the texels that they read, the screens' worth of
+  /// pixels that they cover and the size of the screen.
+  struct Picture {
+    std::vector<DrawnQuad> quads;
+    std::vector<TexelsRead> read;
+    double screens = 0;
+    int width = 0, height = 0;
+    void clear() {
+      quads.clear();
+      read.clear();
+    }
+  };
+
   /// The pixels that a quad may touch, a pixel more on each side, within the screen: `right` and `bottom` lie beyond.
   struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -138,6 +151,9 @@ class KeptFrame {
   bool overlapsPassed(const Box& box) const;
   void pass(const Box& box);
   Plan keep(std::span<const Batch> batches, double screens, int width, int height);
+  /// Makes the picture stand for the first `count` quads of this frame, which cover `screens`.
+  void holdFirst(Picture& picture, std::span<const Batch> batches, std::size_t count, double screens, int width,
+                 int height);
   /// Where the picture kept anew begins: with the backdrop's picture as it is, drawn anew, or with black.
   void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
   /// Whether the picture kept anew over the backdrop's may be drawn again in part, and where.
@@ -148,22 +164,14 @@ class KeptFrame {
   bool asideHolds(std::size_t keepsUpTo, int width, int height);
   /// Makes the picture set aside the kept picture again.
   void takeBack();
-  void forgetKept() {
-    kept_.clear();
-    read_.clear();
-  }
+  void forgetKept() { kept_.clear(); }
   void forgetBackdrop() {
     backdrop_.clear();
-    backdropRead_.clear();
     backdropDrawn_ = false;
     aside_ = false;
     leading_.clear();
-    leadingRead_.clear();
   }
-  void forgetDrawn() {
-    drawn_.clear();
-    drawnRead_.clear();
-  }
+  void forgetDrawn() { drawn_.clear(); }
 
   /// Forgets the kept picture as it stops holding, remembering which quads it stood for until the frame is planned.
   void letGo();
@@ -190,17 +198,11 @@ class KeptFrame {
   std::vector<std::uint8_t> pictured_;
 
   /// The quads that the kept picture stands for; none when there is no picture.
-  std::vector<DrawnQuad> kept_;
-  std::vector<TexelsRead> read_;
+  Picture kept_;
   /// The hashes of the quads that the picture stood for when it stopped holding, in this frame.
   std::vector<std::uint64_t> letGo_;
-  double keptScreens_ = 0;
-  int keptWidth_ = 0, keptHeight_ = 0;
   /// The quads of the backdrop's picture once `backdropDrawn_`: its first quads, or the kept picture set aside.
-  std::vector<DrawnQuad> backdrop_;
-  std::vector<TexelsRead> backdropRead_;
-  double backdropScreens_ = 0;
-  int backdropWidth_ = 0, backdropHeight_ = 0;
+  Picture backdrop_;
   bool backdropDrawn_ = false;
   /// Whether the backdrop's picture is a kept picture set aside, which is never drawn again: it stands for
   /// `backdrop_`, whether or not the frame begins with them.
@@ -209,16 +211,11 @@ class KeptFrame {
   /// picture kept beneath it.
   bool faded_ = false;
   bool settling_ = false;
-  /// The first quads of the last picture kept, before any that it drew over the copy, and the texels that they read.
-  std::vector<DrawnQuad> leading_;
-  std::vector<TexelsRead> leadingRead_;
-  double leadingScreens_ = 0;
-  int leadingWidth_ = 0, leadingHeight_ = 0;
-  /// The quads whose pixels the kept picture shows, whether or not it still stands for them, and the texels that they
-  /// read; none once those pixels are not known, as when one of those texels changes.
-  std::vector<DrawnQuad> drawn_;
-  std::vector<TexelsRead> drawnRead_;
-  int drawnWidth_ = 0, drawnHeight_ = 0;
+  /// The first quads of the last picture kept, before any that it drew over the copy.
+  Picture leading_;
+  /// The quads whose pixels the kept picture shows, whether or not it still stands for them; none once those pixels
+  /// are not known, as when one of the texels that they read changes.
+  Picture drawn_;
   /// For telling apart the quads that a picture drawn again in part held and is to hold.
   std::vector<std::uint64_t> heldHashes_, holdsHashes_;
   std::vector<std::size_t> heldBoth_, holdsBoth_;
