@@ -20,6 +20,7 @@
 #include "standin/rules/camp_guilds.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/other_guilds.h"
+#include "standin/world/world.h"
 #include "support/strings.h"
 #include "tables/rig_config.h"
 
@@ -102,6 +103,21 @@ void rankCommanders(Game& game, const send_get_rank_info&) {
       if (mate && member->user_id != player.user_id)
         entries.push_back(commanderOfGuild(game, mate->id, shortNameOf(*mate), mate->power));
     }
+  }
+  // The commanders whose cities stand on the map, worth all of their ships, as every list that names them gives them.
+  World& world = game.state<World>();
+  for (const MapObject& city : world.placedCities()) {
+    const bool isListed =
+        std::ranges::any_of(entries, [&](const auto& entry) { return entry->user_id == city->user_id; });
+    if (isListed || !city->city_info) continue;
+    const Ref<proto_short_guild_info>& guild = city->short_guild_info;
+    auto entry = makeRef(proto_rank_info{.power = world.powerOf(city->user_id), .user_id = city->user_id});
+    entry->short_user_info =
+        makeRef(proto_short_user_info{.user_id = city->user_id,
+                                      .short_user_name = city->city_info->short_user_name,
+                                      .world_camp_id = static_cast<std::int8_t>(guild ? guild->world_camp_id : 0)});
+    if (guild && guild->guild_id != 0) entry->short_guild_name = guildNameOf(*guild);
+    entries.push_back(entry);
   }
   std::ranges::stable_sort(entries, std::greater{}, [](const auto& entry) { return entry->power; });
   const auto isMe = [&](const auto& entry) { return entry->user_id == player.user_id; };

@@ -160,6 +160,11 @@ MapObject World::placedCityOf(std::int64_t userId) {
   return placed.find([&](const MapObject& each) { return each->user_id == userId && isCommandersCity(*each); });
 }
 
+List<MapObject> World::placedCities() const {
+  const std::int64_t player = game.player().user.user_id;
+  return placed.filter([&](const MapObject& each) { return isCommandersCity(*each) && each->user_id != player; });
+}
+
 MapObject World::cityOf(std::int64_t userId) {
   if (const MapObject city = placedCityOf(userId)) return city;
   const MapObject found = find(userId);

@@ -54,6 +54,8 @@ class World {
   /// The city of a commander that the fixtures place on the map, whose ships are at their tables' powers; absent for
   /// anyone else.
   MapObject placedCityOf(std::int64_t userId);
+  /// Those cities, of every commander but the player.
+  List<MapObject> placedCities() const;
   /// Those of them that stand elsewhere now, and those at home.
   List<int> shipsAway(const proto_map_info& city);
   List<int> homeShips(const proto_map_info& city);

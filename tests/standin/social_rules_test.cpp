@@ -227,7 +227,7 @@ TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
 }
 
 // The player's guild in the rankings is the one the guild window shows: its head, level and roster size. The other
-// guilds' leaders are commanders of their own, with ids and names that no ranked commander has, and no two ranked
+// guilds' leaders are commanders of their own, with ids and names that no other ranked commander has, and no two ranked
 // commanders share a name.
 TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
   ask(send_login{});
@@ -261,8 +261,10 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
       EXPECT_EQ(row["user_num"], guild["now_num"]);
       continue;
     }
-    EXPECT_FALSE(commanders.contains(row["user_id"])) << row["user_id"];
-    for (const auto& [id, name] : commanders) EXPECT_NE(name, leader) << id;
+    // A leader whom the commanders' ranking lists, as a commander of the map, stands there under his own id.
+    for (const auto& [id, name] : commanders) {
+      EXPECT_EQ(name == leader, id == row["user_id"]) << id;
+    }
   }
   EXPECT_EQ(own, 1);
 }
@@ -319,13 +321,14 @@ TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
 }
 
 // The commanders' ranking holds the members of the player's guild at the powers that their cities and the guild's
-// power count, among the made-up commanders and by power, and the player by his own: Vega Marsh of 50,100 stood in no
-// place while the player of 48,600 stood 38th.
+// power count, and the commanders of the map at all of their ships, among the made-up commanders and by power, and the
+// player by his own: Vega Marsh of 50,100 stood in no place while the player of 48,600 stood 38th, and Kael Draven of
+// 85,209, Ione Tarn of 53,798 and Oren Kask of 41,259 stood in none.
 TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
   const struct {
     int power;
     int rank;
-  } cases[] = {{48600, 40}, {200000, 1}, {1250, 50}};
+  } cases[] = {{48600, 42}, {200000, 1}, {1250, 50}};
   ask(send_login{});
   for (const auto& [power, rank] : cases) {
     SCOPED_TRACE(power);
@@ -351,6 +354,9 @@ TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
         EXPECT_EQ(listed[mate.id], mate.power) << mate.name;
       }
     }
+    EXPECT_EQ(listed[100201], 85209);
+    EXPECT_EQ(listed[100202], 53798);
+    EXPECT_EQ(listed[100203], 41259);
   }
 }
 
