@@ -2,6 +2,7 @@
 // and whichever camera shows it, and hides them while the control is hidden, disabled or covered by a window.
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "app/base_ui.h"
@@ -200,8 +201,10 @@ void NewGuideWin::placeArrow(Vec2 size) {
 }
 
 /// On the base the arrow stands at the edge of its building, unless it would lie over a nameplate there, as over a
-/// building's above the core's tall antenna: then it moves in towards the building's middle, as little as clears it,
-/// and stays at the edge if no place up to the middle does.
+/// building's above the core's tall antenna: then it moves in towards the building's middle, as little as clears it.
+/// Where no place up to the middle does, as over a button of a chosen building's fan, whose name has risen just above
+/// the fan, it moves out instead, away from its target, as little as clears the name, and no farther than its own
+/// reach; it stays at the edge if no place there does either.
 void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle) {
   arrow.setPosition(edge);
   const WindowBase* base = newGuideConfigVo->WinName == WinName::CityWin ? Windows::find(WinName::CityWin) : nullptr;
@@ -212,6 +215,17 @@ void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle) {
     const Vec2 place = steps ? edge + inwards * (float(step) / float(steps)) : edge;
     arrow.setPosition(place);
     if (!coversANameplate(base->node(), reachOf(arrow))) return;
+  }
+  if (const Vec2 outwards = normalized(edge - middle); outwards != Vec2{0}) {
+    // The reach is on the screen; the arrow moves in the overlay's pixels.
+    const Affine onScreen = node().toScreen();
+    const Vec2 pixel(glm::length(onScreen.applyToVector({1, 0})), glm::length(onScreen.applyToVector({0, 1})));
+    const Vec2 reach = reachOf(arrow).size() / pixel;
+    const float farthest = std::abs(outwards.x) * reach.x + std::abs(outwards.y) * reach.y;
+    for (float out = kArrowStep; out <= farthest; out += kArrowStep) {
+      arrow.setPosition(edge + outwards * out);
+      if (!coversANameplate(base->node(), reachOf(arrow))) return;
+    }
   }
   arrow.setPosition(edge);
 }
