@@ -270,7 +270,7 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
 }
 
 // The ground keeps its distance from the foot of the screen, where the HUD's rows of buttons stand, as on a screen of
-// the design's shape: there the names of the lowest buildings show between its two rows. A narrower screen, which has
+// the design's shape: there the lowest buildings and their names stand above the rows. A narrower screen, which has
 // more height, shows more of the ground above, until the towers' ring would come in at the top, where the HUD's upper
 // rows would cover its names or the screen's edge cut them. Before it does, the ground rises, so that its lowest names
 // stand above the rows at the foot and the ring's names stay above the screen, and it moves a little to the left, where
