@@ -354,6 +354,27 @@ TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
   EXPECT_EQ(noticeHome->max.y, 552);
 }
 
+// Notices that must lie across a card meet its edge, where they would leave a sliver of it beside them: here every
+// place covers the card that fills the screen but for a strip of 8 px at its left, and the least covered, at the
+// screen's left edge, moves onto the card's edge.
+TEST_F(GoodsTest, NoticesThatLieAcrossACardMeetItsEdge) {
+  templates::add(R"(
+    <Layouts>
+      <Window name="NoticeTestCardWin">
+        <Sprite name="card" image="ui_note" size="1326 743" place="top-right"/>
+      </Window>
+    </Layouts>)",
+                 "notice_card_test.xml");
+  const Handle<Node> made = templates::make("NoticeTestCardWin", Main::Instance->node());
+  frames();
+  ASSERT_EQ(made->get("card")->screenBox(), Rect({8, 0}, {1334, 743}));
+  queueMetal(5);
+  wait(0.4);
+  const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
+  EXPECT_EQ(notice.min.x, 8);
+  EXPECT_EQ(notice.max.y, 552);
+}
+
 // A text that a reply brings after the tip has found its place moves the tip off it, once; the tip never hops after
 // what is still on the move beneath it, as a piece that slides across or a window that grows in.
 TEST_F(GoodsTest, TheTipMovesOnceOffATextThatCameAfterItAndNeverChasesWhatMoves) {
