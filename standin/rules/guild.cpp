@@ -13,6 +13,7 @@
 #include "protocol/131_hud.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_planet_info.h"
+#include "standin/goods.h"
 #include "standin/guild_roster.h"
 #include "standin/jobs.h"
 #include "standin/rules.h"
@@ -70,14 +71,25 @@ struct Applicant {
   const char* name;
   const char* nickname;
   const char* pic;
-  int power;
+  /// His commander's level, which gives his city's and its ships'.
+  int lv;
 };
 
 constexpr Applicant kApplicants[] = {
-    {"Corin Vale", "E1CRV4410", "10003", 21400},
-    {"Wren Hollis", "E1WRH2286", "10008", 18750},
-    {"Ezra Lindqvist", "E1EZL6093", "10005", 26900},
+    {"Corin Vale", "E1CRV4410", "10003", 11},
+    {"Wren Hollis", "E1WRH2286", "10008", 10},
+    {"Ezra Lindqvist", "E1EZL6093", "10005", 11},
 };
+/// An accepted applicant's id is his application's and this.
+constexpr std::int64_t kApplicantIdStep = 1000;
+
+/// The level of the city of a member whom the map has not placed, by his commander's level.
+int memberCityLevel(int commanderLevel) { return std::max(1, commanderLevel / 4); }
+
+/// What a member whose city the map has not placed is worth: the ships of his city, at their tables' powers.
+int memberPower(std::int64_t userId, int commanderLevel) {
+  return tablePower(World::commanderShips(userId, memberCityLevel(commanderLevel)));
+}
 /// Applicants there at the start; the next comes on a timer.
 constexpr int kFirstApplicants = 2;
 /// The civilization points that an accepted applicant takes of the guild's.
@@ -308,11 +320,14 @@ struct Guild {
   void addApplicant() {
     if (record->condition != 1 || nextApplicant >= static_cast<int>(std::size(kApplicants))) return;
     const Applicant& each = kApplicants[nextApplicant++];
+    const std::int64_t id = 200700 + nextApplicant;
+    // He shows what the ships of his city will be worth once he is in.
     applications.push_back(
         makeRef<proto_guild_app_info>(proto_guild_app_info{.short_user_name = shortUserName(each.name, each.nickname),
                                                            .user_pic = each.pic,
-                                                           .id = 200700 + nextApplicant,
-                                                           .power = each.power}));
+                                                           .id = id,
+                                                           .power = memberPower(id + kApplicantIdStep, each.lv)}));
+    applicantLevels[id] = each.lv;
   }
 
   Ref<proto_guild_member_info> member(std::int64_t userId) const {
@@ -383,15 +398,25 @@ struct Guild {
   List<Ref<proto_guild_member_info>> members;
   List<Ref<proto_guild_app_info>> applications;
   int nextApplicant = 0;
-  /// The power of each commander whom a guild of the player accepted, as his application showed it. He keeps it in a
-  /// guild that the player has left.
-  std::map<std::int64_t, int> acceptedPower;
+  /// The commander's level of each who has applied, by his application's id.
+  std::map<std::int64_t, int> applicantLevels;
+  /// The commander's level of each whom a guild of the player accepted, which gives his city's and his power. He keeps
+  /// it in a guild that the player has left.
+  std::map<std::int64_t, int> acceptedLevels;
   /// Whether the player founded the guild, which has none of a roster's people.
   bool founded = false;
   /// The applicant who comes and the member who donates, while they are due.
   std::vector<Jobs::Id> timers;
   Jobs::Id invitation = 0;
 };
+
+/// 0 for one whom no guild of the player accepted.
+int acceptedLevel(Game& game, std::int64_t id) {
+  if (!game.hasState<Guild>()) return 0;
+  const auto& accepted = game.state<Guild>().acceptedLevels;
+  const auto found = accepted.find(id);
+  return found != accepted.end() ? found->second : 0;
+}
 
 bool inGuild(Game& game) { return game.player().user.short_guild_info->guild_id > 0; }
 
@@ -429,7 +454,7 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
   reply(0);
   if (!request.isok) return;
   const auto joined = makeRef<proto_guild_member_info>(proto_guild_member_info{
-      .user_id = application->id + 1000,
+      .user_id = application->id + kApplicantIdStep,
       .short_user_name = application->short_user_name,
       .user_pic = application->user_pic,
       .post = LeaguePost::Member,
@@ -438,7 +463,7 @@ void answerApplication(Game& game, const send_update_user_guild_app& request) {
   });
   guild.place(*joined);
   guild.members.push_back(joined);
-  guild.acceptedPower[joined->user_id] = application->power;
+  guild.acceptedLevels[joined->user_id] = guild.applicantLevels.at(application->id);
   guild.pushMembers({joined});
 }
 
@@ -538,9 +563,8 @@ MapObject memberCity(Game& game, const proto_guild_member_info& member) {
       .map_area_id = member.map_area_id,
       .x = member.x,
       .y = member.y,
-      .lv = mate ? mate->lv / 4 : 1,
-      // One whom the guild accepted brings the power that his application showed.
-      .power = mate ? mate->power : acceptedPower(game, member.user_id),
+      // Its ships are of his level, and it is worth those at home.
+      .lv = memberCityLevel(mate ? mate->lv : acceptedLevel(game, member.user_id)),
       .short_guild_info = game.player().user.short_guild_info,
       .user_id = member.user_id,
   });
@@ -603,10 +627,8 @@ int& guildFunds(Game& game) { return game.state<Guild>().record->now_league_mone
 bool isInGuild(Game& game) { return inGuild(game); }
 
 int acceptedPower(Game& game, std::int64_t id) {
-  if (!game.hasState<Guild>()) return 0;
-  const auto& accepted = game.state<Guild>().acceptedPower;
-  const auto found = accepted.find(id);
-  return found != accepted.end() ? found->second : 0;
+  const int level = acceptedLevel(game, id);
+  return level > 0 ? memberPower(id, level) : 0;
 }
 
 bool holdsPower(Game& game, int power) { return hasPower(ownPost(game), power); }

@@ -8,6 +8,7 @@
 #include "protocol/proto_world_camp_fort_info.h"
 #include "standin/base/base.h"
 #include "standin/goods.h"
+#include "standin/guild_roster.h"
 #include "support/strings.h"
 #include "tables/map_area_config.h"
 #include "tables/map_res_config.h"
@@ -124,12 +125,18 @@ std::vector<World::ShipsAway>& World::awaySources() {
 }
 
 List<int> World::cityShips(const proto_map_info& city) {
+  if (!isCommandersCity(city)) return {};
+  if (const Guildmate* mate = findRostered(city.user_id); mate && !std::empty(mate->ships))
+    return List<int>(mate->ships);
+  return commanderShips(city.user_id, city.lv);
+}
+
+List<int> World::commanderShips(std::int64_t userId, int cityLevel) {
   List<int> ships;
-  if (!isCommandersCity(city)) return ships;
   // His classes differ from one commander to the next.
-  const int rank = std::clamp(1 + city.lv / 3, 1, 4);
+  const int rank = std::clamp(1 + cityLevel / 3, 1, 4);
   for (int index = 0; index < kCommanderShips; ++index) {
-    ships.push_back(100 * (1 + static_cast<int>((city.user_id + 5 * index) % kPlayerClasses)) + rank);
+    ships.push_back(100 * (1 + static_cast<int>((userId + 5 * index) % kPlayerClasses)) + rank);
   }
   return ships;
 }
@@ -174,7 +181,6 @@ MapObject World::cityOf(std::int64_t userId) {
 int World::powerOf(std::int64_t userId) {
   const MapObject city = cityOf(userId);
   if (!city || userId == game.player().user.user_id) return 0;
-  if (const auto given = givenPowers.find(userId); given != givenPowers.end()) return given->second;
   int power = tablePower(cityShips(*city));
   for (const MapObject& fleet : fleetsOf(*city)) power += tablePower(shipsOf(*fleet));
   return power;
@@ -183,13 +189,7 @@ int World::powerOf(std::int64_t userId) {
 void World::restCity(proto_map_info& city) {
   // The player's city is worth his own power.
   if (!isCommandersCity(city) || city.user_id == game.player().user.user_id) return;
-  if (placedCityOf(city.user_id)) {
-    city.power = tablePower(homeShips(city));
-    return;
-  }
-  // A city made for a commander of a roster is worth what the roster gives him, less his ships away.
-  const int whole = givenPowers.try_emplace(city.user_id, city.power).first->second;
-  city.power = std::max(0, whole - tablePower(shipsAway(city)));
+  city.power = tablePower(homeShips(city));
 }
 
 void World::showCityOf(std::int64_t userId) {

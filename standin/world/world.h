@@ -48,9 +48,11 @@ class World {
   using ShipsAway = std::function<List<int>(Game&, std::int64_t userId)>;
   static void addShipsAway(ShipsAway source) { awaySources().push_back(std::move(source)); }
 
-  /// The ships of a commander's city, one entry each, at home or not: five of his own classes, at the rank of the
-  /// city's level. Empty for any other object.
+  /// The ships of a commander's city, one entry each, at home or not: those that the roster gives a member of a guild,
+  /// else five of his own classes, at the rank of the city's level. Empty for any other object.
   static List<int> cityShips(const proto_map_info& city);
+  /// The five of his own classes that a commander's city of this level holds.
+  static List<int> commanderShips(std::int64_t userId, int cityLevel);
   /// The city of a commander that the fixtures place on the map, whose ships are at their tables' powers; absent for
   /// anyone else.
   MapObject placedCityOf(std::int64_t userId);
@@ -64,9 +66,8 @@ class World {
   int powerOf(std::int64_t userId);
   /// Gives a commander's city the power of the ships at home, and pushes it once that has changed.
   void showCityOf(std::int64_t userId);
-  /// Gives a commander's city the power of the ships at home. Once his ships move, then `publish` it. A city that the
-  /// fixtures place holds its ships at their tables' powers; one made later for a member of a guild's roster is worth
-  /// what the roster gives him, and his ships away at theirs are not at home.
+  /// Gives a commander's city the power of the ships at home, at their tables' powers, whether the fixtures place it or
+  /// it is made later for a member of a guild. Once his ships move, then `publish` it.
   void restCity(proto_map_info& city);
 
   /// The area that the client last asked for.
@@ -88,8 +89,6 @@ class World {
   std::map<int, recv_map_ui_get_city_list> areas;
   List<MapObject> placed;
   std::int64_t lastId = 2'000'000;
-  /// By commander of a city made later, the power of all his ships, as his city was first placed with it.
-  std::map<std::int64_t, int> givenPowers;
 };
 
 /// The flagships that an attack on the object meets, as a scout sees them: a fleet's own, none at a box, else raiders

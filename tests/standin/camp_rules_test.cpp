@@ -360,7 +360,7 @@ TEST_F(StandinTest, AGuildThatThePlayerJoinsIsItselfAndTheOneHeLeftStaysAsItWas)
   EXPECT_EQ(orion["short_user_name"]["user_name"], "Hale Corwin");
   EXPECT_EQ(orion["lv"], 5);
   EXPECT_EQ(orion["now_num"], joined.members + 1);
-  EXPECT_EQ(orion["power"], 214300 + 48600) << "its commanders' and the player's";
+  EXPECT_EQ(orion["power"], 214151 + 48600) << "its commanders' and the player's";
   const WireJson left = rowOf(100501);
   EXPECT_EQ(left["short_guild_name"]["guild_name"], "Starward");
   EXPECT_EQ(left["short_user_name"]["user_name"], "Vega Solenne");
@@ -571,12 +571,12 @@ TEST_F(StandinTest, AMemberOfAGuildThatThePlayerJoinsIsAsItsRosterGivesHim) {
   const std::int64_t me = newest[20001]["user_info"]["user_id"];
   EXPECT_EQ(signedUp(), (std::set<std::int64_t>{me, 100831, 100833, 100837}));
 
-  // Idris Faulk, away: his city is his record's, level 25 read as the map's 6, and power 17300.
+  // Idris Faulk, away: his city is his record's, level 25 read as the map's 6, and worth its five ships.
   ask(send_get_user_city_info{.user_id = 100832});
   const WireJson& city = newest[recv_get_user_city_info::kId];
   EXPECT_EQ(city["user_info"]["short_user_name"]["user_name"], "Idris Faulk");
   EXPECT_EQ(city["map_info"]["lv"], 6);
-  EXPECT_EQ(city["map_info"]["power"], 17300);
+  EXPECT_EQ(city["map_info"]["power"], 17290);
   EXPECT_EQ(city["map_info"]["short_guild_info"]["guild_name"], "Orion Vanguard");
 
   // Two who have asked by the time the player joins, and a third a little later.

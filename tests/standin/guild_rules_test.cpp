@@ -33,6 +33,7 @@
 #include "protocol/192_manor_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/ids.h"
+#include "standin/goods.h"
 #include "standin/guild_roster.h"
 #include "tables/log_type_config.h"
 #include "texts/results/general.h"
@@ -570,9 +571,10 @@ TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
   EXPECT_EQ(gifts["gift_score"], 200);
 }
 
-// A commander whom the guild accepts brings the power that his application showed: Corin Vale's 21,400 raises
-// Starward from 331,960 to 353,360 in the ranking and the camp window alike, where he joined with none, and his city,
-// which showed power 0 and stood nowhere that a scout could find it, shows 21,400 to one.
+// A commander whom the guild accepts brings the power that his application showed, the ships of his city at their
+// tables' powers: Corin Vale's 25,048 raises Starward from 332,170 to 357,218 in the ranking and the camp window alike,
+// where he joined with none, and his city, which showed power 0 and stood nowhere that a scout could find it, shows
+// 25,048 to one, where it shared out the 21,400 that his application gave over five ships of other powers.
 TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
   ask(send_login{});
   ask(send_get_guild_info{});
@@ -589,23 +591,86 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
     }
     return found;
   };
-  EXPECT_EQ(powers(), std::pair(331157, 331157));
+  EXPECT_EQ(powers(), std::pair(332170, 332170));
   ask(send_get_user_guild_app_list{});
   const WireJson applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0];
-  ASSERT_EQ(applicant["power"], 21400);
+  ASSERT_EQ(applicant["power"], 25048);
   ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
   ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
-  EXPECT_EQ(powers(), std::pair(352557, 352557));
+  EXPECT_EQ(powers(), std::pair(357218, 357218));
 
   const std::int64_t joined = newest[recv_ref_guild_member_list::kId]["member_list"][0]["user_id"];
   ask(send_get_user_city_info{.user_id = joined});
   const WireJson city = newest[recv_get_user_city_info::kId]["map_info"];
-  EXPECT_EQ(city["power"], 21400);
+  EXPECT_EQ(city["power"], 25048);
   EXPECT_GT(city["map_area_id"], 0) << "online, he stands where the roster puts him";
   ask(send_map_ui_probe{.id = joined, .map_sort_id = 1});
   ASSERT_EQ(newest[recv_map_ui_probe::kId]["result"], 0);
   ask(send_map_ui_probe_map_info{.id = joined, .map_sort_id = 1});
-  EXPECT_EQ(newest[recv_map_ui_probe_map_info::kId]["fire_power"], 21400);
+  const WireJson& report = newest[recv_map_ui_probe_map_info::kId];
+  EXPECT_EQ(report["fire_power"], 25048);
+  for (const WireJson& ship : report["user_list"][0]["hero_list"]) {
+    EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+  }
+}
+
+// Every member of the guilds whose rosters the server keeps is worth the ships of his city and of his fleets at their
+// tables' powers, in every reply that names him: his city's window and a scout of it, the commanders' ranking, and
+// his guild's power in the guilds' ranking and the camp's list, the sum of its members' and the player's. A city that
+// the roster made shared out the roster's figure over five ships of other powers: Nell Ashgrove's 5,200 over ships
+// that the table makes 23,669.
+TEST_F(StandinTest, AGuildMemberIsWorthTheShipsOfHisCity) {
+  // The ships that stand elsewhere from the start: Vega Solenne's and Ilsa Reyes's on fortress posts, and Vega Marsh's
+  // fleet out in his city's system.
+  const std::map<std::int64_t, List<int>> away = {{100601, {1403, 903}}, {100603, {1103, 603}}, {100102, {1203, 1103}}};
+  ask(send_login{});
+  const int ownPower = newest[20001]["user_info"]["fire_power"];
+  ask(send_get_guild_info{});
+  const std::int64_t firstGuild = newest[recv_get_guild_info::kId]["user_guild_info"]["id"];
+  for (const std::int64_t guildId : {firstGuild, kOpenGuildId}) {
+    SCOPED_TRACE(guildId);
+    if (guildId == kOpenGuildId) ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+    std::map<std::int64_t, int> ranked;
+    ask(send_get_rank_info{});
+    for (const WireJson& each : newest[recv_get_rank_info::kId]["user_list"]) ranked[each["user_id"]] = each["power"];
+    int total = ownPower;
+    int scouted = 0;
+    for (const Guildmate& mate : rosterOf(guildId)) {
+      SCOPED_TRACE(mate.name);
+      total += mate.power;
+      if (ranked.contains(mate.id)) EXPECT_EQ(ranked[mate.id], mate.power);
+      const auto found = away.find(mate.id);
+      const int awayPower = found != away.end() ? tablePower(found->second) : 0;
+      ask(send_get_user_city_info{.user_id = mate.id});
+      const WireJson city = newest[recv_get_user_city_info::kId]["map_info"];
+      EXPECT_EQ(city["power"].get<int>() + awayPower, mate.power);
+      // Only one who is online stands where a scout finds him.
+      if (!mate.online) continue;
+      ask(send_map_ui_probe_map_info{.id = city["id"], .map_sort_id = 1});
+      const WireJson& report = newest[recv_map_ui_probe_map_info::kId];
+      int ships = 0;
+      for (const WireJson& ship : report["user_list"][0]["hero_list"]) {
+        EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+        ships += ship["power"].get<int>();
+      }
+      EXPECT_EQ(report["fire_power"], city["power"]);
+      EXPECT_EQ(ships, city["power"]);
+      ++scouted;
+    }
+    EXPECT_GT(scouted, 5);
+    ask(send_get_guild_rank_info{});
+    int listed = -1;
+    for (const WireJson& row : newest[recv_get_guild_rank_info::kId]["guild_list"]) {
+      if (row["short_guild_info"]["guild_id"] == guildId) listed = row["power"];
+    }
+    EXPECT_EQ(listed, total);
+    ask(send_get_world_camp_guild_list{});
+    listed = -1;
+    for (const WireJson& row : newest[recv_get_world_camp_guild_list::kId]["guild_list"]) {
+      if (row["id"] == guildId) listed = row["power"];
+    }
+    EXPECT_EQ(listed, total);
+  }
 }
 
 // The player's row in the roster is his civilization now, and the guild takes in no applicant for whose 280 points

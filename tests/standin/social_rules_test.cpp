@@ -210,7 +210,7 @@ TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
   EXPECT_EQ(rows[0]["power"], 618900);
   const WireJson& own = byId[guild["id"]];
   EXPECT_EQ(own["rank"], 8);
-  EXPECT_EQ(own["power"], 331157);
+  EXPECT_EQ(own["power"], 332170);
   EXPECT_EQ(own["power"], campPower[guild["id"]]);
   EXPECT_EQ(own["lv"], guild["lv"]);
   EXPECT_EQ(own["user_num"], guild["now_num"]);
@@ -276,7 +276,7 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
 // below guilds of levels 7 to 9.
 TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
   constexpr std::int64_t kStarward = 100501;
-  constexpr int kOthersPower = 282557;  // Starward's fourteen commanders of the roster
+  constexpr int kOthersPower = 283570;  // Starward's fourteen commanders of the roster
   ask(send_login{});
   ask(send_get_guild_info{});
   int rosterPower = 0;
