@@ -145,6 +145,12 @@ List<int> World::shipsAway(const proto_map_info& city) {
   List<int> away;
   if (!isCommandersCity(city)) return away;
   for (const auto& source : awaySources()) away.append(source(game, city.user_id));
+  // His fleets out of his city's system, as in the relic or a boss's area, are some of its ships.
+  for (const MapObject& fleet : placed) {
+    if (fleet->team_info && fleet->user_id == city.user_id && fleet->map_area_id != city.map_area_id) {
+      away.append(shipsOf(*fleet));
+    }
+  }
   return away;
 }
 
@@ -204,11 +210,11 @@ World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@m
   const proto_user_info& user = game.player().user;
   for (const MapObject& object : placed) applyRow(*object);
   for (const MapObject& object : placed) {
-    if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) {
-      restCity(*object);
-      // His fleets out are worth their ships.
-      for (const MapObject& fleet : fleetsOf(*object)) fleet->power = tablePower(shipsOf(*fleet));
-    }
+    // Every other commander's fleet out is worth its ships.
+    if (object->team_info && object->user_id != user.user_id) object->power = tablePower(shipsOf(*object));
+  }
+  for (const MapObject& object : placed) {
+    if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) restCity(*object);
     // The map's battles give each commander of the map the power of all his ships.
     if (object->battle_info.peek()) {
       for (const auto& fighter : object->battle_info->battle_user_list) {

@@ -58,7 +58,7 @@ class World {
   MapObject placedCityOf(std::int64_t userId);
   /// Those cities, of every commander but the player.
   List<MapObject> placedCities() const;
-  /// Those of them that stand elsewhere now, and those at home.
+  /// Those of them that stand elsewhere now, those of his fleets out of its system among them, and those at home.
   List<int> shipsAway(const proto_map_info& city);
   List<int> homeShips(const proto_map_info& city);
   /// What a commander other than the player is worth in every list that names him: all of his ships at their tables'

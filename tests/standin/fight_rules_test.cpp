@@ -472,17 +472,20 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapBringsShipsOfHisCityIntoARaidRoom) {
 // of his fleet out on the map, in every window that names him: the scout of his city and the map, his fleet's record,
 // the bounties, the wanted lists and the guild's roster. Vega Marsh's, Ione Tarn's and Oren Kask's cities shared out
 // the 50,100, 17,800 and 31,200 that the lists gave them over five ships of other powers, and their fleets out were
-// 6,200 and 9,400 whatever their ships.
+// 6,200 and 9,400 whatever their ships. Vega Marsh's fleet in the relic is two of his city's, which is without them.
 TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNamesHim) {
   struct Case {
     std::int64_t id;
     int cityPower;
     std::int64_t fleetId;
     int fleetPower;
+    /// His ships in fleets out of his city's system.
+    int elsewhere;
     int power;
   };
-  const Case cases[] = {
-      {100102, 30009, 300022, 19288, 49297}, {100202, 43580, 300023, 10218, 53798}, {100203, 41259, 0, 0, 41259}};
+  const Case cases[] = {{100102, 21788, 300022, 19288, 8221, 49297},
+                        {100202, 43580, 300023, 10218, 0, 53798},
+                        {100203, 41259, 0, 0, 0, 41259}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   const WireJson area = newest[recv_map_ui_get_city_list::kId]["map_list"];
@@ -510,7 +513,7 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNames
         EXPECT_EQ(object["power"], each.fleetPower);
       }
     }
-    EXPECT_EQ(each.cityPower + each.fleetPower, each.power);
+    EXPECT_EQ(each.cityPower + each.fleetPower + each.elsewhere, each.power);
     if (const Guildmate* mate = findRostered(each.id)) {
       EXPECT_EQ(mate->power, each.power);
     } else {

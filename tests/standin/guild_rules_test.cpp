@@ -618,12 +618,35 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
 // tables' powers, in every reply that names him: his city's window and a scout of it, the commanders' ranking, and
 // his guild's power in the guilds' ranking and the camp's list, the sum of its members' and the player's. A city that
 // the roster made shared out the roster's figure over five ships of other powers: Nell Ashgrove's 5,200 over ships
-// that the table makes 23,669.
+// that the table makes 23,669. His fleets in the relic and the boss's area are ships of his city, at their tables'
+// powers, and not at home: Vega Marsh's stood at 21,400 and Tess Moravi's at 52,000, beside cities that held them.
 TEST_F(StandinTest, AGuildMemberIsWorthTheShipsOfHisCity) {
-  // The ships that stand elsewhere from the start: Vega Solenne's and Ilsa Reyes's on fortress posts, and Vega Marsh's
-  // fleet out in his city's system.
-  const std::map<std::int64_t, List<int>> away = {{100601, {1403, 903}}, {100603, {1103, 603}}, {100102, {1203, 1103}}};
+  // The ships that stand elsewhere from the start: Vega Solenne's and Ilsa Reyes's on fortress posts, Vega Marsh's
+  // fleet out in his city's system, and the fleets in the relic and the boss's area.
+  const std::map<std::int64_t, List<int>> away = {{100601, {1403, 903}},
+                                                  {100603, {1103, 603, 1203, 103}},
+                                                  {100102, {1203, 1103, 703, 603}},
+                                                  {100606, {802, 402}},
+                                                  {100611, {502, 402}},
+                                                  {100205, {703, 503, 403}},
+                                                  {100209, {602, 402}}};
   ask(send_login{});
+  int fleetsOut = 0;
+  for (const int areaId : {MapAreaId::AncientRelic, MapAreaId::BossCross0}) {
+    ask(send_map_ui_get_city_list{.map_area_id = areaId});
+    for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+      if (!object.contains("team_info") || !away.contains(object["user_id"])) continue;
+      SCOPED_TRACE(object["id"]);
+      int power = 0;
+      for (const WireJson& ship : object["team_info"]["rig_list"]) {
+        power += tablePower(ship["rig_id"].get<int>());
+        EXPECT_TRUE(away.at(object["user_id"]).contains(ship["rig_id"].get<int>())) << ship["rig_id"];
+      }
+      EXPECT_EQ(object["power"], power);
+      ++fleetsOut;
+    }
+  }
+  EXPECT_EQ(fleetsOut, 6);
   const int ownPower = newest[20001]["user_info"]["fire_power"];
   ask(send_get_guild_info{});
   const std::int64_t firstGuild = newest[recv_get_guild_info::kId]["user_guild_info"]["id"];
