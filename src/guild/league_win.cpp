@@ -263,7 +263,7 @@ void LeagueWin::refreshData() {
   }
   setText("AnchorLeft/mainInfoBox/infoList/infoBox3/manorNumLab", record.planet_num);
   setText("shopBox/nowLeagueHonor", userVo->guild_honor);
-  setText("shopBox/nowLeagueMoney", record.now_league_money);
+  setText("shopBox/nowLeagueMoney", IncClass::showGrouped(record.now_league_money));
   showNotes(true);
   condition = record.condition;
   showCondition();

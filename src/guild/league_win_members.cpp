@@ -1,5 +1,6 @@
 // The member box, the appointing box and the applications of the guild window.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/guild.h"
@@ -291,8 +292,8 @@ void ItemLeagueWinMemberList::initData(Ref<proto_guild_member_info> member) {
   setText("funList/leaveBt/btLab", isMe ? Inter(text::LeaveGuild) : Inter(text::RemoveMember));
   setSprite("userHeadImg", data.user_pic);
   setText("nameLab", IncClass::getUserName(data.short_user_name));
-  setText("weekHonorNumLab", data.week_honor);
-  setText("civilizationNumLab", data.civilization_num);
+  setText("weekHonorNumLab", IncClass::showGrouped(data.week_honor));
+  setText("civilizationNumLab", IncClass::showGrouped(data.civilization_num));
   // The time offline, which only those who may remove a member see, goes on with the game clock while the list stays
   // open, as the chat's ages do.
   if (!data.is_online && hasPower(LeaguePower::Fired)) {

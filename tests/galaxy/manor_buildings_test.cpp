@@ -175,7 +175,7 @@ TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheSt
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/upgradeBox/nextAttrListBox/nextAttrListGridBox/nextAttrList")),
             "Mining rate 1.2/s Cargo 4000");
   EXPECT_TRUE(at<Button>("ManorBuildInfoWin/upgradeBox/upgradeBt")->enabled());
-  EXPECT_EQ(textAt("ManorBuildInfoWin/upgradeBox/needMonorMoneyNumLab"), "26500/18000");
+  EXPECT_EQ(textAt("ManorBuildInfoWin/upgradeBox/needMonorMoneyNumLab"), "26,500/18,000");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "6000");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/gameMoneyNumLab"), "900");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/metalNumLab"), "0");
@@ -292,12 +292,12 @@ TEST_F(ManorBuildingsTest, BuildingChecksTheLimitBeforeTheMoney) {
 TEST_F(ManorBuildingsTest, TheListLeavesOutTheOffersThatItHoldsAbsent) {
   openList({nullptr, offer(kMine, 8000), nullptr});
   ASSERT_EQ(at<Node>(kRows)->children().size(), 1U);
-  EXPECT_EQ(inRow(0, "needBox/needManorMoneyLab").component<Label>()->text(), "26500/8000");
+  EXPECT_EQ(inRow(0, "needBox/needManorMoneyLab").component<Label>()->text(), "26,500/8,000");
 
   receive(recv_get_planet_build_list{.build_list = {offer(kTower, 100), offer(kMine, 8000)}, .league_money = 50});
   frames();
   ASSERT_EQ(at<Node>(kRows)->children().size(), 2U);
-  EXPECT_EQ(inRow(1, "needBox/needManorMoneyLab").component<Label>()->text(), "50/8000");
+  EXPECT_EQ(inRow(1, "needBox/needManorMoneyLab").component<Label>()->text(), "50/8,000");
 }
 
 TEST_F(ManorBuildingsTest, ARefusalIsToldAfterTheListHasGone) {

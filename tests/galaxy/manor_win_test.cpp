@@ -161,6 +161,16 @@ TEST_F(ManorWinTest, ThePanelShowsHolderStateAndYields) {
   EXPECT_FALSE(isShown(concat(kStar, "metalBox")));
 }
 
+// The planet's funds and the lord's yields are written with their thousands apart, as the guild's funds are.
+TEST_F(ManorWinTest, ThePlanetsFundsAndYieldsKeepTheirThousandsApart) {
+  auto record = planet(kOurGuild, Common::userId);
+  record->league_money = 52'000;
+  record->goods_list_wage = {makeRef(proto_goods_info{.goods_sort_id = 4, .num = 12'000})};
+  openPlanet(record);
+  EXPECT_EQ(textAt(concat(kInfo, "moneyLab")), "52,000");
+  EXPECT_EQ(textAt(concat(kStar, "gameMoneyBox/pickUpBox/pickUpNum")), "12,000");
+}
+
 // A planet that came only by a push has no table rows looked up for it: the lord box lists no member then, where its
 // tip failed on the absent area; once the planet's record has come, the member and the tip show.
 TEST_F(ManorWinTest, TheLordBoxOfAPlanetWithoutItsRowsListsNoMember) {

@@ -102,6 +102,18 @@ TEST_F(LeagueWinTest, TheFundsAndTheActivityKeepTheirThousandsApart) {
                               })});
   EXPECT_EQ(textAt("LeagueWin/AnchorLeft/mainInfoBox/infoList/infoBox2/moneyLab"), "84,200/150,000");
   EXPECT_EQ(textAt("LeagueWin/AnchorLeft/mainInfoBox/expLab"), "8,900/20,000");
+  EXPECT_EQ(textAt("LeagueWin/shopBox/nowLeagueMoney"), "84,200");
+}
+
+// A member's honour and civilization are written as the guild's own figures above them are.
+TEST_F(LeagueWinTest, AMemberRowKeepsItsThousandsApart) {
+  openAs(LeaguePost::Member);
+  myLeague().member_list[1]->week_honor = 12'500;
+  myLeague().member_list[1]->civilization_num = 10'900;
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  EXPECT_EQ(rowPart(kOther, "weekHonorNumLab").get<Label>()->text(), "12,500");
+  EXPECT_EQ(rowPart(kOther, "civilizationNumLab").get<Label>()->text(), "10,900");
 }
 
 // The civilization figure is written as the funds beside it are, until it nears its cap, and so again after.

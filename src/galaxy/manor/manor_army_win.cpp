@@ -1,5 +1,6 @@
 #include "galaxy/manor/manor_army_win.h"
 
+#include "app/amounts.h"
 #include "app/contracts/dispatch.h"
 #include "app/names.h"
 #include "app/sound.h"
@@ -72,7 +73,7 @@ void ManorArmyWin::setAtuoRepairBack() { setOn("repairBox/autoRepairBt", !isOn("
 
 void ManorArmyWin::showRepairBox(ItemManorArmyWinArmyList& team) {
   setActive(kRepairBox, true);
-  setText("repairBox/manorMoneyLab", manorMoney);
+  setText("repairBox/manorMoneyLab", IncClass::showGrouped(manorMoney));
   Node& list = *get(kRepairList);
   list.destroyChildren();
   team.rigItemVos.sort([](const auto& left, const auto& right) {
@@ -90,7 +91,7 @@ void ManorArmyWin::showRepairBox(ItemManorArmyWinArmyList& team) {
 
 void ManorArmyWin::showUpgradeBox(ItemManorArmyWinArmyList& team) {
   setActive(kUpgradeBox, true);
-  setText("upgradeBox/manorMoneyLab", manorMoney);
+  setText("upgradeBox/manorMoneyLab", IncClass::showGrouped(manorMoney));
   Node& list = *get(kUpgradeList);
   list.destroyChildren();
   for (const auto& icon : team.rigItemVos) addRow<ItemManorArmyWinUpgradeList>(list, icon->rigDataVo);
@@ -180,7 +181,7 @@ void ManorArmyWin::refreshData() {
     if (team) team->initData(team->rigVos);
   }
   refreshRigUp(nullptr);
-  setText("upgradeBox/manorMoneyLab", manorMoney);
+  setText("upgradeBox/manorMoneyLab", IncClass::showGrouped(manorMoney));
 }
 
 void ManorArmyWin::closeBoth() {

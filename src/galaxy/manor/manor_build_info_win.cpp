@@ -1,5 +1,6 @@
 #include "galaxy/manor/manor_build_info_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -148,7 +149,7 @@ void ManorBuildInfoWin::showProbe(const recv_map_ui_probe_map_info& reply) {
     get<Button>(kUpgrade)->setEnabled(hasNext);
     setActive(kCost, hasNext && isOwnArea());
     const Handle<Label> cost = get<Label>(kCost);
-    cost->setText(concat(_nowManorMoney, "/", _upNeedManorMoney));
+    cost->setText(IncClass::showGroupedOf(_nowManorMoney, _upNeedManorMoney));
     cost->setColor(_nowManorMoney < _upNeedManorMoney ? ColorType::RedColor : ColorType::NoColor);
     setActive("upgradeBox/maxTips", !hasNext);
     if (hasNext) drawBuildAttributes(get(kNextAttributes), *reply.next_build_info, sortId);

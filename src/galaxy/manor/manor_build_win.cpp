@@ -57,7 +57,7 @@ void ItemManorBuildWinBuildList::initData(Ref<proto_planet_build_info> offer) {
   picture->useNativeSize();
   setText("needBox/lvLab", IncClass::showLevel(dataVo->lv));
   const Handle<Label> cost = get<Label>("needBox/needManorMoneyLab");
-  cost->setText(concat(money, "/", dataVo->make_money));
+  cost->setText(IncClass::showGroupedOf(money, dataVo->make_money));
   cost->setColor(money < dataVo->make_money ? ColorType::RedColor : ColorType::NoColor);
   setText("needBox/needTimeLab", IncClass::secondToTime(dataVo->make_time));
   setText("infoBox/infoListBox/infoListGridBox/infoLab", mapResConfigVo->Res_Introduce());

@@ -3,6 +3,7 @@
 
 #include "galaxy/manor/manor_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
@@ -224,7 +225,7 @@ void ManorWin::showPlanetInfo() {
   setText(path(kInfo, "positionLab"),
           concat("[u]", IncClass::placeTextAt(areaName, static_cast<float>(planet.x), static_cast<float>(planet.y)),
                  "[-]"));
-  setText(path(kInfo, "moneyLab"), planet.league_money);
+  setText(path(kInfo, "moneyLab"), IncClass::showGrouped(planet.league_money));
   setText(path(kInfo, "armyLab"), planet.team_num);
   setText(path(kInfo, "powerLab"), planet.team_power);
   setActive(path(kAdmin, "cocBt/redPoint"), planet.shop_task_num > 0);
@@ -308,7 +309,7 @@ void ManorWin::refreshData() {
   BaseUI::refreshData();
   IncClass::refreshRes(*get("AnchorCenter/defenseBox/AnchorTopRight"));
   setText("AnchorCenter/shopBox/nowManorMoney",
-          Inter(text::ShopAllowanceLeft, concat(nowAllowManorMoney, "/", maxAllowManorMoney)));
+          Inter(text::ShopAllowanceLeft, IncClass::showGroupedOf(nowAllowManorMoney, maxAllowManorMoney)));
 }
 
 }  // namespace pelundo

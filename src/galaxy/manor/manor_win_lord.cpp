@@ -46,7 +46,7 @@ void ItemManorWinChooseLeagueList::initData(Ref<proto_user_guild_info> guild) {
   setSprite("leagueIcon", concat("league", guild->icon_id));
   setText("leagueLv", IncClass::showLevel(guild->lv));
   setText("leagueName", IncClass::getGuildName(guild->short_guild_name));
-  setText("leagueCivilization", guild->now_civilization_num);
+  setText("leagueCivilization", IncClass::showGrouped(guild->now_civilization_num));
   setText("leaderName", IncClass::getUserName(guild->short_user_name));
   setText("manorNum", guild->planet_num);
   setActive("chooseImg", false);

@@ -1,6 +1,7 @@
 // What a held planet earns: the lord's yields, the planet funds that the lord buys and the officers fill from the
 // guild funds, and the planet shop.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -107,7 +108,7 @@ void ManorWin::showYields() {
     const int sum = wageOf(*nowVo, yield.goodsSort);
     const std::string box = concat("AnchorCenter/starBox/", yield.box);
     setActive(box, isLord && sum > 0);
-    setText(concat(box, "/pickUpBox/pickUpNum"), sum);
+    setText(concat(box, "/pickUpBox/pickUpNum"), IncClass::showGrouped(sum));
   }
 }
 
@@ -134,11 +135,12 @@ void ManorWin::pickUp(int goodsSort) {
 
 void ManorWin::buyMoney() {
   if (buyMoneyVo->now_num >= buyMoneyVo->max_num) return IncClass::tipTextWin(text::PlanetFundsBoughtOut);
-  IncClass::confirmWin(Inter(text::BuyPlanetFundsAsk, buyMoneyVo->need_money, buyMoneyVo->have_league_money,
-                             buyMoneyVo->max_num - buyMoneyVo->now_num),
-                       {this, [this] {
-                          if (hasPlanet()) Net::send(send_buy_planet_money{.planet_id = nowVo->id});
-                        }});
+  IncClass::confirmWin(
+      Inter(text::BuyPlanetFundsAsk, IncClass::showGrouped(buyMoneyVo->need_money),
+            IncClass::showGrouped(buyMoneyVo->have_league_money), buyMoneyVo->max_num - buyMoneyVo->now_num),
+      {this, [this] {
+         if (hasPlanet()) Net::send(send_buy_planet_money{.planet_id = nowVo->id});
+       }});
 }
 
 void ManorWin::showTransferMoneyBox() {
@@ -149,10 +151,11 @@ void ManorWin::showTransferMoneyBox() {
 
 void ManorWin::onSetTransferMoneyChange(float value) {
   nowTransferMoneyNum = static_cast<int>(value * static_cast<float>(nowMyLeagueMoney));
-  setText(concat(kMoneyBox, "/leagueBox/nowNumLab"), nowMyLeagueMoney - nowTransferMoneyNum);
-  setText(concat(kMoneyBox, "/leagueBox/outNumLab"), concat("-", nowTransferMoneyNum));
-  setText(concat(kMoneyBox, "/manorBox/nowNumLab"), (hasPlanet() ? nowVo->league_money : 0) + nowTransferMoneyNum);
-  setText(concat(kMoneyBox, "/manorBox/intoNumLab"), concat("+", nowTransferMoneyNum));
+  setText(concat(kMoneyBox, "/leagueBox/nowNumLab"), IncClass::showGrouped(nowMyLeagueMoney - nowTransferMoneyNum));
+  setText(concat(kMoneyBox, "/leagueBox/outNumLab"), concat("-", IncClass::showGrouped(nowTransferMoneyNum)));
+  setText(concat(kMoneyBox, "/manorBox/nowNumLab"),
+          IncClass::showGrouped((hasPlanet() ? nowVo->league_money : 0) + nowTransferMoneyNum));
+  setText(concat(kMoneyBox, "/manorBox/intoNumLab"), concat("+", IncClass::showGrouped(nowTransferMoneyNum)));
 }
 
 void ManorWin::sendTransferMoney() {

@@ -3,6 +3,7 @@
 
 #include "galaxy/star_map/civilization_map_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
@@ -131,7 +132,7 @@ void CivilizationMapWin::showPlanet(const proto_area_info* area) {
   if (planetRow) setText("AnchorRight/manorBox/infoBox/starNameLab", planetRow->Name());
   get<Label>("AnchorRight/manorBox/infoBox/leaderNameLab")
       ->setText(planet.user_id > 0 ? IncClass::getUserName(planet.short_user_name) : "-");
-  setText("AnchorRight/manorBox/infoBox/manorMoneyLab", planet.league_money);
+  setText("AnchorRight/manorBox/infoBox/manorMoneyLab", IncClass::showGrouped(planet.league_money));
   const bool isGuild = isPlayerGuild(guild.guild_id);
   guildName->node().setActive(isGuild);
   if (!isGuild) return;
