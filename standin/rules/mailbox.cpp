@@ -1,4 +1,5 @@
-// The mailbox remembers what the player opened, took and deleted, and the goods taken reach the player.
+// The mailbox remembers what the player opened, took and deleted, and the goods taken reach the player. A mail is
+// removed a week after it was sent, so its time left is the week less its age.
 
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"
@@ -8,7 +9,14 @@
 namespace pelundo::standin {
 namespace {
 
+constexpr int kKeptFor = 7 * 86400;
+
 List<Ref<proto_mail_info>>& mails(Game& game) { return game.kept<recv_get_mail_list>().mail_list; }
+
+void listMails(Game& game, const send_get_mail_list&) {
+  for (const auto& mail : mails(game)) mail->delete_time = mail->time + kKeptFor;
+  game.send(game.kept<recv_get_mail_list>());
+}
 
 void openMail(Game& game, const send_open_user_mail& request) {
   for (const auto& mail : mails(game)) {
@@ -29,7 +37,7 @@ void deleteMails(Game& game, const send_mail_ui_delete& request) {
   mails(game).removeIf([&](const auto& mail) { return request.id_list.contains(mail->id); });
 }
 
-const Rules kRules{openMail, takeGoods, deleteMails};
+const Rules kRules{listMails, openMail, takeGoods, deleteMails};
 
 }  // namespace
 }  // namespace pelundo::standin

@@ -39,6 +39,22 @@ TEST_F(StandinTest, GoodsTakenFromAMailComeWithTheMailsReason) {
   EXPECT_EQ(std::pair(bag[0]["goods_id"], bag[0]["log_type"]), std::pair(WireJson(101), WireJson(kMailReason)));
 }
 
+// A mail is deleted a week after it was sent: a mail of two hours has six days and 22 hours left, where it counted six
+// whole days whatever its age; its age and its time left make a week for every mail, however old.
+TEST_F(StandinTest, AMailsTimeLeftToDeletionIsAWeekLessItsAge) {
+  constexpr int kWeek = 7 * 86400;
+  ask(send_login{});
+  const int serverNow = newest[20001]["user_info"]["system_time"];
+  ask(send_get_mail_list{});
+  const WireJson& mails = newest[recv_get_mail_list::kId]["mail_list"];
+  ASSERT_EQ(mails.size(), 5);
+  EXPECT_EQ(mails[0]["id"], 9001);
+  EXPECT_EQ(mails[0]["delete_time"].get<int>() - serverNow, 6 * 86400 + 22 * 3600);
+  for (const WireJson& mail : mails) {
+    EXPECT_EQ(mail["delete_time"].get<int>() - mail["time"].get<int>(), kWeek) << mail["id"];
+  }
+}
+
 // The calendar's day and time of day of each event are those at which the event opens, on the game's clock (UTC+8),
 // whenever the stand-in starts.
 TEST_F(StandinTest, AnEventShowsTheDayAndTheTimeAtWhichItOpens) {
