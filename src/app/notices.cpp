@@ -15,6 +15,7 @@
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
+#include "app/window_changes.h"
 #include "app/windows.h"
 #include "engine/stage.h"
 #include "engine/tween.h"
@@ -40,11 +41,18 @@ constexpr int kMostUpOrDown = 3;
 /// they lie across, rather than leave or cover a sliver of it.
 constexpr float kMostNudge = 16;
 
+/// How many of the queue's pauses the list keeps being placed again after a window beneath it has opened or closed:
+/// long enough for a window to come in or go, as its scale and fade run.
+constexpr int kPlacingsAfterChange = 4;
+
 /// Where the layout puts the list of notices, and how many may stand in it at once where it stands now.
 struct NoticeListHome final : Component {
   explicit NoticeListHome(Vec2 at) : at(at) {}
   Vec2 at;
   int fits = 1;
+  /// The windows' openings and closings that the list was last placed for.
+  std::uint64_t windowsSeen = Windows::openingsAndClosings();
+  int placingsLeft = 0;
 };
 
 /// What the notices keep clear of: what the player is busy with in the uppermost window beneath them, those standing in
@@ -269,6 +277,30 @@ void keepOnScreen(float width) {
   list.setPosition(list.position() + parent.fromScreen(listBox.min - Vec2{over, 0}) - parent.fromScreen(listBox.min));
 }
 
+/// The window beneath notices that stand has opened or closed: they move as the first of them was placed, to where
+/// they hide nothing of what now lies beneath, rather than stay where they kept clear of the window that has gone.
+void followWindowsBeneath() {
+  Node& list = *Main::Instance->tipsGoodsList;
+  NoticeListHome* home = list.component<NoticeListHome>().get();
+  if (!home) return;
+  if (list.children().empty()) {
+    home->windowsSeen = Windows::openingsAndClosings();
+    home->placingsLeft = 0;
+    return;
+  }
+  if (home->windowsSeen != Windows::openingsAndClosings()) {
+    home->windowsSeen = Windows::openingsAndClosings();
+    home->placingsLeft = kPlacingsAfterChange;
+  }
+  if (home->placingsLeft == 0) return;
+  --home->placingsLeft;
+  float widest = 0;
+  for (const Handle<Node>& notice : list.children()) widest = std::max(widest, notice->size().x);
+  if (placeNoticeList()) placeNoticeList(list.children().front()->size().x);
+  keepOnScreen(widest);
+  countWhatFits();
+}
+
 template <class Kind, class Content>
 void showNotice(std::string_view templateName, std::string_view sound, const Content& content) {
   SoundAction::PlayUISound(sound);
@@ -324,6 +356,7 @@ Task getItemMovieList(List<Handle<ItemGoods>> items) {
 Task goodsMovie() {
   while (true) {
     guard("notice", announceQueued);  // one bad notice must not silence all later ones
+    guard("notices' place", followWindowsBeneath);
     co_await waitSeconds(kQueuePauseSeconds);
   }
 }

@@ -18,6 +18,7 @@
 #include "app/state/screen.h"
 #include "app/tips.h"
 #include "app/window.h"
+#include "app/window_changes.h"
 #include "app/window_rules.h"
 #include "config/texts.h"
 #include "net/net.h"
@@ -33,6 +34,8 @@ using SetUp = std::function<void(WindowBase&)>;
 
 /// The newest object of each window, destroyed ones too. The keys are class names, which last for the run.
 std::unordered_map<std::string_view, Handle<WindowBase>> newest;
+/// Each window's start and its end.
+std::uint64_t openedOrClosed = 0;
 
 Handle<WindowBase> newestOf(std::string_view name) {
   const auto found = newest.find(name);
@@ -110,6 +113,7 @@ void WindowBase::onCreate() {
 void WindowBase::onStart() {
   begin();
   started();
+  ++openedOrClosed;
 }
 
 void WindowBase::closeWin() {
@@ -126,7 +130,10 @@ void WindowBase::requestData(const ServerData& frame) { IncClass::getResult(Net:
 void WindowBase::onDestroy() {
   destroyed();
   if (wasOpenedByName_) Common::NowWin.clear();
+  ++openedOrClosed;
 }
+
+std::uint64_t Windows::openingsAndClosings() { return openedOrClosed; }
 
 WindowBase* Windows::find(std::string_view name) { return newestOf(name).get(); }
 

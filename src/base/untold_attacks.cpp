@@ -2,17 +2,14 @@
 
 #include <utility>
 
+#include "app/state/raids.h"
 #include "protocol/103_buildings.h"
 #include "support/numbers.h"
 
 namespace pelundo::UntoldAttacks {
-namespace {
-
-Ref<recv_get_user_atk_info> held;
-
-}  // namespace
 
 void hold(Ref<recv_get_user_atk_info> attacks) {
+  Ref<recv_get_user_atk_info>& held = Common::untoldAttacks;
   if (!held) {
     held = std::move(attacks);
     return;
@@ -26,6 +23,6 @@ void hold(Ref<recv_get_user_atk_info> attacks) {
   all.is_repair = all.is_repair || attacks->is_repair;
 }
 
-Ref<recv_get_user_atk_info> take() { return std::exchange(held, {}); }
+Ref<recv_get_user_atk_info> take() { return std::exchange(Common::untoldAttacks, {}); }
 
 }  // namespace pelundo::UntoldAttacks

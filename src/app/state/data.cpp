@@ -6,8 +6,10 @@
 #include "app/state/navigation.h"
 #include "app/state/payment.h"
 #include "app/state/player.h"
+#include "app/state/raids.h"
 #include "app/state/screen.h"
 #include "app/state/world.h"
+#include "protocol/103_buildings.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_user_info.h"
 #include "support/strings.h"
@@ -38,6 +40,8 @@ void Data::clearCache() {
   isInitSysWin = true;
   mapDataVo = nullptr;
   nowBuild = nullptr;
+  // A raid told to the last player before his base opened is not the next one's.
+  untoldAttacks = nullptr;
   nowMapItem = nullptr;
 }
 
