@@ -95,6 +95,8 @@ std::span<const InPlay> keptClearThisFrame() {
   return kept.boxes;
 }
 
+void placeOnWindowsChange();
+
 /// A notice that stands in the main object's list for a moment, then leaves it and floats away, no higher than what
 /// lies above it in play, so that it passes over no button or text that the player may be aiming at.
 class Notice : public View {
@@ -136,6 +138,7 @@ class Notice : public View {
   }
 
   void onUpdate() override {
+    if (!isRising) placeOnWindowsChange();
     if (isRising) {
       // The window beneath may have changed since the notice left the list: what stands above it now stops it too.
       highest = std::min(highest, node().position().y + roomToRise(keptClearThisFrame()));
@@ -277,8 +280,28 @@ void keepOnScreen(float width) {
   list.setPosition(list.position() + parent.fromScreen(listBox.min - Vec2{over, 0}) - parent.fromScreen(listBox.min));
 }
 
-/// The window beneath notices that stand has opened or closed: they move as the first of them was placed, to where
-/// they hide nothing of what now lies beneath, rather than stay where they kept clear of the window that has gone.
+/// Places the standing notices again as the first of them was placed, to where they hide nothing of what now lies
+/// beneath them.
+void placeStanding() {
+  Node& list = *Main::Instance->tipsGoodsList;
+  float widest = 0;
+  for (const Handle<Node>& notice : list.children()) widest = std::max(widest, notice->size().x);
+  if (placeNoticeList()) placeNoticeList(list.children().front()->size().x);
+  keepOnScreen(widest);
+  countWhatFits();
+}
+
+/// Whether a window has opened or closed since the list was last placed for what lies beneath it.
+bool windowsChanged(NoticeListHome& home) {
+  if (home.windowsSeen == Windows::openingsAndClosings()) return false;
+  home.windowsSeen = Windows::openingsAndClosings();
+  home.placingsLeft = kPlacingsAfterChange;
+  return true;
+}
+
+/// The window beneath notices that stand has opened or closed: they move at once, rather than stay where they kept
+/// clear of a window that has gone. A window that opens comes in by a scale and a fade, faint at first, so they are
+/// placed again at the next few pauses of the queue too.
 void followWindowsBeneath() {
   Node& list = *Main::Instance->tipsGoodsList;
   NoticeListHome* home = list.component<NoticeListHome>().get();
@@ -288,17 +311,17 @@ void followWindowsBeneath() {
     home->placingsLeft = 0;
     return;
   }
-  if (home->windowsSeen != Windows::openingsAndClosings()) {
-    home->windowsSeen = Windows::openingsAndClosings();
-    home->placingsLeft = kPlacingsAfterChange;
+  if (windowsChanged(*home) || home->placingsLeft > 0) {
+    --home->placingsLeft;
+    placeStanding();
   }
-  if (home->placingsLeft == 0) return;
-  --home->placingsLeft;
-  float widest = 0;
-  for (const Handle<Node>& notice : list.children()) widest = std::max(widest, notice->size().x);
-  if (placeNoticeList()) placeNoticeList(list.children().front()->size().x);
-  keepOnScreen(widest);
-  countWhatFits();
+}
+
+/// At the first frame after a window beneath the standing notices has opened or closed, they move.
+void placeOnWindowsChange() {
+  Node& list = *Main::Instance->tipsGoodsList;
+  NoticeListHome* home = list.component<NoticeListHome>().get();
+  if (home && !list.children().empty() && windowsChanged(*home)) placeStanding();
 }
 
 template <class Kind, class Content>
