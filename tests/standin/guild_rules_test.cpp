@@ -652,7 +652,9 @@ TEST_F(StandinTest, AGuildMemberIsWorthTheShipsOfHisCity) {
   const std::int64_t firstGuild = newest[recv_get_guild_info::kId]["user_guild_info"]["id"];
   for (const std::int64_t guildId : {firstGuild, kOpenGuildId}) {
     SCOPED_TRACE(guildId);
-    if (guildId == kOpenGuildId) ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+    if (guildId == kOpenGuildId) {
+      ASSERT_NO_FATAL_FAILURE(leaveAndJoin(kOpenGuildId));
+    }
     std::map<std::int64_t, int> ranked;
     ask(send_get_rank_info{});
     for (const WireJson& each : newest[recv_get_rank_info::kId]["user_list"]) ranked[each["user_id"]] = each["power"];
@@ -661,7 +663,9 @@ TEST_F(StandinTest, AGuildMemberIsWorthTheShipsOfHisCity) {
     for (const Guildmate& mate : rosterOf(guildId)) {
       SCOPED_TRACE(mate.name);
       total += mate.power;
-      if (ranked.contains(mate.id)) EXPECT_EQ(ranked[mate.id], mate.power);
+      if (ranked.contains(mate.id)) {
+        EXPECT_EQ(ranked[mate.id], mate.power);
+      }
       const auto found = away.find(mate.id);
       const int awayPower = found != away.end() ? tablePower(found->second) : 0;
       ask(send_get_user_city_info{.user_id = mate.id});
