@@ -1,6 +1,7 @@
 // The helpers that turn values and records into texts.
 
 #include <span>
+#include <vector>
 
 #include "app/amounts.h"
 #include "app/attributes.h"
@@ -63,6 +64,18 @@ void expectInEachLanguage(std::span<const InLanguage> cases) {
   }
   Common::languageKey = LanguageKey::en;
   loadTranslations();
+}
+
+/// What one wording shows, in each of the languages listed with its text.
+struct Said {
+  const char* language;
+  const char* text;
+};
+
+void expectEachLanguageSays(std::string (*show)(), std::span<const Said> said) {
+  std::vector<InLanguage> cases;
+  for (const Said& each : said) cases.push_back({each.language, show, each.text});
+  expectInEachLanguage(cases);
 }
 
 TEST_F(Wording, Durations) {
@@ -134,26 +147,26 @@ TEST_F(Wording, EachLanguageSetsAFigureAndItsUnitAsItWritesThem) {
                   secondToTimeInof(7200), Inter(text::SecondsSpaced, showDecimal(1.5F, 1)),
                   showPerSecond(showDecimal(12.5F, 1)), showPercent(6.0F, 1));
   };
-  const InLanguage cases[] = {
-      {"en", all, "1d 01:01:01|1m5s|2h|5m|59s|1 h 30 min|5 min|3 d ago|2 h ago|1.5 s|12.5/s|6.0%"},
-      {"cn", all, "1天 01:01:01|1分5秒|2小时|5分钟|59秒|1小时30分|5分钟|3天前|2小时前|1.5秒|12.5/秒|6.0%"},
-      {"tc", all, "1天 01:01:01|1分5秒|2小時|5分|59秒|1小時30分|5分鐘|3天前|2小時前|1.5秒|12.5/秒|6.0%"},
-      {"jp", all, "1日 01:01:01|1分5秒|2時間|5分|59秒|1時間30分|5分|3日前|2時間前|1.5秒|12.5/秒|6.0%"},
-      {"kr", all, "1일 01:01:01|1분 5초|2시간|5분|59초|1시간 30분|5분|3일 전|2시간 전|1.5초|12.5/초|6.0%"},
-      {"ru", all,
+  const Said said[] = {
+      {"en", "1d 01:01:01|1m5s|2h|5m|59s|1 h 30 min|5 min|3 d ago|2 h ago|1.5 s|12.5/s|6.0%"},
+      {"cn", "1天 01:01:01|1分5秒|2小时|5分钟|59秒|1小时30分|5分钟|3天前|2小时前|1.5秒|12.5/秒|6.0%"},
+      {"tc", "1天 01:01:01|1分5秒|2小時|5分|59秒|1小時30分|5分鐘|3天前|2小時前|1.5秒|12.5/秒|6.0%"},
+      {"jp", "1日 01:01:01|1分5秒|2時間|5分|59秒|1時間30分|5分|3日前|2時間前|1.5秒|12.5/秒|6.0%"},
+      {"kr", "1일 01:01:01|1분 5초|2시간|5분|59초|1시간 30분|5분|3일 전|2시간 전|1.5초|12.5/초|6.0%"},
+      {"ru",
        "1\u00A0д 01:01:01|1\u00A0мин 5\u00A0с|2\u00A0ч|5\u00A0мин|59\u00A0с|1\u00A0ч 30\u00A0мин"
        "|5\u00A0мин|3\u00A0д назад|2\u00A0ч назад|1,5\u00A0с|12,5/с|6,0%"},
-      {"es", all,
+      {"es",
        "1\u00A0d 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
        "|5\u00A0min|hace 3\u00A0d|hace 2\u00A0h|1,5\u00A0s|12,5/s|6,0%"},
-      {"pt", all,
+      {"pt",
        "1\u00A0d 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
        "|5\u00A0min|há 3\u00A0d|há 2\u00A0h|1,5\u00A0s|12,5/s|6,0%"},
-      {"fr", all,
+      {"fr",
        "1\u00A0j 01:01:01|1\u00A0min 5\u00A0s|2\u00A0h|5\u00A0min|59\u00A0s|1\u00A0h 30\u00A0min"
        "|5\u00A0min|il y a 3\u00A0j|il y a 2\u00A0h|1,5\u00A0s|12,5/s|6,0\u202F%"},
   };
-  expectInEachLanguage(cases);
+  expectEachLanguageSays(all, said);
 }
 
 // A fortress's state while it is built reads as building work, not as something on the rise; a freighter or a fleet
@@ -188,18 +201,18 @@ TEST_F(Wording, AFleetAtTheGuildsFortBattleNamesTheFortAsItsReportsDo) {
     return barred(getTeamState(ArmyState::LeagueBaseBattle),
                   battle_type_config::GetObj(BattleType::Server_LeagueBase)->Name());
   };
-  const InLanguage cases[] = {
-      {"en", words, "Guild fort|Guild Fort"},
-      {"cn", words, "公会要塞|公会要塞"},
-      {"tc", words, "公會要塞|公會要塞"},
-      {"jp", words, "ギルド砦|ギルド砦"},
-      {"kr", words, "길드 요새|길드 요새"},
-      {"ru", words, "Форт гильдии|Форт гильдии"},
-      {"es", words, "Fuerte del gremio|Fuerte del gremio"},
-      {"pt", words, "Forte da guilda|Forte da guilda"},
-      {"fr", words, "Fort de guilde|Fort de guilde"},
+  const Said said[] = {
+      {"en", "Guild fort|Guild Fort"},
+      {"cn", "公会要塞|公会要塞"},
+      {"tc", "公會要塞|公會要塞"},
+      {"jp", "ギルド砦|ギルド砦"},
+      {"kr", "길드 요새|길드 요새"},
+      {"ru", "Форт гильдии|Форт гильдии"},
+      {"es", "Fuerte del gremio|Fuerte del gremio"},
+      {"pt", "Forte da guilda|Forte da guilda"},
+      {"fr", "Fort de guilde|Fort de guilde"},
   };
-  expectInEachLanguage(cases);
+  expectEachLanguageSays(words, said);
 }
 
 // The help on a captain's growth names the three figures that it raises as the captain's card names them, where the
@@ -255,19 +268,19 @@ TEST_F(Wording, ShortAmountsAtTheEdgesOfTheirUnitsInEachLanguage) {
                   conversionResNum(1'000'000), conversionResNum(99'990'000), conversionResNum(99'999'999),
                   conversionResNum(100'000'000));
   };
-  const InLanguage cases[] = {
-      {"en", edges, "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
-      {"tc", edges, "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
-      {"fr", edges, "10,0\u00A0k|999,9\u00A0k|1000,0\u00A0k|1,0\u00A0M|100,0\u00A0M|100,0\u00A0M|100,0\u00A0M"},
-      {"es", edges, "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
-      {"pt", edges, "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
-      {"ru", edges,
+  const Said said[] = {
+      {"en", "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
+      {"tc", "10.0K|999.9K|1000.0K|1.0M|100.0M|100.0M|100.0M"},
+      {"fr", "10,0\u00A0k|999,9\u00A0k|1000,0\u00A0k|1,0\u00A0M|100,0\u00A0M|100,0\u00A0M|100,0\u00A0M"},
+      {"es", "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
+      {"pt", "10,0K|999,9K|1000,0K|1,0M|100,0M|100,0M|100,0M"},
+      {"ru",
        "10,0\u00A0тыс.|999,9\u00A0тыс.|1000,0\u00A0тыс.|1,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн|100,0\u00A0млн"},
-      {"cn", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0亿"},
-      {"jp", edges, "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0億"},
-      {"kr", edges, "9999|100.0만|100.0만|100.0만|9999.0만|10000.0만|1.0억"},
+      {"cn", "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0亿"},
+      {"jp", "9999|100.0万|100.0万|100.0万|9999.0万|10000.0万|1.0億"},
+      {"kr", "9999|100.0만|100.0만|100.0만|9999.0만|10000.0만|1.0억"},
   };
-  expectInEachLanguage(cases);
+  expectEachLanguageSays(edges, said);
 }
 
 // U+202F and U+00A0: the narrow and the ordinary space that does not break.
@@ -430,18 +443,18 @@ TEST_F(Wording, TaskGoalsWriteTheirFiguresInEachLanguage) {
     task->need_num = 200'000;
     return getTaskProgressTitle(task);
   };
-  const InLanguage cases[] = {
-      {"en", powerGoal, "Reach 200,000 power\u00A0(48,600/200,000)"},
-      {"fr", powerGoal, "Atteindre 200\u202F000 de puissance\u00A0(48\u202F600/200\u202F000)"},
-      {"es", powerGoal, "Alcanzar 200.000 de poder\u00A0(48.600/200.000)"},
-      {"pt", powerGoal, "Alcançar 200.000 de poder\u00A0(48.600/200.000)"},
-      {"ru", powerGoal, "Наберите мощь 200\u00A0000\u00A0(48\u00A0600/200\u00A0000)"},
-      {"cn", powerGoal, "战力达到200,000\u00A0(48,600/200,000)"},
-      {"tc", powerGoal, "戰力達到200,000\u00A0(48,600/200,000)"},
-      {"jp", powerGoal, "戦力200,000に到達する\u00A0(48,600/200,000)"},
-      {"kr", powerGoal, "전투력 200,000 달성\u00A0(48,600/200,000)"},
+  const Said said[] = {
+      {"en", "Reach 200,000 power\u00A0(48,600/200,000)"},
+      {"fr", "Atteindre 200\u202F000 de puissance\u00A0(48\u202F600/200\u202F000)"},
+      {"es", "Alcanzar 200.000 de poder\u00A0(48.600/200.000)"},
+      {"pt", "Alcançar 200.000 de poder\u00A0(48.600/200.000)"},
+      {"ru", "Наберите мощь 200\u00A0000\u00A0(48\u00A0600/200\u00A0000)"},
+      {"cn", "战力达到200,000\u00A0(48,600/200,000)"},
+      {"tc", "戰力達到200,000\u00A0(48,600/200,000)"},
+      {"jp", "戦力200,000に到達する\u00A0(48,600/200,000)"},
+      {"kr", "전투력 200,000 달성\u00A0(48,600/200,000)"},
   };
-  expectInEachLanguage(cases);
+  expectEachLanguageSays(powerGoal, said);
 }
 
 TEST_F(Wording, RankColoursAndStars) {
