@@ -1,5 +1,6 @@
 #include "guild/league_competition_win.h"
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
 #include "app/item_goods.h"
@@ -145,11 +146,11 @@ void LeagueCompetitionWin::startCountdowns(const recv_get_user_guild_task_list& 
 /// The player's score and the guild's, and the guild's reward box.
 void LeagueCompetitionWin::showScores(const recv_get_user_guild_task_list& reply) {
   const int guildScore = std::min(reply.guild_score, reply.guild_max_score);
-  setText("mainBox/infoBox/myIntegralNumLab", concat(reply.my_score, "/", reply.my_max_score));
+  setText("mainBox/infoBox/myIntegralNumLab", IncClass::showGroupedOf(reply.my_score, reply.my_max_score));
   setFill("mainBox/infoBox/myIntegralBarImg", share(reply.my_score, reply.my_max_score));
   setText("mainBox/leagueIntegralBox/leagueNameLab", Common::userVo->short_guild_info->guild_name());
   setFill("mainBox/leagueIntegralBox/leagueIntegralBarImg", share(guildScore, reply.guild_max_score));
-  setText("mainBox/leagueIntegralBox/integralNumLab", concat(guildScore, "/", reply.guild_max_score));
+  setText("mainBox/leagueIntegralBox/integralNumLab", IncClass::showGroupedOf(guildScore, reply.guild_max_score));
   get<Button>(kGuildRewardBt)->setEnabled(guildScore > 1999);
   get<Button>(kGuildRewardBt)->setNormalSprite(rewardBoxSprite(guildScore));
 }
@@ -179,13 +180,13 @@ void LeagueCompetitionWin::showTakenTask() {
   setActive("performTaskBox/gotoTaskBt", !task.is_finish);
   setActive("performTaskBox/receiveBt", task.is_finish);
   setSprite("performTaskBox/taskBox/taskBg", row.TaskBg);
-  setText("performTaskBox/taskBox/integralNumLab", task.active_num);
+  setText("performTaskBox/taskBox/integralNumLab", IncClass::showGrouped(task.active_num));
   setText("performTaskBox/taskBox/titleLab", row.StrTitle());
   const int honor = honorOf(task);
   setActive("performTaskBox/honorNumLab", honor > 0);
-  setText("performTaskBox/honorNumLab", concat("+", honor));
+  setText("performTaskBox/honorNumLab", concat("+", IncClass::showGrouped(honor)));
   setText("performTaskBox/taskInfoLab", IncClass::getTaskTitle(_nowTaskItem->dataVo, row));
-  setText("performTaskBox/taskProgressLab", concat(task.now_num, "/", task.need_num));
+  setText("performTaskBox/taskProgressLab", IncClass::showGroupedOf(task.now_num, task.need_num));
   setText("performTaskBox/missionTimeLab", IncClass::secondToTime(std::max(0, task.last_time)));
   cancelTimer("taskTimer");
   if (task.last_time < 1) {
@@ -239,12 +240,12 @@ void LeagueCompetitionWin::showTaskInfo(ItemLeagueCompetitionWinTaskList& row) {
   const auto& task = *row.dataVo;
   const auto& config = *row.taskConfigVo;
   setSprite("recieveTaskBox/taskBox/taskBg", config.TaskBg);
-  setText("recieveTaskBox/taskBox/integralNumLab", task.active_num);
+  setText("recieveTaskBox/taskBox/integralNumLab", IncClass::showGrouped(task.active_num));
   setText("recieveTaskBox/taskBox/titleLab", config.StrTitle());
   const std::string goal = IncClass::getTaskTitle(row.dataVo, config);
   setText("recieveTaskBox/taskInfoLab",
           task.is_accept ? goal : concat(config.StrDescription(), "\n[FFFF00](", goal, ")[-]"));
-  setText("recieveTaskBox/taskProgressLab", concat("0/", task.need_num));
+  setText("recieveTaskBox/taskProgressLab", IncClass::showGroupedOf(0, task.need_num));
   setText("recieveTaskBox/missionTimeLab", IncClass::secondToTime(task.last_time));
 }
 
@@ -325,7 +326,7 @@ void ItemLeagueCompetitionWinTaskList::initData(Ref<proto_task_info> task) {
   dataVo = std::move(task);
   taskConfigVo = task_config::GetObj(dataVo->task_id);
   setSprite("taskBg", taskConfigVo->TaskBg);
-  setText("integralNumLab", dataVo->active_num);
+  setText("integralNumLab", IncClass::showGrouped(dataVo->active_num));
   setText("titleLab", taskConfigVo->StrTitle());
   onTap("", [this] {
     if (LeagueCompetitionWin::Instance) LeagueCompetitionWin::Instance->showTaskInfo(*this);
@@ -335,13 +336,13 @@ void ItemLeagueCompetitionWinTaskList::initData(Ref<proto_task_info> task) {
 void ItemLeagueCompetitionWinRankList::initData(Ref<proto_guild_task_user_score_info> entry) {
   setText("rankNumLab", entry->rank);
   setSprite("rankImg", entry->rank < 4 ? concat("RankNumBg", entry->rank) : std::string("RankNumBg"));
-  setText("integralNumLab", entry->score);
+  setText("integralNumLab", IncClass::showGrouped(entry->score));
   setText("nameLab", IncClass::getUserName(entry->short_user_name));
 }
 
 void ItemLeagueCompetitionWinRewardList::initData(Ref<proto_guild_task_reward_info> tier, int guildScore,
                                                   int position) {
-  setText("integralNumLab", tier->need_score);
+  setText("integralNumLab", IncClass::showGrouped(tier->need_score));
   setText("stateLab", guildScore >= tier->need_score ? Inter(text::TierReached) : Inter(text::TierNotReached));
   setSprite("rankImg", concat("BoxIcon", position));
   fillRows<ItemGoods>(get("goodsList"), present(tier->goods_list));

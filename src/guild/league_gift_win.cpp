@@ -1,5 +1,6 @@
 #include "guild/league_gift_win.h"
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
@@ -87,9 +88,9 @@ template <class Info>
 void LeagueGiftWin::showHeader(const Info& info) {
   setText("levelBox/levelNumLab", Inter(text::GiftLevel, info.gift_lv));
   tween::fill(*get<Sprite>(kLevelBar), share(info.gift_exp, info.gift_max_exp), kBarSeconds);
-  setText("levelBox/expNumLab", concat(info.gift_exp, "/", info.gift_max_exp));
+  setText("levelBox/expNumLab", IncClass::showGroupedOf(info.gift_exp, info.gift_max_exp));
   tween::fill(*get<Sprite>(kScoreBar), share(info.gift_score, info.gift_max_score), kBarSeconds);
-  setText("bigGiftBox/integralNumLab", concat(info.gift_score, "/", info.gift_max_score));
+  setText("bigGiftBox/integralNumLab", IncClass::showGroupedOf(info.gift_score, info.gift_max_score));
   setActive(kScoreBar, !info.is_receive);
   setActive("bigGiftBox/giftImg/getImg", info.is_receive);
   setActive("bigGiftBox/giftImg/getLab", info.is_receive);
@@ -190,7 +191,7 @@ void ItemLeagueGiftWinList::initData(Ref<proto_goods_info> gift) {
   icon->hideNum();
   goodsVo = icon->goodsVo;
   setText("goodsName", goodsVo->name);
-  setText("getIntegralNumLab", giftScoreOf(*dataVo));
+  setText("getIntegralNumLab", IncClass::showGrouped(giftScoreOf(*dataVo)));
   onTap("getBt", [this] {
     if (LeagueGiftWin::Instance) LeagueGiftWin::Instance->openGift(*this);
   });

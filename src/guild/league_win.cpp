@@ -262,7 +262,7 @@ void LeagueWin::refreshData() {
     setSprite("AnchorLeft/mainInfoBox/campImg", camp->CampBigImg);
   }
   setText("AnchorLeft/mainInfoBox/infoList/infoBox3/manorNumLab", record.planet_num);
-  setText("shopBox/nowLeagueHonor", userVo->guild_honor);
+  setText("shopBox/nowLeagueHonor", IncClass::showGrouped(userVo->guild_honor));
   setText("shopBox/nowLeagueMoney", IncClass::showGrouped(record.now_league_money));
   showNotes(true);
   condition = record.condition;

@@ -170,8 +170,8 @@ void LeagueWin::showJobSetBox(ItemLeagueWinMemberList& row) {
   setText("memberBox/jobSetBox/nowJobNameLab", guild_post_config::GetObj(member.post)->Name());
   setSprite("memberBox/jobSetBox/headImg", member.user_pic);
   setText("memberBox/jobSetBox/nameLab", IncClass::getUserName(member.short_user_name));
-  setText("memberBox/jobSetBox/weekHonorNumLab", Inter(text::WeekHonorOf, member.week_honor));
-  setText("memberBox/jobSetBox/allHonorNumLab", Inter(text::TotalHonorOf, member.guild_honor));
+  setText("memberBox/jobSetBox/weekHonorNumLab", Inter(text::WeekHonorOf, IncClass::showGrouped(member.week_honor)));
+  setText("memberBox/jobSetBox/allHonorNumLab", Inter(text::TotalHonorOf, IncClass::showGrouped(member.guild_honor)));
   setText("memberBox/jobSetBox/infoListBox/infoListGridBox/infoLab", "");
 }
 

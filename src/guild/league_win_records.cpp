@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/item_goods.h"
@@ -27,6 +28,17 @@ constexpr std::string_view kLog = "recordBox/noteCutBox/noteCutGridListBox/noteI
 std::string dayOf(int time) {
   const DateTime date = IncClass::LiunxTimeToDateTime(time);
   return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+}
+
+/// An entry's parameters as its line shows them. The sum of a donation is written with the language's thousands
+/// apart; the names, which players typed, stay as they are, even one of digits alone.
+List<std::string> logParameters(const proto_guild_log_info& entry) {
+  auto parameters = IncClass::getParameterList(entry.parameter_list);
+  constexpr int kDonatedSum = 1;
+  if (entry.key_id == text::LogDonated && parameters.size() > kDonatedSum) {
+    if (const auto sum = tryParseLong(parameters[kDonatedSum])) parameters[kDonatedSum] = IncClass::showGrouped(*sum);
+  }
+  return parameters;
 }
 
 }  // namespace
@@ -93,8 +105,7 @@ void LeagueWin::showRecordBox() {
   for (const auto& entry : logs) {
     const std::string day = dayOf(entry->time);
     if (!lines.contains(day)) days.push_back(day);
-    const auto parameters = IncClass::getParameterList(entry->parameter_list);
-    lines[day] += IncClass::stringFormat(Inter(entry->key_id), parameters) + "\n";
+    lines[day] += IncClass::stringFormat(Inter(entry->key_id), logParameters(*entry)) + "\n";
   }
   std::string text;
   for (const std::string& day : days) {

@@ -1,5 +1,6 @@
 // The guild shop, the guild's planets and the move of the player's base to the leader, in the guild window.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -115,7 +116,7 @@ void LeagueWin::showBuyInfo(ItemLeagueWinShopList& row) {
   setText("shopBox/buyInfoBox/titleLab",
           get<Label>(isHonor ? "shopBox/buyInfoBox/buyMoneyBt/exchangeLabel" : "shopBox/buyInfoBox/buyMoneyBt/buyLabel")
               ->text());
-  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney", entry.price);
+  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney", IncClass::showGrouped(entry.price));
   setText("shopBox/buyInfoBox/goodsExplain", Inter(text::ShopStockLeft, entry.num));
   setText("shopBox/buyInfoBox/goodsInfo", row.goodsVo->info);
   get<Input>(kAmount)->setText("0");
@@ -134,8 +135,8 @@ void LeagueWin::addNum(int step) {
   const std::int64_t amount = std::max<std::int64_t>(1, std::min(typed + step, most));
   const std::int64_t cost = amount * entry.price;
   const bool isShort = balanceFor(entry, *myLeagueInfoVo) < cost;
-  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney",
-          isShort ? colored(ColorType::LackingOnAmber, toText(cost)) : toText(cost));
+  const std::string written = IncClass::showGrouped(cost);
+  setText("shopBox/buyInfoBox/buyMoneyBt/costMoney", isShort ? colored(ColorType::LackingOnAmber, written) : written);
   get<Input>(kAmount)->setText(toText(amount));
 }
 
@@ -234,7 +235,7 @@ void ItemLeagueWinShopList::initData(Ref<proto_shop_info> entry) {
   setActive("exchangeBt", isHonor && !isSoldOut);
   setActive("buyBt", data.price_goods_sort == kPaidInFunds && !isSoldOut);
   auto price = get<Label>(isHonor ? "exchangeBt/costLeagueHonor" : "buyBt/costLeagueMoney");
-  price->setText(toText(data.price));
+  price->setText(IncClass::showGrouped(data.price));
   price->setColor(balance < data.price ? ColorType::RedColor : ColorType::NoColor);
   setActive("soldOutLab", isSoldOut);
   for (const std::string_view button : {"buyBt", "exchangeBt"}) {

@@ -138,7 +138,39 @@ TEST_F(LeagueCompetitionWinTest, TheRewardButtonOpensAtTwoThousandOfTheLoweredSc
     receiveState(5, {}, score);
     EXPECT_EQ(enabled("LeagueCompetitionWin/mainBox/leagueIntegralBox/rewardBt"), score >= 2000) << score;
   }
-  EXPECT_EQ(textAt("LeagueCompetitionWin/mainBox/leagueIntegralBox/integralNumLab"), "10000/10000");
+  EXPECT_EQ(textAt("LeagueCompetitionWin/mainBox/leagueIntegralBox/integralNumLab"), "10,000/10,000");
+}
+
+// The scores, the tiers, the ranks and a taken task's progress are written with their thousands apart, as the guild
+// window's figures are.
+TEST_F(LeagueCompetitionWinTest, TheScoresAndTheProgressKeepTheirThousandsApart) {
+  openWindow();
+  const auto task = makeRef(
+      proto_task_info{.now_num = 12'000, .need_num = 50'000, .is_accept = true, .task_id = 6203, .last_time = 100});
+  const int now = Common::userVo->system_time;
+  receive(recv_get_user_guild_task_list{.task_list = {task},
+                                        .begin_time = now - 5,
+                                        .end_time = now + 600,
+                                        .next_need_time = 60,
+                                        .my_score = 2'340,
+                                        .my_max_score = 10'000,
+                                        .guild_score = 8'400,
+                                        .guild_max_score = 10'000});
+  frames(2);
+  receive(recv_get_guild_task_reward{.reward_list = {makeRef(proto_guild_task_reward_info{.need_score = 25'000})},
+                                     .guild_score = 8'400});
+  receive(
+      recv_get_user_score_list{.score_list = {makeRef(proto_guild_task_user_score_info{.score = 18'200, .rank = 1})}});
+  frames(2);
+  const std::pair<std::string_view, std::string_view> figures[] = {
+      {"mainBox/infoBox/myIntegralNumLab", "2,340/10,000"},
+      {"mainBox/leagueIntegralBox/integralNumLab", "8,400/10,000"},
+      {"performTaskBox/taskProgressLab", "12,000/50,000"},
+      {"rewardShowBox/rewardShowListGridBox/rewardShowList/ItemLeagueCompetitionWinRewardList/integralNumLab",
+       "25,000"},
+      {"rankListBox/rankListGridBox/rankList/ItemLeagueCompetitionWinRankList/integralNumLab", "18,200"},
+  };
+  for (const auto& [path, figure] : figures) EXPECT_EQ(textAt(concat("LeagueCompetitionWin/", path)), figure) << path;
 }
 
 // The score panel holds the player's score at its top and the guild's below it, with no empty band between or under

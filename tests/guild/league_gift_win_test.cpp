@@ -87,5 +87,23 @@ TEST_F(LeagueGiftWinTest, AGiftsPointsLeaveOutTheGoodsItHoldsAbsent) {
   EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList))[0]->get<Label>("getIntegralNumLab")->text(), "30");
 }
 
+// The level's progress, the score towards the big gift and a gift's points are written with their thousands apart.
+TEST_F(LeagueGiftWinTest, TheProgressAndThePointsKeepTheirThousandsApart) {
+  auto pointed = gift(77, 1);
+  pointed->goods_list = {makeRef(proto_goods_info{.goods_sort_id = GoodsSort::LeagueGiftIngegral, .num = 12'000})};
+  open<LeagueGiftWin>();
+  takeSent<send_get_guild_gift_info>();
+  receive(recv_get_guild_gift_info{.gift_lv = 4,
+                                   .gift_exp = 24'500,
+                                   .gift_max_exp = 40'000,
+                                   .gift_score = 3'200,
+                                   .gift_max_score = 10'000,
+                                   .goods_list = {pointed}});
+  frames(2);
+  EXPECT_EQ(textAt("LeagueGiftWin/levelBox/expNumLab"), "24,500/40,000");
+  EXPECT_EQ(textAt("LeagueGiftWin/bigGiftBox/integralNumLab"), "3,200/10,000");
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList))[0]->get<Label>("getIntegralNumLab")->text(), "12,000");
+}
+
 }  // namespace
 }  // namespace pelundo

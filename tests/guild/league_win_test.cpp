@@ -116,6 +116,50 @@ TEST_F(LeagueWinTest, AMemberRowKeepsItsThousandsApart) {
   EXPECT_EQ(rowPart(kOther, "civilizationNumLab").get<Label>()->text(), "10,900");
 }
 
+// The shop's prices and costs, the player's honour, a donation told in the log and the honours of the appointing box
+// are written with their thousands apart, as the guild's funds are; a donor's name of digits alone stays as typed.
+TEST_F(LeagueWinTest, TheShopTheLogAndTheAppointingBoxKeepTheirThousandsApart) {
+  Common::userVo->guild_honor = 12'000;
+  openAs(LeaguePost::Cabinet);
+  tap("LeagueWin/AnchorRight/funList/shopBt");
+  receive(recv_get_exchange_list{
+      .shop_list = {
+          makeRef(proto_shop_info{.goods_info = makeRef(proto_goods_info{.goods_id = 18, .goods_sort_id = 2, .num = 1}),
+                                  .num = 3,
+                                  .id = 7,
+                                  .price_goods_sort = 18,
+                                  .price = 20'000})}});
+  frames(2);
+  const std::string row = "LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList";
+  EXPECT_EQ(textAt("LeagueWin/shopBox/nowLeagueHonor"), "12,000");
+  EXPECT_EQ(textAt(row + "/exchangeBt/costLeagueHonor"), "20,000");
+  tap(row + "/exchangeBt");
+  EXPECT_EQ(textAt(kCost), "[8A0808]20,000[-]");
+  Common::userVo->guild_honor = 45'000;
+  input(kAmount).setText("1");
+  tap("LeagueWin/shopBox/buyInfoBox/addBt");
+  EXPECT_EQ(textAt(kCost), "40,000");
+  tap("LeagueWin/shopBox/buyInfoBox/closeBt");
+  tap("LeagueWin/shopBox/closeBt");
+
+  myLeague().log_list = {makeRef(
+      proto_guild_log_info{.time = 1'700'000'000, .key_id = text::LogDonated, .parameter_list = {"20250", "10000"}})};
+  tap("LeagueWin/AnchorLeft/mainInfoBox/miniFunList/recordBt");
+  EXPECT_NE(textAt("LeagueWin/recordBox/noteCutBox/noteCutGridListBox/noteInfo")
+                .find("20250 donated 10,000 credits to the guild."),
+            std::string::npos);
+  tap("LeagueWin/recordBox/closeBt");
+
+  myLeague().member_list[1]->week_honor = 12'500;
+  myLeague().member_list[1]->guild_honor = 250'000;
+  tap("LeagueWin/AnchorRight/funList/memberBt");
+  frames(4);
+  tap(rowPart(kOther, "funBt"));
+  tap(rowPart(kOther, "funList/jobSetBt"));
+  EXPECT_EQ(textAt("LeagueWin/memberBox/jobSetBox/weekHonorNumLab"), "Honour this week: 12,500");
+  EXPECT_EQ(textAt("LeagueWin/memberBox/jobSetBox/allHonorNumLab"), "Total honour: 250,000");
+}
+
 // The civilization figure is written as the funds beside it are, until it nears its cap, and so again after.
 TEST_F(LeagueWinTest, TheCivilizationFigureTakesTheFundsColourUntilItNearsItsCap) {
   openAs(LeaguePost::Member);
@@ -334,13 +378,13 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   frames(2);
   tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/exchangeBt");
   EXPECT_EQ(input(kAmount).text(), "1");
-  EXPECT_EQ(textAt(kCost), "[8A0808]2000000000[-]");
+  EXPECT_EQ(textAt(kCost), "[8A0808]2,000,000,000[-]");
 
   // The steps stop at what one request carries, and the cost is counted in full.
   input(kAmount).setText("40000");
   tap("LeagueWin/shopBox/buyInfoBox/addBt");
   EXPECT_EQ(input(kAmount).text(), "32767");
-  EXPECT_EQ(textAt(kCost), "[8A0808]65534000000000[-]");
+  EXPECT_EQ(textAt(kCost), "[8A0808]65,534,000,000,000[-]");
   input(kAmount).setText("0");
   tap("LeagueWin/shopBox/buyInfoBox/reduceBt");
   EXPECT_EQ(input(kAmount).text(), "1");
