@@ -110,6 +110,31 @@ TEST_F(CampFrontsTest, AFortressWithoutEnemyOrMaximumsStillCountsDown) {
 }
 
 // The list shows a warring fortress without its enemy with its own camp alone.
+// The fortress's hit points, its army's experience and its value are written with their thousands apart, in the
+// window and in the camp's list alike.
+TEST_F(CampFrontsTest, TheFortressesFiguresKeepTheirThousandsApart) {
+  auto shown = fort(3, 2, 11800, 8100);
+  shown->now_hp = 38'200;
+  shown->max_hp = 50'000;
+  shown->now_num = 5'800;
+  shown->max_num = 6'000;
+  openFort(makeRef(proto_world_camp_fort_detailed_info{
+      .base_info = shown, .now_army_exp = 12'000, .max_army_exp = 40'000, .army_lv = 4}));
+  wait(1.05);
+  EXPECT_EQ(textAt("FortressInfoWin/hpBox/barImg/numLab"), "38,200/50,000");
+  EXPECT_EQ(textAt("FortressInfoWin/lvBox/barImg/numLab"), "12,002/40,000");
+  EXPECT_EQ(textAt("FortressInfoWin/buildBarImg/numLab"), "5,798/6,000");
+
+  open<FortressInfoListWin>();
+  takeSentMessages();
+  auto listed = fort(3, 2, 11800, 8100);
+  listed->now_num = 12'500;
+  listed->max_num = 20'000;
+  receive(recv_get_world_camp_fort_list{.fort_list = {listed}});
+  frames(2);
+  EXPECT_EQ(textAt("FortressInfoListWin/fortressNumLab"), "12,500/20,000");
+}
+
 TEST_F(CampFrontsTest, TheListShowsAWarWithoutEnemyWithOneSide) {
   Common::nowMapVo = mapObject(300009, 24, 3, 11800, 8100);
   open<FortressInfoListWin>();

@@ -176,7 +176,7 @@ TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheSt
             "Mining rate 1.2/s Cargo 4000");
   EXPECT_TRUE(at<Button>("ManorBuildInfoWin/upgradeBox/upgradeBt")->enabled());
   EXPECT_EQ(textAt("ManorBuildInfoWin/upgradeBox/needMonorMoneyNumLab"), "26,500/18,000");
-  EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "6000");
+  EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "6,000");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/gameMoneyNumLab"), "900");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/metalNumLab"), "0");
 }
@@ -190,7 +190,7 @@ TEST_F(ManorBuildingsTest, AProbeLeavesOutTheShipsAndGoodsItHoldsAbsent) {
   reply.goods_list = {nullptr, stock(GoodsSort::Particle, 600)};
   receive(reply);
   frames();
-  EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24500/28000");
+  EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24,500/28,000");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "600");
   ManorBuildInfoWin::Instance->closeWin();
   wait(0.5);
@@ -207,7 +207,7 @@ TEST_F(ManorBuildingsTest, AtTheTopLevelThereIsNothingToUpgrade) {
   openInfo(building(kMine, MapItemSort::ManorBuildParticle, 100501));
   receive(probe(true, false));
   frames();
-  EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24500/28000");
+  EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24,500/28,000");
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/leftBox/attrListBox/attrListGridBox/attrList")),
             "Mining rate 1.0/s Cargo 4000");
   EXPECT_FALSE(at<Button>("ManorBuildInfoWin/upgradeBox/upgradeBt")->enabled());

@@ -218,7 +218,8 @@ TEST_F(ManorWinTest, AnotherMembersDonationChangesOnlyItsOwnSlot) {
                                      .need_game_money = 5000});
   EXPECT_EQ(textAt("ManorWin/AnchorCenter/defenseBox/AnchorBottomLeft/residualTimesLab"), "Donations left: 3/5");
   tap(concat(kSlots, 1));
-  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "100/1100");
+  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "100/1,100");
+  EXPECT_EQ(textAt(concat(kUpBox, "/donateMoneyLab")), "5,000");
   tap(concat(kUpBox, "/closeBt"));
   // The second slot holds the same goods: its push leaves the chosen slot and the closed box alone.
   receive(recv_ref_planet_equip{
@@ -231,12 +232,12 @@ TEST_F(ManorWinTest, AnotherMembersDonationChangesOnlyItsOwnSlot) {
   EXPECT_EQ(textAt(concat(kSlots, "3/lvLab")), "Lv.6");
   Common::userVo->game_money = 100000;
   tap(concat(kSlots, 1));
-  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "100/1100");
+  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "100/1,100");
   tap(concat(kUpBox, "/donateBt"));
   EXPECT_EQ(takeSent<send_up_planet_equip>()->posi, 0);
   // A push for the chosen slot redraws the open box.
   receive(recv_ref_planet_equip{.equip_list = {piece(0, 7103, 3, 250)}, .user_id = 100603});
-  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "250/1100");
+  EXPECT_EQ(textAt(concat(kUpBox, "/expNumLab")), "250/1,100");
 }
 
 TEST_F(ManorWinTest, ThePieceAtItsHighestLevelShowsNoProgress) {

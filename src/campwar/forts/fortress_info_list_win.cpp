@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "app/amounts.h"
 #include "app/map_location.h"
 #include "app/navigation.h"
 #include "app/state/player.h"
@@ -132,7 +133,7 @@ void FortressInfoListWin::showFortressInfo(ItemFortressInfoListWinFortressList& 
   setSprite("campIconImg", camp->CampSmallImg);
   if (const auto icon = get<Sprite>("campIconImg"); icon->picture()) icon->useNativeSize();
   setSprite("fortressImg", concat("Camp_Fortress_", fort.world_camp_id));
-  setText("fortressNumLab", concat(fort.now_num, "/", fort.max_num));
+  setText("fortressNumLab", IncClass::showGroupedOf(fort.now_num, fort.max_num));
   setFill("fortressBarImg", ratio(fort.now_num, fort.max_num));
   if (const auto name = fortressStateName(fort.state)) setText("fortressStateLab", *name);
 

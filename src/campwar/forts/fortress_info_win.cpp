@@ -109,7 +109,7 @@ void FortressInfoWin::getFortressInfo(const Ref<proto_world_camp_fort_detailed_i
 
   setText("lvBox/lvNumLab", IncClass::showLevel(info->army_lv));
   setFill("hpBox/barImg", ratio(fort.now_hp, fort.max_hp));
-  setText("hpBox/barImg/numLab", concat(fort.now_hp, "/", fort.max_hp));
+  setText("hpBox/barImg/numLab", IncClass::showGroupedOf(fort.now_hp, fort.max_hp));
   if (!isTimerPending("timer")) every("timer", 0, 1, [this] { timer(); });
 }
 
@@ -128,7 +128,7 @@ void FortressInfoWin::tickArmyLevel(proto_world_camp_fort_detailed_info& info) {
   }
   if (info.now_army_exp++ >= info.max_army_exp) return refreshData();
   setFill("lvBox/barImg", ratio(info.now_army_exp, info.max_army_exp));
-  setText("lvBox/barImg/numLab", concat(info.now_army_exp, "/", info.max_army_exp));
+  setText("lvBox/barImg/numLab", IncClass::showGroupedOf(info.now_army_exp, info.max_army_exp));
 }
 
 void FortressInfoWin::tickArmyCountdown(proto_world_camp_fort_detailed_info& info) {
@@ -147,7 +147,7 @@ bool FortressInfoWin::tickValue(proto_world_camp_fort_info& fort) {
     return false;
   }
   setFill("buildBarImg", ratio(fort.now_num, fort.max_num));
-  setText("buildBarImg/numLab", concat(fort.now_num, "/", fort.max_num));
+  setText("buildBarImg/numLab", IncClass::showGroupedOf(fort.now_num, fort.max_num));
   return true;
 }
 

@@ -139,7 +139,8 @@ void ManorBuildInfoWin::showProbe(const recv_map_ui_probe_map_info& reply) {
       const int maxHp = now->base_info ? now->base_info->max_hp : 0;
       setActive("leftBox/hpBarImg", true);
       setFill("leftBox/hpBarImg", ratio(ship->now_hp, maxHp));
-      setText("leftBox/hpBarImg/hpNumLab", Inter(text::BuildingHitPoints, concat(ship->now_hp, "/", maxHp)));
+      setText("leftBox/hpBarImg/hpNumLab",
+              Inter(text::BuildingHitPoints, IncClass::showGroupedOf(ship->now_hp, maxHp)));
     }
     const int sortId = mapResConfigVo->Map_Sort_Id;
     get(kAttributes)->destroyChildren();
@@ -163,7 +164,7 @@ void ManorBuildInfoWin::showStock(const recv_map_ui_probe_map_info& reply) {
     for (const auto& goods : present(reply.goods_list)) {
       if (goods->goods_sort_id == label.goodsSortId) sum += goods->num;
     }
-    setText(label.path, sum);
+    setText(label.path, IncClass::showGrouped(sum));
   }
 }
 

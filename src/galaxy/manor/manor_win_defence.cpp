@@ -104,17 +104,17 @@ void ManorWin::showEquipUpBox(ItemLeagueManorBoxEquipList& slot) {
     setActive(concat(kUpBox, "/", child), !goods.isMaxLv);
   if (!goods.isMaxLv) {
     setText(concat(kUpBox, "/nextLvLab"), IncClass::showLevel(entry.lv + 1));
-    setText(concat(kUpBox, "/expNumLab"), concat(entry.num, "/", entry.need_game_money));
+    setText(concat(kUpBox, "/expNumLab"), IncClass::showGroupedOf(entry.num, entry.need_game_money));
     setFill(concat(kUpBox, "/expBarImg"),
             entry.need_game_money > 0 ? static_cast<float>(entry.num) / static_cast<float>(entry.need_game_money) : 1);
   }
   setSprite(concat(kUpBox, "/buildImg"), goods.bigPic);
-  setText(concat(kUpBox, "/donateMoneyLab"), defenseVo->need_game_money);
+  setText(concat(kUpBox, "/donateMoneyLab"), IncClass::showGrouped(defenseVo->need_game_money));
   int honor = 0;
   for (const auto& reward : defenseVo->goods_list) {
     if (reward && reward->goods_sort_id == GoodsSort::LeagueHonor) honor += reward->num;
   }
-  setText(concat(kUpBox, "/getHonorNumLab"), honor);
+  setText(concat(kUpBox, "/getHonorNumLab"), IncClass::showGrouped(honor));
   for (int k = 1; k <= 3; ++k) setActive(concat(kUpBox, "/equipQuality", k), false);
   for (int k = 1; k <= 3 && k <= static_cast<int>(goods.effList.size()); ++k) {
     const EquipEff& effect = goods.effList[k - 1];

@@ -82,7 +82,7 @@ void CivilizationMapWin::getMapInfo(const recv_get_area_detailed_info& reply) {
     if (!find(bar)) continue;
     const proto_world_camp_fort_info& fort = *camp->fort_info;
     setFill(bar, fort.max_num > 0 ? static_cast<float>(fort.now_num) / static_cast<float>(fort.max_num) : 0);
-    setText(concat(bar, "/numLab"), concat(fort.now_num, "/", fort.max_num));
+    setText(concat(bar, "/numLab"), IncClass::showGroupedOf(fort.now_num, fort.max_num));
   }
   if (_showType != kExplorationView || !nowStellarDiscoverVo) return;
   if (!nowStellarDiscoverVo->is_unlock) {
