@@ -230,16 +230,17 @@ TEST_F(CaptainsTest, HoldingABookStreamsAfterThirtySteps) {
   patient->now_exp = 0;
   giveBooks(100);
   openWith({patient});
+  EXPECT_EQ(textAt(kInfo + "heroExp"), "0/[2CFF72]1,000,000[-]");
   openBooks();
   const std::string exp = kBooks + "topBox/heroExp";
   pressBook(true);
-  EXPECT_EQ(textAt(exp), "500/1000000");
+  EXPECT_EQ(textAt(exp), "500/1,000,000");
   frames(30);
-  EXPECT_EQ(textAt(exp), "500/1000000");
+  EXPECT_EQ(textAt(exp), "500/1,000,000");
   frames(1);
-  EXPECT_EQ(textAt(exp), "1000/1000000");
+  EXPECT_EQ(textAt(exp), "1,000/1,000,000");
   frames(3);
-  EXPECT_EQ(textAt(exp), "2500/1000000");
+  EXPECT_EQ(textAt(exp), "2,500/1,000,000");
   pressBook(false);
   EXPECT_EQ(takeSent<send_hero_use_exp_item>()->num, 5);
 }
@@ -255,8 +256,8 @@ struct WashTest : CaptainsTest {
     receive(recv_get_hero_baptize_info{
         .need_goods_list = {makeRef(proto_goods_info{.goods_sort_id = 4, .num = 36000}),
                             makeRef(proto_goods_info{.goods_id = 21, .goods_sort_id = 2, .num = 3})},
-        .now_exp = 100,
-        .max_exp = 1000});
+        .now_exp = 1'200,
+        .max_exp = 15'000});
     wait(0.5);
   }
 
@@ -272,6 +273,8 @@ TEST_F(WashTest, LinesShowTheirValueAsThePlayerReadsIt) {
   EXPECT_EQ(textAt(kLeft + "washBox1/numLab"), "[2CFF72]Gunnery  3.5%[-]  20.0% (max)");
   EXPECT_EQ(textAt(kLeft + "washBox2/numLab"), "[E452FF]Wolf Pack  12[-]  20 (max)");
   EXPECT_FALSE(isShown(kLeft + "washBox3/lockBt"));
+  // The experience is written with its thousands apart, as the captain's own bar has it.
+  EXPECT_EQ(textAt("HeroWin/heroWashBox/topBox/expNumLab"), "1,200/15,000");
 }
 
 /// A refused lock comes off again; an accepted one sets the need, which a retraining keeps.
@@ -348,7 +351,7 @@ TEST_F(WashTest, TheListAndTheRetrainingLeaveOutWhatTheyHoldAbsent) {
   wait(0.5);
   EXPECT_EQ(textAt(kLeft + "washBox1/numLab"), "[2CFF72]Gunnery  3.5%[-]  20.0% (max)");
   EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/washBox1/numLab"), "[E452FF]Wolf Pack  12[-]  20 (max)");
-  EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/costGameMoney"), "36000");
+  EXPECT_EQ(textAt("HeroWin/heroWashBox/rightBox/costGameMoney"), "36,000");
   EXPECT_EQ(itemCount(), "[FF2525]0/3[-]");
 }
 

@@ -48,14 +48,14 @@ Ref<proto_magic_info> core(int masterExp = 0) {
 struct CoreDeviceTest : ClientTest {
   CoreDeviceTest() : ClientTest({registerFleet}) {}
 
-  CoreDeviceWin& openOn(Ref<proto_magic_info> shown, int catalysts) {
+  CoreDeviceWin& openOn(Ref<proto_magic_info> shown, int catalysts,
+                        List<Ref<proto_master_info>> steps = {master(1, 0, 500), master(2, 500, 99999999)}) {
     Data::userBagGoodsVos = {
         makeRef(proto_goods_info{.goods_id = kCatalyst, .goods_sort_id = GoodsSort::Material, .num = catalysts})};
     Common::userVo->money = 1000;
     CoreDeviceWin& win = open<CoreDeviceWin>();
     takeSentIds();
-    receive(recv_get_magic_list{
-        .magic_list = {shown}, .master_list = {master(1, 0, 500), master(2, 500, 99999999)}, .build_lv = 20});
+    receive(recv_get_magic_list{.magic_list = {shown}, .master_list = std::move(steps), .build_lv = 20});
     tap("CoreDeviceWin/AnchorCenter/coreBox/coreListBox/coreGridBox/coreList/ItemCoreDeviceWinCoreList");
     tap(concat(kPage, "coreUpgradeBox/reformTypeBt"));
     return win;
@@ -77,6 +77,12 @@ TEST_F(CoreDeviceTest, MasterLevelsGoByExperienceAndTheLastHasNoBar) {
 
   openOn(core(700), 10);
   EXPECT_FALSE(isShown(concat(kPage, "coreShowBox/reformMasterBox/barImg")));
+}
+
+// The master experience is written with its thousands apart.
+TEST_F(CoreDeviceTest, TheMasterExperienceKeepsItsThousandsApart) {
+  openOn(core(12'300), 10, {master(1, 0, 10'000), master(2, 10'000, 25'000), master(3, 25'000, 99999999)});
+  EXPECT_EQ(textAt(concat(kPage, "coreShowBox/reformMasterBox/barNumLab")), "12,300/25,000");
 }
 
 // Cores, master levels and goods that the lists hold absent are left out, and a push that names no core changes none:

@@ -116,7 +116,7 @@ TEST_F(SpecialMakeTest, TheMetalBarIsCappedByWhatThePlayerOwnsAndSnapsToTheCap) 
   ASSERT_EQ(window.resourceBt->goodsList.size(), 1);
   EXPECT_EQ(window.resourceBt->goodsList[0]->goods_sort_id, GoodsSort::Metal);
   EXPECT_EQ(window.resourceBt->goodsList[0]->num, 12300);
-  EXPECT_EQ(text("resourceBox/metalBar/numLab"), "12300/12345");
+  EXPECT_EQ(text("resourceBox/metalBar/numLab"), "12,300/12,345");
   EXPECT_EQ(text("resourceBox/metalBar/addNumLab"), "+123");
 
   tap(concat(kWin, "resourceBox/confirmBt"));

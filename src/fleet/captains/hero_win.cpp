@@ -359,7 +359,8 @@ void HeroWin::showHeroInfo() {
 /// The experience of the chosen captain, on his bar and on that of the book box.
 void HeroWin::showExp(int nowExp, int maxExp, float fillSeconds) {
   const int bound = maxExp > 0 ? maxExp : nowExp;
-  setText(concat(kInfo, "heroExp"), concat(nowExp, "/[2CFF72]", bound, "[-]"));
+  setText(concat(kInfo, "heroExp"),
+          concat(IncClass::showGrouped(nowExp), "/[2CFF72]", IncClass::showGrouped(bound), "[-]"));
   const float share = ratio(nowExp, bound);
   for (const std::string_view path : {concat(kInfo, "heroExpPro"), std::string("useExpBox/topBox/heroExpPro")}) {
     const auto bar = get<Sprite>(path);

@@ -125,7 +125,7 @@ void HeroWin::getExpBookItemList() {
   setSprite(concat(kTop, "heroIcon"), record.hero_pic);
   setText(concat(kTop, "heroName"), IncClass::rankColor(IncClass::getHeroName(nowHeroItem->dataVo), record.hero_rank));
   setText(concat(kTop, "heroLv"), IncClass::showLevel(record.hero_lv));
-  setText(concat(kTop, "heroExp"), concat(record.now_exp, "/", record.max_exp));
+  setText(concat(kTop, "heroExp"), IncClass::showGroupedOf(record.now_exp, record.max_exp));
   fillBar(*bar, ratio(record.now_exp, record.max_exp), kBarSeconds);
 
   const auto list = get(kBookList);
@@ -143,7 +143,7 @@ void HeroWin::addHeroExp(int goodsId, int exp) {
   HeroRow& row = *nowHeroItem;
   row._nowExp += exp;
   fillBar(*get<Sprite>(concat(kTop, "heroExpPro")), ratio(row._nowExp, row._maxExp), kGainSeconds);
-  setText(concat(kTop, "heroExp"), concat(row._nowExp, "/", row._maxExp));
+  setText(concat(kTop, "heroExp"), IncClass::showGroupedOf(row._nowExp, row._maxExp));
   ++useExpItemNum;
   if (row._nowExp >= row._maxExp && row._maxExp > 0) {
     SoundAction::PlayUISound(kLevelUpSound);

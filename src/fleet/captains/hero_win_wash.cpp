@@ -134,12 +134,12 @@ void HeroWin::getHeroWashInfo(const Ref<recv_get_hero_baptize_info>& reply) {
     if (need->goods_sort_id == GoodsSort::GameMoney) washCostGameMoney = need->num;
   }
   const auto cost = get<Label>(concat(kRight, "costGameMoney"));
-  cost->setText(toText(washCostGameMoney));
+  cost->setText(IncClass::showGrouped(washCostGameMoney));
   cost->setColor(Common::userVo->game_money < washCostGameMoney ? ColorType::RedColor : ColorType::NoColor);
   showWashItem(reply->need_item_num + washBaseItems());
 
   tween::fill(*get<Sprite>(concat(kTop, "expBarImg")), ratio(reply->now_exp, reply->max_exp), kBarSeconds);
-  setText(concat(kTop, "expNumLab"), concat(reply->now_exp, "/", reply->max_exp));
+  setText(concat(kTop, "expNumLab"), IncClass::showGroupedOf(reply->now_exp, reply->max_exp));
   setActive(concat(kTop, "expNumLab"), reply->max_exp < kNoFurtherBound);
   const auto master = masterExpList.find(
       [&](const auto& each) { return each->min_exp <= reply->now_exp && each->max_exp >= reply->max_exp; });

@@ -277,7 +277,7 @@ void CoreDeviceWin::showMaster(const proto_magic_info& core) {
   if (!step) return;
   const auto level = magic_master_config::GetObj(step->lv);
   box.setText("masterTipsLab", Inter(text::WashMasterLevel, level->Name(), level->Info()));
-  box.setText("barNumLab", concat(core.master_exp, "/", step->max_exp));
+  box.setText("barNumLab", IncClass::showGroupedOf(core.master_exp, step->max_exp));
   box.setFill("barImg", ratio(core.master_exp, step->max_exp));
   const bool isEndless = step->max_exp >= kNoFurtherBound;
   box.setActive("barImg", !isEndless);

@@ -54,7 +54,7 @@ void SpecialMakeWin::bindResourceBars() {
 void SpecialMakeWin::initResourceSort(const Ref<proto_rig_make_sort_info>& sort) {
   resourceBt->prmsiVo = sort;
   drawSortButton(*resourceBt, *sort);
-  setText(concat(kResourceBox, "/numBox/numLab"), concat(sort->now_num, "/", sort->max_num));
+  setText(concat(kResourceBox, "/numBox/numLab"), IncClass::showGroupedOf(sort->now_num, sort->max_num));
   setText(concat(kResourceBox, "/numBox/percentNumLab"), IncClass::showPro(sort->now_num, sort->max_num, 1));
   setText(concat(kResourceBox, "/infoBox/infoLab"), Inter(text::ResourcesPerPoints, sort->need_num, sort->add_num));
   initResourceBox();
@@ -102,7 +102,7 @@ void SpecialMakeWin::setResource(Slider& bar, int tempMaxNum, int goodsSortId, L
   } else {
     resourceBt->entryOf(goodsSortId).num = clampToInt(perPoint * points);
   }
-  numLab.setText(concat(perPoint * points, "/", tempMaxNum));
+  numLab.setText(IncClass::showGroupedOf(perPoint * points, tempMaxNum));
   addNumLab.setText(concat("+", points));
   if (bar.value() != value) bar.setValue(value);
 }
