@@ -11,6 +11,7 @@
 #include "standin/rules.h"
 #include "standin/rules/ancient_relic_map.h"
 #include "standin/rules/guild.h"
+#include "standin/rules/region.h"
 #include "support/fault.h"
 #include "support/strings.h"
 #include "tables/unlock_fun_config.h"
@@ -21,6 +22,15 @@ namespace {
 
 constexpr int kOpen = 1;
 constexpr int kRoleLevel = 7;
+/// Servers below this id are listed by the web servers of every region.
+constexpr int kFirstRegionalServerId = 1000;
+constexpr std::string_view kChina = "cn";
+
+/// China's web server lists China's servers, and the others' web servers the rest.
+bool isListedFor(const WireJson& server, bool forChina) {
+  return server["service_id"].get<int>() < kFirstRegionalServerId ||
+         (server["language"].get<std::string>() == kChina) == forChina;
+}
 
 WireJson describeRole(const proto_user_info& user, int serverId) {
   return {{"player_id", user.user_id}, {"name", std::string(user.my_user_name)}, {"init_serverid", serverId},
@@ -28,12 +38,18 @@ WireJson describeRole(const proto_user_info& user, int serverId) {
 }
 
 /// Any account and password get in, and every listed server is this one; once the role has ascended, the next
-/// civilization's.
-WireJson webLogin(Game& game, const Query&) {
+/// civilization's. A build for mainland China asks China's web server, which lists its own region's servers.
+WireJson webLogin(Game& game, const Query& query) {
   WireJson reply = game.json("/Login/login");
   const int port = game.state<Role>().hasAscended ? game.nextPort : game.port;
   reply["jump_port"] = port;
-  for (WireJson& server : reply["service_list"]) server["service_port"] = port;
+  WireJson listed = WireJson::array();
+  for (WireJson& server : reply["service_list"]) {
+    if (!isListedFor(server, isFromChina(query))) continue;
+    server["service_port"] = port;
+    listed.push_back(std::move(server));
+  }
+  reply["service_list"] = std::move(listed);
   if (const int serverId = game.state<Role>().serverId) {
     reply["service_id"] = serverId;
     reply["user_list"].push_back(describeRole(game.player().user, serverId));

@@ -31,6 +31,7 @@
 #include "support/clock.h"
 #include "support/fault.h"
 #include "support/files.h"
+#include "support/strings.h"
 #include "texts/results/base.h"
 #include "texts/results/general.h"
 
@@ -85,6 +86,28 @@ TEST_F(StandinTest, LetsAPlayerIn) {
   EXPECT_THAT(ask(send_get_user_atk_info{}), IsEmpty());
   EXPECT_THAT(ask(send_map_ui_get_city_list{.map_area_id = newest[20001]["user_info"]["my_area_id"]}),
               testing::Contains(20007));
+}
+
+// A build for mainland China is listed China's servers, and every other build the rest: the Chinese build was listed
+// the three English servers too, and chose the first of them under its Chinese region.
+TEST_F(StandinTest, EachBuildIsListedTheServersOfItsRegion) {
+  const struct {
+    const char* appKey;
+    std::vector<int> servers;
+  } cases[] = {{"Pelundo_0", {2001}},
+               {"Pelundo_Quick_CL", {2001}},
+               {"Pelundo_PC", {1001, 1002, 1003}},
+               {"Pelundo_Google_JP", {1001, 1002, 1003}},
+               {"", {1001, 1002, 1003}}};
+  for (const auto& each : cases) {
+    std::vector<int> servers;
+    const WireJson login = json(get(concat("/Login/login?sid=a&pwd=x&appid=", each.appKey)).body);
+    for (const WireJson& listed : login["service_list"]) {
+      servers.push_back(listed["service_id"]);
+      EXPECT_EQ(listed["service_port"], server.gamePort()) << each.appKey;
+    }
+    EXPECT_EQ(servers, each.servers) << each.appKey;
+  }
 }
 
 TEST_F(StandinTest, TheServerWordsItsOwnTextsInTheLanguageOfTheLogin) {
