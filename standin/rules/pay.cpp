@@ -2,6 +2,7 @@
 // whichever of the store's result, the web order's query or the App Store receipt comes first.
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/constants/goods.h"
@@ -17,6 +18,7 @@
 #include "standin/rules/activities.h"
 #include "standin/rules/battle_pass.h"
 #include "standin/rules/promotion.h"
+#include "standin/rules/region.h"
 #include "standin/rules/vip.h"
 #include "tables/log_type_config.h"
 #include "tables/pay_game_config.h"
@@ -138,7 +140,18 @@ void appStoreReceipt(Game& game, const send_client_result& request) {
                                .pay_game_id = game.state<Orders>().open.at(request.user_pay_id).payGameId});
 }
 
-const Rules kRules{createOrder, googleResult, amazonResult, samsungResult, huaweiResult, webOrder, appStoreReceipt};
+/// The store's products, priced in the money of the build's region: China's web server lists them in yuan, the others'
+/// in dollars.
+WireJson listProducts(Game& game, const Query& query) {
+  WireJson products = game.json("/pay/get_product_id");
+  if (!isFromChina(query)) return products;
+  const WireJson yuan = game.json("@yuan_prices");
+  for (WireJson& product : products) product["need_rmb"] = yuan.at(product["product_id"].get<std::string>());
+  return products;
+}
+
+const Rules kRules{createOrder,  googleResult, amazonResult,    samsungResult,
+                   huaweiResult, webOrder,     appStoreReceipt, WebRule{"/pay/get_product_id", listProducts}};
 
 }  // namespace
 }  // namespace pelundo::standin

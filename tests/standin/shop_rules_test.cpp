@@ -43,6 +43,7 @@
 #include "tables/item_config.h"
 #include "tables/log_type_config.h"
 #include "tables/material_config.h"
+#include "tables/pay_game_config.h"
 #include "texts/results/base.h"
 #include "texts/results/general.h"
 #include "texts/results/shop.h"
@@ -369,6 +370,29 @@ TEST_F(FamousCaptainsTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotSe
   }
   // The famous captains count apart: the board counts his seven others, not all twelve who serve him.
   EXPECT_EQ(newest[recv_hero_root_list::kId]["now_num"], 7);
+}
+
+// China's web server prices each product in yuan, the whole figure of its row of the pay table that the Chinese
+// labels show, and the others' web servers in dollars: the Chinese build was sold the first top-up at 0.99 yuan.
+TEST_F(StandinTest, EachRegionsWebServerPricesTheProductsInItsOwnMoney) {
+  const auto products = [&](std::string_view appKey) {
+    return json(get(concat("/pay/get_product_id?appid=", appKey, "&plat=1111")).body);
+  };
+  const WireJson inYuan = products("Pelundo_0");
+  ASSERT_FALSE(inYuan.empty());
+  for (const WireJson& product : inYuan) {
+    EXPECT_EQ(product["need_rmb"], std::to_string(pay_game_config::GetObj(product["pay_game_id"].get<int>())->NeedRMB))
+        << product["product_id"];
+  }
+  for (const char* appKey : {"Pelundo_PC", "Pelundo_Google", ""}) {
+    const WireJson inDollars = products(appKey);
+    ASSERT_EQ(inDollars.size(), inYuan.size()) << appKey;
+    for (std::size_t index = 0; index < inDollars.size(); ++index) {
+      EXPECT_EQ(inDollars[index]["product_id"], inYuan[index]["product_id"]) << appKey;
+      EXPECT_NE(inDollars[index]["need_rmb"], inYuan[index]["need_rmb"]) << appKey << " " << index;
+    }
+    EXPECT_EQ(inDollars[0]["need_rmb"], "0.99") << appKey;
+  }
 }
 
 TEST_F(StandinTest, APackIsGrantedOnceForItsOrderAndNotSoldAgain) {
