@@ -182,6 +182,8 @@ void ArenaWin::getArenaRankList(const recv_get_arena_service_rank& reply) {
     mine->short_user_name->is_no_key = true;
     mine->short_user_name->stored_user_name = WireText(Common::userVo->my_user_name);
     mine->short_user_name->stored_user_nickname = WireText(Common::userVo->user_nickname());
+    // The player's own name is of the player's own server, so it reads as the name, not as the other servers' alias.
+    mine->short_user_name->server_language = Common::userVo->server_language;
   }
   get(concat(kRankBox, "/myRankList"))->ensure<ItemArenaWinArenaRankList>()->initData(mine);
   resetScroll(*grid);
