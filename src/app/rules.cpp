@@ -156,12 +156,17 @@ bool checkIsIndexArea(int mapAreaId) { return map_area_config::GetObj(mapAreaId)
 bool checkLeaguePower(int post, int power, bool isTip) {
   if (hasPower(*guild_post_config::GetObj(post), power)) return true;
   if (!isTip) return false;
+  tipTextWin(Inter(text::PostLacksPower, postsWithPower(power)));
+  return false;
+}
+
+std::string postsWithPower(int power) {
   std::string posts;
   for (const auto row : guild_post_config::GetList()) {
-    if (hasPower(*row, power)) posts += row->Name() + ",";
+    if (!hasPower(*row, power)) continue;
+    posts = posts.empty() ? row->Name() : Inter(text::ListJoin, posts, row->Name());
   }
-  tipTextWin(Inter(text::PostLacksPower, posts));
-  return false;
+  return posts;
 }
 
 bool checkIsAllowScale() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/ref.h"
 
 namespace pelundo {
@@ -29,6 +31,8 @@ bool checkIsIndexArea(int mapAreaId);
 
 /// Whether the post has a LeaguePower. The refusal names the posts that have it.
 bool checkLeaguePower(int post, int power, bool isTip);
+/// The names of the guild posts that have a LeaguePower, in the table's order, listed as the language lists them.
+std::string postsWithPower(int power);
 
 /// Nothing but HUDs and floating tips lies over the map or the base.
 bool checkIsAllowScale();

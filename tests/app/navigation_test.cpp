@@ -129,7 +129,7 @@ TEST_F(Rules, ARefusedGuildPowerNamesThePostsThatHaveIt) {
   EXPECT_FALSE(checkLeaguePower(LeaguePost::Head, LeaguePower::Recommend_Planet, true));
   EXPECT_EQ(takeTip(), Inter(text::PostLacksPower, ""));
   EXPECT_FALSE(checkLeaguePower(LeaguePost::Member, LeaguePower::Job_Change, true));
-  EXPECT_EQ(takeTip(), Inter(text::PostLacksPower, "Deputy,Leader,"));
+  EXPECT_EQ(takeTip(), Inter(text::PostLacksPower, "Deputy, Leader"));
 }
 
 TEST_F(Rules, OnlyFloatingTipsLeaveTheZoomFree) {

@@ -272,7 +272,7 @@ TEST_F(CampKnockoutWinTest, AChallengeNeedsThePowerAndAChallengeLeft) {
   Common::userVo->guild_post = LeaguePost::Member;
   openAt(phase(18, {slot(1, 11), slot(2, 0)}));
   tap(concat(kWin, kChallengeRow, "1/otherBox/battleBt"));
-  EXPECT_THAT(textsIn("WordTipWin"), testing::HasSubstr(Inter(text::PostLacksPower, "Deputy,Leader,General,")));
+  EXPECT_THAT(textsIn("WordTipWin"), testing::HasSubstr(Inter(text::PostLacksPower, "Deputy, Leader, General")));
   EXPECT_EQ(question(), "");
   EXPECT_FALSE(takeSent<send_world_camp_guild_sign_up>());
 

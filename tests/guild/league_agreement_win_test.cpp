@@ -111,7 +111,7 @@ TEST_F(LeagueAgreementWinTest, APostThatLostThePowerWhileABoxIsOpenSendsNothing)
   tap("LeagueAgreementWin/invitationBox/invitationListBox/invitationListGridBox/invitationList/"
       "ItemLeagueAgreementWinInvitationList/invitationBt");
   EXPECT_FALSE(takeSent<send_guild_agreement_invitation>());
-  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy,Leader,Steward,"));
+  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy, Leader, Steward"));
 }
 
 }  // namespace

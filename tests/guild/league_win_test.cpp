@@ -463,7 +463,7 @@ TEST_F(LeagueWinTest, AGuildEffectIsNotBoughtOnceThePostHasLostTheShopPower) {
                                           .guild_post = LeaguePost::Member});
   tap("LeagueWin/shopBox/buyInfoBox/buyMoneyBt");
   EXPECT_FALSE(takeSent<send_guild_buy_shop>());
-  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy,Leader,Steward,"));
+  EXPECT_EQ(tip(), Inter(text::PostLacksPower, "Deputy, Leader, Steward"));
 }
 
 TEST_F(LeagueWinTest, AMembersNameInAQuestionReadsAsTyped) {

@@ -20,7 +20,6 @@
 #include "protocol/proto_guild_sign_up_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_user_info.h"
-#include "tables/guild_post_config.h"
 #include "texts/campwar/camp_knockout_win.h"
 #include "texts/results/fleets.h"
 
@@ -32,17 +31,6 @@ namespace {
 
 constexpr char kBattleScene[] = "Battle";
 
-/// Who may challenge for a slot: the posts with that power, in the order of the table, each apart from the next in
-/// the marks of the player's language ("Deputy, Leader", "副会长、会长").
-std::string challengingPosts() {
-  std::string posts;
-  for (const auto& post : guild_post_config::GetList()) {
-    if (!post->Attack_CampKnockout) continue;
-    posts = posts.empty() ? post->Name() : Inter(text::KnockoutPostList, posts, post->Name());
-  }
-  return posts;
-}
-
 }  // namespace
 
 void CampKnockoutWin::showChallenge() {
@@ -51,7 +39,8 @@ void CampKnockoutWin::showChallenge() {
   } else if (isHaveMyGuild) {
     setText(kInfoLab, Inter(text::KnockoutHoldingSlot));
   } else {
-    setText(kInfoLab, Inter(text::KnockoutChallengeInfo, challengingPosts(), infoVo->atk_max_num - infoVo->atk_num));
+    setText(kInfoLab, Inter(text::KnockoutChallengeInfo, IncClass::postsWithPower(LeaguePower::AttackCampKnockout),
+                            infoVo->atk_max_num - infoVo->atk_num));
   }
   for (const auto& row : challengeGuildItemList) row->clearData();
   const auto& slots = infoVo->sign_up_list;
