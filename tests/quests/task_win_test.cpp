@@ -288,6 +288,17 @@ struct HistoryWinTest : TaskWinTest {
   }
 };
 
+// A chapter task's progress is written with its thousands apart, as its goal is.
+TEST_F(HistoryWinTest, AChapterTasksProgressKeepsItsThousandsApart) {
+  open<HistoryWin>();
+  takeSentIds();
+  auto power = task(1, 17, true, false);
+  power->now_num = 131'200;
+  power->need_num = 40'000;
+  receive(recv_get_world_task_list{.world_task_list = {chapter(1, false, {power})}});
+  EXPECT_EQ(textAt("HistoryWin/taskBox/taskLab1/numLab"), "131,200/40,000");
+}
+
 TEST_F(HistoryWinTest, AClaimAsksAgainAndARefusalOffersItAgain) {
   open<HistoryWin>();
   takeSentIds();

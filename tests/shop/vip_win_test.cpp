@@ -21,9 +21,11 @@ Ref<proto_vip_info> page(int vipLv, int needExp) {
           .goods_info = makeRef(proto_goods_info{.goods_id = 70, .goods_sort_id = 2, .num = 1}), .pay_game_id = 30})});
 }
 
-/// Pages 0 to 3 at the exp where each level starts (levels 1 to 3 start at 60, 300 and 1000).
+/// Pages 0 to 4 at the exp where each level starts (levels 1 to 4 start at 60, 300, 1000 and 20,000).
 recv_get_vip_info vipInfo(int vipLv, int vipExp) {
-  return {.vip_lv = vipLv, .vip_exp = vipExp, .vip_list = {page(0, 0), page(1, 60), page(2, 300), page(3, 1000)}};
+  return {.vip_lv = vipLv,
+          .vip_exp = vipExp,
+          .vip_list = {page(0, 0), page(1, 60), page(2, 300), page(3, 1000), page(4, 20'000)}};
 }
 
 struct VipWinTest : ClientTest {
@@ -44,7 +46,9 @@ TEST_F(VipWinTest, TheBarCountsFromTheStartOfThePlayersLevel) {
     int vipExp;
     const char* shown;
   };
-  for (const Case& each : {Case{0, 50, "50/60"}, Case{1, 150, "90/240"}, Case{2, 300, "0/700"}}) {
+  // The exp is written with its thousands apart.
+  for (const Case& each :
+       {Case{0, 50, "50/60"}, Case{1, 150, "90/240"}, Case{2, 300, "0/700"}, Case{3, 12'500, "11,500/19,000"}}) {
     SCOPED_TRACE(each.shown);
     show(vipInfo(each.vipLv, each.vipExp));
     EXPECT_EQ(textAt("VipWin/AnchorCenter/vipExp"), each.shown);

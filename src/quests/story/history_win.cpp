@@ -1,5 +1,6 @@
 #include "quests/story/history_win.h"
 
+#include "app/amounts.h"
 #include "app/item_goods.h"
 #include "app/names.h"
 #include "app/names/galaxy.h"
@@ -155,7 +156,7 @@ void HistoryWin::showTasks(const proto_world_task_info& chapter) {
     if (task->is_receive) task->now_num = task->need_num;
     setText(path, IncClass::getTaskTitle(task));
     setFill(concat(path, "/barImg"), shareDone(*task));
-    setText(concat(path, "/numLab"), concat(task->now_num, "/", task->need_num));
+    setText(concat(path, "/numLab"), IncClass::showGroupedOf(task->now_num, task->need_num));
   }
 }
 

@@ -35,7 +35,7 @@ constexpr std::string_view kGreyed = "[7991a3]";
 void showVipBar(View& view, std::string_view bar, std::string_view label, int exp, int vipLv, int next) {
   const int base = vipBase(vipLv);
   tween::fill(*view.get<Sprite>(bar), ratio(exp - base, next - base), kBarSeconds);
-  view.setText(label, concat(exp - base, "/", next - base));
+  view.setText(label, IncClass::showGroupedOf(exp - base, next - base));
 }
 
 }  // namespace
