@@ -8,6 +8,7 @@
 #include "app/saved_accounts.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
+#include "config/language.h"
 #include "harness/client_test.h"
 #include "login/account/id_card.h"
 #include "login/feature.h"
@@ -22,6 +23,7 @@
 #include "ui/button.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -150,6 +152,29 @@ TEST_F(LoginTest, TheLockedRegionRowsLookAlike) {
     EXPECT_EQ(label->style(), next->get<Label>("nameLab")->style());
     EXPECT_EQ(label->text(), "Uncharted space");
   }
+}
+
+// Each agreement box is as tall as its text and buttons, in a short language and a long one: the box of a fixed
+// height left an empty band between the two, more than twice this height in Chinese.
+TEST_F(AccountTest, TheAgreementLeavesNoEmptyBandAboveItsButtons) {
+  constexpr float kMostGap = 32;
+  for (const char* language : {"cn", "ru"}) {
+    saveLanguageChoice(language);
+    IncClass::setLangue();
+    loadTranslations();
+    templates::dropPrototypes();
+    boot();
+    for (const char* box : {"agreementBox", "agreementBoxCN"}) {
+      const std::string path = concat("LoginWin/AnchorCenter/", box, "/chooseBox/");
+      const Rect text = at(path + "infoListBox/infoListGridBox/infoLab")->screenBox();
+      const Rect button = at(path + "confirmBt")->screenBox();
+      EXPECT_LE(button.min.y - text.max.y, kMostGap) << language << " " << box;
+    }
+  }
+  saveLanguageChoice(LanguageKey::en);
+  IncClass::setLangue();
+  loadTranslations();
+  templates::dropPrototypes();
 }
 
 TEST_F(AccountTest, MinorsPayWithinInclusiveLimits) {

@@ -82,7 +82,7 @@ expect "Opened CGACT"
 key Escape
 expect "Opened LoginWin"
 sleep 0.5
-tap 775 505
+tap 775 484
 # The account, typed; Tab goes on to the password, and Enter sends it.
 tap 666 495
 xdotool type --window "$window" --delay 20 "firststeps"
