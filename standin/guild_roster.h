@@ -41,7 +41,7 @@ struct Guildmate {
 /// The leader first, the guild window's order; the player is added among them.
 inline constexpr Guildmate kGuildmates[] = {
     {100601, "Vega Solenne", "E1VGS0912", "10005", LeaguePost::Head, 34, 51001, 7, 4820, 1220, 60, true, {1003, 1503, 403, 903, 1403}},
-    {100102, "Vega Marsh", "Vega Marsh", "10003", LeaguePost::Cabinet, 18, 49297, 6, 3900, 880, 30, true, {}},
+    {100102, "Vega Marsh", "Vega Marsh", "10003", LeaguePost::Cabinet, 18, 45371, 6, 3900, 880, 30, true, {}},
     {100603, "Ilsa Reyes", "E1ILR7781", "10008", LeaguePost::General, 29, 41259, 4, 3120, 1040, 50, true, {1203, 103, 603, 1103, 1603}},
     {100103, "Oren Vale", "Oren Vale", "10004", LeaguePost::Assistant, 22, 31196, 3, 2950, 760, 20, true, {102, 1202, 1302, 1502}},
     {100605, "Kade Arwell", "E1KDA1207", "10006", LeaguePost::Assistant, 24, 14312, 2, 2410, 660, 40, false, {103, 203, 303, 403, 603}},

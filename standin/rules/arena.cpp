@@ -43,10 +43,8 @@ constexpr int kCupsPerRank = 35;
 
 /// The ladders' other players. Those of the player's own guild are never matched against the player.
 const char* const kRivals[] = {"@raid_kael", "@raid_vega", "@raid_ione", "@raid_oren", "@raid_tess", "@raid_yuri"};
-/// The classes that the other players' line-ups are made of, and the fire power of the weakest line-up.
-const List<int> kRivalClasses{304, 504, 703, 903, 1203, 1402};
-constexpr int kRivalPower = 26000;
-constexpr int kRivalPowerStep = 1700;
+/// The level of the cities of the ladder's players whom no map here holds: it sets the rank of their ships.
+constexpr int kFarCityLevel = 7;
 
 struct Ladder {
   int interval = 0;
@@ -70,25 +68,20 @@ int lineUpPower(const Player& me, const List<std::int64_t>& lineUp) {
   return power;
 }
 
-/// The five ships of a rival's line-up. A commander whose city stands on the map defends with his city's own, as a
-/// scout of it finds them, wherever they stand now; anyone else with ships of the ladder's choice of classes.
+/// The ships of a rival's line-up, wherever they stand now, each worth what the ship table gives it: those of his city
+/// on the map, as a scout of it finds them, or those that the roster gives a member of a guild; anyone else, a player
+/// of a city that no map here holds, defends with the five of his own classes that such a city has.
 List<int> rivalShips(Game& game, const proto_room_user_info& foe) {
-  if (const MapObject city = game.state<World>().placedCityOf(foe.user_id)) return World::cityShips(*city);
-  List<int> classes;
-  for (int n = 0; n < kLineUp; ++n) classes.push_back(kRivalClasses[(foe.user_id + n) % kRivalClasses.size()]);
-  return classes;
+  const List<int> ships = game.state<World>().shipsOf(foe.user_id);
+  return ships.empty() ? World::commanderShips(foe.user_id, kFarCityLevel) : ships;
 }
 
 List<Ref<proto_hero_info>> rivalFleet(Game& game, const proto_room_user_info& foe) {
   return fleetOfClasses(rivalShips(game, foe));
 }
 
-/// What a rival's line-up is worth: a commander of the map's, what the ship table gives his ships; anyone else's, a
-/// step for each of the ladder's players.
-int rivalPower(Game& game, const proto_room_user_info& foe) {
-  if (game.state<World>().placedCityOf(foe.user_id)) return tablePower(rivalShips(game, foe));
-  return kRivalPower + kRivalPowerStep * static_cast<int>(foe.user_id % 5);
-}
+/// What a rival's line-up is worth, as its ships add up.
+int rivalPower(Game& game, const proto_room_user_info& foe) { return tablePower(rivalShips(game, foe)); }
 
 /// A fight of the ladder, from one side to the other; the player fought with the line-up.
 struct Bout {

@@ -7,6 +7,8 @@
 #include "protocol/proto_room_user_info.h"
 #include "standin/rules.h"
 #include "standin/world/world.h"
+#include "support/fault.h"
+#include "support/strings.h"
 #include "texts/results/general.h"
 
 namespace pelundo::standin {
@@ -17,32 +19,34 @@ constexpr int kClearPrice = 50;
 constexpr int kBossArea = 10001;
 /// The player's fleet in the first boss area (the map's fixture).
 constexpr std::int64_t kMyFleet = 300074;
+/// The members of the guild who have fleets there too, the second of whom calls for help.
 const char* const kMembers[] = {"@raid_tess", "@raid_yuri"};
 
 using Member = Ref<proto_boss_member_info>;
 
+/// The player and the members of his guild in the boss area, each where his fleet there is and worth its ships.
 struct BossGuild {
   explicit BossGuild(Game& game) {
     const Player& player = game.player();
     members.push_back(makeRef(proto_boss_member_info{.user_id = player.user.user_id,
                                                      .short_user_name = player.shortName(),
                                                      .user_pic = player.user.user_pic,
-                                                     .post = 1,
-                                                     .x = 5400,
-                                                     .y = 5200,
-                                                     .power = 30800}));
-    int n = 0;
+                                                     .post = 1}));
     for (const char* name : kMembers) {
       const auto user = game.named<proto_room_user_info>(name);
       members.push_back(makeRef(proto_boss_member_info{.user_id = user->user_id,
                                                        .short_user_name = user->short_user_name,
                                                        .user_pic = user->user_pic,
                                                        .post = 2,
-                                                       .x = 2000 + 2300 * n,
-                                                       .y = 8600 - 1700 * n,
-                                                       .power = 52000 - 7000 * n,
-                                                       .is_help = n == 1}));
-      ++n;
+                                                       .is_help = members.size() == 2}));
+    }
+    for (const Member& each : members) {
+      const MapObject fleet = game.state<World>().area(kBossArea).map_list.find(
+          [&](const MapObject& object) { return object->team_info && object->user_id == each->user_id; });
+      if (!fleet) fail(concat(each->user_id, " has no fleet in the boss area"));
+      each->x = fleet->x;
+      each->y = fleet->y;
+      each->power = fleet->power;
     }
     coolEndsAt = now() + kCoolSeconds;
   }

@@ -119,7 +119,7 @@ Ref<proto_index_fb_info> levelOf(int fbId) {
   return level;
 }
 
-/// The player's fleet, which the stand-in's players bring too.
+/// The player's fleet of these captains, or of his first five who have ships.
 List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captainIds = {}) {
   List<Ref<proto_hero_info>> fleet;
   for (const auto& captain : game.player().captains) {
@@ -130,15 +130,8 @@ List<Ref<proto_hero_info>> fleetOf(Game& game, const List<std::int64_t>& captain
   return fleet;
 }
 
-/// A commander's power as every list that names him gives it: a roster's as the roster gives him, anyone else's as
-/// the map counts his ships; 0 for one whom neither knows.
-int powerOf(Game& game, std::int64_t id) {
-  if (const Guildmate* mate = findRostered(id)) return mate->power;
-  return game.state<World>().powerOf(id);
-}
-
-/// The ships of the fleets that the room's commanders of the map bring from their cities, one entry each; none of the
-/// player's, whose fleet is his own.
+/// The ships of the fleets that the room's commanders bring from their cities, one entry each; none of the player's,
+/// whose fleet is his own.
 List<int> shipsInTheRoom(Game& game, std::int64_t userId) {
   List<int> ships;
   const Ref<RaidRoom>& room = raids(game).room;
@@ -154,47 +147,28 @@ List<int> shipsInTheRoom(Game& game, std::int64_t userId) {
 
 [[maybe_unused]] const bool kShipsInTheRoom = (World::addShipsAway(shipsInTheRoom), true);
 
-/// The fleet that a member brings. A commander whose city stands on the map brings his own ships that are at home, up
-/// to a fleet, but the first, which holds the city; they are not at home while the room holds them, and each is worth
-/// what the ship table gives it. Anyone else brings a fleet like the player's, made stronger or weaker by who he is,
-/// so that no two members show the same power: one whose power is known brings 60 to 90% of it, anyone else the
-/// player's fleet's 70 to 120%.
+/// The fleet that a member brings: his own ships that are at home, up to a fleet, each worth what the ship table gives
+/// it, and not at home while the room holds them. A commander whose city the fixtures place keeps back the first,
+/// which holds it, and he raids from it; a member of a guild brings any of the ships that the roster gives his city.
+/// Anyone else has no ships that the server knows, and brings none.
 List<Ref<proto_hero_info>> fleetOfMember(Game& game, const User& member) {
+  // The ships that he has brought already are his to bring again.
+  member->hero_list.clear();
   World& world = game.state<World>();
-  if (const MapObject city = world.placedCityOf(member->user_id)) {
-    // The ships that he has brought already are his to bring again.
-    member->hero_list.clear();
-    const List<int> home = world.homeShips(*city);
-    List<Ref<proto_hero_info>> fleet;
-    for (int index = 1; index < home.size() && fleet.size() < kCaptainsInAFleet; ++index) {
-      auto captain = makeCaptain(home[index] / 100);
-      captain->user_hero_id = member->user_id * 10 + index;
-      captain->user_rig_info = makeShip(home[index]);
-      captain->user_rig_info->user_rig_id = captain->user_rig_id = captain->user_hero_id;
-      fleet.push_back(captain);
-    }
-    return fleet;
-  }
-  double strength = 0.7 + 0.1 * static_cast<double>(member->user_id % 6);
-  if (const int power = powerOf(game, member->user_id); power > 0) {
-    std::int64_t players = 0;
-    for (const auto& captain : fleetOf(game)) players += captain->user_rig_info ? captain->user_rig_info->power : 0;
-    const double share = 0.6 + 0.05 * static_cast<double>(member->user_id % 7);
-    strength = players > 0 ? share * power / static_cast<double>(players) : 0;
-  }
+  const List<int> home = world.homeShipsOf(member->user_id);
   List<Ref<proto_hero_info>> fleet;
-  for (const auto& captain : fleetOf(game)) {
-    auto own = makeRef(*captain);
-    if (captain->user_rig_info) {
-      own->user_rig_info = makeRef(*captain->user_rig_info);
-      own->user_rig_info->power = static_cast<int>(captain->user_rig_info->power * strength);
-    }
-    fleet.push_back(own);
+  const int first = world.placedCityOf(member->user_id) ? 1 : 0;
+  for (int index = first; index < home.size() && fleet.size() < kCaptainsInAFleet; ++index) {
+    auto captain = makeCaptain(home[index] / 100);
+    captain->user_hero_id = member->user_id * 10 + index;
+    captain->user_rig_info = makeShip(home[index]);
+    captain->user_rig_info->user_rig_id = captain->user_rig_id = captain->user_hero_id;
+    fleet.push_back(captain);
   }
   return fleet;
 }
 
-/// Sends home the fleets that the room's commanders of the map brought, once it holds them no more.
+/// Sends home the fleets that the room's commanders brought, once it holds them no more.
 void sendHome(Game& game, const List<User>& users) {
   for (const User& each : users) game.state<World>().showCityOf(each->user_id);
 }

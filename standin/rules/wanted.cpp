@@ -54,23 +54,31 @@ void payOff(Game& game, const send_del_wanted_num&) {
   game.send(recv_del_wanted_num{.counter_info = state.offer->counter_info});
 }
 
-/// Each commander of the map is worth his ships, as the map counts them, in every list that names him.
-void countShips(Game& game, const List<Ref<proto_user_wanted_info>>& users) {
+/// Each commander whose city stands on the map is where his city is, with its wanted points, and worth his ships as
+/// the map counts them, in every list that names him.
+void standAtTheirCities(Game& game, const List<Ref<proto_user_wanted_info>>& users) {
+  World& world = game.state<World>();
   for (const auto& each : users) {
-    if (const int power = game.state<World>().powerOf(each->user_id)) each->power = power;
+    const MapObject city = world.placedCityOf(each->user_id);
+    if (!city) continue;
+    each->area_id = city->map_area_id;
+    each->x = city->x;
+    each->y = city->y;
+    each->wanted_num = city->city_info->wanted_num;
+    each->power = world.powerOf(each->user_id);
   }
 }
 
 void listBounties(Game& game, const send_get_world_camp_user_reward&) {
   auto& reply = game.kept<recv_get_world_camp_user_reward>();
-  for (const auto& each : reply.user_list) countShips(game, {each->user_info});
+  for (const auto& each : reply.user_list) standAtTheirCities(game, {each->user_info});
   game.send(reply);
 }
 
 void wantedList(Game& game, const send_get_wanted_user_list& request) {
   recv_get_wanted_user_list reply{
       .user_list = game.namedList<proto_user_wanted_info>(request.is_index ? "@exile_list" : "@wanted_list")};
-  countShips(game, reply.user_list);
+  standAtTheirCities(game, reply.user_list);
   const proto_user_info& user = game.player().user;
   const bool isExiled = map_area_config::GetObj(user.my_area_id)->Area_Sort == AreaSort::Exile;
   if (user.wanted_num > 0 && isExiled == request.is_index) {

@@ -65,13 +65,17 @@ bool isCommandersCity(const proto_map_info& object) {
   return object.sort_id == MapItemSort::City && object.user_id > 0 && !object.team_info;
 }
 
+int rigOf(int rigId) { return rigId; }
+int rigOf(const Ref<proto_rig_info>& ship) { return ship->rig_id; }
+
 /// The ships of the list that are away, each taken out once.
-List<Ref<proto_rig_info>> leftAtHome(List<Ref<proto_rig_info>> guards, const List<int>& away) {
+template <class Ship>
+List<Ship> leftAtHome(List<Ship> ships, const List<int>& away) {
   for (const int rigId : away) {
-    const int index = guards.findIndex([&](const auto& ship) { return ship->rig_id == rigId; });
-    if (index >= 0) guards.removeAt(index);
+    const int index = ships.findIndex([&](const Ship& ship) { return rigOf(ship) == rigId; });
+    if (index >= 0) ships.removeAt(index);
   }
-  return guards;
+  return ships;
 }
 
 List<Ref<proto_rig_info>> allGuardsOf(const proto_map_info& object) {
@@ -98,10 +102,24 @@ List<Ref<proto_rig_info>> allGuardsOf(const proto_map_info& object) {
 }
 
 /// The ships of a fleet of the map, one entry each.
-List<int> shipsOf(const proto_map_info& fleet) {
+List<int> shipsInFleet(const proto_map_info& fleet) {
   List<int> ships;
   for (const auto& place : fleet.team_info->rig_list) ships.push_back(place->rig_id);
   return ships;
+}
+
+/// What a fleet of the player's that the fixtures place is worth: the ships of his that it holds, each one of his once,
+/// at their own powers. Fails for a ship that he does not have.
+int playersFleetPower(const Player& player, const proto_map_info& fleet) {
+  List<Ref<proto_rig_info>> spare = player.ships;
+  int power = 0;
+  for (const int rigId : shipsInFleet(fleet)) {
+    const int index = spare.findIndex([&](const auto& ship) { return ship->rig_id == rigId; });
+    if (index < 0) fail(concat("the player's fleet ", fleet.id, " holds a ship ", rigId, " that he does not have"));
+    power += spare[index]->power;
+    spare.removeAt(index);
+  }
+  return power;
 }
 
 }  // namespace
@@ -141,25 +159,35 @@ List<int> World::commanderShips(std::int64_t userId, int cityLevel) {
   return ships;
 }
 
-List<int> World::shipsAway(const proto_map_info& city) {
+List<int> World::shipsAwayOf(std::int64_t userId, int homeAreaId) {
   List<int> away;
-  if (!isCommandersCity(city)) return away;
-  for (const auto& source : awaySources()) away.append(source(game, city.user_id));
+  for (const auto& source : awaySources()) away.append(source(game, userId));
   // His fleets out of his city's system, as in the relic or a boss's area, are some of its ships.
   for (const MapObject& fleet : placed) {
-    if (fleet->team_info && fleet->user_id == city.user_id && fleet->map_area_id != city.map_area_id) {
-      away.append(shipsOf(*fleet));
-    }
+    if (fleet->team_info && fleet->user_id == userId && fleet->map_area_id != homeAreaId)
+      away.append(shipsInFleet(*fleet));
   }
   return away;
 }
 
-List<int> World::homeShips(const proto_map_info& city) {
-  List<int> home = cityShips(city);
-  for (const int rigId : shipsAway(city)) {
-    if (const int index = home.findIndex([&](int each) { return each == rigId; }); index >= 0) home.removeAt(index);
-  }
-  return home;
+List<int> World::shipsAway(const proto_map_info& city) {
+  if (!isCommandersCity(city)) return {};
+  return shipsAwayOf(city.user_id, city.map_area_id);
+}
+
+List<int> World::homeShips(const proto_map_info& city) { return leftAtHome(cityShips(city), shipsAway(city)); }
+
+List<int> World::shipsOf(std::int64_t userId) {
+  if (userId == game.player().user.user_id) return {};
+  if (const MapObject city = cityOf(userId)) return cityShips(*city);
+  const Guildmate* mate = findRostered(userId);
+  return mate ? List<int>(mate->ships) : List<int>{};
+}
+
+List<int> World::homeShipsOf(std::int64_t userId) {
+  if (userId == game.player().user.user_id) return {};
+  if (const MapObject city = cityOf(userId)) return homeShips(*city);
+  return leftAtHome(shipsOf(userId), shipsAwayOf(userId, 0));
 }
 
 List<MapObject> World::fleetsOf(const proto_map_info& city) const {
@@ -188,7 +216,7 @@ int World::powerOf(std::int64_t userId) {
   const MapObject city = cityOf(userId);
   if (!city || userId == game.player().user.user_id) return 0;
   int power = tablePower(cityShips(*city));
-  for (const MapObject& fleet : fleetsOf(*city)) power += tablePower(shipsOf(*fleet));
+  for (const MapObject& fleet : fleetsOf(*city)) power += tablePower(shipsInFleet(*fleet));
   return power;
 }
 
@@ -210,8 +238,10 @@ World::World(Game& game) : game(game), placed(game.namedList<proto_map_info>("@m
   const proto_user_info& user = game.player().user;
   for (const MapObject& object : placed) applyRow(*object);
   for (const MapObject& object : placed) {
-    // Every other commander's fleet out is worth its ships.
-    if (object->team_info && object->user_id != user.user_id) object->power = tablePower(shipsOf(*object));
+    // Every fleet out is worth its ships: another commander's at their tables' powers, the player's at their own.
+    if (!object->team_info) continue;
+    object->power =
+        object->user_id == user.user_id ? playersFleetPower(game.player(), *object) : tablePower(shipsInFleet(*object));
   }
   for (const MapObject& object : placed) {
     if (object->sort_id == MapItemSort::City && object->user_id != user.user_id) restCity(*object);

@@ -61,6 +61,12 @@ class World {
   /// Those of them that stand elsewhere now, those of his fleets out of its system among them, and those at home.
   List<int> shipsAway(const proto_map_info& city);
   List<int> homeShips(const proto_map_info& city);
+  /// Every ship that a commander other than the player owns, one entry each, at home or not: those of his city, else
+  /// those that the roster gives a member of a guild whose city the map does not hold yet. Empty for anyone else.
+  List<int> shipsOf(std::int64_t userId);
+  /// Those of them that are at home: all but those that stand elsewhere now, as every fleet of his that the fixtures
+  /// place does while his city is not on the map.
+  List<int> homeShipsOf(std::int64_t userId);
   /// What a commander other than the player is worth in every list that names him: all of his ships at their tables'
   /// powers, those of his city and those of his fleets that stand in its system. 0 for one whose city is not known.
   int powerOf(std::int64_t userId);
@@ -80,6 +86,9 @@ class World {
   void scatter(recv_map_ui_get_city_list& area);
 
   static std::vector<ShipsAway>& awaySources();
+  /// The ships of a commander that stand elsewhere: those that the rules have sent out, and those of his fleets that
+  /// the fixtures place out of his city's area (any area, for one whose city is not on the map).
+  List<int> shipsAwayOf(std::int64_t userId, int homeAreaId);
   /// The commander's city, among those placed first, or else among those made since.
   MapObject cityOf(std::int64_t userId);
   /// His fleets that stand in his city's system, which the fixtures place there.

@@ -4,12 +4,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/constants/guild.h"
+#include "app/constants/map.h"
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
 #include "protocol/103_buildings.h"
@@ -25,6 +27,7 @@
 #include "protocol/170_guild_help.h"
 #include "protocol/171_guild_gifts.h"
 #include "protocol/181_world_camps.h"
+#include "protocol/183_wanted.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/200_main.h"
@@ -32,6 +35,7 @@
 #include "standin/guild_roster.h"
 #include "standin/rules/other_guilds.h"
 #include "support/strings.h"
+#include "tables/map_area_config.h"
 #include "texts/results/camp_knockout.h"
 #include "texts/results/campwar.h"
 #include "texts/results/guild.h"
@@ -725,6 +729,47 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
   const WireJson& signedUp = newest[recv_get_ancient_member_list::kId]["user_list"];
   ASSERT_EQ(signedUp.size(), 1U) << "the player alone";
   EXPECT_EQ(signedUp[0]["user_id"], newest[20001]["user_info"]["user_id"]);
+}
+
+// Every commander whom the wanted list, the exiles' list or the camp's bounties name, and whose city stands on the
+// map, is where his city is, with its wanted points, and every exile is in the exiles' system: Ione Tarn was in exile
+// in Last Lantern at 10400,9800 while her city stood in Orion Reach at 9300,9900, where it knew of none of her points.
+TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  std::map<std::int64_t, WireJson> cities;
+  for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+    if (object["sort_id"] == MapItemSort::City && object["user_id"] > 0 && object["team_info"].is_null()) {
+      cities[object["user_id"]] = object;
+    }
+  }
+  std::map<std::string, std::set<std::int64_t>> atTheirCities;
+  const auto check = [&](const std::string& list, const WireJson& user) {
+    SCOPED_TRACE(list + " " + user["user_id"].dump());
+    const auto city = cities.find(user["user_id"]);
+    if (city == cities.end()) return;
+    EXPECT_EQ(std::tuple(user["area_id"], user["x"], user["y"]),
+              std::tuple(city->second["map_area_id"], city->second["x"], city->second["y"]));
+    if (list != "bounties") {
+      EXPECT_EQ(user["wanted_num"], city->second["city_info"]["wanted_num"]);
+    }
+    atTheirCities[list].insert(user["user_id"].get<std::int64_t>());
+  };
+  ask(send_get_wanted_user_list{});
+  for (const WireJson& user : newest[recv_get_wanted_user_list::kId]["user_list"]) check("wanted", user);
+  ask(send_get_wanted_user_list{.is_index = true});
+  const WireJson exiles = newest[recv_get_wanted_user_list::kId]["user_list"];
+  ASSERT_FALSE(exiles.empty());
+  for (const WireJson& user : exiles) {
+    check("exiles", user);
+    EXPECT_EQ(map_area_config::GetObj(user["area_id"].get<int>())->Area_Sort, AreaSort::Exile) << user["user_id"];
+  }
+  ask(send_get_world_camp_user_reward{});
+  for (const WireJson& each : newest[recv_get_world_camp_user_reward::kId]["user_list"]) {
+    check("bounties", each["user_info"]);
+  }
+  EXPECT_EQ(atTheirCities, (std::map<std::string, std::set<std::int64_t>>{{"wanted", {100201, 100202, 100203}},
+                                                                          {"bounties", {100201, 100202}}}));
 }
 
 }  // namespace pelundo::standin

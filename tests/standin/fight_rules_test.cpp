@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/battle.h"
+#include "app/constants/map.h"
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
+#include "protocol/110_captains.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/122_guild.h"
@@ -364,33 +366,49 @@ TEST_F(StandinTest, AGuildmateComesIntoARoomWithHisRaidScore) {
   }
 }
 
-// A member of the guild brings into a raid room a fleet of 60 to 90% of his own power, the power of his city and his
-// guild's, where each brought the player's fleet made a little stronger or weaker, Dax Penrose of 8,600 a fleet of some
-// 40,000.
-TEST_F(StandinTest, AGuildmatesFleetInARoomIsOfHisPower) {
+// A member of the guild whose city the map does not show brings into a raid room the ships of his city that are at
+// home, each at its table's power, and his city's window counts them away while the room holds them. Each brought a
+// copy of the player's fleet made weaker, Dax Penrose of 8,643 one of 6,482 where the relic holds two of his three
+// ships and the third is of 3,350, and Juno Halvard of four where two are left at home.
+TEST_F(StandinTest, AGuildmateBringsTheShipsOfHisCityThatAreAtHomeIntoARaidRoom) {
+  using Ships = std::multiset<int>;
   constexpr int kInvasionIII = 23;
-  const std::int64_t called[] = {100601, 100611};
+  struct Case {
+    std::int64_t id;
+    Ships brought;
+    int power;
+  };
+  const Case cases[] = {{100611, {602}, 2957}, {100601, {403, 1003, 1503}, tablePower({403, 1003, 1503})}};
   ask(send_login{});
   ask(send_create_room{.fb_id = kInvasionIII});
   const std::int64_t room = newest[recv_create_room::kId]["room_id"];
-  ask(send_room_please{.user_id_list = {called[0], called[1]}, .room_id = room, .fb_id = kInvasionIII});
+  ask(send_room_please{.user_id_list = {cases[0].id, cases[1].id}, .room_id = room, .fb_id = kInvasionIII});
   passSeconds(20);
   ask(send_get_room_info_list{.room_id = room});
-  std::map<std::int64_t, int> fleets;
-  for (const auto& user : newest[recv_get_room_info_list::kId]["user_list"]) {
+  const WireJson users = newest[recv_get_room_info_list::kId]["user_list"];
+  const auto cityPower = [&](std::int64_t id) {
+    ask(send_get_user_city_info{.user_id = id});
+    return newest[recv_get_user_city_info::kId]["map_info"]["power"].get<int>();
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Ships brought;
     int power = 0;
-    for (const WireJson& captain : user["hero_list"]) power += captain["user_rig_info"]["power"].get<int>();
-    fleets[user["user_id"]] = power;
+    for (const WireJson& user : users) {
+      if (user["user_id"] != each.id) continue;
+      for (const WireJson& captain : user["hero_list"]) {
+        const int rigId = captain["user_rig_info"]["rig_id"];
+        EXPECT_EQ(captain["user_rig_info"]["power"], tablePower(rigId)) << rigId;
+        brought.insert(rigId);
+        power += captain["user_rig_info"]["power"].get<int>();
+      }
+    }
+    EXPECT_EQ(brought, each.brought);
+    EXPECT_EQ(power, each.power);
+    EXPECT_EQ(cityPower(each.id), 0) << "he brought all that he had at home";
   }
-  const std::pair<std::int64_t, int> powers[] = {{called[0], guildmate(called[0]).power},
-                                                 {called[1], guildmate(called[1]).power}};
-  for (const auto& [id, power] : powers) {
-    SCOPED_TRACE(id);
-    ASSERT_TRUE(fleets.contains(id));
-    // Each of its five ships at most loses a part of a point.
-    EXPECT_GE(fleets[id], power * 6 / 10 - 5);
-    EXPECT_LE(fleets[id], power * 9 / 10);
-  }
+  ask(send_room_out_member{.room_id = room});
+  for (const Case& each : cases) EXPECT_EQ(cityPower(each.id), each.power);
 }
 
 class MapCommanderTest : public StandinTest {
@@ -473,6 +491,8 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapBringsShipsOfHisCityIntoARaidRoom) {
 // the bounties, the wanted lists and the guild's roster. Vega Marsh's, Ione Tarn's and Oren Kask's cities shared out
 // the 50,100, 17,800 and 31,200 that the lists gave them over five ships of other powers, and their fleets out were
 // 6,200 and 9,400 whatever their ships. Vega Marsh's fleet in the relic is two of his city's, which is without them.
+// A ship is in one place: the fleets out in their systems were two ships that their cities held at home too, Vega
+// Marsh's of 19,288 beside a city of 21,788 that held them, and Ione Tarn's of 10,218 beside one of 43,580.
 TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNamesHim) {
   struct Case {
     std::int64_t id;
@@ -483,8 +503,8 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNames
     int elsewhere;
     int power;
   };
-  const Case cases[] = {{100102, 21788, 300022, 19288, 8221, 49297},
-                        {100202, 43580, 300023, 10218, 0, 53798},
+  const Case cases[] = {{100102, 21788, 300022, 15362, 8221, 45371},
+                        {100202, 43580, 300023, 7746, 0, 51326},
                         {100203, 41259, 0, 0, 0, 41259}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
@@ -519,15 +539,61 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNames
     } else {
       EXPECT_EQ(listed[each.id], each.power);
     }
+    if (each.fleetId == 0) continue;
+    // The fleet's scout finds its own ships, at their tables' powers, and none of those that his city holds.
+    const std::multiset<int> home = scoutedCity(each.id).first;
+    ask(send_map_ui_probe_map_info{.id = each.fleetId});
+    int fleetShips = 0;
+    for (const WireJson& ship : newest[recv_map_ui_probe_map_info::kId]["user_list"][0]["hero_list"]) {
+      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>()));
+      EXPECT_FALSE(home.contains(ship["rig_id"].get<int>())) << ship["rig_id"] << " is at home too";
+      fleetShips += ship["power"].get<int>();
+    }
+    EXPECT_EQ(fleetShips, each.fleetPower);
   }
-  // The fleet's scout finds its own ships, at their tables' powers.
-  ask(send_map_ui_probe_map_info{.id = 300023});
-  int fleetShips = 0;
-  for (const WireJson& ship : newest[recv_map_ui_probe_map_info::kId]["user_list"][0]["hero_list"]) {
-    EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>()));
-    fleetShips += ship["power"].get<int>();
+}
+
+// The player's fleet in the boss area is ships of his own, worth what they are in his hangar, and the area's beacon
+// box gives each member of the guild there the place and the power of his fleet: the player's stood at a typed 30,800
+// over a ship 1002 and two 402, which he does not have, where his 1103, 803 and 503 make it, and Tess Moravi and Yuri
+// Kass at a made-up 52,000 and 45,000 beside fleets of 11,720 and 5,057.
+TEST_F(StandinTest, TheBossAreasBeaconGivesEachMemberThePlaceAndPowerOfHisFleetThere) {
+  ask(send_login{});
+  ask(send_get_hero_list{});
+  std::multimap<int, int> hangar;
+  for (const WireJson& captain : newest[recv_get_hero_list::kId]["hero_list"]) {
+    if (captain["user_rig_info"].is_object()) {
+      hangar.emplace(captain["user_rig_info"]["rig_id"].get<int>(), captain["user_rig_info"]["power"].get<int>());
+    }
   }
-  EXPECT_EQ(fleetShips, 10218);
+  ask(send_map_ui_get_city_list{.map_area_id = MapAreaId::BossCross0});
+  std::map<std::int64_t, WireJson> fleets;
+  for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+    if (object["team_info"].is_object()) fleets[object["user_id"]] = object;
+  }
+  ASSERT_TRUE(fleets.contains(100101));
+  int mine = 0;
+  for (const WireJson& ship : fleets[100101]["team_info"]["rig_list"]) {
+    const auto found = hangar.find(ship["rig_id"].get<int>());
+    if (found == hangar.end()) {
+      ADD_FAILURE() << "the player has no ship " << ship["rig_id"];
+      continue;
+    }
+    mine += found->second;
+    hangar.erase(found);
+  }
+  EXPECT_EQ(fleets[100101]["power"], mine);
+  ask(send_get_boss_guild_info{});
+  std::map<std::int64_t, int> powers;
+  for (const WireJson& member : newest[recv_get_boss_guild_info::kId]["user_list"]) {
+    SCOPED_TRACE(member["user_id"]);
+    ASSERT_TRUE(fleets.contains(member["user_id"]));
+    const WireJson& fleet = fleets[member["user_id"]];
+    EXPECT_EQ(std::pair(member["x"], member["y"]), std::pair(fleet["x"], fleet["y"]));
+    powers[member["user_id"]] = member["power"];
+  }
+  EXPECT_EQ(powers, (std::map<std::int64_t, int>{
+                        {100101, 30800}, {100205, tablePower({703, 503, 403})}, {100209, tablePower({602, 402})}}));
 }
 
 // A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the
@@ -694,7 +760,7 @@ TEST_F(StandinTest, AFightWithACommanderNamesHimAndTheShipsThatTheScoutSaw) {
   // Kael's city keeps two of his five at home, the rest standing on his fortress posts; Ione Tarn's fleet on the map is
   // two ships of her classes, worth what the ship table gives them.
   const Case cases[] = {{100201, 100201, "10005", "Kael Draven", "Iron Veil", 29373, 2},
-                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 10218, 2}};
+                        {300023, 100202, "10008", "Ione Tarn", "Far Lanterns", 7746, 2}};
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   ask(send_team_hero_list{});
@@ -915,32 +981,40 @@ TEST_F(StandinTest, AnArenaReplayPlaysTheSidesOfItsLogRow) {
   EXPECT_EQ(replayed, 3) << "of the four fights, the draw has no recording";
 }
 
-// A commander whose city stands on the map defends in the arena with his city's five ships, each at its table's
-// power, and the log gives his line-up their power, as the replay's report does: Kael Draven fought with five ships
-// of the ladder's classes, of no rank of his, at a made-up 27,700.
-TEST_F(MapCommanderTest, ACommanderOfTheMapFightsInTheArenaWithHisCitysShips) {
+// Every rival of the arena's log fights with ships of his own, each at its table's power, and the log gives his
+// line-up their sum, as the replay's report does: a commander whose city stands on the map with his city's five, and a
+// player whom no map here holds with the five of his classes that a city of his level holds. Kael Draven fought with
+// five ships of the ladder's classes, of no rank of his, at a made-up 27,700, and Dax Renholm and Mira Solenne still
+// did, at a made-up 29,400 and 27,700 shared out over them.
+TEST_F(StandinTest, EveryArenaRivalFightsWithShipsOfHisOwnAtTheirPowers) {
+  using Ships = std::multiset<int>;
+  const std::map<std::string, std::pair<Ships, int>> rivals = {{"Kael Draven", {{404, 904, 1004, 1404, 1504}, 65419}},
+                                                               {"Dax Renholm", {{203, 303, 703, 803, 1303}, 28591}},
+                                                               {"Mira Solenne", {{103, 203, 603, 703, 1203}, 22150}}};
   ask(send_login{});
   ask(send_get_my_arena_log_list{.type = 1});
-  WireJson kaels;
+  std::set<std::string> replayed;
   for (const WireJson& log : newest[18004]["log_list"]) {
-    if (log["atk_user_short_name"].dump().find("Kael Draven") != std::string::npos) kaels = log;
-  }
-  ASSERT_FALSE(kaels.is_null());
-  ask(send_get_battle_video{.battle_id = kaels["battle_id"]});
-  ask(send_get_video_report{.battle_id = kaels["battle_id"]});
-  std::multiset<int> ships;
-  int power = 0;
-  for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
-    if (side["user_camps"] != 1) continue;
-    for (const WireJson& ship : side["rig_list"]) {
-      ships.insert(ship["rig_id"].get<int>());
-      power += ship["power"].get<int>();
-      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+    if (!log.value("is_video", false)) continue;
+    ask(send_get_battle_video{.battle_id = log["battle_id"]});
+    ask(send_get_video_report{.battle_id = log["battle_id"]});
+    for (const WireJson& side : newest[11301]["report_info"]["user_list"]) {
+      const std::string name = side["short_user_name"]["user_name"];
+      if (!rivals.contains(name)) continue;
+      SCOPED_TRACE(name);
+      Ships ships;
+      int power = 0;
+      for (const WireJson& ship : side["rig_list"]) {
+        ships.insert(ship["rig_id"].get<int>());
+        power += ship["power"].get<int>();
+        EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+      }
+      EXPECT_EQ(std::pair(ships, power), rivals.at(name));
+      EXPECT_EQ(side["user_camps"] == 1 ? log["power"] : log["tpower"], power);
+      replayed.insert(name);
     }
   }
-  EXPECT_EQ(ships, (std::multiset<int>{404, 904, 1004, 1404, 1504}));
-  EXPECT_EQ(power, 65419);
-  EXPECT_EQ(kaels["power"], 65419);
+  EXPECT_EQ(replayed.size(), rivals.size());
 }
 
 // A division's rank list names each player once, and its cups fall by rank past the player's own.

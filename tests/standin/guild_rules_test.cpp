@@ -572,7 +572,7 @@ TEST_F(StandinTest, APlayerOfNoGuildOpensNoGuildGifts) {
 }
 
 // A commander whom the guild accepts brings the power that his application showed, the ships of his city at their
-// tables' powers: Corin Vale's 25,048 raises Starward from 332,170 to 357,218 in the ranking and the camp window alike,
+// tables' powers: Corin Vale's 25,048 raises Starward from 328,244 to 353,292 in the ranking and the camp window alike,
 // where he joined with none, and his city, which showed power 0 and stood nowhere that a scout could find it, shows
 // 25,048 to one, where it shared out the 21,400 that his application gave over five ships of other powers.
 TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
@@ -591,13 +591,13 @@ TEST_F(StandinTest, AnAcceptedApplicantBringsHisPowerToTheGuild) {
     }
     return found;
   };
-  EXPECT_EQ(powers(), std::pair(332170, 332170));
+  EXPECT_EQ(powers(), std::pair(328244, 328244));
   ask(send_get_user_guild_app_list{});
   const WireJson applicant = newest[recv_get_user_guild_app_list::kId]["app_list"][0];
   ASSERT_EQ(applicant["power"], 25048);
   ask(send_update_user_guild_app{.user_guild_appid = applicant["id"], .isok = true});
   ASSERT_EQ(newest[recv_update_user_guild_app::kId]["result"], 0);
-  EXPECT_EQ(powers(), std::pair(357218, 357218));
+  EXPECT_EQ(powers(), std::pair(353292, 353292));
 
   const std::int64_t joined = newest[recv_ref_guild_member_list::kId]["member_list"][0]["user_id"];
   ask(send_get_user_city_info{.user_id = joined});
@@ -625,7 +625,7 @@ TEST_F(StandinTest, AGuildMemberIsWorthTheShipsOfHisCity) {
   // fleet out in his city's system, and the fleets in the relic and the boss's area.
   const std::map<std::int64_t, List<int>> away = {{100601, {1403, 903}},
                                                   {100603, {1103, 603, 1203, 103}},
-                                                  {100102, {1203, 1103, 703, 603}},
+                                                  {100102, {1202, 1102, 703, 603}},
                                                   {100606, {802, 402}},
                                                   {100611, {502, 402}},
                                                   {100205, {703, 503, 403}},

@@ -226,7 +226,7 @@ TEST_F(StandinTest, TheGuildRankingHoldsTheServersGuildsByTheirFigures) {
   EXPECT_EQ(rows[0]["power"], 618900);
   const WireJson& own = byId[guild["id"]];
   EXPECT_EQ(own["rank"], 8);
-  EXPECT_EQ(own["power"], 332170);
+  EXPECT_EQ(own["power"], 328244);
   EXPECT_EQ(own["power"], campPower[guild["id"]]);
   EXPECT_EQ(own["lv"], guild["lv"]);
   EXPECT_EQ(own["user_num"], guild["now_num"]);
@@ -292,7 +292,7 @@ TEST_F(StandinTest, TheGuildRankingNamesTheGuildsOwnLeader) {
 // below guilds of levels 7 to 9.
 TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
   constexpr std::int64_t kStarward = 100501;
-  constexpr int kOthersPower = 283570;  // Starward's fourteen commanders of the roster
+  constexpr int kOthersPower = 279644;  // Starward's fourteen commanders of the roster
   ask(send_login{});
   ask(send_get_guild_info{});
   int rosterPower = 0;
@@ -344,7 +344,7 @@ TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
   const struct {
     int power;
     int rank;
-  } cases[] = {{48600, 42}, {200000, 1}, {1250, 50}};
+  } cases[] = {{48600, 41}, {200000, 1}, {1250, 50}};
   ask(send_login{});
   for (const auto& [power, rank] : cases) {
     SCOPED_TRACE(power);
@@ -371,7 +371,7 @@ TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
       }
     }
     EXPECT_EQ(listed[100201], 85209);
-    EXPECT_EQ(listed[100202], 53798);
+    EXPECT_EQ(listed[100202], 51326);
     EXPECT_EQ(listed[100203], 41259);
   }
 }
