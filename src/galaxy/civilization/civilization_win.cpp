@@ -1,5 +1,6 @@
 #include "galaxy/civilization/civilization_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/guild.h"
 #include "app/constants/map.h"
@@ -57,7 +58,7 @@ void ItemCivilizationWinAccessBoxList::initData(Ref<proto_civilization_type_info
   dataVo = source;
   civilizationTypeConfigVo = civilization_type_config::GetObj(source->type);
   setText("accessLab", civilizationTypeConfigVo->Name());
-  setText("getNumLab", source->num);
+  setText("getNumLab", IncClass::showGrouped(source->num));
   onTap("infoBt", [this] {
     if (CivilizationWin::Instance) CivilizationWin::Instance->showExpInfo(*this);
   });
@@ -70,7 +71,7 @@ void ItemCivilizationWinMemberList::initData(Ref<proto_guild_up_member_info> mem
   setActive("delBt", isLeader && member->user_id != Common::userId);
   get<Label>("nameLab")->setText(IncClass::getUserName(member->short_user_name));
   const Handle<Label> exp = get<Label>("civilizationNumLab");
-  exp->setText(concat(member->now_exp, "/", needExp));
+  exp->setText(IncClass::showGroupedOf(member->now_exp, needExp));
   exp->setColor(member->now_exp < needExp ? ColorType::BigWhiteGrayColor : ColorType::GreenColor);
   setSprite("stateImg", member->is_sign ? "JoinImg_1" : "JoinImg_0");
   setActive("shipBusyImg", member->state == 1 && !member->is_red_area);
@@ -151,7 +152,7 @@ void CivilizationWin::getInfo(const recv_get_civilization_type_list& reply) {
   setActive("AnchorCenter/nextBox/guildBox/joinBt", !_isLeader && isInGuild);
   setActive("AnchorCenter/nextBox/guildBox/memberBt", isInGuild);
   const Handle<Label> have = get<Label>("AnchorCenter/mainBox/haveNumLab");
-  have->setText(concat(reply.now_exp, "/", reply.max_exp));
+  have->setText(IncClass::showGroupedOf(reply.now_exp, reply.max_exp));
   have->setColor(reply.now_exp < reply.max_exp ? ColorType::RedColor : ColorType::GreenColor);
   fillRows<ItemCivilizationWinAccessBoxList>(
       get("AnchorCenter/mainBox/accessBox/accessListBox/accessListGridBox/accessList"),
