@@ -162,6 +162,23 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
+// A ship's hit points, the metal of its repair and the fleet's cargo are written with their thousands apart.
+TEST_F(MapWindowsTest, AShipsHitPointsAndRepairKeepTheirThousandsApart) {
+  Common::userVo->metal = 100'000;
+  inspect(owned(object(1, StandArmy)));
+  auto large = ship();
+  large->now_hp = 12'500;
+  large->base_info->max_hp = 21'400;
+  large->repair_info->need_metal = 8'900;
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {makeRef(proto_index_fort_team_info{.hero_list = {large}, .user_id = kUserId})},
+      .goods_list = {makeRef(proto_goods_info{.goods_sort_id = GoodsSort::Metal, .num = 24'000})},
+      .id = 1});
+  EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "12,500/21,400");
+  EXPECT_EQ(textAt(concat(kShipRow, "/costMetal")), "8,900");
+  EXPECT_EQ(textAt("NpcInfoWin/resourceBox/metal"), "24,000");
+}
+
 // A ship refresh passes over the ships that it holds absent and still fills the row of the ship after them.
 TEST_F(MapWindowsTest, AShipRefreshPassesOverTheShipsItHoldsAbsent) {
   inspect(owned(object(1, StandArmy)));

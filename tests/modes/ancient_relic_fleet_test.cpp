@@ -162,8 +162,10 @@ TEST_F(RelicFleetTest, RepairRowsCountHitPointsUpEachSecond) {
     float fill;
     const char* hp;
     bool isRepairing;
-  } first[] = {
-      {1, 0.766F, "766/1000", true}, {2, 1, "1000/1000", false}, {3, 0.3F, "300/1000", true}, {4, 1, "900/900", false}};
+  } first[] = {{1, 0.766F, "766/1,000", true},
+               {2, 1, "1,000/1,000", false},
+               {3, 0.3F, "300/1,000", true},
+               {4, 1, "900/900", false}};
   for (const auto& each : first) {
     EXPECT_NEAR(hpFill(each.row), each.fill, 1e-4) << each.row;
     EXPECT_EQ(textAt(concat("AncientRelicRepairWin/rigList/rig", each.row, "/hpLab")), each.hp) << each.row;
@@ -175,7 +177,7 @@ TEST_F(RelicFleetTest, RepairRowsCountHitPointsUpEachSecond) {
   EXPECT_NEAR(hpFill(1), 0.778F, 1e-4);
   EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/repairTip/timeNumLab"), "00:00:37");
   EXPECT_NEAR(hpFill(3), 0.3F, 1e-4);
-  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig3/hpLab"), "300/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig3/hpLab"), "300/1,000");
   // The fifth row had no ship: it stays empty, and the metal counts the rows that hold one.
   EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig5"));
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "150");
@@ -190,6 +192,16 @@ TEST_F(RelicFleetTest, RepairRowsCountHitPointsUpEachSecond) {
   EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig1/repairTip"));
 }
 
+// A ship's hit points and the metal of the quick repair are written with their thousands apart.
+TEST_F(RelicFleetTest, ARepairRowKeepsItsThousandsApart) {
+  open<AncientRelicRepairWin>();
+  receive(recv_map_ui_probe_map_info{
+      .user_list = {makeRef(proto_index_fort_team_info{
+          .hero_list = {ship(1, 12'300, 21'400, makeRef(proto_rig_repair_info{.need_metal = 2'500}))}})}});
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "12,300/21,400");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "2,500");
+}
+
 // A ship after an absent one keeps the row of its place, the absent one's row stays empty and counts no metal; an
 // absent fleet changes no row.
 TEST_F(RelicFleetTest, ARepairRowAfterAnAbsentShipKeepsItsPlace) {
@@ -198,10 +210,10 @@ TEST_F(RelicFleetTest, ARepairRowAfterAnAbsentShipKeepsItsPlace) {
   receive(recv_map_ui_probe_map_info{
       .user_list = {makeRef(proto_index_fort_team_info{.hero_list = {nullptr, ship(1, 400, 1000, repairing)}})}});
   EXPECT_FALSE(isShown("AncientRelicRepairWin/rigList/rig1"));
-  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1,000");
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "50");
   receive(recv_map_ui_probe_map_info{.user_list = {nullptr}});
-  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "400/1,000");
   EXPECT_EQ(textAt("AncientRelicRepairWin/quickRepairBt/needNumLab"), "50");
 
   // A ship without its base values shows no hit points to reach, and the ship after it is still drawn.
@@ -222,8 +234,8 @@ TEST_F(RelicFleetTest, RepairRowsHoldHitPointsWithinTheRangeOfAWholeNumber) {
   const auto longest = makeRef(proto_rig_repair_info{.rig_need_time = 1, .rig_time = kMost, .is_repair = true});
   receive(recv_map_ui_probe_map_info{.user_list = {makeRef(proto_index_fort_team_info{
                                          .hero_list = {ship(1, kMost, kMost), ship(1, 0, 1000, longest)}})}});
-  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "2147483647/2147483647");
-  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "-2147483648/1000");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig1/hpLab"), "2,147,483,647/2,147,483,647");
+  EXPECT_EQ(textAt("AncientRelicRepairWin/rigList/rig2/hpLab"), "-2,147,483,648/1,000");
 }
 
 // A quick repair with just enough metal ends every repair the HUD counts and is sent; a success reads the fleet again

@@ -27,7 +27,7 @@ Ref<Goods> repairKits() { return IncClass::getGoodsVo(GoodsSort::Item, GoodsIdEu
 
 void showHitPoints(View& row, const proto_rig_info& ship, std::string_view barPath, std::string_view labelPath) {
   row.setFill(barPath, ratio(ship.now_hp, ship.base_info->max_hp));
-  row.setText(labelPath, concat(ship.now_hp, "/", ship.base_info->max_hp));
+  row.setText(labelPath, IncClass::showGroupedOf(ship.now_hp, ship.base_info->max_hp));
 }
 
 void ItemNpcInfoWinUserNearList::initData(Ref<proto_rig_info> ship, const Fleet& fleet) {
@@ -66,7 +66,7 @@ void ItemNpcInfoWinUserNearList::showRepair() {
 void ItemNpcInfoWinUserNearList::showCost(std::string_view path, int need, int held) {
   Label& cost = get<Label>(path);
   cost.setActive(isOwn() && need > 0);
-  cost.setText(need);
+  cost.setText(IncClass::showGrouped(need));
   cost.color = held < need ? ColorType::RedColor : ColorType::NoColor;
 }
 

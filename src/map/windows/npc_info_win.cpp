@@ -1,5 +1,6 @@
 #include "map/windows/npc_info_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/contracts/modes.h"
@@ -181,7 +182,7 @@ void NpcInfoWin::showCargo(const recv_map_ui_probe_map_info& report) {
   for (const ResourceLabel& label : kResourceLabels) {
     const auto isThisResource = [&](const auto& goods) { return goods->goods_sort_id == label.goodsSortId; };
     const auto amounts = cargo.filter(isThisResource);
-    setText(label.path, amounts.empty() ? 0 : amounts.back()->num);
+    setText(label.path, IncClass::showGrouped(amounts.empty() ? 0 : amounts.back()->num));
     cargo.removeIf(isThisResource);
   }
   for (ItemGoods& icon : fillRows<ItemGoods>(get(kBootyList), cargo)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/rules.h"
 #include "app/sound.h"
 #include "app/state/player.h"
@@ -76,7 +77,7 @@ void ItemAncientRelicRepairList::showHp() {
   const int maxHp = rigDataVo->base_info->max_hp;
   if (heroShipHp) heroShipHp->setFill(maxHp > 0 ? std::min(1.0F, nowHp / static_cast<float>(maxHp)) : 0);
   // The count runs in floats, which may pass the range of a whole number: the label holds it at the nearest limit.
-  setText("hpLab", concat(toInt(std::min(nowHp, static_cast<float>(maxHp))), "/", maxHp));
+  setText("hpLab", IncClass::showGroupedOf(toInt(std::min(nowHp, static_cast<float>(maxHp))), maxHp));
 }
 
 void AncientRelicRepairWin::created() {
@@ -123,7 +124,7 @@ void AncientRelicRepairWin::getUserInfo(const recv_map_ui_probe_map_info& reply)
   for (const auto& row : heroItemList) {
     if (row->rigDataVo && row->rigDataVo->repair_info) _needMetal += row->rigDataVo->repair_info->need_metal;
   }
-  setText("quickRepairBt/needNumLab", _needMetal);
+  setText("quickRepairBt/needNumLab", IncClass::showGrouped(_needMetal));
   setActive("quickRepairBt", _needMetal > 0);
   setActive("noRepairTips", _needMetal == 0);
 }
