@@ -85,10 +85,14 @@ Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
   while (marches.any([&](const auto& march) { return march->fleet->team_info->team_num == team.team_num; })) {
     ++team.team_num;
   }
+  // It is worth its ships, as the captains' cards add them up.
+  int power = 0;
   for (const std::int64_t captainId : captainIds) {
     const auto captain = player.captain(captainId);
     const auto ship = captain ? player.ship(captain->user_rig_id) : nullptr;
-    if (ship) team.rig_list.push_back(wedgePlace(ship->rig_id, team.rig_list.size()));
+    if (!ship) continue;
+    team.rig_list.push_back(wedgePlace(ship->rig_id, team.rig_list.size()));
+    power += ship->power;
   }
 
   // It carries no guild: the action ring takes whatever does for a friend's, and would not offer to recall it.
@@ -96,7 +100,7 @@ Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
   fleet->sort_id = MapItemSort::StandArmy;
   fleet->mission_id = fleet->id = ++lastId;
   fleet->user_id = player.user.user_id;
-  fleet->power = player.user.fire_power * team.rig_list.size() / std::max(1, player.captains.size());
+  fleet->power = power;
   fleet->team_info = makeRef(team);
   marches.push_back(makeRef(March{.fleet = fleet, .captainIds = captainIds}));
   return marches.back();

@@ -131,6 +131,38 @@ TEST_F(StandinTest, AMysteryBoardScoresNothingAfterItsTime) {
   EXPECT_EQ(clearedScore(), total);
 }
 
+// A fleet that the player sends out is worth its ships, as their captains' cards add them up, on the map and in the
+// battle that it fights there: two of his seven captains stood at 13,885, two sevenths of his 48,600, whatever their
+// ships.
+TEST_F(StandinTest, APlayersFleetOutIsWorthItsShips) {
+  constexpr std::int64_t kRaiders = 300001;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_hero_list{});
+  const WireJson captains = newest[10600]["hero_list"];
+  const int ships = captains[0]["user_rig_info"]["power"].get<int>() + captains[1]["user_rig_info"]["power"].get<int>();
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(proto_team_atk{.hero_id_list = {captains[0]["user_hero_id"], captains[1]["user_hero_id"]},
+                                         .one2 = kRaiders,
+                                         .map_area_id = 2})});
+  std::map<std::int64_t, int> powers;
+  int fought = 0;
+  for (int second = 0; second < 600 && fought == 0; ++second) {
+    clock.advance(1);
+    arrivals();
+    for (const WireJson& object : newest[recv_ref_map_data_list::kId]["map_list"]) {
+      if (object["user_id"] == 100101 && object["team_info"].is_object()) powers[object["id"]] = object["power"];
+      if (object["id"] == kRaiders && !object["battle_info"]["battle_user_list"].empty()) {
+        fought = object["battle_info"]["battle_user_list"][0]["user_power"];
+      }
+    }
+  }
+  ASSERT_EQ(powers.size(), 1);
+  EXPECT_EQ(powers.begin()->second, ships);
+  EXPECT_EQ(fought, ships);
+  EXPECT_EQ(ships, 24540);
+}
+
 TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   constexpr std::int64_t kRaiders = 300001;
   ask(send_login{});
