@@ -79,7 +79,7 @@ TEST_F(RelicFleetTest, OffersFillTheirBoxesAndAHireIsConfirmed) {
     const char* price;
     const char* redraw;
     bool isShort;
-  } boxes[] = {{1, "300", "10000", false}, {2, "500", "20000", false}, {3, "900", "40000", true}};
+  } boxes[] = {{1, "300", "10,000", false}, {2, "500", "20,000", false}, {3, "900", "40,000", true}};
   for (const auto& each : boxes) {
     const std::string box = concat("AncientRelicShipsWin/buyBox/teamBox", each.box, "/");
     EXPECT_EQ(textAt(box + "moneyNumLab"), each.price) << each.box;
@@ -109,7 +109,7 @@ TEST_F(RelicFleetTest, AHiredFleetShowsFiveShipsAndItsPrices) {
   EXPECT_TRUE(isEnabled("AncientRelicShipsWin/infoBox/reformBox/reformBt"));
   EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/reformBox/needNumLab"), "200");
   EXPECT_EQ(at<Label>("AncientRelicShipsWin/infoBox/reformBox/needNumLab")->color, ColorType::RedColor);
-  EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/refreshBox/needNumLab"), "20000");
+  EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/refreshBox/needNumLab"), "20,000");
   EXPECT_EQ(at<Label>("AncientRelicShipsWin/infoBox/refreshBox/needNumLab")->color, ColorType::RedColor);
   // Six records of 40 metal each: the price counts every ship, also the one that is not shown.
   EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/repairBox/needNumLab"), "240");
@@ -123,7 +123,7 @@ TEST_F(RelicFleetTest, AHiredFleetShowsFiveShipsAndItsPrices) {
   receive(recv_ancient_ref_sort_recruit_team{.hero_list = {ship(3), ship(3)}});
   EXPECT_FALSE(isEnabled("AncientRelicShipsWin/infoBox/reformBox/reformBt"));
   EXPECT_FALSE(isShown("AncientRelicShipsWin/infoBox/reformBox/needNumLab"));
-  EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/refreshBox/needNumLab"), "30000");
+  EXPECT_EQ(textAt("AncientRelicShipsWin/infoBox/refreshBox/needNumLab"), "30,000");
   EXPECT_FALSE(isShown("AncientRelicShipsWin/infoBox/repairBox/needNumLab"));
   // A refused redraw leaves the fleet as it is.
   receive(recv_ancient_ref_sort_recruit_team{.result = 2005});

@@ -53,14 +53,14 @@ TEST_F(RelicGuildTest, TheOverviewSumsTheSharesAndListsTheMembersInOrder) {
              .power = 30000,
              .delivery_num = 2,
              .guild_info = makeRef(proto_short_guild_info{.is_no_key = true, .guild_icon_id = 7})});
-  EXPECT_EQ(textAt("AncientRelicGuildWin/useNumLab"), "35000");
-  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "-5000");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/useNumLab"), "35,000");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "-5,000");
   EXPECT_EQ(textAt("AncientRelicGuildWin/haveNumLab"), "2");
   EXPECT_EQ(at<Sprite>("AncientRelicGuildWin/guildImg")->spriteName(), "league7");
   ASSERT_EQ(at(kRows)->children().size(), 2U);
   EXPECT_EQ(rowText(1, "nameLab"), "Nova Hale");
   EXPECT_EQ(rowText(1, "jobLab"), "Leader");
-  EXPECT_EQ(rowText(1, "powerLab"), "20000");
+  EXPECT_EQ(rowText(1, "powerLab"), "20,000");
   EXPECT_EQ(rowText(1, "getNumLab"), "2000");
   EXPECT_EQ(rowText(1, "positionBt/positionLab"), "40,16");
   EXPECT_EQ(rowText(2, "nameLab"), "[FF0000]Kael");
@@ -69,7 +69,7 @@ TEST_F(RelicGuildTest, TheOverviewSumsTheSharesAndListsTheMembersInOrder) {
   // A second overview replaces the rows.
   receive(recv_get_ancient_guild_info{.user_list = {member("Vega Marsh", 4, 0, 200, 200)}, .power = 30000});
   ASSERT_EQ(at(kRows)->children().size(), 1U);
-  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "30000");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "30,000");
 }
 
 // A member that the list holds absent shares nothing and has no row.
@@ -77,8 +77,8 @@ TEST_F(RelicGuildTest, AMemberThatTheListHoldsAbsentIsLeftOut) {
   showGuild({.user_list = {nullptr, member("Vega Marsh", 4, 2500, 200, 200)}, .power = 30000});
   ASSERT_EQ(at(kRows)->children().size(), 1U);
   EXPECT_EQ(rowText(1, "nameLab"), "Vega Marsh");
-  EXPECT_EQ(textAt("AncientRelicGuildWin/useNumLab"), "2500");
-  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "27500");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/useNumLab"), "2,500");
+  EXPECT_EQ(textAt("AncientRelicGuildWin/surplusNumLab"), "27,500");
 }
 
 // A member's place takes the view there, in the relic's area, and closes the overview.

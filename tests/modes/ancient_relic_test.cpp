@@ -50,7 +50,7 @@ struct ReadyRoomTest : ClientTest {
 // server's push, which then redraws it and the totals.
 TEST_F(ReadyRoomTest, SharesMoveByStepsWithinWhatIsFree) {
   openRoom(3, kNow + 60, kNow + 600, twoMembers());
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "3000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "3,000");
   const struct {
     int row;
     const char* button;
@@ -64,16 +64,16 @@ TEST_F(ReadyRoomTest, SharesMoveByStepsWithinWhatIsFree) {
     EXPECT_EQ(sent->user_id, each.user);
     EXPECT_EQ(sent->power, each.asked) << each.row << each.button;
   }
-  EXPECT_EQ(rowText(1, "numLab"), "10000");
+  EXPECT_EQ(rowText(1, "numLab"), "10,000");
 
   receive(recv_ref_ancient_member_info{.user_id = 8, .power = 0});
   EXPECT_EQ(rowText(2, "numLab"), "-");
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "10000");
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "6000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "10,000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "6,000");
   // A push for nobody in the list, or with no block, changes neither rows nor the block.
   receive(recv_ref_ancient_member_info{.user_id = 99, .power = 5000});
   EXPECT_EQ(at(kRows)->children().size(), 2U);
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "10000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "10,000");
   EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/areaNameLab"), "Broken Spires");
 }
 
@@ -136,15 +136,15 @@ TEST_F(ReadyRoomTest, MembersThatTheListHoldsAbsentAreLeftOut) {
   openRoom(3, kNow + 60, kNow + 600,
            {.user_list = {nullptr, member(8, 3000)}, .power = 16000, .block_id_list = {1, 2, 4}, .block_id = 2});
   EXPECT_EQ(at(kRows)->children().size(), 1U);
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "3000");
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "13000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "3,000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/surplusNumLab"), "13,000");
   EXPECT_FALSE(isShown("AncientRelicReadyWin/noMemberTips"));
   receive(recv_get_ancient_member_list{.user_list = {nullptr}, .power = 16000});
   EXPECT_TRUE(isShown("AncientRelicReadyWin/noMemberTips"));
   EXPECT_EQ(at(kRows)->children().size(), 0U);
   receive(twoMembers());
   EXPECT_EQ(at(kRows)->children().size(), 2U);
-  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "13000");
+  EXPECT_EQ(textAt("AncientRelicReadyWin/setBox/useNumLab"), "13,000");
 }
 
 // The room and the HUD find their widgets at zoom 1, then give the map the zoom the player had.

@@ -1,5 +1,6 @@
 #include "modes/relic/ancient_relic_guild_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/map.h"
 #include "app/map_location.h"
 #include "app/names.h"
@@ -26,7 +27,7 @@ void ItemAncientRelicGuildWinMemberList::initData(Ref<proto_ancient_member_info>
   setSprite("headImg", dataVo->user_pic);
   setText("nameLab", escapeMarkup(IncClass::getUserName(dataVo->short_user_name)));
   setText("jobLab", guild_post_config::GetObj(dataVo->post)->Name());
-  setText("powerLab", dataVo->power);
+  setText("powerLab", IncClass::showGrouped(dataVo->power));
   setText("getNumLab", dataVo->score);
   setText("positionBt/positionLab", concat("[u]", IncClass::showMapLocationX(static_cast<float>(dataVo->x)), ",",
                                            IncClass::showMapLocationY(static_cast<float>(dataVo->y)), "[/u]"));
@@ -49,9 +50,9 @@ void AncientRelicGuildWin::getMemberInfo(const recv_get_ancient_guild_info& repl
   for (const auto& member : members) shared += member->power;
   setSprite("guildImg", concat("league", reply.guild_info->guild_icon_id));
   setText("guildNameLab", reply.guild_info->guild_name());
-  setText("useNumLab", shared);
-  setText("surplusNumLab", reply.power - shared);
-  setText("haveNumLab", reply.delivery_num);
+  setText("useNumLab", IncClass::showGrouped(shared));
+  setText("surplusNumLab", IncClass::showGrouped(reply.power - shared));
+  setText("haveNumLab", IncClass::showGrouped(reply.delivery_num));
   fillRows<ItemAncientRelicGuildWinMemberList>(get(kMemberList), members);
 }
 

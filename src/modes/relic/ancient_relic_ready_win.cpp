@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/guild.h"
 #include "app/names.h"
@@ -48,7 +49,7 @@ void ItemAncientRelicReadyWinMemberList::refresh() {
   if (const auto post = guild_post_config::GetObj(dataVo->post)) setText("jobLab", post->Name());
   setSprite("headImg", dataVo->user_pic);
   setText("nameLab", escapeMarkup(IncClass::getUserName(dataVo->short_user_name)));
-  setText("numLab", dataVo->power < 1 ? std::string("-") : toText(dataVo->power));
+  setText("numLab", dataVo->power < 1 ? std::string("-") : IncClass::showGrouped(dataVo->power));
 }
 
 void ItemAncientRelicReadyWinMemberList::setPower(bool isRaise) {
@@ -137,9 +138,9 @@ void AncientRelicReadyWin::chooseInitArea(int step) {
   if (const auto block = map_area_block_config::GetObj(_nowChooseBlockId)) {
     setText(concat(kSetBox, "areaNameLab"), block->Block_Name());
   }
-  setText(concat(kSetBox, "maxNumLab"), allPower);
-  setText(concat(kSetBox, "useNumLab"), nowUsePower);
-  setText(concat(kSetBox, "surplusNumLab"), allPower - nowUsePower);
+  setText(concat(kSetBox, "maxNumLab"), IncClass::showGrouped(allPower));
+  setText(concat(kSetBox, "useNumLab"), IncClass::showGrouped(nowUsePower));
+  setText(concat(kSetBox, "surplusNumLab"), IncClass::showGrouped(allPower - nowUsePower));
 }
 
 }  // namespace pelundo

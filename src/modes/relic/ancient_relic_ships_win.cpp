@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
 #include "app/item_data.h"
@@ -32,7 +33,7 @@ std::string teamBox(int box) { return concat("buyBox/teamBox", box); }
 
 /// Shows a price, red while the player has less than it.
 void showPrice(Label& label, int price, int have) {
-  label.setText(price);
+  label.setText(IncClass::showGrouped(price));
   label.setColor(have < price ? ColorType::RedColor : ColorType::NoColor);
 }
 
@@ -81,7 +82,7 @@ void AncientRelicShipsWin::showOffer(int box, const proto_hire_team_info& offer)
   button.num = offer.rank;
   button.needMoney = offer.need_money;
   IncClass::setStarImg(*get<Sprite>(concat(path, "/shipRankImg")), offer.rank);
-  setText(concat(path, "/refreshNumLab"), offer.ref_team_game_money);
+  setText(concat(path, "/refreshNumLab"), IncClass::showGrouped(offer.ref_team_game_money));
   showPrice(*get<Label>(concat(path, "/moneyNumLab")), offer.need_money, Common::userVo->money);
 }
 
