@@ -56,6 +56,26 @@ struct BoxWinTest : ClientTest {
     at<Input>(concat(kBuyBox, "/inputNum"))->setText(typed);
     tap(concat(kBuyBox, "/buyBt"));
   }
+
+  inline static const std::string kCardBox = "ActivityWin/AnchorCenter/supplyBox/BoxWin/cardBox";
+
+  /// Draws ten with ten cards in the bag, to a reply that holds two prizes there; the cards are dealt to their places.
+  List<Handle<ItemBoxWinMiniBox>> drawTwoOfTen() {
+    Common::autoOpenActivityType = 3;
+    const auto card = item_config::findFirst([](const auto& row) { return row.Item_Sort_Id == ItemSort::Card; });
+    if (!card) {
+      ADD_FAILURE() << "no card in the item table";
+      return {};
+    }
+    Data::userBagGoodsVos.push_back(
+        makeRef(proto_goods_info{.goods_id = card->Id, .goods_sort_id = GoodsSort::Item, .num = 10}));
+    open<ActivityWin>();
+    tap("ActivityWin/AnchorCenter/supplyBox/BoxWin/anchorBox/AnchorBottom/tenBt");
+    const auto prize = [] { return makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1}); };
+    receive(recv_lottery_prize{.goods_list = {nullptr, prize(), nullptr, prize()}, .state = 2});
+    wait(1);
+    return rowsOf<ItemBoxWinMiniBox>(*at(kCardBox));
+  }
 };
 
 // A cost beyond 32 bits is still a cost: the score is short of it, and nothing is sent.
@@ -128,24 +148,26 @@ TEST_F(BoxWinTest, ADrawLeavesOutThePrizesThatItHoldsAbsent) {
 // A draw of ten whose reply holds two prizes there ends once the player has turned both, as a full draw does once its
 // tenth is turned: the pick and again buttons show and open all goes.
 TEST_F(BoxWinTest, AShortDrawEndsOnceEveryCardDealtIsTurned) {
-  Common::autoOpenActivityType = 3;
-  const auto card = item_config::findFirst([](const auto& row) { return row.Item_Sort_Id == ItemSort::Card; });
-  ASSERT_TRUE(card);
-  Data::userBagGoodsVos.push_back(
-      makeRef(proto_goods_info{.goods_id = card->Id, .goods_sort_id = GoodsSort::Item, .num = 10}));
-  open<ActivityWin>();
-  const std::string box = "ActivityWin/AnchorCenter/supplyBox/BoxWin";
-  tap(box + "/anchorBox/AnchorBottom/tenBt");
-  const auto prize = [] { return makeRef(proto_goods_info{.goods_id = 17, .goods_sort_id = 2, .num = 1}); };
-  receive(recv_lottery_prize{.goods_list = {nullptr, prize(), nullptr, prize()}, .state = 2});
-  const auto cards = rowsOf<ItemBoxWinMiniBox>(*at(box + "/cardBox"));
+  const auto cards = drawTwoOfTen();
   ASSERT_EQ(cards.size(), 2);
-  wait(1);  // the cards are dealt to their places
   tap(cards[0]->node());
-  EXPECT_FALSE(isShown(box + "/cardBox/pickCardBt"));
+  EXPECT_FALSE(isShown(kCardBox + "/pickCardBt"));
   tap(cards[1]->node());
-  EXPECT_TRUE(isShown(box + "/cardBox/pickCardBt"));
-  EXPECT_FALSE(isShown(box + "/cardBox/openAllBt"));
+  EXPECT_TRUE(isShown(kCardBox + "/pickCardBt"));
+  EXPECT_FALSE(isShown(kCardBox + "/openAllBt"));
+}
+
+// Under the cards, turning them all and then the pair that follows stand in the middle, each in its turn, where the
+// turning stood at the left of the pair's place.
+TEST_F(BoxWinTest, TheButtonsUnderTheCardsStandInTheMiddle) {
+  const auto cards = drawTwoOfTen();
+  ASSERT_EQ(cards.size(), 2);
+  const float middle = at(kCardBox)->screenBox().centre().x;
+  EXPECT_NEAR(at(kCardBox + "/openAllBt")->screenBox().centre().x, middle, 1);
+  for (const auto& card : cards) tap(card->node());
+  const float pair =
+      (at(kCardBox + "/pickCardBt")->screenBox().min.x + at(kCardBox + "/againBt")->screenBox().max.x) / 2;
+  EXPECT_NEAR(pair, middle, 1);
 }
 
 }  // namespace
