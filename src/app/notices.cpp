@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
 
 #include "app/constants/goods.h"
+#include "app/contracts/base.h"
 #include "app/contracts/fleet.h"
 #include "app/item_goods.h"
 #include "app/main.h"
 #include "app/openers.h"
 #include "app/rows.h"
+#include "app/rules.h"
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
@@ -83,6 +86,17 @@ struct KeptClearThisFrame final : Component {
   std::int64_t frame = -1;
   std::vector<InPlay> boxes;
 };
+
+/// What notices that stand in the list keep clear of: over the base, with no window open but the HUD, the player is
+/// busy with the ground beneath the HUD too, and the names and buttons on it count besides the HUD's own. Notices that
+/// rise and fade pass over them.
+std::vector<InPlay> keptClearOfStanding() {
+  std::vector<InPlay> keepClear = keptClear();
+  if (const auto* base = opened<ICityWin>(); base && IncClass::checkIsAllowScale()) {
+    std::ranges::copy(base->inPlayOnGround(), std::back_inserter(keepClear));
+  }
+  return keepClear;
+}
 
 std::span<const InPlay> keptClearThisFrame() {
   Node& layer = *Main::Instance->movieLayer;
@@ -222,9 +236,9 @@ std::vector<NoticePlace> placesFor(const Rect& standing) {
 
 /// With no notice standing, the list goes where the first notices hide nothing of the window that the player is busy
 /// with, such as the tabs along its side, nor the floating tip. The notices keep to the list's left, so the box may be
-/// as narrow as the first of them, `width` in design pixels (the whole list's when none is given). Answers whether
-/// the place that it found covers something.
-bool placeNoticeList(std::optional<float> width = {}) {
+/// as narrow as the first of them, `width` in design pixels (the whole list's when none is given), and as low as the
+/// first alone, `height`. Answers whether the place that it found covers something.
+bool placeNoticeList(std::optional<float> width = {}, float height = kStandingHeight) {
   Node& list = *Main::Instance->tipsGoodsList;
   if (!list.component<NoticeListHome>()) list.attach<NoticeListHome>(list.position());
   const Vec2 home = list.component<NoticeListHome>()->at;
@@ -232,12 +246,12 @@ bool placeNoticeList(std::optional<float> width = {}) {
   const float scale = stage().screen().scale;
   const Rect listBox = list.screenBox();
   const std::vector<NoticePlace> places =
-      placesFor({{listBox.min.x, listBox.max.y - kStandingHeight * scale},
+      placesFor({{listBox.min.x, listBox.max.y - height * scale},
                  {width ? std::min(listBox.max.x, listBox.min.x + *width * scale) : listBox.max.x, listBox.max.y}});
   if (places.empty()) return true;
   std::vector<Rect> boxes;
   for (const NoticePlace& place : places) boxes.push_back(place.box);
-  const std::vector<InPlay> keepClear = keptClear();
+  const std::vector<InPlay> keepClear = keptClearOfStanding();
   const std::size_t chosen = clearestPlace(boxes, keepClear);
   const Rect& box = boxes[chosen];
   const bool covers = coverOf(box, keepClear) > 0;
@@ -251,6 +265,13 @@ bool placeNoticeList(std::optional<float> width = {}) {
   return covers;
 }
 
+/// Where the whole list finds no clear room, a first notice narrower than the list may yet find some; and where the
+/// room of the first three notices covers something everywhere, as over a busy base, the room of the first alone may
+/// not. Where that too covers something everywhere, the place of the first three stands.
+void placeNarrowly(float width) {
+  if (placeNoticeList(width) && placeNoticeList(width, kNoticeHeight)) placeNoticeList(width);
+}
+
 /// As many notices may stand in the list as the room beneath what lies above the first of them holds, and at least
 /// one; those that come while it is full wait their turn, so that the list never grows over a button. The room is
 /// measured again as each comes and as each waits, since the window beneath may have changed since the first.
@@ -259,7 +280,7 @@ void countWhatFits() {
   const float cell = kNoticeHeight * stage().screen().scale;
   const Rect listBox = list.screenBox();
   const Rect first{{listBox.min.x, listBox.max.y - cell}, listBox.max};
-  const float room = std::min(cell + clearRoomAbove(first, keptClear()), listBox.height());
+  const float room = std::min(cell + clearRoomAbove(first, keptClearOfStanding()), listBox.height());
   list.component<NoticeListHome>()->fits = std::max(1, static_cast<int>(room / cell));
 }
 
@@ -286,7 +307,7 @@ void placeStanding() {
   Node& list = *Main::Instance->tipsGoodsList;
   float widest = 0;
   for (const Handle<Node>& notice : list.children()) widest = std::max(widest, notice->size().x);
-  if (placeNoticeList()) placeNoticeList(list.children().front()->size().x);
+  if (placeNoticeList()) placeNarrowly(list.children().front()->size().x);
   keepOnScreen(widest);
   countWhatFits();
 }
@@ -327,12 +348,11 @@ void placeOnWindowsChange() {
 template <class Kind, class Content>
 void showNotice(std::string_view templateName, std::string_view sound, const Content& content) {
   SoundAction::PlayUISound(sound);
-  // Where the whole list finds no clear room, a first notice narrower than the list may yet find less to cover.
   const bool first = Main::Instance->tipsGoodsList->children().empty();
   const bool covers = first && placeNoticeList();
   const auto notice = addRowFrom<Kind>(templateName, Main::Instance->tipsGoodsList, content);
   if (covers) {
-    placeNoticeList(notice->node().size().x);
+    placeNarrowly(notice->node().size().x);
   } else if (!first) {
     keepOnScreen(notice->node().size().x);
   }

@@ -35,6 +35,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void showTowerRange(int isShow);
 
   void hideBuildButtonList() override;
+  std::vector<InPlay> inPlayOnGround() const override;
   /// For the building whose buttons are open, this closes them.
   void openBuildButtonGroup(IBuild& build) override;
   /// Does what the group's button, or the entrance, of this name does.

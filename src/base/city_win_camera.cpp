@@ -54,6 +54,16 @@ std::vector<Handle<Node>> companionsOf(const Node& site) {
   return companions;
 }
 
+// What a name stands beneath on its site: the building's picture, or the pad of a site yet empty, whichever is shown. A
+// picture that is hidden keeps the box of the one that it last showed, which says nothing of what is on the screen.
+Handle<Node> pictureOf(const Node& site) {
+  for (const std::string_view part : {"buildBt", "padImg"}) {
+    Handle<Node> picture = site.find(part);
+    if (picture && picture->activeInTree()) return picture;
+  }
+  return {};
+}
+
 // The part of the screen that a shown node and the shown nodes below it take.
 Rect shownOnScreen(const Node& node) {
   Rect box = node.screenBox();
@@ -73,6 +83,16 @@ Rect plateOnScreen(const Node& name, const std::vector<Handle<Node>>& companions
     if (companion->activeInTree()) plate = plate.united(shownOnScreen(*companion));
   }
   return plate;
+}
+
+// The part of the screen that a resource bubble and its amount take as it bobs up and down.
+Rect bobbing(const Node& bubble) {
+  constexpr float kBob = 8;
+  const float scale = bubble.screenBox().height() / bubble.size().y;
+  Rect box = shownOnScreen(bubble);
+  box.min.y -= kBob * scale;
+  box.max.y += kBob * scale;
+  return box;
 }
 
 // Where each shown name's plate lies on the ground's screen, so that none steps onto another's.
@@ -168,7 +188,9 @@ void CityWin::onLateUpdate() {
 // the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot
 // would cover, as on ground that a glide to a building has left low, rises above them while its middle stays over its
 // building's picture, and an empty site's above its build button too; so does one under the fan of a chosen building's
-// buttons.
+// buttons. A name rises above its own building's countdown too, steps aside of its own resource bubble where rising
+// carries it onto the bubble, and keeps its place where rising would carry it onto another name, as on a base where
+// many buildings are busy at once. A hidden picture never measures where a name may go: an empty site's is its pad.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight", "AnchorBottomRight"}) {
@@ -219,7 +241,7 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
     float aside = 0;
     float rise = 0;
     if (name->activeInTree()) {
-      const Handle<Node> building = site->find("buildBt");
+      const Handle<Node> building = pictureOf(*site);
       const Rect picture = (building ? building : site)->screenBox();
       const auto staysOver = [&](float by) {
         if (!building) return plate.max.x + by > picture.min.x && plate.min.x + by < picture.max.x;
@@ -235,20 +257,47 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       if (!staysOver(aside)) aside = 0;
       aside += wholeOrOff(plate.min.x + aside, plate.max.x + aside, width,
                           [&](float onto) { return staysOver(aside + onto); });
-      // A name that rises onto the button that builds or unlocks a site yet empty, above it, rises above that too.
+      // A name that rises onto the button that builds or unlocks a site yet empty, above it, or onto the countdown of
+      // its building's running upgrade, rises above that too.
       std::vector<Rect> over = rows;
       if (!rows.empty()) {
-        for (const std::string_view button : {"unlockBt", "lockBt"}) {
+        for (const std::string_view button : {"unlockBt", "lockBt", "lvUpBox"}) {
           const Handle<Node> shown = site->find(button);
-          if (shown && shown->activeInTree()) over.push_back(shown->screenBox());
+          if (shown && shown->activeInTree()) over.push_back(shownOnScreen(*shown));
         }
       }
+      const float besideAside = aside;
       const Rect beside{plate.min + Vec2(aside, 0), plate.max + Vec2(aside, 0)};
       if (std::ranges::any_of(rows, [&](const Rect& row) { return beside.overlaps(row); }))
         rise = riseAboveRows(over, beside, kGap);
       if (building) {
         const float middle = plate.centre().y + rise;
         if (middle < picture.min.y || middle > picture.max.y) rise = 0;
+      }
+      // A name that has risen onto its own building's resource bubble, as above the fan of a neighbour's buttons, steps
+      // aside of it, the way away from it, as far as it stays over its building, short of other names and clear of
+      // what it rose above.
+      const Handle<Node> bubble = site->find("pickUpBox");
+      if (rise != 0 && bubble && bubble->activeInTree()) {
+        const Rect risen{beside.min + Vec2(0, rise), beside.max + Vec2(0, rise)};
+        const Rect own = bobbing(*bubble);
+        if (risen.overlaps(own)) {
+          float away =
+              own.centre().x < risen.centre().x ? own.max.x + kGap - risen.min.x : own.min.x - kGap - risen.max.x;
+          away = shortOfOthers(plates, name, risen, away, kGap);
+          const Rect moved{risen.min + Vec2(away, 0), risen.max + Vec2(away, 0)};
+          const auto meets = [&](const Rect& other) { return moved.overlaps(other); };
+          if (!meets(own) && std::ranges::none_of(over, meets) && staysOver(aside + away)) aside += away;
+        }
+      }
+      // Nor does a name rise onto another's: there it keeps its place, as under a column.
+      if (rise != 0) {
+        const Rect risen{plate.min + Vec2(aside, rise), plate.max + Vec2(aside, rise)};
+        const auto onOther = [&](const auto& other) { return other.first != name && risen.overlaps(other.second); };
+        if (std::ranges::any_of(plates, onOther)) {
+          aside = besideAside;
+          rise = 0;
+        }
       }
     }
     const Vec2 by(aside, rise);
@@ -267,6 +316,29 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       mine->second = plateOnScreen(*name, companions);
     }
   }
+}
+
+// The names with what hangs by them, which weigh as text; the countdowns of running upgrades, which show a figure too;
+// and the controls beside them: the resource bubbles, the buttons of sites yet empty and the fan of a chosen building.
+std::vector<InPlay> CityWin::inPlayOnGround() const {
+  std::vector<InPlay> found;
+  if (!node().activeInTree()) return found;
+  for (const Handle<Node>& site : movePanel->children()) {
+    if (!site->activeInTree()) continue;
+    if (const Handle<Node> name = nameOnGround(*site); name && name->activeInTree())
+      found.push_back({plateOnScreen(*name, companionsOf(*site)), kReadWeight});
+    for (const auto& [part, weight] : {std::pair{"lvUpBox", kReadWeight}, std::pair{"pickUpBox", kControlWeight},
+                                       std::pair{"unlockBt", kControlWeight}, std::pair{"lockBt", kControlWeight}}) {
+      const Handle<Node> shown = site->find(part);
+      if (shown && shown->activeInTree()) found.push_back({shownOnScreen(*shown), weight});
+    }
+  }
+  if (const Handle<Node> fan = movePanel->find("buildButtonList/buildButtonGrid"); fan && fan->activeInTree()) {
+    for (const Handle<Node>& button : fan->children()) {
+      if (button->activeInTree()) found.push_back({button->screenBox(), kControlWeight});
+    }
+  }
+  return found;
 }
 
 // The ground keeps its distance from the foot of the screen, where the HUD's rows of buttons stand, as on a screen of

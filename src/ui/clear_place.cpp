@@ -17,9 +17,8 @@ namespace {
 
 /// Fainter things are fading away or in, and nobody reads them yet.
 constexpr float kReadableAlpha = 0.3F;
-/// What covering a pixel costs: of a picture or plate (kPictureWeight), of a control, of text or a bar that shows a
-/// figure, of a title or heading.
-constexpr float kControlWeight = 4;
+/// What covering a pixel costs: of a picture or plate (kPictureWeight), of a control (kControlWeight), of text or a bar
+/// that shows a figure, of a title or heading.
 constexpr float kTextWeight = kReadWeight;
 constexpr float kHeadingWeight = 32;
 

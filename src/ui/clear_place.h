@@ -19,6 +19,8 @@ struct InPlay {
 inline constexpr float kNoticeWeight = 64;
 /// The weight of a picture or a plate that takes no taps, the lightest that is in play.
 inline constexpr float kPictureWeight = 1;
+/// The weight of a control that the player may be about to tap.
+inline constexpr float kControlWeight = 4;
 /// What weighs this or more is read: text, the bar that shows a figure, another notice.
 inline constexpr float kReadWeight = 8;
 

@@ -354,6 +354,31 @@ TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
   EXPECT_EQ(noticeHome->max.y, 552);
 }
 
+// Over the base, with no window open but the HUD, the notices that stand keep clear of a name on its ground where they
+// would stand, as of the HUD's own; under a window, what lies on the ground beneath it counts for nothing.
+TEST_F(GoodsTest, NoticesOverTheBaseKeepClearOfItsNamesUnlessAWindowLiesOverIt) {
+  CityFake& city = openFake<CityFake>(WinName::CityWin);
+  const Rect name{{60, 520}, {240, 546}};
+  city.ground = {{name, kReadWeight}};
+  const auto standing = [this] {
+    queueMetal(5);
+    wait(0.4);
+    const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
+    wait(3);
+    return notice;
+  };
+  const Rect overBase = standing();
+  EXPECT_FALSE(overBase.overlaps(name));
+  EXPECT_EQ(overBase.min.x, 40);
+  EXPECT_EQ(overBase.max.y, 500);
+
+  openFake<FakeUi>("NoticeTestOverBaseWin");
+  frames();
+  const Rect underWindow = standing();
+  EXPECT_EQ(underWindow.min.x, 40);
+  EXPECT_EQ(underWindow.max.y, 552);
+}
+
 // Notices that must lie across a card meet its edge, where they would leave a sliver of it beside them: here every
 // place covers the card that fills the screen but for a strip of 8 px at its left, and the least covered, at the
 // screen's left edge, moves onto the card's edge.

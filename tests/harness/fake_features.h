@@ -109,9 +109,11 @@ struct CityFake final : FakeWindow, ICityWin {
   }
   void hideBuildButtonList() override { ++buttonHides; }
   void openBuildButtonGroup(IBuild& build) override { note("openBuildButtonGroup", build.buildId); }
+  std::vector<InPlay> inPlayOnGround() const override { return ground; }
 
   int starts = 0;
   int buttonHides = 0;
+  std::vector<InPlay> ground;
 };
 
 struct TalkFake final : FakeWindow, ITalkWin {

@@ -8,6 +8,7 @@
 #include "app/names/base.h"
 #include "app/view.h"
 #include "support/handle.h"
+#include "ui/clear_place.h"
 
 namespace pelundo {
 
@@ -59,6 +60,9 @@ struct ICityWin : Contract {
   /// Forgets the selected building and hides its row of buttons.
   virtual void hideBuildButtonList() = 0;
   virtual void openBuildButtonGroup(IBuild& build) = 0;
+  /// The names on the ground and the controls beside them, where they lie on the screen: what a player would not
+  /// have covered by a notice over the base.
+  virtual std::vector<InPlay> inPlayOnGround() const = 0;
 
   Handle<ScrollView> buildPanel;
   Handle<Node> movePanel;   ///< Carries the buildings.
