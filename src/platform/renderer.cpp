@@ -200,11 +200,8 @@ void Renderer::drawLayerPictures(std::span<const Vertex> vertices, std::span<con
     }
     if (!picture) {
       picture = makeTarget(width, height);
-      // Copied pixel for pixel, its colours premultiplied as every quad's are.
-      if (picture) {
-        SDL_SetTextureBlendMode(picture, premultipliedBlend());
-        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
-      }
+      // Its colours premultiplied as every quad's are.
+      if (picture) SDL_SetTextureBlendMode(picture, premultipliedBlend());
     }
     if (!picture || SDL_SetRenderTarget(renderer_.get(), picture) != 0) {
       layers_.forget(plan.slot);
@@ -272,9 +269,8 @@ bool Renderer::makePicture(SDL_Texture*& picture, int width, int height) {
   if (picture) SDL_DestroyTexture(std::exchange(picture, nullptr));
   picture = makeTarget(width, height);
   if (!picture) return false;
-  // Copied pixel for pixel over all that lies beneath it, which is only the black of a cleared frame.
+  // Copied over all that lies beneath it, which is only the black of a cleared frame.
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
   return true;
 }
 
@@ -285,7 +281,15 @@ SDL_Texture* Renderer::makeTarget(int width, int height) {
     SDL_SetTextureAlphaMod(held, SDL_ALPHA_OPAQUE);
     return held;
   }
-  return SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* const made =
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  // Every target is copied pixel for pixel, from its nearest texels, and told so only as it is made. The driver binds
+  // a texture to change how it is read, and the renderer, which takes the texture that it bound last to be bound
+  // still, would read the next quads of that one from this picture: the first quads of a layer's picture taken up
+  // again read that picture itself, cleared, and the layer's first frame showed nothing of them. Making a texture
+  // has the renderer bind the next one anew.
+  if (made) SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+  return made;
 }
 
 void Renderer::setAside() {

@@ -67,7 +67,8 @@ class Renderer {
             int height);
   /// Makes `picture` a target of this size for quads copied over black, unless it is one; false when it cannot.
   bool makePicture(SDL_Texture*& picture, int width, int height);
-  /// A target of this size, the one at hand if it has that size; null when none can be made.
+  /// A target of this size, read from its nearest texels: the one at hand if it has that size; null when none can be
+  /// made.
   SDL_Texture* makeTarget(int width, int height);
   /// Lets go of a target, to be at hand for the next of its size.
   void letGo(SDL_Texture*& picture);

@@ -960,6 +960,67 @@ TEST_F(Drawing, APictureLetGoOfByAFadedLayerShowsAtFullStrengthAsTheKeptPicture)
   }
 }
 
+// A window fading in again takes up the picture that its last fade let go of. Its first frame shows it at its alpha
+// when the quads drawn just before it, into the kept picture drawn again, and its own are of one texture: in a
+// screenshot, and on the screen, where the frame before ended with that texture too.
+TEST_F(Drawing, AFadingLayerInAPictureTakenUpAgainShowsInItsFirstFrame) {
+  using platform::Batch;
+  using platform::KeptFrame;
+  using platform::Layer;
+  using platform::Texture;
+  using platform::Vertex;
+  // Red on the left, blue on the right; each quad reads the middle of one half. A texture serves one display.
+  Texture texture(8, 8), onScreen(8, 8);
+  const auto paintRed = [](Texture& into) { into.write({0, 0, 4, 8}, [] { return Image(4, 8, kRed); }); };
+  for (Texture* each : {&texture, &onScreen}) {
+    paintRed(*each);
+    each->write({4, 0, 4, 8}, [] { return Image(4, 8, kBlue); });
+  }
+  const Pixel white{255, 255, 255, 255};
+  const auto quad = [&](float u0, float u1) {
+    return std::array<Vertex, 4>{{{0, 0, white, u0, 0.0625F},
+                                  {32, 0, white, u1, 0.0625F},
+                                  {32, 32, white, u1, 0.9375F},
+                                  {0, 32, white, u0, 0.9375F}}};
+  };
+  std::vector<Vertex> vertices;
+  for (const auto& each : {quad(0.0625F, 0.1875F), quad(0.8125F, 0.9375F)}) {
+    vertices.insert(vertices.end(), each.begin(), each.end());
+  }
+  const Batch batches[] = {{&texture, 0, 8}};
+  const std::span<const Vertex> base(vertices.data(), 4);
+  const Layer fading[] = {{.firstQuad = 1, .endQuad = 2, .alpha = 128}};
+  // The blue at half strength over the red.
+  const Pixel faded{127, 0, 128, 255};
+
+  // In a screenshot: the base kept, the window faded in and its picture let go of as it stays shut, then the window
+  // again as the base's texels change, so that the kept picture is drawn again just before it.
+  for (const KeptFrame::Step step : {KeptFrame::Step::DrawAll, KeptFrame::Step::Keep, KeptFrame::Step::Reuse}) {
+    EXPECT_EQ(display.capture(base, batches, 32, 32).at(16, 16), kRed);
+    EXPECT_EQ(display.kept().lastPlan().step, step);
+  }
+  EXPECT_EQ(display.capture(vertices, batches, 32, 32, fading).at(16, 16), faded);
+  for (int frame = 0; frame < platform::KeptLayers::kIdleFrames + 1; ++frame) display.capture(base, batches, 32, 32);
+  paintRed(texture);
+  EXPECT_EQ(display.capture(vertices, batches, 32, 32, fading).at(16, 16), faded);
+  EXPECT_EQ(display.kept().lastPlan().step, KeptFrame::Step::Keep);
+  EXPECT_TRUE(display.keptLayers().lastPlans()[0].draw);
+
+  // On the screen, where no picture is made for the frame: the check draws it whole as well and compares the two.
+  setenv("PELUNDO_KEEP_FRAMES", "check", 1);
+  platform::Display screen{{.width = 32, .height = 32, .offscreen = true}};
+  unsetenv("PELUNDO_KEEP_FRAMES");
+  const Batch shown[] = {{&onScreen, 0, 8}};
+  screen.show(vertices, shown, fading);
+  for (int frame = 0; frame < platform::KeptLayers::kIdleFrames + 3; ++frame) screen.show(base, shown);
+  ASSERT_EQ(screen.kept().lastPlan().step, KeptFrame::Step::Reuse);
+  const int checked = screen.kept().checkedFrames();
+  screen.show(vertices, shown, fading);
+  EXPECT_EQ(screen.kept().lastPlan().step, KeptFrame::Step::Keep);
+  EXPECT_EQ(screen.kept().checkedFrames(), checked + 1);
+  EXPECT_EQ(screen.kept().differingFrames(), 0);
+}
+
 TEST_F(Drawing, AFrameAfterTheDriverLostItsTargetsDrawsWhatItHadKeptAgain) {
   using platform::Batch;
   using platform::KeptFrame;
