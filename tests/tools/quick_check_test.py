@@ -1,5 +1,6 @@
 """The folders whose tests `./check --quick` runs, read from a branch's changes in a small repository."""
 
+import os
 import re
 import shutil
 import subprocess
@@ -190,6 +191,89 @@ class SharedParts(SmallRepository):
         for what, part, old, new, journeys in cases:
             with self.subTest(what):
                 self.assertEqual(self.journeys(part, old, new), journeys)
+
+
+class UndoneFiles(SmallRepository):
+    """A merge that would put back what main had before: the files that a branch changed to a version of main's
+    history, or that no commit of its own changed."""
+
+    def setUp(self):
+        super().setUp()
+        self.commit_on_main({"src/base/city.cpp": "one\n", "src/map/view.cpp": "view\n"})
+        self.forked = self.head()
+        # Another branch's change reaches main after this one left it.
+        self.git("checkout", "-q", "main")
+        self.write("src/base/city.cpp", "two\n")
+        self.commit("the city's later change")
+        self.later = self.head()
+        self.git("checkout", "-q", "work")
+
+    def head(self):
+        return subprocess.run(["git", "rev-parse", "--short", "HEAD"], cwd=self.tree, capture_output=True, text=True,
+                              check=True).stdout.strip()
+
+    def commit(self, message, *options):
+        self.git("add", "-A")
+        self.git("commit", "-q", *options, "-m", message)
+
+    def undone(self, meant=""):
+        run = subprocess.run(["bash", "-c", check_functions() + "undone_files"], cwd=self.tree, capture_output=True,
+                             text=True, check=True, env={**os.environ, "PELUNDO_MEANT_UNDONE": meant})
+        return run.stdout.splitlines()
+
+    def rebased_with(self, files):
+        """The branch, rebased on main, as one commit that writes these files (None removes one)."""
+        self.git("reset", "-q", "--hard", "main")
+        for name, text in files.items():
+            if text is None:
+                (self.tree / name).unlink()
+            else:
+                self.write(name, text)
+        self.commit("the branch's change")
+
+    def test_a_rebase_that_takes_back_a_file_that_main_changed_after_the_branch_left_it_fails(self):
+        self.rebased_with({"src/map/view.cpp": "view and more\n", "src/base/city.cpp": "one\n"})
+        self.assertEqual(self.undone(), [f"src/base/city.cpp: as it was at {self.forked} feature"])
+
+    def test_a_branch_s_own_changes_pass(self):
+        cases = [
+            ("a new version", {"src/base/city.cpp": "three\n", "src/map/view.cpp": "view and more\n"}),
+            ("a new file and a removed one", {"src/hud/bar.cpp": "bar\n", "src/map/view.cpp": None}),
+        ]
+        for what, files in cases:
+            with self.subTest(what):
+                self.rebased_with(files)
+                self.assertEqual(self.undone(), [])
+
+    def test_a_branch_that_left_main_before_its_later_change_passes_where_it_did_not_touch_it(self):
+        self.git("reset", "-q", "--hard", self.forked)
+        self.write("src/map/view.cpp", "view and more\n")
+        self.commit("the branch's change")
+        self.assertEqual(self.undone(), [])
+
+    def test_a_file_that_main_removed_and_the_branch_brings_back_fails(self):
+        self.git("checkout", "-q", "main")
+        (self.tree / "src/map/view.cpp").unlink()
+        self.commit("the view goes")
+        self.git("checkout", "-q", "work")
+        self.rebased_with({"src/map/view.cpp": "view\n", "src/hud/bar.cpp": "bar\n"})
+        self.assertEqual(self.undone(), [f"src/map/view.cpp: as it was at {self.forked} feature"])
+
+    def test_a_merge_of_main_that_keeps_the_branch_s_older_copy_fails(self):
+        self.git("reset", "-q", "--hard", self.forked)
+        self.write("src/map/view.cpp", "view and more\n")
+        self.commit("the branch's change")
+        self.git("merge", "-q", "--no-commit", "main")
+        self.write("src/base/city.cpp", "one\n")
+        self.commit("merge")
+        self.assertEqual(self.undone(), ["src/base/city.cpp: changed by no commit of the branch"])
+
+    def test_a_change_back_that_says_so_is_meant(self):
+        self.git("reset", "-q", "--hard", "main")
+        self.git("revert", "--no-edit", self.later)
+        self.assertEqual(self.undone(), [])
+        self.rebased_with({"src/map/view.cpp": "view and more\n", "src/base/city.cpp": "one\n"})
+        self.assertEqual(self.undone("src/hud/bar.cpp src/base/city.cpp"), [])
 
 
 if __name__ == "__main__":
