@@ -23,24 +23,22 @@ constexpr int kMostRaiders = 5;
 constexpr int kLeastShare = 10;
 constexpr int kMostShare = 20;
 constexpr int kDefenders = 3;
-constexpr int kRaiderShips = 4;
 constexpr std::int64_t kFirstRaidBattle = 760000;
-constexpr int kPlayerClasses = 16;
 
 struct Raider {
   const char* name;
   std::int64_t userId;
   const char* pic;
   int camp;
-  /// 0 for one whose city stands on the map, who is worth his ships as the map counts them.
-  int power;
+  /// The level of his city, whose five ships of his own classes he raids with; 0 for one whose city stands on the
+  /// map, who raids with the ships that he has at home there and is worth all of his as the map counts them.
+  int cityLevel;
 };
 
 /// The commanders whose cities stand near the base, and two from further off whose bases a wormhole reaches.
 constexpr Raider kRaiders[] = {
-    {"Kael Draven", 100201, "10005", 3, 0},    {"Ione Tarn", 100202, "10008", 2, 0},
-    {"Oren Kask", 100203, "10007", 0, 0},      {"Marek Solis", 100301, "10004", 3, 44100},
-    {"Lia Corran", 100302, "10009", 4, 38800},
+    {"Kael Draven", 100201, "10005", 3, 0}, {"Ione Tarn", 100202, "10008", 2, 0},  {"Oren Kask", 100203, "10007", 0, 0},
+    {"Marek Solis", 100301, "10004", 3, 9}, {"Lia Corran", 100302, "10009", 4, 8},
 };
 
 struct Raids {
@@ -58,11 +56,11 @@ struct Raids {
     const Raider& who = kRaiders[raider];
     World& world = game.state<World>();
     const MapObject city = world.placedCityOf(who.userId);
-    // One whose city stands on the map raids with the ships that he has at home, each worth its table's power, and
-    // stays at home while he has none there.
-    const List<int> fleet = city ? world.homeShips(*city) : List<int>{};
-    if (city && fleet.empty()) return;
-    const int power = city ? world.powerOf(who.userId) : who.power;
+    // Each ship is worth its table's power. One whose city stands on the map raids with those that he has at home,
+    // and stays at home while he has none there.
+    const List<int> fleet = city ? world.homeShips(*city) : World::commanderShips(who.userId, who.cityLevel);
+    if (fleet.empty()) return;
+    const int power = city ? world.powerOf(who.userId) : tablePower(fleet);
     auto name = shortUserName(who.name);
     attacks.push_back(makeRef(proto_user_atk_info{.user_id = who.userId,
                                                   .world_camp_id = who.camp,
@@ -73,7 +71,7 @@ struct Raids {
                                                   .power = power}));
     BattleOutcome defence{.battleId = kFirstRaidBattle + ++raidCount,
                           .battleType = BattleType::Server_MapCity,
-                          .enemyPower = power,
+                          .enemyRigIds = fleet,
                           .enemyName = who.name,
                           .enemyUserId = who.userId,
                           .enemyPic = who.pic};
@@ -92,13 +90,6 @@ struct Raids {
     for (const auto& captain : game.player().captains) {
       if (defence.captainIds.size() < kDefenders && captain->user_rig_id > 0)
         defence.captainIds.push_back(captain->user_hero_id);
-    }
-    if (city) {
-      defence.enemyRigIds = fleet;
-      defence.enemyPower = 0;
-    } else {
-      for (int ship = 0; ship < kRaiderShips; ++ship)
-        defence.enemyRigIds.push_back(100 * (1 + (raider + 3 * ship) % kPlayerClasses) + 3);
     }
     storeReport(game, defence);
   }

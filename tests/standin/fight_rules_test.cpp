@@ -1099,35 +1099,48 @@ TEST_F(StandinTest, RaidsOnTheBaseAreToldOnceAndReported) {
 
 // A commander whose city stands on the map raids the base with the ships that a scout finds at home there, each at
 // its table's power, and the notice gives him the power of all his ships, as every list does: Kael Draven's raid
-// brought four ships of no class of his sharing out the 85,209 of all of his.
-TEST_F(MapCommanderTest, ACommanderOfTheMapRaidsWithHisShipsAtHome) {
+// brought four ships of no class of his sharing out the 85,209 of all of his. A raider from further off brings the five
+// of his classes that his city holds, at their tables' powers, which the notice adds up: Marek Solis and Lia Corran
+// brought four ships of the same classes as each other sharing out a made-up 44,100 and 38,800.
+TEST_F(MapCommanderTest, ARaiderOfTheBaseRaidsWithShipsOfHisOwn) {
+  using Ships = std::multiset<int>;
   ask(send_login{});
   ask(send_map_ui_get_city_list{.map_area_id = 2});
   ask(send_get_user_atk_info{});
   std::map<std::int64_t, int> noticed;
-  for (int minute = 0; minute < 60; ++minute) {
+  for (int minute = 0; minute < 120; ++minute) {
     clock.advance(60);
     if (std::ranges::count(arrivals(), 10308) == 0) continue;
     for (const WireJson& each : newest[10308]["report_list"]) noticed[each["user_id"]] = each["power"];
   }
   ask(send_get_battle_report_list{});
   const WireJson reports = newest[11400]["report_list"];
-  const std::map<std::int64_t, int> powers = {{100201, 85209}, {100202, 53798}, {100203, 41259}};
-  int seen = 0;
+  const std::map<std::int64_t, int> powers = {{100201, 85209}, {100202, 51326}, {100203, 41259}};
+  const std::map<std::int64_t, Ships> farRaiders = {{100301, {204, 304, 804, 1304, 1404}},
+                                                    {100302, {303, 403, 903, 1403, 1503}}};
+  std::set<std::int64_t> seen;
   for (const WireJson& report : reports) {
     const WireJson& raider = report["user_list"][1];
-    if (report["battle_type"] != BattleType::Server_MapCity || !powers.contains(raider["user_id"])) continue;
-    SCOPED_TRACE(raider["user_id"].dump());
-    ++seen;
-    std::multiset<int> ships;
+    const std::int64_t id = raider["user_id"];
+    if (report["battle_type"] != BattleType::Server_MapCity || !(powers.contains(id) || farRaiders.contains(id)))
+      continue;
+    SCOPED_TRACE(id);
+    seen.insert(id);
+    Ships ships;
     int power = 0;
     for (const WireJson& ship : raider["rig_list"]) {
       ships.insert(ship["rig_id"].get<int>());
       power += ship["power"].get<int>();
+      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
     }
-    EXPECT_EQ(std::pair(ships, power), scoutedCity(raider["user_id"]));
+    if (powers.contains(id)) {
+      EXPECT_EQ(std::pair(ships, power), scoutedCity(id));
+    } else {
+      EXPECT_EQ(ships, farRaiders.at(id));
+      EXPECT_EQ(noticed[id], power);
+    }
   }
-  EXPECT_GT(seen, 0);
+  EXPECT_THAT(seen, testing::IsSupersetOf({100201, 100301, 100302}));
   for (const auto& [id, power] : noticed) {
     if (powers.contains(id)) {
       EXPECT_EQ(power, powers.at(id)) << id;
