@@ -185,12 +185,13 @@ void CityWin::onLateUpdate() {
 // player pans beneath the HUD, and where showing it whole would, it goes off the screen. Nor does a name step onto
 // another's: it stops short of it, as a longer language's name beside the Command Core zoomed out. The red point and a
 // damaged building's bar of hit points, with its repair button, step with the name, and are weighed with it, so that
-// the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot
-// would cover, as on ground that a glide to a building has left low, rises above them while its middle stays over its
-// building's picture, and an empty site's above its build button too; so does one under the fan of a chosen building's
-// buttons. A name rises above its own building's countdown too, steps aside of its own resource bubble where rising
-// carries it onto the bubble, and keeps its place where rising would carry it onto another name, as on a base where
-// many buildings are busy at once. A hidden picture never measures where a name may go: an empty site's is its pad.
+// the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot,
+// or the controls beneath the notices at the left, would cover, as on ground that a glide to a building has left low,
+// rises above them while its middle stays over its building's picture, and an empty site's above its build button too;
+// so does one under the fan of a chosen building's buttons. A name rises above its own building's countdown too, steps
+// aside of its own resource bubble where rising carries it onto the bubble, and keeps its place where rising would
+// carry it onto another name, as on a base where many buildings are busy at once. A hidden picture never measures where
+// a name may go: an empty site's is its pad.
 void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   constexpr float kGap = 4;
   for (const std::string_view corner : {"AnchorBottomLeft", "AnchorRight", "AnchorBottomRight"}) {
@@ -216,6 +217,13 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   };
   addRow(hud.functionSecondList);
   addRow(hud.find("AnchorBottomRight/functionFirstList"));
+  // So do the controls at the foot of the left side, beneath the notices: the ways to the maps and the chat line.
+  if (const Handle<Node> left = hud.find("AnchorBottomLeft")) {
+    for (const Handle<Node>& control : left->children()) {
+      const bool isNotices = control->name() == "pushMessageList" || control->name() == "pushMoreBt";
+      if (!isNotices && control->activeInTree()) rows.push_back(control->screenBox());
+    }
+  }
   // The toggle beside the upper row stays where it was when it hides the row, and a name rises above it alone.
   if (const Handle<Node> toggle = hud.find("AnchorBottomRight/moreBt"); toggle && toggle->activeInTree()) {
     rows.push_back(toggle->screenBox());
