@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/contracts/base.h"
 #include "app/contracts/fleet.h"
@@ -196,7 +197,7 @@ class ItemTipsGoods final : public Notice {
 
   void initData(const Goods& goods) {
     setSprite("goodsImg", goods.icon);
-    setText("goodsNum", goods.num);
+    setText("goodsNum", IncClass::showGrouped(goods.num));
   }
 };
 

@@ -246,6 +246,14 @@ TEST_F(GoodsTest, NoticesComeOneByOneNeverCoverEachOtherAndGo) {
   EXPECT_TRUE(notices().empty());
 }
 
+// A notice writes the amount gained with its thousands apart, as the windows that gave it do.
+TEST_F(GoodsTest, ANoticeKeepsTheThousandsOfItsAmountApart) {
+  queueMetal(80'000);
+  wait(0.5);
+  ASSERT_EQ(Main::Instance->tipsGoodsList->childCount(), 1);
+  EXPECT_EQ(Main::Instance->tipsGoodsList->children().front()->get<Label>("goodsNum")->text(), "80,000");
+}
+
 // Goods and help notices, and the floating tip over them: no plate covers another, and the plates stay solid while
 // what is on them fades to 0.4 in the 1.2 seconds of their rise.
 TEST_F(GoodsTest, NoticesAndTheTipNeverCoverEachOtherAndTheirPlatesStaySolid) {
