@@ -23,13 +23,15 @@ void KeptFrame::changed(std::uint64_t texture, const PixelRect& area) {
 KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<const Batch> batches,
                                 std::span<const std::uint64_t> textures, int width, int height, std::size_t keepsUpTo) {
   // While a window fades in, its layer's picture holds a screen's worth of memory more, and the backdrop's goes.
+  // A picture set aside in this very fade stays, for the window's closing.
   const bool fading = keepsUpTo != SIZE_MAX;
-  if (fading) forgetBackdrop();
+  if (fading && !asideInFade_) forgetBackdrop();
+  if (!fading) asideInFade_ = false;
   // As the window settles, the picture kept beneath it may be set aside, and the window's picture drawn into the one
   // that its layer let go of.
-  const bool settles = faded_ && !fading && !kept_.quads.empty() && width == kept_.width && height == kept_.height;
+  const bool keptFits = !kept_.quads.empty() && width == kept_.width && height == kept_.height;
+  const bool settles = faded_ && !fading && !aside_ && keptFits;
   faded_ = fading;
-  settling_ = settles;
   collectQuads(vertices, batches, textures, 0, SIZE_MAX, now_);
   hashes_.clear();
   boxes_.clear();
@@ -40,7 +42,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
 
   // The kept picture holds while every quad that it stands for is drawn again, in the same order, and nothing drawn
   // over the copy comes before one of them where it touches it.
-  bool keptHolds = !kept_.quads.empty() && width == kept_.width && height == kept_.height;
+  bool keptHolds = keptFits;
   if (keptHolds) {
     std::size_t next = 0;
     choose(
@@ -52,7 +54,12 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   }
   // What was kept beneath a window, drawn again as it was.
   const bool asideHeld = !keptHolds && aside_ && asideHolds(keepsUpTo, width, height);
-  if (settles) setAside();
+  // A window that hides the base while it still fades in, as one that covers all of it but its backdrop does, leaves
+  // out most of what the picture stood for: that picture is set aside then, as it would be as the window settles.
+  const bool hides = fading && !keptHolds && !aside_ && keptFits && hiddenScreens() >= kWorthKeepingMore;
+  settling_ = settles || hides;
+  if (settling_) setAside();
+  if (hides) asideInFade_ = true;
   if (!keptHolds) letGo();
 
   // What the frame before drew too, in any place among its quads.
@@ -93,7 +100,7 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   } else {
     pictured_.assign(now_.size(), 0);
   }
-  plan.setsAside = settles && aside_;
+  plan.setsAside = settling_ && aside_;
   // The picture set aside takes with it the pixels that the kept picture showed.
   if (plan.setsAside && plan.step != Step::Keep) forgetDrawn();
   letGo_.clear();
@@ -110,6 +117,16 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   beforeHeight_ = height;
   last_ = plan;
   return plan;
+}
+
+double KeptFrame::hiddenScreens() {
+  sortedHashes_ = hashes_;
+  std::ranges::sort(sortedHashes_);
+  double hidden = 0;
+  for (const DrawnQuad& quad : kept_.quads) {
+    if (!std::ranges::binary_search(sortedHashes_, hashOf(quad))) hidden += areaOf(quad.corners);
+  }
+  return hidden / (static_cast<double>(kept_.width) * kept_.height);
 }
 
 void KeptFrame::setAside() {

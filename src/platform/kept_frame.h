@@ -39,7 +39,9 @@ namespace pelundo::platform {
 /// screens. So the picture kept beneath a window that fades in is set aside, in the place of the backdrop's, as the
 /// window settles, and the picture kept anew is drawn into another: over a copy of it, where the base comes first, as
 /// beneath a dialog. Once the frame draws all that it stood for again, as when the window has closed, it is taken back
-/// as the kept picture, and the window's goes.
+/// as the kept picture, and the window's goes. A window that hides the base while it still fades in, as a map of
+/// routes over all of it but its backdrop does, breaks that picture before it settles: it is set aside then, and kept
+/// through the fade, so that a window closed as it fades or after it settled gives the base back the same way.
 ///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
@@ -158,6 +160,8 @@ class KeptFrame {
   void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
   /// Whether the picture kept anew over the backdrop's may be drawn again in part, and where.
   void planPart(Plan& plan, int width, int height);
+  /// The screens' worth of pixels of the kept picture's quads that this frame does not draw at all.
+  double hiddenScreens();
   /// Sets the kept picture aside as the backdrop's, for the frames after a window that settles over it.
   void setAside();
   /// Whether the picture set aside stands for quads that this frame draws again, marking them in `pictured_`.
@@ -169,6 +173,7 @@ class KeptFrame {
     backdrop_.clear();
     backdropDrawn_ = false;
     aside_ = false;
+    asideInFade_ = false;
     leading_.clear();
   }
   void forgetDrawn() { drawn_.clear(); }
@@ -188,6 +193,7 @@ class KeptFrame {
   /// The hash of each quad of this frame; and those of the frame before, in a table with open slots, where each found
   /// again in this frame is taken: for finding the quads that both frames drew, in whatever place.
   std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint64_t> sortedHashes_;
   std::vector<std::uint64_t> before_;
 
   /// The boxes of the quads passed by in `choose`, and for each cell of the screen, those that reach into it.
@@ -207,10 +213,12 @@ class KeptFrame {
   /// Whether the backdrop's picture is a kept picture set aside, which is never drawn again: it stands for
   /// `backdrop_`, whether or not the frame begins with them.
   bool aside_ = false;
-  /// Whether the last frame had a layer fading in, and whether this one is the first after it, which sets aside the
-  /// picture kept beneath it.
+  /// Whether the last frame had a layer fading in, and whether this one sets aside the picture kept beneath it: as the
+  /// first frame after the fade, or as one in which the window hides what the picture stood for.
   bool faded_ = false;
   bool settling_ = false;
+  /// Whether the picture set aside was set aside while the window that fades in now hid it, which the fade keeps.
+  bool asideInFade_ = false;
   /// The first quads of the last picture kept, before any that it drew over the copy.
   Picture leading_;
   /// The quads whose pixels the kept picture shows, whether or not it still stands for them; none once those pixels

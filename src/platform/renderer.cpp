@@ -131,7 +131,7 @@ void Renderer::draw(std::span<const Vertex> vertices, std::span<const Batch> bat
                       layers.empty() ? SIZE_MAX : layers.front().firstQuad);
   }
   if (plan.takesBack) std::swap(keptPicture_, backdropPicture_);
-  if (plan.setsAside) setAside();
+  if (plan.setsAside) setAside(layers.empty());
   if (plan.step == KeptFrame::Step::Keep && !drawKept(vertices, batches, plan, width, height)) {
     kept_.forget();
     plan = {};
@@ -292,10 +292,12 @@ SDL_Texture* Renderer::makeTarget(int width, int height) {
   return made;
 }
 
-void Renderer::setAside() {
+void Renderer::setAside(bool settled) {
   if (backdropPicture_) letGo(backdropPicture_);
   backdropPicture_ = std::exchange(keptPicture_, nullptr);
-  // The window has settled, and its layer's picture is the one at hand for the picture kept anew.
+  // The window has settled, and its layer's picture is the one at hand for the picture kept anew; while it fades, that
+  // picture is still shown.
+  if (!settled) return;
   for (std::size_t slot = 0; slot < layerPictures_.size() && slot < layers_.slots(); ++slot) {
     if (!layerPictures_[slot]) continue;
     letGo(layerPictures_[slot]);

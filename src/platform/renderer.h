@@ -73,8 +73,8 @@ class Renderer {
   /// Lets go of a target, to be at hand for the next of its size.
   void letGo(SDL_Texture*& picture);
   /// Holds the kept picture as the backdrop's, as the kept frame's plan sets it aside, with the picture of a layer
-  /// that showed nothing in this frame at hand for the one kept anew.
-  void setAside();
+  /// that showed nothing in this frame at hand for the one kept anew once no layer is `settled`.
+  void setAside(bool settled);
   /// Draws the quads that the kept picture is to stand for into it, over the backdrop's picture where the plan says,
   /// drawing that first if need be; false when there can be none.
   bool drawKept(std::span<const Vertex> vertices, std::span<const Batch> batches, const KeptFrame::Plan& plan,

@@ -774,6 +774,53 @@ TEST_F(Drawing, ABasesPictureSetAsideBeneathAWindowShowsAsDrawingEveryFrameWhole
   }
 }
 
+// A window whose map covers the base but for its backdrop while its panel still fades in over it hides the base
+// before it settles, closed as it fades or after it settled: the base's picture is set aside as the map hides it, and
+// taken back as the window closes, showing what drawing each frame whole shows.
+TEST_F(Drawing, ABasesPictureSetAsideAsAFadingWindowHidesItShowsAsDrawingEveryFrameWholeDoes) {
+  const Picture& backdrop = flag(16);
+  enum class Shows { Base, Fading, Window };
+  const auto frame = [&](DrawList& into, Shows shows) {
+    into.clear();
+    into.picture({state.toScreen, 0.9F, state.clip}, backdrop, whole);
+    into.fill({state.toScreen, 0.45F, state.clip}, {{0, 0}, {kSide, 70}}, {Color::rgb(0xC08020)});
+    if (shows == Shows::Base) return;
+    into.fill({state.toScreen, 1, state.clip}, {{0, 0}, {kSide, 90}}, {Color::rgb(0x102040)});
+    if (shows == Shows::Fading) into.beginLayer(0.4F);
+    into.fill({state.toScreen, 0.8F, state.clip}, {{20.5F, 20}, {80, 80.5F}}, {Color::rgb(0x3FD0FF)});
+    if (shows == Shows::Fading) into.endLayer();
+    into.dropHidden({kSide, kSide});
+  };
+  struct Shown {
+    Shows shows;
+    bool setsAside, takesBack;
+  };
+  const std::vector<Shown> opening = {{Shows::Base, false, false},
+                                      {Shows::Base, false, false},
+                                      {Shows::Fading, true, false},
+                                      {Shows::Fading, false, false}};
+  const std::vector<Shown> closing = {{Shows::Base, false, true}, {Shows::Base, false, false}};
+  const std::vector<Shown> settling = {{Shows::Window, false, false}, {Shows::Window, false, false}};
+  for (const bool settles : {false, true}) {
+    platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
+    DrawList apart;
+    std::vector<Shown> frames = opening;
+    if (settles) frames.insert(frames.end(), settling.begin(), settling.end());
+    frames.insert(frames.end(), closing.begin(), closing.end());
+    for (const Shown& each : frames) {
+      frame(list, each.shows);
+      if (each.shows != Shows::Base) EXPECT_EQ(list.vertices().size() / 4, 3U) << "the base but its backdrop hidden";
+      const Image shown = capture();
+      const auto plan = display.kept().lastPlan();
+      EXPECT_EQ(plan.setsAside, each.setsAside) << settles << ' ' << static_cast<int>(each.shows);
+      EXPECT_EQ(plan.takesBack, each.takesBack) << settles << ' ' << static_cast<int>(each.shows);
+      if (each.shows == Shows::Fading) continue;
+      frame(apart, each.shows);
+      EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << settles << ' ' << static_cast<int>(each.shows);
+    }
+  }
+}
+
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
 // a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
 // compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen

@@ -522,5 +522,68 @@ TEST(KeptFrame, SetsAsideThePictureBeneathAWindowAsItSettlesAndTakesItBackAsItCl
   }
 }
 
+// A window whose map covers the base but for its backdrop, drawn before the panel that fades in, hides the base while
+// it fades: the picture kept beneath it is set aside then and kept through the fade, so that the base's picture is
+// taken back as the window closes, whether it closes as it fades or after it settled. A quad of the base that changes
+// beneath a fading window hides too little to set the picture aside.
+TEST(KeptFrame, SetsAsideThePictureBeneathAWindowThatHidesItAsItFadesAndTakesItBackAsItCloses) {
+  constexpr std::size_t kBase = 5;
+  const auto base = [] { return withTwoStill(10, 0, 0); };
+  Frame hiding;
+  hiding.add(hiding.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+  hiding.add(hiding.atlas, kAtlasTexture, {{0, 10}, {kSide, kSide}}, 5);
+  hiding.add(hiding.atlas, kAtlasTexture, {{20, 30}, {80, 80}}, 6, 200);
+  const auto fading = [](const Frame& frame, KeptFrame& kept, std::size_t from) {
+    return kept.plan(frame.vertices, frame.batches, frame.textures, kSide, kSide, from);
+  };
+  const struct {
+    const char* what;
+    bool settles;
+    std::function<void(KeptFrame&)> meanwhile;
+    bool takesBack;
+  } cases[] = {
+      {"closed as it fades", false, {}, true},
+      {"closed after it settled", true, {}, true},
+      {"the glow's texels changed while it was hidden", true,
+       [](KeptFrame& kept) {
+         kept.changed(kAtlasTexture, {8, 0, 8, 8});
+       },
+       false},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    base().planIn(kept);
+    ASSERT_EQ(base().planIn(kept).step, Step::Keep) << each.what;
+    const auto hides = fading(hiding, kept, 2);
+    EXPECT_TRUE(hides.setsAside) << each.what;
+    EXPECT_EQ(hides.step, Step::Keep) << each.what;
+    EXPECT_FALSE(hides.inPart || hides.takesBack) << each.what;
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto plan = fading(hiding, kept, 2);
+      EXPECT_FALSE(plan.setsAside || plan.takesBack) << each.what << ", still fading";
+    }
+    if (each.settles) {
+      for (int frame = 0; frame < 2; ++frame) {
+        const auto plan = hiding.planIn(kept);
+        EXPECT_FALSE(plan.setsAside || plan.takesBack) << each.what << ", settled";
+      }
+    }
+    if (each.meanwhile) each.meanwhile(kept);
+    const auto closes = base().planIn(kept);
+    EXPECT_EQ(closes.takesBack, each.takesBack) << each.what;
+    if (each.takesBack) expectPlan(closes, Step::Reuse, kBase, each.what);
+    EXPECT_FALSE(base().planIn(kept).takesBack) << each.what << ", the frame after";
+  }
+
+  KeptFrame kept;
+  base().planIn(kept);
+  base().planIn(kept);
+  Frame changed = base();
+  changed.add(changed.atlas, kAtlasTexture, {{20, 30}, {80, 80}}, 6, 200);
+  changed.vertices[16].x += 1;
+  const auto plan = fading(changed, kept, kBase);
+  EXPECT_FALSE(plan.setsAside) << "a still quad of the base moved by a pixel";
+}
+
 }  // namespace
 }  // namespace pelundo::platform
