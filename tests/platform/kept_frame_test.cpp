@@ -585,5 +585,71 @@ TEST(KeptFrame, SetsAsideThePictureBeneathAWindowThatHidesItAsItFadesAndTakesItB
   EXPECT_FALSE(plan.setsAside) << "a still quad of the base moved by a pixel";
 }
 
+// A panel that does not fade, drawn just after the base's backdrop and beneath its glow, leaves only the backdrop kept
+// while the frame still draws all of the base: the picture kept before is set aside then and taken back once the
+// panel has gone. Not where the base itself changed, nor where what is kept anew stands for nearly as much, nor where
+// a backdrop's picture serves.
+TEST(KeptFrame, SetsAsideThePictureThatAPanelBeneathItBreaksAndTakesItBackAsThePanelGoes) {
+  constexpr std::size_t kBase = 5;
+  // The quads of withTwoStill, with `under` drawn just after the backdrop.
+  const auto beneath = [](Rect under, std::uint8_t glow = 112, float still = 0) {
+    Frame frame;
+    frame.add(frame.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+    frame.add(frame.atlas, kAtlasTexture, under, 6, 200);
+    frame.add(frame.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide}}, 1, glow);
+    frame.add(frame.atlas, kAtlasTexture, {{10, 10}, {30, 30}}, 2);
+    for (const Rect& box : {Rect{{60, still}, {70, still + 10}}, Rect{{80, 0}, {90, 10}}}) {
+      frame.add(frame.atlas, kAtlasTexture, box, 4, 200);
+    }
+    return frame;
+  };
+  const Rect panel{{20, 20}, {80, 80}};
+  const Frame withPanel = beneath(panel);
+  {
+    KeptFrame kept;
+    withTwoStill(10, 0, 0).planIn(kept);
+    ASSERT_EQ(withTwoStill(10, 0, 0).planIn(kept).step, Step::Keep);
+    const auto opens = withPanel.planIn(kept);
+    expectPlan(opens, Step::Keep, 1, "the backdrop alone kept beneath the panel");
+    EXPECT_TRUE(opens.setsAside);
+    EXPECT_FALSE(withPanel.planIn(kept).setsAside) << "the panel stays";
+    const auto closes = withTwoStill(10, 0, 0).planIn(kept);
+    EXPECT_TRUE(closes.takesBack);
+    expectPlan(closes, Step::Reuse, kBase, "the panel gone");
+  }
+
+  // Frames after the base's picture is kept, each of which breaks it.
+  const struct {
+    const char* what;
+    std::vector<Frame> before;
+    Frame breaks;
+  } cases[] = {
+      {"the glow changed as the panel came", {}, beneath(panel, 111)},
+      {"a still quad moved off, nothing came", {}, withTwoStill(10, 40, 0)},
+      {"a small quad came beneath a still one",
+       {},
+       [] {
+         Frame frame = Frame::base(10);
+         frame.add(frame.atlas, kAtlasTexture, {{62, 2}, {68, 8}}, 5, 200);
+         for (const Rect& box : {Rect{{60, 0}, {70, 10}}, Rect{{80, 0}, {90, 10}}}) {
+           frame.add(frame.atlas, kAtlasTexture, box, 4, 200);
+         }
+         return frame;
+       }()},
+      {"a backdrop's picture serves",
+       {withTwoStill(20, 0, 0), withTwoStill(30, 40, 0), withTwoStill(10, 0, 0)},
+       withPanel},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    withTwoStill(10, 0, 0).planIn(kept);
+    withTwoStill(10, 0, 0).planIn(kept);
+    for (const Frame& frame : each.before) frame.planIn(kept);
+    const auto plan = each.breaks.planIn(kept);
+    EXPECT_NE(plan.step, Step::Reuse) << each.what;
+    EXPECT_FALSE(plan.setsAside) << each.what;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo::platform
