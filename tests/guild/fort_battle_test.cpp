@@ -143,12 +143,12 @@ TEST_F(FortBattleTest, ListsLeaveOutWhatTheyHoldAbsent) {
                                     .guild_rank_list = {nullptr, own},
                                     .user_rank_list = {nullptr}});
   EXPECT_EQ(position(map, 8).holderId(), kOwnGuild);
-  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/leagueRankBt/numLab"), "2");
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/leagueRankBt/numLab"), "#2");
   EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/userRankBt/numLab"), "-");
   receive(recv_battle_fort_lib_ref_battle_fort_info{
       .guild_rank_list = {nullptr},
       .user_rank_list = {nullptr, makeRef(proto_guild_rank_info{.user_id = Common::userId, .rank = 3})}});
-  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/userRankBt/numLab"), "3");
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/userRankBt/numLab"), "#3");
 }
 
 TEST_F(FortBattleTest, ListsBeforeTheBeginAskAgainOnce) {
@@ -319,17 +319,17 @@ TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
                                     .user_rank_list = {entry(Common::userId, kOwnGuild, 3)}});
   const std::string users = "BaseBattleWin/AnchorBottomRight/userRankBt/numLab";
   const std::string guilds = "BaseBattleWin/AnchorBottomRight/leagueRankBt/numLab";
-  EXPECT_EQ(textAt(users), "3");
+  EXPECT_EQ(textAt(users), "#3");
   EXPECT_EQ(textAt(guilds), "-");
   receive(recv_battle_fort_lib_ref_battle_fort_info{.guild_rank_list = {entry(0, kOwnGuild, 2)},
                                                     .user_rank_list = {entry(7, kRival, 1)}});
   EXPECT_FALSE(isShown(users));
   EXPECT_TRUE(isShown(guilds));
-  EXPECT_EQ(textAt(guilds), "2");
+  EXPECT_EQ(textAt(guilds), "#2");
   receive(recv_get_battle_fort_list{
       .begin_time = now() - 5, .end_time = now() + 600, .user_rank_list = {entry(Common::userId, kOwnGuild, 4)}});
   EXPECT_TRUE(isShown(users)) << "a whole list shows the place again";
-  EXPECT_EQ(textAt(users), "4");
+  EXPECT_EQ(textAt(users), "#4");
   EXPECT_EQ(textAt(guilds), "-");
 
   auto& league = openLeagueBase();
@@ -337,12 +337,12 @@ TEST_F(FortBattleTest, TheRankButtonsFollowThePlayersEntry) {
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(7, kRival, 1)}});
   EXPECT_FALSE(isShown("LeagueBaseWin/AnchorBottomRight/userRankBt"));
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {entry(Common::userId, kOwnGuild, 5)}});
-  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "5");
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "#5");
   // A rank that the push holds absent is left out, and one of none but absent ranks keeps the place shown.
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {nullptr, entry(Common::userId, kOwnGuild, 6)}});
-  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "6");
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "#6");
   receive(recv_ref_guild_battle_fort_info{.user_rank_list = {nullptr}});
-  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "6");
+  EXPECT_EQ(textAt("LeagueBaseWin/AnchorBottomRight/userRankBt/numLab"), "#6");
   EXPECT_TRUE(isShown("LeagueBaseWin/AnchorBottomRight/userRankBt"));
   league.closeWin();
 }

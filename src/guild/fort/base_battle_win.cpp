@@ -142,7 +142,7 @@ void BaseBattleWin::getBaseInfo(const recv_get_battle_fort_list& reply) {
                Inter(text::FortBattleSchedule, concat(clock(reply.begin_time), "-", clock(reply.end_time))));
   // A whole list shows both places again, "-" for a missing one, though a push may have hidden them.
   const auto ownGuild = ownGuildEntry(infoVo.guild_rank_list);
-  setText(kGuildRankLab, ownGuild ? toText(ownGuild->rank) : "-");
+  setText(kGuildRankLab, ownGuild ? rankText(ownGuild->rank) : "-");
   setText(kUserRankLab, ownRankText(infoVo.user_rank_list));
   setActive(kGuildRankLab, true);
   setActive(kUserRankLab, true);
@@ -187,13 +187,13 @@ void BaseBattleWin::refreshBaseInfo(const recv_battle_fort_lib_ref_battle_fort_i
     infoVo.guild_rank_list = guildRanks;
     const auto ownGuild = ownGuildEntry(guildRanks);
     setActive(kGuildRankLab, static_cast<bool>(ownGuild));
-    if (ownGuild) setText(kGuildRankLab, ownGuild->rank);
+    if (ownGuild) setText(kGuildRankLab, rankText(ownGuild->rank));
   }
   if (!userRanks.empty()) {
     infoVo.user_rank_list = userRanks;
     const auto ownUser = ownEntry(userRanks);
     setActive(kUserRankLab, static_cast<bool>(ownUser));
-    if (ownUser) setText(kUserRankLab, ownUser->rank);
+    if (ownUser) setText(kUserRankLab, rankText(ownUser->rank));
   }
   setPositionIsEnable();
 }

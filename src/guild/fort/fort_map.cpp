@@ -170,9 +170,11 @@ Ref<proto_guild_rank_info> FortMap::ownEntry(const List<Ref<proto_guild_rank_inf
   return ranks.find([](const auto& each) { return isOwnServer(each->server_id) && each->user_id == Common::userId; });
 }
 
+std::string FortMap::rankText(int rank) { return Inter(text::FortOwnRank, rank); }
+
 std::string FortMap::ownRankText(const List<Ref<proto_guild_rank_info>>& ranks) {
   const auto own = ownEntry(ranks);
-  return own ? toText(own->rank) : "-";
+  return own ? rankText(own->rank) : "-";
 }
 
 }  // namespace pelundo

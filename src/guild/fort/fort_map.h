@@ -53,6 +53,8 @@ class FortMap : public BaseUI, public IChatLine, public IRepairMarker {
   void showAttackTip(FortPosition& row, bool isOwnAttack);
   void playLeavingMusic();
   /// "-" without the player's own entry.
+  /// A place in the honour ranks as the buttons beside the ranks show it, "#4", so that it reads as no count.
+  static std::string rankText(int rank);
   static std::string ownRankText(const List<Ref<proto_guild_rank_info>>& ranks);
   static Ref<proto_guild_rank_info> ownEntry(const List<Ref<proto_guild_rank_info>>& ranks);
 

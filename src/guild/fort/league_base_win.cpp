@@ -120,7 +120,7 @@ void LeagueBaseWin::refreshBaseInfo(const recv_ref_guild_battle_fort_info& push)
     infoVo.user_rank_list = ranks;
     const auto own = ownEntry(ranks);
     setActive(kRankButton, static_cast<bool>(own));
-    if (own) setText(concat(kRankButton, "/numLab"), own->rank);
+    if (own) setText(concat(kRankButton, "/numLab"), rankText(own->rank));
   }
   setPositionIsEnable();
 }
