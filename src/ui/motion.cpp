@@ -15,7 +15,20 @@ float valueAt(const std::vector<float>& keys, float progress, float otherwise) {
   return std::lerp(keys[before], keys[before + 1], place - static_cast<float>(before));
 }
 
+/// The least and the most of a list of offsets, 0 for none.
+Vec2 spanOf(const std::vector<float>& keys) {
+  if (keys.empty()) return Vec2{0};
+  const auto [least, most] = std::ranges::minmax(keys);
+  return {least, most};
+}
+
 }  // namespace
+
+Rect Motion::travel() const {
+  const Vec2 x = spanOf(script_->x);
+  const Vec2 y = spanOf(script_->y);
+  return {{x[0], y[0]}, {x[1], y[1]}};
+}
 
 void Motion::restart() {
   elapsed_ = 0;

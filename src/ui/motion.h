@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/tween.h"
+#include "support/geometry.h"
 
 namespace pelundo {
 
@@ -27,6 +28,14 @@ class Motion final : public Copyable<Motion> {
   explicit Motion(Script script) : script_(std::make_shared<const Script>(std::move(script))) {}
 
   void restart();
+
+  /// How far the motion carries its node from the node's own place, either way along each axis, over a pass.
+  Rect travel() const;
+  /// The node's own place, without what the motion adds to it now.
+  Vec2 restingPlace() const { return node().position() - offset_; }
+  /// The motion sets the node's size or its opacity, as a wave that spreads and fades does.
+  bool scales() const { return !script_->scaleX.empty() || !script_->scaleY.empty(); }
+  bool fades() const { return !script_->alpha.empty(); }
 
  private:
   void onEnable() override { restart(); }

@@ -16,6 +16,7 @@
 #include "quests/tutorial/new_guide_win.h"
 #include "tables/new_guide_config.h"
 #include "texts/quests/new_guide_win.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -167,6 +168,70 @@ TEST_F(NewGuideWinTest, TheTextBoxLeavesTheFrameAndTheArrowInSight) {
   target.setPosition({300, 200});
   wait(0.05);
   EXPECT_EQ(text.position(), Vec2(0, -200));
+}
+
+// Marks that lie beside the box leave it at its row's place, frame after frame: the battle's move marker, whose ring
+// spreads past the reticle as it fades, under the box, and the tapping hand above the plate, beside the speaker who
+// rises over it. The box stepped aside each time that the ring reached it, and for the hand in the room beside her.
+TEST_F(NewGuideWinTest, TheTextBoxStandsStillBesideMarksThatLieOffIt) {
+  Node& battle = openFake<BattleFake>("Battle").node();
+  battle.addChild("rigLayer");
+  control("area", {500, -250}, {80, 60});
+  pointAt(1, "area");
+  row(1).IsArea = true;
+  struct Case {
+    const char* mark;
+    Vec2 box, marker, hand;
+  };
+  for (const Case& each : {Case{"ring", {0, 200}, {1, -60}, {}}, Case{"hand", {0, -200}, {}, {200, -20}}}) {
+    SCOPED_TRACE(each.mark);
+    row(1).WinX = int(each.box.x);
+    row(1).WinY = int(each.box.y);
+    row(1).Battle_MapX = int(each.marker.x);
+    row(1).Battle_MapY = int(each.marker.y);
+    row(1).Click_Pic = each.hand == Vec2{} ? "" : "GuideTapHint";
+    row(1).OffsetX = int(each.hand.x);
+    row(1).OffsetY = int(each.hand.y);
+    start();
+    const Node& text = *at("NewGuideWin/newGuideBg");
+    for (int frame = 0; frame < 100; ++frame) {
+      wait(1.0 / 60);
+      ASSERT_EQ(text.position(), each.box) << "at frame " << frame;
+    }
+    guide().endTutorial();
+    wait(0.05);
+  }
+}
+
+// A button of the HUD or a building's name under the box at its row's place: the box stands just above it, the nearest
+// place that leaves it in sight, where it lay over it.
+TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSight) {
+  row(1).IsMustClick = true;
+  row(1).WinY = -200;
+  for (const char* scene : {"SysWin", "CityWin"}) {
+    SCOPED_TRACE(scene);
+    Node& place = openFake<FakeWindow>(scene).node();
+    Node& under = *place.addChild(scene == std::string_view("SysWin") ? "mailBt" : "buildName");
+    under.setSize({84, 68});
+    under.setPosition({0, -200});
+    // Just above it: its top, the room that the box keeps, and the half of the plate below the box's middle.
+    float top = -200 + 34;
+    if (under.name() == "mailBt") {
+      under.attach<Sprite>("ui_plate");
+      under.attach<Button>();
+    } else {
+      const Handle<Label> name = under.attach<Label>();
+      name->setText("Academy [Lv.1]");
+      top = -200 + name->textBox().max.y;
+    }
+    start();
+    const Vec2 box = at("NewGuideWin/newGuideBg")->position();
+    EXPECT_EQ(box.x, 0);
+    EXPECT_NEAR(box.y, top + 12 + 88, 1e-3);
+    guide().endTutorial();
+    place.destroy();
+    wait(0.05);
+  }
 }
 
 TEST_F(NewGuideWinTest, ATargetThatDrawsNothingIsPointedAtItsMiddle) {

@@ -1,14 +1,23 @@
 // Where the text box stands: at the place that its row gives it, unless it would lie there over what the row marks
-// (the frame on the control, the arrow, the area, the battle's move marker, the tapping hand). Then it goes where the
-// player still sees them: to the other side of the screen, or above or below them, and wholly on the screen.
+// (the frame on the control, the arrow, the area, the battle's move marker, the tapping hand), over a button of the HUD
+// or over the name of a building of the base. Then it goes where the player still sees them: to the other side of the
+// screen, or above or below them, and wholly on the screen; where no place near leaves the buttons and the names in
+// sight too, it keeps the marks in sight alone.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/contracts/base.h"
+#include "app/contracts/hud.h"
+#include "app/contracts/map.h"
 #include "quests/tutorial/new_guide_win.h"
 #include "tables/new_guide_config.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/motion.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
 
@@ -22,22 +31,41 @@ constexpr float kPulse = 1.06F;
 /// Where the animated picture stands from the text box's left edge and middle: about the speaker's head.
 constexpr Vec2 kHaloOffset{100, 80};
 
-/// Where a mark draws on screen: its pictures and those of its parts that show, or nothing when none does.
-std::optional<Rect> drawnOnScreen(const Node& mark) {
-  std::optional<Rect> drawn;
-  const std::function<void(const Node&)> add = [&](const Node& node) {
-    if (!node.active() || node.alpha() <= 0) return;
-    Rect part{Vec2{0}, Vec2{0}};
-    if (const Handle<Sprite> sprite = node.component<Sprite>()) {
-      part = node.toScreen().apply(sprite->drawnBox());
-    } else if (node.component<Widget>()) {
-      part = node.screenBox();
+/// Where a mark stands on screen for as long as it shows: its pictures and those of its parts, each at its own place
+/// and size, over the whole way that it bounces, or nothing when none shows. A part that spreads and fades as it goes,
+/// as a ring that the marker sends out, covers nothing for long; one that swells or spins is taken at its own size, so
+/// that what the mark covers stays the same from one frame to the next.
+std::optional<Rect> steadyOnScreen(const Node& mark) {
+  std::optional<Rect> steady;
+  // Each part's box in the mark's space: a part's own place and scale, below those of the parts that hold it.
+  const std::function<void(const Node&, Vec2, Vec2)> add = [&](const Node& part, Vec2 origin, Vec2 scale) {
+    if (!part.active() || part.alpha() <= 0) return;
+    Vec2 place = part.position();
+    Vec2 ownScale = part.scale();
+    Rect travel{Vec2{0}, Vec2{0}};
+    if (const Handle<Motion> motion = part.component<Motion>()) {
+      if (motion->fades()) return;
+      place = motion->restingPlace();
+      travel = motion->travel();
+      if (motion->scales()) ownScale = Vec2{1};
     }
-    if (!part.empty()) drawn = drawn ? drawn->united(part) : part;
-    for (const Handle<Node>& child : node.children()) add(*child);
+    const Vec2 at = &part == &mark ? Vec2{0} : origin + place * scale;
+    const Vec2 inner = &part == &mark ? Vec2{1} : scale * ownScale;
+    Rect drawn{Vec2{0}, Vec2{0}};
+    if (const Handle<Sprite> sprite = part.component<Sprite>()) {
+      drawn = sprite->drawnBox();
+    } else if (part.component<Widget>()) {
+      drawn = part.box();
+    }
+    if (!drawn.empty()) {
+      const Rect box{at + drawn.min * inner + travel.min * scale, at + drawn.max * inner + travel.max * scale};
+      steady = steady ? steady->united(box) : box;
+    }
+    for (const Handle<Node>& child : part.children()) add(*child, at, inner);
   };
-  add(mark);
-  return drawn;
+  add(mark, Vec2{0}, Vec2{1});
+  if (!steady) return std::nullopt;
+  return mark.toScreen().apply(*steady);
 }
 
 /// How much of the box two rectangles share.
@@ -48,15 +76,14 @@ float sharedArea(const Rect& one, const Rect& other) {
 
 }  // namespace
 
-Rect NewGuideWin::textBoxExtent() const {
-  // The speaker rises above the plate, and is as much a part of the box as the plate is.
-  Rect extent = newGuideBg->box();
+std::vector<Rect> NewGuideWin::textBoxParts() const {
+  // The speaker rises above the plate, and is as much a part of the box as the plate is; the room above the plate
+  // beside her is not.
+  std::vector<Rect> parts{newGuideBg->box()};
   for (const Handle<Node>& part : newGuideBg->children()) {
-    if (part->active() && part->name().starts_with("npcImg_")) {
-      extent = extent.united(part->toParent().apply(part->box()));
-    }
+    if (part->active() && part->name().starts_with("npcImg_")) parts.push_back(part->toParent().apply(part->box()));
   }
-  return extent;
+  return parts;
 }
 
 std::vector<Rect> NewGuideWin::marksInView() const {
@@ -71,15 +98,59 @@ std::vector<Rect> NewGuideWin::marksInView() const {
   }
   for (const Handle<Node>& mark : {clickMovie, battlePlaceMovie}) {
     if (!mark || !mark->activeInTree()) continue;
-    if (const std::optional<Rect> drawn = drawnOnScreen(*mark)) marks.push_back(fromScreen.apply(*drawn));
+    if (const std::optional<Rect> drawn = steadyOnScreen(*mark)) marks.push_back(fromScreen.apply(*drawn));
   }
   return marks;
+}
+
+std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
+  std::array<std::vector<Rect>, 3> sights;
+  if (isSceneCovered()) return sights;
+  auto& [objects, buttons, names] = sights;
+  const Affine fromScreen = node().toScreen().inverse();
+  const Rect screen = Rect::around(Vec2{0}, node().size());
+  const auto add = [&](std::vector<Rect>& into, const Node& shown, const Rect& drawn) {
+    const Rect place = fromScreen.apply(shown.toScreen().apply(drawn));
+    if (place.overlaps(screen)) into.push_back(place);
+  };
+  const auto addLabelsBelow = [&](std::vector<Rect>& into, const Node& place, std::string_view name) {
+    for (const Handle<Label>& label : place.componentsBelow<Label>()) {
+      const Node& text = label->node();
+      if ((name.empty() || text.name() == name) && text.activeInTree() && !label->plainText().empty()) {
+        add(into, text, label->textBox());
+      }
+    }
+  };
+  if (Windows::isActive(WinName::Map)) {
+    for (IMapItem* item : allMapItems()) {
+      const Node& object = item->node();
+      if (!object.activeInTree()) continue;
+      const Handle<Node> picture = object.find("mapItemTexture");
+      const Handle<Sprite> sprite = picture ? picture->component<Sprite>() : nullptr;
+      if (sprite && picture->activeInTree()) add(objects, *picture, sprite->drawnBox());
+      addLabelsBelow(objects, object, "");
+    }
+  }
+  if (const WindowBase* hud = Windows::find(WinName::SysWin); hud && hud->node().activeInTree()) {
+    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
+      const Node& control = button->node();
+      if (!control.activeInTree() || control.alpha() <= 0) continue;
+      const Handle<Sprite> sprite = button->sprite();
+      add(buttons, control, sprite && &sprite->node() == &control ? sprite->drawnBox() : control.box());
+    }
+  }
+  if (const WindowBase* base = Windows::find(WinName::CityWin); base && base->node().activeInTree()) {
+    addLabelsBelow(names, base->node(), kBaseNameplate);
+  }
+  return sights;
 }
 
 void NewGuideWin::placeTextBox() {
   const new_guide_config& row = *newGuideConfigVo;
   const Vec2 given(row.WinX, row.WinY);
-  const Rect extent = textBoxExtent();
+  const std::vector<Rect> parts = textBoxParts();
+  Rect extent = parts.front();
+  for (const Rect& part : parts) extent = extent.united(part);
   const Vec2 half = node().size() / 2.0F;
   // A box wider or taller than the screen stands at its middle along that axis.
   const auto onScreen = [&](Vec2 place) {
@@ -89,43 +160,83 @@ void NewGuideWin::placeTextBox() {
                 low.y <= high.y ? std::clamp(place.y, low.y, high.y) : (low.y + high.y) / 2);
   };
   const std::vector<Rect> marks = marksInView();
-  const auto covered = [&](Vec2 place) {
-    const Rect box{place + extent.min, place + extent.max};
+  const std::array<std::vector<Rect>, 3> sights = sightsInView();
+  const auto covered = [&](const std::vector<Rect>& what, Vec2 place) {
     float area = 0;
-    for (const Rect& mark : marks) area += sharedArea(box, mark);
+    for (const Rect& part : parts) {
+      for (const Rect& each : what) area += sharedArea(Rect{place + part.min, place + part.max}, each);
+    }
     return area;
   };
-
-  const Vec2 own = onScreen(given);
-  Vec2 best = own;
-  float least = covered(own);
-  // What the box would cover at its own place, and the places around it that leave that in sight: the other side of
-  // the screen, or just above, below, right or left of it. Of those that cover no mark, the nearest to the row's own
-  // place; else the one that covers least.
-  const Rect box{own + extent.min, own + extent.max};
-  std::optional<Rect> under;
-  for (const Rect& mark : marks) {
-    if (mark.overlaps(box)) under = under ? under->united(mark) : mark;
-  }
-  if (under) {
-    const Vec2 places[] = {
-        Vec2(given.x, -given.y),
-        Vec2(-given.x, -given.y),
-        Vec2(own.x, under->max.y + kClearance - extent.min.y),
-        Vec2(own.x, under->min.y - kClearance - extent.max.y),
-        Vec2(under->max.x + kClearance - extent.min.x, own.y),
-        Vec2(under->min.x - kClearance - extent.max.x, own.y),
+  // The places about one that leave what lies under the box there in sight: the other side of the screen, or just
+  // above, below, right or left of it, or of each thing of it.
+  const auto placesAbout = [&](Vec2 from, const std::vector<Rect>& what) {
+    std::vector<Vec2> places;
+    std::optional<Rect> under;
+    const auto besides = [&](const Rect& thing) {
+      places.insert(places.end(), {Vec2(from.x, thing.max.y + kClearance - extent.min.y),
+                                   Vec2(from.x, thing.min.y - kClearance - extent.max.y),
+                                   Vec2(thing.max.x + kClearance - extent.min.x, from.y),
+                                   Vec2(thing.min.x - kClearance - extent.max.x, from.y)});
     };
+    for (const Rect& thing : what) {
+      if (covered({thing}, from) <= 0) continue;
+      under = under ? under->united(thing) : thing;
+      besides(thing);
+    }
+    if (!under) return places;
+    places.insert(places.end(), {Vec2(given.x, -given.y), Vec2(-given.x, -given.y)});
+    besides(*under);
+    for (Vec2& place : places) place = onScreen(place);
+    return places;
+  };
+  // Of the places about the box's own that cover no mark, the nearest to it; else the one that covers least.
+  const auto clearOfMarks = [&](Vec2 own, const std::vector<Vec2>& places) {
+    Vec2 best = own;
+    float least = covered(marks, own);
     float nearest = 0;
     for (const Vec2 place : places) {
-      const Vec2 shown = onScreen(place);
-      const float area = covered(shown);
-      const float distance = glm::length(shown - own);
+      const float area = covered(marks, place);
+      const float distance = glm::length(place - own);
       if (area < least || (area <= 0 && distance < nearest)) {
-        best = shown;
+        best = place;
         least = area;
         nearest = distance;
       }
+    }
+    return best;
+  };
+
+  const Vec2 own = onScreen(given);
+  std::vector<Rect> everything = marks;
+  for (const std::vector<Rect>& each : sights) everything.insert(everything.end(), each.begin(), each.end());
+  Vec2 best = own;
+  if (covered(everything, own) > 0) {
+    // The places one step or two from the box's own, and its own, that leave the marks in sight; of those, the ones
+    // that cover least of the map's objects, then of the HUD's buttons, then of the base's names. The box stays where
+    // it stands while it is among them, as the ground glides beneath it; else it takes the nearest.
+    const Vec2 standing = newGuideBg->position();
+    std::vector<Vec2> places{own, standing};
+    const std::vector<Vec2> first = placesAbout(own, everything);
+    places.insert(places.end(), first.begin(), first.end());
+    for (const Vec2 place : first) {
+      const std::vector<Vec2> second = placesAbout(place, everything);
+      places.insert(places.end(), second.begin(), second.end());
+    }
+    std::erase_if(places, [&](Vec2 place) { return covered(marks, place) > 0; });
+    for (const std::vector<Rect>& each : sights) {
+      if (places.empty()) break;
+      const auto area = [&](Vec2 place) { return covered(each, place); };
+      const float least = area(std::ranges::min(places, {}, area));
+      std::erase_if(places, [&](Vec2 place) { return area(place) > least; });
+    }
+    const auto distance = [&](Vec2 place) { return glm::length(place - own); };
+    if (places.empty()) {
+      best = clearOfMarks(own, placesAbout(own, marks));
+    } else if (std::ranges::find(places, standing) != places.end()) {
+      best = standing;
+    } else {
+      best = std::ranges::min(places, {}, distance);
     }
   }
   newGuideBg->setPosition(best);

@@ -24,6 +24,7 @@ namespace {
 /// Once a frame at 60 frames a second.
 constexpr float kFollowSeconds = 0.017F;
 constexpr char kFollowTimer[] = "follow";
+constexpr char kTextBoxTimer[] = "textBox";
 /// The frame stands this far outside its target, and is never smaller than a finger.
 constexpr float kFrameMargin = 12;
 constexpr float kSmallestFrame = 56;
@@ -46,8 +47,6 @@ Vec2 scaleBetween(const Node& overlay, const Node& target) {
           glm::length(overlay.fromNode(target, {0, 1}) - origin)};
 }
 
-/// The base's nameplates, which an arrow on one of its buildings keeps clear of.
-constexpr char kBaseNameplate[] = "buildName";
 /// How far an arrow moves in at a time, in the overlay's pixels, while it seeks room beside the nameplates.
 constexpr int kArrowStep = 2;
 
@@ -55,7 +54,7 @@ constexpr int kArrowStep = 2;
 bool coversANameplate(const Node& place, const Rect& reach) {
   for (const Handle<Label>& label : place.componentsBelow<Label>()) {
     const Node& plate = label->node();
-    if (plate.name() != kBaseNameplate || !plate.activeInTree()) continue;
+    if (plate.name() != NewGuideWin::kBaseNameplate || !plate.activeInTree()) continue;
     if (plate.toScreen().apply(label->textBox()).overlaps(reach)) return true;
   }
   return false;
@@ -87,8 +86,15 @@ void NewGuideWin::startFollow(Loop loop, bool hasSize, Handle<Node> target) {
   every(kFollowTimer, 0, kFollowSeconds, [this] { follow(); });
 }
 
+void NewGuideWin::keepTextBoxPlaced() {
+  every(kTextBoxTimer, 0, kFollowSeconds, [this] {
+    if (newGuideBg->activeInTree()) placeTextBox();
+  });
+}
+
 void NewGuideWin::stopFollow() {
   cancelTimer(kFollowTimer);
+  cancelTimer(kTextBoxTimer);
   cancelTimer("reload");
   loop_ = Loop::None;
 }
@@ -147,14 +153,18 @@ bool NewGuideWin::isCovered() const {
   const std::string& place = newGuideConfigVo->WinName;
   const bool isBase = place == WinName::CityWin;
   if (!isBase && place != WinName::SysWin && place != WinName::Map) return false;
+  return isOpenBesides(isBase ? std::span<const std::string_view>(kBaseCompanions)
+                              : std::span<const std::string_view>(kHudCompanions));
+}
+
+bool NewGuideWin::isSceneCovered() { return isOpenBesides(kBaseCompanions); }
+
+bool NewGuideWin::isOpenBesides(std::span<const std::string_view> companions) {
   const Node& windows = Main::Instance->node();
   for (int index = 0; index < windows.childCount(); ++index) {
     const Handle<BaseUI> window = windows.child(index)->component<BaseUI>();
     if (!window || !window->activeAndEnabled()) continue;
-    const std::string_view name = window->getWinName();
-    const std::span<const std::string_view> companions =
-        isBase ? std::span<const std::string_view>(kBaseCompanions) : std::span<const std::string_view>(kHudCompanions);
-    if (std::ranges::find(companions, name) == companions.end()) return true;
+    if (std::ranges::find(companions, window->getWinName()) == companions.end()) return true;
   }
   return false;
 }

@@ -251,6 +251,7 @@ bool NewGuideWin::highlightControl(const new_guide_config& row) {
   showTextBox(row);
   if (!target) {
     clickBox->setActive(row.IsMustClick);
+    keepTextBoxPlaced();
   } else {
     setFrameAlpha(row);
     startFollow(Loop::Highlight, false, target);
@@ -309,6 +310,8 @@ void NewGuideWin::showTextBox(const new_guide_config& row) {
   const float width = row.BoxWidth > 0 ? std::min(float(row.BoxWidth), fullBox_.x) : fullBox_.x;
   fitTextBox(width);
   newGuideInfo->setText(row.StoryInfo());
+  // A new row's box starts from its own place, not from the one that the row before it found.
+  newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
   placeTextBox();
 }
 

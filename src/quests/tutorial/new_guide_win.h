@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   static Handle<Node> getComponent(std::string_view winName, std::string_view comName);
   /// One pass of the loop that keeps the marks on their target.
   void follow();
+
+  /// The base's nameplates, which the marks keep clear of.
+  static constexpr std::string_view kBaseNameplate = "buildName";
 
   /// The follow loop shows the marks now.
   bool isShowNewGuide = false;
@@ -79,11 +83,14 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// Puts the text box at its row's place, or, where it would lie there over the row's marks, where they show.
   void placeTextBox();
   /// The plate and the speaker who rises above it, about the box's place.
-  Rect textBoxExtent() const;
+  std::vector<Rect> textBoxParts() const;
   /// Where the animated picture stands from the middle of the text box.
   Vec2 haloOffset() const;
   /// The frame, the area frame, the arrow's reach, the tapping hand and the move marker that show, in the overlay.
   std::vector<Rect> marksInView() const;
+  /// What the box keeps in sight where it can, in the overlay, first to last: the map's objects and their names, the
+  /// HUD's buttons and the base's nameplates, that show on the screen.
+  std::array<std::vector<Rect>, 3> sightsInView() const;
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
 
@@ -104,9 +111,14 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   // new_guide_follow.cpp
   void startFollow(Loop loop, bool hasSize, Handle<Node> target);
   void stopFollow();
+  /// A row that only tells keeps its box off what comes under it, as the ground glides or the screen changes size.
+  void keepTextBoxPlaced();
   void followClick();
   void followHighlight();
   bool isCovered() const;
+  /// A window stands over the base, the map and the HUD, and hides what they show.
+  static bool isSceneCovered();
+  static bool isOpenBesides(std::span<const std::string_view> companions);
   void hideAll();
   void placeFrameOn(const Node& target, const Rect& box);
   void placeArea(const Node& target);
