@@ -175,7 +175,8 @@ TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
   unseen.get("badge")->setAlpha(0);
   // The building's own badge draws only its middle, which stays clear of the dock.
   add(addCase("thinBadge", "apart_building"), "badge", {20, 0}, {20, 20}).attach<Sprite>()->setSprite("apart_building");
-  addCase("door", "apart_door").attach<Button>();
+  Node& door = addCase("door", "apart_door");
+  door.attach<Button>();
   addCase("lamp", "apart_lamp").component<Sprite>()->setLooks("apart_lamp", "apart_lamp_lit", "");
   // A label named by the path is seen by its text and the plate behind it, not by its box: a plate that reaches 3 px
   // onto the dock, and a box that runs onto it with its short text far from it.
@@ -189,17 +190,22 @@ TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
   loop.runFrame();
 
   const Vec2 text = caption.textSize();
+  // Each dock's place on the screen, beside its building's middle at 667,525.
+  const std::string dock = "692,495 to 752,555";
   const std::pair<std::string, std::string> cases[] = {
       {"margin", ""},
-      {"caption", fmt::format("caption/building/nameLab covers TestWin/caption/dock by {:.0f}x{:.0f}", text.x, text.y)},
-      {"badge", "badge/building/badge covers TestWin/badge/dock by 20x20"},
+      {"caption",
+       fmt::format("caption/building/nameLab at {:.0f},{:.0f} to 715,{:.0f} covers TestWin/caption/dock at {} "
+                   "by {:.0f}x{:.0f}",
+                   715 - text.x, 525 - text.y / 2, 525 + text.y / 2, dock, text.x, text.y)},
+      {"badge", concat("badge/building/badge at 697,515 to 717,535 covers TestWin/badge/dock at ", dock, " by 20x20")},
       {"unseen", ""},
       {"thinBadge", ""},
-      {"door", "door/building covers TestWin/door/dock by 25x60"},
-      {"lamp", "lamp/building covers TestWin/lamp/dock by 25x60"},
+      {"door", concat("door/building at 617,475 to 717,575 covers TestWin/door/dock at ", dock, " by 25x60")},
+      {"lamp", concat("lamp/building at 617,475 to 717,575 covers TestWin/lamp/dock at ", dock, " by 25x60")},
   };
   const std::pair<std::string, std::string> signs[] = {
-      {"plate", "plate/sign covers TestWin/plate/dock by 3x36"},
+      {"plate", concat("plate/sign at 619,507 to 695,543 covers TestWin/plate/dock at ", dock, " by 3x36")},
       {"wideBox", ""},
   };
   const auto check = [&](const auto& table, const std::string& part) {
@@ -214,6 +220,12 @@ TEST_F(Piloting, ApartWeighsANodeByWhatItAndWhatItHoldsDraw) {
   };
   check(cases, "building");
   check(signs, "sign");
+
+  // What leaves before the wait ends, as a notice that fades out, leaves the overlap in the failure, places and all.
+  status.after(5, [&] { door.setActive(false); });
+  EXPECT_THAT(play("apart TestWin/door/building TestWin/door/dock"),
+              HasSubstr(concat("door/building at 617,475 to 717,575 covers TestWin/door/dock at ", dock,
+                               " by 25x60, and then TestWin/door/building is hidden")));
 }
 
 /// Takes what has come from the server once a frame, as the client's main object does.

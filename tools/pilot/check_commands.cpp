@@ -129,15 +129,26 @@ std::vector<std::pair<const Node*, Rect>> seenPartsOf(const Node& node) {
   return parts;
 }
 
+/// A place on the screen, as the failures name it: "x,y to x,y".
+std::string placeOf(const Rect& box) {
+  return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 /// No shown node at one path covers one at the other on screen, where a panel that clips them leaves them in sight.
 /// One path given twice checks the nodes that it finds against each other, as the names on the base's ground.
+/// A failure names the last overlap seen, with both places, even where one of them has gone by the end of the wait,
+/// as a notice that fades out.
 void apart(Pilot& pilot, Arguments& arguments) {
   const std::string first = arguments.word();
   const std::string second = arguments.word();
+  std::string overlap;
   pilot.waitWhile([&] {
     const std::vector<Node*> ones = findNodes(first);
     const std::vector<Node*> others = findNodes(second);
-    if (ones.empty() || others.empty()) return explainAbsence(ones.empty() ? first : second);
+    if (ones.empty() || others.empty()) {
+      const std::string absence = explainAbsence(ones.empty() ? first : second);
+      return overlap.empty() ? absence : concat(overlap, ", and then ", absence);
+    }
     std::vector<std::vector<std::pair<const Node*, Rect>>> otherParts;
     for (const Node* other : others) otherParts.push_back(seenPartsOf(*other));
     for (const Node* one : ones) {
@@ -148,8 +159,9 @@ void apart(Pilot& pilot, Arguments& arguments) {
           for (const auto& [otherPart, otherPlace] : otherParts[index]) {
             const Rect shared = place.intersected(otherPlace);
             if (!shared.empty()) {
-              return fmt::format("{} covers {} by {:.0f}x{:.0f}", nameOf(*part), nameOf(*otherPart), shared.width(),
-                                 shared.height());
+              overlap = fmt::format("{} at {} covers {} at {} by {:.0f}x{:.0f}", nameOf(*part), placeOf(place),
+                                    nameOf(*otherPart), placeOf(otherPlace), shared.width(), shared.height());
+              return overlap;
             }
           }
         }
@@ -176,8 +188,7 @@ void checkPlaces(Pilot& pilot, Arguments& arguments, std::string_view why, Mispl
         box = box.united(node->toScreen().apply(plate->frame()));
       }
       if (misplaced(box, screen)) {
-        return fmt::format("{} lies at {:.0f},{:.0f} to {:.0f},{:.0f}{}", nameOf(*node), box.min.x, box.min.y,
-                           box.max.x, box.max.y, why);
+        return concat(nameOf(*node), " lies at ", placeOf(box), why);
       }
     }
     return std::string();
