@@ -128,6 +128,16 @@ TEST_F(FieldTest, HitsAddUpInOneNumberAndImmunityShowsAgain) {
   EXPECT_TRUE(numbers().empty());
 }
 
+// A station or a boss tells its hit points under its name with their thousands apart.
+TEST_F(FieldTest, AStationsHitPointsKeepTheirThousandsApart) {
+  const Handle<Rig> station =
+      field.addShip({.id = 4, .x = 600, .now_hp = 120'500, .max_hp = 250'000, .rig_type_id = 10});
+  loop.runFrame();
+  ASSERT_TRUE(station->nameLab);
+  station->changeHp(-500);
+  EXPECT_EQ(station->nameLab->text(), "120,000/250,000");
+}
+
 TEST_F(FieldTest, ALongFightKeepsOnlyTheNumbersItCanShowAtOnce) {
   struct Case {
     double every;

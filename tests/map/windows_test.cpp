@@ -162,8 +162,15 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
-// A ship's hit points, the metal of its repair and the fleet's cargo are written with their thousands apart.
-TEST_F(MapWindowsTest, AShipsHitPointsAndRepairKeepTheirThousandsApart) {
+// A ship's hit points, the metal of its repair, the fleet's cargo and what a deposit holds are written with their
+// thousands apart.
+TEST_F(MapWindowsTest, TheMapsFiguresKeepTheirThousandsApart) {
+  Common::nowMapVo = object(2, Metal);
+  reopen(WinName::ResourceCollectionWin);
+  receive(recv_map_ui_probe_map_info{.now_num = 48'000});
+  EXPECT_EQ(textAt("ResourceCollectionWin/numBox/numLab"), "48,000");
+  Windows::close(WinName::ResourceCollectionWin);
+
   Common::userVo->metal = 100'000;
   inspect(owned(object(1, StandArmy)));
   auto large = ship();

@@ -1,3 +1,4 @@
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/prefs_name.h"
 #include "app/sound_name.h"
@@ -182,7 +183,7 @@ void Rig::showHp() {
   if (isHero && heroHead) heroHead->changeHp(nowHp);
   if (nameLab && std::ranges::count(kTypesWithHpLabel, rigTypeId) > 0) {
     nameLab->setActive(true);
-    nameLab->setText(concat(toInt(nowHp), "/", maxHp));
+    nameLab->setText(IncClass::showGroupedOf(toInt(nowHp), maxHp));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "map/windows/resource_collection_win.h"
 
+#include "app/amounts.h"
 #include "app/map_location.h"
 #include "app/map_names.h"
 #include "app/navigation.h"
@@ -34,7 +35,9 @@ void ResourceCollectionWin::started() {
 }
 
 void ResourceCollectionWin::requestData(const ServerData& frame) {
-  handle(frame, [this](const recv_map_ui_probe_map_info& report) { setText("numBox/numLab", report.now_num); });
+  handle(frame, [this](const recv_map_ui_probe_map_info& report) {
+    setText("numBox/numLab", IncClass::showGrouped(report.now_num));
+  });
 }
 
 void ResourceCollectionWin::openWarWin() {
