@@ -15,7 +15,6 @@
 #include "app/main.h"
 #include "app/openers.h"
 #include "app/rows.h"
-#include "app/rules.h"
 #include "app/sound.h"
 #include "app/sound_name.h"
 #include "app/state/player.h"
@@ -93,9 +92,7 @@ struct KeptClearThisFrame final : Component {
 /// rise and fade pass over them.
 std::vector<InPlay> keptClearOfStanding() {
   std::vector<InPlay> keepClear = keptClear();
-  if (const auto* base = opened<ICityWin>(); base && IncClass::checkIsAllowScale()) {
-    std::ranges::copy(base->inPlayOnGround(), std::back_inserter(keepClear));
-  }
+  std::ranges::copy(groundInPlay(), std::back_inserter(keepClear));
   return keepClear;
 }
 

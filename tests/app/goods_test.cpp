@@ -362,29 +362,41 @@ TEST_F(GoodsTest, TheTipAndTheNoticesLeaveTheWindowBeneathThemAlone) {
   EXPECT_EQ(noticeHome->max.y, 552);
 }
 
-// Over the base, with no window open but the HUD, the notices that stand keep clear of a name on its ground where they
-// would stand, as of the HUD's own; under a window, what lies on the ground beneath it counts for nothing.
-TEST_F(GoodsTest, NoticesOverTheBaseKeepClearOfItsNamesUnlessAWindowLiesOverIt) {
+// Over the base, with no window open but the HUD, the notices that stand and the floating tip keep clear of a name on
+// its ground where they would stand, as of the HUD's own; under a window, what lies on the ground beneath it counts for
+// nothing.
+TEST_F(GoodsTest, NoticesAndTheTipOverTheBaseKeepClearOfItsNamesUnlessAWindowLiesOverIt) {
   CityFake& city = openFake<CityFake>(WinName::CityWin);
   const Rect name{{60, 520}, {240, 546}};
-  city.ground = {{name, kReadWeight}};
-  const auto standing = [this] {
+  const Rect countdown{{600, 140}, {720, 170}};
+  city.ground = {{name, kReadWeight}, {countdown, kReadWeight}};
+  struct Placed {
+    Rect notice;
+    Rect tip;
+  };
+  const auto placed = [this] {
+    tipTextWin("Upgrade the metal mine: 3/10");
     queueMetal(5);
     wait(0.4);
-    const Rect notice = Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox();
+    const Placed both{Main::Instance->tipsGoodsList->children().front()->get("plate")->screenBox(),
+                      Main::Instance->node().get("WordTipWin/AnchorTop/plate")->screenBox()};
+    WordTipWin::Instance->node().destroy();
     wait(3);
-    return notice;
+    return both;
   };
-  const Rect overBase = standing();
-  EXPECT_FALSE(overBase.overlaps(name));
-  EXPECT_EQ(overBase.min.x, 40);
-  EXPECT_EQ(overBase.max.y, 500);
+  const Placed overBase = placed();
+  EXPECT_FALSE(overBase.notice.overlaps(name));
+  EXPECT_EQ(overBase.notice.min.x, 40);
+  EXPECT_EQ(overBase.notice.max.y, 500);
+  EXPECT_FALSE(overBase.tip.overlaps(countdown));
+  EXPECT_EQ(overBase.tip.min.y, 172);
 
   openFake<FakeUi>("NoticeTestOverBaseWin");
   frames();
-  const Rect underWindow = standing();
-  EXPECT_EQ(underWindow.min.x, 40);
-  EXPECT_EQ(underWindow.max.y, 552);
+  const Placed underWindow = placed();
+  EXPECT_EQ(underWindow.notice.min.x, 40);
+  EXPECT_EQ(underWindow.notice.max.y, 552);
+  EXPECT_EQ(underWindow.tip.min.y, 132);
 }
 
 // Notices that must lie across a card meet its edge, where they would leave a sliver of it beside them: here every

@@ -46,6 +46,9 @@ std::vector<IBuild*> allBuilds();
 std::vector<IBuild*> allFortressBuilds();
 /// The building whose buttons the base shows, or null.
 IBuild* selectedBuild();
+/// The names and controls on the base's ground while the base is shown with no window open over it but the HUD, when
+/// the player is busy with the ground beneath the HUD too; nothing otherwise.
+std::vector<InPlay> groundInPlay();
 
 /// The selected building's details, or with `isShowUp` its next level.
 struct IBuildInfoWin : Contract {

@@ -1,5 +1,7 @@
 #include "app/contracts/base.h"
 #include "app/contracts/map.h"
+#include "app/rules.h"
+#include "app/windows.h"
 
 namespace pelundo {
 
@@ -16,6 +18,11 @@ std::vector<IBuild*> allBuilds() {
 IBuild* selectedBuild() {
   auto* builds = service<IBuilds>();
   return builds ? builds->selected() : nullptr;
+}
+
+std::vector<InPlay> groundInPlay() {
+  const auto* base = opened<ICityWin>();
+  return base && IncClass::checkIsAllowScale() ? base->inPlayOnGround() : std::vector<InPlay>{};
 }
 
 std::vector<IBuild*> allFortressBuilds() {

@@ -1,8 +1,10 @@
 #include "app/dialogs/word_tip_win.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
+#include "app/contracts/base.h"
 #include "app/main.h"
 #include "engine/stage.h"
 #include "ui/anchors.h"
@@ -93,6 +95,7 @@ Rect WordTipWin::plateAtFullSize() {
 
 std::vector<InPlay> WordTipWin::whatToLeaveClear() {
   std::vector<InPlay> keepClear = inPlay(stage(), node());
+  std::ranges::copy(groundInPlay(), std::back_inserter(keepClear));
   if (Main::Instance && Main::Instance->tipsGoodsList) {
     for (const Handle<Node>& notice : Main::Instance->tipsGoodsList->children()) {
       keepClear.push_back({notice->screenBox(), kNoticeWeight});
