@@ -179,8 +179,24 @@ void exchange(Game& game, const send_exchange_camp_money& request) {
   game.send(recv_exchange_camp_money{.result = 0});
 }
 
+/// The player's wage of the day: the player's share, by camp honour, of each goods of the own camp's pool.
+List<Ref<proto_goods_info>> ownWage(Game& game) {
+  const std::int64_t me = game.player().user.user_id;
+  const auto own = game.kept<recv_get_world_user_list>().user_list.find(
+      [me](const auto& each) { return each->user_info->user_id == me; });
+  const auto camp = campRecord(game, playerCamp(game));
+  List<Ref<proto_goods_info>> wage;
+  if (!own || !camp) return wage;
+  for (const auto& pool : camp->goods_list) {
+    wage.push_back(makeRef(proto_goods_info{.goods_sort_id = pool->goods_sort_id,
+                                            .num = roundToInt(pool->num * static_cast<double>(own->pro) / 100)}));
+  }
+  return wage;
+}
+
 void listWages(Game& game, const send_get_world_user_list&) {
   auto reply = game.kept<recv_get_world_user_list>();
+  reply.goods_list = ownWage(game);
   reply.is_receive = purse(game).isWageTaken;
   game.send(reply);
 }
@@ -189,7 +205,7 @@ void takeWage(Game& game, const send_receive_world_camp_wage&) {
   CampPurse& wages = purse(game);
   if (wages.isWageTaken) return game.send(recv_receive_world_camp_wage{.result = text::CampWageTaken});
   wages.isWageTaken = true;
-  game.player().gain(game.kept<recv_get_world_user_list>().goods_list, log_type_config_lib::world_camp_event);
+  game.player().gain(ownWage(game), log_type_config_lib::world_camp_event);
   game.send(recv_receive_world_camp_wage{.result = 0});
 }
 
