@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Compiles files of the project with GCC and the project's warnings as errors, from the commands of a clang build.
 
-GCC warns of what clang lets pass, such as an else that belongs to the inner of two ifs without braces, and the quick
-check builds with clang alone: it compiles with this the sources and tests that a branch changed, as the GCC build
+GCC warns of what clang lets pass, such as a test's check under an if without braces, whose own else GCC takes for one
+that could bind to either if, and the quick check builds with clang alone: it compiles with this the sources and tests that a branch changed, as the GCC build
 would, and only those. A header is compiled through the source beside it, or else alone, with the flags of the
 nearest source. Where GCC is not installed, it says so and passes.
 
@@ -19,7 +19,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-GCC = os.environ.get("PELUNDO_GCC", "g++")
+GCC = "g++"  # As the GCC build names it.
 CLANG_ONLY = {"-Wno-deprecated-declarations"}  # The build adds it for clang alone.
 
 
