@@ -106,7 +106,11 @@ std::vector<Rect> NewGuideWin::marksInView() const {
 std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
   std::array<std::vector<Rect>, 3> sights;
   if (isSceneCovered()) return sights;
-  auto& [objects, buttons, names] = sights;
+  // A row on the map speaks of its objects, and keeps them in sight first; any other, of the HUD or what it opens.
+  const bool isOnMap = newGuideConfigVo->WinName == WinName::Map;
+  std::vector<Rect>& objects = sights[isOnMap ? 0 : 2];
+  std::vector<Rect>& buttons = sights[isOnMap ? 1 : 0];
+  std::vector<Rect>& names = sights[isOnMap ? 2 : 1];
   const Affine fromScreen = node().toScreen().inverse();
   const Rect screen = Rect::around(Vec2{0}, node().size());
   const auto add = [&](std::vector<Rect>& into, const Node& shown, const Rect& drawn) {
@@ -213,8 +217,8 @@ void NewGuideWin::placeTextBox() {
   Vec2 best = own;
   if (covered(everything, own) > 0) {
     // The places one step or two from the box's own, and its own, that leave the marks in sight; of those, the ones
-    // that cover least of the map's objects, then of the HUD's buttons, then of the base's names. The box stays where
-    // it stands while it is among them, as the ground glides beneath it; else it takes the nearest.
+    // that cover least of the first of the sights, then of the second, then of the third. The box stays where it
+    // stands while it is among them, as the ground glides beneath it; else it takes the nearest.
     const Vec2 standing = newGuideBg->position();
     std::vector<Vec2> places{own, standing};
     const std::vector<Vec2> first = placesAbout(own, everything);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "app/base_ui.h"
 #include "app/contracts/base.h"
@@ -50,12 +51,17 @@ Vec2 scaleBetween(const Node& overlay, const Node& target) {
 /// How far an arrow moves in at a time, in the overlay's pixels, while it seeks room beside the nameplates.
 constexpr int kArrowStep = 2;
 
-/// Whether a shown nameplate of the place lies under the reach.
-bool coversANameplate(const Node& place, const Rect& reach) {
-  for (const Handle<Label>& label : place.componentsBelow<Label>()) {
-    const Node& plate = label->node();
-    if (plate.name() != NewGuideWin::kBaseNameplate || !plate.activeInTree()) continue;
-    if (plate.toScreen().apply(label->textBox()).overlaps(reach)) return true;
+bool coversAny(const std::vector<Rect>& names, const Rect& reach) {
+  return std::ranges::any_of(names, [&](const Rect& name) { return name.overlaps(reach); });
+}
+
+/// Whether the node is the one given, or holds it, or lies within it.
+bool isAkin(const Node& node, const Node& other) {
+  for (const Node* above = &other; above; above = above->parent().get()) {
+    if (above == &node) return true;
+  }
+  for (const Node* above = &node; above; above = above->parent().get()) {
+    if (above == &other) return true;
   }
   return false;
 }
@@ -64,13 +70,15 @@ bool coversANameplate(const Node& place, const Rect& reach) {
 
 /// The screen that an arrow's glow and glyph take, as far as their bounce carries them: it swings between its place
 /// and a fifth farther out, so the reach runs that fifth either way.
-Rect NewGuideWin::reachOf(const Node& arrow) {
+Rect NewGuideWin::reachOf(const Node& arrow, bool isDrawnOnly) {
   Rect reach{Vec2{0}, Vec2{0}};
   bool isFirst = true;
   for (const Handle<Node>& swinging : arrow.children()) {
     const Vec2 travel = glm::abs(arrow.toScreen().applyToVector(swinging->position())) / 5.0F;
     for (const Handle<Node>& part : swinging->children()) {
-      const Rect box = part->screenBox();
+      // The glow's faint rim hides no name beside the arrow; only its light does.
+      const Handle<Sprite> sprite = isDrawnOnly ? part->component<Sprite>() : nullptr;
+      const Rect box = sprite ? part->toScreen().apply(sprite->drawnBox()) : part->screenBox();
       const Rect swept{box.min - travel, box.max + travel};
       reach = isFirst ? swept : reach.united(swept);
       isFirst = false;
@@ -206,25 +214,72 @@ void NewGuideWin::placeArrow(Vec2 size) {
   for (std::size_t index = 0; index < arrows.size(); ++index) {
     const bool isChosen = places[index].first == name && !isHeld_;
     arrows[index]->setActive(isChosen);
-    if (isChosen) placeClearOfNames(*arrows[index], places[index].second, Vec2(x, y));
+    if (isChosen) placeClearOfNames(*arrows[index], places[index].second, Vec2(x, y), Vec2(w, h));
   }
 }
 
-/// On the base the arrow stands at the edge of its building, unless it would lie over a nameplate there, as over a
-/// building's above the core's tall antenna: then it moves in towards the building's middle, as little as clears it.
-/// Where no place up to the middle does, as over a button of a chosen building's fan, whose name has risen just above
-/// the fan, it moves out instead, away from its target, as little as clears the name, and no farther than its own
-/// reach; it stays at the edge if no place there does either.
-void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle) {
+std::vector<Rect> NewGuideWin::namesBesideArrow() const {
+  std::vector<Rect> names;
+  const auto addText = [&](const Label& label) {
+    const Node& text = label.node();
+    if (text.activeInTree() && !label.plainText().empty()) names.push_back(text.toScreen().apply(label.textBox()));
+  };
+  if (newGuideConfigVo->WinName == WinName::CityWin) {
+    if (const WindowBase* base = Windows::find(WinName::CityWin)) {
+      for (const Handle<Label>& label : base->node().componentsBelow<Label>()) {
+        if (label->node().name() == kBaseNameplate) addText(*label);
+      }
+    }
+    return names;
+  }
+  // Over the map, its objects' plates, and the HUD's other buttons, while no window hides them.
+  if (isSceneCovered()) return names;
+  if (Windows::isActive(WinName::Map)) {
+    for (IMapItem* item : allMapItems()) {
+      const Handle<Node> plate = item->node().find("mapItemLvBg");
+      if (!plate || !plate->activeInTree()) continue;
+      for (const Handle<Sprite>& picture : plate->componentsBelow<Sprite>()) {
+        if (picture->node().activeInTree()) names.push_back(picture->node().toScreen().apply(picture->drawnBox()));
+      }
+      for (const Handle<Label>& label : plate->componentsBelow<Label>()) addText(*label);
+    }
+  }
+  if (const WindowBase* hud = Windows::find(WinName::SysWin); hud && hud->node().activeInTree() && followed_) {
+    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
+      const Node& control = button->node();
+      if (control.activeInTree() && !isAkin(control, *followed_)) names.push_back(control.screenBox());
+    }
+  }
+  return names;
+}
+
+/// The arrow stands at the edge of its target, unless it would lie over a name there. On the base, as over a
+/// building's nameplate above the core's tall antenna, it moves in towards the building's middle, as little as clears
+/// it. Elsewhere it keeps off its target, a button that it would hide, and slides along the target's edge instead, as
+/// little as clears, as beside the map's plates at the HUD's foot. Where no such place does, as over a button of a
+/// chosen building's fan, whose name has risen just above the fan, it moves out, away from its target, as little as
+/// clears the name, and no farther than its own reach; it stays at the edge if no place there does either.
+void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle, Vec2 size) {
   arrow.setPosition(edge);
-  const WindowBase* base = newGuideConfigVo->WinName == WinName::CityWin ? Windows::find(WinName::CityWin) : nullptr;
-  if (!base) return;
-  const Vec2 inwards = middle - edge;
-  const int steps = static_cast<int>(glm::length(inwards)) / kArrowStep;
-  for (int step = 0; step <= steps; ++step) {
-    const Vec2 place = steps ? edge + inwards * (float(step) / float(steps)) : edge;
+  const std::vector<Rect> names = namesBesideArrow();
+  if (names.empty()) return;
+  const auto clearAt = [&](Vec2 place) {
     arrow.setPosition(place);
-    if (!coversANameplate(base->node(), reachOf(arrow))) return;
+    return !coversAny(names, reachOf(arrow, true));
+  };
+  if (clearAt(edge)) return;
+  const Vec2 inwards = middle - edge;
+  if (newGuideConfigVo->WinName == WinName::CityWin) {
+    const int steps = static_cast<int>(glm::length(inwards)) / kArrowStep;
+    for (int step = 1; step <= steps; ++step) {
+      if (clearAt(edge + inwards * (float(step) / float(steps)))) return;
+    }
+  } else if (inwards != Vec2{0}) {
+    const Vec2 along = std::abs(inwards.x) > std::abs(inwards.y) ? Vec2(0, 1) : Vec2(1, 0);
+    const float half = glm::dot(along, size) / 2;
+    for (float step = kArrowStep; step <= half; step += kArrowStep) {
+      if (clearAt(edge + along * step) || clearAt(edge - along * step)) return;
+    }
   }
   if (const Vec2 outwards = normalized(edge - middle); outwards != Vec2{0}) {
     // The reach is on the screen; the arrow moves in the overlay's pixels.
@@ -233,8 +288,7 @@ void NewGuideWin::placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle) {
     const Vec2 reach = reachOf(arrow).size() / pixel;
     const float farthest = std::abs(outwards.x) * reach.x + std::abs(outwards.y) * reach.y;
     for (float out = kArrowStep; out <= farthest; out += kArrowStep) {
-      arrow.setPosition(edge + outwards * out);
-      if (!coversANameplate(base->node(), reachOf(arrow))) return;
+      if (clearAt(edge + outwards * out)) return;
     }
   }
   arrow.setPosition(edge);

@@ -88,8 +88,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   Vec2 haloOffset() const;
   /// The frame, the area frame, the arrow's reach, the tapping hand and the move marker that show, in the overlay.
   std::vector<Rect> marksInView() const;
-  /// What the box keeps in sight where it can, in the overlay, first to last: the map's objects and their names, the
-  /// HUD's buttons and the base's nameplates, that show on the screen.
+  /// What the box keeps in sight where it can, in the overlay, first to last, of what shows on the screen: for a row
+  /// on the map, the map's objects and their names, then the HUD's buttons; for any other, the HUD's buttons, then the
+  /// base's nameplates or the map's objects.
   std::array<std::vector<Rect>, 3> sightsInView() const;
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
@@ -123,9 +124,11 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   void placeFrameOn(const Node& target, const Rect& box);
   void placeArea(const Node& target);
   void placeArrow(Vec2 size);
-  void placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle);
-  /// The screen that an arrow's glow and glyph take, as far as their bounce carries them.
-  static Rect reachOf(const Node& arrow);
+  void placeClearOfNames(Node& arrow, Vec2 edge, Vec2 middle, Vec2 size);
+  /// The names, on screen, that the arrow keeps clear of where it can.
+  std::vector<Rect> namesBesideArrow() const;
+  /// The screen that an arrow's glow and glyph take, as far as their bounce carries them; or only what they draw.
+  static Rect reachOf(const Node& arrow, bool isDrawnOnly = false);
 
   Handle<Node> clickBox;
   Handle<Node> clickFrame;
