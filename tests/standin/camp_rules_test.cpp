@@ -733,14 +733,17 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
 
 // Every commander whom the wanted list, the exiles' list or the camp's bounties name, and whose city stands on the
 // map, is where his city is, with its wanted points, and every exile is in the exiles' system: Ione Tarn was in exile
-// in Last Lantern at 10400,9800 while her city stood in Orion Reach at 9300,9900, where it knew of none of her points.
+// in Last Lantern at 10400,9800 while her city stood in Orion Reach at 9300,9900, where it knew of none of her points,
+// and Rusk Malloy carried a bounty at a place of the Cinder Belt where no city of his stood.
 TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
   ask(send_login{});
-  ask(send_map_ui_get_city_list{.map_area_id = 2});
   std::map<std::int64_t, WireJson> cities;
-  for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
-    if (object["sort_id"] == MapItemSort::City && object["user_id"] > 0 && object["team_info"].is_null()) {
-      cities[object["user_id"]] = object;
+  for (const int area : {2, 7}) {
+    ask(send_map_ui_get_city_list{.map_area_id = area});
+    for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
+      if (object["sort_id"] == MapItemSort::City && object["user_id"] > 0 && object["team_info"].is_null()) {
+        cities[object["user_id"]] = object;
+      }
     }
   }
   std::map<std::string, std::set<std::int64_t>> atTheirCities;
@@ -769,7 +772,7 @@ TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
     check("bounties", each["user_info"]);
   }
   EXPECT_EQ(atTheirCities, (std::map<std::string, std::set<std::int64_t>>{{"wanted", {100201, 100202, 100203}},
-                                                                          {"bounties", {100201, 100202}}}));
+                                                                          {"bounties", {100201, 100202, 100208}}}));
 }
 
 }  // namespace pelundo::standin
