@@ -54,8 +54,9 @@ void putBackInBag(const Ref<proto_goods_info>& gift) {
 
 }  // namespace
 
-int giftScoreOf(const proto_goods_info& gift) {
-  int score = 0;
+std::int64_t giftScoreOf(const proto_goods_info& gift) {
+  // Summed wide: two wild counts of one gift must not wrap into a negative score.
+  std::int64_t score = 0;
   for (const auto& goods : gift.goods_list) {
     if (goods && goods->goods_sort_id == GoodsSort::LeagueGiftIngegral) score += goods->num;
   }

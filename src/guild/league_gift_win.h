@@ -53,6 +53,6 @@ class ItemLeagueGiftWinList final : public View {
 };
 
 /// The score that a gift adds when opened.
-int giftScoreOf(const proto_goods_info& gift);
+std::int64_t giftScoreOf(const proto_goods_info& gift);
 
 }  // namespace pelundo

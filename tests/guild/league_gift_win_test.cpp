@@ -1,5 +1,7 @@
 #include "guild/league_gift_win.h"
 
+#include <limits>
+
 #include "app/common.h"
 #include "app/constants/goods.h"
 #include "guild/feature.h"
@@ -85,6 +87,18 @@ TEST_F(LeagueGiftWinTest, AGiftsPointsLeaveOutTheGoodsItHoldsAbsent) {
   pointed->goods_list = {nullptr, makeRef(proto_goods_info{.goods_sort_id = GoodsSort::LeagueGiftIngegral, .num = 30})};
   showGifts({pointed});
   EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList))[0]->get<Label>("getIntegralNumLab")->text(), "30");
+}
+
+// Wild counts add up to their sum, where 32 bits wrapped two of 2,147,483,647 into -2.
+TEST_F(LeagueGiftWinTest, AGiftsPointsAddUpWildCountsWithoutWrapping) {
+  auto pointed = gift(77, 1);
+  const auto wild = [] {
+    return makeRef(
+        proto_goods_info{.goods_sort_id = GoodsSort::LeagueGiftIngegral, .num = std::numeric_limits<int>::max()});
+  };
+  pointed->goods_list = {wild(), wild()};
+  showGifts({pointed});
+  EXPECT_EQ(rowsOf<ItemLeagueGiftWinList>(*at(kList))[0]->get<Label>("getIntegralNumLab")->text(), "4,294,967,294");
 }
 
 // The level's progress, the score towards the big gift and a gift's points are written with their thousands apart.
