@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -66,7 +67,7 @@ class BuyResEffect final : public View {
   void onStart() override {
     setSprite("multipleImg", concat("Reward_", num));
     if (const ResBox* box = boxOf(goodsSortId)) setSprite("getNumLab/icon", box->icon);
-    setText("getNumLab", resNum);
+    setText("getNumLab", IncClass::showGrouped(resNum));
     node().destroyAfter(kEffectSeconds);
   }
 };
@@ -111,9 +112,11 @@ void BuyResWin::showEntry(const proto_res_info& entry) {
   const bool isFull = entry.now_crit_num >= entry.need_crit_num - 1;
 
   setText(at("buyBt/needNumLab"), entry.price);
-  setText(at("getNumLab"), entry.add_res_num == 0 ? toText(entry.base_res_num)
-                                                  : concat(entry.base_res_num,
-                                                           colored(ColorType::Green, concat(" +", entry.add_res_num))));
+  const std::string base = IncClass::showGrouped(entry.base_res_num);
+  setText(at("getNumLab"),
+          entry.add_res_num == 0
+              ? base
+              : concat(base, colored(ColorType::Green, concat(" +", IncClass::showGrouped(entry.add_res_num)))));
   setText(at("rewardTimesLab"), concat(entry.now_crit_num, "/", entry.need_crit_num - 1));
   setActive(at("rewardTimesLab"), isOnSale);
   tween::fill(get<Sprite>(at("barImg")), critFill(entry), kBarSeconds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/openers.h"
 #include "app/state/player.h"
@@ -97,8 +98,13 @@ TEST_F(BuyResWinTest, ARefusedPurchaseIsToldAndMayBeTriedAgain) {
   EXPECT_FALSE(takeSent<send_get_buy_res_info>());
 }
 
+// What a purchase brings, and what a bonus purchase brought, are written with their thousands apart.
 TEST_F(BuyResWinTest, ABonusPurchaseIsCelebratedForFiveAndAHalfSeconds) {
-  openWith({entry(GoodsSort::Metal, 60, 5, 4), entry(GoodsSort::Particle, 80, 5, 1)});
+  auto particle = entry(GoodsSort::Particle, 80, 5, 1);
+  particle->add_res_num = 2'500;
+  openWith({entry(GoodsSort::Metal, 60, 5, 4), particle});
+  EXPECT_EQ(textAt(at_("metalBox", "getNumLab")), "40,000");
+  EXPECT_EQ(textAt(at_("particleBox", "getNumLab")), concat("40,000", colored(ColorType::Green, " +2,500")));
   tap(at_("particleBox", "buyBt"));
   EXPECT_TRUE(takeSent<send_buy_res>());
   receive(recv_buy_res{.num = 1, .buy_num = 12000, .goods_sort_id = GoodsSort::Particle});
@@ -112,7 +118,7 @@ TEST_F(BuyResWinTest, ABonusPurchaseIsCelebratedForFiveAndAHalfSeconds) {
   const char* effect = "BuyResWin/AnchorCenter/ItemBuyResWinGetTips";
   EXPECT_EQ(at<Sprite>(concat(effect, "/multipleImg"))->spriteName(), "Reward_2");
   EXPECT_EQ(at<Sprite>(concat(effect, "/getNumLab/icon"))->spriteName(), "ResourcesIcon3");
-  EXPECT_EQ(textAt(concat(effect, "/getNumLab")), "80000");
+  EXPECT_EQ(textAt(concat(effect, "/getNumLab")), "80,000");
   wait(5.4);
   EXPECT_TRUE(Main::Instance->find(effect));
   wait(0.2);
