@@ -56,17 +56,10 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   const bool asideHeld = !keptHolds && aside_ && asideHolds(keepsUpTo, width, height);
   // A window that hides the base while it still fades in, as one that covers all of it but its backdrop does, leaves
   // out most of what the picture stood for: that picture is set aside then, as it would be as the window settles.
-  const double hidden = !keptHolds && !aside_ && keptFits ? hiddenScreens() : 0;
-  const bool hides = fading && hidden >= kWorthKeepingMore;
+  const bool hides = fading && !keptHolds && !aside_ && keptFits && hiddenScreens() >= kWorthKeepingMore;
   settling_ = settles || hides;
   if (settling_) setAside();
   if (hides) asideInFade_ = true;
-  // Or nothing fades and the frame draws again every quad that the picture stood for, as it was, but beneath quads
-  // that came before them, as a panel that lies beneath the base's buildings: the picture may be set aside as well,
-  // once what is kept in its place stands for half a screen less. Not where a backdrop's picture serves, as in a
-  // battle or on the map, whose pictures drawn again begin with it.
-  covered_.clear();
-  if (!fading && !keptHolds && !aside_ && !settling_ && !backdropDrawn_ && keptFits && hidden <= 0) covered_ = kept_;
   if (!keptHolds) letGo();
 
   // What the frame before drew too, in any place among its quads.
@@ -98,13 +91,13 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
           [&](std::size_t quad) { return stable_[quad] != 0 && std::ranges::binary_search(letGo_, hashes_[quad]); },
           [](std::size_t) {}, pictured_, width, height);
     }
-    const bool held = heldScreens >= kWorthKeeping && stableScreens < heldScreens + kWorthKeepingMore;
-    if (!held) std::swap(pictured_, stable_);
-    const double screens = held ? heldScreens : stableScreens;
-    setAsideCovered(screens);
-    plan = keep(batches, screens, width, height);
+    if (heldScreens >= kWorthKeeping && stableScreens < heldScreens + kWorthKeepingMore) {
+      plan = keep(batches, heldScreens, width, height);
+    } else {
+      std::swap(pictured_, stable_);
+      plan = keep(batches, stableScreens, width, height);
+    }
   } else {
-    setAsideCovered(0);
     pictured_.assign(now_.size(), 0);
   }
   plan.setsAside = settling_ && aside_;
@@ -134,14 +127,6 @@ double KeptFrame::hiddenScreens() {
     if (!std::ranges::binary_search(sortedHashes_, hashOf(quad))) hidden += areaOf(quad.corners);
   }
   return hidden / (static_cast<double>(kept_.width) * kept_.height);
-}
-
-void KeptFrame::setAsideCovered(double screens) {
-  if (covered_.quads.empty() || covered_.screens - screens < kWorthKeepingMore) return;
-  backdrop_ = std::move(covered_);
-  backdropDrawn_ = true;
-  aside_ = true;
-  settling_ = true;
 }
 
 void KeptFrame::setAside() {

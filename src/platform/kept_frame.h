@@ -41,10 +41,7 @@ namespace pelundo::platform {
 /// beneath a dialog. Once the frame draws all that it stood for again, as when the window has closed, it is taken back
 /// as the kept picture, and the window's goes. A window that hides the base while it still fades in, as a map of
 /// routes over all of it but its backdrop does, breaks that picture before it settles: it is set aside then, and kept
-/// through the fade, so that a window closed as it fades or after it settled gives the base back the same way. And a
-/// panel that does not fade but lies beneath the base's buildings, drawn just after its backdrop, leaves only that
-/// backdrop kept while all of the base is still drawn over it as it was: that picture is set aside too, where no
-/// backdrop's picture serves, and taken back once the panel has gone.
+/// through the fade, so that a window closed as it fades or after it settled gives the base back the same way.
 ///
 /// It decides only; the renderer draws. Textures are told apart by a number of their own, for the place of a
 /// `Texture` may hold another in a later frame.
@@ -167,9 +164,6 @@ class KeptFrame {
   double hiddenScreens();
   /// Sets the kept picture aside as the backdrop's, for the frames after a window that settles over it.
   void setAside();
-  /// Sets aside the picture that quads came before, held in `covered_`, where the picture kept in its place covers
-  /// `screens` and that is much less.
-  void setAsideCovered(double screens);
   /// Whether the picture set aside stands for quads that this frame draws again, marking them in `pictured_`.
   bool asideHolds(std::size_t keepsUpTo, int width, int height);
   /// Makes the picture set aside the kept picture again.
@@ -225,9 +219,6 @@ class KeptFrame {
   bool settling_ = false;
   /// Whether the picture set aside was set aside while the window that fades in now hid it, which the fade keeps.
   bool asideInFade_ = false;
-  /// The kept picture as it stopped holding in this frame beneath quads that came before its own, which it may be set
-  /// aside for.
-  Picture covered_;
   /// The first quads of the last picture kept, before any that it drew over the copy.
   Picture leading_;
   /// The quads whose pixels the kept picture shows, whether or not it still stands for them; none once those pixels

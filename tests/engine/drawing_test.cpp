@@ -823,35 +823,6 @@ TEST_F(Drawing, ABasesPictureSetAsideAsAFadingWindowHidesItShowsAsDrawingEveryFr
   }
 }
 
-// A panel that does not fade lies just after the base's backdrop and beneath the rest of the base, which it breaks the
-// base's picture under: that picture is set aside as the panel comes and taken back as it goes, and each frame shows
-// what drawing it whole shows.
-TEST_F(Drawing, ABasesPictureSetAsideBeneathAPanelThatComesBeforeItShowsAsDrawingEveryFrameWholeDoes) {
-  const Picture& backdrop = flag(16);
-  const auto frame = [&](DrawList& into, bool panel) {
-    into.clear();
-    into.picture({state.toScreen, 0.9F, state.clip}, backdrop, whole);
-    if (panel) into.fill({state.toScreen, 0.8F, state.clip}, {{20.5F, 20}, {80, 80.5F}}, {Color::rgb(0x3FD0FF)});
-    into.fill({state.toScreen, 0.45F, state.clip}, {{0, 0}, {kSide, 70}}, {Color::rgb(0xC08020)});
-    into.fill({state.toScreen, 0.7F, state.clip}, {{60, 80}, {70, 90}}, {Color::rgb(0xFF0000)});
-  };
-  const struct {
-    bool panel, setsAside, takesBack;
-  } frames[] = {{false, false, false}, {false, false, false}, {true, true, false},
-                {true, false, false},  {false, false, true},  {false, false, false}};
-  platform::Display fresh{{.width = 16, .height = 16, .offscreen = true}};
-  DrawList apart;
-  for (const auto& each : frames) {
-    frame(list, each.panel);
-    const Image shown = capture();
-    const auto plan = display.kept().lastPlan();
-    EXPECT_EQ(plan.setsAside, each.setsAside) << each.panel;
-    EXPECT_EQ(plan.takesBack, each.takesBack) << each.panel;
-    frame(apart, each.panel);
-    EXPECT_TRUE(shown.pixels == drawnWhole(fresh, apart).pixels) << each.panel;
-  }
-}
-
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
 // a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
 // compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
