@@ -443,12 +443,49 @@ TEST_F(FortBattleTest, TheFirePowerIsPolledEveryFiveSeconds) {
   receive(power);
   wait(2);
   receive(power);
-  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/powerNum"), Inter(text::FortFirePowerLeft, "90000/120000"));
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/powerNum"), Inter(text::FortFirePowerLeft, "90,000/120,000"));
   wait(3.2);
   EXPECT_TRUE(takeSent<send_get_battle_fort_power>());
   EXPECT_FALSE(takeSent<send_get_battle_fort_power>());
   wait(5);
   EXPECT_FALSE(takeSent<send_get_battle_fort_power>());
+}
+
+// The fire power left, a position's power and funds, the holder's power and a guildmate's in the battle arrays are
+// written with the thousands apart, as the guild's other figures are, where «Firepower 90000/120000» and the
+// holder's 38761 stood raw.
+TEST_F(FortBattleTest, TheFortsFiguresKeepTheirThousandsApart) {
+  auto& map = open<BaseBattleWin>();
+  takeSentIds();
+  receive(recv_get_battle_fort_power{.use_power = 30000, .max_power = 120000, .now_num = 1, .max_num = 3});
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorBottomRight/powerNum"), Inter(text::FortFirePowerLeft, "90,000/120,000"));
+
+  auto held = fort(8, kRival);
+  held->power = 52000;
+  held->game_money = 12500;
+  auto fighting = fort(4, kRival);
+  fighting->battle_id = 77;
+  fighting->power = 38761;
+  receive(recv_get_battle_fort_list{
+      .battle_fort_list = {held, fighting}, .begin_time = now() - 5, .end_time = now() + 600});
+  map.showEnemyBox(position(map, 8));
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorCenter/infoBox/firePowerLab"), "52,000");
+  EXPECT_EQ(textAt("BaseBattleWin/AnchorCenter/infoBox/leagueMoneyNum"), "12,500");
+
+  map.nowBaseItem = map.itemList.find([](auto& row) { return row->id == 4; });
+  auto mates = makeRef(proto_guild_atk_info{.short_guild_info = guild(kOwnGuild)});
+  mates->user_list.push_back(makeRef(proto_user_atk_info{
+      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = "Nova"}),
+      .power = 24540}));
+  receive(recv_battle_fort_lib_get_user_list{.guild_list = {mates}});
+  frames(2);
+  const std::string list = "MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList";
+  EXPECT_EQ(textAt(list + "/pirateItem/powerNumLab"), "38,761");
+  const auto rows = at(list)->children();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(
+      rows[1]->get<Label>("memberArrayListBox/memberArrayGridBox/memberArrayList/ItemMemberArrayList/powerLab")->text(),
+      "24,540");
 }
 
 TEST_F(FortBattleTest, NoPurchaseLeftIsToldWithoutAsking) {

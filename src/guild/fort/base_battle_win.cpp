@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/contracts/guild.h"
@@ -202,7 +203,8 @@ void BaseBattleWin::fireCool(const recv_get_battle_fort_power& reply) {
   powerVo = reply;
   usedPower = reply.use_power;
   allowPower = reply.max_power - reply.use_power;
-  setText("AnchorBottomRight/powerNum", Inter(text::FortFirePowerLeft, concat(allowPower, "/", reply.max_power)));
+  setText("AnchorBottomRight/powerNum",
+          Inter(text::FortFirePowerLeft, IncClass::showGroupedOf(allowPower, reply.max_power)));
   if (auto* war = opened<WarWin>()) war->refreshBattlePoint();
   if (!isTimerPending(kPowerTimer)) {
     after(kPowerTimer, kPowerPollSeconds, [] { Net::send(send_get_battle_fort_power{.is_index = Common::isIndex}); });
@@ -211,7 +213,7 @@ void BaseBattleWin::fireCool(const recv_get_battle_fort_power& reply) {
 
 void BaseBattleWin::buyFirePower() {
   if (powerVo.now_num == powerVo.max_num) return IncClass::tipTextWin(Inter(text::FortNoPurchasesLeft));
-  IncClass::confirmWin(Inter(text::FortBuyPowerAsk, powerVo.need_money, powerVo.buy_power),
+  IncClass::confirmWin(Inter(text::FortBuyPowerAsk, powerVo.need_money, IncClass::showGrouped(powerVo.buy_power)),
                        {this, [] { Net::send(send_buy_battle_fort_power{.is_index = Common::isIndex}); }});
 }
 
@@ -235,8 +237,8 @@ void BaseBattleWin::showEnemyBox(FortPosition& row) {
   setActive(kInfoBox, true);
   setActive("AnchorCenter/infoBox/enemyBox", true);
   const Handle<Node> box = get(kInfoBox);
-  box->get<Label>("leagueMoneyNum")->setText(toText(row.gameMoney));
-  box->get<Label>("firePowerLab")->setText(toText(row.dataVo->power));
+  box->get<Label>("leagueMoneyNum")->setText(IncClass::showGrouped(row.gameMoney));
+  box->get<Label>("firePowerLab")->setText(IncClass::showGrouped(row.dataVo->power));
   box->get<Label>("leagueName")->setText(holderName(*row.dataVo->short_guild_info));
   // A position that the player's guild holds is not one to attack.
   setActive("AnchorCenter/infoBox/warBt", !isMine(row));
@@ -266,7 +268,7 @@ int BaseBattleWin::battleType() const { return BattleType::BaseBattle; }
 
 bool BaseBattleWin::isMine(const FortPosition& row) const { return row.holderId() == ownGuildId() && row.dataVo; }
 
-void BaseBattleWin::showGuildMoney() { setText("AnchorTopRight/leagueMoney", nowMyGameMoney); }
+void BaseBattleWin::showGuildMoney() { setText("AnchorTopRight/leagueMoney", IncClass::showGrouped(nowMyGameMoney)); }
 
 void BaseBattleWin::showRanks(bool isUsers) {
   setActive(kRankBox, true);

@@ -52,9 +52,9 @@ class FortMap : public BaseUI, public IChatLine, public IRepairMarker {
   /// The tip of an attack, on the position for a second.
   void showAttackTip(FortPosition& row, bool isOwnAttack);
   void playLeavingMusic();
-  /// "-" without the player's own entry.
   /// A place in the honour ranks as the buttons beside the ranks show it, "#4", so that it reads as no count.
   static std::string rankText(int rank);
+  /// The player's own place, "-" without the player's own entry.
   static std::string ownRankText(const List<Ref<proto_guild_rank_info>>& ranks);
   static Ref<proto_guild_rank_info> ownEntry(const List<Ref<proto_guild_rank_info>>& ranks);
 

@@ -1,5 +1,6 @@
 #include "guild/fort/fort_ranks.h"
 
+#include "app/amounts.h"
 #include "app/names.h"
 #include "guild/fort/fort_position.h"
 #include "ui/label.h"
@@ -54,7 +55,7 @@ void ItemLeagueBaseWinRankList::initData(Ref<proto_guild_rank_info> entry) {
   if (hasMedal) setSprite("rankImg", concat("Rank", dataVo->rank));
   setText("rankNum", dataVo->rank);
   setText("name", withServerName(dataVo->server_id, IncClass::getUserName(dataVo->short_user_name)));
-  setText("leagueHonor", dataVo->guild_honor);
+  setText("leagueHonor", IncClass::showGrouped(dataVo->guild_honor));
   setSprite("leagueIcon", concat("league", dataVo->short_guild_info->guild_icon_id));
 }
 

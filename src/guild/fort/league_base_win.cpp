@@ -1,5 +1,6 @@
 #include "guild/fort/league_base_win.h"
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/contracts/hud.h"
@@ -152,7 +153,7 @@ void LeagueBaseWin::showEnemyBox(FortPosition& row) {
   setActive(kEnemyBox, true);
   const Handle<Node> box = get(kEnemyBox);
   box->get(kMembers)->destroyChildren();
-  box->get<Label>("leagueMoneyNum")->setText(toText(row.gameMoney));
+  box->get<Label>("leagueMoneyNum")->setText(IncClass::showGrouped(row.gameMoney));
   // A position that the player's guild holds is not one to attack.
   setActive("AnchorCenter/enemyBox/warBt", !isMine(row));
   if (const auto name = box->find<Label>("leagueName"); name && row.dataVo) {
@@ -186,7 +187,7 @@ void LeagueBaseWin::showGuildMoney() {
   for (const auto& row : itemList) {
     if (isMine(*row)) money += row->gameMoney;
   }
-  setText("AnchorBottomRight/leagueMoney", money);
+  setText("AnchorBottomRight/leagueMoney", IncClass::showGrouped(money));
 }
 
 void LeagueBaseWin::showRanks() {

@@ -1,5 +1,6 @@
 #include "guild/fort/member_box_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/map.h"
@@ -81,7 +82,7 @@ void MemberBoxWin::initNpcData(int iconId, const std::string& leagueName, int ri
   row->get<Sprite>("leagueImg")->setSprite(concat("league", iconId));
   row->get<Label>("leagueName")->setText(leagueName);
   row->get<Label>("shipNumLab")->setText(toText(rigNum));
-  row->get<Label>("powerNumLab")->setText(toText(power));
+  row->get<Label>("powerNumLab")->setText(IncClass::showGrouped(power));
   onTap(*row->get("infoBt"), [this] { showBaseBattleInfoBox(); });
   row->setSiblingIndex(0);
   grid()->get<Grid>()->reposition();

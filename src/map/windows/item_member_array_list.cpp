@@ -1,5 +1,6 @@
 #include "map/windows/item_member_array_list.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/time_formats.h"
 #include "config/texts.h"
@@ -12,7 +13,7 @@ void ItemMemberArrayList::onStart() {
   setText("userName", userName);
   get<Label>("userName")->color = isEnemy ? ColorType::RedColor : ColorType::NoColor;
   const bool sharesPower = isMyLeague || (isMyCamp && type != kGuildBattle);
-  setText("powerLab", sharesPower ? toText(firePowerNum) : Inter(text::NotKnown));
+  setText("powerLab", sharesPower ? IncClass::showGrouped(firePowerNum) : Inter(text::NotKnown));
   if (lastTime > 0 && find("timeLab")) every("timer", 0, 1, [this] { timer(); });
 }
 
