@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -18,6 +20,8 @@
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_mass_info.h"
 #include "protocol/proto_mission_info.h"
+#include "protocol/proto_rig_base_info.h"
+#include "protocol/proto_rig_info.h"
 #include "protocol/proto_user_info.h"
 #include "protocol/proto_world_camp_fort_info.h"
 #include "tables/map_area_config.h"
@@ -163,6 +167,42 @@ TEST_F(FleetListTest, TheFleetOfAWantedCaptainIsPointedOutOnce) {
   EXPECT_EQ(Common::autoOpenManorBusinessHeroId, 0);
   EXPECT_TRUE(rows()[0]->get("bg")->find("ClickFrame"));
   EXPECT_FALSE(rows()[1]->get("bg")->find("ClickFrame"));
+}
+
+// The ships' details are as tall as the fleet's ships, up to the five that the layout holds: three leave no empty band
+// of two rows beneath them, where the box stayed 410 px tall for any fleet and 160 px lay under the third.
+TEST_F(FleetListTest, TheShipDetailsAreAsTallAsTheFleetsShips) {
+  show({mission(1, Move)});
+  const auto fleetOf = [](int ships) {
+    Mission fleet = mission(1, Move);
+    fleet->hero_list.clear();
+    for (int each = 0; each < ships; ++each) {
+      fleet->hero_list.push_back(makeRef(proto_hero_info{
+          .user_rig_info = makeRef(proto_rig_info{
+              .rig_id = 1103, .base_info = makeRef(proto_rig_base_info{.max_hp = 100}), .power = 900, .now_hp = 50})}));
+    }
+    return fleet;
+  };
+  const Node& box = *at("BattleListWin/shipInfoBox");
+  const auto bandBelow = [&] {
+    const Node& last = *box.get("shipList")->children().back();
+    return box.fromNode(last, {0, last.box().min.y}).y - box.box().min.y;
+  };
+  std::map<int, float> heights;
+  std::map<int, float> bands;
+  for (const int ships : {5, 3, 1, 5}) {
+    SCOPED_TRACE(ships);
+    BattleListWin::Instance->showRigList(*fleetOf(ships));
+    frames(1);
+    EXPECT_EQ(box.get("shipList")->childCount(), ships);
+    heights[ships] = box.size().y;
+    bands[ships] = bandBelow();
+  }
+  // A row and its gap are 68 px; the margin below the last is the box's own.
+  EXPECT_FLOAT_EQ(heights[5], 402);
+  EXPECT_FLOAT_EQ(heights[3], 402 - 2 * 68);
+  EXPECT_FLOAT_EQ(heights[1], 402 - 4 * 68);
+  for (const int ships : {5, 3, 1}) EXPECT_NEAR(bands[ships], 16, 0.01) << ships;
 }
 
 // The fleets, their captains, the rallies and the fortresses that a list holds absent are left out; a captain after an

@@ -30,6 +30,7 @@
 #include "tables/map_area_config.h"
 #include "texts/dispatch/fleet_list.h"
 #include "texts/hud/hud.h"
+#include "ui/grid.h"
 #include "ui/sprite.h"
 #include "ui/widget_tweens.h"
 
@@ -79,6 +80,10 @@ void BattleListWin::created() {
   moveBox = get("panelBox/moveBox");
   battleList = moveBox->get("battleBox/listBox/gridBox/battleList");
   gatherList = moveBox->get("gatherBox/listBox/gridBox/gatherList");
+  shipInfoBox = get("shipInfoBox");
+  shipInfoBoxHeight = shipInfoBox->size().y;
+  shipInfoBoxPivot = shipInfoBox->pivot();
+  shipListHeight = shipInfoBox->get("shipList")->size().y;
 }
 
 void BattleListWin::started() {
@@ -196,9 +201,9 @@ void BattleListWin::showFortresses(const recv_get_area_world_camp_fort_list& rep
 }
 
 void BattleListWin::showRigList(const proto_mission_info& mission) {
-  const Handle<Node> ships = get("shipInfoBox/shipList");
+  const Handle<Node> ships = shipInfoBox->get("shipList");
   ships->destroyChildren();
-  setActive("shipInfoBox", true);
+  shipInfoBox->setActive(true);
   std::int64_t power = 0;
   for (const auto& captain : present(mission.hero_list)) {
     if (!captain->user_rig_info) continue;
@@ -206,8 +211,22 @@ void BattleListWin::showRigList(const proto_mission_info& mission) {
     addRow<ItemBattleListWinShipInfoList>(ships, *captain->user_rig_info);
   }
   setText("shipInfoBox/powerLab", power);
+  fitShipInfoBox();
 }
 
-void BattleListWin::hideRigList() { setActive("shipInfoBox", false); }
+// The box is as tall as the fleet's ships, up to the most that the layout gives room for, so that three leave no
+// empty band beneath them. Its top stays where the layout put it and its bottom rises to the margin below the last
+// ship, so that what it holds keeps its place.
+void BattleListWin::fitShipInfoBox() {
+  Grid& list = *shipInfoBox->get("shipList")->component<Grid>();
+  list.reposition();
+  const auto rows = list.bounds();
+  const float height = shipInfoBoxHeight - shipListHeight + (rows ? std::min(rows->height(), shipListHeight) : 0.0F);
+  const float top = (1.0F - shipInfoBoxPivot.y) * shipInfoBoxHeight;
+  shipInfoBox->setHeight(height);
+  shipInfoBox->setPivot({shipInfoBoxPivot.x, 1.0F - top / height});
+}
+
+void BattleListWin::hideRigList() { shipInfoBox->setActive(false); }
 
 }  // namespace pelundo

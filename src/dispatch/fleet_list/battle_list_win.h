@@ -42,9 +42,15 @@ class BattleListWin final : public PlainWindow<BattleListWin>, public IBattleLis
   void showGatherings(const recv_get_mass_list& reply);
   void showFortresses(const recv_get_area_world_camp_fort_list& reply);
 
+  void fitShipInfoBox();
+
   Handle<Node> moveBox;
   Handle<Node> battleList;
   Handle<Node> gatherList;
+  Handle<Node> shipInfoBox;
+  float shipInfoBoxHeight = 0;  ///< The height of the ships' box in the layout, with the most ships.
+  Vec2 shipInfoBoxPivot{0.5F};
+  float shipListHeight = 0;  ///< The height of the ships' list in the layout: the most that the ships are given.
 };
 
 }  // namespace pelundo
