@@ -217,8 +217,9 @@ void NewGuideWin::placeTextBox() {
   Vec2 best = own;
   if (covered(everything, own) > 0) {
     // The places one step or two from the box's own, and its own, that leave the marks in sight; of those, the ones
-    // that cover least of the first of the sights, then of the second, then of the third. The box stays where it
-    // stands while it is among them, as the ground glides beneath it; else it takes the nearest.
+    // that leave the first of the sights in sight where some do, else those that hide none of them that its own place
+    // leaves in sight; then the same for the second, and the third. The box stays where it stands while it is among
+    // them, as the ground glides beneath it; else it takes the nearest to its own place.
     const Vec2 standing = newGuideBg->position();
     std::vector<Vec2> places{own, standing};
     const std::vector<Vec2> first = placesAbout(own, everything);
@@ -229,10 +230,26 @@ void NewGuideWin::placeTextBox() {
     }
     std::erase_if(places, [&](Vec2 place) { return covered(marks, place) > 0; });
     for (const std::vector<Rect>& each : sights) {
-      if (places.empty()) break;
-      const auto area = [&](Vec2 place) { return covered(each, place); };
-      const float least = area(std::ranges::min(places, {}, area));
-      std::erase_if(places, [&](Vec2 place) { return area(place) > least; });
+      // Which of them the box covers at a place.
+      const auto coveredAt = [&](Vec2 place) {
+        std::vector<bool> under;
+        for (const Rect& thing : each) under.push_back(covered({thing}, place) > 0);
+        return under;
+      };
+      const auto isClear = [&](Vec2 place) { return std::ranges::none_of(coveredAt(place), std::identity{}); };
+      if (std::ranges::any_of(places, isClear)) {
+        std::erase_if(places, std::not_fn(isClear));
+      } else {
+        // Where none clears them, the box hides none that it leaves in sight at its own place.
+        const std::vector<bool> atOwn = coveredAt(own);
+        std::erase_if(places, [&](Vec2 place) {
+          const std::vector<bool> there = coveredAt(place);
+          for (std::size_t index = 0; index < there.size(); ++index) {
+            if (there[index] && !atOwn[index]) return true;
+          }
+          return false;
+        });
+      }
     }
     const auto distance = [&](Vec2 place) { return glm::length(place - own); };
     if (places.empty()) {
