@@ -104,7 +104,7 @@ TEST_F(CaptainsTest, TheShipListLeavesOutTheShipsThatItHoldsAbsent) {
   receive(recv_hero_user_rig_list{.rig_list = {nullptr, makeRef(proto_rig_info{.rig_id = 5101, .power = 4200})}});
   const std::string list = "HeroWin/changeRigBox/changeRigListBox/changeRigGridBox/changeRigList";
   ASSERT_EQ(at(list)->childCount(), 1);
-  EXPECT_EQ(textAt(list + "/ItemRigHeroList1/battlePoint"), "4200");
+  EXPECT_EQ(textAt(list + "/ItemRigHeroList1/battlePoint"), "4,200");
   EXPECT_FALSE(isShown("HeroWin/changeRigBox/noRigTips"));
   receive(recv_hero_user_rig_list{.rig_list = {nullptr}});
   EXPECT_EQ(at(list)->childCount(), 0);

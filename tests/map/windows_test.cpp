@@ -162,8 +162,9 @@ TEST_F(MapWindowsTest, AReportLeavesOutTheFleetsAndShipsItHoldsAbsent) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "300/0");
 }
 
-// A ship's hit points, the metal of its repair, the fleet's cargo and what a deposit holds are written with their
-// thousands apart.
+// A ship's hit points, the metal of its repair, the fleet's cargo, what a deposit holds and a scout report's fire power
+// are written with their thousands apart, in the deposit's own window and in the scout report alike, where the report
+// wrote «29373» and a deposit's «48000» beside the grouped hit points.
 TEST_F(MapWindowsTest, TheMapsFiguresKeepTheirThousandsApart) {
   Common::nowMapVo = object(2, Metal);
   reopen(WinName::ResourceCollectionWin);
@@ -184,6 +185,11 @@ TEST_F(MapWindowsTest, TheMapsFiguresKeepTheirThousandsApart) {
   EXPECT_EQ(textAt(concat(kShipRow, "/hpNum")), "12,500/21,400");
   EXPECT_EQ(textAt(concat(kShipRow, "/costMetal")), "8,900");
   EXPECT_EQ(textAt("NpcInfoWin/resourceBox/metal"), "24,000");
+
+  inspect(object(3, Metal));
+  receive(recv_map_ui_probe_map_info{.fire_power = 29'373, .now_num = 48'000, .id = 3});
+  EXPECT_EQ(textAt("NpcInfoWin/battlePoint"), "29,373");
+  EXPECT_EQ(textAt("NpcInfoWin/mineBox/goodsNum"), "48,000");
 }
 
 // A ship refresh passes over the ships that it holds absent and still fills the row of the ship after them.
@@ -223,7 +229,7 @@ TEST_F(MapWindowsTest, AReportForAWindowWithoutItsObjectChangesNothing) {
 
   inspect(owned(object(1, StandArmy)));
   receive(report);
-  EXPECT_EQ(textAt("NpcInfoWin/battlePoint"), "4200");
+  EXPECT_EQ(textAt("NpcInfoWin/battlePoint"), "4,200");
 }
 
 TEST_F(MapWindowsTest, AmongTheBossesARecallLeadsToTheNearestSafeGate) {

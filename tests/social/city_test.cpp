@@ -85,6 +85,9 @@ TEST_F(PlayerCityTest, UnscoutedStoresShowAsBands) {
   }
   EXPECT_EQ(textAt("UserInfoWin/battlePoint"), "Unknown");
   EXPECT_EQ(shownMetal(1, {metal(20001)}), "20.0K");
+  // Once scouted, the fire power is told with its thousands apart, as the map's scout report tells it.
+  receive(recv_map_ui_probe_map_info{.fire_power = 29'373, .spy_num = 1, .spy_time = kNow + 600, .id = kRivalId});
+  EXPECT_EQ(textAt("UserInfoWin/battlePoint"), "29,373");
 }
 
 // The window closes at its start when the city that it was opened for has gone, and a report that comes while it

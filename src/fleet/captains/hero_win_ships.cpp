@@ -1,5 +1,6 @@
 // The list of ships that the chosen captain may board, and the ways to get one.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/goods.h"
@@ -28,7 +29,7 @@ constexpr float kHoldSeconds = 0.5F;
 void ItemHeroWinRigList::initData(Ref<proto_rig_info> ship) {
   dataVo = ship;
   rigGoodsVo = IncClass::getGoodsVo(GoodsSort::Rig, ship->rig_id);
-  setText("battlePoint", ship->power);
+  setText("battlePoint", IncClass::showGrouped(ship->power));
   IncClass::setStarImg(*get<Sprite>("shipRankImg"), ship->rig_rank);
   setActive("coreImg", ship->magic_id > 0);
   if (ship->magic_id > 0) setSprite("coreImg", magic_config::GetObj(ship->magic_id)->Pic);

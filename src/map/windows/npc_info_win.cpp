@@ -140,9 +140,9 @@ void NpcInfoWin::requestData(const ServerData& frame) {
 
 void NpcInfoWin::showReport(const recv_map_ui_probe_map_info& report) {
   if (report.spy_lv < 0) return forgetVanished(report);
-  setText("battlePoint", report.fire_power);
+  setText("battlePoint", IncClass::showGrouped(report.fire_power));
   setSprite("mineBox/goodsImg", depositIcon(dataVo->sort_id));
-  setText("mineBox/goodsNum", report.now_num);
+  setText("mineBox/goodsNum", IncClass::showGrouped(report.now_num));
   showCargo(report);
   showIdentity();
   showShips(report);

@@ -188,7 +188,7 @@ void UserInfoWin::showSpyLevel() {
 // The server books a resource several times over; the entry of the highest rank, the last of equals, is the stock.
 void UserInfoWin::showResources(const recv_map_ui_probe_map_info& report) {
   const List<std::string> words = guesses();
-  setText("battlePoint", spyLv <= 0 ? words[0] : toText(report.fire_power));
+  setText("battlePoint", spyLv <= 0 ? words[0] : IncClass::showGrouped(report.fire_power));
   auto goods = present(report.goods_list);
   goods.sortBy([](const auto& entry) { return entry->rank; });
   for (const ResourceLabel& label : kResourceLabels) {
