@@ -27,6 +27,7 @@
 #include "tables/task_config.h"
 #include "texts/app/units.h"
 #include "texts/dispatch/fleet_list.h"
+#include "texts/guild/fort.h"
 #include "texts/guild/join_league_win.h"
 #include "texts/hud/goods.h"
 #include "texts/shop/promotion.h"
@@ -213,6 +214,18 @@ TEST_F(Wording, AFleetAtTheGuildsFortBattleNamesTheFortAsItsReportsDo) {
       {"fr", "Fort de guilde|Fort de guilde"},
   };
   expectEachLanguageSays(words, said);
+}
+
+// A place in the fort battle's honour ranks reads as a place in every language, the first as the later ones, where the
+// French wrote the first «1e».
+TEST_F(Wording, AFortRankReadsAsAPlaceInEveryLanguage) {
+  const auto places = [] { return barred(Inter(text::FortOwnRank, 1), Inter(text::FortOwnRank, 2)); };
+  const Said said[] = {
+      {"en", "#1|#2"},       {"cn", "第1名|第2名"}, {"tc", "第1名|第2名"},
+      {"jp", "1位|2位"},     {"kr", "1위|2위"},     {"ru", "1-й|2-й"},
+      {"es", "n.º 1|n.º 2"}, {"pt", "1.º|2.º"},     {"fr", "n°\u00A01|n°\u00A02"},
+  };
+  expectEachLanguageSays(places, said);
 }
 
 // The help on a captain's growth names the three figures that it raises as the captain's card names them, where the
