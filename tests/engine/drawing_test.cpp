@@ -823,6 +823,38 @@ TEST_F(Drawing, ABasesPictureSetAsideAsAFadingWindowHidesItShowsAsDrawingEveryFr
   }
 }
 
+// A window whose map comes to cover the base only in a later frame of its fade sets the base's picture aside then, and
+// its layer, still fading, is shown from the picture that it drew in the frame before, not drawn again as it would be
+// once the window settles and its picture is let go of.
+TEST_F(Drawing, AFadingLayerStaysInItsPictureAsItsWindowHidesTheBaseLateInTheFade) {
+  const Picture& backdrop = flag(16);
+  const auto frame = [&](bool covers, bool fades) {
+    list.clear();
+    list.picture({state.toScreen, 0.9F, state.clip}, backdrop, whole);
+    list.fill({state.toScreen, 0.45F, state.clip}, {{0, 0}, {kSide, 70}}, {Color::rgb(0xC08020)});
+    if (covers) list.fill({state.toScreen, 1, state.clip}, {{0, 0}, {kSide, 90}}, {Color::rgb(0x102040)});
+    if (fades) list.beginLayer(0.4F);
+    list.fill({state.toScreen, 0.8F, state.clip}, {{20.5F, 20}, {80, 80.5F}}, {Color::rgb(0x3FD0FF)});
+    if (fades) list.endLayer();
+    list.dropHidden({kSide, kSide});
+  };
+  for (int each = 0; each < 2; ++each) {
+    frame(false, false);
+    capture();
+  }
+  frame(false, true);
+  capture();
+  ASSERT_FALSE(display.kept().lastPlan().setsAside);
+  ASSERT_TRUE(display.keptLayers().lastPlans()[0].draw);
+  frame(true, true);
+  const Pixel shown = capture().at(50, 50);
+  EXPECT_TRUE(display.kept().lastPlan().setsAside);
+  EXPECT_FALSE(display.keptLayers().lastPlans()[0].draw) << "the fading layer drawn again as the base went aside";
+  // The same frame again, which sets nothing aside, shows the same.
+  EXPECT_EQ(capture().at(50, 50), shown);
+  EXPECT_FALSE(display.kept().lastPlan().setsAside);
+}
+
 // On the screen a quad whose top or bottom edge lies on the middle of a row of pixels fills that row otherwise than in
 // a picture. A frame shown from the kept picture is the same as the frame drawn whole on the screen, and the check
 // compares it with that: with such a quad drawn over the copy, and with one kept in the picture, whose rows the screen
