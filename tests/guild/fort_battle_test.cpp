@@ -36,6 +36,12 @@ Ref<proto_short_guild_info> guild(std::int64_t id) {
   return makeRef(proto_short_guild_info{.is_no_key = true, .guild_id = id, .stored_guild_name = concat("G", id)});
 }
 
+/// A commander in a position's battle array, by his name and power.
+Ref<proto_user_atk_info> attacker(const std::string& name, int power) {
+  return makeRef(proto_user_atk_info{
+      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = name}), .power = power});
+}
+
 struct FortBattleTest : ClientTest {
   FortBattleTest() : ClientTest({registerGuild}) {}
 
@@ -474,9 +480,7 @@ TEST_F(FortBattleTest, TheFortsFiguresKeepTheirThousandsApart) {
 
   map.nowBaseItem = map.itemList.find([](auto& row) { return row->id == 4; });
   auto mates = makeRef(proto_guild_atk_info{.short_guild_info = guild(kOwnGuild)});
-  mates->user_list.push_back(makeRef(proto_user_atk_info{
-      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = "Nova"}),
-      .power = 24540}));
+  mates->user_list.push_back(attacker("Nova", 24540));
   receive(recv_battle_fort_lib_get_user_list{.guild_list = {mates}});
   frames(2);
   const std::string list = "MemberBoxWin/leagueArrayListBox/leagueArrayGridBox/leagueArrayList";
@@ -506,9 +510,7 @@ TEST_F(FortBattleTest, TheBattleArraysShowTheHolderFirstAndOnce) {
   receive(recv_get_battle_fort_list{.battle_fort_list = {fighting}, .begin_time = now() - 5, .end_time = now() + 600});
   map.nowBaseItem = map.itemList.find([](auto& row) { return row->id == 4; });
   auto attackers = makeRef(proto_guild_atk_info{.short_guild_info = guild(kRival)});
-  attackers->user_list.push_back(makeRef(proto_user_atk_info{
-      .short_user_name = makeRef(proto_short_user_name{.is_no_key = true, .stored_user_name = "Dorian"}),
-      .power = 500}));
+  attackers->user_list.push_back(attacker("Dorian", 500));
   receive(recv_battle_fort_lib_get_user_list{.guild_list = {attackers}});
   receive(recv_battle_fort_lib_get_user_list{.guild_list = {attackers, attackers}});
   auto& box = *opened<MemberBoxWin>();

@@ -69,6 +69,17 @@ List<std::int64_t> fleetOf(const WireJson& captains, int most) {
   return fleet;
 }
 
+/// A side's line-up as the ships it names and their summed power, each ship checked at its table power.
+std::pair<std::multiset<int>, int> lineUpOf(const WireJson& rigList) {
+  std::pair<std::multiset<int>, int> lineUp;
+  for (const WireJson& ship : rigList) {
+    lineUp.first.insert(ship["rig_id"].get<int>());
+    lineUp.second += ship["power"].get<int>();
+    EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
+  }
+  return lineUp;
+}
+
 // This rule borrows a request that no client sends, so that it never meets a feature's.
 
 constexpr std::int64_t kBoardTool = 77;
@@ -1034,13 +1045,7 @@ TEST_F(StandinTest, EveryArenaRivalFightsWithShipsOfHisOwnAtTheirPowers) {
       const std::string name = side["short_user_name"]["user_name"];
       if (!rivals.contains(name)) continue;
       SCOPED_TRACE(name);
-      Ships ships;
-      int power = 0;
-      for (const WireJson& ship : side["rig_list"]) {
-        ships.insert(ship["rig_id"].get<int>());
-        power += ship["power"].get<int>();
-        EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
-      }
+      const auto [ships, power] = lineUpOf(side["rig_list"]);
       EXPECT_EQ(std::pair(ships, power), rivals.at(name));
       EXPECT_EQ(side["user_camps"] == 1 ? log["power"] : log["tpower"], power);
       replayed.insert(name);
@@ -1126,13 +1131,7 @@ TEST_F(MapCommanderTest, ARaiderOfTheBaseRaidsWithShipsOfHisOwn) {
       continue;
     SCOPED_TRACE(id);
     seen.insert(id);
-    Ships ships;
-    int power = 0;
-    for (const WireJson& ship : raider["rig_list"]) {
-      ships.insert(ship["rig_id"].get<int>());
-      power += ship["power"].get<int>();
-      EXPECT_EQ(ship["power"], tablePower(ship["rig_id"].get<int>())) << ship["rig_id"];
-    }
+    const auto [ships, power] = lineUpOf(raider["rig_list"]);
     if (powers.contains(id)) {
       EXPECT_EQ(std::pair(ships, power), scoutedCity(id));
     } else {
