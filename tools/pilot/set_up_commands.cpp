@@ -10,11 +10,14 @@
 #include "app/state/build.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
+#include "app/state/web.h"
 #include "app/tips.h"
 #include "app/windows.h"
 #include "config/language.h"
 #include "engine/scenes.h"
 #include "engine/stage.h"
+#include "engine/web.h"
+#include "login/login_records.h"
 #include "net/net.h"
 #include "pilot/commands.h"
 #include "pilot/shared_state.h"
@@ -41,8 +44,8 @@ constexpr std::string_view kWayIn[] = {
     "gone LoadingWin",
 };
 
-constexpr int kServerId = 1001;
-constexpr int kAdultAge = 18;
+constexpr std::string_view kAccount = "pilot01";
+constexpr std::string_view kPassword = "pilot0123";
 
 void enter(Pilot& pilot, Arguments&) {
   for (const std::string_view line : kWayIn) {
@@ -67,22 +70,38 @@ void startWithoutWindows(Pilot& pilot) {
   }
 }
 
+/// The web login's reply to this build, as the login window asks for it.
+LoginVo logInOnTheWeb(Pilot& pilot) {
+  // Shared with the callback, which outlives a wait that gives up.
+  const auto answer = std::make_shared<std::optional<web::Response>>();
+  web::get(Common::LoginUrl.request(kAccount, kPassword, Common::PlatCode, Common::Ver, Common::AppKeyId,
+                                    Common::ChanelId, Common::pushClientId, Common::languageKey),
+           Callback<const web::Response&>::unowned([answer](const web::Response& response) { *answer = response; }));
+  pilot.waitWhile([&] { return *answer ? "" : "the web login has not answered"; });
+  if (!(*answer)->ok()) fail(concat("the web login failed: ", (*answer)->error));
+  return LoginVo::parse((*answer)->body);
+}
+
+/// Enters the first server that the web login lists for this build, as a player who picks it.
 void join(Pilot& pilot, Arguments& arguments) {
   skipHelp(pilot, arguments);
   startWithoutWindows(pilot);
-  Common::accountStr = "pilot01";
-  Common::openId = "o1";
-  Common::myOnlyOpenId = "u1";
-  Common::userAge = kAdultAge;
-  Common::serverId = Common::preServerId = Common::initServerId = kServerId;
-  Common::serverName = "Alpha";
-  Common::serverLanguage = LanguageKey::en;
-  Common::areaCode = "E";
-  Common::serverIp = Common::JumpIp = "127.0.0.1";
-  Common::serverPort = Common::JumpPort = pilot.server().gamePort();
+  const LoginVo login = logInOnTheWeb(pilot);
+  if (login.service_list.empty()) fail("the web login lists no server for this build");
+  Common::accountStr = kAccount;
+  Common::openId = login.open_id;
+  Common::myOnlyOpenId = login.my_only_open_id;
+  Common::userAge = login.user_age;
+  useServer(*login.service_list.front());
+  Common::preServerId = Common::initServerId = Common::serverId;
+  Common::areaCode = login.code_name;
+  Common::JumpIp = login.jump_ip;
+  Common::JumpPort = login.jump_port;
   if (!Net::connect()) fail("the stand-in refuses the connection");
-  Net::send(send_login{
-      .open_id = Common::openId, .plat = Common::PlatCode, .server_id = kServerId, .language = Common::languageKey});
+  Net::send(send_login{.open_id = Common::openId,
+                       .plat = Common::PlatCode,
+                       .server_id = Common::serverId,
+                       .language = Common::languageKey});
   pilot.waitWhile([] { return Common::userId > 0 ? "" : "the player's record has not come"; });
   awaitQuiet(pilot);
 }
