@@ -1,5 +1,6 @@
 // What the core, the mine and the well produce, and its flight to the HUD.
 
+#include "app/amounts.h"
 #include "app/contracts/hud.h"
 #include "app/dialogs.h"
 #include "app/navigation.h"
@@ -100,7 +101,7 @@ void Build::startOutput() {
 void Build::addOutput(const Produce& produce) {
   nowRes = std::min<double>(nowRes + dataVo->eff_num1 * kOutputStep / kSecondsPerHour, dataVo->store_num);
   pickUpBox->setActive(nowRes >= kLeastShown);
-  setText("pickUpBox/pickUpNum", toInt(nowRes));
+  setText("pickUpBox/pickUpNum", IncClass::showGrouped(toInt(nowRes)));
   setSprite("pickUpBox", produce.room() > 0 ? kBubble : kFullBubble);
 }
 

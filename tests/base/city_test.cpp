@@ -175,6 +175,13 @@ TEST_F(CityTest, OutputShowsFromTenAndStopsAtTheBuildingsCapacity) {
   EXPECT_FALSE(isShown(onGround("metalBox/pickUpBox")));
   wait(5);
   EXPECT_EQ(textsIn(onGround("metalBox/pickUpBox")), "12");
+
+  // A large stock is written as the game writes amounts, its thousands apart.
+  const Record well = building(BuildId::Particle);
+  well->now_res_num = well->store_num = 14710;
+  merge({well});
+  wait(0.5);
+  EXPECT_EQ(textsIn(onGround("particleBox/pickUpBox")), "14,710");
 }
 
 TEST_F(CityTest, TheButtonsFollowTheirOwnBuildingOnly) {
