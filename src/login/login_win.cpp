@@ -23,6 +23,7 @@
 #include "platform/browser.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "texts/app/shell.h"
 #include "texts/login/login.h"
 #include "ui/widgets.h"
 
@@ -296,7 +297,7 @@ void LoginWin::showDownloadPro(const std::string& progress) {
 }
 
 void LoginWin::showVersion(const std::string& version) {
-  setText("AnchorBottomRight/verNum", concat(Common::GetAppStr(), ":", version));
+  setText("AnchorBottomRight/verNum", Inter(Common::IsTest ? text::TestAppVersion : text::AppVersion, version));
 }
 
 void LoginWin::showUpdatedVersion() {

@@ -30,6 +30,7 @@
 #include "tables/guild_post_config.h"
 #include "tables/map_area_config.h"
 #include "tables/world_camp_config.h"
+#include "texts/app/shell.h"
 #include "texts/hud/settings.h"
 #include "ui/markup.h"
 #include "ui/widgets.h"
@@ -184,7 +185,7 @@ void OperationWin::refreshData() {
   setText("codeName", escapeMarkup(player.user_nickname()));
   setSprite("userImg", player.user_pic);
   setText("serverBox/serverNameLab", Common::serverName);
-  setText("verNum", concat("App:", Common::Ver));
+  setText("verNum", Inter(text::AppVersion, Common::Ver));
   setText("powerBox/userBattlePoint", player.fire_power);
   setText("wantedBox/wantedLab", Inter(text::WantedPoints, player.wanted_num));
   IncClass::setWantedColor(*get<Label>("wantedBox/wantedLab"), player.wanted_num);
