@@ -148,6 +148,11 @@ void LoginWin::hideAgreementBox() {
   setActive("AnchorCenter/agreementBoxCN", false);
   preferences().setInt(PrefsName::IsNoTipAgreement, 1);
   addPlatformFacade(true);
+  if (waysWaitForAgreement) backLogin();
+}
+
+bool LoginWin::isAgreementShown() const {
+  return get("AnchorCenter/agreementBox")->active() || get("AnchorCenter/agreementBoxCN")->active();
 }
 
 void LoginWin::showAgreementText(int number) {
@@ -194,9 +199,12 @@ void LoginWin::showQuickLoginButtons() {
 void LoginWin::backLogin() {
   enterGameBox->setActive(false);
   chooseServerBox->setActive(false);
+  // The ways in come once the terms are accepted: beneath the terms' shade a button would show through, and peek out
+  // below the box where its text is short.
+  waysWaitForAgreement = isAgreementShown();
   const bool isChineseAppStore = Common::PlatCode == PlatCode::AppStoreIOS_CN;
-  quickLoginBox->setActive(isOverseasBuild() || isChineseAppStore);
-  sdkLoginBt->setActive((isChineseBuild() || Common::IsTest) && !isChineseAppStore);
+  quickLoginBox->setActive(!waysWaitForAgreement && (isOverseasBuild() || isChineseAppStore));
+  sdkLoginBt->setActive(!waysWaitForAgreement && (isChineseBuild() || Common::IsTest) && !isChineseAppStore);
 }
 
 void LoginWin::backLoginInput(bool isClear) {
@@ -272,6 +280,7 @@ void LoginWin::gameCenterCallBack() {
 
 void LoginWin::onLogin(SavedAccount credentials) {
   login = std::move(credentials);
+  waysWaitForAgreement = false;
   for (const Handle<Node>& way : {quickLoginBox, sdkLoginBt, loginBox}) way->setActive(false);
   IncClass::showWaitWin();
   launch(loginGetServerList());

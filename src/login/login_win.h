@@ -52,6 +52,7 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   void hideAgreementBox();
   void showAgreementText(int number);
   bool isAgreementTicked() const;
+  bool isAgreementShown() const;
 
   // The web login
   Task loginGetServerList();
@@ -116,6 +117,7 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
 
   SavedAccount login;  ///< The login under way.
   bool isSdkLogin = false;
+  bool waysWaitForAgreement = false;  ///< The login choice is held back until the terms are accepted.
   bool isOpenUpdateDownload = false;
   int domainIndex = 0;
   double serverListTime = 0;  ///< When the server list came, on the stage's clock; its servers' times are of then.
