@@ -381,6 +381,34 @@ void lines(Pilot& pilot, Arguments& arguments) {
   });
 }
 
+/// The text as a reader compares it: a no-break blank is a blank, and the joiners that keep Chinese words whole are
+/// left out.
+std::string asCompared(std::string_view text) {
+  return replaceAll(replaceAll(std::string(text), "\u00A0", " "), "\u2060", "");
+}
+
+/// Every shown label at or below the path that holds the words sets them on one line, as a name of two words
+/// («게임 서버») that a break would cut in two; at least one label holds them.
+void together(Pilot& pilot, Arguments& arguments) {
+  const std::string path = arguments.word();
+  const std::string words = arguments.rest();
+  bool isHeld = false;
+  awaitLabels(pilot, path, [&](const Label& label) {
+    const std::string text = label.plainText();
+    if (asCompared(text).find(words) == std::string::npos) return std::string();
+    isHeld = true;
+    for (const auto& line : label.shaped().lines) {
+      const auto end = std::min<std::size_t>(line.endByte, text.size());
+      if (line.firstByte < std::ssize(text) &&
+          asCompared(text.substr(line.firstByte, end - line.firstByte)).find(words) != std::string::npos) {
+        return std::string();
+      }
+    }
+    return fmt::format("breaks \"{}\" across its lines", words);
+  });
+  if (!isHeld) fail(concat("no label at ", path, " holds \"", words, "\""));
+}
+
 /// Whether a line's text holds a single word: no blank, not even a no-break one, and no letter of a script that is
 /// written without blanks, whose every line would count as one word. Korean puts blanks between its words, as the
 /// alphabets do.
@@ -553,7 +581,7 @@ std::span<const Command> checkCommands() {
       {"enabled", enabled},   {"disabled", disabled}, {"count", count},   {"gone", gone},   {"heard", heard},
       {"browsed", browsed},   {"tree", tree},         {"shot", shot},     {"allow", allow}, {"closers", closers},
       {"readable", readable}, {"unshrunk", unshrunk}, {"lines", lines},   {"whole", whole}, {"contrast", contrast},
-      {"alone", alone},       {"uncut", uncut},       {"full", full},     {"still", still},
+      {"alone", alone},       {"uncut", uncut},       {"full", full},     {"still", still}, {"together", together},
   };
   return kCommands;
 }
