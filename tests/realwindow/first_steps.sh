@@ -2,13 +2,16 @@
 # Plays the first steps in a real window on a display of its own, with the pointer and the keys only: skips the
 # opening, accepts the terms, logs in, reaches the base, finds a HUD button again after the window is made narrower,
 # goes to the map and back, closes a box and a window with Escape, and quits from the commander window. Each step is
-# checked by the client's own log.
-#   tests/realwindow/first_steps.sh BUILD_FOLDER
+# checked by the client's own log. Each target is tapped where the pilot finds it, playing the same steps in a window of
+# the same size and in the same language (first_steps.pilot), so the run goes through in every language.
+#   tests/realwindow/first_steps.sh BUILD_FOLDER [LANGUAGE]
 # On a failure it prints the log and, where ImageMagick is installed, writes BUILD_FOLDER/shots/realwindow.png.
 
 set -euo pipefail
 
 programs=$(readlink -f "${1:-build}")
+language=${2:-en}
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 work=$(mktemp -d)
 log=$work/home/pelundo.log
 pids=()
@@ -46,11 +49,36 @@ expect() {
   logs "$line" "$count" "$seconds" || fail "waited ${seconds} s for \"$line\" (${count} times)"
 }
 
-# A tap at a point of the window, in its own pixels.
+# A tap at a point of the window, in its own pixels: "X Y".
 tap() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  local x=${1% *} y=${1#* }
+  xdotool mousemove --window "$window" "$x" "$y" click 1
   sleep 0.3
 }
+
+# Where the pilot found the target at PATH the Nth time (1) that it looked: "X Y".
+at() {
+  local line
+  line=$(grep -F "where $1 " <<< "$places" | sed -n "${2:-1}p")
+  [[ -n $line ]] || fail "the pilot gave no place for $1"
+  echo "${line#"where $1 "}"
+}
+
+# The targets, each where the same steps lead the pilot at this size and in this language.
+places=$("$programs/pilot" --language "$language" --size 1334x750 --shots "$work/shots" "$here/first_steps.pilot" 2>&1) ||
+  fail "the pilot could not play the steps: $places"
+accept=$(at LoginWin/agreementBox/chooseBox/confirmBt)
+signIn=$(at LoginWin/quickLoginBox/accountList/accountBt)
+region=$(at LoginWin/server0_E)
+server=$(at LoginWin/serverBox_0/server1)
+start=$(at LoginWin/serverBox_0/noRoleBox/createBt)
+calendar=$(at SysWin/activeCenterBt)
+calendarWhenNarrow=$(at SysWin/activeCenterBt 2)
+mapButton=$(at SysWin/mapBt)
+baseButton=$(at SysWin/cityBt)
+commander=$(at SysWin/userImg)
+settings=$(at OperationWin/operation7)
+quit=$(at OperationWin/operation12)
 
 key() {
   xdotool key --window "$window" "$@"
@@ -72,6 +100,8 @@ while [[ -z $web ]] && read -r -t 30 line <&"${STANDIN[0]}"; do
 done
 [[ -n $web ]] || fail "the stand-in server did not start"
 
+mkdir -p "$work/home"
+echo "{\"Laguage\": \"$language\"}" > "$work/home/preferences.json"
 "$programs/pelundo" --web "$web" --home "$work/home" > "$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")
@@ -82,9 +112,9 @@ expect "Opened CGACT"
 key Escape
 expect "Opened LoginWin"
 sleep 0.5
-tap 775 484
+tap "$accept"
 # The account, typed; Tab goes on to the password, and Enter sends it.
-tap 666 495
+tap "$signIn"
 xdotool type --window "$window" --delay 20 "firststeps"
 key Tab
 xdotool type --window "$window" --delay 20 "firststeps1"
@@ -94,38 +124,40 @@ expect "Opened WaitWin"
 # need a second round of taps.
 for ((round = 1; ; ++round)); do
   sleep 1
-  tap 266 287
-  tap 580 284
-  tap 983 633
+  tap "$region"
+  tap "$server"
+  tap "$start"
   logs "Showing the scene City" 1 15 && break
   ((round < 3)) || fail "the base did not come"
 done
 
 # A narrower window lays the HUD out for its width: the event calendar's button is found where it now stands, and
-# Escape closes its window. Back at the first size, that point holds no button.
+# Escape closes its window. Back at the first size, it is found where it stood at first.
+[[ $calendarWhenNarrow != "$calendar" ]] || fail "the calendar's button stands at $calendar at both widths"
 xdotool windowsize "$window" 1000 750
 sleep 1
-tap 935 75
+tap "$calendarWhenNarrow"
 expect "Opened ActiveCenterWin"
 key Escape
 xdotool windowsize "$window" 1334 750
 sleep 1
-tap 935 75
-(($(grep -cF "Opened ActiveCenterWin" "$log") == 1)) || fail "the calendar opened from where its button stood before"
+tap "$calendar"
+expect "Opened ActiveCenterWin" 2
+key Escape
 
 # To the map and home by the button in the corner.
-tap 49 700
+tap "$mapButton"
 expect "Showing the scene Map" 1 30
-tap 49 700
+tap "$baseButton"
 expect "Showing the scene City" 2 30
 
 # The commander window: Escape closes its settings box and leaves the window, whose last entry quits.
-tap 57 57
+tap "$commander"
 expect "Opened OperationWin"
 sleep 0.5
-tap 917 121
+tap "$settings"
 key Escape
-tap 917 581
+tap "$quit"
 for ((tenth = 0; tenth < 100; ++tenth)); do
   kill -0 "$client" 2> /dev/null || break
   sleep 0.1

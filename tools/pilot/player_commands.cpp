@@ -1,6 +1,8 @@
 // What a player does, as real input events.
 
 #include <array>
+#include <cmath>
+#include <ostream>
 
 #include "engine/input_router.h"
 #include "pilot/commands.h"
@@ -105,6 +107,14 @@ void strike(Pilot& pilot, platform::KeyEvent event) {
 }
 
 void tap(Pilot& pilot, Arguments& arguments) { pressFor(pilot, awaitPressPoint(pilot, arguments), kTapSeconds); }
+
+/// Prints the pixel that `tap` would press, as "where PATH X Y", for a player outside the pilot: the run in a real
+/// window finds its targets so in every language.
+void where(Pilot& pilot, Arguments& arguments) {
+  const std::string path = Arguments(arguments).word();
+  const Vec2 pixel = awaitPressPoint(pilot, arguments);
+  pilot.out() << "where " << path << ' ' << std::lround(pixel.x) << ' ' << std::lround(pixel.y) << '\n';
+}
 
 // A tap on a mark that the ground beneath takes, wherever the camera shows it.
 void tapThrough(Pilot& pilot, Arguments& arguments) {
@@ -217,6 +227,7 @@ std::span<const Command> playerCommands() {
       {"wait", wait},
       {"size", size},
       {"tap-through", tapThrough},
+      {"where", where},
   };
   return kCommands;
 }
