@@ -79,51 +79,54 @@ Ref<proto_rank_info> commanderAt(int rank) {
   return entry;
 }
 
-/// A commander of the player's guild, or the player, at his own power, of the guild's camp.
-Ref<proto_rank_info> commanderOfGuild(Game& game, std::int64_t id, Ref<proto_short_user_name> name, int power) {
-  const proto_user_info& player = game.player().user;
+/// A commander at his power, of his guild as it is now and of its camp.
+Ref<proto_rank_info> rankedCommander(std::int64_t id, Ref<proto_short_user_name> name, int power,
+                                     const Ref<proto_short_guild_info>& guild) {
+  const bool hasGuild = guild && guild->guild_id != 0;
   auto entry = makeRef(proto_rank_info{.power = power, .user_id = id});
-  entry->short_user_info = makeRef(
-      proto_short_user_info{.user_id = id, .short_user_name = std::move(name), .world_camp_id = player.world_camp_id});
-  if (isInGuild(game)) entry->short_guild_name = guildNameOf(*player.short_guild_info);
+  entry->short_user_info =
+      makeRef(proto_short_user_info{.user_id = id,
+                                    .short_user_name = std::move(name),
+                                    .world_camp_id = static_cast<std::int8_t>(hasGuild ? guild->world_camp_id : 0)});
+  if (hasGuild) entry->short_guild_name = guildNameOf(*guild);
   return entry;
 }
 
-/// The fifty strongest commanders: made-up ones, each a step below the one before, and among them the player and the
-/// members of his guild at their own powers, as their cities and their guild's power count them. The player stands
-/// last where he is weaker than all of them.
-void rankCommanders(Game& game, const send_get_rank_info&) {
+/// The commanders of the server whom its windows name, each once: the player, the members of the guilds whose rosters
+/// it keeps, at the powers that their rosters give, and the commanders whose cities stand on the map, worth all of
+/// their ships, as every list that names them gives them.
+std::vector<Ref<proto_rank_info>> serversCommanders(Game& game) {
   const proto_user_info& player = game.player().user;
   std::vector<Ref<proto_rank_info>> entries;
-  for (int rank = 1; rank <= kCommanders; ++rank) entries.push_back(commanderAt(rank));
-  entries.push_back(commanderOfGuild(game, player.user_id, game.player().shortName(), player.fire_power));
-  if (isInGuild(game)) {
-    for (const auto& member : guildMembers(game)) {
-      const Guildmate* mate = findRostered(member->user_id);
-      if (mate && member->user_id != player.user_id)
-        entries.push_back(commanderOfGuild(game, mate->id, shortNameOf(*mate), mate->power));
+  entries.push_back(rankedCommander(player.user_id, game.player().shortName(), player.fire_power,
+                                    isInGuild(game) ? player.short_guild_info : nullptr));
+  for (const std::span<const Guildmate> roster : {std::span<const Guildmate>(kGuildmates), rosterOf(kOpenGuildId)}) {
+    for (const Guildmate& mate : roster) {
+      entries.push_back(rankedCommander(mate.id, shortNameOf(mate), mate.power, guildOfPerson(game, mate.id)));
     }
   }
-  // The commanders whose cities stand on the map, worth all of their ships, as every list that names them gives them.
   World& world = game.state<World>();
   for (const MapObject& city : world.placedCities()) {
     const bool isListed =
         std::ranges::any_of(entries, [&](const auto& entry) { return entry->user_id == city->user_id; });
     if (isListed || !city->city_info) continue;
-    const Ref<proto_short_guild_info>& guild = city->short_guild_info;
-    auto entry = makeRef(proto_rank_info{.power = world.powerOf(city->user_id), .user_id = city->user_id});
-    entry->short_user_info =
-        makeRef(proto_short_user_info{.user_id = city->user_id,
-                                      .short_user_name = city->city_info->short_user_name,
-                                      .world_camp_id = static_cast<std::int8_t>(guild ? guild->world_camp_id : 0)});
-    if (guild && guild->guild_id != 0) entry->short_guild_name = guildNameOf(*guild);
-    entries.push_back(entry);
+    entries.push_back(rankedCommander(city->user_id, city->city_info->short_user_name, world.powerOf(city->user_id),
+                                      city->short_guild_info));
   }
+  return entries;
+}
+
+/// The server's commanders by power, at most fifty. The player stands last where he is weaker than all of them.
+void rankCommanders(Game& game, const send_get_rank_info&) {
+  const proto_user_info& player = game.player().user;
+  std::vector<Ref<proto_rank_info>> entries = serversCommanders(game);
   std::ranges::stable_sort(entries, std::greater{}, [](const auto& entry) { return entry->power; });
   const auto isMe = [&](const auto& entry) { return entry->user_id == player.user_id; };
-  auto me = std::ranges::find_if(entries, isMe);
-  if (me - entries.begin() >= kCommanders) std::rotate(entries.begin() + kCommanders - 1, me, me + 1);
-  entries.resize(kCommanders);
+  if (std::ssize(entries) > kCommanders) {
+    auto me = std::ranges::find_if(entries, isMe);
+    if (me - entries.begin() >= kCommanders) std::rotate(entries.begin() + kCommanders - 1, me, me + 1);
+    entries.resize(kCommanders);
+  }
   recv_get_rank_info reply;
   for (const auto& entry : entries) {
     entry->rank = static_cast<int>(reply.user_list.size()) + 1;

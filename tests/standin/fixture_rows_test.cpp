@@ -670,8 +670,8 @@ TEST(FixtureFiles, CitiesOnTheMapShareTheirOwnersServer) {
   EXPECT_GT(citizens.size(), 3u);
 }
 
-// The rankings make up the commanders below the top, and none of them may take the name of one whom the player meets
-// elsewhere as someone else.
+// The guild ranking makes up the leaders of guilds below the known ones, and none of them, nor any ranked commander,
+// may take the name of one whom the player meets elsewhere as someone else.
 TEST_F(StandinTest, RankedCommandersAreNoNamesakes) {
   std::map<std::string, std::int64_t> idOf;
   for (const auto& [person, where] : fixturePeople()) {
@@ -695,7 +695,7 @@ TEST_F(StandinTest, RankedCommandersAreNoNamesakes) {
     EXPECT_TRUE(!idOf.contains(leader) || idOf.at(leader) == id || leader == "Nova Hale")
         << leader << " leads a ranked guild as " << id << " but is " << idOf[leader];
   }
-  EXPECT_EQ(named, 80);
+  EXPECT_EQ(named, 67);
 }
 
 // The task of reaching a power counts the player's power as it stands, so that no list tells of a power that the HUD

@@ -336,43 +336,42 @@ TEST_F(StandinTest, AGuildsPowerIsThatOfItsCommanders) {
   }
 }
 
-// The commanders' ranking holds the members of the player's guild at the powers that their cities and the guild's
-// power count, and the commanders of the map at all of their ships, among the made-up commanders and by power, and the
-// player by his own: Vega Marsh of 50,100 stood in no place while the player of 48,600 stood 38th, and Kael Draven of
-// 85,209, Ione Tarn of 53,798 and Oren Kask of 41,259 stood in none.
-TEST_F(StandinTest, TheCommandersRankingHoldsTheGuildsCommandersByTheirPowers) {
-  const struct {
-    int power;
-    int rank;
-  } cases[] = {{48600, 41}, {200000, 1}, {1250, 50}};
+// The commanders' ranking lists the server's own commanders, each once and no one else, by power: the player by his
+// own, every member of the two guilds whose rosters the server keeps at his roster's power, and the commanders whose
+// cities the map places at all of their ships, where fifty stood with made-up commanders such as Kael Rourke beside
+// Kael Draven, and the open guild's members in none.
+TEST_F(StandinTest, TheCommandersRankingListsTheServersOwnCommandersByTheirPowers) {
+  std::map<std::int64_t, std::pair<std::string, int>> expected;
+  for (const auto roster : {std::span<const Guildmate>(kGuildmates), rosterOf(kOpenGuildId)}) {
+    for (const Guildmate& mate : roster) expected[mate.id] = {mate.name, mate.power};
+  }
+  expected[100201] = {"Kael Draven", 85209};
+  expected[100202] = {"Ione Tarn", 51326};
+  expected[100203] = {"Oren Kask", 41259};
+  expected[100208] = {"Rusk Malloy", 0};
   ask(send_login{});
-  for (const auto& [power, rank] : cases) {
+  for (const int power : {48600, 200000, 1250}) {
     SCOPED_TRACE(power);
     server.editPlayer(json(concat(R"({"fire_power": )", power, "}")));
+    expected[100101] = {"Nova Hale", power};
     ask(send_get_rank_info{});
     const WireJson& reply = newest[recv_get_rank_info::kId];
-    const WireJson& rows = reply["user_list"];
-    ASSERT_EQ(rows.size(), 50);
-    EXPECT_EQ(reply["my_rank"], rank);
-    EXPECT_EQ(rows[rank - 1]["user_id"], 100101);
-    EXPECT_EQ(rows[rank - 1]["power"], power);
-    std::map<std::int64_t, int> listed;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-      EXPECT_EQ(rows[index]["rank"], index + 1);
-      if (index > 0 && index + 1 != static_cast<std::size_t>(rank)) {
-        EXPECT_LE(rows[index]["power"], rows[index - 1]["power"]);
+    std::map<std::int64_t, std::pair<std::string, int>> listed;
+    int stronger = 0;
+    for (std::size_t index = 0; index < reply["user_list"].size(); ++index) {
+      const WireJson& row = reply["user_list"][index];
+      EXPECT_EQ(row["rank"], index + 1);
+      if (index > 0) {
+        EXPECT_LE(row["power"], reply["user_list"][index - 1]["power"]);
       }
-      listed[rows[index]["user_id"]] = rows[index]["power"];
+      if (row["power"] > power) ++stronger;
+      listed[row["user_id"]] = {row["short_user_info"]["short_user_name"]["user_name"], row["power"]};
     }
-    const int last = rows[rank == 50 ? 48 : 49]["power"];
-    for (const Guildmate& mate : kGuildmates) {
-      if (mate.power > last) {
-        EXPECT_EQ(listed[mate.id], mate.power) << mate.name;
-      }
-    }
-    EXPECT_EQ(listed[100201], 85209);
-    EXPECT_EQ(listed[100202], 51326);
-    EXPECT_EQ(listed[100203], 41259);
+    // Rusk Malloy's power is his ships', which the map counts.
+    expected[100208].second = listed[100208].second;
+    EXPECT_GT(expected[100208].second, 0);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(reply["my_rank"], stronger + 1);
   }
 }
 
