@@ -74,7 +74,13 @@ constexpr Route kRoutes[] = {
 // clang-format on
 
 constexpr char kFanTask[] = "fan";
-constexpr float kBuildingFanDrop = 100;
+/// A building's fan hangs almost level beneath it: its ends, six buttons wide, reach the neighbours at its sides,
+/// whose names stand as low as its own, and pass beneath them where an arc would rise onto them.
+constexpr float kBuildingFanDrop = 108;
+constexpr float kBuildingFanRise = 0.06F;
+/// The glide to a building leaves it this far above the middle of the screen, so that it and the fan beneath it stand
+/// in the middle, and the names of the buildings below the fan stay above the HUD's rows at the foot.
+constexpr float kFanLift = 64;
 constexpr float kShopFanDrop = 150;
 constexpr float kShopFanRise = 0.6F;
 /// A step of the fan a little wider than its buttons (100 px, which hold "Investigación").
@@ -150,7 +156,7 @@ void CityWin::openBuildButtonGroup(IBuild& tapped) {
   playButtonSound();
   Common::autoOpenBuildId = 0;
   if (nowBuild.get() == &build) {
-    IncClass::gotoCityBuildPosition(build);
+    IncClass::gotoCityPosition(build.node(), kFanLift);
     return hideBuildButtonList();
   }
 
@@ -160,7 +166,7 @@ void CityWin::openBuildButtonGroup(IBuild& tapped) {
   guard("building buttons", [&] { buttons = buttonsOf(build); });
   isChoosingButtons = false;
 
-  IncClass::gotoCityBuildPosition(build);
+  IncClass::gotoCityPosition(build.node(), kFanLift);
   Common::nowBuild = nowBuild = build;
   showGroup(buttons, build.node());
   showJobButtons(build.isUpgrading());
@@ -203,7 +209,7 @@ void CityWin::showJobButtons(bool isUpgrading) {
 void CityWin::spreadButtons() {
   stopTask(kFanTask);
   const auto buttons = buildButtonGrid->children();
-  launch(kFanTask, nowBuild ? fanOut(buttons, kBuildingFanDrop, 0.35F, kFanSpacing)
+  launch(kFanTask, nowBuild ? fanOut(buttons, kBuildingFanDrop, kBuildingFanRise, kFanSpacing)
                             : fanOut(buttons, kShopFanDrop, kShopFanRise, kFanSpacing));
 }
 
