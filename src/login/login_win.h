@@ -72,6 +72,8 @@ class LoginWin final : public Window<LoginWin>, public ILoginWin {
   // The account, registration and phone boxes
   void setUpAccountBoxes();
   void bindPasswordEye(Node& box);
+  void recoverPassword();
+  Task showLoginBoxOnceRecovered();
   void showAccountPart(Node& part);
   void showInputAccountBox();
   void showPhoneAcountBox();

@@ -54,8 +54,7 @@ void LoginWin::setUpAccountBoxes() {
   onTap(inputAccountBox->get("loginBt"), [this] { loginWithTypedAccount(); });
   onTap(inputAccountBox->get("numLoginBt"), [this] { showPhoneAcountBox(); });
   onTap(inputAccountBox->get("registeredBt"), [this] { showRegisteredBox(); });
-  onTap(inputAccountBox->get("forgetBt"),
-        [] { openWindow<ISafeWin>([](ISafeWin& safe) { safe.initData(ISafeWin::Mode::RecoverPassword); }); });
+  onTap(inputAccountBox->get("forgetBt"), [this] { recoverPassword(); });
 
   registeredBox = loginBox->get("accountBox/registeredBox");
   idInput(registeredBox)->onChange = secretInput(registeredBox)->onChange = {this, [this] { onInputChange(); }};
@@ -72,6 +71,21 @@ void LoginWin::setUpAccountBoxes() {
     isSendPhoneCodeYet = false;
     showPhoneStep(false);
   });
+}
+
+void LoginWin::recoverPassword() {
+  openWindow<ISafeWin>([this](ISafeWin& safe) {
+    safe.initData(ISafeWin::Mode::RecoverPassword);
+    // The recovery's box is shorter than the login box, whose buttons would peek out below it: the login box steps
+    // aside until the recovery has closed.
+    loginBox->setActive(false);
+    launch(showLoginBoxOnceRecovered());
+  });
+}
+
+Task LoginWin::showLoginBoxOnceRecovered() {
+  co_await waitUntil([] { return !Windows::isOpen(WinName::SafeWin); });
+  loginBox->setActive(true);
 }
 
 void LoginWin::bindPasswordEye(Node& box) {
