@@ -408,7 +408,7 @@ void showPowerGain(int gain) {
   if (const auto previous = main.find(kBanner)) previous->destroy();
 
   const auto banner = addTemplate(kBanner, main);
-  banner->get<Label>("changeNumLab")->setText(concat("+", gain));
+  banner->get<Label>("changeNumLab")->setText(concat("+", IncClass::showGrouped(gain)));
   banner->get("upImg")->setActive(true);
   banner->get("downImg")->setActive(false);
   banner->destroyAfter(kBannerSeconds);

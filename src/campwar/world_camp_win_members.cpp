@@ -44,7 +44,7 @@ void ItemWorldCampWinMemberList::initData(Ref<proto_user_guild_info> guild) {
     setText("leagueRank", dataVo->rank);
   }
   setText("leagueName", IncClass::getGuildName(dataVo->short_guild_name));
-  setText("leaguePower", dataVo->power);
+  setText("leaguePower", IncClass::showGrouped(dataVo->power));
   setText("leagueLv", IncClass::showLevel(dataVo->lv));
   setSprite("leagueIcon", concat("league", dataVo->icon_id));
   setText("leaderName", IncClass::getUserName(dataVo->short_user_name));

@@ -1,5 +1,6 @@
 // The bounty list of the camp window: players of the other camps, what taking them pays, and the way to them.
 
+#include "app/amounts.h"
 #include "app/dialogs.h"
 #include "app/map_location.h"
 #include "app/names.h"
@@ -72,7 +73,7 @@ void ItemWorldCampWinWantedList::initData(Ref<proto_world_camp_user_info> entry,
     setText("infoBox/userLeagueNameLab", IncClass::getGuildName(player.short_guild_info));
     setSprite("infoBox/userLeagueNameLab/leagueIconImg", concat("league", player.short_guild_info->guild_icon_id));
   }
-  setText("infoBox/battlePointNumLab", player.power);
+  setText("infoBox/battlePointNumLab", IncClass::showGrouped(player.power));
   setText("infoBox/moneyNumLab", concat("+", dataVo->world_camp_money));
   setSprite("infoBox/moneyNumLab/iconImg", concat("CampMoney", dataVo->world_camp_id));
   setText("infoBox/fameNumLab", Inter(text::CampFameGain, concat("+", dataVo->world_camp_good_num)));

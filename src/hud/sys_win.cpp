@@ -1,5 +1,6 @@
 #include "hud/sys_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/guild.h"
 #include "app/constants/map.h"
@@ -210,7 +211,7 @@ void SysWin::refreshData() {
 void SysWin::showPlayer() {
   const proto_user_info& player = *Common::userVo;
   setSprite("AnchorTopLeft/playerBox/userImg", player.user_pic);
-  setText("AnchorTopLeft/playerBox/allBattlePoint", player.fire_power);
+  setText("AnchorTopLeft/playerBox/allBattlePoint", IncClass::showGrouped(player.fire_power));
   setSprite("AnchorTopLeft/playerBox/vipBt", IncClass::getVipIcon(player.vip_lv));
 }
 

@@ -213,7 +213,7 @@ TEST_F(CampFrontsTest, EachTaskWindowShowsAndAttacksItsOwnObject) {
   };
   receive(recv_get_map_event_info{.map_id = 300014, .task_info = task(18000, 13002, 105)});
   receive(recv_get_map_event_info{.map_id = 300019, .task_info = task(10, 14003, 202)});
-  EXPECT_EQ(textAt("EventWin/goodsBox/getTaskBt/powerNumLab"), "18000");
+  EXPECT_EQ(textAt("EventWin/goodsBox/getTaskBt/powerNumLab"), "18,000");
   EXPECT_EQ(textAt("FortressEventWin/goodsBox/needLab"), "Ships needed: 10");
   EXPECT_EQ(textAt("FortressEventWin/titleLab"), "Muster Beacon");
   receive(recv_get_map_event_info{.map_id = 300019});

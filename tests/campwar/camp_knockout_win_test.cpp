@@ -148,7 +148,7 @@ TEST_F(CampKnockoutWinTest, TheSignUpShowsTheFleetAndItsPowerWithoutShiplessCapt
   reply.team_info = makeRef(proto_guild_member_sign_up_info{
       .hero_list = {captain(1200), captain(0, false), captain(800), captain(50), captain(70), captain(999)}});
   openAt(reply);
-  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "3119");
+  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "3,119");
   EXPECT_FALSE(shown(concat(kSignButtons, "warBt")));
   EXPECT_TRUE(shown(concat(kSignButtons, "resetBt")));
 }
@@ -166,7 +166,7 @@ TEST_F(CampKnockoutWinTest, ASignUpSwapsTheButtons) {
                              .team_info = makeRef(proto_guild_member_sign_up_info{.hero_list = {captain(4100)}})});
   EXPECT_FALSE(shown(concat(kSignButtons, "warBt")));
   EXPECT_TRUE(shown(concat(kSignButtons, "resetBt")));
-  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "4100");
+  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "4,100");
 }
 
 // A guildmate's row adds the power of the captains that have a ship; a portrait that names no picture shows none.
@@ -200,7 +200,7 @@ TEST_F(CampKnockoutWinTest, ListsLeaveOutWhatTheyHoldAbsent) {
   auto reply = phase(22, slots);
   reply.team_info = makeRef(proto_guild_member_sign_up_info{.hero_list = {nullptr, captain(1200)}});
   openAt(reply);
-  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "1200");
+  EXPECT_EQ(text("AnchorCenter/signBox/AnchorBottom/adjustBox/allBattlePoint"), "1,200");
   tap(concat(kWin, kSignButtons, "memberBt"));
   receive(recv_get_guild_sign_up_list{
       {nullptr, makeRef(proto_guild_member_sign_up_info{.hero_list = {captain(700), nullptr}})}});

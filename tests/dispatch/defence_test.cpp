@@ -49,13 +49,13 @@ TEST_F(DefenceTest, TheGarrisonFillsItsCardsInOrderAndAddsUpItsPower) {
 
   receive(recv_get_city_def{.hero_list = {captain(1200), captain(800), captain(2000000000)}});
   EXPECT_EQ(shownCards(), "xxx--");
-  EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2000002000");
+  EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2,000,002,000");
 
   // A place that the list holds absent keeps its card cleared, and the captains after it keep theirs.
   at<DefensSettingWin>("DefensSettingWin")->refreshData();
   receive(recv_get_city_def{.hero_list = {captain(1200), nullptr, captain(800)}});
   EXPECT_EQ(shownCards(), "x-x--");
-  EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2000");
+  EXPECT_EQ(textAt("DefensSettingWin/allBattlePoint"), "2,000");
 
   // A refresh clears the cards until the server answers.
   at<DefensSettingWin>("DefensSettingWin")->refreshData();

@@ -229,7 +229,7 @@ TEST_F(WarWinTest, ParkedTeamsAndCaptainsThatTheListHoldsAbsentAreLeftOut) {
   // A sound list after it lists every team.
   receive(recv_get_team_list{.team_list = {team, makeRef(proto_team_info{.team_id = 5, .hero_list = {captain(2)}})}});
   EXPECT_EQ(at(list)->childCount(), 2);
-  EXPECT_EQ(textAt(list + "/ItemWarWinTeamList2/powerLab"), "1000");
+  EXPECT_EQ(textAt(list + "/ItemWarWinTeamList2/powerLab"), "1,000");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
          openWar();
          choose({1});
        },
-       Inter(text::FirePowerTooLow, 9000)},
+       Inter(text::FirePowerTooLow, "9,000")},
       {"too much power for the fortress",
        [this] {
          aim(BaseBattle);
@@ -64,7 +64,7 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
          openWar();
          choose({1});
        },
-       Inter(text::FirePowerTooHigh, 4000)},
+       Inter(text::FirePowerTooHigh, "4,000")},
       {"too much power for the arena division",
        [this] {
          aim(ArenaSet);
@@ -73,7 +73,7 @@ TEST_F(WarWinTest, EachCheckRefusesWithItsTextAndSendsNothing) {
          tap("WarWin/autoBt");
          wait(0.5);
        },
-       Inter(text::FirePowerTooHigh, 30000)},
+       Inter(text::FirePowerTooHigh, "30,000")},
       {"a locked captain placed by a preset",
        [this] {
          aim(Sigle, NPC);
@@ -148,7 +148,7 @@ TEST_F(WarWinTest, TheEarlierCheckSpeaksWhenSeveralFail) {
   usePreset(1, "1,2");
   FakeWindow::takeCalls();
   tap(kStart);
-  EXPECT_THAT(told(), testing::AllOf(testing::HasSubstr(Inter(text::FirePowerTooHigh, 4000)),
+  EXPECT_THAT(told(), testing::AllOf(testing::HasSubstr(Inter(text::FirePowerTooHigh, "4,000")),
                                      testing::Not(testing::HasSubstr(Inter(text::RankOutsideBattle, "0~1")))));
   closeEverything();
   Windows::close(WinName::BaseBattleWin);

@@ -358,7 +358,7 @@ TEST_F(ManorBuildingsTest, APortalStartsInTheAreaOfTheList) {
   const auto& shown = at<Node>(rows)->children();
   ASSERT_EQ(shown.size(), 2U);
   EXPECT_TRUE(shown[0]->get("teamHeroList/teamHero5")->activeInTree());
-  EXPECT_EQ(shown[0]->get<Label>("firePowerLab")->text(), "15000");
+  EXPECT_EQ(shown[0]->get<Label>("firePowerLab")->text(), "15,000");
   EXPECT_FALSE(shown[1]->get("chooseBt")->activeInTree());
   EXPECT_EQ(shown[1]->get<Label>("tipsLab")->text(), "Under way");
 

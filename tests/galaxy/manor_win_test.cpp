@@ -302,7 +302,7 @@ TEST_F(ManorWinTest, AnAbsentShipLeavesItsOwnTeamShort) {
   };
   EXPECT_EQ(ids(*teams[0]), (std::vector<std::int64_t>{1, 3, 4, 5}));
   EXPECT_EQ(ids(*teams[1]), (std::vector<std::int64_t>{6, 7, 8, 9, 10}));
-  EXPECT_EQ(teams[1]->get<Label>("allPowerNumLab")->text(), "5040");
+  EXPECT_EQ(teams[1]->get<Label>("allPowerNumLab")->text(), "5,040");
 }
 
 // Support and patrol fade while their functions are closed, and the army opens without a word of what they need;
@@ -333,7 +333,7 @@ TEST_F(ManorWinTest, ATeamWhoseRepairIsOverMayPatrolAgain) {
   mended->power = 2000;
   receive(recv_ref_planet_army{.rig_list = {mended}});
   frames();
-  EXPECT_EQ(ManorArmyWin::Instance->allTeamItemVos[0]->get<Label>("allPowerNumLab")->text(), "6012");
+  EXPECT_EQ(ManorArmyWin::Instance->allTeamItemVos[0]->get<Label>("allPowerNumLab")->text(), "6,012");
   EXPECT_FALSE(ManorArmyWin::Instance->allTeamItemVos[0]->isRepair);
   EXPECT_TRUE(patrol()->component<Button>()->enabled());
 }

@@ -197,7 +197,7 @@ TEST_F(ArenaTest, ALineUpKeepsEachCaptainOnTheCardOfHisPlace) {
   }
   receive(recv_get_my_arena_service_info{.type = 1, .hero_list = lineUp});
   at("ArenaWin/AnchorCenter/championsBox")->setActive(true);
-  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/championsBox/playerBox/powerNumLab"), "1000");
+  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/championsBox/playerBox/powerNumLab"), "1,000");
 
   tap("ArenaWin/AnchorCenter/championsBox/playerBox/rigDeployBt");
   const auto card = [this](int slot) {
@@ -207,7 +207,7 @@ TEST_F(ArenaTest, ALineUpKeepsEachCaptainOnTheCardOfHisPlace) {
   ASSERT_TRUE(card(2)->dataVo);
   EXPECT_EQ(card(2)->dataVo->user_hero_id, 1);
   EXPECT_EQ(card(5)->dataVo->user_hero_id, 4);
-  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/adjustBox/allPowerNumLab"), "1000");
+  EXPECT_EQ(textAt("ArenaWin/AnchorCenter/adjustBox/allPowerNumLab"), "1,000");
 
   tap("ArenaWin/AnchorCenter/adjustBox/closeBt");
   at<Button>("ArenaWin/AnchorCenter/championsBox/matchBt")->setEnabled(true);

@@ -158,11 +158,11 @@ TEST_F(ChessTest, ThePlayerBoxLeavesOutWhatItsListsHoldAbsent) {
   receive(recv_get_index_fb_mystery_user_info{.user_list = {nullptr, player(12, {nullptr, strong})}, .type = 1});
   ASSERT_TRUE(isShown("ChessWin/AnchorCenter/lookBox"));
   EXPECT_EQ(textAt(concat(kBox, "energyBox/numLab")), "12/30");
-  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "1200");
+  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "1,200");
   EXPECT_EQ(at(concat(kBox, "shipList"))->childCount(), 1);
   receive(recv_get_index_fb_mystery_user_info{.user_list = {player(20, {strong, strong})}, .type = 1});
   EXPECT_EQ(textAt(concat(kBox, "energyBox/numLab")), "20/30");
-  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "2400");
+  EXPECT_EQ(textAt(concat(kBox, "allPowerNumLab")), "2,400");
   EXPECT_EQ(at(concat(kBox, "shipList"))->childCount(), 2);
 }
 

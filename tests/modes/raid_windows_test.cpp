@@ -145,7 +145,7 @@ TEST_F(RaidWindowsTest, AFleetOfSixFillsTheFiveCards) {
   roomWithHost({user(7, false, 2, 6)});
   tap("RaidRoomWin/AnchorCenter/playerList/playerBox2");
   EXPECT_TRUE(isShown("RaidRoomWin/AnchorCenter/adjustBox/itemRigList5"));
-  EXPECT_EQ(textAt("RaidRoomWin/AnchorCenter/adjustBox/allPowerNumLab"), "2100");
+  EXPECT_EQ(textAt("RaidRoomWin/AnchorCenter/adjustBox/allPowerNumLab"), "2,100");
 }
 
 // The shop asks for its new stock when its clock runs out.

@@ -111,7 +111,7 @@ TEST_F(StoryWinTest, ALevelsBoxesLeaveOutWhatItHoldsAbsent) {
   showLevel({ships, ships}, {goods, goods, goods}, {record(2, 39000, 880002)});
   EXPECT_EQ(at(kEnemies)->childCount(), 2);
   EXPECT_EQ(at("StoryWin/enemyBox/goodsList")->childCount(), 3);
-  EXPECT_EQ(at<Label>(kPower)->text(), "39000");
+  EXPECT_EQ(at<Label>(kPower)->text(), "39,000");
   tap("StoryWin/replayBox/closeBt");
   tap("StoryWin/enemyBox/closeBt");
   wait(1);
@@ -119,7 +119,7 @@ TEST_F(StoryWinTest, ALevelsBoxesLeaveOutWhatItHoldsAbsent) {
   showLevel({nullptr, ships, nullptr}, {nullptr, goods}, {nullptr, record(2, 41250, 880001)});
   EXPECT_EQ(at(kEnemies)->childCount(), 1);
   EXPECT_EQ(at("StoryWin/enemyBox/goodsList")->childCount(), 1);
-  EXPECT_EQ(at<Label>(kPower)->text(), "41250");
+  EXPECT_EQ(at<Label>(kPower)->text(), "41,250");
   EXPECT_FALSE(isShown("StoryWin/replayBox/playerInfoBox1/lookBt"));
   tap("StoryWin/replayBox/playerInfoBox2/lookBt");
   EXPECT_EQ(Common::battleId, 880001);

@@ -1,5 +1,6 @@
 #include "campwar/events/event_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/item_goods.h"
@@ -71,7 +72,7 @@ void EventWin::requestData(const ServerData& frame) {
 void EventWin::getEventInfo(const proto_task_info& task) {
   const auto camp = world_camp_config::GetObj(mapVo->short_guild_info->world_camp_id);
   needPower = task.need_num;
-  setText("goodsBox/getTaskBt/powerNumLab", needPower);
+  setText("goodsBox/getTaskBt/powerNumLab", IncClass::showGrouped(needPower));
   taskConfigVo = task_config::GetObj(task.task_id);
   taskSortConfigVo = task_sort_config::GetObj(task.task_sort_id);
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/names.h"
 #include "app/names/war.h"
@@ -66,7 +67,7 @@ void CampKnockoutWin::showMyRigList(const List<Ref<proto_hero_info>>& fleet, boo
     card->nowHp = static_cast<float>(card->maxHp);
     card->refreshData();
   }
-  setText(concat(kAdjustBox, "/allBattlePoint"), powerOf(captains));
+  setText(concat(kAdjustBox, "/allBattlePoint"), IncClass::showGrouped(powerOf(captains)));
 }
 
 void CampKnockoutWin::openWarWin() {
@@ -104,7 +105,7 @@ void ItemCampKnockoutWinMemberList::initData(const Ref<proto_guild_member_sign_u
   dataVo = member;
   // Another player's portrait names one of ours, or nothing.
   get<Sprite>("headImg")->setPicture(resources::findPicture(member->user_pic));
-  setText("battlePoint", powerOf(member->hero_list));
+  setText("battlePoint", IncClass::showGrouped(powerOf(member->hero_list)));
   setText("nameLab", IncClass::getUserName(member->short_user_name));
 }
 

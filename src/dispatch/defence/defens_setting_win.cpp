@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/names/war.h"
 #include "app/state/battle.h"
@@ -43,7 +44,7 @@ void DefensSettingWin::showFleet(const recv_get_city_def& reply) {
     if (index < cards_.size()) cards_[index]->initData(captain);
     if (captain->user_rig_info) power += captain->user_rig_info->power;
   }
-  setText("allBattlePoint", power);
+  setText("allBattlePoint", IncClass::showGrouped(power));
 }
 
 }  // namespace pelundo

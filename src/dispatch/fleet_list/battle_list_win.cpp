@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -210,7 +211,7 @@ void BattleListWin::showRigList(const proto_mission_info& mission) {
     power += captain->user_rig_info->power;
     addRow<ItemBattleListWinShipInfoList>(ships, *captain->user_rig_info);
   }
-  setText("shipInfoBox/powerLab", power);
+  setText("shipInfoBox/powerLab", IncClass::showGrouped(power));
   fitShipInfoBox();
 }
 

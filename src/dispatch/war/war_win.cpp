@@ -185,7 +185,8 @@ void WarWin::readyGoBattle() {
 
 bool WarWin::passesChecks() {
   if (const auto limit = powerLimit(); limit && limit->refuses(firePower())) {
-    IncClass::tipTalkWin(Inter(limit->isMinimum ? text::FirePowerTooLow : text::FirePowerTooHigh, limit->power));
+    IncClass::tipTalkWin(
+        Inter(limit->isMinimum ? text::FirePowerTooLow : text::FirePowerTooHigh, IncClass::showGrouped(limit->power)));
     return false;
   }
   if (const Card locked = slots.find([](const Card& slot) { return slot->fromHero && slot->fromHero->isLock(); })) {

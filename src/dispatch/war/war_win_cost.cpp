@@ -68,7 +68,8 @@ std::int64_t WarWin::firePower() const {
 void WarWin::refreshBattlePoint() {
   const auto limit = powerLimit();
   const std::int64_t power = firePower();
-  setText(kMyPower, concat(power > 0 ? toText(power) : "-", limit ? concat("/", limit->power) : ""));
+  setText(kMyPower, concat(power > 0 ? IncClass::showGrouped(power) : "-",
+                           limit ? concat("/", IncClass::showGrouped(limit->power)) : ""));
   get<Label>(kMyPower)->color = warningIf(power > 0 && limit && limit->refuses(power));
 }
 
@@ -82,7 +83,7 @@ void WarWin::showStartOrRouteHint() {
 
 void WarWin::showTarget() {
   setInfo("targetLocationLab", IncClass::placeName(toAreaId, Common::battleMapX, Common::battleMapY));
-  setInfo("targetPowerLab", toText(Common::battleTargetPower));
+  setInfo("targetPowerLab", IncClass::showGrouped(Common::battleTargetPower));
   showInfo("targetPowerLab", Common::battleTargetPower > 0);
 }
 

@@ -1,5 +1,6 @@
 // Who goes: the dispatch window's five slots and their presets, or a team that is parked on the map.
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/map_location.h"
@@ -221,7 +222,7 @@ void WarWin::addTeamRow(const Ref<proto_team_info>& team) {
     card->hideState();
     power += card->power;
   }
-  row->setText("powerLab", power);
+  row->setText("powerLab", IncClass::showGrouped(power));
   if (team->mission_type != MissionType::Battle_Stand) {
     row->setActive("chooseBt", false);
     row->setActive("tipsLab", true);

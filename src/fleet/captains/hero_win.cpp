@@ -322,7 +322,7 @@ void HeroWin::showHeroInfo() {
     skill->ensure<ItemData>()->id = skillId;
   }
   setActive(concat(kInfo, "useExpBt"), row._maxExp > 0);
-  setText(concat(kRigBox, "battlePoint"), row.firePower);
+  setText(concat(kRigBox, "battlePoint"), IncClass::showGrouped(row.firePower));
   setText(concat(kInfo, "heroName"), IncClass::rankColor(IncClass::getHeroName(row.dataVo), row.rank));
   setText(concat(kInfo, "growthNumLab"), Inter(text::CaptainGrowth, int{record.growing_value}));
   setSprite(concat(kInfo, "heroIcon"), row.heroPic);

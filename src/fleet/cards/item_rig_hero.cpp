@@ -1,5 +1,6 @@
 #include "fleet/cards/item_rig_hero.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/names.h"
@@ -135,7 +136,7 @@ void ItemRigHero::refreshData() {
   drawOverlays();
   IncClass::setStarImg(shipRankImg, rigGoodsVo->rank);
   showIfThere(battlePoint, power > 0);
-  if (battlePoint) battlePoint->setText(power);
+  if (battlePoint) battlePoint->setText(IncClass::showGrouped(power));
   if (heroShipHp) heroShipHp->setFill(ratio(nowHp, maxHp));
   tween::fade(node(), 1, 0);
 }
@@ -207,7 +208,7 @@ void ItemRigs::initData(const Ref<proto_rig_info>& ship) {
   dataVo = ship;
   rigGoodsVo = IncClass::getGoodsVo(GoodsSort::Rig, ship->rig_id);
   setSprite("rigImg", rigGoodsVo->rigPic);
-  setText("battlePoint", ship->power);
+  setText("battlePoint", IncClass::showGrouped(ship->power));
   IncClass::setStarImg(get<Sprite>("shipRankImg"), ship->rig_rank);
 }
 

@@ -1,5 +1,6 @@
 #include "fleet/strengthen/item_rig_strengthen_list.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/goods_counts.h"
@@ -116,7 +117,7 @@ void ItemRigStrengthenList::initData(int maxStrengthenLv) {
   setActive("coreImg", static_cast<bool>(dataVo->magic_info));
   magicConfigVo = dataVo->magic_info ? magic_config::GetObj(dataVo->magic_info->magic_id) : RowRef<magic_config>{};
   if (magicConfigVo) setSprite("coreImg", magicConfigVo->Pic);
-  setText("battlePoint", dataVo->power);
+  setText("battlePoint", IncClass::showGrouped(dataVo->power));
   IncClass::setStarImg(get<Sprite>("shipRankImg"), _rank);
 
   workOutRankUp();

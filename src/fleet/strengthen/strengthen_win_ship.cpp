@@ -62,7 +62,7 @@ void StrengthenWin::doShowInfo(ItemRigStrengthenList& row, bool isAutoChooseItem
   shipBox->setSprite("rigBigImg", row._rigBigPic);
   shipBox->setActive("heroImg", !row._heroPic.empty());
   if (!row._heroPic.empty()) shipBox->setSprite("heroImg", row._heroPic);
-  shipBox->setText("battlePoint", row.dataVo->power);
+  shipBox->setText("battlePoint", IncClass::showGrouped(row.dataVo->power));
   IncClass::setStarImg(shipBox->get<Sprite>("shipRankImg"), row._rank);
   const auto type = rig_type_config::GetObj(row._rigTypeId);
   infoBox->setText("rigName", row._rigName);

@@ -1,8 +1,8 @@
 #include "galaxy/exploration/star_exploration_win.h"
 
-#include "app/amounts.h"
 #include "galaxy/star_map/civilization_travel_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
@@ -103,7 +103,7 @@ void ItemStarExplorationWinStarList::initData(Ref<proto_explore_area_info> area)
   proNum = explorationProgress(*area);
   setActive("powerNumLab", true);
   setActive("powerImg", true);
-  setText("powerNumLab", meanPower(*area));
+  setText("powerNumLab", IncClass::showGrouped(meanPower(*area)));
   const bool hasReward =
       planets.any([](const auto& planet) { return planet && isExplored(*planet) && !planet->is_receive; });
   setActive("redPoint", hasReward || (proNum >= 1 && !area->is_receive) || isMustGift);
@@ -135,7 +135,7 @@ void ItemStarExplorationWinStarInfoList::initData(Ref<proto_explore_planet_info>
   setActive("timeNumLab", isIdle);
   setActive("powerNumLab1", isIdle);
   setText("timeNumLab", IncClass::secondToTime(planet->time));
-  setText("powerNumLab1", planet->power);
+  setText("powerNumLab1", IncClass::showGrouped(planet->power));
   if (planet->mission_type == MissionType::Exploration_Move)
     setText("explorationStateLab", Inter(text::ExplorationOnTheWay));
   if (planet->mission_type == MissionType::Exploration)

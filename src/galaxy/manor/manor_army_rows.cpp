@@ -1,5 +1,6 @@
 #include "galaxy/manor/manor_army_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
@@ -76,7 +77,7 @@ void ItemManorArmyWinArmyList::initData(const List<Ref<proto_rig_info>>& ships) 
   infoVo = makeRef(rigVos.empty() ? proto_rig_planet_info{} : placeOf(*rigVos.front()));
   int power = 0;
   for (const auto& ship : rigVos) power += ship->power;
-  setText("allPowerNumLab", power);
+  setText("allPowerNumLab", IncClass::showGrouped(power));
   const int state = infoVo->team_state;
   setText("stateLab", IncClass::getTeamState(state));
   isRepair = rigVos.find([](const auto& ship) { return isUnderRepair(*ship); }) != nullptr;

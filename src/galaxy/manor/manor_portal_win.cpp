@@ -1,5 +1,6 @@
 #include "galaxy/manor/manor_portal_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/map.h"
@@ -64,7 +65,7 @@ void ItemManorPortalWinShipList::initData(Ref<proto_team_info> team) {
     card->hideState();
     firePower += card->power;
   }
-  setText("firePowerLab", firePower);
+  setText("firePowerLab", IncClass::showGrouped(firePower));
 
   onTap(kChoose, [this] {
     if (auto* window = ManorPortalWin::Instance.get()) window->chooseTeam(*this);

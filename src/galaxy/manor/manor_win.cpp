@@ -227,7 +227,7 @@ void ManorWin::showPlanetInfo() {
                  "[-]"));
   setText(path(kInfo, "moneyLab"), IncClass::showGrouped(planet.league_money));
   setText(path(kInfo, "armyLab"), planet.team_num);
-  setText(path(kInfo, "powerLab"), planet.team_power);
+  setText(path(kInfo, "powerLab"), IncClass::showGrouped(planet.team_power));
   setActive(path(kAdmin, "cocBt/redPoint"), planet.shop_task_num > 0);
   const int myCamp = Common::userVo->world_camp_id;
   setActive(path(kAdmin, "noTips"), planet.short_guild_info->world_camp_id != myCamp || myCamp < 1);

@@ -1,6 +1,7 @@
 // The planet's defenders: its own army, which the lord manages in the army window, and the teams that commanders of
 // the holder's camp station on it.
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -55,7 +56,7 @@ void ItemLeagueWinManorArmyList::initData(Ref<proto_user_team_info> player, Ref<
     if (captain->user_rig_info) power += captain->user_rig_info->power;
   }
   setText("teamBox/nameLab", IncClass::getUserName(player->short_user_name));
-  setText("teamBox/powerNumLab", power);
+  setText("teamBox/powerNumLab", IncClass::showGrouped(power));
   setActive("teamBox/backBt", player->user_id == Common::userId);
   onTap("teamBox/backBt", [this] { callBackArmy(); });
 }

@@ -1,6 +1,7 @@
 // The planet's business errands: escorts that members take through the dispatch window, their rewards, and the
 // reroll of the errands below five stars.
 
+#include "app/amounts.h"
 #include "app/common.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
@@ -46,7 +47,7 @@ void ItemManorWinBusinessTaskList::initData(Ref<proto_task_info> task, int plane
   stars.setSize({static_cast<float>(task->rank * kStarWidth), stars.size().y});
   setActive("needPowerNumLab", task->now_num == 0);
   setActive("powerIcon", task->now_num == 0);
-  setText("needPowerNumLab", task->active_num);
+  setText("needPowerNumLab", IncClass::showGrouped(task->active_num));
   fillRows<ItemGoods>(*get("goodsList"), present(task->goods_list));
   // Rewards to collect go first, errands that nobody has taken last.
   if (task->is_finish)

@@ -1,5 +1,6 @@
 #include "hud/settings/operation_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/connection.h"
 #include "app/constants/map.h"
@@ -186,7 +187,7 @@ void OperationWin::refreshData() {
   setSprite("userImg", player.user_pic);
   setText("serverBox/serverNameLab", Common::serverName);
   setText("verNum", Inter(text::AppVersion, Common::Ver));
-  setText("powerBox/userBattlePoint", player.fire_power);
+  setText("powerBox/userBattlePoint", IncClass::showGrouped(player.fire_power));
   setText("wantedBox/wantedLab", Inter(text::WantedPoints, player.wanted_num));
   IncClass::setWantedColor(*get<Label>("wantedBox/wantedLab"), player.wanted_num);
   setText("civilizationBox/civilizationNameLab", IncClass::getCivilizationName(Common::civilizationLv));

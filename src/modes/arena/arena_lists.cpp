@@ -1,6 +1,7 @@
 // The arena's side boxes: the rank list of a division with the player's own row, its rewards, the battle log with
 // replays and sharing, and the shop paid in arena money.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/contracts/battle.h"
@@ -102,7 +103,7 @@ void ItemArenaWinLogList::initData(Ref<proto_arena_log_info> fight, ArenaWin* ow
                            int power, int server, const Ref<proto_short_guild_info>& guild) {
     setSprite(box + "/headImg", pic);
     setText(box + "/userNameLab", IncClass::getUserName(name));
-    setText(box + "/powerNumLab", power);
+    setText(box + "/powerNumLab", IncClass::showGrouped(power));
     setText(box + "/serverNameLab", IncClass::getServerName(server));
     setActive(box + "/guildNameLab", guild->guild_id > 0);
     if (guild->guild_id < 1) return;

@@ -2,6 +2,7 @@
 
 #include "modes/arena/arena_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/contracts/battle.h"
 #include "app/dialogs.h"
@@ -197,7 +198,7 @@ void ArenaWin::showHardInfo(int type, int interval) {
   setText(entry + "nameLab", name);
   setText(entry + "minNumLab", division->min_rank - 1);
   setText(entry + "maxNumLab", division->max_rank - 1);
-  setText(entry + "maxPowerNumLab", division->power);
+  setText(entry + "maxPowerNumLab", IncClass::showGrouped(division->power));
   setText(entry + "rankNameLab", Inter(text::DivisionTitle, name));
 }
 
@@ -230,12 +231,12 @@ void ArenaWin::getArenaInfo(const recv_get_my_arena_service_info& reply) {
   setText(box + "playerBox/userNameLab", Common::userVo->my_user_name);
   setSprite(box + "playerBox/headImg", Common::userVo->user_pic);
   const int power = linePower(reply.hero_list);
-  setText(box + "playerBox/powerNumLab", power < 1 ? Inter(text::NoFleetSet) : toText(power));
+  setText(box + "playerBox/powerNumLab", power < 1 ? Inter(text::NoFleetSet) : IncClass::showGrouped(power));
   const std::string name = divisionName(division->interval);
   setText(box + "infoBox/nameLab", name);
   setText(box + "infoBox/minNumLab", division->min_rank - 1);
   setText(box + "infoBox/maxNumLab", division->max_rank - 1);
-  setText(box + "infoBox/maxPowerNumLab", division->power);
+  setText(box + "infoBox/maxPowerNumLab", IncClass::showGrouped(division->power));
   setText(box + "divisionNameLab", Inter(text::DivisionTitle, name));
   (reply.type == kChampions ? arenaMyHeroList : honorMyHeroList) = reply.hero_list;
   showDefRigList(reply.hero_list, false);
@@ -297,7 +298,7 @@ void ArenaWin::showDefRigList(const List<Ref<proto_hero_info>>& lineUp, bool isS
     card->nowHp = static_cast<float>(card->maxHp);
     card->refreshData();
   }
-  setText(concat(kAdjustBox, "/allPowerNumLab"), linePower(lineUp, kLineUp));
+  setText(concat(kAdjustBox, "/allPowerNumLab"), IncClass::showGrouped(linePower(lineUp, kLineUp)));
 }
 
 void ArenaWin::reConfigDef() {

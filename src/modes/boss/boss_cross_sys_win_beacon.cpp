@@ -3,6 +3,7 @@
 
 #include "modes/boss/boss_cross_sys_win.h"
 
+#include "app/amounts.h"
 #include "app/dialogs.h"
 #include "app/map_location.h"
 #include "app/names.h"
@@ -45,7 +46,7 @@ void ItemBossCrossSysWinMemberList::initData(Ref<proto_boss_member_info> member,
   setActive("supportBt", !isOwn && me.is_help);
   setSprite("headImg", me.user_pic);
   setText("nameLab", IncClass::getUserName(me.short_user_name));
-  setText("powerPointLab", me.power);
+  setText("powerPointLab", IncClass::showGrouped(me.power));
   setText("coordinateLab", concat("[u]", IncClass::showMapLocationX(static_cast<float>(me.x)), ",",
                                   IncClass::showMapLocationY(static_cast<float>(me.y)), "[/u]"));
   onTap("sosBt", [this] {

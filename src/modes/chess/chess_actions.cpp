@@ -309,7 +309,7 @@ void ChessWin::showPlayerBox(const recv_get_index_fb_mystery_user_info& reply) {
   setText(box + "etherBox/numLab", player.now_score);
   std::int64_t power = 0;
   for (const auto& captain : captains) power += captain->user_rig_info ? captain->user_rig_info->power : 0;
-  setText(box + "allPowerNumLab", power);
+  setText(box + "allPowerNumLab", IncClass::showGrouped(power));
   const Handle<Node> grid = get(box + "shipList");
   grid->destroyChildren();
   for (const auto& captain : captains) addRow<ItemRigHero>(grid, captain);

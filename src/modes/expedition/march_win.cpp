@@ -97,7 +97,7 @@ void ItemMarchHeroList::initData(const Ref<proto_rig_info>& ship) {
   rig->setNormalSprite(goods->rigPic);
   rig->setEnabled(true);
   IncClass::setStarImg(*get<Sprite>("shipRankImg"), ship->rig_rank);
-  setText("battlePoint", ship->power);
+  setText("battlePoint", IncClass::showGrouped(ship->power));
   const int most = ship->base_info ? ship->base_info->max_hp : 0;
   setFill("heroShipHp", most == 0 ? 0.0F : static_cast<float>(ship->now_hp) / static_cast<float>(most));
   node().setActive(true);

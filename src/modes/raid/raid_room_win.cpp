@@ -1,5 +1,6 @@
 #include "modes/raid/raid_room_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/dialogs.h"
 #include "app/hints.h"
@@ -182,7 +183,7 @@ void RaidRoomWin::showHost(const User& host) {
   setText(box + "nameLab", IncClass::getUserName(host->short_user_name));
   setSprite(box + "headImg", host->user_pic);
   setText(box + "scoreNumLab", host->fb_score);
-  setText(box + "battlePointNumLab", fleetPower(*host));
+  setText(box + "battlePointNumLab", IncClass::showGrouped(fleetPower(*host)));
 }
 
 void RaidRoomWin::showMember(const User& member) {
@@ -199,7 +200,7 @@ void RaidRoomWin::showMember(const User& member) {
   setText(box + "nameLab", IncClass::getUserName(member->short_user_name));
   setSprite(box + "headImg", member->user_pic);
   const int power = fleetPower(*member);
-  setText(box + "battlePointNumLab", power < 1 ? Inter(text::NoFleetSet) : toText(power));
+  setText(box + "battlePointNumLab", power < 1 ? Inter(text::NoFleetSet) : IncClass::showGrouped(power));
   setText(box + "scoreNumLab", member->fb_score);
   setActive(box + "kickOutBt", isHost);
 }
@@ -242,7 +243,7 @@ void RaidRoomWin::showOwnFleet() {
 void RaidRoomWin::showFleet(const User& user) {
   setActive("AnchorCenter/adjustBox", true);
   setActive("AnchorCenter/adjustBox/reconfigureBt", user->user_id == Common::userId);
-  setText("AnchorCenter/adjustBox/allPowerNumLab", fleetPower(*user));
+  setText("AnchorCenter/adjustBox/allPowerNumLab", IncClass::showGrouped(fleetPower(*user)));
   const auto captains = present(user->hero_list);
   for (int card = 1; card <= kCards; ++card) {
     const auto view = get(concat("AnchorCenter/adjustBox/itemRigList", card))->ensure<ItemRigHero>();

@@ -1,5 +1,6 @@
 #include "modes/raid/raid_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/contracts/battle.h"
 #include "app/dialogs.h"
@@ -159,7 +160,7 @@ void RaidWin::showHard() {
   setText(info("restNum"), std::max(0, buttons[nowButton - 1].num));
   hardList = raidVo->hard_list;
   const Ref<proto_fb_hard_info> chosen = chosenLevel();
-  setText(info("firePowerLab"), chosen ? toText(chosen->power) : "");
+  setText(info("firePowerLab"), chosen ? IncClass::showGrouped(chosen->power) : "");
   const bool isOpen = chosen && chosen->is_open;
   setActive(info("userLvTip"), !isOpen);
   get<Button>(info("battleRaidBt"))->setEnabled(isOpen);
@@ -268,7 +269,8 @@ void RaidWin::showReplays() {
     const std::string value = clear->sort == kFastestClear ? "timeLab" : "powerLab";
     setSprite(path + "headImg", clear->user_pic);
     setText(path + "nameLab", IncClass::getUserName(clear->short_user_name));
-    setText(path + value, clear->sort == kFastestClear ? IncClass::secondToTime(clear->value) : toText(clear->value));
+    setText(path + value,
+            clear->sort == kFastestClear ? IncClass::secondToTime(clear->value) : IncClass::showGrouped(clear->value));
     for (const std::string& child : {std::string("headImg"), std::string("nameLab"), std::string("lookBt"), value}) {
       setActive(path + child, true);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -294,7 +295,8 @@ void StoryWin::showReplayBox() {
     const std::string valuePath = concat(path, record->sort == kFastestReplay ? "timeLab" : "powerLab");
     setSprite(concat(path, "headImg"), record->user_pic);
     setText(concat(path, "nameLab"), IncClass::getUserName(record->short_user_name));
-    setText(valuePath, record->sort == kFastestReplay ? IncClass::secondToTime(record->value) : toText(record->value));
+    setText(valuePath, record->sort == kFastestReplay ? IncClass::secondToTime(record->value)
+                                                      : IncClass::showGrouped(record->value));
     for (const std::string& part :
          {concat(path, "headImg"), concat(path, "nameLab"), concat(path, "lookBt"), valuePath}) {
       setActive(part, true);

@@ -1,5 +1,6 @@
 // The two report tabs of the mailbox: the player's battle reports and his guild's, to read, share and replay.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -70,7 +71,7 @@ class ItemBattleReportListWinReportBoxRigList final : public View {
     setActive("killImg", ship->is_kill);
     IncClass::setStarImg(get<Sprite>("shipRankImg"), look->rank);
     setActive("battlePoint", ship->power > 0);
-    setText("battlePoint", ship->power);
+    setText("battlePoint", IncClass::showGrouped(ship->power));
   }
 };
 
@@ -94,7 +95,7 @@ class ItemBattleReportListWinReportInfoList final : public View {
     setSprite(concat(box, "/leagueIcon"), concat("league", player->short_guild_info->guild_icon_id));
     std::int64_t power = 0;
     for (const auto& ship : player->rig_list) power += ship->power;
-    setText(concat(box, "/battlePoint"), power);
+    setText(concat(box, "/battlePoint"), IncClass::showGrouped(power));
 
     const bool isSelf = player->user_id == Common::userVo->user_id;
     setActive("friendlyImg", (guildOf(*player) > 0 && guildOf(*player) == ownGuildId()) || isSelf);
@@ -127,7 +128,7 @@ class ItemBattleReportListWinLeagueReportInfoList final : public View {
       for (const auto& ship : player->rig_list) power += ship->power;
       goods.append(player->goods_list);
     }
-    setText("baseInfoBox/allBattlePointNumLab", power);
+    setText("baseInfoBox/allBattlePointNumLab", IncClass::showGrouped(power));
     setText("baseInfoBox/rigNumLab", ships);
     setActive("baseInfoBox", goods.empty());
     setActive("goodsBox", !goods.empty());

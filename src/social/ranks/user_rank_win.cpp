@@ -55,7 +55,7 @@ void ItemUserRankList::show(int rank, std::int64_t power, const std::string& nam
   setSprite("rankImg", rankSprite(rank));
   setText("rankNum", rank);
   setText("userName", name);
-  setText("userBattlePoint", power);
+  setText("userBattlePoint", IncClass::showGrouped(power));
   setSprite("userName/campImg", world_camp_config::GetObj(campId)->CampImg);
 }
 
@@ -78,7 +78,7 @@ void ItemUserRankListLeague::initData(Ref<proto_guild_rank_info> entry) {
   setSprite("leagueRankImg", rankSprite(entry->rank));
   setText("leagueRankLab", entry->rank);
   setText("leagueName", IncClass::getGuildName(guild));
-  setText("leaguePower", entry->power);
+  setText("leaguePower", IncClass::showGrouped(entry->power));
   setText("leagueLv", IncClass::showLevel(entry->lv));
   setSprite("leagueIcon", concat("league", guild->guild_icon_id));
   setText("leaderName", IncClass::getUserName(entry->short_user_name));

@@ -117,7 +117,7 @@ void ItemBattleReportWinDamageInfoList::initData(const Ref<proto_report_rig_info
   setText("rigName", rig_sort_config::GetObj(row->RigSortId)->StrName());
   setSprite("rigImg", row->RigPic);
   IncClass::setStarImg(get<Sprite>("shipRankImg"), ship->rig_rank);
-  setText("battlePoint", ship->power);
+  setText("battlePoint", IncClass::showGrouped(ship->power));
   setText("atkNum", ship->atk_harm);
   setText("unAtkNum", ship->def_harm);
   setText("atkPro", IncClass::showPercent(ship->atk_rate, 2));
