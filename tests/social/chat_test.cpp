@@ -250,14 +250,14 @@ TEST_F(ChatTest, APushLeavesOutItsAbsentLinesAndALineWithoutASenderIsTheSystems)
   senderless->user_info.peek() = nullptr;
   receive(recv_world_chat{.content_list = {nullptr, line(0, kVega, "hello"), nullptr}});
   EXPECT_THAT(texts(kWorld), testing::ElementsAre("hello"));
-  EXPECT_EQ(hud.chat, "[70D5FF][[]Player 100102][-]hello");
+  EXPECT_EQ(hud.chat, "[70D5FF][[]Player 100102][-] hello") << "a space after the bracketed name";
   receive(recv_world_chat{.content_list = {senderless}});
-  EXPECT_EQ(hud.chat, "[70D5FF][[]][-]maintenance at noon");
+  EXPECT_EQ(hud.chat, "maintenance at noon") << "no empty brackets before the system's line";
   tap(concat(kTabs, "systemChatBt"));
   EXPECT_THAT(texts(kSystem), testing::ElementsAre("maintenance at noon"));
 
   receive(recv_world_chat{.content_list = {notice(0, 52, {typed("Kael"), typed("Orion"), nullptr})}});
-  EXPECT_THAT(hud.chat, testing::StartsWith(concat("[70D5FF][[]", Inter(text::ChatSystemSender), "][-]")));
+  EXPECT_THAT(hud.chat, testing::StartsWith(concat("[70D5FF][[]", Inter(text::ChatSystemSender), "][-] ")));
 }
 
 // Players that a search finds absent are left out, and so is the player himself: two rows for two others.

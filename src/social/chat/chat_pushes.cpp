@@ -47,6 +47,11 @@ std::string noticeText(const notice_config& notice, const proto_chat_info& messa
   return filled ? tickerText(*filled) : unfilled(notice.Info());
 }
 
+/// The sender's name in brackets and a space before what was said; a line that names no sender is its text alone.
+std::string tickerLine(std::string_view color, const std::string& name, const std::string& text) {
+  return name.empty() ? text : concat(color, "[[]", name, "][-] ", text);
+}
+
 }  // namespace
 
 void getChatInfo(const recv_world_chat& push) {
@@ -65,7 +70,7 @@ void getChatInfo(const recv_world_chat& push) {
       }
     }
     const std::string line = message->chat_type == 1 ? concat(color, Inter(text::ChatSharedBattle, name), "[-]")
-                                                     : concat(color, "[[]", name, "][-]", text);
+                                                     : tickerLine(color, name, text);
     Common::chatChannel = message->chat_sort;
     showChatLine(line);
   }
