@@ -85,5 +85,29 @@ TEST_F(EtherGiftWinTest, WhatTheListsHoldAbsentIsLeftOut) {
   EXPECT_EQ(log(), Inter(text::EtherLogOpened, "Ada") + "\n");
 }
 
+// The first draw takes no key and says "Free" where a cost of 0 stood beside the keys held; a later one shows its keys;
+// with every prize taken neither shows, nor the key's picture.
+TEST_F(EtherGiftWinTest, AFreeDrawSaysSo) {
+  open<EtherGiftWin>();
+  const std::string box = "EtherGiftWin/AnchorCenter/openBox/";
+  struct Case {
+    bool isFirstTaken, isSecondTaken, isFree, showsKeys;
+  };
+  for (const Case& each :
+       {Case{false, false, true, false}, Case{true, false, false, true}, Case{true, true, false, false}}) {
+    auto pool = makeRef(
+        proto_user_pond_goods_info{.id = 4, .goods_list = prizes({{1, each.isFirstTaken}, {1, each.isSecondTaken}})});
+    pool->loss_list = {makeRef(proto_pond_goods_loss{.need_num = 0, .open_num = 1}),
+                       makeRef(proto_pond_goods_loss{.need_num = 2, .open_num = 2})};
+    receive(recv_get_pond_goods{.open_list = {pool}});
+    EXPECT_EQ(isShown(box + "freeLab"), each.isFree);
+    EXPECT_EQ(isShown(box + "needGoodsNumLab"), each.showsKeys);
+    EXPECT_EQ(isShown(box + "needKeyImg"), each.showsKeys);
+    if (each.showsKeys) {
+      EXPECT_EQ(textAt(box + "needGoodsNumLab"), "2");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelundo

@@ -171,9 +171,13 @@ void EtherGiftWin::drawPool() {
     setActive(concat(path, "/getImg"), prize.is_use);
   }
   const bool isLeft = std::ranges::any_of(prizes, [](const auto& prize) { return !prize->is_use; });
-  for (const std::string_view control : {"/openBt", "/giveUpBt", "/needGoodsNumLab"}) {
-    setActive(concat(kOpen, control), isLeft);
+  for (const std::string_view control : {"/openBt", "/giveUpBt"}) setActive(concat(kOpen, control), isLeft);
+  // A draw that takes no key says so, rather than show a cost of 0 beside the keys held.
+  const bool isFree = _needKeyNum <= 0;
+  for (const std::string_view control : {"/needKeyImg", "/needGoodsNumLab"}) {
+    setActive(concat(kOpen, control), isLeft && !isFree);
   }
+  setActive(concat(kOpen, "/freeLab"), isLeft && isFree);
   setActive(concat(kOpen, "/closeBt"), !isLeft);
   setActive(concat(kOpen, "/timeLab"), nowOpenVo->last_time >= 0);
   if (nowOpenVo->last_time >= 0 && !isTimerPending(kGiveUpTimer)) {
