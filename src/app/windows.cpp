@@ -37,6 +37,12 @@ std::unordered_map<std::string_view, Handle<WindowBase>> newest;
 /// Each window's start and its end.
 std::uint64_t openedOrClosed = 0;
 
+/// A panel placed in a box of a window is as large as the box, which follows the screen and may grow after it came:
+/// the room's chat takes the whole of its corner, where it kept the size of its template beside an empty band.
+struct FillsItsBox final : Component {
+  void onUpdate() override { node().setSize(node().parent()->size()); }
+};
+
 Handle<WindowBase> newestOf(std::string_view name) {
   const auto found = newest.find(name);
   return found == newest.end() ? nullptr : found->second;
@@ -171,7 +177,10 @@ WindowBase* Windows::place(std::string_view name, Node& parent) {
   if (!make) return nullptr;
   auto window = make();
   WindowBase* placed = window.get();
-  addTemplate(name, parent)->attach(std::move(window));
+  const Handle<Node> node = addTemplate(name, parent);
+  node->setSize(parent.size());
+  node->attach<FillsItsBox>();
+  node->attach(std::move(window));
   logInfo("Placed {} in {}", name, parent.name());
   return placed;
 }

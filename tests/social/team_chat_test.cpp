@@ -62,5 +62,23 @@ TEST_F(TeamChatTest, APlacedPanelServesItsRoomAndGoesWithItsWindow) {
   EXPECT_EQ(opened<ITeamChatWin>(), nullptr);
 }
 
+// A placed panel fills its box, and follows it when the box grows with the screen: the line to send takes the room,
+// where it kept 155 px of its template beside an empty band.
+TEST_F(TeamChatTest, APlacedPanelFillsItsBox) {
+  auto& room = openFake(WinName::RaidRoomWin);
+  const Handle<Node> chatBox = room.node().addChild("chatBox");
+  chatBox->setSize({264, 220});
+  ASSERT_TRUE(placeWindow<ITeamChatWin>(*chatBox));
+  const Handle<Node> panel = chatBox->get("TeamChatWin");
+  const float templateWidth = panel->get("inputChatTxt")->size().x;
+  for (const Vec2 box : {Vec2{330, 300}, Vec2{460, 380}}) {
+    chatBox->setSize(box);
+    wait(0.1);
+    EXPECT_EQ(panel->size(), box);
+    EXPECT_FLOAT_EQ(panel->get("inputChatTxt")->size().x, templateWidth + box.x - 264) << box.x;
+    EXPECT_FLOAT_EQ(panel->get("chatNormalBox/chatBg")->size().y, box.y - 56) << box.y;
+  }
+}
+
 }  // namespace
 }  // namespace pelundo
