@@ -109,6 +109,13 @@ std::span<const InPlay> keptClearThisFrame() {
 
 void placeOnWindowsChange();
 
+/// Whether the box lies partly on the largest plate in play, the window's own, and partly off it, across its edge.
+bool liesAcrossTheWindowsEdge(const Rect& box, std::span<const InPlay> keepClear) {
+  const auto area = [](const InPlay& each) { return each.box.width() * each.box.height(); };
+  const auto plate = std::ranges::max_element(keepClear, {}, area);
+  return plate != keepClear.end() && plate->box.overlaps(box) && !plate->box.contains(box);
+}
+
 /// A notice that stands in the main object's list for a moment, then leaves it and floats away, no higher than what
 /// lies above it in play, so that it passes over no button or text that the player may be aiming at.
 class Notice : public View {
@@ -140,6 +147,7 @@ class Notice : public View {
 
   /// The plate stays solid, so that nothing behind shows through; what is on it fades.
   void leaveList() {
+    windowsAtRise = Windows::openingsAndClosings();
     node().setParent(Main::Instance->movieLayer, Node::Keep::WorldPlace);
     highest = node().position().y + roomToRise(keptClear());
     for (const Handle<Node>& part : node().children()) {
@@ -151,6 +159,12 @@ class Notice : public View {
 
   void onUpdate() override {
     if (!isRising) placeOnWindowsChange();
+    // A window that has opened or closed since the notice left the list may lie beneath it now: rather than lie across
+    // the edge of the window's plate, it goes at once, as it would have faded before long.
+    if (isRising && Windows::openingsAndClosings() != windowsAtRise &&
+        liesAcrossTheWindowsEdge(node().screenBox(), keptClearThisFrame())) {
+      return node().destroy();
+    }
     if (isRising) {
       // The window beneath may have changed since the notice left the list: what stands above it now stops it too.
       highest = std::min(highest, node().position().y + roomToRise(keptClearThisFrame()));
@@ -183,6 +197,8 @@ class Notice : public View {
 
   float riseDistance;
   bool isRising = false;
+  /// The windows' openings and closings when the notice left the list.
+  std::uint64_t windowsAtRise = 0;
   /// The highest that the notice's middle may come once it has left the list, in its parent's units.
   float highest = std::numeric_limits<float>::infinity();
 };

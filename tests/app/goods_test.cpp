@@ -474,6 +474,34 @@ TEST_F(GoodsTest, ANoticeFadesWhatIsOnItToFourTenthsAsItRises) {
   EXPECT_FLOAT_EQ(rising[0]->get("plate")->alpha(), 1);
 }
 
+// A window that opens beneath a notice on its way up, as the build queue over the base's building, takes it away at
+// once, where it rose on across the window's edge for the rest of its second; one that rises over nothing stays.
+TEST_F(GoodsTest, ANoticeRisingWhenAWindowOpensBeneathItGoes) {
+  templates::add(R"(
+    <Layouts>
+      <Dialog name="NoticeTestQueueWin" title="Build queue" size="940 620">
+        <Label name="firstLab" text="Every construction crew is busy."/>
+      </Dialog>
+    </Layouts>)",
+                 "notice_queue_test.xml");
+  for (const bool opensBeneath : {false, true}) {
+    SCOPED_TRACE(opensBeneath);
+    Main::Instance->leagueHelpList.push_back("Vega Marsh has sped up your work.");
+    while (Main::Instance->movieLayer->children().empty()) frames();
+    // The dialog's plate, 940 px wide in the middle of the screen, lies under the notice's right end.
+    Handle<Node> window;
+    if (opensBeneath) {
+      window = templates::make("NoticeTestQueueWin", Main::Instance->node());
+      window->attach<FakeUi>("NoticeTestQueueWin");
+    }
+    wait(0.3);
+    EXPECT_EQ(Main::Instance->movieLayer->childCount(), opensBeneath ? 0U : 1U);
+    wait(3);
+    if (window) window->destroy();
+    frames();
+  }
+}
+
 TEST_F(GoodsTest, ANoticeThatFailsDoesNotStopTheQueue) {
   Main::Instance->getGoodsMovieList.push_back(nullptr);
   Main::Instance->leagueHelpList.push_back("Lyra helped");
