@@ -58,6 +58,12 @@ void BattleField::closeField() {
   enemyRigList.clear();
   rigsById_.clear();
   shownNamesFrame_ = -1;
+  numbersPlacedFrame_ = -1;
+}
+
+std::vector<BattleField::NamePlate>& BattleField::numbersPlaced() {
+  if (std::exchange(numbersPlacedFrame_, stage().frameCount()) != stage().frameCount()) numbersPlaced_.clear();
+  return numbersPlaced_;
 }
 
 const std::vector<BattleField::NamePlate>& BattleField::shownNames() {

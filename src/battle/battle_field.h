@@ -82,6 +82,9 @@ class BattleField {
   /// Whether a shown name other than `rig`'s comes within `margin` of `box` where it is now, looking only through the
   /// names at its height across its columns. A box that is not a number may meet anything.
   bool nameMeets(const Rect& box, float margin, const Rig* rig);
+  /// The damage numbers placed so far in this frame, each with its unit, in the order of the units' late updates.
+  /// A unit's numbers keep clear of those before them and then join them.
+  std::vector<NamePlate>& numbersPlaced();
   /// Counts a unit's name while it is in the tree, so that a frame that shows no name need not look through the units.
   void watchName(Node& name);
 
@@ -105,6 +108,8 @@ class BattleField {
   std::unordered_map<int, Handle<Rig>> rigsById_;
   std::vector<NamePlate> shownNames_;
   std::int64_t shownNamesFrame_ = -1;
+  std::vector<NamePlate> numbersPlaced_;
+  std::int64_t numbersPlacedFrame_ = -1;
   /// For each column of the screen, the places of the shown names that reach into it; and the height of the tallest.
   /// With a name over every fleet, every number of every unit looked through all of them at every frame.
   std::vector<std::vector<std::uint32_t>> nameColumns_;

@@ -237,6 +237,43 @@ TEST_F(FieldTest, ANumberThatStartsAgainStandsALineAboveTheNextAndNoHigher) {
   }
 }
 
+// Two units side by side, hit at once and again: the number of the one whose late update comes later goes up over the
+// other's, so that the two read apart where they stood one over the other, «-114» across «-226».
+TEST_F(FieldTest, TheNumbersOfTwoUnitsSideBySideReadApart) {
+  for (const int beside : {0, 20, 60}) {
+    lineUp();
+    const Handle<Rig> neighbour = field.addShip({.id = 4, .x = -300 + beside, .y = 10});
+    loop.runFrame();
+    const auto numbersOf = [](const Rig& rig) {
+      std::vector<Rect> boxes;
+      for (const Handle<Label>& label : rig.node().componentsBelow<Label>()) {
+        if (label->node().name() == "num" && label->activeAndEnabled() && label->node().alpha() > 0.3F) {
+          boxes.push_back(label->node().toScreen().apply(label->textBox()));
+        }
+      }
+      return boxes;
+    };
+    int bothInSight = 0;
+    int overlapping = 0;
+    ours->changeHp(-114);
+    neighbour->changeHp(-226);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      if (frame == 20) neighbour->changeHp(-90);
+      if (frame == 40) ours->changeHp(-30);
+      wait(1.0 / 60);
+      const std::vector<Rect> one = numbersOf(*ours);
+      const std::vector<Rect> other = numbersOf(*neighbour);
+      if (!one.empty() && !other.empty()) ++bothInSight;
+      for (const Rect& each : one) {
+        overlapping +=
+            static_cast<int>(std::ranges::count_if(other, [&](const Rect& box) { return box.overlaps(each); }));
+      }
+    }
+    EXPECT_GT(bothInSight, 60) << beside;
+    EXPECT_EQ(overlapping, 0) << beside;
+  }
+}
+
 TEST_F(FieldTest, TheNumbersOfAUnitRiseClearOfTheNamesAbove) {
   // A captain's name at several heights over the unit that is hit, across the path of its rising numbers.
   for (const int above : {150, 220, 300, 380}) {

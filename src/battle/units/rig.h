@@ -203,6 +203,9 @@ class Rig final : public Component {
   void onLateUpdate() override;
   /// Damage numbers rise clear of the names of the units around: one that would touch a name goes up over it.
   void keepNumbersClearOfNames();
+  /// And clear of the numbers of the units whose late update came before in this frame: one that would touch such a
+  /// number goes up over it, so that two units hit side by side show two numbers that read apart.
+  void keepNumbersClearOfOtherUnits();
   void showLivery();
   void showOnMiniMap();
 

@@ -33,6 +33,8 @@ constexpr float kNumberGap = 0.1F;
 constexpr std::size_t kNumberNodeBytes = 152;
 /// Between a damage number and the name of another unit, on the screen.
 constexpr float kNameClearPixels = 2;
+/// Between the damage numbers of two units, on the screen.
+constexpr float kNumberClearPixels = 2;
 constexpr float kSalvoWaitSeconds = 0.5F;
 constexpr float kWarpSeconds = 0.5F;
 constexpr float kShrinkSeconds = 0.85F;
@@ -128,8 +130,9 @@ void Rig::askAhead() const {
 
 void Rig::onLateUpdate() {
   numbersAhead_ = {};
-  // A lone number has nothing to keep apart from but the names.
-  if (shownNumbers_.empty() || (shownNumbers_.size() == 1 && field.shownNames().empty())) return;
+  if (shownNumbers_.empty()) return;
+  // A lone number has nothing of its own unit to keep apart from, nor any name: only other units' numbers.
+  if (shownNumbers_.size() == 1 && field.shownNames().empty()) return keepNumbersClearOfOtherUnits();
   std::erase_if(shownNumbers_, [](const Handle<RigCostHp>& each) { return !each || each->isIdle(); });
   if (shownNumbers_.empty()) return;
   // The numbers of one unit read apart: an older one that a newer one rises into goes up ahead of it.
@@ -143,6 +146,7 @@ void Rig::onLateUpdate() {
     lowest = height + each->lineHeight() * (1 + kNumberGap);
   }
   keepNumbersClearOfNames();
+  keepNumbersClearOfOtherUnits();
   for (std::size_t index = 0; index < std::min(shownNumbers_.size(), numbersAhead_.size()); ++index) {
     const Handle<RigCostHp>& number = shownNumbers_[index];
     numbersAhead_[index] = {&handle_slots::generations[number.ticket().slot], number.address(), &number->node()};
@@ -175,6 +179,25 @@ void Rig::keepNumbersClearOfNames() {
       for (std::size_t after = place + 1; after < names.size(); ++after) clearOf(names[after]);
       break;
     }
+  }
+}
+
+void Rig::keepNumbersClearOfOtherUnits() {
+  std::vector<BattleField::NamePlate>& placed = field.numbersPlaced();
+  for (const Handle<RigCostHp>& each : shownNumbers_) {
+    if (!each || each->isIdle()) continue;
+    Rect box = each->screenBox();
+    // Each lift goes over one number before it, and may bring this one onto another above: as many rounds as there
+    // are numbers before it bring it clear of them all.
+    for (std::size_t round = 0; round <= placed.size(); ++round) {
+      const auto met = std::ranges::find_if(placed, [&](const BattleField::NamePlate& other) {
+        return other.rig != this && box.overlaps(other.box.grown(kNumberClearPixels));
+      });
+      if (met == placed.end()) break;
+      each->liftOnScreen(box.max.y - (met->box.min.y - kNumberClearPixels));
+      box = each->screenBox();
+    }
+    placed.push_back({this, box});
   }
 }
 
