@@ -59,6 +59,8 @@ class Battle final : public PlainWindow<Battle>, public IBattle, public IChatLin
   void closeAutoSkill();
 
  private:
+  /// Hides the banner of a battle watched a few seconds after the loading screen has gone.
+  void hideOnceSeen();
   /// Leaves for the scene before, and stays hidden for the next battle.
   bool mayClose() override { return active(); }
   void leave() override;

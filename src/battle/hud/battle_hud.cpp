@@ -3,10 +3,12 @@
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
+#include "app/contracts/login.h"
 #include "app/contracts/modes.h"
 #include "app/names/social.h"
 #include "app/state/battle.h"
 #include "app/state/world.h"
+#include "app/windows.h"
 #include "battle/battle.h"
 #include "battle/hud/battle_settings.h"
 #include "battle/hud/invasion_panel.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr int kHeads = 5;
 constexpr int kRelicReinforcements = 3;
 constexpr float kMessageSeconds = 3;
+/// How long the banner of a battle watched stands once the loading screen has gone, and how often it looks for that.
+constexpr float kWatchingSeconds = 4;
+constexpr float kLoadingLookSeconds = 0.25F;
 constexpr float kWinTipGrowSeconds = 0.3F;
 constexpr float kWinTipStaySeconds = 2;
 constexpr float kWinTipFadeSeconds = 2;
@@ -111,6 +116,17 @@ void Battle::setIsLookViewBattle(bool isLook) {
   messageBox->get<Label>("messageLabel")->setText(Inter(isReplay() ? text::WatchingReplay : text::WatchingBattle));
   setActive(kHeroPanel, !isWatching);
   heroActBox->setActive(!isWatching);
+  if (isWatching) hideOnceSeen();
+}
+
+// The banner of a battle watched tells so once it is in sight, then leaves the top of the field to the ships and names
+// beneath it, where it lay over them for the whole battle. A message that comes meanwhile takes its timer.
+void Battle::hideOnceSeen() {
+  every(kMessageTimer, kLoadingLookSeconds, kLoadingLookSeconds, [this] {
+    if (Windows::isActive(WinName::LoadingWin)) return;
+    cancelTimer(kMessageTimer);
+    after(kMessageTimer, kWatchingSeconds, [this] { messageBox->setActive(false); });
+  });
 }
 
 void Battle::showMessage(int textId, bool isShown) {
