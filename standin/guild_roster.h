@@ -32,8 +32,9 @@ struct Guildmate {
   /// What the team raids' rooms show: the raid score that a room may ask of those who join it.
   int raidScore;
   bool online;
-  /// The ships of the city that the server makes for him, one entry each, of the rank of its level and more of them
-  /// the higher his; none for one whose city the map places, which holds its commander's five.
+  /// The ships of his city, one entry each, of the rank of its level and more of them the higher his, be it one that
+  /// the server makes for him or one that the map places; none for one whose city the map places with its commander's
+  /// five.
   std::initializer_list<int> ships;
 };
 

@@ -255,8 +255,7 @@ struct Guild {
   /// One who is online is where his city stands, when the map has one, and else where the roster puts him.
   void place(proto_guild_member_info& member) const {
     const std::int64_t id = member.user_id;
-    const MapObject city = game.state<World>().find(id);
-    if (city && city->sort_id == MapItemSort::City) {
+    if (const MapObject city = game.state<World>().cityOf(id)) {
       member.map_area_id = city->map_area_id;
       member.x = city->x;
       member.y = city->y;
@@ -553,8 +552,7 @@ void quitPlanetTitle(Game& game, const send_quit_planet_head&) {
 /// is a record of its owner and his guild alone.
 MapObject memberCity(Game& game, const proto_guild_member_info& member) {
   World& world = game.state<World>();
-  const MapObject onMap = world.find(member.user_id);
-  if (onMap && onMap->sort_id == MapItemSort::City) return onMap;
+  if (const MapObject onMap = world.cityOf(member.user_id)) return onMap;
   const Guildmate* mate = findGuildPerson(game, member.user_id);
   auto city = makeRef<proto_map_info>(proto_map_info{
       .id = member.user_id,

@@ -58,6 +58,8 @@ class World {
   MapObject placedCityOf(std::int64_t userId);
   /// Those cities, of every commander but the player.
   List<MapObject> placedCities() const;
+  /// The commander's city, among those placed first, in an area made or not, or else among those made since.
+  MapObject cityOf(std::int64_t userId);
   /// Those of them that stand elsewhere now, those of his fleets out of its system among them, and those at home.
   List<int> shipsAway(const proto_map_info& city);
   List<int> homeShips(const proto_map_info& city);
@@ -89,8 +91,6 @@ class World {
   /// The ships of a commander that stand elsewhere: those that the rules have sent out, and those of his fleets that
   /// the fixtures place out of his city's area (any area, for one whose city is not on the map).
   List<int> shipsAwayOf(std::int64_t userId, int homeAreaId);
-  /// The commander's city, among those placed first, or else among those made since.
-  MapObject cityOf(std::int64_t userId);
   /// His fleets that stand in his city's system, which the fixtures place there.
   List<MapObject> fleetsOf(const proto_map_info& city) const;
 

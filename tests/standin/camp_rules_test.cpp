@@ -732,13 +732,19 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
 }
 
 // Every commander whom the wanted list, the exiles' list or the camp's bounties name, and whose city stands on the
-// map, is where his city is, with its wanted points, and every exile is in the exiles' system: Ione Tarn was in exile
-// in Last Lantern at 10400,9800 while her city stood in Orion Reach at 9300,9900, where it knew of none of her points,
-// and Rusk Malloy carried a bounty at a place of the Cinder Belt where no city of his stood.
+// map, is where his city is, with its wanted points, and worth what his guild's roster gives him; every exile's city
+// stands in the exiles' system, where the guild's window finds it too: Ione Tarn was in exile in Last Lantern at
+// 10400,9800 while her city stood in Orion Reach at 9300,9900, where it knew of none of her points, Rusk Malloy carried
+// a bounty at a place of the Cinder Belt where no city of his stood, and Tess Moravi was in exile at a typed place
+// where no city of hers stood, which the guild's window put nowhere.
 TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
+  constexpr std::int64_t kTessMoravi = 100205;
   ask(send_login{});
+  // Before anything shows her system.
+  ask(send_get_user_city_info{.user_id = kTessMoravi});
+  const WireJson shown = newest[recv_get_user_city_info::kId]["map_info"];
   std::map<std::int64_t, WireJson> cities;
-  for (const int area : {2, 7}) {
+  for (const int area : {2, 7, 10}) {
     ask(send_map_ui_get_city_list{.map_area_id = area});
     for (const WireJson& object : newest[recv_map_ui_get_city_list::kId]["map_list"]) {
       if (object["sort_id"] == MapItemSort::City && object["user_id"] > 0 && object["team_info"].is_null()) {
@@ -756,6 +762,9 @@ TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
     if (list != "bounties") {
       EXPECT_EQ(user["wanted_num"], city->second["city_info"]["wanted_num"]);
     }
+    if (const Guildmate* mate = findRostered(user["user_id"])) {
+      EXPECT_EQ(user["power"], mate->power);
+    }
     atTheirCities[list].insert(user["user_id"].get<std::int64_t>());
   };
   ask(send_get_wanted_user_list{});
@@ -771,8 +780,12 @@ TEST_F(StandinTest, AWantedCommanderIsWhereHisCityIsAndAnExileInExile) {
   for (const WireJson& each : newest[recv_get_world_camp_user_reward::kId]["user_list"]) {
     check("bounties", each["user_info"]);
   }
-  EXPECT_EQ(atTheirCities, (std::map<std::string, std::set<std::int64_t>>{{"wanted", {100201, 100202, 100203}},
-                                                                          {"bounties", {100201, 100202, 100208}}}));
+  EXPECT_EQ(atTheirCities,
+            (std::map<std::string, std::set<std::int64_t>>{
+                {"wanted", {100201, 100202, 100203}}, {"exiles", {100205}}, {"bounties", {100201, 100202, 100208}}}));
+  ASSERT_TRUE(cities.contains(kTessMoravi));
+  EXPECT_EQ(std::tuple(shown["map_area_id"], shown["x"], shown["y"]),
+            std::tuple(cities[kTessMoravi]["map_area_id"], cities[kTessMoravi]["x"], cities[kTessMoravi]["y"]));
 }
 
 }  // namespace pelundo::standin
