@@ -157,6 +157,10 @@ void getContest(Game& game, const send_get_user_guild_task_list&) {
                                           .guild_score = contest.score().guild,
                                           .guild_max_score = kGuildMaxScore,
                                           .cool_time = std::max(0, contest.coolUntil - now())});
+  // Once it has ended, its goods wait for the player however late he looks, as they did when it ended.
+  if (contest.ended && !contest.waiting.empty()) {
+    game.send(recv_get_guild_task_end_goods_list{.goods_list = contest.waiting});
+  }
 }
 
 /// Taking a task: only while the contest runs, with no task taken and no cool-down. The task is done a moment later.

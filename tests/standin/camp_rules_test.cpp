@@ -731,6 +731,31 @@ TEST_F(StandinTest, APlayerOfNoGuildHearsAndIsAskedByNobodyOfOne) {
   EXPECT_EQ(signedUp[0]["user_id"], newest[20001]["user_info"]["user_id"]);
 }
 
+// The guild contest's goods wait for the player once it has ended, and whenever he looks the server tells them after
+// its state, which would otherwise leave the window showing the state of a running contest: he looked the moment it
+// ended and saw the end's goods no more. Once taken, they are told no more.
+TEST_F(StandinTest, AnEndedGuildContestTellsItsWaitingGoodsWheneverThePlayerLooks) {
+  constexpr int kTask = 6201;
+  ask(send_login{});
+  ask(send_get_user_guild_task_list{});
+  // A task done lifts the guild's 1,850 over the first tier's 2,000.
+  passSeconds(31);
+  ask(send_accept_guild_task{.task_id = kTask});
+  passSeconds(6);
+  ask(send_receive_guild_task{.task_id = kTask});
+  const std::vector<int> atTheEnd = passSeconds(120);
+  EXPECT_EQ(std::ranges::count(atTheEnd, recv_get_guild_task_end_goods_list::kId), 1);
+  const int goods = static_cast<int>(newest[recv_get_guild_task_end_goods_list::kId]["goods_list"].size());
+  ASSERT_GT(goods, 0);
+  newest.erase(recv_get_guild_task_end_goods_list::kId);
+  EXPECT_EQ(ask(send_get_user_guild_task_list{}),
+            (std::vector<int>{recv_get_user_guild_task_list::kId, recv_get_guild_task_end_goods_list::kId}));
+  EXPECT_EQ(newest[recv_get_guild_task_end_goods_list::kId]["goods_list"].size(), goods);
+  ask(send_receive_guild_goods{});
+  const std::vector<int> after = ask(send_get_user_guild_task_list{});
+  EXPECT_EQ(std::ranges::count(after, recv_get_guild_task_end_goods_list::kId), 0);
+}
+
 // Every commander whom the wanted list, the exiles' list or the camp's bounties name, and whose city stands on the
 // map, is where his city is, with its wanted points, and worth what his guild's roster gives him; every exile's city
 // stands in the exiles' system, where the guild's window finds it too: Ione Tarn was in exile in Last Lantern at
