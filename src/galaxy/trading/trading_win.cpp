@@ -108,9 +108,9 @@ void ItemTradingWinPlanetList::initData(Ref<proto_cargo_planet_info> planet, int
   setActive("AnchorRight/infoBox", !isBuy);
   setText("AnchorRight/infoBox/tradingTime", IncClass::secondToTime(planet->time));
   setActive("AnchorRight/infoBox/tradingTime", planet->time > 0 && !isShort);
-  setText("AnchorLeft/tradingPrice", gameMoney);
+  setText("AnchorLeft/tradingPrice", IncClass::showGrouped(gameMoney));
   const Handle<Label> cost = get<Label>("AnchorLeft/moveNeedNumLab");
-  cost->setText(planet->need_par < 1 ? std::string("-") : concat(planet->need_par));
+  cost->setText(planet->need_par < 1 ? std::string("-") : IncClass::showGrouped(planet->need_par));
   cost->setColor(isShort ? ColorType::RedColor : ColorType::NoColor);
   setText("AnchorLeft/planetNameLab", planetConfigVo->Name());
   setText("AnchorLeft/areaNameLab",
