@@ -1,7 +1,9 @@
 #include "fleet/repair/repair_win.h"
 
 #include <algorithm>
+#include <string>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/contracts/map.h"
@@ -79,7 +81,8 @@ void ItemRepairList::initData() {
   const proto_rig_info& ship = *dataVo;
   rigGoodsVo = IncClass::getGoodsVo(GoodsSort::Rig, ship.rig_id);
   const bool isShort = Common::userVo->metal < _needMetal;
-  setText("costMetal", isShort ? concat("[FF2525]", _needMetal, "[-]") : toText(_needMetal));
+  const std::string cost = IncClass::showGrouped(_needMetal);
+  setText("costMetal", isShort ? concat("[FF2525]", cost, "[-]") : cost);
 
   // A record without a repair time mends nothing: its hull stays as the server gave it.
   const float maxHp = ship.base_info ? ship.base_info->max_hp : 0;
