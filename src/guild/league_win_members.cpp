@@ -383,7 +383,7 @@ void ItemLeagueWinMemberApplyList::initData(Ref<proto_guild_app_info> applicatio
   _id = application->id;
   setSprite("userHeadImg", application->user_pic);
   setText("memberName", IncClass::getUserName(application->short_user_name));
-  setText("memberPower", application->power);
+  setText("memberPower", IncClass::showGrouped(application->power));
   showAnswers();
   for (const bool isOk : {true, false}) {
     onTap(isOk ? "agreeBt" : "refuseBt", [this, isOk] {

@@ -1,5 +1,5 @@
-// One fleet's power is written alike wherever the game shows it: on the HUD, the cards, the reports, the ranks and
-// the modes' windows, with the thousands apart in the marks of the language.
+// One fleet's power is written alike wherever the game shows it: on the HUD, the cards, the reports, the ranks, the
+// guild's windows and the modes', with the thousands apart in the marks of the language.
 
 #include <functional>
 #include <string>
@@ -14,6 +14,9 @@
 #include "dispatch/feature.h"
 #include "fleet/cards/item_rig_hero.h"
 #include "fleet/feature.h"
+#include "guild/feature.h"
+#include "guild/fort/fort_ranks.h"
+#include "guild/league_win.h"
 #include "harness/client_test.h"
 #include "harness/fleet_records.h"
 #include "hud/feature.h"
@@ -27,6 +30,8 @@
 #include "protocol/168_defence.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_expedition_info.h"
+#include "protocol/proto_guild_app_info.h"
+#include "protocol/proto_guild_rank_info.h"
 #include "protocol/proto_guild_report_rig_info.h"
 #include "protocol/proto_report_info.h"
 #include "protocol/proto_report_rig_info.h"
@@ -46,7 +51,8 @@ constexpr int kShip = 1103;
 constexpr std::int64_t kGuild = 31;
 
 struct PowerFiguresTest : ClientTest {
-  PowerFiguresTest() : ClientTest({registerHud, registerFleet, registerDispatch, registerSocial, registerModes}) {}
+  PowerFiguresTest()
+      : ClientTest({registerHud, registerFleet, registerDispatch, registerSocial, registerGuild, registerModes}) {}
 
   static Ref<proto_hero_info> captain() { return makeCaptain({.shipId = 7, .rigId = kShip, .power = kPower}); }
 
@@ -137,6 +143,17 @@ TEST_F(PowerFiguresTest, EveryPlaceWritesTheFleetsPowerWithItsThousandsApart) {
          receive(recv_get_expedition_info{.user_list = {town}, .total_num = 6});
          tap("MarchWin/AnchorCenter/cutBox/townPanel/townBox1/townBt");
          return textAt("MarchWin/AnchorCenter/enemyBox/itemMarchWinEnemyList1/battlePoint");
+       }},
+      {"a guild's applicant",
+       [] {
+         const auto applicant = makeRef(proto_guild_app_info{.id = 5, .power = kPower});
+         return written(addRow<ItemLeagueWinMemberApplyList>(*Main::Instance, applicant), "memberPower");
+       }},
+      {"a guild in the fort battles' ranking",
+       [] {
+         const auto line = addRowFrom<ItemBaseBattleRankList>("ItemBaseBattleWinHonorList", *Main::Instance);
+         line->initLeagueRank(makeRef(proto_guild_rank_info{.rank = 4, .power = kPower}));
+         return written(line, "leagueBox/moneyNumLab");
        }},
       {"a line of the power ranking",
        [] {

@@ -42,7 +42,7 @@ void ItemBaseBattleRankList::initLeagueRank(const Ref<proto_guild_rank_info>& en
   showRank(box, entry->rank);
   setLabel(box, "nameLab", IncClass::getGuildName(entry->short_guild_info));
   setLabel(box, "serverLab", IncClass::getServerName(entry->server_id));
-  setLabel(box, "moneyNumLab", toText(entry->power));
+  setLabel(box, "moneyNumLab", IncClass::showGrouped(entry->power));
   setLabel(box, "baseNumLab", toText(entry->user_num));
   box.get<Sprite>("leagueIcon")->setSprite(concat("league", entry->short_guild_info->guild_icon_id));
 }
