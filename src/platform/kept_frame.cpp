@@ -60,14 +60,21 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   settling_ = settles || hides;
   if (settling_) setAside();
   if (hides) asideInFade_ = true;
-  if (!keptHolds) letGo();
+  if (!keptHolds) {
+    noteGone(width, height);
+    letGo();
+  }
 
   // What the frame before drew too, in any place among its quads.
   double stableScreens = 0;
   if (!before_.empty() && width == beforeWidth_ && height == beforeHeight_) {
-    stableScreens =
-        choose([&](std::size_t quad) { return quad < keepsUpTo && *beforeSlot(hashes_[quad]) != kEmptySlot; },
-               [&](std::size_t quad) { *beforeSlot(hashes_[quad]) = kTakenSlot; }, stable_, width, height);
+    seenBefore_.assign(now_.size(), 0);
+    stableScreens = choose(
+        [&](std::size_t quad) {
+          seenBefore_[quad] = *beforeSlot(hashes_[quad]) != kEmptySlot;
+          return quad < keepsUpTo && seenBefore_[quad] != 0;
+        },
+        [&](std::size_t quad) { *beforeSlot(hashes_[quad]) = kTakenSlot; }, stable_, width, height);
   }
 
   // Taken back once the window has gone, where little that stands still is drawn over it: beneath a dialog whose
@@ -91,11 +98,10 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
           [&](std::size_t quad) { return stable_[quad] != 0 && std::ranges::binary_search(letGo_, hashes_[quad]); },
           [](std::size_t) {}, pictured_, width, height);
     }
-    if (heldScreens >= kWorthKeeping && stableScreens < heldScreens + kWorthKeepingMore) {
-      plan = keep(batches, heldScreens, width, height);
-    } else {
-      std::swap(pictured_, stable_);
-      plan = keep(batches, stableScreens, width, height);
+    const bool held = heldScreens >= kWorthKeeping && stableScreens < heldScreens + kWorthKeepingMore;
+    if (!takeIn(batches, keepsUpTo, held ? heldScreens : stableScreens, width, height, plan)) {
+      if (!held) std::swap(pictured_, stable_);
+      plan = keep(batches, held ? heldScreens : stableScreens, width, height);
     }
   } else {
     pictured_.assign(now_.size(), 0);
@@ -117,6 +123,60 @@ KeptFrame::Plan KeptFrame::plan(std::span<const Vertex> vertices, std::span<cons
   beforeHeight_ = height;
   last_ = plan;
   return plan;
+}
+
+bool KeptFrame::takeIn(std::span<const Batch> batches, std::size_t keepsUpTo, double screens, int width, int height,
+                       Plan& plan) {
+  if (gone_.empty() || settling_ || drawn_.quads.empty()) return false;
+  // What the picture stood for and is drawn again, and what came in this frame where some of it went: not what came
+  // where a quad drawn over the copy was, as a ship that drifts over the base, which would break it again.
+  const auto overGone = [&](const Box& box) {
+    return std::ranges::any_of(gone_, [&](const Box& other) {
+      return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+    });
+  };
+  const double taken = choose(
+      [&](std::size_t quad) {
+        if (quad >= keepsUpTo) return false;
+        if (seenBefore_[quad] != 0) return std::ranges::binary_search(letGo_, hashes_[quad]);
+        return overGone(boxes_[quad]);
+      },
+      [](std::size_t) {}, takenIn_, width, height);
+  const double gained = taken - screens;
+  if (gained < kWorthKeepingMore) return false;
+  const Picture drawn = drawn_;
+  const Picture leading = leading_;
+  const Picture backdrop = backdrop_;
+  const bool backdropDrawn = backdropDrawn_;
+  std::swap(pictured_, takenIn_);
+  plan = keep(batches, taken, width, height);
+  // Drawn again within the box, the picture costs about as many screens there as it stands for in all.
+  const double boxScreens =
+      static_cast<double>(plan.redrawn.width) * plan.redrawn.height / (static_cast<double>(width) * height);
+  if (plan.inPart && boxScreens * taken < gained) return true;
+  std::swap(pictured_, takenIn_);
+  kept_.clear();
+  drawn_ = drawn;
+  leading_ = leading;
+  backdrop_ = backdrop;
+  backdropDrawn_ = backdropDrawn;
+  return false;
+}
+
+void KeptFrame::noteGone(int width, int height) {
+  gone_.clear();
+  if (settling_ || width != kept_.width || height != kept_.height) return;
+  sortedHashes_ = hashes_;
+  std::ranges::sort(sortedHashes_);
+  for (const DrawnQuad& quad : kept_.quads) {
+    if (std::ranges::binary_search(sortedHashes_, hashOf(quad))) continue;
+    // Many quads gone are a scene that moves or changes, not a few small ones changed.
+    if (gone_.size() == kMostGone) {
+      gone_.clear();
+      return;
+    }
+    gone_.push_back(boxOf(quad, width, height));
+  }
 }
 
 double KeptFrame::hiddenScreens() {

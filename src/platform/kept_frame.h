@@ -34,6 +34,10 @@ namespace pelundo::platform {
 /// changes beneath it, is drawn again the same way over black within the box: a few lines of text in place of the
 /// base's three and a half screens.
 ///
+/// A quad that changes beneath much else, as a pulsing card of a panel drawn just after the base's backdrop, would
+/// leave all drawn over it out of the picture drawn again, to be drawn over the copy in every frame: where a few such
+/// quads went and others came in their place, the picture takes those in at once and is drawn again within their box.
+///
 /// A window that settles over the base breaks the picture kept beneath it while it faded in, and one that covers the
 /// screen leaves every quad of the base out; closing it, the base's picture had to be drawn anew, its three and a half
 /// screens. So the picture kept beneath a window that fades in is set aside, in the place of the backdrop's, as the
@@ -160,6 +164,13 @@ class KeptFrame {
   void planBackdrop(std::span<const Batch> batches, Plan& plan, int width, int height);
   /// Whether the picture kept anew over the backdrop's may be drawn again in part, and where.
   void planPart(Plan& plan, int width, int height);
+  /// Whether the picture that stopped holding is drawn again at once for the quads that it still stands for and those
+  /// that came in their stead or among them, changed or new, as `plan`: where a few small quads beneath much else
+  /// changed, all over them would wait for them, and `screens` less be kept, while the picture drawn again only within
+  /// their box costs little.
+  bool takeIn(std::span<const Batch> batches, std::size_t keepsUpTo, double screens, int width, int height, Plan& plan);
+  /// Notes in `gone_` the boxes of the kept picture's quads that this frame does not draw, as it stops holding.
+  void noteGone(int width, int height);
   /// The screens' worth of pixels of the kept picture's quads that this frame does not draw at all.
   double hiddenScreens();
   /// Sets the kept picture aside as the backdrop's, for the frames after a window that settles over it.
@@ -201,6 +212,12 @@ class KeptFrame {
   std::vector<std::vector<std::uint32_t>> cells_;
   int cellsAcross_ = 0;
   std::vector<std::uint8_t> stable_;
+  /// For each quad of this frame, whether the frame before drew it too; and those that a picture taken in stands for.
+  std::vector<std::uint8_t> seenBefore_, takenIn_;
+  /// The boxes of the quads of the picture that stopped holding in this frame that it does not draw, unless more than
+  /// `kMostGone` went.
+  std::vector<Box> gone_;
+  static constexpr std::size_t kMostGone = 64;
   std::vector<std::uint8_t> pictured_;
 
   /// The quads that the kept picture stands for; none when there is no picture.

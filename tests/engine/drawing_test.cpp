@@ -732,6 +732,34 @@ TEST_F(Drawing, APictureKeptAgainFromBlackInPartShowsAsDrawingEveryFrameWholeDoe
       });
 }
 
+// A card beneath a translucent sheet that grows and shrinks by a pixel, as a pulsing one does, is taken into the kept
+// picture as it changes, which is drawn again only within its box: the frames show what drawing each whole shows.
+TEST_F(Drawing, AChangedQuadTakenIntoTheKeptPictureShowsAsDrawingEveryFrameWholeDoes) {
+  using Step = platform::KeptFrame::Step;
+  const struct {
+    float moving, card;
+    Step step;
+    bool inPart;
+  } frames[] = {{10, 40, Step::DrawAll, false}, {20, 40, Step::Keep, false}, {30, 41, Step::Keep, true},
+                {40, 41, Step::Reuse, false},   {50, 39, Step::Keep, true},  {60, 40, Step::Keep, true}};
+  showsAsDrawingWhole(
+      frames,
+      [&](DrawList& into, const auto& each) {
+        into.clear();
+        into.fill(state, whole, {Color::rgb(0x204080)});
+        into.fill(state, {{20, 20}, {each.card, each.card}}, {Color::rgb(0xC08020)});
+        into.fill({state.toScreen, 0.45F, state.clip}, whole, {Color::rgb(0x40C0A0)});
+        into.fill(state, {{each.moving, 80}, {each.moving + 10, 90}}, {Color::rgb(0x00FF00)});
+      },
+      [](const auto& plan, const auto& each) {
+        EXPECT_EQ(plan.step, each.step) << each.moving;
+        EXPECT_EQ(plan.inPart, each.inPart) << each.moving;
+        if (plan.step != Step::DrawAll) {
+          EXPECT_EQ(plan.quads, 3U) << each.moving;
+        }
+      });
+}
+
 // A window fades in over a still base, settles and closes, one that dims the base and one that hides it: the settled
 // window, drawn over the base's picture set aside or from black, and the base after it, that picture taken back,
 // show what drawing each frame whole shows.

@@ -433,6 +433,44 @@ TEST(KeptFrame, DrawsAPictureKeptAgainFromBlackOnlyWhereItsQuadsCameOrWentWithin
   }
 }
 
+// A card that pulses beneath the glow, as one of a panel drawn just after the base's backdrop does, would leave all
+// drawn over it waiting for it each time it changes, the backdrop alone kept: the picture takes in the card's new
+// quads at once and is drawn again only within their box, and what drifts over the copy elsewhere stays out of it.
+TEST(KeptFrame, TakesInAChangedQuadBeneathMuchElseAndDrawsThePictureAgainOnlyWithinItsBox) {
+  const auto frame = [](float card, float drifting) {
+    Frame each;
+    each.add(each.backdrop, kBackdropTexture, {{0, 0}, {kSide, kSide}});
+    each.add(each.atlas, kAtlasTexture, {{10, 10}, {card, card}}, 2);
+    each.add(each.atlas, kAtlasTexture, {{0, 0}, {kSide, kSide}}, 1, 112);
+    each.add(each.atlas, kAtlasTexture, {{drifting, 80}, {drifting + 10, 90}}, 3);
+    return each;
+  };
+  const struct {
+    const char* what;
+    float card;
+    std::size_t quads;
+    bool inPart;
+    PixelRect redrawn;
+  } cases[] = {
+      {"the card a pixel larger", 31, 3, true, {9, 9, 23, 23}},
+      {"the card a pixel smaller", 29, 3, true, {9, 9, 22, 22}},
+      {"the card over half the screen, too large a box", 80, 1, false, {}},
+  };
+  for (const auto& each : cases) {
+    KeptFrame kept;
+    frame(30, 10).planIn(kept);
+    expectPlan(frame(30, 20).planIn(kept), Step::Keep, 3, each.what);
+    const KeptFrame::Plan plan = frame(each.card, 30).planIn(kept);
+    expectPlan(plan, Step::Keep, each.quads, each.what);
+    EXPECT_EQ(plan.inPart, each.inPart) << each.what;
+    EXPECT_EQ(plan.redrawn, each.redrawn) << each.what;
+    if (each.inPart) {
+      EXPECT_EQ(pictured(kept), (std::vector<std::uint8_t>{1, 1, 1, 0})) << each.what;
+      expectPlan(frame(each.card, 40).planIn(kept), Step::Reuse, 3, each.what);
+    }
+  }
+}
+
 // A window fading in over the base is drawn after the kept picture, its quads from the sixth on. As it settles, the
 // picture kept beneath it is set aside, and the picture kept anew begins as a copy of it where the base comes first, as
 // beneath a dialog; once the window has closed and the base is as it was, the picture set aside is taken back.
