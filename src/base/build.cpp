@@ -1,5 +1,7 @@
 #include "base/build.h"
 
+#include <algorithm>
+
 #include "app/constants/goods.h"
 #include "app/goods.h"
 #include "app/names/base.h"
@@ -36,6 +38,11 @@ constexpr char kAskedTimer[] = "asked";
 constexpr float kPulseAlpha = 0.5F;
 constexpr float kPulseSeconds = 0.5F;
 constexpr float kShortestRepairStep = 0.001F;
+/// The countdown of a running upgrade stands above its building's picture, its middle at least this far above the top
+/// of what the picture draws, and the buttons that hang beneath it over no more than the picture's top third, clear of
+/// its middle.
+constexpr float kCountdownAbove = 24;
+constexpr float kButtonsReach = 1.0F / 3;
 
 }  // namespace
 
@@ -159,6 +166,14 @@ void Build::showPicture() {
 void Build::setPicture(std::string_view name) {
   buildBt->setNormalSprite(name);
   buildBt->sprite()->useNativeSize();
+  const Node& image = buildBt->node();
+  const Rect drawn = buildBt->sprite()->drawnBox();
+  const float top = image.position().y + drawn.max.y * image.scale().y;
+  const Handle<Node> button = lvUpBox->get("buildQuickUpBt");
+  const float hanging = -(button->position().y + button->box().min.y);
+  const float above = std::max(kCountdownAbove, hanging - drawn.height() * image.scale().y * kButtonsReach);
+  countdownHome = {lvUpBox->position().x, top + above};
+  lvUpBox->setPosition(countdownHome);
 }
 
 const std::string& Build::picture() const { return buildBt->normalSprite(); }

@@ -37,6 +37,9 @@ class Build final : public IBuild {
   float jobProgress() const { return ratio(needTime - nowTime, needTime); }
   const std::string& picture() const;
 
+  /// Where the countdown of a running upgrade stands unless the HUD would cover it: above the picture.
+  Vec2 countdownHome{0};
+
   /// Absent for an empty tower slot. The towers of one kind share theirs.
   Ref<proto_build_info> dataVo;
   Ref<Goods> equipGoodsVo;  ///< What a tower is armed with.

@@ -90,6 +90,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
   void reframe() { framedFor = Vec2(0); }
   Vec2 groundShiftFor(float height) const;
   float sideShiftFor(float width, Vec2 shift) const;
+  void keepCountdownsClearOfHud(const SysWin& hud);
   void keepNamesClearOfColumns(const SysWin& hud);
 
   Handle<Node> dragLayer;

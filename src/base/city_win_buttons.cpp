@@ -78,8 +78,9 @@ constexpr char kFanTask[] = "fan";
 /// whose names stand as low as its own, and pass beneath them where an arc would rise onto them.
 constexpr float kBuildingFanDrop = 108;
 constexpr float kBuildingFanRise = 0.06F;
-/// The glide to a building leaves it this far above the middle of the screen, so that it and the fan beneath it stand
-/// in the middle, and the names of the buildings below the fan stay above the HUD's rows at the foot.
+/// The glide to a building that opens its fan leaves it this far above the middle of the screen, so that it and the fan
+/// beneath it stand in the middle, and the names of the buildings below the fan stay above the HUD's rows at the foot.
+/// Closing the fan centres the building again, which leaves room above it for the countdowns of the buildings there.
 constexpr float kFanLift = 64;
 constexpr float kShopFanDrop = 150;
 constexpr float kShopFanRise = 0.6F;
@@ -156,7 +157,7 @@ void CityWin::openBuildButtonGroup(IBuild& tapped) {
   playButtonSound();
   Common::autoOpenBuildId = 0;
   if (nowBuild.get() == &build) {
-    IncClass::gotoCityPosition(build.node(), kFanLift);
+    IncClass::gotoCityBuildPosition(build);
     return hideBuildButtonList();
   }
 

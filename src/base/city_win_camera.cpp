@@ -12,6 +12,7 @@
 #include "app/rules.h"
 #include "app/state/player.h"
 #include "app/state/world.h"
+#include "base/build.h"
 #include "base/city_win.h"
 #include "engine/stage.h"
 #include "hud/sys_win.h"
@@ -169,7 +170,66 @@ void CityWin::onUpdate() {
 
 // After the update, once the HUD has laid out its columns for the screen of this frame.
 void CityWin::onLateUpdate() {
-  if (const auto* hud = opened<SysWin>()) keepNamesClearOfColumns(*hud);
+  const auto* hud = opened<SysWin>();
+  if (!hud) return;
+  keepCountdownsClearOfHud(*hud);
+  keepNamesClearOfColumns(*hud);
+}
+
+// A running upgrade's countdown stands above its building, where the HUD's plates at the top, its buffs and its column
+// at the right may lie over it on a base whose upper buildings are busy. There it moves the shorter way clear of them,
+// as far as it must: aside, as long as its middle stays over the building's picture, or down onto the picture, by at
+// most its own height, and goes back once the ground has moved on.
+void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
+  constexpr float kGap = 4;
+  constexpr float kDeepest = 48;
+  std::vector<Rect> plates;
+  const auto addShown = [&plates](const auto& self, const Handle<Node>& node) -> void {
+    if (!node || !node->activeInTree()) return;
+    if (node->children().empty() || node->component<Sprite>()) plates.push_back(node->screenBox());
+    for (const Handle<Node>& child : node->children()) self(self, child);
+  };
+  for (const std::string_view corner : {"AnchorTopLeft", "AnchorTop", "AnchorTopRight", "AnchorRight"})
+    addShown(addShown, hud.find(corner));
+
+  for (const Handle<Node>& site : movePanel->children()) {
+    const Handle<Build> build = site->component<Build>();
+    const Handle<Node> countdown = site->find("lvUpBox");
+    if (!build || !countdown) continue;
+    if (countdown->position() != build->countdownHome) countdown->setPosition(build->countdownHome);
+    if (!countdown->activeInTree()) continue;
+    const Handle<Node> building = pictureOf(*site);
+    const Rect picture = (building ? building : site)->screenBox();
+    const Rect home = shownOnScreen(*countdown);
+    const auto clearAt = [&](Vec2 by) {
+      const Rect box{home.min + by, home.max + by};
+      return std::ranges::none_of(plates, [&](const Rect& plate) { return box.overlaps(plate); });
+    };
+    if (clearAt(Vec2(0))) continue;
+    // The ways that set it just past an edge of a plate near it, across, down or both, nearest first.
+    const float deepest = std::abs(site->toScreen().applyToVector(Vec2(0, kDeepest)).y);
+    const Rect reach = home.grown(home.width());
+    std::vector<float> downs{0};
+    std::vector<float> asides{0};
+    for (const Rect& plate : plates) {
+      if (!plate.overlaps(reach)) continue;
+      downs.push_back(plate.max.y + kGap - home.min.y);
+      asides.push_back(plate.min.x - kGap - home.max.x);
+      asides.push_back(plate.max.x + kGap - home.min.x);
+    }
+    std::vector<Vec2> ways;
+    for (const float down : downs) {
+      for (const float aside : asides) ways.emplace_back(aside, down);
+    }
+    std::ranges::stable_sort(ways, {}, [](Vec2 way) { return std::abs(way.x) + std::abs(way.y); });
+    const auto allowed = [&](Vec2 way) {
+      const float middle = home.centre().x + way.x;
+      return way.y >= 0 && way.y <= deepest && middle >= picture.min.x && middle <= picture.max.x;
+    };
+    const auto way = std::ranges::find_if(ways, [&](Vec2 way) { return allowed(way) && clearAt(way); });
+    const Vec2 by = way == ways.end() ? Vec2(0) : *way;
+    if (by != Vec2(0)) countdown->setPosition(site->fromScreen(site->toScreen().apply(build->countdownHome) + by));
+  }
 }
 
 // The HUD's columns at the sides, which the ground runs on beneath: the notices at the left, with the red points that
@@ -188,7 +248,8 @@ void CityWin::onLateUpdate() {
 // the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot,
 // or the controls beneath the notices at the left, would cover, as on ground that a glide to a building has left low,
 // rises above them while its middle stays over its building's picture, and an empty site's above its build button too;
-// so does one under the fan of a chosen building's buttons. A name rises above its own building's countdown too, steps
+// so does one under the fan of a chosen building's buttons. A name rises above the countdowns of running upgrades too,
+// its own building's and a neighbour's below, which stands above that building, and it steps
 // aside of its own resource bubble where rising carries it onto the bubble, and keeps its place where rising would
 // carry it onto another name, as on a base where many buildings are busy at once. A hidden picture never measures where
 // a name may go: an empty site's is its pad.
@@ -231,6 +292,12 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   // The buttons that fan out under a chosen building would lie over its name and its neighbours': they rise above
   // them too, onto their buildings, and come down again once the fan is put away.
   addRow(movePanel->find("buildButtonList/buildButtonGrid"));
+  // So do the countdowns of running upgrades, which stand above their buildings, where the name of a neighbour above
+  // lies: it rises above them onto its own building.
+  for (const Handle<Node>& site : movePanel->children()) {
+    const Handle<Node> countdown = site->find("lvUpBox");
+    if (countdown && countdown->activeInTree()) rows.push_back(shownOnScreen(*countdown));
+  }
   const float width = stage().screen().pixels.x;
 
   std::vector<std::pair<Handle<Node>, Rect>> plates = namePlates(*movePanel);

@@ -184,6 +184,20 @@ TEST_F(CityTest, OutputShowsFromTenAndStopsAtTheBuildingsCapacity) {
   EXPECT_EQ(textsIn(onGround("particleBox/pickUpBox")), "14,710");
 }
 
+TEST_F(CityTest, ARunningUpgradesCountdownStandsAboveItsBuildingAndItsButtonsAboveTheMiddleOfThePicture) {
+  merge({upgrading(BuildId::Metal, 50), upgrading(BuildId::Core, 50), upgrading(BuildId::CityDef, 50)});
+  frames(2);
+  for (const std::string_view site : {"metalBox", "coreBox", "defensiveFieldBox"}) {
+    SCOPED_TRACE(site);
+    const Handle<Node> picture = at(onGround(concat(site, "/buildBt")));
+    const Rect drawn = picture->toScreen().apply(picture->component<Sprite>()->drawnBox());
+    const Rect countdown = at(onGround(concat(site, "/lvUpBox")))->screenBox();
+    const Rect speedUp = at(onGround(concat(site, "/lvUpBox/buildQuickUpBt")))->screenBox();
+    EXPECT_LE(countdown.max.y, drawn.min.y);
+    EXPECT_LE(speedUp.max.y, drawn.min.y + drawn.height() / 3 + 0.01F);
+  }
+}
+
 TEST_F(CityTest, TheButtonsFollowTheirOwnBuildingOnly) {
   const Record top = building(BuildId::Dock, 10);
   top->need_game_money = top->next_need_time = 0;
