@@ -201,7 +201,8 @@ void JoinLeagueWin::joinLeague() {
   if (isCooling()) return IncClass::tipWin(Inter(text::GuildJoinWait, IncClass::secondToTime(infoVo.last_time)));
   if (!nowChooseLeagueItem) return;
   auto& guild = *nowChooseLeagueItem->dataVo;
-  if (roomOf(guild) < userVo->exp) return IncClass::tipWin(Inter(text::GuildNoRoom, userVo->exp));
+  if (roomOf(guild) < userVo->exp)
+    return IncClass::tipWin(Inter(text::GuildNoRoom, IncClass::showGrouped(userVo->exp)));
   askedGuildId = guild.id;
   Net::send(send_app_join_guild{.user_guild_id = guild.id});
   guild.is_doing = true;
@@ -291,7 +292,7 @@ void ItemJoinLeagueWinLeagueList::initData(Ref<proto_user_guild_info> guild) {
   setText("leagueLv", IncClass::showLevel(data.lv));
   setText("leagueName", IncClass::getGuildName(data.short_guild_name));
   auto room = get<Label>("leagueCivilization");
-  room->setText(toText(roomOf(data)));
+  room->setText(IncClass::showGrouped(roomOf(data)));
   room->setColor(userVo->exp >= roomOf(data) ? ColorType::RedColor : ColorType::NoColor);
   setText("joinCondition", conditionName(data.condition));
 }

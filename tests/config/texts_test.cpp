@@ -239,8 +239,12 @@ TEST_F(TextsTest, AWordingThatHoldsATermHoldsItsTranslation) {
 // seats, and Japanese «空き» above figures like 11000.
 TEST_F(TextsTest, AChineseOrJapaneseWordNamesWhatItsWindowShows) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"tc", "Fly-by", "飛行展示"}, {"cn", "Fly-by", "飞行展示"}, {"jp", "Fly-by", "飛行展示"},
-      {"tc", "Room", "可容文明"},   {"cn", "Room", "可容文明"},   {"jp", "Room", "文明枠"},
+      {"tc", "Fly-by", "飛行展示"},
+      {"cn", "Fly-by", "飞行展示"},
+      {"jp", "Fly-by", "飛行展示"},
+      {"tc", "Civilization room", "可容文明"},
+      {"cn", "Civilization room", "可容文明"},
+      {"jp", "Civilization room", "文明枠"},
   };
   for (const auto& [code, english, expected] : cases) {
     SCOPED_TRACE(code);
