@@ -43,6 +43,8 @@ struct BossGuild {
     for (const Member& each : members) {
       const MapObject fleet = game.state<World>().area(kBossArea).map_list.find(
           [&](const MapObject& object) { return object->team_info && object->user_id == each->user_id; });
+      // The player may have called his fleet home.
+      if (!fleet && each->user_id == player.user.user_id) continue;
       if (!fleet) fail(concat(each->user_id, " has no fleet in the boss area"));
       each->x = fleet->x;
       each->y = fleet->y;

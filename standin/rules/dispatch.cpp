@@ -23,20 +23,7 @@ void listCaptains(Game& game, const send_team_hero_list&) {
 }
 
 void listTeams(Game& game, const send_get_team_list&) {
-  recv_get_team_list reply;
-  for (const auto& march : game.state<Marches>().all()) {
-    const proto_map_info& fleet = *march->fleet;
-    const auto team = makeRef(proto_team_info{.team_id = fleet.id,
-                                              .team_num = reply.team_list.size() + 1,
-                                              .mission_type = fleet.team_info->mission_type,
-                                              .map_area_id = fleet.map_area_id,
-                                              .x = fleet.x,
-                                              .y = fleet.y});
-    for (const auto id : march->captainIds)
-      team->hero_list.push_back(game.player().withShip(game.player().captain(id)));
-    reply.team_list.push_back(team);
-  }
-  game.send(reply);
+  game.send(recv_get_team_list{.team_list = game.state<Marches>().teams()});
 }
 
 void tellCost(Game& game, const send_team_get_battle_res& request) {

@@ -309,9 +309,7 @@ void postFleets(Game& game) {
   World& world = game.state<World>();
   List<std::int64_t> free;
   for (const auto& captain : game.player().captains) {
-    const bool isOut =
-        marches.all().any([&](const auto& march) { return march->captainIds.contains(captain->user_hero_id); });
-    if (!isOut && captain->user_rig_id > 0) free.push_back(captain->user_hero_id);
+    if (!marches.isOut(captain->user_hero_id) && captain->user_rig_id > 0) free.push_back(captain->user_hero_id);
   }
   const auto take = [&free](int count) {
     List<std::int64_t> ids;
@@ -342,23 +340,7 @@ void postFleets(Game& game) {
 
 void listTeams(Game& game, const send_get_planet_team_list&) {
   postFleets(game);
-  Player& player = game.player();
-  recv_get_planet_team_list reply;
-  for (const Ref<March>& march : game.state<Marches>().all()) {
-    const proto_map_info& fleet = *march->fleet;
-    const Vec2 here = World::whereIs(fleet);
-    auto team = makeRef(proto_team_info{.team_id = fleet.id,
-                                        .team_num = fleet.team_info->team_num,
-                                        .mission_type = fleet.team_info->mission_type,
-                                        .map_area_id = fleet.map_area_id,
-                                        .x = toInt(here.x),
-                                        .y = toInt(here.y)});
-    for (const std::int64_t captainId : march->captainIds) {
-      if (const auto captain = player.captain(captainId)) team->hero_list.push_back(player.withShip(captain));
-    }
-    reply.team_list.push_back(team);
-  }
-  game.send(reply);
+  game.send(recv_get_planet_team_list{.team_list = game.state<Marches>().teams()});
 }
 
 const Rules kRules{offerBuildings, placeBuilding, hurry, raise, tearDown, listTeams};

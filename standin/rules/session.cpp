@@ -12,6 +12,7 @@
 #include "standin/rules/ancient_relic_map.h"
 #include "standin/rules/guild.h"
 #include "standin/rules/region.h"
+#include "standin/world/marches.h"
 #include "support/fault.h"
 #include "support/strings.h"
 #include "tables/unlock_fun_config.h"
@@ -94,6 +95,8 @@ void logIn(Game& game, const send_login& request) {
   if (player.user.fun_list.empty()) {
     player.user.fun_list = player.user.new_step > 0 ? game.state<Base>().functions() : everyFunctionOpen();
   }
+  // His fleets that the fixtures place are out from the start, and so are their captains.
+  game.state<Marches>();
   player.markAllSent();
   game.send(recv_user_info{.user_info = makeRef(player.user)});
   sendBag(game, {});

@@ -3,6 +3,8 @@
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
 #include "app/constants/map.h"
+#include "support/fault.h"
+#include "support/strings.h"
 #include "tables/map_res_config.h"
 #include "tables/planet_config.h"
 
@@ -77,7 +79,29 @@ int battleTypeAgainst(int sortId) {
   }
 }
 
-Marches::Marches(Game& game) : game(game), world(game.state<World>()) {}
+Marches::Marches(Game& game) : game(game), world(game.state<World>()) {
+  for (const MapObject& fleet : world.placedFleetsOf(game.player().user.user_id)) adopt(fleet);
+}
+
+void Marches::adopt(const MapObject& fleet) {
+  const Player& player = game.player();
+  List<std::int64_t> crew;
+  for (const auto& place : fleet->team_info->rig_list) {
+    const auto captain = player.captains.find([&](const auto& each) {
+      const auto ship = player.ship(each->user_rig_id);
+      return ship && ship->rig_id == place->rig_id && !crew.contains(each->user_hero_id);
+    });
+    if (!captain) fail(concat("the player's fleet ", fleet->id, " holds a ship ", place->rig_id, " under no captain"));
+    crew.push_back(captain->user_hero_id);
+    captain->state = fleet->state;
+  }
+  proto_map_team_info& team = *fleet->team_info;
+  while (marches.any([&](const auto& march) { return march->fleet->team_info->team_num == team.team_num; }) ||
+         team.team_num == 0) {
+    ++team.team_num;
+  }
+  marches.push_back(makeRef(March{.fleet = fleet, .captainIds = crew}));
+}
 
 Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
   Player& player = game.player();
@@ -109,7 +133,14 @@ Ref<March> Marches::muster(const List<std::int64_t>& captainIds) {
 Ref<March> Marches::fleetFor(const proto_team_atk& order) {
   if (order.team_id != 0) return find(order.team_id);
   const auto captainIds = order.hero_id_list.filter([](std::int64_t id) { return id > 0; });
-  return captainIds.empty() ? nullptr : muster(captainIds);
+  if (captainIds.empty() || captainIds.any([&](std::int64_t id) { return isOut(id); })) return nullptr;
+  return muster(captainIds);
+}
+
+bool Marches::isOut(std::int64_t captainId) const {
+  const auto captain = game.player().captain(captainId);
+  return (captain && captain->state != ArmyState::Free) ||
+         marches.any([&](const auto& march) { return march->captainIds.contains(captainId); });
 }
 
 Ref<March> Marches::find(std::int64_t id) const {
@@ -361,6 +392,27 @@ Ref<proto_mission_info> Marches::missionOf(const March& march) const {
       mission.hero_list.push_back(game.player().withShip(captain));
   }
   return makeRef(mission);
+}
+
+List<Ref<proto_team_info>> Marches::teams() const {
+  List<Ref<proto_team_info>> teams;
+  for (const Ref<March>& march : marches) {
+    const proto_map_info& fleet = *march->fleet;
+    const Vec2 here = World::whereIs(fleet);
+    auto team = makeRef(proto_team_info{.team_id = fleet.id,
+                                        .team_num = fleet.team_info->team_num,
+                                        .mission_type = fleet.team_info->mission_type,
+                                        .map_area_id = fleet.map_area_id,
+                                        .x = toInt(here.x),
+                                        .y = toInt(here.y)});
+    for (const std::int64_t captainId : march->captainIds) {
+      if (const auto captain = game.player().captain(captainId))
+        team->hero_list.push_back(game.player().withShip(captain));
+    }
+    teams.push_back(team);
+  }
+  teams.sortBy([](const auto& team) { return team->team_num; });
+  return teams;
 }
 
 }  // namespace pelundo::standin

@@ -2,6 +2,7 @@
 
 #include "protocol/proto_mission_info.h"
 #include "protocol/proto_team_atk.h"
+#include "protocol/proto_team_info.h"
 #include "standin/world/world.h"
 
 namespace pelundo::standin {
@@ -27,8 +28,9 @@ struct March {
   Jobs::Id job = 0;
 };
 
-/// The player's fleets on the map: `game.state<Marches>()`. A fleet that is sent to a deposit gathers there and comes
-/// home; one sent to a friend or a spot stands there; at anything else it fights, and then comes home.
+/// The player's fleets on the map: `game.state<Marches>()`, those that the fixtures place among them. A fleet that is
+/// sent to a deposit gathers there and comes home; one sent to a friend or a spot stands there; at anything else it
+/// fights, and then comes home. A captain is in one fleet at a time, and is not at home until it has come back.
 class Marches {
  public:
   static constexpr float kSpeed = 60;
@@ -39,8 +41,11 @@ class Marches {
 
   /// Mans a new fleet with these captains (`user_hero_id`) and their ships. It waits at the base for an order.
   Ref<March> muster(const List<std::int64_t>& captainIds);
-  /// The fleet that an order names by `team_id`, else a new one of its `hero_id_list`; absent when it has neither.
+  /// The fleet that an order names by `team_id`, else a new one of its `hero_id_list`; absent when it has neither, or
+  /// when one of those captains is not at home.
   Ref<March> fleetFor(const proto_team_atk& order);
+  /// Whether the player's captain is out: in a fleet, or busy elsewhere.
+  bool isOut(std::int64_t captainId) const;
 
   void sendTo(const Ref<March>& march, const MapObject& target);
   void sendTo(const Ref<March>& march, int areaId, Vec2 spot);
@@ -60,6 +65,9 @@ class Marches {
   Ref<March> findByBattle(std::int64_t battleId) const;
   /// The march as a row of the fleet list.
   Ref<proto_mission_info> missionOf(const March& march) const;
+  /// The marches as the teams of the dispatch and the planet's army, by the numbers that the map and the fleet list
+  /// give them.
+  List<Ref<proto_team_info>> teams() const;
 
   /// Set it, as a file's rules are registered, to play the fights: it is called when one has begun, with `battleId` and
   /// `target` set, and has to bring about `endFight`. Without it the player wins after a while.
@@ -71,6 +79,8 @@ class Marches {
  private:
   using Step = std::function<void()>;
 
+  /// Takes on a fleet of the player's that the fixtures place, with the captains of its ships.
+  void adopt(const MapObject& fleet);
   void leave(March& march);
   void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive);
   void arrive(const Ref<March>& march);

@@ -206,6 +206,10 @@ List<MapObject> World::placedCities() const {
   return placed.filter([&](const MapObject& each) { return isCommandersCity(*each) && each->user_id != player; });
 }
 
+List<MapObject> World::placedFleetsOf(std::int64_t userId) const {
+  return placed.filter([&](const MapObject& each) { return each->team_info && each->user_id == userId; });
+}
+
 MapObject World::cityOf(std::int64_t userId) {
   if (const MapObject city = placedCityOf(userId)) return city;
   const MapObject found = find(userId);

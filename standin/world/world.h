@@ -60,6 +60,8 @@ class World {
   List<MapObject> placedCities() const;
   /// The commander's city, among those placed first, in an area made or not, or else among those made since.
   MapObject cityOf(std::int64_t userId);
+  /// The fleets of a commander, the player among them, that the fixtures place on the map.
+  List<MapObject> placedFleetsOf(std::int64_t userId) const;
   /// Those of them that stand elsewhere now, those of his fleets out of its system among them, and those at home.
   List<int> shipsAway(const proto_map_info& city);
   List<int> homeShips(const proto_map_info& city);

@@ -19,6 +19,7 @@
 #include "protocol/103_buildings.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/110_captains.h"
+#include "protocol/112_missions.h"
 #include "protocol/113_battle_report.h"
 #include "protocol/114_mail.h"
 #include "protocol/122_guild.h"
@@ -39,6 +40,7 @@
 #include "protocol/187_raid_room.h"
 #include "protocol/188_guild_join.h"
 #include "protocol/189_raid_end.h"
+#include "protocol/192_manor_buildings.h"
 #include "protocol/193_relic_sign_up.h"
 #include "protocol/194_event_huds.h"
 #include "protocol/200_main.h"
@@ -52,6 +54,7 @@
 #include "standin/rules/mystery.h"
 #include "tables/log_type_config.h"
 #include "tables/rig_config.h"
+#include "texts/results/fleets.h"
 #include "texts/results/general.h"
 #include "texts/results/raids.h"
 
@@ -64,7 +67,8 @@ using testing::ElementsAre;
 List<std::int64_t> fleetOf(const WireJson& captains, int most) {
   List<std::int64_t> fleet;
   for (const WireJson& captain : captains) {
-    if (captain["user_rig_id"] != 0 && fleet.size() < most) fleet.push_back(captain["user_hero_id"]);
+    const bool isHome = captain["user_rig_id"] != 0 && captain["state"] == 0;
+    if (isHome && fleet.size() < most) fleet.push_back(captain["user_hero_id"]);
   }
   return fleet;
 }
@@ -174,6 +178,65 @@ TEST_F(StandinTest, APlayersFleetOutIsWorthItsShips) {
   EXPECT_EQ(ships, 24540);
 }
 
+// A captain is in one fleet at a time: those of the fleet that stands in the boss area and of the picket at home are
+// out, and neither dispatch offers them nor takes them for a new fleet until their fleet is home, where the boss
+// fleet's went as free and the picket's were taken a second time.
+TEST_F(StandinTest, ACaptainOutInAFleetIsNeitherOfferedNorSentAgainUntilItIsHome) {
+  constexpr std::int64_t kBossFleet = 300074;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = 2});
+  const auto captains = [&] {
+    ask(send_team_hero_list{});
+    std::map<int, std::pair<std::int64_t, int>> byHero;
+    for (const WireJson& each : newest[10600]["hero_list"]) {
+      byHero[each["hero_id"]] = {each["user_hero_id"].get<std::int64_t>(), each["state"].get<int>()};
+    }
+    return byHero;
+  };
+  const auto send = [&](int heroId, const auto& byHero) {
+    ask(send_team_garrison{
+        .atk_info = makeRef(
+            proto_team_atk{.hero_id_list = {byHero.at(heroId).first}, .one3 = 9000, .one4 = 9000, .map_area_id = 2})});
+    return newest[recv_team_garrison::kId]["result"].get<int>();
+  };
+  auto before = captains();
+  std::set<int> out;
+  for (const auto& [heroId, captain] : before) {
+    if (captain.second != 0) out.insert(heroId);
+  }
+  EXPECT_EQ(out, (std::set<int>{1, 4, 5, 20, 21, 22}));
+  EXPECT_EQ(newest[10600]["now_num"], 6);
+  for (const int heroId : out) EXPECT_EQ(send(heroId, before), text::NoMoveOut) << heroId;
+
+  // Each fleet goes by one number in the planet's army, which posts two more, the dispatch's teams and the fleet list,
+  // the map's: the boss fleet's 4 and the picket's 1, where the dispatch numbered them by their order, 1 and 2.
+  const auto numbers = [&](const auto& request, int replyId, const char* list, const char* id) {
+    ask(request);
+    std::map<std::int64_t, int> byFleet;
+    for (const WireJson& each : newest[replyId][list]) byFleet[each[id]] = each["team_num"];
+    return byFleet;
+  };
+  const auto army = numbers(send_get_planet_team_list{}, recv_get_planet_team_list::kId, "team_list", "team_id");
+  const auto fleets = numbers(send_get_mission_list{}, recv_get_mission_list::kId, "mission_list", "id");
+  EXPECT_EQ(army, fleets);
+  EXPECT_EQ(numbers(send_get_team_list{}, recv_get_team_list::kId, "team_list", "team_id"), fleets);
+  std::map<int, std::int64_t> byNumber;
+  for (const auto& [fleet, number] : fleets) byNumber[number] = fleet;
+  EXPECT_EQ(byNumber.size(), 4);
+  EXPECT_EQ(byNumber.rbegin()->first, 4);
+  EXPECT_EQ(byNumber[4], kBossFleet);
+
+  ask(send_re_call{.mission_id = kBossFleet});
+  for (int second = 0; second < 1200 && newest[recv_ref_mission_list::kId]["mission_list"][0]["state"] != 0; ++second) {
+    passSeconds(1);
+    ask(send_ref_mission_list{.mission_id = kBossFleet});
+  }
+  const auto after = captains();
+  for (const int heroId : {20, 21, 22}) EXPECT_EQ(after.at(heroId).second, 0) << heroId;
+  EXPECT_EQ(send(20, after), 0);
+  EXPECT_EQ(send(1, after), text::NoMoveOut);
+}
+
 TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
   constexpr std::int64_t kRaiders = 300001;
   ask(send_login{});
@@ -268,9 +331,12 @@ TEST_F(StandinTest, BootyComesWithTheReasonOfItsKindOfFight) {
   ASSERT_EQ(newest[recv_team_atk_fb::kId]["result"], 0);
   EXPECT_EQ(reasonsOver(40), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_Raid});
 
+  // The first look at the home area sends a picket out of those at home.
   ask(send_map_ui_get_city_list{.map_area_id = 2});
+  ask(send_team_hero_list{});
+  const List<std::int64_t> rest = fleetOf(newest[10600]["hero_list"], 5);
   ask(send_team_atk_map_goods{.atk_info =
-                                  makeRef(proto_team_atk{.hero_id_list = fleet, .one2 = kRaiders, .map_area_id = 2})});
+                                  makeRef(proto_team_atk{.hero_id_list = rest, .one2 = kRaiders, .map_area_id = 2})});
   EXPECT_EQ(reasonsOver(1800), std::set<int>{log_type_config_lib::Battle_Type_Id_200 + BattleType::Server_MapRes});
   ask(send_get_battle_report_list{});
   EXPECT_EQ(newest[11400]["report_list"][0]["win_camps"], 1) << "the raiders beaten, the fleet brought their metal";
@@ -598,8 +664,8 @@ TEST_F(MapCommanderTest, ACommanderOfTheMapIsWorthHisShipsInEveryWindowThatNames
 
 // The player's fleet in the boss area is ships of his own, worth what they are in his hangar, and the area's beacon
 // box gives each member of the guild there the place and the power of his fleet: the player's stood at a typed 30,800
-// over a ship 1002 and two 402, which he does not have, where his 1103, 803 and 503 make it, and Tess Moravi and Yuri
-// Kass at a made-up 52,000 and 45,000 beside fleets of 11,720 and 5,057.
+// over a ship 1002 and two 402, which he does not have, where his 404, 504 and 903 make 23,155, and Tess Moravi and
+// Yuri Kass at a made-up 52,000 and 45,000 beside fleets of 11,720 and 5,057.
 TEST_F(StandinTest, TheBossAreasBeaconGivesEachMemberThePlaceAndPowerOfHisFleetThere) {
   ask(send_login{});
   ask(send_get_hero_list{});
@@ -636,7 +702,7 @@ TEST_F(StandinTest, TheBossAreasBeaconGivesEachMemberThePlaceAndPowerOfHisFleetT
     powers[member["user_id"]] = member["power"];
   }
   EXPECT_EQ(powers, (std::map<std::int64_t, int>{
-                        {100101, 30800}, {100205, tablePower({703, 503, 403})}, {100209, tablePower({602, 402})}}));
+                        {100101, 23155}, {100205, tablePower({703, 503, 403})}, {100209, tablePower({602, 402})}}));
 }
 
 // A friend is online or away as the guild's roster gives him in every window that tells it: the friends window, the

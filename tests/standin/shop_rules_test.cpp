@@ -269,7 +269,7 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
   ask(send_team_hero_list{});
   std::multiset<int> roster;
   for (const WireJson& each : newest[recv_team_hero_list::kId]["hero_list"]) roster.insert(each["hero_id"].get<int>());
-  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 17, 18, 19}));
+  EXPECT_EQ(roster, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 17, 18, 19, 20, 21, 22}));
 }
 
 // A rare captain comes within as many refreshes as the board tells: with every captain free for it and the rare ones
@@ -278,7 +278,9 @@ TEST_F(StandinTest, TheRecruitmentBoardOffersOnlyCaptainsWhoDoNotServeThePlayer)
 TEST_F(StandinTest, ARareCaptainComesWithinTheRefreshesThatTheBoardTells) {
   ask(send_login{});
   ask(send_get_hero_list{});
+  // Those out in the boss area's fleet stay; the board never offers them.
   for (const WireJson& captain : newest[recv_get_hero_list::kId]["hero_list"]) {
+    if (captain["state"] != 0) continue;
     ask(send_hero_out{.user_hero_id = captain["user_hero_id"]});
     ASSERT_EQ(newest[recv_hero_out::kId]["result"], 0);
   }
@@ -368,8 +370,8 @@ TEST_F(FamousCaptainsTest, TheRecruitmentBoardPointsToAFamousCaptainWhoDoesNotSe
     winOver(wonOver);
     EXPECT_EQ(pointed(), next) << wonOver;
   }
-  // The famous captains count apart: the board counts his seven others, not all twelve who serve him.
-  EXPECT_EQ(newest[recv_hero_root_list::kId]["now_num"], 7);
+  // The famous captains count apart: the board counts his ten others, not all fifteen who serve him.
+  EXPECT_EQ(newest[recv_hero_root_list::kId]["now_num"], 10);
 }
 
 // China's web server prices each product in yuan, the whole figure of its row of the pay table that the Chinese
