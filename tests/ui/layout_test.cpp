@@ -20,6 +20,7 @@ namespace pelundo {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -215,6 +216,21 @@ TEST_F(Layout, ASidewaysListsScrollBarRunsBelowItsCellsWhereverItsGridHangs) {
     EXPECT_GE(barBox.min.y, cellsEnd) << path;
     EXPECT_LE(barBox.max.y, cellsEnd + 8) << path;
     EXPECT_EQ(rectOf("under")[1], 16 + 96 + 8) << path;
+    stage.root().destroyChildren();
+  }
+}
+
+// A box of any content scrolls as a list does: its clip reaches 8 px into the padding of what holds it, beside content
+// read down and below content read sideways, and no further, where the expedition's towns ran 8 px over its frame.
+TEST_F(Layout, AScrollBoxsClipReachesOnlyWhereItsBarRuns) {
+  for (const auto& [direction, clip] :
+       {std::pair{"down", std::array{16, 16, 376, 168}}, std::pair{"right", std::array{16, 16, 368, 176}}}) {
+    make(fmt::format(R"(
+      <Column name="@" size="400 200" pad="16">
+        <ScrollBox name="clip" view="view" direction="{}"><Stack name="content" size="900 500"/></ScrollBox>
+      </Column>)",
+                     direction));
+    EXPECT_THAT(rectOf("clip"), ElementsAreArray(clip)) << direction;
     stage.root().destroyChildren();
   }
 }
