@@ -186,32 +186,6 @@ void probeCity(Game& game, const send_map_ui_probe& request) {
   game.state<World>().publish(city);
 }
 
-/// What a boss may drop: its best prizes, of the top rank in their tables, and the common salvage that every wreck
-/// gives. The list repeats a prize, as a loot table of several rolls does.
-List<Ref<proto_goods_info>> bossDrops(const proto_map_info& boss) {
-  struct Drop {
-    int sort;
-    int id;
-    int num;
-  };
-  constexpr Drop kDrops[] = {
-      {GoodsSort::Material, 116, 5}, {GoodsSort::Material, 114, 3}, {GoodsSort::Item, 20, 1},
-      {GoodsSort::Material, 305, 8}, {GoodsSort::Material, 115, 3}, {GoodsSort::Material, 306, 8},
-      {GoodsSort::Item, 243, 1},     {GoodsSort::Material, 114, 2}, {GoodsSort::Material, 1, 40},
-      {GoodsSort::Material, 2, 30},  {GoodsSort::Item, 72, 1},
-  };
-  List<Ref<proto_goods_info>> drops;
-  const int level = std::max(1, boss.lv);
-  int order = 0;
-  for (const Drop& drop : kDrops) {
-    auto goods = makeGoods(drop.sort, drop.id, drop.num);
-    // The rarer rolls come first in the server's list and carry the higher level.
-    goods->lv = level + static_cast<int>(std::size(kDrops)) - order++;
-    drops.push_back(goods);
-  }
-  return drops;
-}
-
 void scout(Game& game, const send_map_ui_probe_map_info& request) {
   recv_map_ui_probe_map_info report{.spy_lv = -1, .id = request.id, .map_sort_id = request.map_sort_id};
   const MapObject object = game.state<World>().find(request.id);

@@ -336,7 +336,13 @@ void Marches::beginFight(const Ref<March>& march) {
 void Marches::endFight(const Ref<March>& march, bool isWon, int battleType) {
   if (march->battleId == 0) return;
   if (isWon) {
-    march->cargo.push_back({GoodsSort::Metal, 0, kLootPerLevel * std::max(1, march->target->lv)});
+    if (march->target->sort_id == MapItemSort::Boss) {
+      for (const auto& goods : bossSpoils(*march->target, game.random)) {
+        march->cargo.push_back({goods->goods_sort_id, goods->goods_id, goods->num});
+      }
+    } else {
+      march->cargo.push_back({GoodsSort::Metal, 0, kLootPerLevel * std::max(1, march->target->lv)});
+    }
     march->cargoReason = reasonOfFight(battleType);
     if (isGoneWhenBeaten(march->target->sort_id)) world.remove(march->target);
   }

@@ -1,6 +1,7 @@
 #include "standin/world/world.h"
 
 #include "app/constants/battle.h"
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "protocol/proto_map_battle_info.h"
 #include "protocol/proto_user_ask_info.h"
@@ -135,6 +136,48 @@ List<Ref<proto_rig_info>> guardsOf(Game& game, const proto_map_info& object) {
   auto guards = leftAtHome(allGuardsOf(object), game.state<World>().shipsAway(object));
   if (object.power > 0) sharePower(guards, object.power);
   return guards;
+}
+
+namespace {
+
+struct Drop {
+  int sort;
+  int id;
+  int num;
+  bool isPrize = true;
+};
+
+/// The rarer rolls come first, and the salvage last.
+constexpr Drop kBossDrops[] = {
+    {GoodsSort::Material, 116, 5},       {GoodsSort::Material, 114, 3},   {GoodsSort::Item, 20, 1},
+    {GoodsSort::Material, 305, 8},       {GoodsSort::Material, 115, 3},   {GoodsSort::Material, 306, 8},
+    {GoodsSort::Item, 243, 1},           {GoodsSort::Material, 114, 2},   {GoodsSort::Material, 1, 40, false},
+    {GoodsSort::Material, 2, 30, false}, {GoodsSort::Item, 72, 1, false},
+};
+
+}  // namespace
+
+List<Ref<proto_goods_info>> bossDrops(const proto_map_info& boss) {
+  List<Ref<proto_goods_info>> drops;
+  const int level = std::max(1, boss.lv);
+  int order = 0;
+  for (const Drop& drop : kBossDrops) {
+    auto goods = makeGoods(drop.sort, drop.id, drop.num);
+    // The rarer rolls carry the higher level in the server's list.
+    goods->lv = level + static_cast<int>(std::size(kBossDrops)) - order++;
+    drops.push_back(goods);
+  }
+  return drops;
+}
+
+List<Ref<proto_goods_info>> bossSpoils(const proto_map_info& boss, Random& random) {
+  const List<Ref<proto_goods_info>> drops = bossDrops(boss);
+  List<Ref<proto_goods_info>> spoils;
+  List<Ref<proto_goods_info>> prizes;
+  for (int index = 0; index < drops.size(); ++index)
+    (kBossDrops[index].isPrize ? prizes : spoils).push_back(drops[index]);
+  spoils.insert(0, prizes[random.range(0, prizes.size())]);
+  return spoils;
 }
 
 std::vector<World::ShipsAway>& World::awaySources() {

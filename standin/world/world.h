@@ -108,6 +108,12 @@ List<Ref<proto_rig_info>> guardsOf(const proto_map_info& object);
 /// The same, where a commander's city keeps at home only the ships that he has not sent away.
 List<Ref<proto_rig_info>> guardsOf(Game& game, const proto_map_info& object);
 
+/// What a boss may drop, as a scout sees it: its prizes, of the top rank in their tables, and the common salvage that
+/// every wreck gives. The list repeats a prize, as a loot table of several rolls does.
+List<Ref<proto_goods_info>> bossDrops(const proto_map_info& boss);
+/// What beating a boss brings: the common salvage and one prize of those drops.
+List<Ref<proto_goods_info>> bossSpoils(const proto_map_info& boss, Random& random);
+
 /// Writes a journey that starts now into a `proto_map_team_info` or a `proto_map_city_info`, and gives its seconds.
 template <class Info>
 int setCourse(Info& info, Vec2 from, Vec2 to, float speed) {

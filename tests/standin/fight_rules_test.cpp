@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/battle.h"
+#include "app/constants/goods.h"
 #include "app/constants/map.h"
 #include "protocol/100_login.h"
 #include "protocol/102_battle.h"
@@ -235,6 +236,52 @@ TEST_F(StandinTest, ACaptainOutInAFleetIsNeitherOfferedNorSentAgainUntilItIsHome
   for (const int heroId : {20, 21, 22}) EXPECT_EQ(after.at(heroId).second, 0) << heroId;
   EXPECT_EQ(send(20, after), 0);
   EXPECT_EQ(send(1, after), text::NoMoveOut);
+}
+
+// A beaten boss brings what its scout report says that it may drop: the salvage of every wreck, 40 Light Alloy, 30
+// Servo Gear and a Blueprint Case, and one of its prizes, which the fight's report lists and the fleet brings home,
+// where it brought 9,000 metal as a raider of its level does.
+TEST_F(StandinTest, ABeatenBossBringsWhatItsScoutReportSaysItMayDrop) {
+  constexpr std::int64_t kBoss = 300073;
+  constexpr std::int64_t kBossFleet = 300074;
+  ask(send_login{});
+  ask(send_map_ui_get_city_list{.map_area_id = MapAreaId::BossCross0});
+  ask(send_map_ui_probe_map_info{.id = kBoss, .map_sort_id = MapItemSort::Boss});
+  std::set<std::pair<int, int>> drops;
+  for (const WireJson& each : newest[12802]["goods_list"]) drops.emplace(each["goods_sort_id"], each["goods_id"]);
+  ask(send_get_bag_list{});
+  const WireJson bagBefore = newest[recv_get_bag_list::kId]["goods_list"];
+
+  ask(send_team_atk_map_goods{
+      .atk_info = makeRef(proto_team_atk{.one2 = kBoss, .map_area_id = MapAreaId::BossCross0, .team_id = kBossFleet})});
+  ASSERT_EQ(newest[recv_team_atk_map_goods::kId]["result"], 0);
+  passSeconds(900);
+  ask(send_get_battle_report_list{});
+  const WireJson report = newest[11400]["report_list"][0];
+  ASSERT_EQ(report["win_camps"], 1);
+  std::map<std::pair<int, int>, int> spoils;
+  for (const WireJson& each : report["user_list"][0]["goods_list"]) {
+    spoils[{each["goods_sort_id"], each["goods_id"]}] += each["num"].get<int>();
+  }
+  for (const auto& [goods, num] : spoils) EXPECT_TRUE(drops.contains(goods)) << goods.first << "/" << goods.second;
+  ASSERT_EQ(spoils.size(), 4);
+  const auto numOf = [&](int sort, int id) { return spoils[{sort, id}]; };
+  EXPECT_EQ(numOf(GoodsSort::Material, 1), 40);
+  EXPECT_EQ(numOf(GoodsSort::Material, 2), 30);
+  EXPECT_EQ(numOf(GoodsSort::Item, 72), 1);
+
+  // Home, the fleet hands over what the report lists.
+  ask(send_get_bag_list{});
+  const auto heldOf = [](const WireJson& bag, std::pair<int, int> goods) {
+    for (const WireJson& each : bag) {
+      if (each["goods_sort_id"] == goods.first && each["goods_id"] == goods.second) return each["num"].get<int>();
+    }
+    return 0;
+  };
+  for (const auto& [goods, num] : spoils) {
+    EXPECT_EQ(heldOf(newest[recv_get_bag_list::kId]["goods_list"], goods) - heldOf(bagBefore, goods), num)
+        << goods.first << "/" << goods.second;
+  }
 }
 
 TEST_F(StandinTest, ARaidsReportNamesTheGuardsAndThePowerThatTheScoutSaw) {
