@@ -26,9 +26,11 @@ Pixel vertexColor(Color color, float alpha, Blend blend = Blend::Normal) {
           blend == Blend::Normal ? channel(255) : std::uint8_t{0}};
 }
 
-/// Whether the picture comes out fully opaque in this colour, hiding what lies beneath. Additive light never does.
+/// Whether the picture comes out fully opaque in this colour, hiding what lies beneath. Additive light never does. A
+/// plain picture, white in every texel, does at full alpha whatever the rest of its page holds: the atlas extrudes its
+/// edges, so that no texel of a neighbour is ever read with it.
 bool isOpaque(const Picture& picture, Pixel color) {
-  return color.a == 255 && picture.page && picture.page->isOpaque();
+  return color.a == 255 && (picture.plain || (picture.page && picture.page->isOpaque()));
 }
 
 bool isUpright(const Affine& transform) { return transform.x.y == 0 && transform.y.x == 0; }

@@ -145,6 +145,24 @@ void QuadStream::addConvex(platform::Texture* texture, std::span<const Vertex> c
   }
 }
 
+bool QuadStream::meets(const Cover& one, const Cover& other) {
+  if (one.floor != other.floor) return false;
+  const bool columns =
+      one.left == other.left && one.right == other.right && one.top <= other.bottom + 1 && other.top <= one.bottom + 1;
+  const bool rows =
+      one.top == other.top && one.bottom == other.bottom && one.left <= other.right + 1 && other.left <= one.right + 1;
+  return columns || rows;
+}
+
+QuadStream::Cover QuadStream::joined(const Cover& one, const Cover& other) {
+  return {.quad = std::min(one.quad, other.quad),
+          .floor = one.floor,
+          .left = std::min(one.left, other.left),
+          .top = std::min(one.top, other.top),
+          .right = std::max(one.right, other.right),
+          .bottom = std::max(one.bottom, other.bottom)};
+}
+
 void QuadStream::dropHidden(int width, int height) {
   if (covers_.empty()) return;
   // Nothing lies above the last cover's quad but what comes after it. From there back, each quad is tested against the
@@ -186,13 +204,26 @@ void QuadStream::dropHidden(int width, int height) {
     hidden_[quad] = isHidden;
     hidesAny = hidesAny || isHidden;
     for (; cover != covers_.rend() && cover->quad == quad; ++cover) {
+      // Covers that meet along a whole edge hide together what neither hides alone, as a window's title bar, its
+      // star field and its foot bar hide the screen: each joins those it meets, of its own layer.
+      Cover adding = *cover;
+      for (std::size_t index = 0; index < aboveCount;) {
+        if (!meets(adding, above[index])) {
+          ++index;
+          continue;
+        }
+        adding = joined(adding, above[index]);
+        std::move(above.begin() + index + 1, above.begin() + aboveCount, above.begin() + index);
+        --aboveCount;
+        index = 0;
+      }
       // Kept largest first; the smallest goes when there are too many.
       std::size_t place = std::min(aboveCount, kMostCovers);
-      while (place > 0 && above[place - 1].pixels() < cover->pixels()) --place;
+      while (place > 0 && above[place - 1].pixels() < adding.pixels()) --place;
       if (place == kMostCovers) continue;
       std::move_backward(above.begin() + place, above.begin() + std::min(aboveCount, kMostCovers - 1),
                          above.begin() + std::min(aboveCount + 1, kMostCovers));
-      above[place] = *cover;
+      above[place] = adding;
       aboveCount = std::min(aboveCount + 1, kMostCovers);
       highestFloor = std::max(highestFloor, cover->floor);
     }

@@ -47,6 +47,11 @@ class QuadStream {
     std::int64_t pixels() const { return std::int64_t{right - left + 1} * (bottom - top + 1); }
   };
 
+  /// Whether two covers of one layer share their columns and their rows meet or overlap, or the other way about, so
+  /// that between them they paint every pixel of the box around both whole.
+  static bool meets(const Cover& one, const Cover& other);
+  static Cover joined(const Cover& one, const Cover& other);
+
   platform::Vertex* addQuad(platform::Texture* texture, bool opaque = false);
 
   /// Only ever grows, so that a frame does not pay for clearing it.

@@ -503,7 +503,18 @@ TEST_F(Drawing, WhatOpaqueShapesHideWhollyIsLeftOutAndTheFrameStaysTheSame) {
   holed.at(3, 3).a = 254;
   const Picture& leaky = resources::addPicture("leaky_cover", std::move(holed));
   const Picture& plate = resources::addPicture("opaque_plate", Image(8, 8, kBlue), {2, 2, 2, 2});
+  // A plain white picture on a page whose other half is clear, as the theme's white lies among its frames.
+  Image sharing(16, 8, Pixel{});
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) sharing.at(x, y) = Pixel{255, 255, 255, 255};
+  }
+  Picture plain = resources::addPicture("shared_page", std::move(sharing));
+  plain.area = {0, 0, 8, 8};
+  plain.size = {8, 8};
+  plain.plain = true;
+  plain.id = 300'000;
   const Rect cover{{10.4F, 10.4F}, {60.6F, 60.6F}};
+  const Paint dark{Color::rgb(0x0A1428)};
   const struct {
     const char* what;
     Rect under;
@@ -532,6 +543,40 @@ TEST_F(Drawing, WhatOpaqueShapesHideWhollyIsLeftOutAndTheFrameStaysTheSame) {
        },
        true},
       {"beneath a plate's middle", {{30, 30}, {50, 50}}, [&] { list.sliced(onScreen, plate, cover); }, true},
+      {"beneath a plain picture tinted, on a page not all opaque",
+       {{20, 20}, {40, 40}},
+       [&] { list.picture(onScreen, plain, cover, dark); },
+       true},
+      {"beneath the same at an alpha short of whole",
+       {{20, 20}, {40, 40}},
+       [&] {
+         list.picture({onScreen.toScreen, 0.99F, state.clip}, plain, cover, dark);
+       },
+       false},
+      // Two covers that meet along a whole edge, each painting its own rows or columns whole, as a window's title bar
+      // and the star field beneath it: a shape that reaches into both is hidden by neither alone.
+      {"beneath two covers whose rows meet",
+       {{20, 20}, {40, 50}},
+       [&] {
+         list.fill(onScreen, {{10, 10}, {61, 36}}, dark);
+         list.fill(onScreen, {{10, 36}, {61, 61}}, dark);
+       },
+       true},
+      {"beneath two covers whose columns meet",
+       {{20, 20}, {40, 50}},
+       [&] {
+         list.fill(onScreen, {{10, 10}, {36, 61}}, dark);
+         list.picture(onScreen, plain, {{36, 10}, {61, 61}}, dark);
+       },
+       true},
+      {"beneath two covers a row apart",
+       {{20, 20}, {40, 50}},
+       [&] {
+         list.fill(onScreen, {{10, 10}, {61, 36}}, dark);
+         list.fill(onScreen, {{10, 37}, {61, 61}}, dark);
+       },
+       false},
+
       {"beneath a picture with one pixel not quite opaque",
        {{20, 20}, {40, 40}},
        [&] { list.picture(onScreen, leaky, cover); },
