@@ -256,13 +256,19 @@ void timeWindow(Pilot& pilot, Arguments& arguments) {
   for (int time = 1; time <= times; ++time) {
     const Opening opening = timeOpening(pilot, name, idleFrame, &watch);
     pilot.runFrames(framesFor(open));
-    const double opened = watch.takeWaits().longest.milliseconds;
+    const FrameWatch::Waits opened = watch.takeWaits();
     watch.begin("closing " + name);
     closeWindowsSince(pilot, present, scene);
-    const double closed = watch.takeWaits().longest.milliseconds;
+    const FrameWatch::Waits closed = watch.takeWaits();
+    const auto described = [](FrameWatch::Waits waits) {
+      std::ranges::sort(waits.milliseconds);
+      const double median = waits.milliseconds.empty() ? 0 : waits.milliseconds[waits.milliseconds.size() / 2];
+      return concat(fixedText(waits.longest.milliseconds, 1), " ms (frame ", std::to_string(waits.longest.frame),
+                    " of ", std::to_string(waits.milliseconds.size()), ", the median ", fixedText(median, 1), ")");
+    };
     pilot.out() << name << ", opening " << time << ": " << fixedText(opening.milliseconds, 1) << " ms, longest frame "
                 << fixedText(opening.longestFrame, 1) << " ms; on the clock, the longest frame while it opened "
-                << fixedText(opened, 1) << " ms and while it closed " << fixedText(closed, 1) << " ms\n";
+                << described(opened) << " and while it closed " << described(closed) << '\n';
     watch.begin("waiting");
     pilot.runFrames(framesFor(wait));
     watch.takeWaits();
