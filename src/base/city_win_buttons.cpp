@@ -78,10 +78,6 @@ constexpr char kFanTask[] = "fan";
 /// whose names stand as low as its own, and pass beneath them where an arc would rise onto them.
 constexpr float kBuildingFanDrop = 108;
 constexpr float kBuildingFanRise = 0.06F;
-/// The glide to a building that opens its fan leaves it this far above the middle of the screen, so that it and the fan
-/// beneath it stand in the middle, and the names of the buildings below the fan stay above the HUD's rows at the foot.
-/// Closing the fan centres the building again, which leaves room above it for the countdowns of the buildings there.
-constexpr float kFanLift = 64;
 constexpr float kShopFanDrop = 150;
 constexpr float kShopFanRise = 0.6F;
 /// A step of the fan a little wider than its buttons (100 px, which hold "Investigación").
@@ -167,7 +163,9 @@ void CityWin::openBuildButtonGroup(IBuild& tapped) {
   guard("building buttons", [&] { buttons = buttonsOf(build); });
   isChoosingButtons = false;
 
-  IncClass::gotoCityPosition(build.node(), kFanLift);
+  // The glide keeps the fan, which hangs lowest at its middle, above the HUD's rows at the foot.
+  const Node& button = *buildButtonGrid->get("operationBt");
+  IncClass::gotoCityPosition(build.node(), kBuildingFanDrop - buildButtonGrid->position().y + button.size().y);
   Common::nowBuild = nowBuild = build;
   showGroup(buttons, build.node());
   showJobButtons(build.isUpgrading());

@@ -28,6 +28,9 @@ namespace pelundo {
 namespace {
 
 constexpr float kParallax = 0.05F;
+/// The height of the HUD's rows at the foot of the screen, and the room that the ground's names keep above them.
+constexpr float kFootRows = 172;
+constexpr float kEdge = 8;
 
 void showHomePosition(SysWin& hud) {
   const proto_user_info& player = *Common::userVo;
@@ -333,9 +336,11 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       aside += wholeOrOff(plate.min.x + aside, plate.max.x + aside, width,
                           [&](float onto) { return staysOver(aside + onto); });
       // A name that rises onto the button that builds or unlocks a site yet empty, above it, or onto the countdown of
-      // its building's running upgrade, rises above that too.
+      // its building's running upgrade, rises above that too. So does one that a column still covers where it may step
+      // no farther aside, as a notice at the foot of the left side over a building that a glide has carried there.
       std::vector<Rect> over = rows;
-      if (!rows.empty()) {
+      over.insert(over.end(), columns.begin(), columns.end());
+      if (!over.empty()) {
         for (const std::string_view button : {"unlockBt", "lockBt", "lvUpBox"}) {
           const Handle<Node> shown = site->find(button);
           if (shown && shown->activeInTree()) over.push_back(shownOnScreen(*shown));
@@ -343,7 +348,8 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       }
       const float besideAside = aside;
       const Rect beside{plate.min + Vec2(aside, 0), plate.max + Vec2(aside, 0)};
-      if (std::ranges::any_of(rows, [&](const Rect& row) { return beside.overlaps(row); }))
+      const auto under = [&](const Rect& row) { return beside.overlaps(row); };
+      if (std::ranges::any_of(rows, under) || std::ranges::any_of(columns, under))
         rise = riseAboveRows(over, beside, kGap);
       if (building) {
         const float middle = plate.centre().y + rise;
@@ -437,11 +443,9 @@ void CityWin::keepGroundAboveFoot() {
 }
 
 Vec2 CityWin::groundShiftFor(float height) const {
-  // The height of the HUD's rows at the foot of the screen and at its top, and how far the ground moves clear of the
-  // column at the right, with room to spare.
-  constexpr float kFootRows = 172;
+  // The height of the HUD's rows at the top of the screen, and how far the ground moves clear of the column at the
+  // right, with room to spare.
   constexpr float kTopRows = 184;
-  constexpr float kEdge = 8;
   constexpr float kClearOfColumn = 24;
 
   // The lowest edge of the buildings' names, and the highest row of the ring's.
@@ -516,6 +520,24 @@ float CityWin::sideShiftFor(float width, Vec2 shift) const {
     if (!cutAt(aside)) return aside;
   }
   return 0;
+}
+
+// A glide to a place on the ground brings it to the middle of the screen across. Up and down, it moves the ground from
+// the height at which the base opens, where the names of its lowest buildings stand above the HUD's rows at the foot,
+// only as far as the place must rise to stand there itself, with what hangs below it, as the fan of a low building's
+// buttons: a glide to a building high on the base that centred it would carry the names beneath it under the rows, as
+// the Observatory's carried the Particle Store's. A place whose picture lies beyond the top of the screen at that
+// height, as a tower of the ring's upper arc, comes to the middle of the screen.
+Vec2 CityWin::glideTarget(const Node& place, float below) const {
+  const float scale = newScaleSize;
+  const Vec2 centred = -place.position() * scale;
+  const Screen& screen = stage().screen();
+  const float home = (groundShift.y - kBaseCentre.y) * scale;
+  const Handle<Node> picture = pictureOf(place);
+  const float above = (place.toScreen().origin.y - shownOnScreen(picture ? *picture : place).min.y) / screen.scale;
+  if (home - centred.y + above > screen.size.y / 2) return centred;
+  const float risen = kFootRows + kEdge - screen.size.y / 2 + below + centred.y;
+  return {centred.x, std::max(home, risen)};
 }
 
 void CityWin::followZoom() {

@@ -238,22 +238,42 @@ TEST_F(CityTest, ZoomKeepsTheMiddleOfTheViewAndItsLimits) {
   EXPECT_LT(glm::distance(middle(), before), 0.1F);
 }
 
-TEST_F(CityTest, TheGlideToABuildingCentresItHoweverTheGroundWasPannedOrZoomed) {
+// Across, the glide brings the place to the middle. Up and down, the ground keeps the height at which the base opens,
+// where the Observatory stands 240 px above the middle, unless the place must rise higher for its fan to hang 8 px
+// above the 172 px of the HUD's rows at the foot, as the Academy and a tower of the lower arc, or its picture lies
+// beyond the top of the screen, as a tower of the upper arc, which comes to the middle.
+TEST_F(CityTest, TheGlideToABuildingCentresItAcrossAndMovesTheGroundUpOrDownOnlyAsItMust) {
   CityWin& city = *CityWin::Instance;
+  merge({building(BuildId::Story, 5), building(BuildId::Employ, 5)});
   const auto offMiddle = [&](std::string_view name) {
-    return glm::distance(build(name).node().toScreen().origin, city.node().toScreen().origin);
+    return build(name).node().toScreen().origin - city.node().toScreen().origin;
   };
+  // How far each place stands below the middle of the screen after the glide, at the zoom of 1 and of 0.7.
+  const struct {
+    const char* name;
+    bool withFan;
+    float below, belowZoomedOut;
+  } cases[] = {{"metalBox", false, -35, -24.5F}, {"exploreBox", true, -240, -168}, {"employBox", true, -17, -17},
+               {"employBox", false, 114, 79.8F}, {"fortress10", false, 195, 195},  {"fortress3", false, 0, 0},
+               {"fortress7", false, 92, 64.4F}};
   for (const float zoom : {1.0F, 0.7F}) {
     SCOPED_TRACE(zoom);
     city.newScaleSize = zoom;
     frames(2);
-    city.buildPanel->setPosition({340, -120});
-    for (const std::string_view name : {"metalBox", "warBox", "fortress7"}) {
-      SCOPED_TRACE(name);
-      IncClass::gotoCityBuildPosition(build(name));
+    for (const auto& each : cases) {
+      SCOPED_TRACE(each.name);
+      city.buildPanel->setPosition({340, -120});
+      city.hideBuildButtonList();
+      if (each.withFan) {
+        city.openBuildButtonGroup(build(each.name));
+      } else {
+        IncClass::gotoCityBuildPosition(build(each.name));
+      }
       EXPECT_EQ(city.buildPanel->momentum, 0);
       wait(1);
-      EXPECT_LT(offMiddle(name), 0.5F);
+      const Vec2 off = offMiddle(each.name);
+      EXPECT_NEAR(off.x, 0, 0.01F);
+      EXPECT_NEAR(off.y, zoom == 1 ? each.below : each.belowZoomedOut, 0.01F);
       EXPECT_EQ(city.buildPanel->momentum, ScrollView::kUsualMomentum);
     }
   }
