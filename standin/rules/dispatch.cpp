@@ -2,6 +2,7 @@
 
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
+#include "protocol/137_trading.h"
 #include "standin/rules.h"
 #include "standin/world/lanes.h"
 #include "standin/world/marches.h"
@@ -14,6 +15,8 @@ constexpr int kMostCaptainsOut = 10;
 constexpr int kParticlesPerShipSecond = 4;
 /// What each gate after the first adds to a journey.
 constexpr int kSecondsPerGate = 40;
+/// The `state` of a cost request for a trading run.
+constexpr int kTradingRun = 1;
 
 void listCaptains(Game& game, const send_team_hero_list&) {
   recv_team_hero_list reply{.max_num = kMostCaptainsOut};
@@ -43,6 +46,13 @@ void tellCost(Game& game, const send_team_get_battle_res& request) {
                                  .time = seconds,
                                  .max_pick_num = Marches::kHold,
                                  .pick_speed_num = Marches::kGatheredPerSecond};
+  // A trading run takes the trip that the trading window gives its planet.
+  const auto& tradePlanets = game.kept<recv_get_cargo_info>().planet_list;
+  const auto tradePlanet = tradePlanets.find([&](const auto& each) { return each->id == request.map_goods_id; });
+  if (request.state == kTradingRun && tradePlanet) {
+    reply.need_particle = tradePlanet->need_par;
+    reply.time = tradePlanet->time;
+  }
   if (areaId != homeAreaId) reply.to_map_area_id_list = route;
   game.send(reply);
 }

@@ -1,6 +1,8 @@
 // The mailbox remembers what the player opened, took and deleted, and the goods taken reach the player. A mail is
 // removed a week after it was sent, so its time left is the week less its age.
 
+#include "standin/rules/mailbox.h"
+
 #include "protocol/114_mail.h"
 #include "protocol/proto_mail_info.h"
 #include "standin/rules.h"
@@ -40,4 +42,12 @@ void deleteMails(Game& game, const send_mail_ui_delete& request) {
 const Rules kRules{listMails, openMail, takeGoods, deleteMails};
 
 }  // namespace
+
+void deliverMail(Game& game, int mailId, List<Ref<proto_goods_info>> goods) {
+  std::int64_t id = 0;
+  for (const auto& mail : mails(game)) id = std::max(id, mail->id);
+  mails(game).insert(
+      0, makeRef(proto_mail_info{.id = id + 1, .mail_id = mailId, .time = now(), .goods_list = std::move(goods)}));
+}
+
 }  // namespace pelundo::standin

@@ -6,14 +6,17 @@
 #include "app/constants/goods.h"
 #include "protocol/106_dispatch.h"
 #include "protocol/137_trading.h"
+#include "standin/goods.h"
 #include "standin/rules.h"
+#include "standin/rules/mailbox.h"
 
 namespace pelundo::standin {
 namespace {
 
 constexpr int kFreighterPrice = 300;
 constexpr int kCoolDownSeconds = 90;
-constexpr int kRunSeconds = 30;
+/// "Cargo delivered", with the proceeds.
+constexpr int kCargoSoldMail = 1;
 
 /// The end of each of the goods' cool-downs, by goods id: a reply's `ref_time` is the time left, which runs out.
 struct CoolDowns {
@@ -45,20 +48,30 @@ recv_get_cargo_info& cargoNow(Game& game) {
 
 void sendCargo(Game& game, const send_get_cargo_info&) { game.send(cargoNow(game)); }
 
-/// A freighter leaves with the goods; the goods cool down at once, and the freighter is back after its run. Goods that
-/// are still cooling down, or locked below a level, stay where they are.
+/// A freighter leaves with the goods for a planet that buys them, for the particle of the trip: the goods cool down at
+/// once, the planet has bought, and after the trip's time the freighter is back and a mail brings the price less the
+/// planet's tax. Goods that are still cooling down or locked, a planet that has bought them or does not buy them, and a
+/// trip that the player cannot fuel stay where they are.
 void trade(Game& game, const send_team_atk_cargo& request) {
   auto& cargo = cargoNow(game);
+  const proto_team_atk& order = *request.atk_info;
   if (cargo.now_cargo_rig_num >= cargo.max_cargo_rig_num) return;
-  const auto goods = cargo.cargo_list.find([&](const auto& each) { return each->goods_id == request.atk_info->one3; });
+  const auto goods = cargo.cargo_list.find([&](const auto& each) { return each->goods_id == order.one3; });
   if (!goods || goods->ref_time > 0 || goods->need_lv > 0) return;
+  const auto price =
+      goods->planet_price_list.find([&](const auto& each) { return each->planet_id == order.one2 && !each->is_buy; });
+  const auto planet = cargo.planet_list.find([&](const auto& each) { return each->id == order.one2; });
+  if (!price || !planet || game.player().spend({{GoodsSort::Particle, 0, planet->need_par}}) != 0) return;
   ++cargo.now_cargo_rig_num;
+  price->is_buy = true;
   coolDown(game, goods->goods_id, kCoolDownSeconds);
   goods->ref_time = kCoolDownSeconds;
   game.send(recv_ref_cargo_info{.goods_info = goods});
-  game.jobs.after(kRunSeconds, [&game] {
+  const int proceeds = price->game_money - price->game_money * planet->trading_pro / 100;
+  game.jobs.after(planet->time, [&game, proceeds] {
     auto& held = game.kept<recv_get_cargo_info>();
     held.now_cargo_rig_num = std::max(0, held.now_cargo_rig_num - 1);
+    deliverMail(game, kCargoSoldMail, {makeGoods(GoodsSort::GameMoney, 0, proceeds)});
   });
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/goods.h"
+#include "app/constants/map.h"
 #include "config/texts.h"
 #include "protocol/100_login.h"
 #include "protocol/103_buildings.h"
@@ -18,6 +19,7 @@
 #include "protocol/110_captains.h"
 #include "protocol/111_research.h"
 #include "protocol/112_missions.h"
+#include "protocol/114_mail.h"
 #include "protocol/115_ships.h"
 #include "protocol/116_repair.h"
 #include "protocol/118_recruitment.h"
@@ -711,15 +713,97 @@ TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
   passSeconds(30);
   EXPECT_EQ(coolDownOf(kGear), 0);
   EXPECT_EQ(coolDownOf(kAlloy), 60);
-  // The freighter is back, but goods that are cooling down or locked do not leave, nor start their cool-down again.
+  // A freighter is free, but goods that are cooling down or locked do not leave, nor start their cool-down again.
   for (const int held : {kAlloy, kLocked}) {
-    EXPECT_THAT(ask(send_team_atk_cargo{.atk_info = makeRef(proto_team_atk{.one2 = 202, .one3 = held})}), IsEmpty())
+    EXPECT_THAT(ask(send_team_atk_cargo{.atk_info = makeRef(proto_team_atk{.one2 = 302, .one3 = held})}), IsEmpty())
         << held;
   }
   EXPECT_EQ(coolDownOf(kAlloy), 60);
-  EXPECT_EQ(newest[recv_get_cargo_info::kId]["now_cargo_rig_num"], 1);
+  EXPECT_EQ(newest[recv_get_cargo_info::kId]["now_cargo_rig_num"], 2);
   passSeconds(60);
   EXPECT_EQ(coolDownOf(kAlloy), 0);
+}
+
+// A trading run is what the trading window tells of it. Calder II, of the home system, buys Hull Plate at 8,600 with
+// no tax, and the freighter is back after the trip's 7 minutes; Meridian II buys it at 14,200 less its tax of 8%, and
+// the escorted trip burns the 4,800 particle and takes the 25 minutes that the window and the dispatch alike give it.
+// Each run's proceeds come by mail when it is back, 8,600 and 13,064 credits, and the planet has bought: it waits for
+// no more. Every run was back in 30 seconds, burnt nothing and paid nothing, and the dispatch gave the escort 616
+// particle and 2:34 for its distance.
+TEST_F(StandinTest, ATradingRunIsTheTripAndThePriceThatTheTradingWindowGives) {
+  constexpr int kAlloy = 1;
+  server.editPlayer(json(R"({"particle": 10000})"));
+  ask(send_login{});
+  ask(send_team_hero_list{});
+  const std::int64_t escort = newest[recv_team_hero_list::kId]["hero_list"][0]["user_hero_id"];
+  ask(send_get_cargo_info{});
+  const WireJson window = newest[recv_get_cargo_info::kId];
+  std::map<int, WireJson> planets;
+  for (const WireJson& planet : window["planet_list"]) planets[planet["id"]] = planet;
+  ASSERT_EQ(window["cargo_list"][0]["goods_id"], kAlloy);
+  std::map<int, int> prices;
+  for (const WireJson& price : window["cargo_list"][0]["planet_price_list"])
+    prices[price["planet_id"]] = price["game_money"];
+
+  const auto cargoSold = [&] {
+    ask(send_get_mail_list{});
+    std::vector<int> credits;
+    for (const WireJson& mail : newest[recv_get_mail_list::kId]["mail_list"]) {
+      if (mail["mail_id"] == 1) credits.push_back(mail["goods_list"][0]["num"]);
+    }
+    return credits;
+  };
+  const auto priceListed = [&](int planetId) {
+    ask(send_get_cargo_info{});
+    for (const WireJson& price : newest[recv_get_cargo_info::kId]["cargo_list"][0]["planet_price_list"]) {
+      if (price["planet_id"] == planetId) return price.value("is_buy", false);
+    }
+    return false;
+  };
+  struct Case {
+    int planetId;
+    int areaId;
+    List<std::int64_t> escort;
+    int particle;
+    int seconds;
+    int proceeds;
+  };
+  for (const Case& run : {Case{202, 2, {}, 0, 420, 8600}, Case{302, 3, {escort}, 4800, 1500, 13064}}) {
+    const WireJson& planet = planets[run.planetId];
+    EXPECT_EQ(planet["need_par"], run.particle) << run.planetId;
+    EXPECT_EQ(planet["time"], run.seconds) << run.planetId;
+    EXPECT_EQ(prices[run.planetId] - prices[run.planetId] * planet["trading_pro"].get<int>() / 100, run.proceeds);
+    if (!run.escort.empty()) {
+      ask(send_team_get_battle_res{
+          .map_goods_id = run.planetId,
+          .map_sort_id = MapItemSort::Planet,
+          .state = 1,
+          .team_atk = makeRef(proto_team_atk{.hero_id_list = run.escort, .map_area_id = run.areaId})});
+      EXPECT_EQ(newest[recv_team_get_battle_res::kId]["need_particle"], run.particle);
+      EXPECT_EQ(newest[recv_team_get_battle_res::kId]["time"], run.seconds);
+    }
+    const auto sold = cargoSold();
+    newest.erase(20002);
+    ask(send_team_atk_cargo{
+        .atk_info = makeRef(proto_team_atk{
+            .hero_id_list = run.escort, .one2 = run.planetId, .one3 = kAlloy, .map_area_id = run.areaId})});
+    ASSERT_EQ(newest[recv_ref_cargo_info::kId]["goods_info"]["ref_time"], 90) << run.planetId;
+    if (run.particle > 0) {
+      EXPECT_EQ(newest[20002]["ref_list"], json(R"([{"key": "particle", "value": "5200"}])"));
+    }
+    EXPECT_TRUE(priceListed(run.planetId)) << "the planet has bought";
+    passSeconds(run.seconds - 1);
+    EXPECT_EQ(cargoSold(), sold) << run.planetId;
+    passSeconds(1);
+    auto paid = sold;
+    paid.insert(paid.begin(), run.proceeds);
+    EXPECT_EQ(cargoSold(), paid) << run.planetId;
+  }
+  ask(send_get_cargo_info{});
+  EXPECT_EQ(newest[recv_get_cargo_info::kId]["now_cargo_rig_num"], 1) << "both freighters back";
+  // A planet that has bought takes no more.
+  passSeconds(90);
+  EXPECT_THAT(ask(send_team_atk_cargo{.atk_info = makeRef(proto_team_atk{.one2 = 202, .one3 = kAlloy})}), IsEmpty());
 }
 
 // The guild mates whose draws of the ether gift come into its log, those of the first listing and those who draw later,
