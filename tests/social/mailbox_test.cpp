@@ -117,7 +117,7 @@ TEST_F(MailboxTest, ReportsLeaveOutWhatTheirListsHoldAbsent) {
   frames();
   EXPECT_EQ(at("BattleReportListWin/reportBox/reportListBox/reportListGridBox/reportList")->childCount(), 1);
   EXPECT_TRUE(isShown("BattleReportListWin/reportBox/reportInfoBox/battleStateImg/winLab"));
-  EXPECT_EQ(textAt("BattleReportListWin/reportBox/reportInfoBox/metalNumLab"), "2400");
+  EXPECT_EQ(textAt("BattleReportListWin/reportBox/reportInfoBox/metalNumLab"), "2,400");
   EXPECT_EQ(at("BattleReportListWin/reportBox/reportInfoBox/infoListBox/infoListGridBox/reportInfoList")->childCount(),
             1);
 }

@@ -57,7 +57,11 @@ void showGoods(Node& list, const List<Ref<proto_goods_info>>& goods, std::string
   for (const auto& entry : goods) addRowFrom<ItemGoods>(tile, list, entry)->showNum();
 }
 
-std::string amountText(int sum) { return sum < 0 ? colored(ColorType::Red, toText(sum)) : toText(sum); }
+/// What a battle brought or cost in one resource, with the language's thousands apart; a loss is red.
+std::string amountText(int sum) {
+  const std::string grouped = IncClass::showGrouped(sum);
+  return sum < 0 ? colored(ColorType::Red, grouped) : grouped;
+}
 
 /// A ship of a player in a report: its picture, its captain, its power, and whether it was destroyed.
 class ItemBattleReportListWinReportBoxRigList final : public View {
