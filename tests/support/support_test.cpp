@@ -272,6 +272,17 @@ TEST(Files, AWriteReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 2);
 }
 
+TEST(Files, AReadGoesToTheEndOfTheFileAsOpened) {
+  // The kernel's files tell no size before they are read, as a file put in place of a shorter one after its size
+  // was looked up would tell the shorter one's.
+  const auto status = tryReadFile("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_THAT(*status, HasSubstr("Name:"));
+  const TemporaryFolder folder;
+  EXPECT_FALSE(tryReadFile(folder.path()));
+  EXPECT_FALSE(tryReadFile(folder.path() / "missing"));
+}
+
 TEST(Clock, DatesFollowTheInjectedClockAndZone) {
   SteppedClock clock(DateTime{2024, 2, 28, 23, 0, 0}.toSeconds(), 3600);
   clock.advance(61);
