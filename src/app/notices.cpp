@@ -251,7 +251,7 @@ std::vector<NoticePlace> placesFor(const Rect& standing) {
 /// With no notice standing, the list goes where the first notices hide nothing of the window that the player is busy
 /// with, such as the tabs along its side, nor the floating tip. The notices keep to the list's left, so the box may be
 /// as narrow as the first of them, `width` in design pixels (the whole list's when none is given), and as low as the
-/// first alone, `height`. Answers whether the place that it found covers something.
+/// first alone, `height`. Answers whether the place that it found hides a text or a control.
 bool placeNoticeList(std::optional<float> width = {}, float height = kStandingHeight) {
   Node& list = *Main::Instance->tipsGoodsList;
   if (!list.component<NoticeListHome>()) list.attach<NoticeListHome>(list.position());
@@ -268,20 +268,20 @@ bool placeNoticeList(std::optional<float> width = {}, float height = kStandingHe
   const std::vector<InPlay> keepClear = keptClearOfStanding();
   const std::size_t chosen = clearestPlace(boxes, keepClear);
   const Rect& box = boxes[chosen];
-  const bool covers = coverOf(box, keepClear) > 0;
   Vec2 shift = places[chosen].shift;
-  if (covers) {
+  if (coverOf(box, keepClear) > 0) {
     const Rect firstCell{{box.min.x, box.max.y - kNoticeHeight * scale}, box.max};
     shift += nudgeToEdges(box, firstCell, keepClear, kMostNudge * scale, {Vec2{0}, stage().screen().pixels});
   }
   const Node& parent = *list.parent();
   list.setPosition(home + parent.fromScreen(listBox.min + shift) - parent.fromScreen(listBox.min));
-  return covers;
+  return coverOf(box, keepClear, kControlWeight) > 0;
 }
 
-/// Where the whole list finds no clear room, a first notice narrower than the list may yet find some; and where the
-/// room of the first three notices covers something everywhere, as over a busy base, the room of the first alone may
-/// not. Where that too covers something everywhere, the place of the first three stands.
+/// Where the whole list finds no room that hides no text or control, a first notice narrower than the list may yet find
+/// some; and where the room of the first three notices hides one everywhere, as over a busy base or a full window, the
+/// room of the first alone may not. Where that too hides one everywhere, the place of the first three stands. Plates
+/// and backdrops count for nothing here, since a full window lays them under every place.
 void placeNarrowly(float width) {
   if (placeNoticeList(width) && placeNoticeList(width, kNoticeHeight)) placeNoticeList(width);
 }

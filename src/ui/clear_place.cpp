@@ -95,7 +95,9 @@ std::vector<InPlay> inPlay(Stage& stage, std::span<const Node* const> besides) {
   return found;
 }
 
-float coverOf(const Rect& place, std::span<const InPlay> inPlay) { return coverAbove(place, inPlay, 0); }
+float coverOf(const Rect& place, std::span<const InPlay> inPlay, float lightest) {
+  return coverAbove(place, inPlay, lightest);
+}
 
 float readCoverOf(const Rect& place, std::span<const InPlay> inPlay) { return coverAbove(place, inPlay, kReadWeight); }
 

@@ -34,8 +34,9 @@ inline std::vector<InPlay> inPlay(Stage& stage, const Node& besides) {
   return inPlay(stage, only);
 }
 
-/// What a box at a place costs: the pixels of what is in play beneath it, each by its weight.
-float coverOf(const Rect& place, std::span<const InPlay> inPlay);
+/// What a box at a place costs: the pixels of what is in play beneath it that weighs `lightest` or more, each by its
+/// weight.
+float coverOf(const Rect& place, std::span<const InPlay> inPlay, float lightest = 0);
 /// The same, of what is read alone.
 float readCoverOf(const Rect& place, std::span<const InPlay> inPlay);
 
