@@ -6,6 +6,7 @@
 #include "app/prefs_name.h"
 #include "app/state/build.h"
 #include "app/state/player.h"
+#include "engine/panel.h"
 #include "engine/stage.h"
 #include "harness/fake_features.h"
 #include "platform/preferences.h"
@@ -203,20 +204,26 @@ TEST_F(NewGuideWinTest, TheTextBoxStandsStillBesideMarksThatLieOffIt) {
   }
 }
 
-// A button of the HUD or a building's name under the box at its row's place: the box stands just above it, the nearest
-// place that leaves it in sight, where it lay over it.
+// A button of the HUD, the player's name that the HUD writes beside them, a building's name or its picture under the
+// box at its row's place: the box stands just above it, the nearest place that leaves it in sight, where it lay over it.
 TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSight) {
   row(1).IsMustClick = true;
   row(1).WinY = -200;
-  for (const char* scene : {"SysWin", "CityWin"}) {
-    SCOPED_TRACE(scene);
-    Node& place = openFake<FakeWindow>(scene).node();
-    Node& under = *place.addChild(scene == std::string_view("SysWin") ? "mailBt" : "buildName");
+  struct Case {
+    std::string_view scene, holder, name;
+    bool isText;
+  };
+  for (const Case& each : {Case{"SysWin", "", "mailBt", false}, Case{"SysWin", "AnchorTopLeft", "coordinateLab", true},
+                           Case{"CityWin", "", "buildName", true}, Case{"CityWin", "", "buildBt", false}}) {
+    SCOPED_TRACE(each.name);
+    Node& place = openFake<FakeWindow>(each.scene).node();
+    Node& holder = each.holder.empty() ? place : *place.addChild(std::string(each.holder));
+    Node& under = *holder.addChild(std::string(each.name));
     under.setSize({84, 68});
     under.setPosition({0, -200});
     // Just above it: its top, the room that the box keeps, and the half of the plate below the box's middle.
     float top = -200 + 34;
-    if (under.name() == "mailBt") {
+    if (!each.isText) {
       under.attach<Sprite>("ui_plate");
       under.attach<Button>();
     } else {
@@ -232,6 +239,69 @@ TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSigh
     place.destroy();
     wait(0.05);
   }
+}
+
+// The halo that rises behind the speaker hides what lies under its rings as the box does: the box moves off the
+// player's name beside the HUD's buttons, which only the rings would cover at its row's place.
+TEST_F(NewGuideWinTest, TheSpeakersHaloLeavesThePlayersNameInSight) {
+  row(1).IsMustClick = true;
+  row(1).WinY = -200;
+  row(1).ShowPic = "guide_ping";
+  start();
+  const Node& halo = *at("NewGuideWin/newGuideActImg1");
+  const Node& box = *at("NewGuideWin/newGuideBg");
+  const Node& speaker = *at("NewGuideWin/newGuideBg/npcImg_0");
+  const Rect rings = halo.box();
+  const float ringsTop = halo.position().y + rings.max.y;
+  const float speakerTop = box.position().y + speaker.position().y + speaker.size().y / 2;
+  ASSERT_GT(ringsTop - speakerTop, 40);
+  const Vec2 ringsPlace = halo.position();
+  guide().endTutorial();
+  wait(0.05);
+
+  // The name stands above the speaker, within the rings' reach.
+  Node& name = *openFake<FakeWindow>("SysWin").node().addChild("AnchorTopLeft")->addChild("coordinateLab");
+  const Handle<Label> text = name.attach<Label>();
+  text->setText("Orion Reach (51,47)");
+  name.setPosition(Vec2(ringsPlace.x, (ringsTop + speakerTop) / 2));
+  start();
+  const Rect nameBox = text->textBox();
+  const Rect nameSeen{name.position() + nameBox.min, name.position() + nameBox.max};
+  const Vec2 ringsNow = at("NewGuideWin/newGuideActImg1")->position();
+  EXPECT_FALSE(Rect(ringsNow + rings.min, ringsNow + rings.max).overlaps(nameSeen))
+      << "rings at " << ringsNow.x << "," << ringsNow.y;
+  // It went down, just far enough for the rings to clear the name.
+  EXPECT_NEAR(ringsNow.y + rings.max.y, nameSeen.min.y - 12, 1e-3);
+  EXPECT_TRUE(isShown("NewGuideWin/newGuideActImg1"));
+}
+
+// A row in a window keeps the rows of the window's list in sight, as a raider's guild beneath the box; a row that the
+// list has scrolled beyond its edge counts for nothing.
+TEST_F(NewGuideWinTest, TheTextBoxLeavesTheRowsOfAWindowsListInSight) {
+  control("box", {300, 250}, {80, 40});
+  pointAt(1, "box");
+  row(1).WinY = -200;
+  Node& frame = *probe->addChild("frame");
+  frame.setSize({600, 80});
+  frame.setPosition({0, -210});
+  frame.attach<Panel>()->clips = true;
+  Node& rows = frame.addChild("list")->attach<ScrollView>()->node();
+  const auto addRow = [&](std::string name, float y) {
+    Node& line = *rows.addChild(std::move(name));
+    line.setPosition({0, y + 210});
+    line.setSize({300, 24});
+    const Handle<Label> guild = line.attach<Label>();
+    guild->setText("No guild");
+    return guild;
+  };
+  // The fourth row lies under the box at its place, and a fifth, which the list's edge cuts off, under the place
+  // just above it.
+  const float top = -200 + addRow("fourth", -200)->textBox().max.y;
+  addRow("fifth", -100);
+  start();
+  const Vec2 box = at("NewGuideWin/newGuideBg")->position();
+  EXPECT_EQ(box.x, 0);
+  EXPECT_NEAR(box.y, top + 12 + 88, 1e-3);
 }
 
 TEST_F(NewGuideWinTest, ATargetThatDrawsNothingIsPointedAtItsMiddle) {

@@ -8,16 +8,21 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "app/contracts/base.h"
 #include "app/contracts/hud.h"
 #include "app/contracts/map.h"
+#include "app/names/app.h"
+#include "app/names/battle.h"
+#include "engine/panel.h"
 #include "quests/tutorial/new_guide_win.h"
 #include "tables/new_guide_config.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/motion.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
 
@@ -68,6 +73,27 @@ std::optional<Rect> steadyOnScreen(const Node& mark) {
   return mark.toScreen().apply(*steady);
 }
 
+/// The HUD's corner that holds the player's portrait, power, name and place, and the task of the moment.
+constexpr std::string_view kHudPlayer = "AnchorTopLeft";
+
+/// The places whose rows point into the scene, the HUD or the battle, rather than into a window.
+bool isSceneOrHud(std::string_view place) {
+  return place.empty() || place == WinName::CityWin || place == WinName::Map || place == WinName::SysWin ||
+         place == WinName::BattleWin || place == "BattleRoot";
+}
+
+/// The part of a box on screen that the panels above its node leave when they clip, as a list's edge does the rows
+/// that it has scrolled away; nothing when they hide it all.
+std::optional<Rect> unclippedOnScreen(const Node& shown, Rect box) {
+  for (const Node* above = shown.parent().get(); above; above = above->parent().get()) {
+    const Handle<Panel> panel = above->component<Panel>();
+    if (!panel || !panel->clips) continue;
+    box = box.intersected(above->screenBox());
+    if (box.empty()) return std::nullopt;
+  }
+  return box;
+}
+
 /// How much of the box two rectangles share.
 float sharedArea(const Rect& one, const Rect& other) {
   const Rect shared = one.intersected(other);
@@ -78,10 +104,16 @@ float sharedArea(const Rect& one, const Rect& other) {
 
 std::vector<Rect> NewGuideWin::textBoxParts() const {
   // The speaker rises above the plate, and is as much a part of the box as the plate is; the room above the plate
-  // beside her is not.
+  // beside her is not. The halo behind her spreads its rings beyond both, and hides what lies under them as well.
   std::vector<Rect> parts{newGuideBg->box()};
   for (const Handle<Node>& part : newGuideBg->children()) {
     if (part->active() && part->name().starts_with("npcImg_")) parts.push_back(part->toParent().apply(part->box()));
+  }
+  // Its rings swell and fade as they play: they are taken at their box, which the widest of them fills, so that the
+  // box does not step aside with each of them.
+  if (newGuideActImg1->active()) {
+    const Rect rings = newGuideActImg1->box();
+    parts.push_back(Rect{haloOffset() + rings.min, haloOffset() + rings.max});
   }
   return parts;
 }
@@ -105,26 +137,50 @@ std::vector<Rect> NewGuideWin::marksInView() const {
 
 std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
   std::array<std::vector<Rect>, 3> sights;
-  if (isSceneCovered()) return sights;
-  // A row on the map speaks of its objects, and keeps them in sight first; any other, of the HUD or what it opens.
-  const bool isOnMap = newGuideConfigVo->WinName == WinName::Map;
-  std::vector<Rect>& objects = sights[isOnMap ? 0 : 2];
-  std::vector<Rect>& buttons = sights[isOnMap ? 1 : 0];
-  std::vector<Rect>& names = sights[isOnMap ? 2 : 1];
+  const std::string& place = newGuideConfigVo->WinName;
   const Affine fromScreen = node().toScreen().inverse();
   const Rect screen = Rect::around(Vec2{0}, node().size());
   const auto add = [&](std::vector<Rect>& into, const Node& shown, const Rect& drawn) {
-    const Rect place = fromScreen.apply(shown.toScreen().apply(drawn));
-    if (place.overlaps(screen)) into.push_back(place);
+    if (const std::optional<Rect> unclipped = unclippedOnScreen(shown, shown.toScreen().apply(drawn))) {
+      const Rect seen = fromScreen.apply(*unclipped);
+      if (seen.overlaps(screen)) into.push_back(seen);
+    }
   };
-  const auto addLabelsBelow = [&](std::vector<Rect>& into, const Node& place, std::string_view name) {
-    for (const Handle<Label>& label : place.componentsBelow<Label>()) {
+  const auto addLabelsBelow = [&](std::vector<Rect>& into, const Node& holder, std::string_view name) {
+    for (const Handle<Label>& label : holder.componentsBelow<Label>()) {
       const Node& text = label->node();
       if ((name.empty() || text.name() == name) && text.activeInTree() && !label->plainText().empty()) {
         add(into, text, label->textBox());
       }
     }
   };
+  const auto addButtonsBelow = [&](std::vector<Rect>& into, const Node& holder) {
+    for (const Handle<Button>& button : holder.componentsBelow<Button>()) {
+      const Node& control = button->node();
+      if (!control.activeInTree() || control.alpha() <= 0) continue;
+      const Handle<Sprite> sprite = button->sprite();
+      add(into, control, sprite && &sprite->node() == &control ? sprite->drawnBox() : control.box());
+    }
+  };
+  // A row in a window speaks of what the window offers: the box keeps its buttons and its lists' rows in sight.
+  if (!isSceneOrHud(place)) {
+    if (const WindowBase* window = Windows::find(place); window && window->node().activeInTree()) {
+      addButtonsBelow(sights[0], window->node());
+      for (const Handle<ScrollView>& list : window->node().componentsBelow<ScrollView>()) {
+        addLabelsBelow(sights[0], list->node(), "");
+      }
+    }
+    return sights;
+  }
+  if (isSceneCovered()) return sights;
+  // A row on the map speaks of its objects, and keeps them in sight first; any other, of the HUD or what it opens,
+  // then of the names on the ground, the base's and the map's, and last of what they name.
+  const bool isOnMap = place == WinName::Map;
+  std::vector<Rect>& buttons = sights[isOnMap ? 1 : 0];
+  std::vector<Rect>& names = sights[isOnMap ? 2 : 1];
+  std::vector<Rect>& pictures = sights[2];
+  std::vector<Rect>& objects = isOnMap ? sights[0] : pictures;
+  std::vector<Rect>& objectNames = isOnMap ? sights[0] : names;
   if (Windows::isActive(WinName::Map)) {
     for (IMapItem* item : allMapItems()) {
       const Node& object = item->node();
@@ -132,19 +188,23 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
       const Handle<Node> picture = object.find("mapItemTexture");
       const Handle<Sprite> sprite = picture ? picture->component<Sprite>() : nullptr;
       if (sprite && picture->activeInTree()) add(objects, *picture, sprite->drawnBox());
-      addLabelsBelow(objects, object, "");
+      addLabelsBelow(objectNames, object, "");
     }
   }
+  // The HUD's buttons, and what it writes beside them about the player: his power, his name and his place.
   if (const WindowBase* hud = Windows::find(WinName::SysWin); hud && hud->node().activeInTree()) {
-    for (const Handle<Button>& button : hud->node().componentsBelow<Button>()) {
-      const Node& control = button->node();
-      if (!control.activeInTree() || control.alpha() <= 0) continue;
-      const Handle<Sprite> sprite = button->sprite();
-      add(buttons, control, sprite && &sprite->node() == &control ? sprite->drawnBox() : control.box());
-    }
+    addButtonsBelow(buttons, hud->node());
+    if (const Handle<Node> player = hud->node().find(kHudPlayer)) addLabelsBelow(buttons, *player, "");
   }
   if (const WindowBase* base = Windows::find(WinName::CityWin); base && base->node().activeInTree()) {
     addLabelsBelow(names, base->node(), kBaseNameplate);
+    for (const Handle<Button>& building : base->node().componentsBelow<Button>()) {
+      const Node& picture = building->node();
+      const Handle<Sprite> sprite = building->sprite();
+      if (picture.name() == kBuildingPicture && picture.activeInTree() && sprite) {
+        add(pictures, picture, sprite->drawnBox());
+      }
+    }
   }
   return sights;
 }
@@ -189,7 +249,10 @@ void NewGuideWin::placeTextBox() {
       besides(thing);
     }
     if (!under) return places;
-    places.insert(places.end(), {Vec2(given.x, -given.y), Vec2(-given.x, -given.y)});
+    // The other side of the screen, and its edges, where the box leaves the most of the middle in sight.
+    constexpr float kFar = 1e6F;
+    places.insert(places.end(), {Vec2(given.x, -given.y), Vec2(-given.x, -given.y), Vec2(from.x, kFar),
+                                 Vec2(from.x, -kFar), Vec2(kFar, from.y), Vec2(-kFar, from.y)});
     besides(*under);
     for (Vec2& place : places) place = onScreen(place);
     return places;
@@ -218,8 +281,8 @@ void NewGuideWin::placeTextBox() {
   if (covered(everything, own) > 0) {
     // The places one step or two from the box's own, and its own, that leave the marks in sight; of those, the ones
     // that leave the first of the sights in sight where some do, else those that hide none of them that its own place
-    // leaves in sight; then the same for the second, and the third. The box stays where it stands while it is among
-    // them, as the ground glides beneath it; else it takes the nearest to its own place.
+    // leaves in sight, and the fewest; then the same for the second, and the third. The box stays where it stands
+    // while it is among them, as the ground glides beneath it; else it takes the nearest to its own place.
     const Vec2 standing = newGuideBg->position();
     std::vector<Vec2> places{own, standing};
     const std::vector<Vec2> first = placesAbout(own, everything);
@@ -228,28 +291,40 @@ void NewGuideWin::placeTextBox() {
       const std::vector<Vec2> second = placesAbout(place, everything);
       places.insert(places.end(), second.begin(), second.end());
     }
+    // Many come to one place at the screen's edges.
+    std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.x, place.y); });
+    places.erase(std::ranges::unique(places).begin(), places.end());
     std::erase_if(places, [&](Vec2 place) { return covered(marks, place) > 0; });
-    for (const std::vector<Rect>& each : sights) {
+    for (std::size_t stage = 0; stage < sights.size(); ++stage) {
+      const std::vector<Rect>& each = sights[stage];
       // Which of them the box covers at a place.
       const auto coveredAt = [&](Vec2 place) {
         std::vector<bool> under;
         for (const Rect& thing : each) under.push_back(covered({thing}, place) > 0);
         return under;
       };
-      const auto isClear = [&](Vec2 place) { return std::ranges::none_of(coveredAt(place), std::identity{}); };
-      if (std::ranges::any_of(places, isClear)) {
-        std::erase_if(places, std::not_fn(isClear));
-      } else {
-        // Where none clears them, the box hides none that it leaves in sight at its own place.
-        const std::vector<bool> atOwn = coveredAt(own);
-        std::erase_if(places, [&](Vec2 place) {
-          const std::vector<bool> there = coveredAt(place);
-          for (std::size_t index = 0; index < there.size(); ++index) {
-            if (there[index] && !atOwn[index]) return true;
-          }
-          return false;
-        });
+      const auto hidden = [&](Vec2 place) { return std::ranges::count(coveredAt(place), true); };
+      if (places.empty()) break;
+      if (std::ranges::any_of(places, [&](Vec2 place) { return hidden(place) == 0; })) {
+        std::erase_if(places, [&](Vec2 place) { return hidden(place) > 0; });
+        continue;
       }
+      // Where none clears them, the box hides none that it leaves in sight at its own place; the last of the sights,
+      // the pictures that the names name, as few as it can. Of those places it takes the ones that leave the most of
+      // them in sight.
+      const std::vector<bool> atOwn = coveredAt(own);
+      const auto newlyHidden = [&](Vec2 place) {
+        const std::vector<bool> there = coveredAt(place);
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < there.size(); ++index) count += there[index] && !atOwn[index];
+        return count;
+      };
+      const bool isLast = stage + 1 == sights.size();
+      const std::size_t fewestNew = isLast ? std::ranges::min(places | std::views::transform(newlyHidden)) : 0;
+      std::erase_if(places, [&](Vec2 place) { return newlyHidden(place) > fewestNew; });
+      if (places.empty()) break;
+      const auto fewest = std::ranges::min(places | std::views::transform(hidden));
+      std::erase_if(places, [&](Vec2 place) { return hidden(place) > fewest; });
     }
     const auto distance = [&](Vec2 place) { return glm::length(place - own); };
     if (places.empty()) {

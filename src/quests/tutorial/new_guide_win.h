@@ -41,6 +41,8 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
 
   /// The base's nameplates, which the marks keep clear of.
   static constexpr std::string_view kBaseNameplate = "buildName";
+  /// A building's picture on the base, which the box leaves in sight where it can.
+  static constexpr std::string_view kBuildingPicture = "buildBt";
 
   /// The follow loop shows the marks now.
   bool isShowNewGuide = false;
@@ -89,8 +91,9 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// The frame, the area frame, the arrow's reach, the tapping hand and the move marker that show, in the overlay.
   std::vector<Rect> marksInView() const;
   /// What the box keeps in sight where it can, in the overlay, first to last, of what shows on the screen: for a row
-  /// on the map, the map's objects and their names, then the HUD's buttons; for any other, the HUD's buttons, then the
-  /// base's nameplates or the map's objects.
+  /// in a window, the window's texts; for a row on the map, the map's objects and their names, then the HUD's buttons
+  /// and texts; for any other, the HUD's buttons and texts, then the names of the base's buildings and the map's
+  /// objects, then their pictures.
   std::array<std::vector<Rect>, 3> sightsInView() const;
   void scrollBaseTo(const new_guide_config& row, Node& target);
   void setFrameAlpha(const new_guide_config& row);
