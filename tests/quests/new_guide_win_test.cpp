@@ -15,6 +15,7 @@
 #include "protocol/proto_user_info.h"
 #include "quests/feature.h"
 #include "quests/tutorial/new_guide_win.h"
+#include "tables/font_config.h"
 #include "tables/new_guide_config.h"
 #include "texts/quests/new_guide_win.h"
 #include "ui/button.h"
@@ -78,6 +79,22 @@ struct NewGuideWinTest : HelperTest {
     target.attach<Sprite>("ui_plate");
     row(1).WinName = std::string(scene);
     row(1).ControlName = "target";
+  }
+
+  /// The HUD's row of eleven buttons, each 84 by 68, across the screen's middle at a height, as at its foot: too wide
+  /// for even a narrowed box to stand beside it.
+  std::vector<Node*> hudRowAcross(float y) {
+    Node& hud = openFake<FakeWindow>("SysWin").node();
+    std::vector<Node*> buttons;
+    for (int index = -5; index <= 5; ++index) {
+      Node& button = *hud.addChild(concat("button", index));
+      button.setSize({84, 68});
+      button.setPosition({84.0F * index, y});
+      button.attach<Sprite>("ui_plate");
+      button.attach<Button>();
+      buttons.push_back(&button);
+    }
+    return buttons;
   }
 
   void start(int step = 1) {
@@ -205,7 +222,7 @@ TEST_F(NewGuideWinTest, TheTextBoxStandsStillBesideMarksThatLieOffIt) {
 }
 
 // A button of the HUD, the player's name that the HUD writes beside them, a building's name or its picture under the
-// box at its row's place: the box stands just above it, the nearest place that leaves it in sight, where it lay over it.
+// box at its row's place: the box stands just above it, the nearest place that leaves it in sight.
 TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSight) {
   row(1).IsMustClick = true;
   row(1).WinY = -200;
@@ -237,6 +254,80 @@ TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSigh
     EXPECT_NEAR(box.y, top + 12 + 88, 1e-3);
     guide().endTutorial();
     place.destroy();
+    wait(0.05);
+  }
+}
+
+// Where each place that leaves the HUD's row of buttons in sight hides a building's name that the box's own place
+// leaves in sight, the box still leaves the buttons in sight, and hides as few of the names as it can: just above
+// them, over one. It stayed at its own place, (0,-200), over seven of the buttons, as the first row of the base's
+// tutorial at 1334 by 750 lay over eight of the HUD's buttons at the screen's foot.
+TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsInSightWhereEachPlaceThatDoesHidesAName) {
+  row(1).IsMustClick = true;
+  row(1).WinY = -200;
+  row(1).BoxWidth = 520;
+  const std::vector<Node*> buttons = hudRowAcross(-200);
+  // Above the buttons the box finds no place between the names, which lie nearer together than it is wide and tall.
+  Node& base = openFake<FakeWindow>("CityWin").node();
+  for (const float y : {-40.0F, 140.0F, 300.0F}) {
+    for (const float x : {-600.0F, -300.0F, 0.0F, 300.0F, 600.0F}) {
+      Node& name = *base.addChild("buildName");
+      name.setSize({60, 24});
+      name.setPosition({x, y});
+      name.attach<Label>()->setText("Vault");
+    }
+  }
+  start();
+  const Node& box = *at("NewGuideWin/newGuideBg");
+  EXPECT_EQ(box.position().x, 0);
+  EXPECT_NEAR(box.position().y, -200 + 34 + 12 + 88, 1e-3);
+  for (const Node* button : buttons) EXPECT_FALSE(box.screenBox().overlaps(button->screenBox())) << button->name();
+}
+
+// Where the whole box hides a name wherever it goes, above the HUD's row of buttons, a narrower one that leaves it in
+// sight stands beside it, its speaker within it, while the row's words still fit it; longer words, which would run
+// past its plate's foot there, 26 pixels in the box of 640, keep the whole box, which hides the name as little as it
+// can, just above the buttons.
+TEST_F(NewGuideWinTest, TheTextBoxNarrowsWhereTheWholeOneHidesANameAndItsWordsStillFit) {
+  row(1).IsMustClick = true;
+  row(1).WinY = -200;
+  hudRowAcross(-200);
+  Node& base = openFake<FakeWindow>("CityWin").node();
+  Rect nameRight{Vec2{0}, Vec2{0}};
+  for (const float y : {-40.0F, 140.0F, 300.0F}) {
+    Node& name = *base.addChild("buildName");
+    name.setSize({60, 24});
+    name.setPosition({-40, y});
+    const Handle<Label> label = name.attach<Label>();
+    label->setText("Vault");
+    nameRight = Rect{name.position() + label->textBox().min, name.position() + label->textBox().max};
+  }
+  font_config& words = editRow(font_config::findFirst(
+      [](const font_config& each) { return each.key == "new_guide_config_storyinfo_" + std::to_string(kFirstRow); }));
+  const std::string shortWords = words.translate;
+  const std::string longWords =
+      "Your base makes everything your fleet needs: metal from the mines, particles from the wells, credits from "
+      "trade and ships from the yard. Raise the core first, since every other building waits on its level, and keep "
+      "your stores full.";
+  struct Case {
+    const std::string& words;
+    float width;
+    Vec2 place;
+  };
+  const float aboveButtons = -200 + 34 + 12 + 88;
+  for (const Case& each :
+       {Case{shortWords, 640, {nameRight.max.x + 12 + 320, aboveButtons}}, Case{longWords, 860, {0, aboveButtons}}}) {
+    SCOPED_TRACE(each.width);
+    words.translate = each.words;
+    start();
+    const Node& box = *at("NewGuideWin/newGuideBg");
+    EXPECT_EQ(box.size().x, each.width);
+    EXPECT_NEAR(box.position().x, each.place.x, 1e-3);
+    EXPECT_NEAR(box.position().y, each.place.y, 1e-3);
+    // The words end above the plate's foot.
+    const Node& text = *at("NewGuideWin/newGuideBg/newGuideInfo");
+    EXPECT_GE(text.toParent().apply(text.box()).min.y, -box.size().y / 2 + 12);
+    guide().endTutorial();
     wait(0.05);
   }
 }

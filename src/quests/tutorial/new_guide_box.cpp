@@ -1,8 +1,9 @@
 // Where the text box stands: at the place that its row gives it, unless it would lie there over what the row marks
 // (the frame on the control, the arrow, the area, the battle's move marker, the tapping hand), over a button of the HUD
-// or over the name of a building of the base. Then it goes where the player still sees them: to the other side of the
-// screen, or above or below them, and wholly on the screen; where no place near leaves the buttons and the names in
-// sight too, it keeps the marks in sight alone.
+// or the player's name beside them, over a name on the ground or, last, over what it names. Then it goes where the
+// player still sees them: to the other side of the screen or its edges, or above or below them, and wholly on the
+// screen, narrower where the whole box hides some of them wherever it goes; where no place near leaves them all in
+// sight, it hides as few as it can, and never the marks.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 #include "tables/new_guide_config.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/line_breaks.h"
 #include "ui/motion.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -31,10 +33,12 @@ namespace {
 
 /// The room that the box keeps from the marks, in the overlay's pixels.
 constexpr float kClearance = 12;
+/// The narrower boxes that a row may take, widest first, where the whole one leaves no place near.
+constexpr float kNarrowerBoxes[] = {640, 520};
+/// The margin that the plate keeps below its words.
+constexpr float kWordsFoot = 12;
 /// How far the frames swell as they pulse, beyond the size that they are given.
 constexpr float kPulse = 1.06F;
-/// Where the animated picture stands from the text box's left edge and middle: about the speaker's head.
-constexpr Vec2 kHaloOffset{100, 80};
 
 /// Where a mark stands on screen for as long as it shows: its pictures and those of its parts, each at its own place
 /// and size, over the whole way that it bounces, or nothing when none shows. A part that spreads and fades as it goes,
@@ -154,6 +158,7 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
       }
     }
   };
+  // Its buttons, and what else takes a tap as they do, as the HUD's row of the icons of what acts on the base.
   const auto addButtonsBelow = [&](std::vector<Rect>& into, const Node& holder) {
     for (const Handle<Button>& button : holder.componentsBelow<Button>()) {
       const Node& control = button->node();
@@ -161,6 +166,15 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
       const Handle<Sprite> sprite = button->sprite();
       add(into, control, sprite && &sprite->node() == &control ? sprite->drawnBox() : control.box());
     }
+    const std::function<void(const Node&)> addTapped = [&](const Node& node) {
+      if (!node.active() || node.alpha() <= 0) return;
+      if (node.hittable() && node.hasClickHandler() && !node.component<Button>()) {
+        const Handle<Sprite> sprite = node.component<Sprite>();
+        add(into, node, sprite ? sprite->drawnBox() : node.box());
+      }
+      for (const Handle<Node>& child : node.children()) addTapped(*child);
+    };
+    if (holder.activeInTree()) addTapped(holder);
   };
   // A row in a window speaks of what the window offers: the box keeps its buttons and its lists' rows in sight.
   if (!isSceneOrHud(place)) {
@@ -173,22 +187,20 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
     return sights;
   }
   if (isSceneCovered()) return sights;
-  // A row on the map speaks of its objects, and keeps them in sight first; any other, of the HUD or what it opens,
-  // then of the names on the ground, the base's and the map's, and last of what they name.
+  // A row on the map speaks of its objects, and keeps their names in sight first; any other, of the HUD or what it
+  // opens, then of the names on the ground, the base's and the map's. Last come the pictures that they name.
   const bool isOnMap = place == WinName::Map;
   std::vector<Rect>& buttons = sights[isOnMap ? 1 : 0];
-  std::vector<Rect>& names = sights[isOnMap ? 2 : 1];
+  std::vector<Rect>& names = sights[isOnMap ? 0 : 1];
   std::vector<Rect>& pictures = sights[2];
-  std::vector<Rect>& objects = isOnMap ? sights[0] : pictures;
-  std::vector<Rect>& objectNames = isOnMap ? sights[0] : names;
   if (Windows::isActive(WinName::Map)) {
     for (IMapItem* item : allMapItems()) {
       const Node& object = item->node();
       if (!object.activeInTree()) continue;
       const Handle<Node> picture = object.find("mapItemTexture");
       const Handle<Sprite> sprite = picture ? picture->component<Sprite>() : nullptr;
-      if (sprite && picture->activeInTree()) add(objects, *picture, sprite->drawnBox());
-      addLabelsBelow(objectNames, object, "");
+      if (sprite && picture->activeInTree()) add(pictures, *picture, sprite->drawnBox());
+      addLabelsBelow(names, object, "");
     }
   }
   // The HUD's buttons, and what it writes beside them about the player: his power, his name and his place.
@@ -211,6 +223,58 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
 
 void NewGuideWin::placeTextBox() {
   const new_guide_config& row = *newGuideConfigVo;
+  const std::vector<Rect> marks = marksInView();
+  const std::array<std::vector<Rect>, 3> sights = sightsInView();
+  const float own = ownBoxWidth(row);
+  if (newGuideBg->size().x != own) fitTextBox(own);
+  Vec2 best = bestTextBoxPlace(marks, sights);
+  // Where the whole box hides some of the marks or the sights wherever it goes, as over the base at 1334 by 750,
+  // where the HUD's buttons stand at the top and at the foot, a narrower box takes a place that hides fewer of them,
+  // first of the marks, then of each of the sights in turn, where its words still fit beside the speaker.
+  if (isSceneOrHud(row.WinName) && own >= fullBox_.x) {
+    std::array<std::size_t, 4> least = hiddenAt(best, marks, sights);
+    float width = own;
+    for (const float narrower : kNarrowerBoxes) {
+      if (least == std::array<std::size_t, 4>{}) break;
+      fitTextBox(narrower);
+      if (!wordsFit()) continue;
+      const Vec2 place = bestTextBoxPlace(marks, sights);
+      if (const std::array<std::size_t, 4> hidden = hiddenAt(place, marks, sights); hidden < least) {
+        best = place;
+        least = hidden;
+        width = narrower;
+      }
+    }
+    if (newGuideBg->size().x != width) fitTextBox(width);
+  }
+  newGuideBg->setPosition(best);
+  newGuideActImg1->setPosition(best + haloOffset());
+}
+
+std::array<std::size_t, 4> NewGuideWin::hiddenAt(Vec2 place, const std::vector<Rect>& marks,
+                                                 const std::array<std::vector<Rect>, 3>& sights) const {
+  const std::vector<Rect> parts = textBoxParts();
+  const auto count = [&](const std::vector<Rect>& what) {
+    return static_cast<std::size_t>(std::ranges::count_if(what, [&](const Rect& each) {
+      return std::ranges::any_of(parts, [&](const Rect& part) {
+        return sharedArea(Rect{place + part.min, place + part.max}, each) > 0;
+      });
+    }));
+  };
+  return {count(marks), count(sights[0]), count(sights[1]), count(sights[2])};
+}
+
+bool NewGuideWin::wordsFit() const {
+  // The words grow downwards as they take more lines, and must end above the plate's foot, as the layout's margin
+  // keeps them: beyond it they would run over its edge.
+  const Node& words = newGuideInfo->node();
+  const float foot = words.toParent().apply(words.box()).min.y;
+  return foot >= kWordsFoot - newGuideBg->size().y / 2 && !breaksInsideWord(*newGuideInfo);
+}
+
+Vec2 NewGuideWin::bestTextBoxPlace(const std::vector<Rect>& marks,
+                                   const std::array<std::vector<Rect>, 3>& sights) const {
+  const new_guide_config& row = *newGuideConfigVo;
   const Vec2 given(row.WinX, row.WinY);
   const std::vector<Rect> parts = textBoxParts();
   Rect extent = parts.front();
@@ -223,8 +287,6 @@ void NewGuideWin::placeTextBox() {
     return Vec2(low.x <= high.x ? std::clamp(place.x, low.x, high.x) : (low.x + high.x) / 2,
                 low.y <= high.y ? std::clamp(place.y, low.y, high.y) : (low.y + high.y) / 2);
   };
-  const std::vector<Rect> marks = marksInView();
-  const std::array<std::vector<Rect>, 3> sights = sightsInView();
   const auto covered = [&](const std::vector<Rect>& what, Vec2 place) {
     float area = 0;
     for (const Rect& part : parts) {
@@ -280,10 +342,11 @@ void NewGuideWin::placeTextBox() {
   Vec2 best = own;
   if (covered(everything, own) > 0) {
     // The places one step or two from the box's own, and its own, that leave the marks in sight; of those, the ones
-    // that leave the first of the sights in sight where some do, else those that hide none of them that its own place
-    // leaves in sight, and the fewest; then the same for the second, and the third. The box stays where it stands
-    // while it is among them, as the ground glides beneath it; else it takes the nearest to its own place.
-    const Vec2 standing = newGuideBg->position();
+    // that leave the first of the sights in sight where some do, else those that hide the fewest of them that its own
+    // place leaves in sight, and the fewest in all; then the same for the second, and the third. The box stays where it
+    // stands, as far as it lies on the screen there at its present size, while that is among them, as the ground glides
+    // beneath it; else it takes the nearest to its own place.
+    const Vec2 standing = onScreen(newGuideBg->position());
     std::vector<Vec2> places{own, standing};
     const std::vector<Vec2> first = placesAbout(own, everything);
     places.insert(places.end(), first.begin(), first.end());
@@ -295,8 +358,7 @@ void NewGuideWin::placeTextBox() {
     std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.x, place.y); });
     places.erase(std::ranges::unique(places).begin(), places.end());
     std::erase_if(places, [&](Vec2 place) { return covered(marks, place) > 0; });
-    for (std::size_t stage = 0; stage < sights.size(); ++stage) {
-      const std::vector<Rect>& each = sights[stage];
+    for (const std::vector<Rect>& each : sights) {
       // Which of them the box covers at a place.
       const auto coveredAt = [&](Vec2 place) {
         std::vector<bool> under;
@@ -309,9 +371,9 @@ void NewGuideWin::placeTextBox() {
         std::erase_if(places, [&](Vec2 place) { return hidden(place) > 0; });
         continue;
       }
-      // Where none clears them, the box hides none that it leaves in sight at its own place; the last of the sights,
-      // the pictures that the names name, as few as it can. Of those places it takes the ones that leave the most of
-      // them in sight.
+      // Where none clears them, the box hides as few as it can of those that it leaves in sight at its own place:
+      // none, while its own place is still among the places left. Of those places it takes the ones that leave the
+      // most of them in sight.
       const std::vector<bool> atOwn = coveredAt(own);
       const auto newlyHidden = [&](Vec2 place) {
         const std::vector<bool> there = coveredAt(place);
@@ -319,10 +381,8 @@ void NewGuideWin::placeTextBox() {
         for (std::size_t index = 0; index < there.size(); ++index) count += there[index] && !atOwn[index];
         return count;
       };
-      const bool isLast = stage + 1 == sights.size();
-      const std::size_t fewestNew = isLast ? std::ranges::min(places | std::views::transform(newlyHidden)) : 0;
+      const std::size_t fewestNew = std::ranges::min(places | std::views::transform(newlyHidden));
       std::erase_if(places, [&](Vec2 place) { return newlyHidden(place) > fewestNew; });
-      if (places.empty()) break;
       const auto fewest = std::ranges::min(places | std::views::transform(hidden));
       std::erase_if(places, [&](Vec2 place) { return hidden(place) > fewest; });
     }
@@ -335,10 +395,7 @@ void NewGuideWin::placeTextBox() {
       best = std::ranges::min(places, {}, distance);
     }
   }
-  newGuideBg->setPosition(best);
-  newGuideActImg1->setPosition(best + haloOffset());
+  return best;
 }
-
-Vec2 NewGuideWin::haloOffset() const { return Vec2(-newGuideBg->size().x / 2, 0) + kHaloOffset; }
 
 }  // namespace pelundo

@@ -49,6 +49,8 @@ constexpr float kTextGap = 16;
 /// The margin that a portrait keeps within a narrowed box, and that the text keeps from the box's right edge.
 constexpr float kNarrowInset = 6;
 constexpr float kTextRight = 36;
+/// Where the animated picture stands from the whole box's left edge and middle: about the speaker's head.
+constexpr Vec2 kHaloOffset{100, 80};
 
 RowRef<new_guide_config> findRow(int stepSort, int step) {
   return new_guide_config::findFirst(
@@ -106,6 +108,7 @@ void NewGuideWin::created() {
   exitBt = get("newGuideBg/exitBt");
   newGuideActImg1 = get("newGuideActImg1");
   newGuideActImg1->ensure<SpriteAnimation>();
+  fullHalo_ = newGuideActImg1->size();
   tipMovie = get("tipMovie");
   arrows = {get("arrowUpBox"), get("arrowDownBox"), get("arrowLeftBox"), get("arrowRightBox")};
 
@@ -307,12 +310,22 @@ void NewGuideWin::goToPlace(const new_guide_config& row) {
 
 void NewGuideWin::showTextBox(const new_guide_config& row) {
   newGuideBg->setActive(hasText(row));
-  const float width = row.BoxWidth > 0 ? std::min(float(row.BoxWidth), fullBox_.x) : fullBox_.x;
-  fitTextBox(width);
+  fitTextBox(ownBoxWidth(row));
   newGuideInfo->setText(row.StoryInfo());
   // A new row's box starts from its own place, not from the one that the row before it found.
   newGuideBg->setPosition(Vec2(row.WinX, row.WinY));
   placeTextBox();
+}
+
+Vec2 NewGuideWin::haloOffset() const {
+  // The halo stands about the speaker's head, at the same spot of her picture however large it is drawn.
+  const Node& speaker = *newGuideBg->get(kPortraits[0]);
+  const Vec2 fullSpeaker = Vec2(kPortraitInset, -fullBox_.y / 2) + fullPortrait_ / 2.0F;
+  return speaker.position() + (kHaloOffset - fullSpeaker) * (speaker.size().y / fullPortrait_.y);
+}
+
+float NewGuideWin::ownBoxWidth(const new_guide_config& row) const {
+  return row.BoxWidth > 0 ? std::min(float(row.BoxWidth), fullBox_.x) : fullBox_.x;
 }
 
 void NewGuideWin::fitTextBox(float width) {
@@ -329,6 +342,8 @@ void NewGuideWin::fitTextBox(float width) {
     picture.setSize(portrait);
     picture.setPosition(corner + portrait / 2.0F);
   }
+  // The halo shrinks with the speaker, and keeps off her words.
+  newGuideActImg1->setSize(fullHalo_ * scale);
   const float textLeft = corner.x + portrait.x + kTextGap;
   const float textWidth = width / 2 - kTextRight - textLeft;
   for (Node* text : {&*newGuideBg->get("speakerLab"), &newGuideInfo->node()}) {

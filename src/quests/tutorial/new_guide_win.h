@@ -84,6 +84,15 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   // new_guide_box.cpp
   /// Puts the text box at its row's place, or, where it would lie there over the row's marks, where they show.
   void placeTextBox();
+  /// The place for the box at its present size, by the marks and the sights.
+  Vec2 bestTextBoxPlace(const std::vector<Rect>& marks, const std::array<std::vector<Rect>, 3>& sights) const;
+  /// How many of the marks, and of each of the sights, the box at its present size hides at a place.
+  std::array<std::size_t, 4> hiddenAt(Vec2 place, const std::vector<Rect>& marks,
+                                      const std::array<std::vector<Rect>, 3>& sights) const;
+  /// The row's words fit in the box at its present size.
+  bool wordsFit() const;
+  /// The box's width that the row gives it.
+  float ownBoxWidth(const new_guide_config& row) const;
   /// The plate and the speaker who rises above it, about the box's place.
   std::vector<Rect> textBoxParts() const;
   /// Where the animated picture stands from the middle of the text box.
@@ -163,6 +172,7 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// The text box and the speaker's portrait as the layout draws them; a row may make the box narrower.
   Vec2 fullBox_{0};
   Vec2 fullPortrait_{0};
+  Vec2 fullHalo_{0};
 };
 
 }  // namespace pelundo
