@@ -159,6 +159,31 @@ Rect seenOnScreen(const Node& node) {
   return seen;
 }
 
+// Over the base the arrow keeps off the HUD's buttons as it does off the buildings' names: under a control of the base
+// it moves in towards the control, as little as clears a button of the HUD that its glyph would reach. It stayed at
+// the control's edge, (0,-120), 15 px into the button, as under the core's Upgrade at 1334 by 750, once the glide left
+// the core lower, it lay 2 px into the HUD's second row of buttons.
+TEST_F(NewGuideWinTest, AnArrowOverTheBaseLeavesTheHudsButtonsInSight) {
+  markOnScene("CityWin", {80, 40});
+  at("CityWin/target")->setPosition({0, -100});
+  row(1).IsButton = true;
+  row(1).TipName = "arrowUp";
+  start();
+  ASSERT_EQ(at("NewGuideWin/arrowUpBox")->position(), Vec2(0, -120));
+  guide().endTutorial();
+  wait(0.05);
+
+  // The button's top lies 70 px below the control's edge, where the arrow's glyph swings down to 85 px.
+  Node& button = *openFake<FakeWindow>("SysWin").node().addChild("raidBt");
+  button.setSize({84, 68});
+  button.setPosition({0, -190 - 34});
+  button.attach<Sprite>("ui_plate");
+  button.attach<Button>();
+  start();
+  // Up by 16 px, the least of its 2 px steps that clears the button.
+  EXPECT_EQ(at("NewGuideWin/arrowUpBox")->position(), Vec2(0, -104));
+}
+
 // The text box stands where its row puts it, unless the frame or the arrow of the row would lie under it there: then
 // it goes where they stay in sight, wholly on the screen, and back to its place once they have left it.
 TEST_F(NewGuideWinTest, TheTextBoxLeavesTheFrameAndTheArrowInSight) {

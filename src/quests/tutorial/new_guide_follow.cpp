@@ -224,17 +224,18 @@ std::vector<Rect> NewGuideWin::namesBesideArrow() const {
     const Node& text = label.node();
     if (text.activeInTree() && !label.plainText().empty()) names.push_back(text.toScreen().apply(label.textBox()));
   };
-  if (newGuideConfigVo->WinName == WinName::CityWin) {
+  // Over the base, its nameplates; over the map, its objects' plates; and the HUD's other buttons, while no window
+  // hides them.
+  const bool isOnBase = newGuideConfigVo->WinName == WinName::CityWin;
+  if (isOnBase) {
     if (const WindowBase* base = Windows::find(WinName::CityWin)) {
       for (const Handle<Label>& label : base->node().componentsBelow<Label>()) {
         if (label->node().name() == kBaseNameplate) addText(*label);
       }
     }
-    return names;
   }
-  // Over the map, its objects' plates, and the HUD's other buttons, while no window hides them.
   if (isSceneCovered()) return names;
-  if (Windows::isActive(WinName::Map)) {
+  if (!isOnBase && Windows::isActive(WinName::Map)) {
     for (IMapItem* item : allMapItems()) {
       const Handle<Node> plate = item->node().find("mapItemLvBg");
       if (!plate || !plate->activeInTree()) continue;
