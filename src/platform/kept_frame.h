@@ -114,13 +114,24 @@ class KeptFrame {
   /// neither, that picture may go.
   bool holdsBackdrop() const { return backdropDrawn_; }
 
-  /// Counts a frame drawn from the kept picture that was drawn whole as well, and whether the two were the same.
-  void checked(bool same) {
+  /// Where a frame drawn from the kept picture showed otherwise than the same frame drawn whole: how many pixels, and
+  /// the first of them, row by row from the top left, as each showed it.
+  struct Difference {
+    int pixels = 0;
+    int x = 0, y = 0;
+    Pixel shown, whole;
+  };
+  /// Counts a frame drawn from the kept picture that was drawn whole as well, with what differed between the two.
+  void checked(const Difference& difference) {
     ++checkedFrames_;
-    if (!same) ++differingFrames_;
+    if (difference.pixels == 0) return;
+    ++differingFrames_;
+    lastDifference_ = difference;
   }
   int checkedFrames() const { return checkedFrames_; }
   int differingFrames() const { return differingFrames_; }
+  /// What the last frame that differed showed otherwise.
+  const Difference& lastDifference() const { return lastDifference_; }
 
   /// The last frame's plan, and the screens' worth of pixels that its kept quads cover.
   Plan lastPlan() const { return last_; }
@@ -247,6 +258,7 @@ class KeptFrame {
   Plan last_;
   int checkedFrames_ = 0;
   int differingFrames_ = 0;
+  Difference lastDifference_;
 };
 
 }  // namespace pelundo::platform

@@ -176,7 +176,16 @@ void Renderer::compareWithWhole(std::span<const Vertex> vertices, std::span<cons
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
     sdl::fail(failure);
   }
-  kept_.checked(shown.pixels == whole.pixels);
+  KeptFrame::Difference difference;
+  for (std::size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
+    if (shown.pixels[pixel] == whole.pixels[pixel]) continue;
+    if (difference.pixels++ > 0) continue;
+    difference.x = static_cast<int>(pixel % static_cast<std::size_t>(width));
+    difference.y = static_cast<int>(pixel / static_cast<std::size_t>(width));
+    difference.shown = shown.pixels[pixel];
+    difference.whole = whole.pixels[pixel];
+  }
+  kept_.checked(difference);
   // What the frame shows stays what it drew from the kept picture.
   SDL_RenderClear(renderer_.get());
   if (plan.step != KeptFrame::Step::DrawAll) SDL_RenderCopy(renderer_.get(), keptPicture_, nullptr, nullptr);

@@ -2,8 +2,10 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "pilot/commands.h"
+#include "pilot/sight.h"
 #include "support/strings.h"
 
 namespace pelundo::pilot {
@@ -56,10 +58,26 @@ void Pilot::perform(std::string_view line) {
 }
 
 void Pilot::collectFaults() {
+  objectToKeptDifference();
   for (const std::string& fault : faults_.take()) {
     const bool allowed = std::ranges::any_of(allowedFaults, [&](const auto& text) { return contains(fault, text); });
     if (!allowed && std::ranges::count(findings_, fault) == 0) object(fault);
   }
+}
+
+// With PELUNDO_KEEP_FRAMES=check, each frame drawn from kept pictures is drawn whole as well, and compared.
+void Pilot::objectToKeptDifference() {
+  const platform::KeptFrame* kept = loop_.lastKept();
+  if (!kept || kept->differingFrames() == keptDiffering_) return;
+  const int frames = kept->differingFrames() - std::exchange(keptDiffering_, kept->differingFrames());
+  const platform::KeptFrame::Difference& last = kept->lastDifference();
+  const auto colour = [](const platform::Pixel& pixel) {
+    return concat(int{pixel.r}, " ", int{pixel.g}, " ", int{pixel.b}, " ", int{pixel.a});
+  };
+  object(concat(frames, frames == 1 ? " frame" : " frames",
+                " drawn from kept pictures differed from the same drawn whole", frames == 1 ? "" : ", the last", " in ",
+                last.pixels, " pixels, the first at ", last.x, ",", last.y, " showing ", colour(last.shown), " for ",
+                colour(last.whole), "; shown are ", listOf(shownWindows())));
 }
 
 void Pilot::report(const std::string& heading, const std::string& shotName) {
@@ -80,6 +98,7 @@ void Pilot::runFrames(int count) {
   for (; count > 0; --count) {
     if (server_) server_->deliver();
     loop_.runFrame();
+    objectToKeptDifference();
     if (server_) {
       server_->settle();
       for (standin::Received& request : server_->takeReceived()) requests.push_back({std::move(request), actions});

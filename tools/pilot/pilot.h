@@ -69,6 +69,8 @@ class Pilot {
 
  private:
   void collectFaults();
+  /// Objects to each frame since the last look that the kept frame's check found to differ.
+  void objectToKeptDifference();
   void report(const std::string& heading, const std::string& shotName);
 
   MainLoop& loop_;
@@ -76,6 +78,7 @@ class Pilot {
   std::ostream& out_;
   FaultWatch faults_;
   std::vector<std::string> findings_;
+  int keptDiffering_ = 0;
 };
 
 }  // namespace pelundo::pilot

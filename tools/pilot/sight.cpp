@@ -98,14 +98,6 @@ std::optional<std::string> ownText(const Node& node) {
   return label && !label->style().icon && !label->text().empty() ? std::optional(label->plainText()) : std::nullopt;
 }
 
-std::vector<std::string> shownWindows() {
-  std::vector<std::string> names;
-  visitBelow(stage().root(), Among::Shown, [&](Node& node) {
-    if (node.childCount() > 0 && node.component<Panel>() && &windowOf(node) == &node) names.push_back(node.name());
-  });
-  return names;
-}
-
 std::string whyUnseen(const Node& node) {
   const Node* cause = &node;
   while (counts(*cause, Among::Shown) && cause->parent()) cause = cause->parent().get();
@@ -209,6 +201,14 @@ std::string describeTree(Node& node) {
 std::string nameOf(const Node& node) {
   const std::string path = node.path();
   return path.starts_with(kMainPrefix) ? path.substr(kMainPrefix.size()) : path;
+}
+
+std::vector<std::string> shownWindows() {
+  std::vector<std::string> names;
+  visitBelow(stage().root(), Among::Shown, [&](Node& node) {
+    if (node.childCount() > 0 && node.component<Panel>() && &windowOf(node) == &node) names.push_back(node.name());
+  });
+  return names;
 }
 
 std::string listOf(const std::vector<std::string>& entries) {

@@ -30,6 +30,8 @@ bool holdsText(const Node& node, std::string_view text);
 std::string describeTree(Node& node);
 /// The node's path, from its window on.
 std::string nameOf(const Node& node);
+/// The names of the windows shown, back to front.
+std::vector<std::string> shownWindows();
 /// The entries joined by commas, and shortened if they are many.
 std::string listOf(const std::vector<std::string>& entries);
 
