@@ -160,6 +160,16 @@ float riseAboveRows(const std::vector<Rect>& rows, Rect plate, float gap) {
   return rise;
 }
 
+// How far a plate comes down, on the screen, to stand `gap` beneath the buttons of a fan whose lower edge covers it no
+// deeper than the plate is high: 0 where none covers it, or one covers it deeper.
+float sinkBelowFan(const std::vector<Rect>& fan, const Rect& plate, float gap) {
+  float sink = 0;
+  for (const Rect& button : fan) {
+    if (plate.overlaps(button)) sink = std::max(sink, button.max.y + gap - plate.min.y);
+  }
+  return sink <= plate.height() ? sink : 0;
+}
+
 }  // namespace
 
 void CityWin::onUpdate() {
@@ -251,7 +261,8 @@ void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
 // the button is tapped whole or lies off the screen with the name. A name that the rows of feature buttons at the foot,
 // or the controls beneath the notices at the left, would cover, as on ground that a glide to a building has left low,
 // rises above them while its middle stays over its building's picture, and an empty site's above its build button too;
-// so does one under the fan of a chosen building's buttons. A name rises above the countdowns of running upgrades too,
+// so does one under the fan of a chosen building's buttons, or, where it cannot, it comes down beneath the fan's lower
+// edge, as far as its own height. A name rises above the countdowns of running upgrades too,
 // its own building's and a neighbour's below, which stands above that building, and it steps
 // aside of its own resource bubble where rising carries it onto the bubble, and keeps its place where rising would
 // carry it onto another name, as on a base where many buildings are busy at once. A hidden picture never measures where
@@ -294,7 +305,9 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
   }
   // The buttons that fan out under a chosen building would lie over its name and its neighbours': they rise above
   // them too, onto their buildings, and come down again once the fan is put away.
+  const std::size_t footRows = rows.size();
   addRow(movePanel->find("buildButtonList/buildButtonGrid"));
+  const std::vector<Rect> fan(rows.begin() + static_cast<std::ptrdiff_t>(footRows), rows.end());
   // So do the countdowns of running upgrades, which stand above their buildings, where the name of a neighbour above
   // lies: it rises above them onto its own building.
   for (const Handle<Node>& site : movePanel->children()) {
@@ -378,6 +391,21 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
         if (std::ranges::any_of(plates, onOther)) {
           aside = besideAside;
           rise = 0;
+        }
+      }
+      // A name that cannot rise above the fan, as one beneath its building's own countdown, and that the fan's lower
+      // edge covers no deeper than the name is high, comes down beneath the fan instead, where that leaves it on
+      // nothing else.
+      if (rise == 0) {
+        const Rect still{plate.min + Vec2(aside, 0), plate.max + Vec2(aside, 0)};
+        const float sink = sinkBelowFan(fan, still, kGap);
+        const Rect sunk{still.min + Vec2(0, sink), still.max + Vec2(0, sink)};
+        const auto meets = [&](const Rect& other) { return sunk.overlaps(other); };
+        const auto onOther = [&](const auto& other) { return other.first != name && meets(other.second); };
+        const Handle<Node> bubble = site->find("pickUpBox");
+        if (sink > 0 && std::ranges::none_of(over, meets) && std::ranges::none_of(plates, onOther) &&
+            !(bubble && bubble->activeInTree() && meets(bobbing(*bubble))) && sunk.max.y <= stage().screen().pixels.y) {
+          rise = sink;
         }
       }
     }
