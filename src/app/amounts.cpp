@@ -94,7 +94,7 @@ std::string showPercent(std::string_view number) { return std::string(number) + 
 
 std::string showLevel(std::int64_t level) { return Inter(text::LevelNumber, level); }
 
-std::string showCount(std::int64_t count) { return Inter(text::CountOf, count); }
+std::string showCount(std::int64_t count) { return Inter(text::CountOf, showGrouped(count)); }
 
 std::string showPerSecond(std::string_view amount) { return Inter(text::PerSecond, std::string(amount)); }
 

@@ -33,7 +33,7 @@ inline std::string showPercent(double value, int decimals) { return showPercent(
 
 /// A level on a badge or beside a name: "Lv.12".
 std::string showLevel(std::int64_t level);
-/// How many of a thing there are, or how many times: "x12".
+/// How many of a thing there are, or how many times: "x12", "x20,000".
 std::string showCount(std::int64_t count);
 /// A rate, its amount already written out: "12.5/s", "40/min".
 std::string showPerSecond(std::string_view amount);

@@ -12,6 +12,7 @@
 #include "protocol/proto_goods_info.h"
 #include "protocol/proto_magic_base_info.h"
 #include "support/log.h"
+#include "support/numbers.h"
 #include "support/strings.h"
 #include "tables/equip_config.h"
 #include "tables/material_config.h"
@@ -59,12 +60,18 @@ List<std::string> skillText(int skillId) { return split(Inter(kSkillTexts + skil
 
 std::string percentText(float share) { return IncClass::showPercent(share * 100, 1); }
 
+/// A whole value with its thousands apart, as every amount of the game is written; any other in the plain form.
+std::string valueText(float value) {
+  const std::int64_t whole = toLong(value);
+  return static_cast<float>(whole) == value ? IncClass::showGrouped(whole) : IncClass::showNumber(value);
+}
+
 /// Collects the lines of the values that are above 0.
 class Lines {
  public:
   void number(Attribute type, int nameId, double value) {
     const auto shown = static_cast<float>(value);
-    if (shown > 0) all.push_back({type, shown, Inter(nameId), IncClass::showNumber(shown)});
+    if (shown > 0) all.push_back({type, shown, Inter(nameId), valueText(shown)});
   }
 
   void fixed(Attribute type, int nameId, float value, int decimals, bool isPercent = false) {
@@ -94,7 +101,7 @@ class Lines {
   void skillAttack(int skillId, float attack, bool isAmount) {
     if (!(attack > 0)) return;
     const auto parts = skillText(skillId);
-    const List<std::string> value{isAmount ? toText(toInt(attack)) : percentText(attack)};
+    const List<std::string> value{isAmount ? IncClass::showGrouped(toInt(attack)) : percentText(attack)};
     all.push_back({Attack, attack, parts[0], parts.size() > 1 ? tryFormat(parts[1], value).value_or("") : ""});
   }
 

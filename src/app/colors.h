@@ -24,7 +24,7 @@ inline constexpr char WhiteGray[] = "[4F4F4F]";
 /// An amount that the player is short of.
 inline constexpr char Lacking[] = "[FF2525]";
 /// The same on an amber button, dark enough to read there.
-inline constexpr char LackingOnAmber[] = "[8A0808]";
+inline constexpr char LackingOnAmber[] = "[760404]";
 /// The same on the grey of a button that is disabled for want of it, light enough to read there; the label keeps its
 /// colours when disabled (`Label::keepsColorWhenDisabled`).
 inline constexpr char LackingOnDisabled[] = "[FF8A90]";

@@ -1,5 +1,6 @@
 #include "app/effects.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/main.h"
 #include "app/rows.h"
@@ -15,7 +16,8 @@ constexpr std::string_view kRollTask = "changeNum";
 /// The last step may pass the target, which then replaces it.
 Task changeNumTimer(Handle<Label> label, std::int64_t value, int step, std::int64_t target, std::string color) {
   const auto show = [&](std::int64_t number) {
-    label->setText(color.empty() ? toText(number) : colored(color, toText(number)));
+    const std::string written = IncClass::showGrouped(number);
+    label->setText(color.empty() ? written : colored(color, written));
   };
   while (step > 0 ? value < target : value > target) {
     value += step;
@@ -47,7 +49,7 @@ void IncClass::changeNumMovie(Label& label, int nowNum, int changeNum, const std
   const std::int64_t target = std::int64_t{nowNum} + changeNum;
   // An earlier roll could end after this one, and leave its own number standing.
   label.stopTask(kRollTask);
-  if (!label.activeAndEnabled()) return label.setText(target);
+  if (!label.activeAndEnabled()) return label.setText(showGrouped(target));
 
   const int evenStep = changeNum / Common::ChangeNumTime;
   const int unitStep = changeNum > 0 ? 1 : -1;

@@ -93,7 +93,7 @@ void refreshRes(Node& box) {
   showStock(bar->find("gameMoney"), player.game_money, player.game_money_max);
   showStock(bar->find("metal"), player.metal, player.metal_max);
   showStock(bar->find("particle"), player.particle, player.particle_max);
-  showGauge(bar->find("money"), toText(player.money), 0);
+  showGauge(bar->find("money"), showGrouped(player.money), 0);
   if (const auto getBt = bar->find("money/getBt")) getBt->setOnClick(&openPromotionWinWin);
 }
 

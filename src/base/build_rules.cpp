@@ -1,5 +1,6 @@
 #include "base/build_rules.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/names/base.h"
 #include "app/navigation.h"
@@ -46,7 +47,7 @@ bool goToBuilding(int buildSortId) {
 void showCost(View& view, std::string_view path, int price, int held) {
   Label& label = view.get<Label>(path);
   label.setActive(price > 0);
-  label.setText(price);
+  label.setText(IncClass::showGrouped(price));
   label.setColor(held < price ? ColorType::RedColor : ColorType::NoColor);
 }
 

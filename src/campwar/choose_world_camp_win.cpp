@@ -155,7 +155,7 @@ void ChooseWorldCampWin::showTerms(const Ref<proto_world_camp_info>& camp) {
 
   if (_campId > 0 && camp) {
     setText(infoPath("fameNeedLab"), camp->need_good_num);
-    setText(infoPath("fameNowLab"), fameOf(*camp));
+    setText(infoPath("fameNowLab"), IncClass::showGrouped(fameOf(*camp)));
   }
 
   if (!camp) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/amounts.h"
 #include "app/state/player.h"
 #include "campwar/world_camp_win.h"
 #include "config/texts.h"
@@ -45,6 +46,7 @@ void WorldCampWin::clickChooseCamp(std::string_view buttonName) {
   setSprite("campInfoBox/campLogoImg", config->CampBigImg);
   setText("campInfoBox/campLogoImg/campNameLab", config->Name());
 
+  setText("campInfoBox/fameMaxLab", IncClass::showGrouped(maxFameNum));
   auto fame = get<Label>("campInfoBox/fameBarImg/numLab");
   if (!nowCampInfoVo) {
     // A camp that the server left out has no fame to place, nor a standing.
@@ -55,7 +57,7 @@ void WorldCampWin::clickChooseCamp(std::string_view buttonName) {
     return;
   }
   const int goodNum = nowCampInfoVo->good_num;
-  fame->setText(toText(goodNum));
+  fame->setText(IncClass::showGrouped(goodNum));
   fame->node().setX(static_cast<float>(static_cast<std::int64_t>(goodNum) * kFameBarLength / maxFameNum));
   setFill("campInfoBox/fameBarImg/fillImg", static_cast<float>(goodNum) / maxFameNum);
 

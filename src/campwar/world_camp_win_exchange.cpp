@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/windows.h"
 #include "campwar/world_camp_win.h"
 #include "protocol/181_world_camps.h"
@@ -31,7 +32,7 @@ void WorldCampWin::showChangeBox() {
     const auto shop = shopOf(camp);
     const int money = shop ? shop->money : 0;
     get<Input>(fieldOf(camp))->setText(money > 0 ? "1" : "0");
-    setText(concat(fieldOf(camp), "/campMoneyNumLab"), money);
+    setText(concat(fieldOf(camp), "/campMoneyNumLab"), IncClass::showGrouped(money));
     setSprite(concat(fieldOf(camp), "/campMoneyNumLab/campMoneyIcon"), concat("CampMoney", camp));
   }
 }

@@ -1,5 +1,6 @@
 // The planets of the player's camp, in the camp window.
 
+#include "app/amounts.h"
 #include "app/contracts/dispatch.h"
 #include "app/map_location.h"
 #include "app/names.h"
@@ -50,7 +51,7 @@ void ItemWorldCampWinManorBoxAreaList::initData(Ref<proto_planet_info> planet) {
   mapAreaConfigVo = map_area_config::GetObj(planetConfigVo->Map_Area_Id);
   setSprite("starImg", planetConfigVo->Pic);
   setText("nameLab", concat(mapAreaConfigVo->Name(), "-", planetConfigVo->Name()));
-  setText("gloryLab", Inter(text::PlanetGlory, dataVo->glory));
+  setText("gloryLab", Inter(text::PlanetGlory, IncClass::showGrouped(dataVo->glory)));
   setText("leaderLab",
           dataVo->user_id == 0 ? Inter(text::NoEffectYet) : IncClass::getUserName(dataVo->short_user_name));
   setText("leagueLab", IncClass::getGuildName(dataVo->short_guild_info));

@@ -1,6 +1,7 @@
 // The camp shop of the camp window: a tab for each camp's money, goods locked below the fame they need, and the
 // countdown to the next refresh.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/goods.h"
 #include "app/item_goods.h"
@@ -117,7 +118,7 @@ void WorldCampWin::clickChooseShop(std::string_view tabName) {
     grid->destroyChildren();
     return;
   }
-  setText("shopBox/campMoneyNumLab", nowShopVo->money);
+  setText("shopBox/campMoneyNumLab", IncClass::showGrouped(nowShopVo->money));
   setSprite("shopBox/campMoneyNumLab/campMoneyIcon", concat("CampMoney", campId));
   setActive("shopBox/noTipsBox", nowShopVo->shop_list.empty());
 
@@ -158,7 +159,7 @@ void WorldCampWin::buyItemBack(const recv_buy_world_shop& reply) {
   }
   if (nowShopVo->world_camp_id == reply.world_camp_id) {
     nowShopVo->money = reply.money;
-    setText("shopBox/campMoneyNumLab", reply.money);
+    setText("shopBox/campMoneyNumLab", IncClass::showGrouped(reply.money));
     setSprite("shopBox/campMoneyNumLab/campMoneyIcon", concat("CampMoney", reply.world_camp_id));
   }
 }
@@ -185,7 +186,7 @@ void ItemWorldCampWinShopList::initData(Ref<proto_shop_info> entry) {
   setActive("lockLab", locked);
   const bool isShort = nowCampMoney < dataVo->price;
   auto price = get<Label>("buyBt/priceNumLab");
-  price->setText(toText(dataVo->price));
+  price->setText(IncClass::showGrouped(dataVo->price));
   price->setColor(isShort ? ColorType::RedColor : ColorType::NoColor);
   // The red of a price out of reach shows through the disabled button.
   price->keepsColorWhenDisabled = isShort;

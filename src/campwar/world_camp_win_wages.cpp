@@ -70,7 +70,7 @@ void WorldCampWin::getWagesList(const recv_get_world_user_list& reply) {
     if (!member || member->camp_honor == 0) continue;
     if (member->user_info->user_id == Common::userId) {
       setText("wagesBox/memberBox/myInfoBox/nameLab", IncClass::getUserName(member->user_info->short_user_name));
-      setText("wagesBox/memberBox/myInfoBox/honerLab", member->camp_honor);
+      setText("wagesBox/memberBox/myInfoBox/honerLab", IncClass::showGrouped(member->camp_honor));
       setText("wagesBox/memberBox/myInfoBox/proportionLab", shareText(member->pro));
     } else {
       addRow<ItemWorldCampWinWagesMemberList>(grid, member);
@@ -81,8 +81,10 @@ void WorldCampWin::getWagesList(const recv_get_world_user_list& reply) {
 
   const auto own = campEntry(Common::userVo->world_camp_id);
   for (int index = 0; index < 3; ++index) {
-    setText(concat("wagesBox/allWagesBox/", kSortLabels[index]), own ? sumOf(own->goods_list, kSorts[index]) : 0);
-    setText(concat("wagesBox/myWagesBox/", kSortLabels[index]), sumOf(reply.goods_list, kSorts[index]));
+    setText(concat("wagesBox/allWagesBox/", kSortLabels[index]),
+            IncClass::showGrouped(own ? sumOf(own->goods_list, kSorts[index]) : 0));
+    setText(concat("wagesBox/myWagesBox/", kSortLabels[index]),
+            IncClass::showGrouped(sumOf(reply.goods_list, kSorts[index])));
   }
 }
 
@@ -100,7 +102,7 @@ void WorldCampWin::rewardWagesBack(const recv_receive_world_camp_wage& reply) {
 void ItemWorldCampWinWagesMemberList::initData(Ref<proto_world_user_wages_info> member) {
   dataVo = std::move(member);
   setText("nameLab", IncClass::getUserName(dataVo->user_info->short_user_name));
-  setText("honerLab", dataVo->camp_honor);
+  setText("honerLab", IncClass::showGrouped(dataVo->camp_honor));
   setText("proportionLab", shareText(dataVo->pro));
 }
 

@@ -136,7 +136,7 @@ void JoinLeagueWin::requestData(const ServerData& frame) {
 void JoinLeagueWin::refreshData() {
   BaseUI::refreshData();
   auto cost = get<Label>("createLeagueBox/createBt/createCostGameMoney");
-  cost->setText(toText(createLeagueNeedGameMoney));
+  cost->setText(IncClass::showGrouped(createLeagueNeedGameMoney));
   cost->setColor(userVo->game_money < createLeagueNeedGameMoney ? ColorType::RedColor : ColorType::NoColor);
 }
 

@@ -268,7 +268,7 @@ void LeagueWin::refreshData() {
   condition = record.condition;
   showCondition();
   auto cost = get<Label>("giveLeagueMoneyBox/donateBt/needNumLab");
-  cost->setText(toText(record.donate_game_money));
+  cost->setText(IncClass::showGrouped(record.donate_game_money));
   cost->setColor(userVo->game_money < record.donate_game_money ? ColorType::RedColor : ColorType::NoColor);
   showDonation();
 }

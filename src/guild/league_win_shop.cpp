@@ -251,7 +251,7 @@ void ItemLeagueWinManorList::initData(Ref<proto_planet_info> planet) {
   const auto row = planet_config::GetObj(data.id);
   setSprite("starImg", row->Pic);
   setText("nameLab", concat(areaName(row->Map_Area_Id), "-", row->Name()));
-  setText("gloryLab", Inter(text::PlanetGlory, data.glory));
+  setText("gloryLab", Inter(text::PlanetGlory, IncClass::showGrouped(data.glory)));
   setText("leaderLab", data.user_id == 0 ? Inter(text::PlanetNoLord) : IncClass::getUserName(data.short_user_name));
   setText("positionLab",
           concat("[u]", IncClass::showMapLocationX(data.x), ",", IncClass::showMapLocationY(data.y), "[/u]"));

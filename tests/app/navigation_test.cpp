@@ -382,7 +382,7 @@ TEST_F(Hints, TheResourceBarShortensStocksAndIsEmptyWithoutACapacity) {
   userVo->metal_max = 24690;
   refreshRes(box);
   EXPECT_EQ(textAt("BarTest/topResBox/metal/numLab"), "12.3K");
-  EXPECT_EQ(textAt("BarTest/topResBox/money/numLab"), "12345");
+  EXPECT_EQ(textAt("BarTest/topResBox/money/numLab"), "12,345");
   EXPECT_EQ(box.get<Sprite>("topResBox/metal/barImg")->fill(), 0.5F);
   EXPECT_EQ(box.get<Sprite>("topResBox/gameMoney/barImg")->fill(), 0);
   box.get("topResBox/money/getBt")->click();

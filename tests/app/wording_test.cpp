@@ -1,5 +1,6 @@
 // The helpers that turn values and records into texts.
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -8,9 +9,12 @@
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/map.h"
+#include "app/effects.h"
 #include "app/map_location.h"
 #include "app/map_names.h"
 #include "app/names.h"
+#include "app/red_points.h"
+#include "app/rows.h"
 #include "app/state/player.h"
 #include "app/task_title.h"
 #include "app/text_utils.h"
@@ -33,6 +37,7 @@
 #include "texts/shop/promotion.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/templates.h"
 
 namespace pelundo {
 namespace {
@@ -559,6 +564,61 @@ TEST_F(Wording, ReportedEquipmentCountsItsPieces) {
   equip_config row = *equip_config::GetObj(1101);
   row.SkillId = 33, row.Atk = 10;
   EXPECT_EQ(getEquipInfo(row)[0].eff_str, "1000.0%");
+}
+
+// The pieces that many windows share write an amount as the HUD writes the fleet's power, with its thousands apart in
+// the marks of the language: the gems of every window's resource bar, a count, a number that rolls to its target,
+// and a whole value of an equipment's row.
+TEST_F(Wording, EveryWindowsSharedAmountsHaveTheirThousandsApart) {
+  constexpr int kAmount = 12'450;
+  constexpr int kHitPoints = 2;  // the type of an equipment's line of hit points
+  templates::add(R"(<Stack name="FigureBar" size="700 60"><ResourceBar name="topResBox"/></Stack>)", "figure_bar.xml");
+  struct Place {
+    const char* name;
+    std::function<std::string()> write;
+    const char* before = "";
+  };
+  const Place places[] = {
+      {"the resource bar's gems",
+       [] {
+         Common::userVo->money = kAmount;
+         Node& bar = addTemplate("FigureBar", *Main::Instance);
+         refreshRes(bar);
+         const std::string shown = bar.get<Label>("topResBox/money/numLab")->text();
+         bar.destroy();
+         return shown;
+       }},
+      {"a count", [] { return showCount(kAmount); }, "x"},
+      {"a rolled number at its end",
+       [] {
+         const auto label = Main::Instance->node().addChild("rolled")->attach<Label>();
+         label->setActive(false);
+         changeNumMovie(*label, 50, kAmount - 50);
+         const std::string shown = label->text();
+         label->node().destroy();
+         return shown;
+       }},
+      {"an equipment's hit points",
+       [] {
+         equip_config row = *equip_config::GetObj(1101);
+         row.Hp = kAmount;
+         for (const EquipEff& line : getEquipInfo(row)) {
+           if (line.eff_type == kHitPoints) return line.eff_str;
+         }
+         return std::string("no line");
+       }},
+  };
+  const std::pair<std::string, std::string> languages[] = {{LanguageKey::en, "12,450"},
+                                                           {LanguageKey::fr, "12\u202F450"},
+                                                           {LanguageKey::ru, "12\u00A0450"},
+                                                           {LanguageKey::es, "12.450"}};
+  for (const auto& [language, figure] : languages) {
+    Common::languageKey = language;
+    for (const Place& place : places) {
+      EXPECT_EQ(place.write(), concat(place.before, figure)) << place.name << " in " << language;
+    }
+  }
+  Common::languageKey = LanguageKey::en;
 }
 
 TEST_F(Wording, CoreLinesAndFirePower) {

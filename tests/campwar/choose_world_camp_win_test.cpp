@@ -116,7 +116,7 @@ TEST_F(ChooseWorldCampWinTest, TheRimCampShowsTheFameOfAllCampsAndTheCostItNeeds
   openWith(allCamps());
   EXPECT_TRUE(isShown("ChooseWorldCampWin/chooseBox1/chooseBt4/chooseImg"));
   EXPECT_FALSE(isShown("ChooseWorldCampWin/chooseBox0"));
-  EXPECT_EQ(info("fameNowLab"), "5100");
+  EXPECT_EQ(info("fameNowLab"), "5,100");
   EXPECT_EQ(info("fameNeedLab"), "400");
   EXPECT_EQ(info("moneyLab"), "20000");
   EXPECT_EQ(at<Label>("ChooseWorldCampWin/toolBox/infoBox/moneyLab")->color, ColorType::RedColor);
@@ -130,7 +130,7 @@ TEST_F(ChooseWorldCampWinTest, CampsThatTheListHoldsAbsentAreLeftOut) {
   auto camps = allCamps();
   camps.insert(2, nullptr);
   openWith(camps);
-  EXPECT_EQ(info("fameNowLab"), "5100");
+  EXPECT_EQ(info("fameNowLab"), "5,100");
   Common::civilizationLv = 0;
 }
 

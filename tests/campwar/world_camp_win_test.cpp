@@ -1,4 +1,5 @@
 #include "campwar/world_camp_win.h"
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/names/campwar.h"
@@ -85,7 +86,7 @@ TEST_F(WorldCampWinTest, TheFameLabelStandsWhereTheFameLiesOnTheBar) {
     SCOPED_TRACE(fame);
     auto& window = openWith(1, {camp(1, fame), camp(2, 0)});
     window.clickChooseCamp("infoBt");
-    EXPECT_EQ(textAt("WorldCampWin/campInfoBox/fameBarImg/numLab"), toText(fame));
+    EXPECT_EQ(textAt("WorldCampWin/campInfoBox/fameBarImg/numLab"), IncClass::showGrouped(fame));
     EXPECT_EQ(at("WorldCampWin/campInfoBox/fameBarImg/numLab")->position().x, x);
     window.closeWin();
     wait(1);
@@ -159,7 +160,7 @@ TEST_F(WorldCampWinTest, ShopsAndOffersThatTheListsHoldAbsentAreLeftOut) {
   openShop(window, {nullptr, shop(1, 1000, {nullptr, bare, goods(1, 400)})});
   EXPECT_EQ(at("WorldCampWin/shopBox/shopListBox/shopGridBox/shopList")->childCount(), 1);
   EXPECT_EQ(shopRow(1, "buyBt/priceNumLab")->get<Label>()->text(), "400");
-  EXPECT_EQ(textAt("WorldCampWin/shopBox/campMoneyNumLab"), "1000");
+  EXPECT_EQ(textAt("WorldCampWin/shopBox/campMoneyNumLab"), "1,000");
   // A shop of only an offer without its goods says that nothing is on sale.
   openShop(window, {shop(1, 1000, {bare})});
   EXPECT_EQ(at("WorldCampWin/shopBox/shopListBox/shopGridBox/shopList")->childCount(), 0);
@@ -288,9 +289,9 @@ TEST_F(WorldCampWinTest, TheWagesFillThePlayersOwnLineAndThePool) {
   receive(recv_get_world_user_list{.user_list = {member(Common::userId, 12.5F, 3200), member(77, 0, 0)},
                                    .goods_list = {makeRef(proto_goods_info{.goods_sort_id = 8, .num = 150})}});
   EXPECT_EQ(textAt("WorldCampWin/wagesBox/memberBox/myInfoBox/proportionLab"), "12.50%");
-  EXPECT_EQ(textAt("WorldCampWin/wagesBox/memberBox/myInfoBox/honerLab"), "3200");
+  EXPECT_EQ(textAt("WorldCampWin/wagesBox/memberBox/myInfoBox/honerLab"), "3,200");
   EXPECT_TRUE(isShown("WorldCampWin/wagesBox/tipsLab"));
-  EXPECT_EQ(textAt("WorldCampWin/wagesBox/allWagesBox/gameMoneyNumLab"), "1200");
+  EXPECT_EQ(textAt("WorldCampWin/wagesBox/allWagesBox/gameMoneyNumLab"), "1,200");
   EXPECT_EQ(textAt("WorldCampWin/wagesBox/allWagesBox/particleNumLab"), "30");
   EXPECT_EQ(textAt("WorldCampWin/wagesBox/myWagesBox/metalNumLab"), "150");
   EXPECT_TRUE(isShown("WorldCampWin/wagesBox/myWagesBox/getBt"));

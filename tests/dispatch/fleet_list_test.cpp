@@ -238,7 +238,7 @@ TEST_F(FleetListTest, RowsCountDownGatherUpAndAskAfterThemselves) {
   show({marching, gathering, home, support});
 
   EXPECT_EQ(timeOf(0), "00:00:01");
-  EXPECT_EQ(timeOf(1), "5991/6000");
+  EXPECT_EQ(timeOf(1), "5,991/6,000");
   EXPECT_EQ(timeOf(2), "--:--:--");
   EXPECT_EQ(timeOf(3), "00:01:29");
 
@@ -251,7 +251,7 @@ TEST_F(FleetListTest, RowsCountDownGatherUpAndAskAfterThemselves) {
 
   wait(4);
   EXPECT_EQ(timeOf(0), "--:--:--");
-  EXPECT_EQ(timeOf(1), "6000/6000");
+  EXPECT_EQ(timeOf(1), "6,000/6,000");
   asked = takeSent<send_ref_mission_list>();
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->mission_id, 1);

@@ -271,7 +271,7 @@ TEST_F(FormationTest, BulkFusionUsesEveryPairOfFreeCopies) {
   ASSERT_GE(rows.size(), 2);
   const auto rowText = [&](int index, std::string_view path) { return rows[index]->get<Label>(path)->text(); };
   EXPECT_EQ(rowText(0, "upgradeBt/upgradeNumLab"), Inter(text::FuseTimes, 2));
-  EXPECT_THAT(rowText(0, "upgradeBt/needNumLab"), testing::HasSubstr("10000"));
+  EXPECT_THAT(rowText(0, "upgradeBt/needNumLab"), testing::HasSubstr("10,000"));
   EXPECT_FALSE(rows[1]->get<Button>("upgradeBt")->enabled());
 
   tap(*rows[0]->get("upgradeBt"));

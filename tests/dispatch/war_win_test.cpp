@@ -235,7 +235,7 @@ TEST_F(WarWinTest, EveryDepositShowsWhatItsFleetCarriesAndCollects) {
     EXPECT_EQ(at("WarWin/AnchorTopRight/infoBox")->children().front()->name(), "ItemWarWinInfoBox_4");
     choose({1});
     receive(recv_team_get_battle_res{.max_pick_num = 6000, .pick_speed_num = 12.54F});
-    EXPECT_EQ(textAt(infoPart("capacityLab")), Inter(text::CarryCapacity, 6000));
+    EXPECT_EQ(textAt(infoPart("capacityLab")), Inter(text::CarryCapacity, "6,000"));
     EXPECT_EQ(textAt(infoPart("collectionLab")), Inter(text::CollectionSpeed, "12.5/s"));
     EXPECT_FALSE(isShown("WarWin/AnchorBottomRight/myPowerLab"));
     closeEverything();

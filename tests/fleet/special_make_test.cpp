@@ -1,5 +1,6 @@
 #include "fleet/special_make/special_make_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/item_goods.h"
 #include "app/names/fleet.h"
@@ -228,22 +229,22 @@ TEST_F(SpecialMakeTest, ThePointsFlyInByHundredsAndTheLastLandingShowsTheTrueFig
   tap(concat(kWin, "rigInfoBox/unlockBox/useMoneyBt"));
   receive(recv_add_make_special_num{
       .make_sort_id = 5, .multiple = 3, .add_num = 350, .ref_make_info = ship(14, 1350, 5000, {sort(5, {})})});
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1000");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1,000");
   wait(0.25);
   EXPECT_EQ(window.moVieList.size(), 3);
   EXPECT_EQ(at<Sprite>(concat(kWin, "useMoneyBox/rateImg"))->spriteName(), "Img_Rate_3");
   wait(1.6);  // the others have landed by 1.8 s, the last lands at 1.9 s
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1200");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1,200");
   wait(0.2);
   EXPECT_TRUE(window.moVieList.empty());
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1350");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1,350");
 
   // Fewer than a hundred points send no icon, and the box still shows the reply's figures after the badge.
   receive(recv_add_make_special_num{
       .make_sort_id = 5, .multiple = 1, .add_num = 60, .ref_make_info = ship(14, 1410, 5000, {sort(5, {})})});
   wait(0.25);
   EXPECT_TRUE(window.moVieList.empty());
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1410");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "1,410");
 }
 
 /// The points and the goal read as one figure: the goal's slash starts where the points end, whatever their lengths.
@@ -257,7 +258,7 @@ TEST_F(SpecialMakeTest, ThePointsAndTheGoalReadAsOneFigure) {
   for (const Case shown : {Case{1240, 2000}, Case{7, 120000}, Case{0, 5}}) {
     openWith(Workshop{{ship(14, shown.now, shown.goal, {gems})}, {gems}}.reply());
     tap(concat(kWin, "rigInfoBox/unlockBox/useMoneyBt"));
-    EXPECT_EQ(textAt(box + "numLab") + textAt(box + "maxNumLab"), concat(shown.now, "/", shown.goal));
+    EXPECT_EQ(textAt(box + "numLab") + textAt(box + "maxNumLab"), IncClass::showGroupedOf(shown.now, shown.goal));
     EXPECT_EQ(writtenAt(box + "maxNumLab").min.x - writtenAt(box + "numLab").max.x, 0) << shown.now;
     Windows::close(WinName::SpecialMakeWin);
     wait(0.5);
@@ -273,10 +274,10 @@ TEST_F(SpecialMakeTest, ThePointsThatLandStopAtTheLargestCount) {
   tap(concat(kWin, "rigInfoBox/unlockBox/useMoneyBt"));
   receive(recv_add_make_special_num{
       .make_sort_id = 5, .multiple = 3, .add_num = 350, .ref_make_info = ship(14, kMost - 1, kMost, {sort(5, {})})});
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2147483597");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2,147,483,597");
   wait(0.25);
   wait(1.6);  // the others have landed, the last not yet
-  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2147483647");
+  EXPECT_EQ(text("useMoneyBox/progressBarBox/numLab"), "2,147,483,647");
 }
 
 // A making or a payment answered without the ship's record leaves the ship as it is shown, and the next payment still
@@ -286,10 +287,10 @@ TEST_F(SpecialMakeTest, AnAnswerWithoutTheShipLeavesItAsShown) {
   openWith(Workshop{{ship(14, 1000, 5000, {gems})}, {gems}}.reply());
   receive(recv_rig_make_special{});
   receive(recv_add_make_special_num{.make_sort_id = 5, .add_num = 60});
-  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1,000/5,000");
   receive(recv_add_make_special_num{
       .make_sort_id = 5, .multiple = 1, .add_num = 60, .ref_make_info = ship(14, 1060, 5000, {sort(5, {})})});
-  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1,060/5,000");
 }
 
 // A ship's record that names no ship leaves the ship as it is shown; one whose lists hold absent entries is shown
@@ -301,12 +302,12 @@ TEST_F(SpecialMakeTest, AnAnswerWhoseRecordNamesNoShipLeavesItAsShown) {
   shipless->rig_info = nullptr;
   receive(recv_add_make_special_num{.make_sort_id = 5, .multiple = 1, .add_num = 30, .ref_make_info = shipless});
   receive(recv_rig_make_special{.ref_make_info = shipless});
-  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1,000/5,000");
   receive(recv_add_make_special_num{.make_sort_id = 5,
                                     .multiple = 1,
                                     .add_num = 60,
                                     .ref_make_info = ship(14, 1060, 5000, {nullptr, sort(5, {}), nullptr}, {nullptr})});
-  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1060/5000");
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1,060/5,000");
 }
 
 // The workshop leaves out the ships, ways, chances, goods and cases that its lists hold absent, and a ship that comes
@@ -318,7 +319,7 @@ TEST_F(SpecialMakeTest, TheWorkshopLeavesOutWhatItsListsHoldAbsent) {
   nameless->rig_info = nullptr;
   openWith(Workshop{{nullptr, nameless, shown}, {nullptr, gems}}.reply({nullptr}));
   EXPECT_EQ(at("SpecialMakeWin/AnchorLeft/rigBox/rigListBox/rigListGridBox/rigList")->childCount(), 1);
-  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1000/5000");
+  EXPECT_EQ(text("rigInfoBox/unlockBox/progressBox/numLab"), "1,000/5,000");
   EXPECT_FALSE(isShown(concat(kWin, "rigInfoBox/caseListBox")));
 }
 

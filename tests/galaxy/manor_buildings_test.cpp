@@ -173,7 +173,7 @@ TEST_F(ManorBuildingsTest, AProbeWithoutThePresentLevelStillShowsTheNextAndTheSt
   EXPECT_FALSE(isShown("ManorBuildInfoWin/leftBox/hpBarImg"));
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/leftBox/attrListBox/attrListGridBox/attrList")), "");
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/upgradeBox/nextAttrListBox/nextAttrListGridBox/nextAttrList")),
-            "Mining rate 1.2/s Cargo 4000");
+            "Mining rate 1.2/s Cargo 4,000");
   EXPECT_TRUE(at<Button>("ManorBuildInfoWin/upgradeBox/upgradeBt")->enabled());
   EXPECT_EQ(textAt("ManorBuildInfoWin/upgradeBox/needMonorMoneyNumLab"), "26,500/18,000");
   EXPECT_EQ(textAt("ManorBuildInfoWin/rightBox/goodsBox/goodsList/particleNumLab"), "6,000");
@@ -209,7 +209,7 @@ TEST_F(ManorBuildingsTest, AtTheTopLevelThereIsNothingToUpgrade) {
   frames();
   EXPECT_EQ(textAt("ManorBuildInfoWin/leftBox/hpBarImg/hpNumLab"), "Hit points 24,500/28,000");
   EXPECT_EQ(textsOf(*at<Node>("ManorBuildInfoWin/leftBox/attrListBox/attrListGridBox/attrList")),
-            "Mining rate 1.0/s Cargo 4000");
+            "Mining rate 1.0/s Cargo 4,000");
   EXPECT_FALSE(at<Button>("ManorBuildInfoWin/upgradeBox/upgradeBt")->enabled());
   EXPECT_FALSE(isShown("ManorBuildInfoWin/upgradeBox/needMonorMoneyNumLab"));
   EXPECT_TRUE(isShown("ManorBuildInfoWin/upgradeBox/maxTips"));
@@ -257,7 +257,7 @@ TEST_F(ManorBuildingsTest, AttributeLinesFollowTheKind) {
     std::string lines;
   };
   const Case cases[] = {
-      {withBase(offer(kMine, 100), 1.0F), "Mining rate 1.0/s Cargo 4000"},
+      {withBase(offer(kMine, 100), 1.0F), "Mining rate 1.0/s Cargo 4,000"},
       {withBase(offer(kTower, 100)), "Guard radius 380 Grade 2"},
       {withBase(offer(kBattery, 100)), ""},
       {offer(kMine, 100), ""},

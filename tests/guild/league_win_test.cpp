@@ -134,7 +134,7 @@ TEST_F(LeagueWinTest, TheShopTheLogAndTheAppointingBoxKeepTheirThousandsApart) {
   EXPECT_EQ(textAt("LeagueWin/shopBox/nowLeagueHonor"), "12,000");
   EXPECT_EQ(textAt(row + "/exchangeBt/costLeagueHonor"), "20,000");
   tap(row + "/exchangeBt");
-  EXPECT_EQ(textAt(kCost), "[8A0808]20,000[-]");
+  EXPECT_EQ(textAt(kCost), "[760404]20,000[-]");
   Common::userVo->guild_honor = 45'000;
   input(kAmount).setText("1");
   tap("LeagueWin/shopBox/buyInfoBox/addBt");
@@ -378,13 +378,13 @@ TEST_F(LeagueWinTest, AShopAmountIsSentOnlyFromOneToTheStockAndItsCostDoesNotOve
   frames(2);
   tap("LeagueWin/shopBox/shopListBox/shopGridBox/shopList/ItemLeagueWinShopList/exchangeBt");
   EXPECT_EQ(input(kAmount).text(), "1");
-  EXPECT_EQ(textAt(kCost), "[8A0808]2,000,000,000[-]");
+  EXPECT_EQ(textAt(kCost), "[760404]2,000,000,000[-]");
 
   // The steps stop at what one request carries, and the cost is counted in full.
   input(kAmount).setText("40000");
   tap("LeagueWin/shopBox/buyInfoBox/addBt");
   EXPECT_EQ(input(kAmount).text(), "32767");
-  EXPECT_EQ(textAt(kCost), "[8A0808]65,534,000,000,000[-]");
+  EXPECT_EQ(textAt(kCost), "[760404]65,534,000,000,000[-]");
   input(kAmount).setText("0");
   tap("LeagueWin/shopBox/buyInfoBox/reduceBt");
   EXPECT_EQ(input(kAmount).text(), "1");

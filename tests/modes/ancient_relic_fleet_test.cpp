@@ -331,10 +331,10 @@ TEST_F(RelicFleetTest, ScoreTargetsAgainstTheScoreAndTabsAskEachTime) {
   const auto text = [&](int row, std::string_view label) { return rows[row]->get<Label>(label)->text(); };
   const auto ticked = [&](int row) { return rows[row]->get("completeImg")->activeInTree(); };
   EXPECT_EQ(text(0, "rankLab"), "1");
-  EXPECT_EQ(text(0, "taskLab"), "Score [46C714]1000/1000[-]");
+  EXPECT_EQ(text(0, "taskLab"), "Score [46C714]1,000/1,000[-]");
   EXPECT_TRUE(ticked(0));
   EXPECT_EQ(text(1, "rankLab"), "2");
-  EXPECT_EQ(text(1, "taskLab"), "Score [CD3D3D]1000/1001[-]");
+  EXPECT_EQ(text(1, "taskLab"), "Score [CD3D3D]1,000/1,001[-]");
   EXPECT_FALSE(ticked(1));
   tap("AncientRelicTaskWin/explorationBt");
   EXPECT_TRUE(takeSent<send_get_ancient_task_list>());

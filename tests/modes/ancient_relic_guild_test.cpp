@@ -61,7 +61,7 @@ TEST_F(RelicGuildTest, TheOverviewSumsTheSharesAndListsTheMembersInOrder) {
   EXPECT_EQ(rowText(1, "nameLab"), "Nova Hale");
   EXPECT_EQ(rowText(1, "jobLab"), "Leader");
   EXPECT_EQ(rowText(1, "powerLab"), "20,000");
-  EXPECT_EQ(rowText(1, "getNumLab"), "2000");
+  EXPECT_EQ(rowText(1, "getNumLab"), "2,000");
   EXPECT_EQ(rowText(1, "positionBt/positionLab"), "40,16");
   EXPECT_EQ(rowText(2, "nameLab"), "[FF0000]Kael");
   EXPECT_EQ(rowText(2, "positionBt/positionLab"), "0,0");

@@ -242,7 +242,7 @@ TEST_F(RaidWindowsTest, APlayersMoneyIsDividedByItsMultiplier) {
     return makeRef(proto_mystery_user_info{.num_code = 1, .raid_money = money, .double_num = multiplier});
   };
   report.showReport(recv_get_index_fb_over_info{.user_list = {player(std::numeric_limits<int>::min(), -1)}});
-  EXPECT_EQ(textAt(kMoney), "-2147483648 x-1");
+  EXPECT_EQ(textAt(kMoney), "-2,147,483,648 x-1");
   report.showReport(recv_get_index_fb_over_info{.user_list = {player(900, 3)}});
   EXPECT_EQ(textAt(kMoney), "300 x3");
 }

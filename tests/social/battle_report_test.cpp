@@ -148,7 +148,7 @@ TEST_F(BattleReportTest, ThePlunderRanksPutTheGreatestHaulFirst) {
     ranks.push_back(concat(row->get<Label>("rankNumLab")->text(), " ", row->get<Label>("userNameLab")->text(), " ",
                            row->get<Label>("gameMoneyNumLab")->text()));
   }
-  EXPECT_THAT(ranks, testing::ElementsAre("1 Me 12400", "2 Tarek 4100", "3 Pia 6200"))
+  EXPECT_THAT(ranks, testing::ElementsAre("1 Me 12,400", "2 Tarek 4,100", "3 Pia 6,200"))
       << "equal hauls keep their order";
 }
 

@@ -221,7 +221,7 @@ struct UnderAttackTest : ClientTest {
 TEST_F(UnderAttackTest, AttacksThatTheListHoldsAbsentAreLeftOut) {
   open<UnderAttackWin>().initData(makeRef(
       recv_get_user_atk_info{.report_list = {nullptr, attack("Kael"), nullptr, attack("Ione")}, .metal_num = 18600}));
-  EXPECT_EQ(textAt("UnderAttackWin/lostMetal"), "18600");
+  EXPECT_EQ(textAt("UnderAttackWin/lostMetal"), "18,600");
   EXPECT_EQ(textAt("UnderAttackWin/attackUserBg1/attackUserName"), "Kael");
   EXPECT_EQ(textAt("UnderAttackWin/attackUserBg2/attackUserName"), "Ione");
   EXPECT_FALSE(isShown("UnderAttackWin/attackUserBg3"));

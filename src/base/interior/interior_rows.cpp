@@ -1,5 +1,6 @@
 #include "base/interior/interior_rows.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/goods_counts.h"
@@ -72,9 +73,10 @@ void ItemInteriorWinLeagueTaskList::initData(Ref<proto_task_info> task) {
   setSprite("bgImg", concat("LeagueTask", config->Id % kBackgrounds + 1));
   setSprite("titleImg", concat("TitleImg_", std::max(task->rank - 1, 1)));
   setText("taskNameLab", config->StrTitle());
-  setText("leagueHonorNumLab", IncClass::getGoodsNum(task->goods_list, GoodsSort::LeagueHonor));
-  setText("leagueMoneyNumLab", IncClass::getGoodsNum(task->goods_list, GoodsSort::LeagueGameMoney));
-  setText("gameMoneyNumLab", IncClass::getGoodsNum(task->goods_list, GoodsSort::GameMoney));
+  setText("leagueHonorNumLab", IncClass::showGrouped(IncClass::getGoodsNum(task->goods_list, GoodsSort::LeagueHonor)));
+  setText("leagueMoneyNumLab",
+          IncClass::showGrouped(IncClass::getGoodsNum(task->goods_list, GoodsSort::LeagueGameMoney)));
+  setText("gameMoneyNumLab", IncClass::showGrouped(IncClass::getGoodsNum(task->goods_list, GoodsSort::GameMoney)));
   showProgress();
 }
 

@@ -1,5 +1,6 @@
 #include "base/interior/interior_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
 #include "app/rows.h"
@@ -150,7 +151,7 @@ void InteriorWin::showReward(const List<Ref<proto_goods_info>>& reward) {
     if (label == std::end(kRewardLabels)) {
       hasExtra = true;
     } else {
-      interiorTaskBox->setText(label->second, goods->num);
+      interiorTaskBox->setText(label->second, IncClass::showGrouped(goods->num));
     }
   }
   interiorTaskBox->setActive("AnchorLeft/rewardBox/extraRewardImg", hasExtra);

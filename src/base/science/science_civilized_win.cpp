@@ -251,7 +251,7 @@ void ScienceCivilizedWin::showItemBoxes(const Row& row) {
   View& box = upgradeBox;
   box.get("resBox/itemGoods")->ensure<ItemGoods>()->showNeedNum();
   showNeed(box.get("resBox"), IncClass::getGoodsVo(GoodsSort::Particle, 0), upScienceNeedResNum);
-  box.setText("resBox/haveLab", Inter(text::ParticlesHeld, Common::userVo->particle));
+  box.setText("resBox/haveLab", Inter(text::ParticlesHeld, IncClass::showGrouped(Common::userVo->particle)));
   box.setText("resBox/tipsInfoLab", Inter(text::ResearchGain, resUpScienceNum));
 
   const auto shown = row.shownMaterial();

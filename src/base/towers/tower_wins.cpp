@@ -127,7 +127,7 @@ void SpaceTowerInfoWin::started() {
 
 void SpaceTowerInfoWin::onUpdate() {
   if (!Common::nowBuild) return;
-  setText("hpNumLab", concat(Common::nowBuild->nowHp, "/", Common::nowBuild->maxHp));
+  setText("hpNumLab", IncClass::showGroupedOf(Common::nowBuild->nowHp, Common::nowBuild->maxHp));
   setFill("hpBarImg", ratio(Common::nowBuild->nowHp, Common::nowBuild->maxHp));
 }
 
@@ -230,8 +230,8 @@ void SpaceTowerUpgradeWin::showValues(const proto_build_info& kind, bool hasNext
   using Row = ItemSpaceTowerUpgradeWinQualityList;
   Node& list = get("AnchorCenter/qualityList");
   list.destroyChildren();
-  addRow<Row>(list, Inter(text::AttributeHitPoints), toText(kind.max_hp),
-              toText(kind.next_max_hp != 0 ? kind.next_max_hp : kind.max_hp));
+  addRow<Row>(list, Inter(text::AttributeHitPoints), IncClass::showGrouped(kind.max_hp),
+              IncClass::showGrouped(kind.next_max_hp != 0 ? kind.next_max_hp : kind.max_hp));
 
   // A kind that comes without its weapon's values shows its hit points alone, as the tower's own panel shows none.
   if (!kind.now_equip_info) return;

@@ -86,8 +86,8 @@ void BuildInfoWin::showBuilding(const Build& build) {
   setText("buildLv", levelText(build.lv));
 
   const int hpGain = build.dataVo->next_max_hp - build.maxHp;
-  const std::string gain = isShowUp ? colored(ColorType::Green, concat("(+", hpGain, ")")) : "";
-  setText("hpNumLab", concat(build.nowHp, "/", build.maxHp, gain));
+  const std::string gain = isShowUp ? colored(ColorType::Green, concat("(+", IncClass::showGrouped(hpGain), ")")) : "";
+  setText("hpNumLab", IncClass::showGroupedOf(build.nowHp, build.maxHp) + gain);
   setFill("hpBarImg", ratio(build.nowHp, build.maxHp));
 }
 
@@ -100,9 +100,10 @@ void BuildInfoWin::showEffect(std::string_view panelName, const Effect& effect) 
   panel.get("numNextImg")->setAlpha(isShowUp ? 1 : 0);
 
   const int now = toInt(effect.now);
-  const std::string gain = isShowUp ? colored(kGainColor, concat("(+", toInt(effect.next) - now, ")")) : "";
+  const std::string gain =
+      isShowUp ? colored(kGainColor, concat("(+", IncClass::showGrouped(toInt(effect.next) - now), ")")) : "";
   const std::string wording = effect.effId > 0 ? eff_config::GetObj(effect.effId)->Name() : "";
-  panel.get<Label>("numInfo")->setText(formatText(wording, concat(now, gain)));
+  panel.get<Label>("numInfo")->setText(formatText(wording, IncClass::showGrouped(now) + gain));
 }
 
 void BuildInfoWin::showUpgrade(const Build& build) {

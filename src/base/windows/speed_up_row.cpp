@@ -40,7 +40,7 @@ void ItemBuildingSpeedUpWinChooseList::refreshData(int lastTimeNum) {
   goodsVo = IncClass::getGoodsVo(GoodsSort::Item, goodsVo->goodsId);
   needItemNum = itemsFor(lastTimeNum, secondsPerItem());
   get("itemGoods")->ensure<ItemGoods>()->initData(goodsVo);
-  setText("haveLab", Inter(text::OwnedTotal, goodsVo->nowNum));
+  setText("haveLab", Inter(text::OwnedTotal, IncClass::showGrouped(goodsVo->nowNum)));
   setText("useBt/multipleUseBt/numLab", IncClass::showCount(manyCount()));
   setActive("useBt", goodsVo->nowNum > 0);
   setActive("buyBt", goodsVo->nowNum <= 0);

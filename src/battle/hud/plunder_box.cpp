@@ -1,5 +1,6 @@
 #include "battle/hud/plunder_box.h"
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/effects.h"
 #include "app/item_goods.h"
@@ -68,7 +69,7 @@ void PlunderBox::showCounters(bool isShown) { setActive("Top/resBox", isShown); 
 
 void PlunderBox::showResNums(PerResource<int> amounts) {
   for (std::size_t resource = 0; resource < amounts.size(); ++resource) {
-    setText(kResources[resource].counterPath(), amounts[resource]);
+    setText(kResources[resource].counterPath(), IncClass::showGrouped(amounts[resource]));
   }
 }
 
@@ -122,7 +123,8 @@ void PlunderBox::fillRewardBox(const List<Ref<proto_goods_info>>& goods) {
     std::int64_t sum = 0;
     for (const auto& each : goods) sum += each->goods_sort_id == kind.goodsSort ? each->num : 0;
     const bool isCounted = get("Top/resBox")->active();
-    setText(concat("Center/rewardBox/", kind.label), isCounted ? get<Label>(kind.counterPath())->text() : toText(sum));
+    setText(concat("Center/rewardBox/", kind.label),
+            isCounted ? get<Label>(kind.counterPath())->text() : IncClass::showGrouped(sum));
   }
 }
 

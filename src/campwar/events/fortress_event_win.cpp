@@ -1,5 +1,6 @@
 #include "campwar/events/fortress_event_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/goods.h"
 #include "app/item_goods.h"
@@ -69,7 +70,7 @@ void FortressEventWin::getEventInfo(const proto_task_info& task) {
   if (const auto losses = present(task.loss_goods_list); !losses.empty()) {
     const auto& taken = losses.front();
     takenNum = taken->num;
-    setText("goodsBox/getTaskBt/needNumLab", takenNum);
+    setText("goodsBox/getTaskBt/needNumLab", IncClass::showGrouped(takenNum));
     setSprite("goodsBox/getTaskBt/needNumLab/needIconImg", IncClass::getGoodsVo(taken)->icon);
   }
   taskConfigVo = task_config::GetObj(task.task_id);
@@ -81,7 +82,7 @@ void FortressEventWin::getEventInfo(const proto_task_info& task) {
   setSprite("eventImg/campIconImg", camp->CampImg);
   setText("eventImg/eventNameLab", taskConfigVo->StrTitle());
   setText("eventImg/eventPositionLab", MapEvent::shownPlace(object.x, object.y));
-  setText("taskBox/taskInfoLab", IncClass::stringFormat(taskConfigVo->StrInfo(), {concat(takenNum)}));
+  setText("taskBox/taskInfoLab", IncClass::stringFormat(taskConfigVo->StrInfo(), {IncClass::showGrouped(takenNum)}));
   setText("taskBox/successInfoLab", Inter(text::CampEventSuccess, taskSortConfigVo->SuccessInfo()));
   showFame(task);
   showRewards(task);
@@ -92,9 +93,9 @@ void FortressEventWin::showEffect(const proto_task_info& task) {
   if (!task.reward_world_camp_info) return;
   const proto_task_world_camp_info& effect = *task.reward_world_camp_info;
   if (effect.camp_hp >= 1) {
-    setText("goodsBox/effLab", Inter(text::FortressEventHull, effect.camp_hp));
+    setText("goodsBox/effLab", Inter(text::FortressEventHull, IncClass::showGrouped(effect.camp_hp)));
   } else if (effect.camp_exp >= 1) {
-    setText("goodsBox/effLab", Inter(text::FortressEventExperience, effect.camp_exp));
+    setText("goodsBox/effLab", Inter(text::FortressEventExperience, IncClass::showGrouped(effect.camp_exp)));
   } else if (effect.camp_army_time >= 1) {
     setText("goodsBox/effLab", Inter(text::FortressEventArmyTime, effect.camp_army_time));
   }

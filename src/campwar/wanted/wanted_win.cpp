@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/map.h"
 #include "app/contracts/hud.h"
@@ -45,7 +46,7 @@ void ItemWantedWinList::initData(const Ref<proto_user_wanted_info>& player) {
 void ItemWantedWinList::initData() {
   get<Label>("nameLab")->setText(IncClass::getUserName(dataVo->short_user_name));
   const auto points = get<Label>("wantedPointsNumLab");
-  points->setText(Inter(text::WantedPoints, dataVo->wanted_num));
+  points->setText(Inter(text::WantedPoints, IncClass::showGrouped(dataVo->wanted_num)));
   IncClass::setWantedColor(*points, dataVo->wanted_num);
   const auto& guild = dataVo->short_guild_info;
   setActive("userLeagueNameLab", guild->guild_id > 0);
@@ -115,7 +116,7 @@ void WantedWin::getWantedInfo(const Ref<recv_get_wanted_info>& reply) {
     reply->counter_info = wantedInfoVo ? wantedInfoVo->counter_info : makeRef<proto_counter_info>();
   }
   wantedInfoVo = reply;
-  setText("buyBt/priceNumLab", reply->need_money);
+  setText("buyBt/priceNumLab", IncClass::showGrouped(reply->need_money));
   showUses();
   if (reply->counter_info->last_time > 0 && !isTimerPending("timer")) every("timer", 0, 1, [this] { timer(); });
   refreshData();

@@ -1,9 +1,8 @@
 #include "dispatch/fleet_list/fleet_row.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -231,7 +230,7 @@ void ItemBattleListWinBattleList::countDown() {
 }
 
 void ItemBattleListWinBattleList::showGathered() {
-  setText("battleTimeLab", fmt::format("{}/{}", dataVo->now_pick_num, dataVo->max_pick_num));
+  setText("battleTimeLab", IncClass::showGroupedOf(dataVo->now_pick_num, dataVo->max_pick_num));
 }
 
 void ItemBattleListWinBattleList::refreshSoon() {

@@ -34,7 +34,7 @@ std::string effectText(Tactic tactic) {
 
 std::string priceText(const Formations& formations, std::int64_t fusions) {
   return colored(formations.canPay(fusions) ? ColorType::No : ColorType::Red,
-                 toText(fusions * formations.upNeedGameMoney));
+                 IncClass::showGrouped(fusions * formations.upNeedGameMoney));
 }
 
 }  // namespace
@@ -156,8 +156,8 @@ void FormationWin::showTacticsInfo(Tactic tactic) {
   showTactic(*this, "changeBox/infoBox/tacticsImg", tactic);
   setText("changeBox/infoBox/nameLab", IncClass::getGoodsVo(GoodsSort::Material, tactic->Id)->name);
   setText("changeBox/infoBox/attrLab", effectText(tactic));
-  setText("changeBox/infoBox/numLab",
-          colored(usable < 1 ? ColorType::Red : ColorType::Green, Inter(text::OwnedTotal, usable)));
+  setText("changeBox/infoBox/numLab", colored(usable < 1 ? ColorType::Red : ColorType::Green,
+                                              Inter(text::OwnedTotal, IncClass::showGrouped(usable))));
 }
 
 void FormationWin::useChosen() {

@@ -180,7 +180,7 @@ void WarWin::getNeedBattleRes(const recv_team_get_battle_res& reply) {
   setInfo("warNumLab", concat(out, "/", maxWarHeroNum));
   infoBox->get<Label>("warNumLab")->color = warningIf(out >= maxWarHeroNum);
   setActive(kMyPower, !isDepositTarget());
-  setInfo("capacityLab", Inter(text::CarryCapacity, reply.max_pick_num));
+  setInfo("capacityLab", Inter(text::CarryCapacity, IncClass::showGrouped(reply.max_pick_num)));
   setInfo("collectionLab",
           Inter(text::CollectionSpeed, IncClass::showPerSecond(IncClass::showDecimal(reply.pick_speed_num, 1))));
 }
@@ -189,7 +189,7 @@ void WarWin::showCost(std::string_view name, int& shown, int cost, std::int64_t 
   const int previous = std::exchange(shown, std::max(cost, 0));
   const auto label = infoBox->find<Label>(name);
   if (!label) return;
-  label->setText(previous);
+  label->setText(IncClass::showGrouped(previous));
   label->color = warningIf(owned < shown);
   IncClass::changeNumMovie(*label, previous, shown - previous);
 }

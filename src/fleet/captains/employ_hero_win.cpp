@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/common.h"
 #include "app/constants/goods.h"
@@ -106,7 +107,7 @@ void ItemEmployHero::showNone() {
 
 void ItemEmployHero::refreshGamemoneyColor() {
   const auto price = get<Label>("employBox/employBt/costGameMoney");
-  price->setText(toText(_gameMoney));
+  price->setText(IncClass::showGrouped(_gameMoney));
   price->setColor(priceColor(_gameMoney));
 }
 

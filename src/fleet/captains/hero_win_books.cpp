@@ -43,11 +43,11 @@ void ItemHeroUseExpList::initData(Ref<Goods> goods) {
   itemGoods = get("itemGoods")->ensure<ItemGoods>();
   itemGoods->initData(goods);
   exp = goods->effNum;
-  setText("expNum", exp);
-  setText("itemGoods/goodsNum", Inter(text::OwnedCount, goods->nowNum));
+  setText("expNum", IncClass::showGrouped(exp));
+  setText("itemGoods/goodsNum", Inter(text::OwnedCount, IncClass::showGrouped(goods->nowNum)));
   setActive("itemGoods/goodsNum", true);
   setText("itemName", goods->name);
-  setText("buyBt/saleNumLab", goods->buyPrice);
+  setText("buyBt/saleNumLab", IncClass::showGrouped(goods->buyPrice));
   showButtons();
   onPress("useBt", [this](bool isPressed) { useExp(isPressed); });
   onTap("buyBt", [this] { buyItem(); });
@@ -94,7 +94,7 @@ void ItemHeroUseExpList::addExp() {
   if (goods.nowNum < 1) return;
   --goods.nowNum;
   itemGoods->initData();
-  setText("itemGoods/goodsNum", Inter(text::OwnedCount, goods.nowNum));
+  setText("itemGoods/goodsNum", Inter(text::OwnedCount, IncClass::showGrouped(goods.nowNum)));
   setActive("itemGoods/goodsNum", true);
   if (auto* window = opened<HeroWin>()) window->addHeroExp(goods.goodsId, exp);
 }

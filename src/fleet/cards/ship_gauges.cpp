@@ -49,12 +49,12 @@ void showShipGauges(View& box, float fire, int maxHp, int speed, float hit, int 
                     float pickSpeed) {
   showGauges(box, {
                       {"atkPro", "atkNum", IncClass::showPerSecond(IncClass::showDecimal(fire, 0)), fire / 2000},
-                      {"hpPro", "hpNum", toText(maxHp), ratio(maxHp, 30000)},
-                      {"speedPro", "speedNum", toText(speed), ratio(speed, 1000)},
+                      {"hpPro", "hpNum", IncClass::showGrouped(maxHp), ratio(maxHp, 30000)},
+                      {"speedPro", "speedNum", IncClass::showGrouped(speed), ratio(speed, 1000)},
                       {"hitRatePro", "hitRateNum", hitText(hit), hit / 4},
-                      {"rangePro", "rangeNum", toText(range), ratio(range, 1500)},
+                      {"rangePro", "rangeNum", IncClass::showGrouped(range), ratio(range, 1500)},
                       {"dodgePro", "dodgeNum", percentText(dodge), dodge / 2.5F},
-                      {"capacityPro", "capacityNum", toText(pickNum), ratio(pickNum, 15000)},
+                      {"capacityPro", "capacityNum", IncClass::showGrouped(pickNum), ratio(pickNum, 15000)},
                       {"miningSpeedPro", "miningSpeedNum", IncClass::showPerSecond(IncClass::showDecimal(pickSpeed, 1)),
                        pickSpeed / 10},
                   });
@@ -64,7 +64,7 @@ void showCraftGauges(View& box, const proto_army_base_info& craft) {
   showGauges(box, {
                       {"atkPro", "fighterAtkNum", IncClass::showPerSecond(IncClass::showDecimal(craft.army_atk, 1)),
                        craft.army_atk / 150},
-                      {"hpPro", "fighterHpNum", toText(craft.army_hp), ratio(craft.army_hp, 1500)},
+                      {"hpPro", "fighterHpNum", IncClass::showGrouped(craft.army_hp), ratio(craft.army_hp, 1500)},
                       {"hitRatePro", "fighterHitNum", hitText(craft.army_hit), craft.army_hit / 2},
                       {"rangePro", "fighterRangeNum", IncClass::showNumber(craft.army_range), craft.army_range / 800},
                       {"dodgePro", "fighterDodgeNum", percentText(craft.army_dodge), craft.army_dodge / 2},

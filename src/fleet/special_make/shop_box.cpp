@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/amounts.h"
 #include "app/item_goods.h"
 #include "app/names/shop.h"
 #include "app/rows.h"
@@ -102,8 +103,8 @@ void SpecialMakeWin::initShopBox(Node& box, const Ref<proto_shop_info>& offer) {
   offer->goods_info->num = offer->num;
   const auto icon = box.get("ItemGoods")->ensure<ItemGoods>();
   icon->initData(offer->goods_info);
-  box.get<Label>("moneyNumLab")->setText(toText(fullPrice(*offer)));
-  box.get<Label>("buyBt/moneyNumLab")->setText(toText(offer->price));
+  box.get<Label>("moneyNumLab")->setText(IncClass::showGrouped(fullPrice(*offer)));
+  box.get<Label>("buyBt/moneyNumLab")->setText(IncClass::showGrouped(offer->price));
   box.get<Label>("titleLab")->setText(icon->goodsVo->name);
 
   const auto buyBt = box.get<Button>("buyBt");

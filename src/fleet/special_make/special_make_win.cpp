@@ -239,7 +239,7 @@ void SpecialMakeWin::showProgress(const proto_rig_make_special_info& ship) {
   setActive(unlockPath("progressBox"), true);
   setActive(unlockPath("makeBt"), ship.now_num >= ship.max_num);
   setFill(unlockPath("progressBox/progressBar"), ratio(ship.now_num, ship.max_num));
-  setText(unlockPath("progressBox/numLab"), concat(ship.now_num, "/", ship.max_num));
+  setText(unlockPath("progressBox/numLab"), IncClass::showGroupedOf(ship.now_num, ship.max_num));
 }
 
 /// Each way of making the ship, with the prices and chances that the account holds for it.

@@ -69,6 +69,8 @@ class SpecialMakeWin final : public Window<SpecialMakeWin>, public ISpecialMakeW
   List<Handle<ItemSpecialMakeWinCaseList>> itemShopList;
   Handle<ItemSpecialMakeWinCaseList> nowItemShop;
   int useMoneyBoxNowNum = 100;
+  /// The ship's progress that the gems box shows, which each landing icon raises before the server's answer.
+  int useMoneyShown = 0;
   List<Handle<UseMoneyBox_rateBox_info>> rateBoxList;
   List<Handle<Node>> moVieList;
   List<Handle<ItemGoodsTween>> material_list;

@@ -103,11 +103,12 @@ void SpecialMakeWin::refUseMoneyBox() {
   } else {
     useMoneyBt->entryOf(GoodsSort::Money).num = useMoneyBoxNowNum;
   }
-  setText(boxPath("useBt/numLab"), useMoneyBoxNowNum);
+  setText(boxPath("useBt/numLab"), IncClass::showGrouped(useMoneyBoxNowNum));
   const auto& ship = chosenShip();
   setFill(boxPath("progressBarBox/progressBar"), ratio(ship.now_num, ship.max_num));
-  setText(boxPath("progressBarBox/numLab"), ship.now_num);
-  setText(boxPath("progressBarBox/maxNumLab"), concat("/", ship.max_num));
+  useMoneyShown = ship.now_num;
+  setText(boxPath("progressBarBox/numLab"), IncClass::showGrouped(useMoneyShown));
+  setText(boxPath("progressBarBox/maxNumLab"), concat("/", IncClass::showGrouped(ship.max_num)));
   setSprite(boxPath("rigBigImg"), nowRigInfo->_gVo->bigPic);
   for (const auto& box : rateBoxList) box->initData(box->proto, useMoneyBoxNowNum);
   get<Button>(boxPath("addBt"))->setEnabled(useMoneyBoxNowNum < useMoneyBt->prmsiVo->max_num);
@@ -194,9 +195,9 @@ void SpecialMakeWin::resFlyEnd(Handle<Node> movie) {
   movie->destroyAfter(kLandGone);
 
   const auto count = get<Label>(boxPath("progressBarBox/numLab"));
-  const int shown = clampToInt(std::int64_t{parseInt(count->text())} + kPointsPerIcon);
-  setFill(boxPath("progressBarBox/progressBar"), ratio(shown, chosenShip().max_num));
-  count->setText(toText(shown));
+  useMoneyShown = clampToInt(std::int64_t{useMoneyShown} + kPointsPerIcon);
+  setFill(boxPath("progressBarBox/progressBar"), ratio(useMoneyShown, chosenShip().max_num));
+  count->setText(IncClass::showGrouped(useMoneyShown));
   const Handle<Node> echo = count->node().cloneInto(*get(boxPath("progressBarBox")));
   const auto echoLabel = echo->component<Label>();
   LabelStyle drifting = echoLabel->style();

@@ -1,5 +1,6 @@
 // Scrapping a ship for a multiple of what it returns, which a roulette reveals, and recasting it for gems.
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/dialogs.h"
 #include "app/fun_id.h"
@@ -94,7 +95,7 @@ void StrengthenWin::showRecastingBox() {
     destroyBox->setActive(hidden, false);
   }
   const bool isShort = Common::userVo->money < row._getRecastingMoney;
-  const std::string price = toText(row._getRecastingMoney);
+  const std::string price = IncClass::showGrouped(row._getRecastingMoney);
   destroyBox->setText("remakeInfoBox/remakeBt/useNumLab", isShort ? colored(ColorType::Red, price) : price);
   goodsVos.clear();
   for (const auto& each : row._getRecastingGoodsList) goodsVos.push_back(IncClass::getGoodsVo(each));

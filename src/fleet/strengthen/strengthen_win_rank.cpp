@@ -111,7 +111,7 @@ void StrengthenWin::showNextModule(const ItemRigStrengthenList& row) {
 
 /// The values that grow at the next rank, in a fixed order.
 void StrengthenWin::showRankChanges(const ItemRigStrengthenList& row) {
-  const auto whole = [](float value) { return toText(toInt(value)); };
+  const auto whole = [](float value) { return IncClass::showGrouped(toInt(value)); };
   const Change changes[] = {
       {"FB60DD", row._specialName1, row._specialNum1, row._specialNumNext1, percentCut},
       {"FB60DD", row._specialName2, row._specialNum2, row._specialNumNext2, percentCut},

@@ -31,7 +31,7 @@ void drawBuildAttributes(RowParent grid, const proto_planet_build_info& building
   }
   if (mapSortId == MapItemSort::ManorBuildMetal || mapSortId == MapItemSort::ManorBuildParticle) {
     line(Inter(text::AttributeMiningRate), IncClass::showPerSecond(IncClass::showDecimal(base.pick_speed, 1)));
-    line(Inter(text::AttributeCargo), toText(base.pick_num));
+    line(Inter(text::AttributeCargo), IncClass::showGrouped(base.pick_num));
   } else if (mapSortId == MapItemSort::ManorBuildTower) {
     line(Inter(text::AttributeGuardRange), toText(base.range));
     line(Inter(text::AttributeTowerGrade), toText(building.create_rank));

@@ -185,7 +185,7 @@ void ItemManorArmyWinRepairList::initData(Ref<proto_rig_info> ship) {
   setActive("tipsLab", isRepairing);
   const int money = armyWin() ? armyWin()->manorMoney : 0;
   const Handle<Label> cost = get<Label>("repairBt/needNumLab");
-  cost->setText(record.need_metal);
+  cost->setText(IncClass::showGrouped(record.need_metal));
   cost->setColor(money < record.need_metal ? ColorType::RedColor : ColorType::NoColor);
   get("repairBt")->component<Button>()->setEnabled(money >= record.need_metal);
   _repairSpeed = repairSpeed(*ship);
@@ -238,7 +238,7 @@ void ItemManorArmyWinUpgradeList::initData(Ref<proto_rig_info> ship) {
   setText("typeLab", now->rigGoodsVo->rigTypeName);
   const int money = armyWin() ? armyWin()->manorMoney : 0;
   const Handle<Label> cost = get<Label>("upgradeBt/needNumLab");
-  cost->setText(ship->need_league_money);
+  cost->setText(IncClass::showGrouped(ship->need_league_money));
   cost->setColor(money < ship->need_league_money ? ColorType::RedColor : ColorType::NoColor);
   get("upgradeBt")->component<Button>()->setEnabled(money >= ship->need_league_money);
   // The same ship one rank up, as the next row of its class describes it.

@@ -214,7 +214,7 @@ void ManorWin::showPlanetInfo() {
   showCamp();
   showButtons();
   const Handle<Label> glory = get<Label>(path(kInfo, "gloryNumLab"));
-  glory->setText(planet.glory);
+  glory->setText(IncClass::showGrouped(planet.glory));
   glory->setColor(planet.glory < kFewGlory ? ColorType::YellowColor : ColorType::NoColor);
   const std::string areaName = mapAreaConfigVo->Name();
   setText(path(kInfo, "starNameLab"), concat(areaName, "-", planetConfigVo->Name()));

@@ -32,7 +32,7 @@ void ItemManorWinSetLordBoxMemberList::initData(Ref<proto_guild_member_info> mem
   dataVo = member;
   setSprite("headImg", member->user_pic);
   setText("nameLab", IncClass::getUserName(member->short_user_name));
-  setText("weekHonorNumLab", Inter(text::WeekHonorOf, member->week_honor));
+  setText("weekHonorNumLab", Inter(text::WeekHonorOf, IncClass::showGrouped(member->week_honor)));
   setActive("chooseImg", false);
   onTap(node(), [this] {
     if (auto* window = ManorWin::Instance.get()) window->chooseMemberItem(*this);

@@ -75,7 +75,7 @@ void ItemManorWinShopList::initData(Ref<proto_goods_info> entry) {
   const bool isShort =
       window && (window->nowAllowManorMoney < price || (window->nowVo && window->nowVo->league_money < price));
   const Handle<Label> cost = get<Label>("buyBt/needNumLab");
-  cost->setText(price);
+  cost->setText(IncClass::showGrouped(price));
   cost->setColor(isShort ? ColorType::RedColor : ColorType::NoColor);
   onTap("buyBt", [this] { buyItem(); });
 }

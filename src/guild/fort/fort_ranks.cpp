@@ -31,7 +31,7 @@ void ItemBaseBattleRankList::initUserRank(const Ref<proto_guild_rank_info>& entr
   setLabel(box, "nameLab", IncClass::getUserName(entry->short_user_name));
   setLabel(box, "leagueNameLab", IncClass::getGuildName(entry->short_guild_info));
   setLabel(box, "serverLab", IncClass::getServerName(entry->server_id));
-  setLabel(box, "honorNumLab", toText(entry->guild_honor));
+  setLabel(box, "honorNumLab", IncClass::showGrouped(entry->guild_honor));
   box.get<Sprite>("leagueIcon")->setSprite(concat("league", entry->short_guild_info->guild_icon_id));
 }
 

@@ -1,5 +1,6 @@
 // The details of the chosen goods, and what using it does.
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/contracts/fleet.h"
 #include "app/contracts/galaxy.h"
@@ -98,7 +99,7 @@ void BagWin::showItemInfo() {
   const Ref<Goods> goods = nowItem->goodsVo;
   View& box = *goodsInfoBox;
   box.get("AnchorTopRight/itemGoods")->ensure<ItemGoods>()->initData(goods);
-  box.setText("AnchorTopRight/itemGoods/goodsNum", Inter(text::OwnedCount, goods->nowNum));
+  box.setText("AnchorTopRight/itemGoods/goodsNum", Inter(text::OwnedCount, IncClass::showGrouped(goods->nowNum)));
   box.setText("AnchorTopRight/nameLab", goods->name);
   box.setText("infoListBox/infoGridBox/goodsInfo", goods->info);
   showExpiry(box, "timeLab", *goods);

@@ -1,5 +1,6 @@
 #include "hud/bag/choice_box.h"
 
+#include "app/amounts.h"
 #include "app/rows.h"
 #include "app/window.h"
 #include "protocol/127_bag.h"
@@ -47,7 +48,7 @@ void ChoiceBox::clickChooseItem(GoodsCell& cell) {
   setActive("itemGoods", true);
   get("itemGoods")->ensure<ItemGoods>()->initData(cell.goodsVo);
   setText("nameLab", cell.goodsVo->name);
-  setText("haveNumLab", Inter(text::OwnedCount, cell.goodsVo->nowNum));
+  setText("haveNumLab", Inter(text::OwnedCount, IncClass::showGrouped(cell.goodsVo->nowNum)));
   setText(kDescription, cell.goodsVo->info);
 }
 

@@ -68,7 +68,7 @@ void ItemGoodsWin::show(Ref<Goods> goods) {
   box.setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
   box.setText("infoListBox/infoGridBox/goodsInfo", descriptionOf(*goodsVo));
   showExpiry(box, "timeLab", *goodsVo, "timeImg");
-  box.setText("goodsNum", Inter(text::OwnedTotal, goodsVo->nowNum));
+  box.setText("goodsNum", Inter(text::OwnedTotal, IncClass::showGrouped(goodsVo->nowNum)));
   box.setActive("goodsNum", kCountedSorts.contains(goodsVo->goodsSortId));
   box.setActive("lookBt", false);
   showPicture();

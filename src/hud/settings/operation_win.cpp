@@ -188,10 +188,10 @@ void OperationWin::refreshData() {
   setText("serverBox/serverNameLab", Common::serverName);
   setText("verNum", Inter(text::AppVersion, Common::Ver));
   setText("powerBox/userBattlePoint", IncClass::showGrouped(player.fire_power));
-  setText("wantedBox/wantedLab", Inter(text::WantedPoints, player.wanted_num));
+  setText("wantedBox/wantedLab", Inter(text::WantedPoints, IncClass::showGrouped(player.wanted_num)));
   IncClass::setWantedColor(*get<Label>("wantedBox/wantedLab"), player.wanted_num);
   setText("civilizationBox/civilizationNameLab", IncClass::getCivilizationName(Common::civilizationLv));
-  setText("civilizationBox/civilizationNumLab", Inter(text::CivilizationExp, player.exp));
+  setText("civilizationBox/civilizationNumLab", Inter(text::CivilizationExp, IncClass::showGrouped(player.exp)));
   showCamp();
   showGuild();
 }
@@ -230,8 +230,8 @@ void OperationWin::requestData(const ServerData& frame) {
   handle(
       frame,
       [this](const recv_get_pay_money& reply) {
-        setText("moneyBox/payNumLab", reply.pay_money);
-        setText("moneyBox/freeNumLab", reply.gift_money);
+        setText("moneyBox/payNumLab", IncClass::showGrouped(reply.pay_money));
+        setText("moneyBox/freeNumLab", IncClass::showGrouped(reply.gift_money));
       },
       [this](const recv_update_account& reply) { updateAccountBack(reply); });
 }

@@ -71,14 +71,14 @@ void ServerCountdownWin::requestData(const ServerData& frame) {
 void ServerCountdownWin::destroyTimer() {
   const proto_user_info& user = *Common::userVo;
   const int now = user.system_time;
-  const std::string goal = colored(ColorType::Red, toText(user.destroy_kpi));
+  const std::string goal = colored(ColorType::Red, IncClass::showGrouped(user.destroy_kpi));
   const auto event =
       Common::activeList.find([](const auto& each) { return each->type == Common::kServerClosingEvent; });
   if (user.destroy_time > now) {
     showBox("closeBox", Inter(text::ServerIsClosing, goal), user.destroy_time - now);
     SoundAction::PlayUISound("Win_Countdown");
   } else if (event && event->begin_time < now && now < event->end_time) {
-    const std::string reached = colored(ColorType::Yellow, toText(user.now_kpi));
+    const std::string reached = colored(ColorType::Yellow, IncClass::showGrouped(user.now_kpi));
     showBox("countdownBox", Inter(text::ServerMayClose, goal, reached), event->end_time - now);
   } else {
     cancelTimers();
@@ -104,7 +104,7 @@ void ServerCountdownWin::getServerList(const recv_get_transfer_server_list& repl
 void ItemServerTransferWinServerList::initData(Ref<proto_transfer_server_info> server) {
   dataVo = server;
   setText("nameLab", IncClass::getServerName(server->server_id));
-  setText("numLab", server->service_exp);
+  setText("numLab", IncClass::showGrouped(server->service_exp));
   onTap("", [this] { ServerTransferWin::Instance->chooseItem(*this); });
 }
 

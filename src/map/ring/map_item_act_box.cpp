@@ -1,5 +1,6 @@
 #include "map/ring/map_item_act_box.h"
 
+#include "app/amounts.h"
 #include "app/button_fan.h"
 #include "app/colors.h"
 #include "app/contracts/dispatch.h"
@@ -158,7 +159,7 @@ void MapItemActBox::hideActBox() {
 void MapItemActBox::setMoveCost(int particle) {
   moveCityNeedParticle = particle;
   Label& costNum = get<Label>("moveBt/move/costNum");
-  costNum.setText(particle);
+  costNum.setText(IncClass::showGrouped(particle));
   costNum.color = Common::userVo->particle < particle ? ColorType::RedColor : ColorType::NoColor;
 }
 

@@ -74,7 +74,7 @@ void ItemArenaWinArenaRankList::initData(Ref<proto_arena_rank_info> player) {
   const bool isNobody = player->user_id == 0;
   setText("nameLab", isNobody ? "-" : IncClass::getUserName(player->short_user_name));
   setText("guildNameLab", isNobody ? "-" : IncClass::getGuildName(player->short_guild_info));
-  setText("cupNumLab", isNobody ? "-" : toText(player->integral));
+  setText("cupNumLab", isNobody ? "-" : IncClass::showGrouped(player->integral));
   setText("serverNameLab", isNobody ? "-" : IncClass::getServerName(player->server_id));
 }
 
@@ -145,7 +145,7 @@ void ItemArenaWinShopList::initData(Ref<proto_shop_info> offer) {
   const int money = Common::userVo->arena_money;
   get<Button>("buyBt")->setEnabled(money >= dataVo->price);
   setText("nameLab", goods->goodsVo->name);
-  setText("buyBt/needNumLab", dataVo->price);
+  setText("buyBt/needNumLab", IncClass::showGrouped(dataVo->price));
   get<Label>("buyBt/needNumLab")->setColor(money < dataVo->price ? ColorType::RedColor : ColorType::NoColor);
   onTap("buyBt", [this] { buyItem(); });
 }
@@ -265,7 +265,7 @@ void ArenaWin::buyItemBack(const recv_buy_arena_server_shop& reply) {
 void ArenaWin::refreshData() {
   Window::refreshData();
   if (!Common::userVo) return;
-  const int money = Common::userVo->arena_money;
+  const std::string money = IncClass::showGrouped(Common::userVo->arena_money);
   setText(concat(kChampionsBox, "/shopBt/myTokenNumLab"), money);
   setText(concat(kHonorBox, "/shopBt/myTokenNumLab"), money);
   setText(concat(kShopBox, "/haveArenaMoneyNumLab"), money);

@@ -221,7 +221,7 @@ void ArenaWin::getArenaInfo(const recv_get_my_arena_service_info& reply) {
     Common::battleTypeClient = BattleType::Arena;
     return openScene(WinName::Battle);
   }
-  setText(concat(kRankChangeBox, "/getTokenNumLab"), Common::userVo->arena_money);
+  setText(concat(kRankChangeBox, "/getTokenNumLab"), IncClass::showGrouped(Common::userVo->arena_money));
   if (reply.type != kChampions && reply.type != kHonor) return;
   const auto& division = reply.type == kChampions ? nowChampionsHardVo : nowHonorHardVo;
   if (!division) return;
@@ -272,7 +272,7 @@ void ArenaWin::showRankChange(const recv_get_my_arena_service_info& reply, const
     setText(box + "changeNumLab", std::abs(reply.my_rank - savedRank));
     setActive(box + "changeNumLab/myUpImg", reply.my_rank < savedRank);
     setActive(box + "changeNumLab/myDownImg", reply.my_rank > savedRank);
-    setText(box + "cupNumLab", reply.score);
+    setText(box + "cupNumLab", IncClass::showGrouped(reply.score));
     const int change = reply.score - savedScore;
     setText(box + "cupNumLab/cupChangeNumLab", change >= 0 ? concat("+", change) : concat("[CD3D3D]", change, "[-]"));
   }

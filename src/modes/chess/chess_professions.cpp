@@ -98,7 +98,7 @@ void ChessWin::showJob(int button) {
   setActive(box + "chooseBt", !isChangeMode);
   setActive(box + "changeBt", isChangeMode);
   for (const char* confirm : {"chooseBt", "changeBt"}) {
-    setText(concat(box, confirm, "/moneyNumLab"), _jobNeedMoney);
+    setText(concat(box, confirm, "/moneyNumLab"), IncClass::showGrouped(_jobNeedMoney));
     setActive(concat(box, confirm, "/moneyNumLab"), _jobNeedMoney > 0);
   }
   setActive(box + "chooseBt/freeLab", _jobNeedMoney == 0);

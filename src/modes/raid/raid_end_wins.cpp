@@ -123,12 +123,13 @@ void RaidEndWin::showPlayers(const List<Ref<proto_mystery_user_info>>& players, 
       setText(box + "leagueNameLab", IncClass::getGuildName(guild));
       setSprite(box + "leagueNameLab/iconImg", concat("league", guild->guild_icon_id));
     }
-    setText(box + "scoreBox/numLab", player->now_score);
+    setText(box + "scoreBox/numLab", IncClass::showGrouped(player->now_score));
     setText(box + "ratioBox/numLab", shareOf(player->now_score, score));
     const int multiplier = player->double_num;
     // The least amount by minus one does not fit, and would stop the client: it wraps, as every sum does.
     const int money = multiplier == 0 ? 0 : divide(player->raid_money, multiplier);
-    setText(box + "raidMoneyBox/numLab", multiplier == 1 ? toText(money) : Inter(text::AmountTimes, money, multiplier));
+    const std::string written = IncClass::showGrouped(money);
+    setText(box + "raidMoneyBox/numLab", multiplier == 1 ? written : Inter(text::AmountTimes, written, multiplier));
   }
 }
 

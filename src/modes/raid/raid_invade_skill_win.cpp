@@ -1,3 +1,4 @@
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/rows.h"
 #include "app/state/battle.h"
@@ -39,7 +40,7 @@ class ItemRaidInvadeSkillWinSkillList final : public View {
     setText("infoListBox/infoListGridBox/infoLab", skillTypeConfigVo->Info());
     setSprite("skillImg", skillTypeConfigVo->Icon);
     const bool isAffordable = nowMp >= dataVo->need_num;
-    const std::string cost = toText(dataVo->need_num);
+    const std::string cost = IncClass::showGrouped(dataVo->need_num);
     // The cost that the energy cannot meet says, in red through the disabled button, why it cannot be used.
     auto price = get<Label>("buyBt/needNumLab");
     price->setText(isAffordable ? cost : colored(ColorType::LackingOnDisabled, cost));

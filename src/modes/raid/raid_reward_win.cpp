@@ -31,7 +31,7 @@ class ItemRaidRewardWinPlayerList final : public View {
  public:
   /// `groupScore` is never 0, so that shares of an empty score are 0.
   void initData(const Scorer& player, std::int64_t groupScore, const List<Ref<proto_fb_score_info>>& steps) {
-    setText("scoreBox/numLab", player.score);
+    setText("scoreBox/numLab", IncClass::showGrouped(player.score));
     setText("ratioBox/numLab",
             IncClass::showPercent(100.0 * static_cast<double>(player.score) / static_cast<double>(groupScore), 2));
     setSprite("headImg", player.portrait);
@@ -43,7 +43,8 @@ class ItemRaidRewardWinPlayerList final : public View {
     for (int step = 1; step <= std::min(steps.size(), kGoalBoxes); ++step) {
       const proto_fb_score_info& goal = *steps[step - 1];
       const std::int64_t share = std::int64_t{goal.raid_money} * player.score / groupScore;
-      setText(goalLabel(step), groupScore < goal.need_score ? Inter(text::GoalNotReached) : toText(share));
+      setText(goalLabel(step),
+              groupScore < goal.need_score ? Inter(text::GoalNotReached) : IncClass::showGrouped(share));
       // The last goal reached pays in place of the one before it.
       if (groupScore >= goal.need_score && step >= kGoalBoxes) setText(goalLabel(step - 1), Inter(text::GoalPassed));
     }

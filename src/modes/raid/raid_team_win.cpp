@@ -134,13 +134,14 @@ void ItemRaidTeamWinShopList::refresh() {
   const Ref<Goods> goods = IncClass::getGoodsVo(dataVo->goods_info);
   icon->initData(goods);
   icon->showNum();
-  icon->setText("goodsNum", Inter(text::OwnedCount, dataVo->num));
+  icon->setText("goodsNum", Inter(text::OwnedCount, IncClass::showGrouped(dataVo->num)));
   setText("nameLab", goods->name);
   const int money = Common::userVo->raid_money;
   const bool isAffordable = money >= dataVo->price;
   // The price that the player cannot pay says, in red through the disabled button, why it cannot be used.
   auto price = get<Label>("buyBt/needNumLab");
-  price->setText(isAffordable ? toText(dataVo->price) : colored(ColorType::LackingOnDisabled, toText(dataVo->price)));
+  const std::string written = IncClass::showGrouped(dataVo->price);
+  price->setText(isAffordable ? written : colored(ColorType::LackingOnDisabled, written));
   price->keepsColorWhenDisabled = !isAffordable;
   get<Button>("buyBt")->setEnabled(isAffordable);
   setActive("buyBt", dataVo->num > 0);

@@ -1,5 +1,6 @@
 #include "modes/relic/ancient_relic_end_win.h"
 
+#include "app/amounts.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
 #include "protocol/200_main.h"
@@ -20,7 +21,7 @@ void AncientRelicEndWin::started() {
   if (recvDataVo) lastRecord = recvDataVo;
   recvDataVo = lastRecord;
   if (!recvDataVo) return;
-  setText(concat(kTipBox, "pointNumLab"), recvDataVo->score);
+  setText(concat(kTipBox, "pointNumLab"), IncClass::showGrouped(recvDataVo->score));
   fillRows<ItemGoods>(get(concat(kTipBox, "goodsListBox/goodsListGridBox/goodsList")), recvDataVo->goods_list);
 }
 

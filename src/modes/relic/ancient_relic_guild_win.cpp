@@ -28,7 +28,7 @@ void ItemAncientRelicGuildWinMemberList::initData(Ref<proto_ancient_member_info>
   setText("nameLab", escapeMarkup(IncClass::getUserName(dataVo->short_user_name)));
   setText("jobLab", guild_post_config::GetObj(dataVo->post)->Name());
   setText("powerLab", IncClass::showGrouped(dataVo->power));
-  setText("getNumLab", dataVo->score);
+  setText("getNumLab", IncClass::showGrouped(dataVo->score));
   setText("positionBt/positionLab", concat("[u]", IncClass::showMapLocationX(static_cast<float>(dataVo->x)), ",",
                                            IncClass::showMapLocationY(static_cast<float>(dataVo->y)), "[/u]"));
   onTap("positionBt", [this] { gotoMap(); });

@@ -1,5 +1,6 @@
 #include "modes/relic/ancient_relic_task_win.h"
 
+#include "app/amounts.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
 #include "app/sound.h"
@@ -26,7 +27,7 @@ constexpr char kCollectionList[] = "collectionBox/collectionTaskListBox/collecti
 void ItemAncientRelicTaskWinExplorationTaskList::initData(Ref<proto_task_info> task) {
   dataVo = std::move(task);
   setText("taskLab", IncClass::getTaskTitle(dataVo));
-  setText("toolLab", concat(dataVo->now_num, "/", dataVo->need_num));
+  setText("toolLab", IncClass::showGroupedOf(dataVo->now_num, dataVo->need_num));
   setActive("toolLab", !dataVo->is_finish);
   setActive("completeImg", dataVo->is_finish);
 }
@@ -36,8 +37,8 @@ void ItemAncientRelicTaskWinCollectionTaskList::initData(Ref<proto_ancient_score
   const int score = Common::ancientRelicVo->score;
   const bool isReached = score >= dataVo->need_score;
   setText("rankLab", _codeNum);
-  setText("taskLab",
-          Inter(text::ScoreTarget, concat(isReached ? "[46C714]" : "[CD3D3D]", score, "/", dataVo->need_score, "[-]")));
+  setText("taskLab", Inter(text::ScoreTarget, concat(isReached ? "[46C714]" : "[CD3D3D]",
+                                                     IncClass::showGroupedOf(score, dataVo->need_score), "[-]")));
   setActive("completeImg", isReached);
   fillRows<ItemGoods>(get("goodsList"), present(dataVo->goods_list));
 }
@@ -45,7 +46,7 @@ void ItemAncientRelicTaskWinCollectionTaskList::initData(Ref<proto_ancient_score
 void AncientRelicTaskWin::started() {
   onTap("explorationBt", [this] { showBox(true); });
   onTap("collectionBt", [this] { showBox(false); });
-  setText("collectionBox/haveNumLab", Common::ancientRelicVo->score);
+  setText("collectionBox/haveNumLab", IncClass::showGrouped(Common::ancientRelicVo->score));
   showBox(true);
 }
 

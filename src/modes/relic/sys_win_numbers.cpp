@@ -36,8 +36,8 @@ void AncientRelicSysWin::refreshData() {
   const recv_get_ancient_info& event = *Common::ancientRelicVo;
   const proto_user_info& user = *Common::userVo;
   setText("AnchorBottom/atkBt/timesNumLab", event.num);
-  setText(concat(kTopRight, "scoreBox/numLab"), event.score);
-  setText(concat(kTopRight, "moneyBox/moneyNumLab"), user.money);
+  setText(concat(kTopRight, "scoreBox/numLab"), IncClass::showGrouped(event.score));
+  setText(concat(kTopRight, "moneyBox/moneyNumLab"), IncClass::showGrouped(user.money));
   setText(concat(kTopRight, "gameMoneyBox/gameMoneyNumLab"), IncClass::conversionResNum(user.game_money));
   setText(concat(kTopRight, "metalNumBox/metalNumLab"), IncClass::conversionResNum(user.metal));
   setText(concat(kTopRight, "particleBox/particleNumLab"), IncClass::conversionResNum(user.particle));

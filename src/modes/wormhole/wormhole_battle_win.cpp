@@ -1,5 +1,6 @@
 #include "modes/wormhole/wormhole_battle_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/battle.h"
 #include "app/constants/goods.h"
@@ -50,8 +51,8 @@ std::string direction(int button) { return concat(kPanel, "toolBt", button); }
 
 /// A price, red when the player is short of it: dark red on the amber of a main action, bright on a plain button.
 std::string priced(int price, bool isShort, bool onAmber) {
-  if (!isShort) return toText(price);
-  return colored(onAmber ? ColorType::LackingOnAmber : ColorType::Lacking, toText(price));
+  const std::string written = IncClass::showGrouped(price);
+  return isShort ? colored(onAmber ? ColorType::LackingOnAmber : ColorType::Lacking, written) : written;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 
 namespace pelundo {
 
-std::string oldPriceText(std::int64_t price) { return concat("[5A3608][s]", price, "[/s][-]"); }
+std::string oldPriceText(std::int64_t price) { return concat("[5A3608][s]", IncClass::showGrouped(price), "[/s][-]"); }
 
 namespace {
 
@@ -44,7 +44,7 @@ void ItemActivityList::initData(const ActivityEntry& entry) {
   _state = record.state;
   setActive("AnchorLeft/needActivityNum", !entry.info.empty());
   setText("AnchorLeft/needActivityNum", entry.info);
-  setText("AnchorRight/activityNum", concat(record.now_activity_num, "/", record.need_activity_num));
+  setText("AnchorRight/activityNum", IncClass::showGroupedOf(record.now_activity_num, record.need_activity_num));
   fillRows<ItemGoods>(get<Grid>("AnchorLeft/goodsList"), record.goods_list);
   get<Button>("AnchorRight/rewardBt")->setEnabled(_state == kOpen);
   setActive("AnchorRight/rewardBt", _state != kDone);
@@ -110,7 +110,7 @@ void ItemActivityWinSellList::initData(const ActivityEntry& entry, bool forMoney
     setText("buyBt/price", _payInfoVo ? IncClass::getPrice(_payInfoVo->pay_game_id) : std::string{});
   } else {
     setText("buyBt/oldPrice", oldPriceText(record.old_price));
-    setText("buyBt/price", _price);
+    setText("buyBt/price", IncClass::showGrouped(_price));
   }
   auto& goodsList = get<Grid>("goodsListBox/goodsGridBox/goodsList")->node();
   goodsList.destroyChildren();

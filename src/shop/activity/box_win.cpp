@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/constants/goods.h"
 #include "app/dialogs.h"
@@ -140,7 +141,7 @@ void ItemCardShopList::initData(const Ref<proto_shop_info>& entry) {
   icon.hideNum();
   icon.initData(goodsVo);
   setText("goodsName", IncClass::rankColor(goodsVo->name, goodsVo->rank));
-  setText("buyBt/costScore", _needScore);
+  setText("buyBt/costScore", IncClass::showGrouped(_needScore));
   onTap("buyBt", [this] {
     if (BoxWin::Instance) BoxWin::Instance->showBuyInfo(*this);
   });
@@ -190,7 +191,7 @@ void BoxWin::refreshData() {
   setText(concat(kTop, "/scoreNumLab"), score);
   setText("cardShopBox/cardScore", score);
   const int cards = cardsHeld();
-  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, cards));
+  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, IncClass::showGrouped(cards)));
   showDrawButtons();
   if (user.card_ref_time > 0 && !isTimerPending(kCardTimer)) every(kCardTimer, 0, 1, [this] { cardTimer(); });
   showMissing(*this, concat(kBottom, "/onceBt/priceNumLab"), 1, user.card_ref_time >= 1 && cards == 0);
@@ -276,7 +277,7 @@ void BoxWin::getCardInfo(const recv_lottery_prize& reply) {
   get<Button>(kAgainBt)->setEnabled(true);
   setActive(kCardBox, true);
   setActive("cardBox/openAllBt", true);
-  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, cardsHeld()));
+  setText(concat(kTopRight, "/boxNumLab"), Inter(text::OwnedTotal, IncClass::showGrouped(cardsHeld())));
   _openNum = 0;
   _isDrawEnded = false;
   const int count = prizes.size();
@@ -374,7 +375,7 @@ void BoxWin::showBuyInfo(ItemCardShopList& row) {
   nowShopItem = row;
   setActive(kBuyBox, true);
   get(concat(kBuyBox, "/itemGoods"))->ensure<ItemGoods>()->initData(row.goodsVo);
-  setText(concat(kBuyBox, "/costScore"), concat(row._needScore, "/", Common::userVo->score));
+  setText(concat(kBuyBox, "/costScore"), IncClass::showGroupedOf(row._needScore, Common::userVo->score));
   setText(concat(kBuyBox, "/goodsInfo"), row.goodsVo->info);
   get<Input>(concat(kBuyBox, "/inputNum"))->setText("0");
   addNum(1);
@@ -391,10 +392,10 @@ void BoxWin::addNum(int step) {
 void BoxWin::showCost(std::int64_t count) {
   if (!nowShopItem || nowShopItem->_needScore <= 0) return;
   const std::int64_t cost = count * nowShopItem->_needScore;
-  const std::string costText = std::to_string(cost);
+  const std::string costText = IncClass::showGrouped(cost);
   setText(concat(kBuyBox, "/costScore"),
           concat(Common::userVo->score < cost ? colored(ColorType::Lacking, costText) : costText, "/",
-                 Common::userVo->score));
+                 IncClass::showGrouped(Common::userVo->score)));
 }
 
 void BoxWin::buyItem() {

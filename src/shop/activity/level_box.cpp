@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/goods_counts.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
@@ -56,7 +57,7 @@ void ItemActivityWinCivilizationBoxRewardList::initData(const Ref<proto_lv_info>
   dataVo = level;
   const int exp = Common::userVo->exp;
   const bool isReached = exp >= level->need_exp;
-  setText("needNumLab", level->need_exp);
+  setText("needNumLab", IncClass::showGrouped(level->need_exp));
   setActive("lockImg", !_isBuyHonor);
   setSprite("", hasSomethingLeft(*level, _isBuyHonor) ? "BP_Completed" : "BP_Incomplete");
 
@@ -104,7 +105,7 @@ void LevelBox::draw(const recv_get_lv_info& reply) {
   _payGameId = reply.pay_info ? reply.pay_info->pay_game_id : 0;
   setActive(kBuyBt, !isBuyHonor);
   setText(concat(kBuyBt, "/btLab"), IncClass::getPrice(_payGameId));
-  setText("AnchorLeft/nowNumLab", Common::userVo->exp);
+  setText("AnchorLeft/nowNumLab", IncClass::showGrouped(Common::userVo->exp));
   // A ladder still being drawn gives way to the new one, or its rest would follow the new rows.
   stopTask(kLadderTask);
   get<Grid>(concat(kView, "/rewardList"))->clear();

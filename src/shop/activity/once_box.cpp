@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/item_goods.h"
 #include "app/rows.h"
@@ -48,9 +49,9 @@ void ItemActivityWinOnceList::initData(const Ref<proto_shop_once_info>& gift) {
     setText("lockTipsLab", Inter(text::Locked));
   }
   setActive("moneyBuyBt", !isLocked && !gift->isbuy && gift->last_time > 0);
-  const std::string price = Common::userVo->money < gift->now_price
-                                ? colored(ColorType::LackingOnAmber, std::to_string(gift->now_price))
-                                : std::to_string(gift->now_price);
+  const std::string written = IncClass::showGrouped(gift->now_price);
+  const std::string price =
+      Common::userVo->money < gift->now_price ? colored(ColorType::LackingOnAmber, written) : written;
   setText("moneyBuyBt/costMoney", concat(oldPriceText(gift->old_price), "\n", price));
   get("itemGoods")->ensure<ItemGoods>()->initData(gift->goods_list.front());
   setActive("timeLab", gift->last_time > 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/amounts.h"
 #include "app/constants/goods.h"
 #include "app/openers.h"
 #include "app/prefs_name.h"
@@ -292,7 +293,7 @@ void BattlePassWin::drawExp() {
     setFill(concat(box, "/barImg"), ratio(pass.now_exp, pass.max_exp));
     setSprite(concat(box, "/lvBgImg"), pass.is_open_honor ? "LvBg_1" : "LvBg_0");
     setText(concat(box, "/lvBgImg/lvLab"), pass.lv);
-    setText(concat(box, "/expNumLab"), concat(pass.now_exp, "/", pass.max_exp));
+    setText(concat(box, "/expNumLab"), IncClass::showGroupedOf(pass.now_exp, pass.max_exp));
   }
   setActive(concat(kTrack, "/unlockTipsLab"), !pass.is_open_honor);
   setActive(concat(kTrack, "/btBox/buyPassBt"), !pass.is_open_honor);

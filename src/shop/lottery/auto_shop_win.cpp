@@ -1,5 +1,6 @@
 #include "shop/lottery/auto_shop_win.h"
 
+#include "app/amounts.h"
 #include "app/colors.h"
 #include "app/main.h"
 #include "app/sound.h"
@@ -50,7 +51,7 @@ void AutoShopWin::refreshData() {
   BaseUI::refreshData();
   const proto_user_info& user = *Common::userVo;
   auto& price = *get<Label>(concat(kGotoBt, "/costGameMoney"));
-  price.setText(std::to_string(user.card_game_money));
+  price.setText(IncClass::showGrouped(user.card_game_money));
   price.color = user.game_money < user.card_game_money ? ColorType::RedColor : ColorType::NoColor;
   setActive(concat(kGotoBt, "/costGameMoney"), user.card_game_money > 0);
   setActive(concat(kGotoBt, "/tips"), user.card_game_money == 0);

@@ -133,7 +133,7 @@ void EtherGiftWin::refreshData() {
   setActive(concat(kReady, "/lookBt"), caskets > 0);
   setActive(concat(kReady, "/getWayBt"), caskets == 0);
   setActive(concat(kReady, "/noTipsLab"), caskets == 0);
-  setText(concat(kReady, "/haveLab"), Inter(text::OwnedTotal, caskets));
+  setText(concat(kReady, "/haveLab"), Inter(text::OwnedTotal, IncClass::showGrouped(caskets)));
   setText(concat(kOpen, "/haveLab"), keys);
   setActive(kReady, !nowOpenVo);
   setActive(kOpen, static_cast<bool>(nowOpenVo));

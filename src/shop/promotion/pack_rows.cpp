@@ -102,9 +102,9 @@ void ItemPromotionWinPayMoneyList::initData(Ref<proto_pay_info> entry) {
   setText("nameLab", row.Name());
   setActive("firstTipsLab", !dataVo->is_first);
   setText("buyBt/priceLab", IncClass::getPrice(dataVo->pay_game_id));
-  setText("crystalNumLab1", row.DefaultMoney);
+  setText("crystalNumLab1", IncClass::showGrouped(row.DefaultMoney));
   const int bonus = row.GetMoney + dataVo->ext_money - row.DefaultMoney;
-  setText("crystalNumLab2", concat("+", bonus));
+  setText("crystalNumLab2", concat("+", IncClass::showGrouped(bonus)));
   setActive("crystalNumLab2", bonus > 0);
   const auto goods = dataVo->goods_info ? dataVo->goods_info->goods_list : List<Ref<proto_goods_info>>{};
   fillRows<ItemGoods>(get("goodsList"), goods);
@@ -185,7 +185,7 @@ void ItemPromotionWinPromotionBox4_2::showTimer() {
 bool ItemPromotionWinPromotionBox4_1::showsItself(const Ref<proto_goods_info>& goods) {
   if (!isCore(*goods)) return false;
   const Ref<Goods> core = IncClass::getGoodsVo(goods);
-  setText("coreBox/haveNumLab", Inter(text::OwnedTotal, core->nowNum));
+  setText("coreBox/haveNumLab", Inter(text::OwnedTotal, IncClass::showGrouped(core->nowNum)));
   setText("coreBox/coreImg/goodsNumLab", IncClass::showCount(goods->num));
   setText("coreBox/nameLab", core->name);
   showCoreLevels(goods);

@@ -80,15 +80,16 @@ void ItemSpecialShopWinShopList::showPrice() {
   setActive(isGems ? "moneyBuyBt/moneyIcon" : "moneyBuyBt/gameMoneyIcon", true);
   auto& label = *get<Label>("moneyBuyBt/costMoney");
   label.setColor(isShort ? ColorType::RedColor : ColorType::NoColor);
-  setText("moneyBuyBt/costMoney", price);
+  const std::string written = IncClass::showGrouped(price);
+  setText("moneyBuyBt/costMoney", written);
   if (discount != kDiscounted) return;
   const ShownDiscount shown = showDiscount(price, rebate);
   setActive("discountNumLab", true);
   setText("discountNumLab", concat("-", IncClass::showPercent(toText(shown.percentOff))));
   if (!shown.fullPrice) return;
   label.setColor(ColorType::NoColor);
-  const std::string now = isShort ? concat(ColorType::Red, price, "[-]") : toText(price);
-  setText("moneyBuyBt/costMoney", concat("[s]", *shown.fullPrice, "[/s]\n", now));
+  const std::string now = isShort ? concat(ColorType::Red, written, "[-]") : written;
+  setText("moneyBuyBt/costMoney", concat("[s]", IncClass::showGrouped(*shown.fullPrice), "[/s]\n", now));
 }
 
 void ItemSpecialShopWinShopList::buyItem() {

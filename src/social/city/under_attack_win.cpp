@@ -1,5 +1,6 @@
 #include "social/city/under_attack_win.h"
 
+#include "app/amounts.h"
 #include "app/constants/battle.h"
 #include "app/names.h"
 #include "app/names/social.h"
@@ -30,9 +31,9 @@ void UnderAttackWin::created() {
 }
 
 void UnderAttackWin::initData(Ref<recv_get_user_atk_info> attacks) {
-  setText("lostParticle", attacks->particle_num);
-  setText("lostGameMoney", attacks->game_money_num);
-  setText("lostMetal", attacks->metal_num);
+  setText("lostParticle", IncClass::showGrouped(attacks->particle_num));
+  setText("lostGameMoney", IncClass::showGrouped(attacks->game_money_num));
+  setText("lostMetal", IncClass::showGrouped(attacks->metal_num));
   for (int number = 1; number <= kAttackerRows; ++number) setActive(attackerRow(number), false);
   // Every attack after the second lands on the last row, so that it ends with the latest.
   // Attacks that the list holds absent are left out.

@@ -131,7 +131,7 @@ void UserInfoWin::initData() {
   setActive("spyBt", !isOwnCity());
   setActive("atkBt", !isOwnCity() && !isOfMyGuild(city));
   const int wanted = city.city_info ? city.city_info->wanted_num : 0;
-  setText("wantedPointsNumLab", Inter(text::WantedPoints, wanted));
+  setText("wantedPointsNumLab", Inter(text::WantedPoints, IncClass::showGrouped(wanted)));
   IncClass::setWantedColor(get<Label>("wantedPointsNumLab"), wanted);
   setActive("wantedLookBt", isOwnCity());
   if (shieldSeconds() > 0) {

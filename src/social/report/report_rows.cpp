@@ -109,7 +109,7 @@ void ItemBattleReportWinDamageList::initData(const Ref<proto_user_report_info>& 
   setText("userNameLab", escapeMarkup(IncClass::getUserName(player->short_user_name)));
   setText("leagueNameLab",
           hasGuild ? escapeMarkup(IncClass::getGuildName(player->short_guild_info)) : Inter(text::NoGuild));
-  setText("resultNumLab", harmDealtBy(player));
+  setText("resultNumLab", IncClass::showGrouped(harmDealtBy(player)));
 }
 
 void ItemBattleReportWinDamageInfoList::initData(const Ref<proto_report_rig_info>& ship) {
@@ -118,8 +118,8 @@ void ItemBattleReportWinDamageInfoList::initData(const Ref<proto_report_rig_info
   setSprite("rigImg", row->RigPic);
   IncClass::setStarImg(get<Sprite>("shipRankImg"), ship->rig_rank);
   setText("battlePoint", IncClass::showGrouped(ship->power));
-  setText("atkNum", ship->atk_harm);
-  setText("unAtkNum", ship->def_harm);
+  setText("atkNum", IncClass::showGrouped(ship->atk_harm));
+  setText("unAtkNum", IncClass::showGrouped(ship->def_harm));
   setText("atkPro", IncClass::showPercent(ship->atk_rate, 2));
 }
 
@@ -155,9 +155,9 @@ void ItemBattleReportWinResourceList::initData(const Ref<proto_user_report_info>
   setText("rankNumLab", rank);
   setText("userNameLab", escapeMarkup(IncClass::getUserName(player->short_user_name)));
   setText("leagueNameLab", escapeMarkup(IncClass::getGuildName(player->short_guild_info)));
-  setText("gameMoneyNumLab", plunder.gameMoney);
-  setText("particleNumLab", plunder.particle);
-  setText("metalNumLab", plunder.metal);
+  setText("gameMoneyNumLab", IncClass::showGrouped(plunder.gameMoney));
+  setText("particleNumLab", IncClass::showGrouped(plunder.particle));
+  setText("metalNumLab", IncClass::showGrouped(plunder.metal));
 }
 
 }  // namespace pelundo
