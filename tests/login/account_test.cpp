@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "app/constants/goods.h"
+#include "app/constants/platform.h"
 #include "app/contracts/login.h"
 #include "app/prefs_name.h"
 #include "app/saved_accounts.h"
+#include "app/state/build.h"
 #include "app/state/login.h"
 #include "app/state/player.h"
 #include "config/language.h"
 #include "harness/client_test.h"
 #include "login/account/id_card.h"
+#include "login/account/safe_win.h"
 #include "login/feature.h"
 #include "login/login_records.h"
 #include "login/transfer/server_transfer.h"
@@ -175,6 +178,39 @@ TEST_F(AccountTest, TheAgreementLeavesNoEmptyBandAboveItsButtons) {
   IncClass::setLangue();
   loadTranslations();
   templates::dropPrototypes();
+}
+
+// The account security box is as tall as what it shows: in the recovery, and in a binding that has no hint for the
+// build, the footer's button follows the code's field; a build that has a hint gives it a line between the two.
+TEST_F(AccountTest, TheMailBoxLeavesNoEmptyBandAboveItsButton) {
+  constexpr float kMostGap = 48;
+  struct Case {
+    ISafeWin::Mode mode;
+    int platCode;
+    const char* button;
+    bool hasHint;
+  };
+  for (const auto [mode, platCode, button, hasHint] :
+       {Case{ISafeWin::Mode::RecoverPassword, PlatCode::PC, "nextBt", false},
+        Case{ISafeWin::Mode::BindMail, PlatCode::PC, "confirmBt", false},
+        Case{ISafeWin::Mode::BindMail, PlatCode::OurAndriod, "confirmBt", true}}) {
+    Common::PlatCode = platCode;
+    auto& window = open<SafeWin>();
+    window.initData(mode);
+    frames();
+    const Rect field = at("SafeWin/mailBox/inputConfirmNum")->screenBox();
+    const Rect footer = at(concat("SafeWin/mailBox/", button))->screenBox();
+    const float gap = footer.min.y - field.max.y;
+    if (hasHint) {
+      const Rect hint = at("SafeWin/mailBox/confirmBt/tipsLab1")->screenBox();
+      EXPECT_GE(hint.min.y, field.max.y) << platCode;
+      EXPECT_LE(hint.max.y, footer.min.y) << platCode;
+    } else {
+      EXPECT_LE(gap, kMostGap) << button;
+    }
+    window.closeWin();
+    frames();
+  }
 }
 
 TEST_F(AccountTest, MinorsPayWithinInclusiveLimits) {
