@@ -23,7 +23,8 @@ bool checkBuildLineIsFree();
 
 /// Leads the player to the building of this kind, to raise it; false when nothing leads there yet.
 bool goToBuilding(int buildSortId);
-/// Writes a price into the label at `path`, in red when the player holds less. A price of 0 hides the label.
+/// Writes a price into the label at `path`, with its thousands apart, in red when the player holds less. A price of 0
+/// hides the label.
 void showCost(View& view, std::string_view path, int price, int held);
 
 }  // namespace pelundo
