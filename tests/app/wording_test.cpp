@@ -30,10 +30,12 @@
 #include "tables/equip_config.h"
 #include "tables/task_config.h"
 #include "texts/app/units.h"
+#include "texts/campwar/event_win.h"
 #include "texts/dispatch/fleet_list.h"
 #include "texts/guild/fort.h"
 #include "texts/guild/join_league_win.h"
 #include "texts/hud/goods.h"
+#include "texts/modes/chess.h"
 #include "texts/shop/promotion.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -217,6 +219,21 @@ TEST_F(Wording, AFleetAtTheGuildsFortBattleNamesTheFortAsItsReportsDo) {
       {"es", "Fuerte del gremio|Fuerte del gremio"},
       {"pt", "Forte da guilda|Forte da guilda"},
       {"fr", "Fort de guilde|Fort de guilde"},
+  };
+  expectEachLanguageSays(words, said);
+}
+
+// The buttons that set out against a camp's task on the map and a mystery room's point read as the verb that every
+// other attack button reads, where the Spanish, Portuguese, French and Russian gave the noun («Ataque», «Attaque»,
+// «Атака»).
+TEST_F(Wording, TheAttackButtonsOfACampTaskAndAMysteryPointReadAsAnAction) {
+  const auto words = [] {
+    return barred(Inter(text::CampTaskAttack), Inter(text::EventAttack), translateWording("Attack", "action"));
+  };
+  const Said said[] = {
+      {"en", "Attack|Attack|Attack"}, {"cn", "攻击|攻击|攻击"},       {"tc", "攻擊|攻擊|攻擊"},
+      {"jp", "攻撃|攻撃|攻撃"},       {"kr", "공격|공격|공격"},       {"ru", "Атаковать|Атаковать|Атаковать"},
+      {"es", "Atacar|Atacar|Atacar"}, {"pt", "Atacar|Atacar|Atacar"}, {"fr", "Attaquer|Attaquer|Attaquer"},
   };
   expectEachLanguageSays(words, said);
 }
