@@ -281,7 +281,14 @@ void EtherGiftWin::loadLog(const proto_guild_log_info& entry, bool atTop) {
   List<WireText> parameters;
   for (const auto& each : entry.parameter_list) parameters.push_back(WireText(each.empty() ? "None" : each));
   const std::string pattern = Inter(entry.key_id);
-  const std::string line = IncClass::tryFormat(pattern, IncClass::getParameterList(parameters)).value_or(pattern);
+  auto texts = IncClass::getParameterList(parameters);
+  // How many of the prize were drawn is written with its thousands apart, as the prizes on the wheel are; the name,
+  // which a player typed, stays as it is, even one of digits alone.
+  constexpr int kDrawnCount = 1;
+  if (entry.key_id == text::EtherLogDrew && texts.size() > kDrawnCount) {
+    if (const auto count = tryParseLong(texts[kDrawnCount])) texts[kDrawnCount] = IncClass::showGrouped(*count);
+  }
+  const std::string line = IncClass::tryFormat(pattern, texts).value_or(pattern);
   auto& log = *get<Label>(concat(kLog, "/showInfoLab"));
   log.setText(atTop ? concat(line, "\n", log.text(), "\n") : concat(log.text(), line, "\n"));
 }
