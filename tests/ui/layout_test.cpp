@@ -534,6 +534,24 @@ TEST_F(Layout, TheScreenAuditNamesALabelThatOutgrowsTheRoomOfItsSample) {
   }
 }
 
+// A column that sets its labels in the middle or to one side, rather than stretching them across, leaves each the room
+// of its sample, as a row does: a ship's name longer than the sample's is at fault there, as «Hammer» was on a card
+// sized on «Kestrel», and not in a column that stretches it across its width.
+TEST_F(Layout, TheScreenAuditNamesALabelThatAColumnSetsAsideInTheRoomOfItsSample) {
+  make(R"(<Column name="@" width="400"><Column align="center"><Label name="centred" sample="Kestrel"/></Column>
+            <Label name="aside" self="end" sample="Kestrel"/><Label name="across" sample="Kestrel"/></Column>)");
+  made->attach<Panel>();
+  for (const char* label : {"centred", "aside", "across"}) made->get<Label>(label)->setText("Hammer");
+  stage.runFrame();
+  const auto outgrown = [&](const char* label) {
+    return fmt::format(
+        "{0}: {0}/{1} \"Hammer\" outgrows the room of its sample: it shrinks to 15 of 19 px, 75 px wide "
+        "at its size where the sample made room for 60",
+        name, label);
+  };
+  EXPECT_THAT(auditScreen(stage), ElementsAre(outgrown("centred"), outgrown("aside")));
+}
+
 TEST_F(Layout, AGuildMembersActionsStandOnTheirPlateOffItsEdges) {
   for (const char* row : {"ItemLeagueWinMemberList", "ItemLeagueMemberList"}) {
     stage.root().destroyChildren();

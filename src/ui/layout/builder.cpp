@@ -188,12 +188,12 @@ class Builder {
   }
 
   /// Makes the box of `element` and what it shows, and leaves its children to `makeBoxes`.
-  void startBox(const Element& element, Box& box, Flow around) {
+  void startBox(const Element& element, Box& box, Flow around, std::optional<float> aroundAlign = std::nullopt) {
     elements_.push_back(&element);
     boxes_[&element] = &box;
     const Entry* entry = entryOf(element);
     Node* node = entry ? nodes_.at(entry).get() : nullptr;
-    make({settingsOf(element), node, box, around, withSamples_});
+    make({settingsOf(element), node, box, around, withSamples_, aroundAlign});
     if (entry && anchorPointOf(*entry) && node->component<Visual>()) {
       throw LayoutError(element.source, "a screen anchor is a point and shows nothing; put this under it instead");
     }
@@ -218,7 +218,7 @@ class Builder {
         child.rejectUnreadAttributes();
         continue;
       }
-      startBox(child, box.children.emplace_back(), box.flow);
+      startBox(child, box.children.emplace_back(), box.flow, box.align);
       if (--most == 0) return !boxing_.empty();
     }
     return false;

@@ -125,11 +125,13 @@ void make(const Making& making) {
   if (making.node) readNode(settings, *making.node);
   if (!making.node && settings.text("over") == "screen") settings.refuse("over", "a node, which only a named box has");
   readBox(settings, making.around, making.box);
-  // Along a row, a label of no set width is as wide as its wording, as one that hugs it is.
+  // A label of no set width is as wide as its wording, as one that hugs it is, along a row, and in a column that sets
+  // it to one side or in the middle rather than stretching it across.
   if (const Handle<Label> label = making.node ? making.node->component<Label>() : nullptr) {
     const Length::Kind across = making.box.length[kAcross].kind;
+    const bool setAside = making.around != Flow::Row && (making.box.self || making.aroundAlign);
     label->hugsItsSample =
-        across == Length::Kind::Hug || (across == Length::Kind::Stretch && making.around == Flow::Row);
+        across == Length::Kind::Hug || (across == Length::Kind::Stretch && (making.around == Flow::Row || setAside));
   }
 }
 

@@ -15,6 +15,8 @@ struct Making {
   /// The flow of the box around it.
   Flow around;
   bool withSamples;
+  /// Where the box around it, other than a row, sets its children across its flow, rather than stretching them.
+  std::optional<float> aroundAlign = std::nullopt;
 };
 
 /// Whether an element needs a node even without a name.
