@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -22,7 +23,6 @@
 #include "tables/new_guide_config.h"
 #include "ui/button.h"
 #include "ui/label.h"
-#include "ui/line_breaks.h"
 #include "ui/motion.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -223,21 +223,27 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
 
 void NewGuideWin::placeTextBox() {
   const new_guide_config& row = *newGuideConfigVo;
-  const std::vector<Rect> marks = marksInView();
-  const std::array<std::vector<Rect>, 3> sights = sightsInView();
+  // The search sets the words at each width that it tries: it runs again only once something that it weighs has
+  // changed, as the ground glides or the screen changes size.
+  TextBoxPlacing placing{marksInView(),          sightsInView(),       node().size(),
+                         newGuideBg->position(), newGuideBg->size().x, newGuideActImg1->active(),
+                         newGuideInfo->text()};
+  if (placing == placedBy_) return;
+  const std::vector<Rect>& marks = placing.marks;
+  const std::array<std::vector<Rect>, 3>& sights = placing.sights;
   const float own = ownBoxWidth(row);
-  if (newGuideBg->size().x != own) fitTextBox(own);
+  if (newGuideBg->size().x != own) sizeTextBox(own);
   Vec2 best = bestTextBoxPlace(marks, sights);
+  float width = own;
   // Where the whole box hides some of the marks or the sights wherever it goes, as over the base at 1334 by 750,
   // where the HUD's buttons stand at the top and at the foot, a narrower box takes a place that hides fewer of them,
   // first of the marks, then of each of the sights in turn, where its words still fit beside the speaker.
   if (isSceneOrHud(row.WinName) && own >= fullBox_.x) {
     std::array<std::size_t, 4> least = hiddenAt(best, marks, sights);
-    float width = own;
     for (const float narrower : kNarrowerBoxes) {
       if (least == std::array<std::size_t, 4>{}) break;
-      fitTextBox(narrower);
-      if (!wordsFit()) continue;
+      if (!wordsFit(narrower)) continue;
+      sizeTextBox(narrower);
       const Vec2 place = bestTextBoxPlace(marks, sights);
       if (const std::array<std::size_t, 4> hidden = hiddenAt(place, marks, sights); hidden < least) {
         best = place;
@@ -245,10 +251,18 @@ void NewGuideWin::placeTextBox() {
         width = narrower;
       }
     }
-    if (newGuideBg->size().x != width) fitTextBox(width);
+  }
+  // The words are set again only at a width that they do not stand at yet.
+  if (newGuideInfo->node().size().x != wordsAcross(width).second) {
+    fitTextBox(width);
+  } else if (newGuideBg->size().x != width) {
+    sizeTextBox(width);
   }
   newGuideBg->setPosition(best);
   newGuideActImg1->setPosition(best + haloOffset());
+  placing.standing = best;
+  placing.width = width;
+  placedBy_ = std::move(placing);
 }
 
 std::array<std::size_t, 4> NewGuideWin::hiddenAt(Vec2 place, const std::vector<Rect>& marks,
@@ -264,12 +278,18 @@ std::array<std::size_t, 4> NewGuideWin::hiddenAt(Vec2 place, const std::vector<R
   return {count(marks), count(sights[0]), count(sights[1]), count(sights[2])};
 }
 
-bool NewGuideWin::wordsFit() const {
-  // The words grow downwards as they take more lines, and must end above the plate's foot, as the layout's margin
-  // keeps them: beyond it they would run over its edge.
+bool NewGuideWin::wordsFit(float width) {
+  if (wordsFit_.words != newGuideInfo->text()) wordsFit_ = {newGuideInfo->text(), {}};
+  const auto known = std::ranges::find(wordsFit_.byWidth, width, &std::pair<float, bool>::first);
+  if (known != wordsFit_.byWidth.end()) return known->second;
+  // The words grow downwards from their top as they take more lines, and must end above the plate's foot, as the
+  // layout's margin keeps them: beyond it they would run over its edge.
   const Node& words = newGuideInfo->node();
-  const float foot = words.toParent().apply(words.box()).min.y;
-  return foot >= kWordsFoot - newGuideBg->size().y / 2 && !breaksInsideWord(*newGuideInfo);
+  const float top = words.toParent().apply(words.box()).max.y;
+  const float foot = top - newGuideInfo->measure(wordsAcross(width).second).y;
+  const bool fits = foot >= kWordsFoot - fullBox_.y / 2;
+  wordsFit_.byWidth.emplace_back(width, fits);
+  return fits;
 }
 
 Vec2 NewGuideWin::bestTextBoxPlace(const std::vector<Rect>& marks,
@@ -347,44 +367,62 @@ Vec2 NewGuideWin::bestTextBoxPlace(const std::vector<Rect>& marks,
     // stands, as far as it lies on the screen there at its present size, while that is among them, as the ground glides
     // beneath it; else it takes the nearest to its own place.
     const Vec2 standing = onScreen(newGuideBg->position());
+    // Many come to one place at the screen's edges, and each is weighed once.
+    const auto distinct = [](std::vector<Vec2> places) {
+      std::ranges::sort(places,
+                        [](Vec2 one, Vec2 other) { return one.x < other.x || (one.x == other.x && one.y < other.y); });
+      places.erase(std::ranges::unique(places).begin(), places.end());
+      return places;
+    };
     std::vector<Vec2> places{own, standing};
-    const std::vector<Vec2> first = placesAbout(own, everything);
+    const std::vector<Vec2> first = distinct(placesAbout(own, everything));
     places.insert(places.end(), first.begin(), first.end());
     for (const Vec2 place : first) {
       const std::vector<Vec2> second = placesAbout(place, everything);
       places.insert(places.end(), second.begin(), second.end());
     }
-    // Many come to one place at the screen's edges.
-    std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.x, place.y); });
-    places.erase(std::ranges::unique(places).begin(), places.end());
+    places = distinct(std::move(places));
     std::erase_if(places, [&](Vec2 place) { return covered(marks, place) > 0; });
+    const auto coversAt = [&](Vec2 place, const Rect& thing) {
+      return std::ranges::any_of(parts, [&](const Rect& part) {
+        return sharedArea(Rect{place + part.min, place + part.max}, thing) > 0;
+      });
+    };
     for (const std::vector<Rect>& each : sights) {
-      // Which of them the box covers at a place.
-      const auto coveredAt = [&](Vec2 place) {
-        std::vector<bool> under;
-        for (const Rect& thing : each) under.push_back(covered({thing}, place) > 0);
-        return under;
-      };
-      const auto hidden = [&](Vec2 place) { return std::ranges::count(coveredAt(place), true); };
       if (places.empty()) break;
-      if (std::ranges::any_of(places, [&](Vec2 place) { return hidden(place) == 0; })) {
-        std::erase_if(places, [&](Vec2 place) { return hidden(place) > 0; });
-        continue;
+      // How many of them the box hides at each place, and how many of those its own place leaves in sight.
+      std::vector<bool> atOwn;
+      for (const Rect& thing : each) atOwn.push_back(coversAt(own, thing));
+      std::vector<std::size_t> hidden;
+      std::vector<std::size_t> newlyHidden;
+      for (const Vec2 place : places) {
+        std::size_t all = 0;
+        std::size_t fresh = 0;
+        for (std::size_t index = 0; index < each.size(); ++index) {
+          if (!coversAt(place, each[index])) continue;
+          ++all;
+          fresh += atOwn[index] ? 0 : 1;
+        }
+        hidden.push_back(all);
+        newlyHidden.push_back(fresh);
       }
       // Where none clears them, the box hides as few as it can of those that it leaves in sight at its own place:
       // none, while its own place is still among the places left. Of those places it takes the ones that leave the
       // most of them in sight.
-      const std::vector<bool> atOwn = coveredAt(own);
-      const auto newlyHidden = [&](Vec2 place) {
-        const std::vector<bool> there = coveredAt(place);
-        std::size_t count = 0;
-        for (std::size_t index = 0; index < there.size(); ++index) count += there[index] && !atOwn[index];
-        return count;
-      };
-      const std::size_t fewestNew = std::ranges::min(places | std::views::transform(newlyHidden));
-      std::erase_if(places, [&](Vec2 place) { return newlyHidden(place) > fewestNew; });
-      const auto fewest = std::ranges::min(places | std::views::transform(hidden));
-      std::erase_if(places, [&](Vec2 place) { return hidden(place) > fewest; });
+      std::size_t fewestNew = 0;
+      std::size_t fewest = 0;
+      if (std::ranges::find(hidden, 0U) == hidden.end()) {
+        fewestNew = std::ranges::min(newlyHidden);
+        fewest = std::numeric_limits<std::size_t>::max();
+        for (std::size_t index = 0; index < places.size(); ++index) {
+          if (newlyHidden[index] == fewestNew) fewest = std::min(fewest, hidden[index]);
+        }
+      }
+      std::vector<Vec2> kept;
+      for (std::size_t index = 0; index < places.size(); ++index) {
+        if (hidden[index] == fewest && newlyHidden[index] == fewestNew) kept.push_back(places[index]);
+      }
+      places = std::move(kept);
     }
     const auto distance = [&](Vec2 place) { return glm::length(place - own); };
     if (places.empty()) {

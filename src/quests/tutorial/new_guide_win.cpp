@@ -329,14 +329,22 @@ float NewGuideWin::ownBoxWidth(const new_guide_config& row) const {
 }
 
 void NewGuideWin::fitTextBox(float width) {
+  sizeTextBox(width);
+  const auto [left, across] = wordsAcross(width);
+  for (Node* text : {&*newGuideBg->get("speakerLab"), &newGuideInfo->node()}) {
+    text->setSize(Vec2(across, text->size().y));
+    text->setPosition(Vec2(left + across / 2, text->position().y));
+  }
+}
+
+void NewGuideWin::sizeTextBox(float width) {
   // The plate, its rule, the skip button and the countdown follow the box's edges by themselves.
   newGuideBg->setSize(Vec2(width, fullBox_.y));
   // The whole box lets the speaker rise above it; a narrowed one, which stands over a window's content, holds her
   // within it, smaller, and gives the text what she leaves.
-  const bool isNarrow = width < fullBox_.x;
-  const float scale = isNarrow ? (fullBox_.y - 2 * kNarrowInset) / fullPortrait_.y : 1;
+  const float scale = portraitScale(width);
   const Vec2 portrait = fullPortrait_ * scale;
-  const Vec2 corner = Vec2(-width, -fullBox_.y) / 2.0F + Vec2(kPortraitInset, isNarrow ? kNarrowInset : 0);
+  const Vec2 corner = Vec2(-width, -fullBox_.y) / 2.0F + Vec2(kPortraitInset, scale < 1 ? kNarrowInset : 0);
   for (const std::string_view each : kPortraits) {
     Node& picture = *newGuideBg->get(each);
     picture.setSize(portrait);
@@ -344,12 +352,15 @@ void NewGuideWin::fitTextBox(float width) {
   }
   // The halo shrinks with the speaker, and keeps off her words.
   newGuideActImg1->setSize(fullHalo_ * scale);
-  const float textLeft = corner.x + portrait.x + kTextGap;
-  const float textWidth = width / 2 - kTextRight - textLeft;
-  for (Node* text : {&*newGuideBg->get("speakerLab"), &newGuideInfo->node()}) {
-    text->setSize(Vec2(textWidth, text->size().y));
-    text->setPosition(Vec2(textLeft + textWidth / 2, text->position().y));
-  }
+}
+
+float NewGuideWin::portraitScale(float width) const {
+  return width < fullBox_.x ? (fullBox_.y - 2 * kNarrowInset) / fullPortrait_.y : 1;
+}
+
+std::pair<float, float> NewGuideWin::wordsAcross(float width) const {
+  const float left = -width / 2 + kPortraitInset + fullPortrait_.x * portraitScale(width) + kTextGap;
+  return {left, width / 2 - kTextRight - left};
 }
 
 void NewGuideWin::scrollBaseTo(const new_guide_config& row, Node& target) {

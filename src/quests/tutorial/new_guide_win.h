@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/contracts/quests.h"
@@ -79,7 +80,14 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   bool highlightControl(const new_guide_config& row);
   /// The text box, when the row has a text.
   void showTextBox(const new_guide_config& row);
+  /// The box at a width: its plate, its speaker and her halo, and its words.
   void fitTextBox(float width);
+  /// The plate, the speaker and the halo alone, which are what the box hides.
+  void sizeTextBox(float width);
+  /// How large the speaker is drawn in a box of a width: whole in the whole box, smaller in a narrowed one.
+  float portraitScale(float width) const;
+  /// Where the words begin in a box of a width, from its middle, and how wide they may run.
+  std::pair<float, float> wordsAcross(float width) const;
 
   // new_guide_box.cpp
   /// Puts the text box at its row's place, or, where it would lie there over the row's marks, where they show.
@@ -89,8 +97,8 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   /// How many of the marks, and of each of the sights, the box at its present size hides at a place.
   std::array<std::size_t, 4> hiddenAt(Vec2 place, const std::vector<Rect>& marks,
                                       const std::array<std::vector<Rect>, 3>& sights) const;
-  /// The row's words fit in the box at its present size.
-  bool wordsFit() const;
+  /// The row's words fit in a box of a width.
+  bool wordsFit(float width);
   /// The box's width that the row gives it.
   float ownBoxWidth(const new_guide_config& row) const;
   /// The plate and the speaker who rises above it, about the box's place.
@@ -173,6 +181,24 @@ class NewGuideWin final : public PlainWindow<NewGuideWin>, public INewGuideWin {
   Vec2 fullBox_{0};
   Vec2 fullPortrait_{0};
   Vec2 fullHalo_{0};
+  /// What the text box was last placed by, and where and how wide it stood then.
+  struct TextBoxPlacing {
+    std::vector<Rect> marks;
+    std::array<std::vector<Rect>, 3> sights;
+    Vec2 screen{0};
+    Vec2 standing{0};
+    float width = 0;
+    bool hasHalo = false;
+    std::string words;
+    bool operator==(const TextBoxPlacing&) const = default;
+  };
+  TextBoxPlacing placedBy_;
+  /// Whether the row's words fit the boxes of each width, as they were set at it.
+  struct WordsFit {
+    std::string words;
+    std::vector<std::pair<float, bool>> byWidth;
+  };
+  WordsFit wordsFit_;
 };
 
 }  // namespace pelundo
