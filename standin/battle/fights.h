@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "protocol/102_battle.h"
+#include "protocol/proto_goods_info.h"
 #include "protocol/proto_hero_info.h"
 #include "protocol/proto_short_guild_info.h"
 #include "protocol/proto_short_user_name.h"
@@ -27,6 +28,8 @@ struct FightPlan {
   /// report's own.
   std::string enemyName;
   int enemyPower = 0;
+  /// What a win brings, which the battle's spoils and its report list; empty gives the battle's common spoils.
+  List<Ref<proto_goods_info>> loot;
   /// Once the fight is over, with whether the player won.
   std::function<void(bool isWin)> onEnd;
 };

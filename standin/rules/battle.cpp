@@ -54,6 +54,8 @@ struct Fight {
   bool isRecording = false;
   /// The sides that it was fought between, when it was not the player's own.
   Ref<FightRecord> record;
+  /// What a win brings, when the plan names it.
+  List<Ref<proto_goods_info>> loot;
   std::function<void(bool isWin)> onEnd;
 };
 using Fights = std::map<std::int64_t, Ref<Fight>>;
@@ -176,6 +178,10 @@ BattleOutcome outcomeOf(const Fight& fight) {
   return outcome;
 }
 
+List<Ref<proto_goods_info>> lootOf(Game& game, const Fight& fight) {
+  return fight.loot.empty() ? game.namedList<proto_goods_info>("@battle_loot") : fight.loot;
+}
+
 void settle(Game& game, Fight& fight) {
   fight.isSettled = true;
   if (fight.record) {
@@ -188,8 +194,10 @@ void settle(Game& game, Fight& fight) {
     game.state<Marches>().endFight(march, outcome.isWin, outcome.battleType);
     for (const Amount& amount : march->cargo) outcome.loot.push_back(makeGoods(amount.sort, amount.id, amount.num));
   } else if (outcome.isWin) {
-    outcome.loot = game.namedList<proto_goods_info>("@battle_loot");
+    outcome.loot = lootOf(game, fight);
   }
+  // What it brought, for its box of spoils.
+  fight.loot = outcome.loot;
   if (!fight.isRecording) storeReport(game, outcome);
   if (fight.isWatched) game.send(recv_battle_over{.battle_id = outcome.battleId});
   if (fight.onEnd) fight.onEnd(outcome.isWin);
@@ -360,6 +368,23 @@ void revive(Game& game, const send_battle_revive& request) {
   game.send(recv_get_invade_army_info{{makeRef(proto_invade_army_info{.id = request.my_id})}});
 }
 
+/// The spoils that the battle's box shows, which its report lists once it is won: those that the fleet's target or the
+/// plan gives a win, and once it is over, those that it brought.
+void listSpoils(Game& game, const send_get_battle_goods_list& request) {
+  recv_get_battle_goods_list reply;
+  const Ref<Fight> fight = game.state<Fights>()[request.battle_id];
+  const Ref<March> march = game.state<Marches>().findByBattle(request.battle_id);
+  if (fight && fight->isSettled) {
+    reply.goods_list = fight->loot;
+  } else if (march) {
+    for (const Amount& amount : march->spoils)
+      reply.goods_list.push_back(makeGoods(amount.sort, amount.id, amount.num));
+  } else {
+    reply.goods_list = fight ? lootOf(game, *fight) : game.namedList<proto_goods_info>("@battle_loot");
+  }
+  game.send(reply);
+}
+
 }  // namespace
 
 void beginFight(Game& game, FightPlan plan) {
@@ -368,6 +393,7 @@ void beginFight(Game& game, FightPlan plan) {
   fight->onEnd = std::move(plan.onEnd);
   fight->enemyName = std::move(plan.enemyName);
   fight->enemyPower = plan.enemyPower;
+  fight->loot = std::move(plan.loot);
   fight->nextRound = game.jobs.after(plan.unwatchedSeconds, [&game, fight] { finish(game, *fight); });
 }
 
@@ -388,7 +414,7 @@ List<Ref<proto_hero_info>> fleetOfClasses(const List<int>& rigIds) {
 
 namespace {
 
-const Rules kRules{watch, leave, sendVideo, move, attack, useSkill, nameTheDead, revive};
+const Rules kRules{watch, leave, sendVideo, move, attack, useSkill, nameTheDead, revive, listSpoils};
 [[maybe_unused]] const auto kOnFight = Marches::onFight = beginMarchFight;
 
 }  // namespace

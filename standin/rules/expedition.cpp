@@ -105,6 +105,8 @@ void attack(Game& game, const send_team_atk_expedition& request) {
                     .captainIds = request.atk_info->hero_id_list,
                     .defenders = raiders,
                     .unwatchedSeconds = isAuto ? 20.0 : 10.0,
+                    // The town's reward, which its box gives once it is beaten.
+                    .loot = town->goods_list,
                     .onEnd = [&game, town](bool isWin) {
                       expedition(game).runningBattleId = 0;
                       if (isWin) town->is_pass = true;

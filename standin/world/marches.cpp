@@ -320,6 +320,7 @@ void Marches::beginFight(const Ref<March>& march) {
   setState(*march, MapItemSort::StandArmy, ArmyState::Battle);
 
   march->battleId = world.newId();
+  march->spoils = spoilsOf(*march->target);
   const proto_user_ask_info attacker{.user_id = user.user_id,
                                      .world_camp_id = user.world_camp_id,
                                      .short_user_name = game.player().shortName(),
@@ -333,16 +334,19 @@ void Marches::beginFight(const Ref<March>& march) {
   march->job = game.jobs.after(kFightSeconds, [this, march, battleType] { endFight(march, true, battleType); });
 }
 
+/// A boss's salvage and one of its prizes; anything else's metal by its level.
+List<Amount> Marches::spoilsOf(const proto_map_info& target) {
+  if (target.sort_id != MapItemSort::Boss) return {{GoodsSort::Metal, 0, kLootPerLevel * std::max(1, target.lv)}};
+  List<Amount> spoils;
+  for (const auto& goods : bossSpoils(target, game.random))
+    spoils.push_back({goods->goods_sort_id, goods->goods_id, goods->num});
+  return spoils;
+}
+
 void Marches::endFight(const Ref<March>& march, bool isWon, int battleType) {
   if (march->battleId == 0) return;
   if (isWon) {
-    if (march->target->sort_id == MapItemSort::Boss) {
-      for (const auto& goods : bossSpoils(*march->target, game.random)) {
-        march->cargo.push_back({goods->goods_sort_id, goods->goods_id, goods->num});
-      }
-    } else {
-      march->cargo.push_back({GoodsSort::Metal, 0, kLootPerLevel * std::max(1, march->target->lv)});
-    }
+    for (const Amount& amount : march->spoils) march->cargo.push_back(amount);
     march->cargoReason = reasonOfFight(battleType);
     if (isGoneWhenBeaten(march->target->sort_id)) world.remove(march->target);
   }

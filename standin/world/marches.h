@@ -18,8 +18,9 @@ struct March {
   List<std::int64_t> captainIds;
   /// What it goes to, gathers at or fights; absent for a spot.
   MapObject target;
-  /// The fight that it is in, or 0.
+  /// The fight that it is in, or 0, and what winning it brings.
   std::int64_t battleId = 0;
+  List<Amount> spoils;
   /// What it brings home, and the reason that the stocks are changed by when it unloads: the kind of fight of the
   /// deposit that it gathered at, or of the fight that it won.
   List<Amount> cargo;
@@ -81,6 +82,7 @@ class Marches {
 
   /// Takes on a fleet of the player's that the fixtures place, with the captains of its ships.
   void adopt(const MapObject& fleet);
+  List<Amount> spoilsOf(const proto_map_info& target);
   void leave(March& march);
   void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive);
   void arrive(const Ref<March>& march);

@@ -239,8 +239,9 @@ TEST_F(StandinTest, ACaptainOutInAFleetIsNeitherOfferedNorSentAgainUntilItIsHome
 }
 
 // A beaten boss brings what its scout report says that it may drop: the salvage of every wreck, 40 Light Alloy, 30
-// Servo Gear and a Blueprint Case, and one of its prizes, which the fight's report lists and the fleet brings home,
-// where it brought 9,000 metal as a raider of its level does.
+// Servo Gear and a Blueprint Case, and one of its prizes, which the battle's box of spoils and the fight's report list
+// and the fleet brings home, where it brought 9,000 metal as a raider of its level does and the box listed the
+// battle's common spoils.
 TEST_F(StandinTest, ABeatenBossBringsWhatItsScoutReportSaysItMayDrop) {
   constexpr std::int64_t kBoss = 300073;
   constexpr std::int64_t kBossFleet = 300074;
@@ -255,14 +256,20 @@ TEST_F(StandinTest, ABeatenBossBringsWhatItsScoutReportSaysItMayDrop) {
   ask(send_team_atk_map_goods{
       .atk_info = makeRef(proto_team_atk{.one2 = kBoss, .map_area_id = MapAreaId::BossCross0, .team_id = kBossFleet})});
   ASSERT_EQ(newest[recv_team_atk_map_goods::kId]["result"], 0);
+  for (int second = 0; second < 600 && !newest.contains(recv_battle_id::kId); ++second) passSeconds(1);
+  ask(send_get_battle_goods_list{.battle_id = newest[recv_battle_id::kId]["battle_id"]});
+  const auto countsOf = [](const WireJson& goods) {
+    std::map<std::pair<int, int>, int> counts;
+    for (const WireJson& each : goods) counts[{each["goods_sort_id"], each["goods_id"]}] += each["num"].get<int>();
+    return counts;
+  };
+  const auto boxed = countsOf(newest[recv_get_battle_goods_list::kId]["goods_list"]);
   passSeconds(900);
   ask(send_get_battle_report_list{});
   const WireJson report = newest[11400]["report_list"][0];
   ASSERT_EQ(report["win_camps"], 1);
-  std::map<std::pair<int, int>, int> spoils;
-  for (const WireJson& each : report["user_list"][0]["goods_list"]) {
-    spoils[{each["goods_sort_id"], each["goods_id"]}] += each["num"].get<int>();
-  }
+  auto spoils = countsOf(report["user_list"][0]["goods_list"]);
+  EXPECT_EQ(spoils, boxed) << "the battle's box of spoils showed them already";
   for (const auto& [goods, num] : spoils) EXPECT_TRUE(drops.contains(goods)) << goods.first << "/" << goods.second;
   ASSERT_EQ(spoils.size(), 4);
   const auto numOf = [&](int sort, int id) { return spoils[{sort, id}]; };
@@ -1415,6 +1422,45 @@ TEST_F(StandinTest, TheSampleReportsSidesTookWhatTheOtherDealt) {
 
 // An expedition fight with the auto-battle switch on runs unseen: the player is not taken to it, and it ends by
 // itself.
+// An expedition town's reward is what the fight for it brings: the battle's box of spoils, its report and the town's
+// box give alike the fourth town's 20,000 credits and two Lynx Blueprints, where the box of spoils and the report
+// listed the battle's common 1,800 credits, 2,400 metal, 650 particles and five items, which nothing gave.
+TEST_F(StandinTest, AnExpeditionTownsRewardIsWhatTheFightForItBrings) {
+  using Spoils = std::multiset<std::tuple<int, int, int>>;
+  const auto spoilsOf = [](const WireJson& goods) {
+    Spoils spoils;
+    for (const WireJson& each : goods) spoils.emplace(each["goods_sort_id"], each.value("goods_id", 0), each["num"]);
+    return spoils;
+  };
+  ask(send_login{});
+  const int credits = newest[recv_user_info::kId]["user_info"]["game_money"];
+  ask(send_get_expedition_info{});
+  const Spoils reward = spoilsOf(newest[recv_get_expedition_info::kId]["user_list"][3]["goods_list"]);
+  EXPECT_EQ(reward, (Spoils{{GoodsSort::GameMoney, 0, 20000}, {GoodsSort::Material, 104, 2}}));
+  ask(send_team_hero_list{});
+  ask(send_team_atk_expedition{
+      .atk_info = makeRef(proto_team_atk{.hero_id_list = fleetOf(newest[10600]["hero_list"], 5), .one2 = 4})});
+  const std::int64_t battleId = newest[recv_battle_id::kId]["battle_id"];
+  ask(send_get_battle_goods_list{.battle_id = battleId});
+  EXPECT_EQ(spoilsOf(newest[recv_get_battle_goods_list::kId]["goods_list"]), reward);
+
+  passSeconds(60);
+  ask(send_get_battle_report_list{});
+  const WireJson report = newest[11400]["report_list"][0];
+  ASSERT_EQ(report["battle_id"], battleId);
+  ASSERT_EQ(report["win_camps"], 1);
+  EXPECT_EQ(spoilsOf(report["user_list"][0]["goods_list"]), reward);
+  ask(send_get_battle_goods_list{.battle_id = battleId});
+  EXPECT_EQ(spoilsOf(newest[recv_get_battle_goods_list::kId]["goods_list"]), reward);
+
+  ask(send_expedition_receive_goods{.position = 4});
+  int creditsAfter = 0;
+  for (const WireJson& change : newest[20002]["ref_list"]) {
+    if (change["key"] == "game_money") creditsAfter = std::stoi(change["value"].get<std::string>());
+  }
+  EXPECT_EQ(creditsAfter, credits + 20000);
+}
+
 TEST_F(StandinTest, AnExpeditionFightWithTheSwitchOnRunsUnseen) {
   ask(send_login{});
   ask(send_team_hero_list{});
