@@ -9,6 +9,8 @@
 #include "standin/goods.h"
 #include "standin/rules.h"
 #include "standin/rules/mailbox.h"
+#include "standin/world/marches.h"
+#include "tables/planet_config.h"
 
 namespace pelundo::standin {
 namespace {
@@ -48,10 +50,11 @@ recv_get_cargo_info& cargoNow(Game& game) {
 
 void sendCargo(Game& game, const send_get_cargo_info&) { game.send(cargoNow(game)); }
 
-/// A freighter leaves with the goods for a planet that buys them, for the particle of the trip: the goods cool down at
-/// once, the planet has bought, and after the trip's time the freighter is back and a mail brings the price less the
-/// planet's tax. Goods that are still cooling down or locked, a planet that has bought them or does not buy them, and a
-/// trip that the player cannot fuel stay where they are.
+/// A freighter leaves with the goods for a planet that buys them, for the particle of the trip, and the escort of the
+/// dispatch with it: the goods cool down at once, the planet has bought, and after the trip's time the freighter and
+/// its escort are back and a mail brings the price less the planet's tax. Goods that are still cooling down or locked,
+/// a planet that has bought them or does not buy them, an escort that is out, and a trip that the player cannot fuel
+/// stay where they are.
 void trade(Game& game, const send_team_atk_cargo& request) {
   auto& cargo = cargoNow(game);
   const proto_team_atk& order = *request.atk_info;
@@ -61,7 +64,14 @@ void trade(Game& game, const send_team_atk_cargo& request) {
   const auto price =
       goods->planet_price_list.find([&](const auto& each) { return each->planet_id == order.one2 && !each->is_buy; });
   const auto planet = cargo.planet_list.find([&](const auto& each) { return each->id == order.one2; });
-  if (!price || !planet || game.player().spend({{GoodsSort::Particle, 0, planet->need_par}}) != 0) return;
+  Marches& marches = game.state<Marches>();
+  const bool isEscortOut = order.hero_id_list.any([&](std::int64_t id) { return marches.isOut(id); });
+  if (!price || !planet || isEscortOut) return;
+  if (game.player().spend({{GoodsSort::Particle, 0, planet->need_par}}) != 0) return;
+  // The escort goes with the freighter, and is back with it.
+  if (const Ref<March> escort = marches.fleetFor({.hero_id_list = order.hero_id_list})) {
+    marches.escort(escort, planet_config::GetObj(planet->id)->Map_Area_Id, Vec2(planet->x, planet->y), planet->time);
+  }
   ++cargo.now_cargo_rig_num;
   price->is_buy = true;
   coolDown(game, goods->goods_id, kCoolDownSeconds);

@@ -211,6 +211,20 @@ bool Marches::isInHaven(const proto_map_info& fleet) {
   });
 }
 
+void Marches::escort(const Ref<March>& march, int areaId, Vec2 spot, int seconds) {
+  leave(*march);
+  const int there = seconds / 2;
+  travel(
+      march, areaId, spot, ArmyState::Trading, MissionType::Battle_Cargo,
+      [this, march, seconds, there] {
+        const MapObject city = world.myCity();
+        travel(
+            march, city->map_area_id, World::whereIs(*city), ArmyState::Trading, MissionType::Battle_Cargo,
+            [this, march] { disband(march); }, seconds - there);
+      },
+      there);
+}
+
 void Marches::recall(const Ref<March>& march) {
   leave(*march);
   const MapObject city = march->target = world.myCity();
@@ -277,7 +291,8 @@ Vec2 Marches::entryOf(int areaId, int fromAreaId) {
   return gates.empty() ? Vec2{1} : World::whereIs(*gates.front());
 }
 
-void Marches::travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive) {
+void Marches::travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive,
+                     int seconds) {
   proto_map_info& fleet = *march->fleet;
   if (fleet.map_area_id != areaId) {
     world.remove(march->fleet);
@@ -288,7 +303,10 @@ void Marches::travel(const Ref<March>& march, int areaId, Vec2 spot, int state, 
   team.mission_type = missionType;
   team.tid = march->target ? march->target->id : 0;
   team.tsort_id = march->target ? march->target->sort_id : 0;
-  march->job = game.jobs.after(setCourse(team, Vec2(fleet.x, fleet.y), spot, kSpeed), std::move(arrive));
+  const Vec2 from(fleet.x, fleet.y);
+  const float speed = seconds > 0 ? std::max(ratio(glm::distance(from, spot), seconds), 0.01F) : kSpeed;
+  const int course = setCourse(team, from, spot, speed);
+  march->job = game.jobs.after(seconds > 0 ? seconds : course, std::move(arrive));
   setState(*march, MapItemSort::ArmyTeam, state);
 }
 

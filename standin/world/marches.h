@@ -54,6 +54,8 @@ class Marches {
   void sendToGather(const Ref<March>& march, const MapObject& deposit, Vec2 berth);
   void gather(const Ref<March>& march, const MapObject& deposit);
   void halt(const Ref<March>& march);
+  /// Sees a freighter to this spot and home again, as a trading run of these seconds.
+  void escort(const Ref<March>& march, int areaId, Vec2 spot, int seconds);
   void recall(const Ref<March>& march);
   /// Shortens the journey under way.
   void hasten(const Ref<March>& march, int seconds);
@@ -84,7 +86,8 @@ class Marches {
   void adopt(const MapObject& fleet);
   List<Amount> spoilsOf(const proto_map_info& target);
   void leave(March& march);
-  void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive);
+  /// Arrives at its speed, or in the seconds given.
+  void travel(const Ref<March>& march, int areaId, Vec2 spot, int state, int missionType, Step arrive, int seconds = 0);
   void arrive(const Ref<March>& march);
   /// In the relic's area, a fleet that stops within a safe haven's range rests there.
   bool isInHaven(const proto_map_info& fleet);

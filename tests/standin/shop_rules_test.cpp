@@ -727,9 +727,9 @@ TEST_F(StandinTest, TheGoodsCoolDownsRunOut) {
 // A trading run is what the trading window tells of it. Calder II, of the home system, buys Hull Plate at 8,600 with
 // no tax, and the freighter is back after the trip's 7 minutes; Meridian II buys it at 14,200 less its tax of 8%, and
 // the escorted trip burns the 4,800 particle and takes the 25 minutes that the window and the dispatch alike give it.
-// Each run's proceeds come by mail when it is back, 8,600 and 13,064 credits, and the planet has bought: it waits for
-// no more. Every run was back in 30 seconds, burnt nothing and paid nothing, and the dispatch gave the escort 616
-// particle and 2:34 for its distance.
+// Each run's proceeds come by mail when it is back, 8,600 and 13,064 credits, the escort is back with it, and the
+// planet has bought: it waits for no more. Every run was back in 30 seconds, burnt nothing and paid nothing, the
+// dispatch gave the escort 616 particle and 2:34 for its distance, and the escort never left.
 TEST_F(StandinTest, ATradingRunIsTheTripAndThePriceThatTheTradingWindowGives) {
   constexpr int kAlloy = 1;
   server.editPlayer(json(R"({"particle": 10000})"));
@@ -759,6 +759,24 @@ TEST_F(StandinTest, ATradingRunIsTheTripAndThePriceThatTheTradingWindowGives) {
       if (price["planet_id"] == planetId) return price.value("is_buy", false);
     }
     return false;
+  };
+  // The fleet list shows an escort on its trading run, whose captain is out.
+  const auto escortsOut = [&] {
+    ask(send_get_mission_list{});
+    int out = 0;
+    for (const WireJson& mission : newest[recv_get_mission_list::kId]["mission_list"]) {
+      if (mission["mission_type"] != 8013) continue;
+      EXPECT_EQ(mission["state"], 13);
+      EXPECT_EQ(mission["hero_list"][0]["user_hero_id"], escort);
+      ++out;
+    }
+    ask(send_team_hero_list{});
+    for (const WireJson& captain : newest[recv_team_hero_list::kId]["hero_list"]) {
+      if (captain["user_hero_id"] == escort) {
+        EXPECT_EQ(captain["state"], out > 0 ? 13 : 0);
+      }
+    }
+    return out;
   };
   struct Case {
     int planetId;
@@ -792,12 +810,14 @@ TEST_F(StandinTest, ATradingRunIsTheTripAndThePriceThatTheTradingWindowGives) {
       EXPECT_EQ(newest[20002]["ref_list"], json(R"([{"key": "particle", "value": "5200"}])"));
     }
     EXPECT_TRUE(priceListed(run.planetId)) << "the planet has bought";
+    EXPECT_EQ(escortsOut(), run.escort.empty() ? 0 : 1) << run.planetId;
     passSeconds(run.seconds - 1);
     EXPECT_EQ(cargoSold(), sold) << run.planetId;
     passSeconds(1);
     auto paid = sold;
     paid.insert(paid.begin(), run.proceeds);
     EXPECT_EQ(cargoSold(), paid) << run.planetId;
+    EXPECT_EQ(escortsOut(), 0) << "the escort is back with the freighter";
   }
   ask(send_get_cargo_info{});
   EXPECT_EQ(newest[recv_get_cargo_info::kId]["now_cargo_rig_num"], 1) << "both freighters back";
