@@ -239,6 +239,7 @@ class UndoneFiles(SmallRepository):
         cases = [
             ("a new version", {"src/base/city.cpp": "three\n", "src/map/view.cpp": "view and more\n"}),
             ("a new file and a removed one", {"src/hud/bar.cpp": "bar\n", "src/map/view.cpp": None}),
+            ("a renamed file", {"src/map/view.cpp": None, "src/map/scene.cpp": "view\n"}),
         ]
         for what, files in cases:
             with self.subTest(what):
