@@ -192,10 +192,12 @@ void CityWin::onLateUpdate() {
 // A running upgrade's countdown stands above its building, where the HUD's plates at the top, its buffs and its column
 // at the right may lie over it on a base whose upper buildings are busy. There it moves the shorter way clear of them,
 // as far as it must: aside, as long as its middle stays over the building's picture, or down onto the picture, by at
-// most its own height, and goes back once the ground has moved on.
+// most its own height, and goes back once the ground has moved on. The upper edge of a chosen building's fan, which
+// hangs over the neighbours below, it clears by rising a few pixels, or aside.
 void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
   constexpr float kGap = 4;
   constexpr float kDeepest = 48;
+  constexpr float kHighest = 12;
   std::vector<Rect> plates;
   const auto addShown = [&plates](const auto& self, const Handle<Node>& node) -> void {
     if (!node || !node->activeInTree()) return;
@@ -204,6 +206,16 @@ void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
   };
   for (const std::string_view corner : {"AnchorTopLeft", "AnchorTop", "AnchorTopRight", "AnchorRight"})
     addShown(addShown, hud.find(corner));
+  // The fan of a chosen building's buttons, whose upper edge may come onto the buttons of a neighbour's countdown
+  // below: there the countdown rises clear of it, by a few pixels at most.
+  std::vector<Rect> fan;
+  if (const Handle<Node> grid = movePanel->find("buildButtonList/buildButtonGrid"); grid && grid->activeInTree()) {
+    for (const Handle<Node>& button : grid->children()) {
+      if (button->activeInTree()) fan.push_back(button->screenBox());
+    }
+  }
+  const std::size_t hudPlates = plates.size();
+  plates.insert(plates.end(), fan.begin(), fan.end());
 
   for (const Handle<Node>& site : movePanel->children()) {
     const Handle<Build> build = site->component<Build>();
@@ -221,12 +233,14 @@ void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
     if (clearAt(Vec2(0))) continue;
     // The ways that set it just past an edge of a plate near it, across, down or both, nearest first.
     const float deepest = std::abs(site->toScreen().applyToVector(Vec2(0, kDeepest)).y);
+    const float highest = std::abs(site->toScreen().applyToVector(Vec2(0, kHighest)).y);
     const Rect reach = home.grown(home.width());
     std::vector<float> downs{0};
     std::vector<float> asides{0};
-    for (const Rect& plate : plates) {
+    for (std::size_t each = 0; each < plates.size(); ++each) {
+      const Rect& plate = plates[each];
       if (!plate.overlaps(reach)) continue;
-      downs.push_back(plate.max.y + kGap - home.min.y);
+      downs.push_back(each < hudPlates ? plate.max.y + kGap - home.min.y : plate.min.y - kGap - home.max.y);
       asides.push_back(plate.min.x - kGap - home.max.x);
       asides.push_back(plate.max.x + kGap - home.min.x);
     }
@@ -237,7 +251,7 @@ void CityWin::keepCountdownsClearOfHud(const SysWin& hud) {
     std::ranges::stable_sort(ways, {}, [](Vec2 way) { return std::abs(way.x) + std::abs(way.y); });
     const auto allowed = [&](Vec2 way) {
       const float middle = home.centre().x + way.x;
-      return way.y >= 0 && way.y <= deepest && middle >= picture.min.x && middle <= picture.max.x;
+      return way.y >= -highest && way.y <= deepest && middle >= picture.min.x && middle <= picture.max.x;
     };
     const auto way = std::ranges::find_if(ways, [&](Vec2 way) { return allowed(way) && clearAt(way); });
     const Vec2 by = way == ways.end() ? Vec2(0) : *way;
