@@ -246,8 +246,10 @@ TEST_F(NewGuideWinTest, TheTextBoxStandsStillBesideMarksThatLieOffIt) {
   }
 }
 
-// A button of the HUD, the player's name that the HUD writes beside them, a building's name or its picture under the
-// box at its row's place: the box stands just above it, the nearest place that leaves it in sight.
+// A button of the HUD, the player's name that the HUD writes beside them, a building's name, its picture or a button
+// beside it on the base's ground under the box at its row's place: the box stands just above it, the nearest place
+// that leaves it in sight. It stayed at (0,-200) over the whole of a building's Build button, as at 1024 by 768 it lay
+// 4 px over the Shipyard's.
 TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSight) {
   row(1).IsMustClick = true;
   row(1).WinY = -200;
@@ -256,7 +258,8 @@ TEST_F(NewGuideWinTest, TheTextBoxLeavesTheHudsButtonsAndTheBuildingsNamesInSigh
     bool isText;
   };
   for (const Case& each : {Case{"SysWin", "", "mailBt", false}, Case{"SysWin", "AnchorTopLeft", "coordinateLab", true},
-                           Case{"CityWin", "", "buildName", true}, Case{"CityWin", "", "buildBt", false}}) {
+                           Case{"CityWin", "", "buildName", true}, Case{"CityWin", "", "buildBt", false},
+                           Case{"CityWin", "", "unlockBt", false}}) {
     SCOPED_TRACE(each.name);
     Node& place = openFake<FakeWindow>(each.scene).node();
     Node& holder = each.holder.empty() ? place : *place.addChild(std::string(each.holder));

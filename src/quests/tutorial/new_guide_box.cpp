@@ -210,11 +210,16 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
   }
   if (const WindowBase* base = Windows::find(WinName::CityWin); base && base->node().activeInTree()) {
     addLabelsBelow(names, base->node(), kBaseNameplate);
-    for (const Handle<Button>& building : base->node().componentsBelow<Button>()) {
-      const Node& picture = building->node();
-      const Handle<Sprite> sprite = building->sprite();
-      if (picture.name() == kBuildingPicture && picture.activeInTree() && sprite) {
-        add(pictures, picture, sprite->drawnBox());
+    // The buildings' pictures, and the buttons on the ground beside them, as those that build one or hurry its
+    // upgrade.
+    for (const Handle<Button>& button : base->node().componentsBelow<Button>()) {
+      const Node& control = button->node();
+      if (!control.activeInTree() || control.alpha() <= 0) continue;
+      const Handle<Sprite> sprite = button->sprite();
+      if (control.name() == kBuildingPicture) {
+        if (sprite) add(pictures, control, sprite->drawnBox());
+      } else {
+        add(pictures, control, sprite && &sprite->node() == &control ? sprite->drawnBox() : control.box());
       }
     }
   }
