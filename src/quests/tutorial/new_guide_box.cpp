@@ -211,10 +211,11 @@ std::array<std::vector<Rect>, 3> NewGuideWin::sightsInView() const {
   if (const WindowBase* base = Windows::find(WinName::CityWin); base && base->node().activeInTree()) {
     addLabelsBelow(names, base->node(), kBaseNameplate);
     // The buildings' pictures, and the buttons on the ground beside them, as those that build one or hurry its
-    // upgrade.
+    // upgrade. One that bobs, as a resource's bubble or a wreck does, drifts out from under the box by itself, and
+    // would have it weigh its place anew at every frame.
     for (const Handle<Button>& button : base->node().componentsBelow<Button>()) {
       const Node& control = button->node();
-      if (!control.activeInTree() || control.alpha() <= 0) continue;
+      if (!control.activeInTree() || control.alpha() <= 0 || control.component<Motion>()) continue;
       const Handle<Sprite> sprite = button->sprite();
       if (control.name() == kBuildingPicture) {
         if (sprite) add(pictures, control, sprite->drawnBox());
