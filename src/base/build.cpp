@@ -58,6 +58,8 @@ void Build::onCreate() {
   buildBt->sprite()->holdsPictureUntilReady = true;
   hpBarImg = get("hpBarImg");
   lvUpBox = get("lvUpBox");
+  // Across, the countdown stands where the layout sets it; the keeping clear of the HUD moves it aside from there.
+  countdownHome = lvUpBox->position();
   pickUpBox = find("pickUpBox");
   unlockBt = find<Button>("unlockBt");
 
@@ -172,7 +174,7 @@ void Build::setPicture(std::string_view name) {
   const Handle<Node> button = lvUpBox->get("buildQuickUpBt");
   const float hanging = -(button->position().y + button->box().min.y);
   const float above = std::max(kCountdownAbove, hanging - drawn.height() * image.scale().y * kButtonsReach);
-  countdownHome = {lvUpBox->position().x, top + above};
+  countdownHome.y = top + above;
   lvUpBox->setPosition(countdownHome);
 }
 

@@ -198,6 +198,22 @@ TEST_F(CityTest, ARunningUpgradesCountdownStandsAboveItsBuildingAndItsButtonsAbo
   }
 }
 
+// A countdown that the HUD's plates moved aside when a push about its building comes keeps its home over the building:
+// it stood 40 px aside for good, and a second push 80, where the ground moving on should have brought it back.
+TEST_F(CityTest, APushWhileTheCountdownStandsAsideLeavesItsHomeOverTheBuilding) {
+  merge({upgrading(BuildId::Metal, 50)});
+  frames(2);
+  const Handle<Node> countdown = at(onGround("metalBox/lvUpBox"));
+  const Vec2 home = build("metalBox").countdownHome;
+  for (const float aside : {40.0F, 40.0F}) {
+    countdown->setPosition(countdown->position() + Vec2(aside, 0));
+    merge({upgrading(BuildId::Metal, 40)});
+    frames(2);
+    EXPECT_EQ(build("metalBox").countdownHome, home);
+    EXPECT_EQ(countdown->position(), home);
+  }
+}
+
 TEST_F(CityTest, TheButtonsFollowTheirOwnBuildingOnly) {
   const Record top = building(BuildId::Dock, 10);
   top->need_game_money = top->next_need_time = 0;
