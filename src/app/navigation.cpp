@@ -102,7 +102,7 @@ void autoOpenWin() {
 
 void gotoCityBuildPosition(IBuild& build) { gotoCityPosition(build.node()); }
 
-void gotoCityPosition(const Node& place) {
+void gotoCityPosition(const Node& place, float below) {
   const auto* city = opened<ICityWin>();
   if (!city) return;
   const Handle<ScrollView> scroll = city->buildPanel;
@@ -113,7 +113,7 @@ void gotoCityPosition(const Node& place) {
   ground.setPosition(ground.position() + scroll->position());
   scroll->setPosition({0, 0});
   const Callback<> moveEnd{scroll.ticket(), [scroll] { scroll->momentum = ScrollView::kUsualMomentum; }};
-  tween::move(ground, -place.position() * city->newScaleSize, kGlideSeconds, {.ease = Ease::Out, .onDone = moveEnd});
+  tween::move(ground, city->glideTarget(place, below), kGlideSeconds, {.ease = Ease::Out, .onDone = moveEnd});
 }
 
 void guideToBuild(IBuild& build) {

@@ -19,8 +19,8 @@ void openBuildLvBox(int buildId);
 void autoOpenWin();
 /// Glides the base's view onto the building.
 void gotoCityBuildPosition(IBuild& build);
-/// Glides the base's view so that a place on its ground comes to the middle of the screen.
-void gotoCityPosition(const Node& place);
+/// Glides the base's view onto a place on its ground, with what hangs `below` pixels beneath it on the screen.
+void gotoCityPosition(const Node& place, float below = 0);
 /// Glides there, then opens the building's buttons or, when it is not built yet, hints the button that builds it.
 void guideToBuild(IBuild& build);
 

@@ -36,6 +36,7 @@ class CityWin final : public PlainWindow<CityWin>, public ICityWin {
 
   void hideBuildButtonList() override;
   std::vector<InPlay> inPlayOnGround() const override;
+  Vec2 glideTarget(const Node& place, float below) const override;
   /// For the building whose buttons are open, this closes them.
   void openBuildButtonGroup(IBuild& build) override;
   /// Does what the group's button, or the entrance, of this name does.

@@ -163,7 +163,9 @@ void CityWin::openBuildButtonGroup(IBuild& tapped) {
   guard("building buttons", [&] { buttons = buttonsOf(build); });
   isChoosingButtons = false;
 
-  IncClass::gotoCityBuildPosition(build);
+  // The glide keeps the fan, which hangs lowest at its middle, above the HUD's rows at the foot.
+  const Node& button = *buildButtonGrid->get("operationBt");
+  IncClass::gotoCityPosition(build.node(), kBuildingFanDrop - buildButtonGrid->position().y + button.size().y);
   Common::nowBuild = nowBuild = build;
   showGroup(buttons, build.node());
   showJobButtons(build.isUpgrading());

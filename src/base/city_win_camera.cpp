@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,6 +28,9 @@ namespace pelundo {
 namespace {
 
 constexpr float kParallax = 0.05F;
+/// The height of the HUD's rows at the foot of the screen, and the room that the ground's names keep above them.
+constexpr float kFootRows = 172;
+constexpr float kEdge = 8;
 
 void showHomePosition(SysWin& hud) {
   const proto_user_info& player = *Common::userVo;
@@ -407,16 +409,15 @@ void CityWin::keepNamesClearOfColumns(const SysWin& hud) {
       }
       // A name that cannot rise above the fan, as one beneath its building's own countdown, and that the fan's lower
       // edge covers no deeper than the name is high, comes down beneath the fan instead, where that leaves it on
-      // nothing else; the HUD's rows at the foot, which the ground scrolls beneath, do not hold it up.
+      // nothing else.
       if (rise == 0) {
-        const auto clearOfRows = std::span(over).subspan(rows.size());
         const Rect still{plate.min + Vec2(aside, 0), plate.max + Vec2(aside, 0)};
         const float sink = sinkBelowFan(fan, still, kGap);
         const Rect sunk{still.min + Vec2(0, sink), still.max + Vec2(0, sink)};
         const auto meets = [&](const Rect& other) { return sunk.overlaps(other); };
         const auto onOther = [&](const auto& other) { return other.first != name && meets(other.second); };
         const Handle<Node> bubble = site->find("pickUpBox");
-        if (sink > 0 && std::ranges::none_of(clearOfRows, meets) && std::ranges::none_of(plates, onOther) &&
+        if (sink > 0 && std::ranges::none_of(over, meets) && std::ranges::none_of(plates, onOther) &&
             !(bubble && bubble->activeInTree() && meets(bobbing(*bubble))) && sunk.max.y <= stage().screen().pixels.y) {
           rise = sink;
         }
@@ -484,11 +485,9 @@ void CityWin::keepGroundAboveFoot() {
 }
 
 Vec2 CityWin::groundShiftFor(float height) const {
-  // The height of the HUD's rows at the foot of the screen and at its top, and how far the ground moves clear of the
-  // column at the right, with room to spare.
-  constexpr float kFootRows = 172;
+  // The height of the HUD's rows at the top of the screen, and how far the ground moves clear of the column at the
+  // right, with room to spare.
   constexpr float kTopRows = 184;
-  constexpr float kEdge = 8;
   constexpr float kClearOfColumn = 24;
 
   // The lowest edge of the buildings' names, and the highest row of the ring's.
@@ -563,6 +562,24 @@ float CityWin::sideShiftFor(float width, Vec2 shift) const {
     if (!cutAt(aside)) return aside;
   }
   return 0;
+}
+
+// A glide to a place on the ground brings it to the middle of the screen across. Up and down, it moves the ground from
+// the height at which the base opens, where the names of its lowest buildings stand above the HUD's rows at the foot,
+// only as far as the place must rise to stand there itself, with what hangs below it, as the fan of a low building's
+// buttons: a glide to a building high on the base that centred it would carry the names beneath it under the rows, as
+// the Observatory's carried the Particle Store's. A place whose picture lies beyond the top of the screen at that
+// height, as a tower of the ring's upper arc, comes to the middle of the screen.
+Vec2 CityWin::glideTarget(const Node& place, float below) const {
+  const float scale = newScaleSize;
+  const Vec2 centred = -place.position() * scale;
+  const Screen& screen = stage().screen();
+  const float home = (groundShift.y - kBaseCentre.y) * scale;
+  const Handle<Node> picture = pictureOf(place);
+  const float above = (place.toScreen().origin.y - shownOnScreen(picture ? *picture : place).min.y) / screen.scale;
+  if (home - centred.y + above > screen.size.y / 2) return centred;
+  const float risen = kFootRows + kEdge - screen.size.y / 2 + below + centred.y;
+  return {centred.x, std::max(home, risen)};
 }
 
 void CityWin::followZoom() {

@@ -254,25 +254,24 @@ TEST_F(CityTest, ZoomKeepsTheMiddleOfTheViewAndItsLimits) {
   EXPECT_LT(glm::distance(middle(), before), 0.1F);
 }
 
-// The scrolled distance passes to the ground, which then glides to minus the building's place times the zoom: the
-// building stands in the middle of the screen, across and up and down alike, with its fan open or not, however high or
-// low it lies on the base.
-TEST_F(CityTest, TheGlideToABuildingCentresItHoweverTheGroundWasPannedOrZoomed) {
+// Across, the glide brings the place to the middle. Up and down, the ground keeps the height at which the base opens,
+// where the Observatory stands 240 px above the middle, unless the place must rise higher for its fan to hang 8 px
+// above the 172 px of the HUD's rows at the foot, as the Academy and a tower of the lower arc, or its picture lies
+// beyond the top of the screen, as a tower of the upper arc, which comes to the middle.
+TEST_F(CityTest, TheGlideToABuildingCentresItAcrossAndMovesTheGroundUpOrDownOnlyAsItMust) {
   CityWin& city = *CityWin::Instance;
   merge({building(BuildId::Story, 5), building(BuildId::Employ, 5)});
   const auto offMiddle = [&](std::string_view name) {
     return build(name).node().toScreen().origin - city.node().toScreen().origin;
   };
-  // Where the ground comes to rest, at the zoom of 1 and of 0.7: the mine stands at (-415, 535) on the ground, the
-  // Observatory high on the base at (-150, 740), the Academy low at (-60, 386), a tower of the ring's upper arc at
-  // (90, -110) and one at its right at (-1050, 408).
+  // How far each place stands below the middle of the screen after the glide, at the zoom of 1 and of 0.7.
   const struct {
     const char* name;
     bool withFan;
-    Vec2 ground, groundZoomedOut;
-  } cases[] = {{"metalBox", false, {415, -535}, {290.5F, -374.5F}}, {"exploreBox", true, {150, -740}, {105, -518}},
-               {"employBox", true, {60, -386}, {42, -270.2F}},      {"employBox", false, {60, -386}, {42, -270.2F}},
-               {"fortress10", false, {-90, 110}, {-63, 77}},        {"fortress7", false, {1050, -408}, {735, -285.6F}}};
+    float below, belowZoomedOut;
+  } cases[] = {{"metalBox", false, -35, -24.5F}, {"exploreBox", true, -240, -168}, {"employBox", true, -17, -17},
+               {"employBox", false, 114, 79.8F}, {"fortress10", false, 195, 195},  {"fortress3", false, 0, 0},
+               {"fortress7", false, 92, 64.4F}};
   for (const float zoom : {1.0F, 0.7F}) {
     SCOPED_TRACE(zoom);
     city.newScaleSize = zoom;
@@ -287,12 +286,10 @@ TEST_F(CityTest, TheGlideToABuildingCentresItHoweverTheGroundWasPannedOrZoomed) 
         IncClass::gotoCityBuildPosition(build(each.name));
       }
       EXPECT_EQ(city.buildPanel->momentum, 0);
-      EXPECT_EQ(city.buildPanel->position(), Vec2(0, 0));
       wait(1);
-      const Vec2 ground = zoom == 1 ? each.ground : each.groundZoomedOut;
-      EXPECT_NEAR(city.movePanel->position().x, ground.x, 0.01F);
-      EXPECT_NEAR(city.movePanel->position().y, ground.y, 0.01F);
-      EXPECT_LT(glm::length(offMiddle(each.name)), 0.5F);
+      const Vec2 off = offMiddle(each.name);
+      EXPECT_NEAR(off.x, 0, 0.01F);
+      EXPECT_NEAR(off.y, zoom == 1 ? each.below : each.belowZoomedOut, 0.01F);
       EXPECT_EQ(city.buildPanel->momentum, ScrollView::kUsualMomentum);
     }
   }

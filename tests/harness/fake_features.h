@@ -110,6 +110,7 @@ struct CityFake final : FakeWindow, ICityWin {
   void hideBuildButtonList() override { ++buttonHides; }
   void openBuildButtonGroup(IBuild& build) override { note("openBuildButtonGroup", build.buildId); }
   std::vector<InPlay> inPlayOnGround() const override { return ground; }
+  Vec2 glideTarget(const Node& place, float) const override { return -place.position() * newScaleSize; }
 
   int starts = 0;
   int buttonHides = 0;

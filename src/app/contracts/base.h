@@ -66,6 +66,9 @@ struct ICityWin : Contract {
   /// The names on the ground and the controls beside them, where they lie on the screen: what a player would not
   /// have covered by a notice over the base.
   virtual std::vector<InPlay> inPlayOnGround() const = 0;
+  /// Where a glide to a place on the ground leaves the ground, with what hangs `below` the place on the screen (the fan
+  /// of its buttons) in view.
+  virtual Vec2 glideTarget(const Node& place, float below) const = 0;
 
   Handle<ScrollView> buildPanel;
   Handle<Node> movePanel;   ///< Carries the buildings.
