@@ -18,6 +18,10 @@ std::string Settings::asTranslated(const std::string& english) const {
   return translate_ && !english.empty() ? translate_(english, "") : english;
 }
 
+std::string Settings::asTranslatedInContext(const std::string& english) const {
+  return translate_ && !english.empty() && has("context") ? translate_(english, text("context")) : english;
+}
+
 bool Settings::flag(std::string_view name, bool otherwise) const {
   return choice<bool>(name, {{"true", true}, {"false", false}}).value_or(otherwise);
 }

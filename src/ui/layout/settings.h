@@ -30,6 +30,8 @@ class Settings {
   std::string wording(std::string_view name) const;
   /// An English text as the player's language writes it, where the catalogs hold it, else as it stands.
   std::string asTranslated(const std::string& english) const;
+  /// The same in the element's `context`, for a label whose samples stand for wordings of that context.
+  std::string asTranslatedInContext(const std::string& english) const;
   bool flag(std::string_view name, bool otherwise = false) const;
   Color color(std::string_view name, Color otherwise = {}) const;
 

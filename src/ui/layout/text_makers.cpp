@@ -181,8 +181,8 @@ std::vector<std::string> withEachMember(const Settings& settings, const std::vec
 
 /// The texts that a label is measured with: its wording, or its samples ("Open now|Not open yet" for one that shows
 /// either, which may also be a wording that the game splits so), each in English and as the player's language writes
-/// it. So a box sized on a sample holds it in every language, and one whose sample stands for other texts keeps at
-/// least its English room. The first is what the preview shows.
+/// it, in the label's `context` too where it names one. So a box sized on a sample holds it in every language, and one
+/// whose sample stands for other texts keeps at least its English room. The first is what the preview shows.
 std::vector<std::string> samplesOf(const Settings& settings, const std::string& text) {
   if (!settings.has("sample")) return {text};
   const std::string whole = settings.text("sample");
@@ -190,6 +190,7 @@ std::vector<std::string> samplesOf(const Settings& settings, const std::string& 
   for (const std::string& sample : split(whole, '|')) {
     samples.push_back(translatedSample(settings, sample));
     samples.push_back(sample);
+    if (settings.has("context")) samples.push_back(settings.asTranslatedInContext(sample));
   }
   if (const std::string translated = settings.asTranslated(whole); translated != whole) {
     for (const std::string& sample : split(translated, '|')) samples.push_back(sample);
