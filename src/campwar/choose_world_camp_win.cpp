@@ -137,7 +137,7 @@ void ChooseWorldCampWin::showTerms(const Ref<proto_world_camp_info>& camp) {
   auto money = get<Label>(infoPath("moneyLab"));
   money->setColor(ColorType::NoColor);
   if (_campId != 0 && camp) {
-    money->setText(camp->need_game_money);
+    money->setText(IncClass::showGrouped(camp->need_game_money));
     money->setColor(userVo->game_money < camp->need_game_money ? ColorType::RedColor : ColorType::NoColor);
   } else {
     money->setText(kNone);
@@ -154,7 +154,7 @@ void ChooseWorldCampWin::showTerms(const Ref<proto_world_camp_info>& camp) {
   setActive("goBt/leaveLab", _campId == 0);
 
   if (_campId > 0 && camp) {
-    setText(infoPath("fameNeedLab"), camp->need_good_num);
+    setText(infoPath("fameNeedLab"), IncClass::showGrouped(camp->need_good_num));
     setText(infoPath("fameNowLab"), IncClass::showGrouped(fameOf(*camp)));
   }
 

@@ -118,7 +118,7 @@ TEST_F(ChooseWorldCampWinTest, TheRimCampShowsTheFameOfAllCampsAndTheCostItNeeds
   EXPECT_FALSE(isShown("ChooseWorldCampWin/chooseBox0"));
   EXPECT_EQ(info("fameNowLab"), "5,100");
   EXPECT_EQ(info("fameNeedLab"), "400");
-  EXPECT_EQ(info("moneyLab"), "20000");
+  EXPECT_EQ(info("moneyLab"), "20,000");
   EXPECT_EQ(at<Label>("ChooseWorldCampWin/toolBox/infoBox/moneyLab")->color, ColorType::RedColor);
   Common::civilizationLv = 0;
 }
