@@ -22,6 +22,7 @@
 #include "app/translation.h"
 #include "config/language.h"
 #include "harness/fake_features.h"
+#include "harness/written_figures.h"
 #include "protocol/200_main.h"
 #include "protocol/proto_equip_info.h"
 #include "protocol/proto_magic_base_info.h"
@@ -590,12 +591,7 @@ TEST_F(Wording, EveryWindowsSharedAmountsHaveTheirThousandsApart) {
   constexpr int kAmount = 12'450;
   constexpr int kHitPoints = 2;  // the type of an equipment's line of hit points
   templates::add(R"(<Stack name="FigureBar" size="700 60"><ResourceBar name="topResBox"/></Stack>)", "figure_bar.xml");
-  struct Place {
-    const char* name;
-    std::function<std::string()> write;
-    const char* before = "";
-  };
-  const Place places[] = {
+  const WrittenFigure places[] = {
       {"the resource bar's gems",
        [] {
          Common::userVo->money = kAmount;
@@ -631,9 +627,7 @@ TEST_F(Wording, EveryWindowsSharedAmountsHaveTheirThousandsApart) {
                                                            {LanguageKey::es, "12.450"}};
   for (const auto& [language, figure] : languages) {
     Common::languageKey = language;
-    for (const Place& place : places) {
-      EXPECT_EQ(place.write(), concat(place.before, figure)) << place.name << " in " << language;
-    }
+    expectEachWrites(places, figure, language);
   }
   Common::languageKey = LanguageKey::en;
 }

@@ -19,6 +19,7 @@
 #include "guild/league_win.h"
 #include "harness/client_test.h"
 #include "harness/fleet_records.h"
+#include "harness/written_figures.h"
 #include "hud/feature.h"
 #include "hud/settings/operation_win.h"
 #include "hud/sys_win.h"
@@ -92,12 +93,7 @@ struct PowerFiguresTest : ClientTest {
 };
 
 TEST_F(PowerFiguresTest, EveryPlaceWritesTheFleetsPowerWithItsThousandsApart) {
-  struct Place {
-    const char* name;
-    std::function<std::string()> write;
-    const char* before = "";
-  };
-  const Place places[] = {
+  const WrittenFigure places[] = {
       {"the HUD's power chip",
        [this] {
          Common::isInitSysWin = true;
@@ -169,9 +165,7 @@ TEST_F(PowerFiguresTest, EveryPlaceWritesTheFleetsPowerWithItsThousandsApart) {
     Common::languageKey = language;
     Common::userVo->fire_power = kPower;
     Common::userVo->new_step_sortid = 0;
-    for (const Place& place : places) {
-      EXPECT_EQ(place.write(), concat(place.before, figure)) << place.name << " in " << language;
-    }
+    expectEachWrites(places, figure, language);
     for (const auto name : {windowName<OperationWin>(), windowName<DefensSettingWin>(),
                             windowName<BattleReportListWin>(), windowName<MarchWin>()}) {
       Windows::close(name);
